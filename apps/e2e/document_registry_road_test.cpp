@@ -3,9 +3,13 @@
 // sidebar, creates a scheme whose pattern is built from the token chips while
 // the live preview follows, finds it in the list again after a reload,
 // publishes its draft, and the row then shows v1 with nothing left to publish.
+// Then binds a document type at the facility scope, switches the binding off
+// and sees both states after the reloads, and reads a voided ledger entry's
+// reason in its details.
 
 #include "apps/e2e/road_fixture.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +48,28 @@ protected:
         return holder ? holder->findChild<QLineEdit*>() : nullptr;
     }
 
+    // The shown binding row of `type` at `scope`, once the list has it.
+    QWidget* bindingRow(const QString& type, const QString& scope, std::chrono::milliseconds limit = 15s) {
+        QWidget* found = nullptr;
+        waitUntil(
+            [&] {
+                found = nullptr;
+                for (QLabel* chip : root()->findChildren<QLabel*>(QStringLiteral("binding_scope_chip"))) {
+                    QWidget* row = chip->parentWidget();
+                    auto* shownType = row->findChild<QLabel*>(QStringLiteral("binding_type"));
+                    if (chip->isVisible() && chip->text().startsWith(scope) && shownType && shownType->text() == type)
+                        found = row;
+                }
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+    static QString stateOf(QWidget* row) {
+        auto* state = row->findChild<QLabel*>(QStringLiteral("binding_state"));
+        return state ? state->text() : QString();
+    }
+
     static void pressChip(QWidget* dialog, const char* token) {
         auto* chip = dialog->findChild<QToolButton*>(QStringLiteral("pattern_token_") + QString::fromLatin1(token));
         ASSERT_NE(chip, nullptr) << token;
@@ -51,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(DocumentRegistryRoad, ASchemeBuiltFromChipsIsListedAfterAReloadAndItsDraftPublished) {
+TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOffAndAVoidedEntryRead) {
     QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
     ASSERT_NE(frame, nullptr);
     openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.schemes"));
@@ -131,6 +157,82 @@ TEST_F(DocumentRegistryRoad, ASchemeBuiltFromChipsIsListedAfterAReloadAndItsDraf
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(), QStringLiteral("ACTIVE"));
     screenshot("04_published");
+
+    // Bindings and the ledger go on in the same session.
+
+    openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.bindings"));
+    if (HasFatalFailure()) return;
+    ASSERT_NE(waitFor("document_numbering_bindings_page"), nullptr);
+    screenshot("05_bindings");
+
+    auto* createBinding = waitFor<QAbstractButton>("btn_create_binding");
+    ASSERT_NE(createBinding, nullptr);
+    createBinding->click();
+    auto* bindingDialog = waitAnywhere<QDialog>("create_binding_dialog");
+    ASSERT_NE(bindingDialog, nullptr);
+    QLineEdit* documentType = editorOf(bindingDialog, "binding_document_type");
+    ASSERT_NE(documentType, nullptr);
+    EXPECT_EQ(documentType->text(), QStringLiteral("OFFICIAL_LETTER"));
+    type(documentType, QStringLiteral("LAB_REPORT"));
+    chooseInDropdown("binding_scheme_choice", {QStringLiteral("(SCH-OUT-LTR)")});
+    if (HasFatalFailure()) return;
+    screenshotOf(bindingDialog, "06_binding_dialog");
+    QPointer<QDialog> binding(bindingDialog);
+    auto* saveBinding = bindingDialog->findChild<QAbstractButton*>(QStringLiteral("create_binding_save"));
+    ASSERT_NE(saveBinding, nullptr);
+    saveBinding->click();
+    ASSERT_TRUE(waitUntil([&] { return binding.isNull() || !binding->isVisible(); }, 15s));
+
+    auto* search = waitFor<QWidget>("bindings_search");
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(search->findChild<QLineEdit*>(), QStringLiteral("LAB_REPORT"));
+    QWidget* bindingShown = bindingRow(QStringLiteral("LAB_REPORT"), QStringLiteral("FACILITY"));
+    ASSERT_NE(bindingShown, nullptr);
+    EXPECT_EQ(stateOf(bindingShown), QStringLiteral("ACTIVE"));
+    EXPECT_EQ(bindingShown->findChild<QLabel*>(QStringLiteral("binding_scheme"))->text(), QStringLiteral("Outgoing letters"));
+    screenshot("07_binding_active");
+
+    auto* toggle = bindingShown->findChild<QAbstractButton*>(QStringLiteral("binding_switch"));
+    ASSERT_NE(toggle, nullptr);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QWidget* shown = bindingRow(QStringLiteral("LAB_REPORT"), QStringLiteral("FACILITY"), 200ms);
+            return shown && stateOf(shown) == QLatin1String("INACTIVE");
+        },
+        15s));
+    screenshot("08_binding_inactive");
+
+    openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.ledger"));
+    if (HasFatalFailure()) return;
+    auto* ledger = waitFor("official_document_ledger_page");
+    ASSERT_NE(ledger, nullptr);
+    auto* statusHolder = waitFor<QWidget>("ledger_status");
+    ASSERT_NE(statusHolder, nullptr);
+    auto* statusFilter = statusHolder->findChild<QComboBox*>();
+    ASSERT_NE(statusFilter, nullptr);
+    // The voided item, fourth in every language.
+    statusFilter->setCurrentIndex(3);
+    emit statusFilter->activated(3);
+    const QString voided = QStringLiteral("ledger_row_6f1c2a10-0000-4000-8000-00000000f008");
+    QWidget* entry = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            entry = root()->findChild<QWidget*>(voided);
+            return entry && entry->isVisible();
+        },
+        15s));
+    screenshot("09_ledger_voided");
+    auto* details = entry->findChild<QAbstractButton*>(QStringLiteral("ledger_details"));
+    ASSERT_NE(details, nullptr);
+    details->click();
+    auto* detail = waitAnywhere<QDialog>("ledger_entry_detail_dialog");
+    ASSERT_NE(detail, nullptr);
+    QStringList values;
+    for (QLabel* value : detail->findChildren<QLabel*>(QStringLiteral("ledger_info_value"))) values << value->text();
+    EXPECT_TRUE(values.contains(QStringLiteral("Issued to the wrong recipient"))) << values.join(u'|').toStdString();
+    screenshotOf(detail, "10_ledger_detail");
+    detail->close();
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ class SandboxServer;
 
 namespace nuvra::sandbox::document_registry {
 
-// /api/v1/document-registry/schemes/ (list, create) and
-// /api/v1/document-registry/scheme-versions/{version_id}/publish/, with the demo schemes.
+// /api/v1/document-registry/: schemes/ (list, create), scheme-versions/{version_id}/publish/,
+// bindings/ (list, create, switch on or off) and ledger/ (read only), with their demo data.
 void registerDocumentRegistryEndpoints(SandboxServer& server);
 
 }  // namespace nuvra::sandbox::document_registry

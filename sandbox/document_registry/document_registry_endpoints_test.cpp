@@ -1,5 +1,6 @@
 #include "sandbox/document_registry/document_registry_endpoints.h"
 
+#include "sandbox/document_registry/numbering_bindings.h"
 #include "sandbox/document_registry/numbering_schemes.h"
 #include "sandbox/security/security_test_support.h"
 
@@ -9,6 +10,9 @@ namespace {
 using namespace security::testsupport;
 
 const QString kSchemes = QStringLiteral("/api/v1/document-registry/schemes/");
+const QString kBindings = QStringLiteral("/api/v1/document-registry/bindings/");
+const QString kLedger = QStringLiteral("/api/v1/document-registry/ledger/");
+const std::string kOutgoing = "6f1c2a10-0000-4000-8000-00000000d001";
 
 QString publishPath(const std::string& versionId) {
     return QStringLiteral("/api/v1/document-registry/scheme-versions/") + QString::fromStdString(versionId) +
@@ -184,6 +188,168 @@ TEST_F(DocumentRegistryStandIn, AnotherTenantsVersionIsNotFound) {
     EXPECT_EQ(listed()["count"], 3);
     // The same code is free in the demo tenant.
     EXPECT_EQ(client.post(kSchemes, newScheme("X")).status, 201);
+}
+
+Json dataOf(const HttpResult& answer) { return answer.status < 300 ? answer.json()["data"] : Json::object(); }
+
+QStringList texts(const Json& page, const char* key) {
+    QStringList out;
+    for (const Json& item : page["results"]) out << QString::fromStdString(item.value(key, std::string("-")));
+    return out;
+}
+
+Json newBinding(const char* type, const char* scope, const std::string& scheme = kOutgoing) {
+    return Json{{"tenant_id", demo::tenantId.toStdString()},
+                {"document_type_code", type},
+                {"scope_type", scope},
+                {"scheme", scheme},
+                {"is_active", true}};
+}
+
+TEST_F(DocumentRegistryStandIn, DemoBindingsComeNestedOrFlatAndFilterByTypeAsContains) {
+    signInAs(users::admin);
+    const Json all = dataOf(client.get(kBindings + QStringLiteral("?page_size=50")));
+    ASSERT_EQ(all["count"], 12);
+    QStringList scopes;
+    int inactive = 0, flat = 0, nested = 0, emptyName = 0;
+    for (const Json& binding : all["results"]) {
+        scopes << QString::fromStdString(binding["scope_type"].get<std::string>());
+        if (!binding["is_active"].get<bool>()) ++inactive;
+        if (binding["scheme"].is_object()) {
+            ++nested;
+            EXPECT_FALSE(binding["scheme"]["code"].get<std::string>().empty());
+        } else {
+            ++flat;
+            if (binding["scheme_name"] == "") ++emptyName;
+        }
+    }
+    for (const char* scope : {"UNIT", "FACILITY", "ORGANIZATION", "TENANT", "PLATFORM"})
+        EXPECT_TRUE(scopes.contains(scope)) << scope;
+    EXPECT_EQ(inactive, 1);
+    EXPECT_GT(nested, 0);
+    EXPECT_GT(flat, 1);
+    EXPECT_EQ(emptyName, 1);
+
+    struct Row {
+        QString query;
+        int count;
+    };
+    for (const Row& row : std::vector<Row>{{"?document_type_code=LETTER", 5},
+                                           {"?document_type_code=memo", 2},
+                                           {"?document_type_code=NOPE", 0},
+                                           {"?page=2&page_size=10", 12}}) {
+        EXPECT_EQ(dataOf(client.get(kBindings + row.query))["count"], row.count) << row.query.toStdString();
+    }
+    EXPECT_EQ(dataOf(client.get(kBindings + QStringLiteral("?page=2&page_size=10")))["results"].size(), 2u);
+}
+
+TEST_F(DocumentRegistryStandIn, CreatingABindingChecksSchemeScopeAndDuplicates) {
+    signInAs(users::admin);
+    const ResourceRow foreign =
+        createScheme(server, {QStringLiteral("6f1c2a10-0000-4000-8000-00000000eeee"), QStringLiteral("org-x")},
+                     {QStringLiteral("X"), QStringLiteral("X"), {}, QStringLiteral("NEVER"), QStringLiteral("{SEQ}"), {}, {}, 5});
+    struct Row {
+        const char* name;
+        Json body;
+        int status;
+    };
+    Json facilityOfNobody = newBinding("LAB_REPORT", "FACILITY");
+    facilityOfNobody["scope_id"] = "6f1c2a10-0000-4000-8000-00000000ffff";
+    Json otherOrganization = newBinding("LAB_REPORT", "ORGANIZATION");
+    otherOrganization["scope_id"] = "org-x";
+    Json tenantWithId = newBinding("LAB_REPORT", "TENANT");
+    tenantWithId["scope_id"] = demo::tenantId.toStdString();
+    Json duplicate = newBinding("OFFICIAL_LETTER", "FACILITY");
+    duplicate["scope_id"] = demo::laboratoryFacilityId.toStdString();
+    Json blankType = newBinding("  ", "FACILITY");
+    for (const Row& row :
+         std::vector<Row>{{"unknown scheme", newBinding("LAB_REPORT", "FACILITY", "no-such-scheme"), 400},
+                          {"another tenant's scheme", newBinding("LAB_REPORT", "FACILITY", foreign.id.toStdString()), 400},
+                          {"bad scope type", newBinding("LAB_REPORT", "GALAXY"), 400},
+                          {"facility outside the organization", facilityOfNobody, 400},
+                          {"another organization", otherOrganization, 400},
+                          {"tenant scope with an id", tenantWithId, 400},
+                          {"blank type", blankType, 400},
+                          {"second active of its kind", duplicate, 409}}) {
+        EXPECT_EQ(client.post(kBindings, row.body).status, row.status) << row.name;
+    }
+    EXPECT_EQ(dataOf(client.get(kBindings))["count"], 12);
+
+    Json body = newBinding(" LAB_REPORT ", "FACILITY");
+    body["scope_id"] = demo::laboratoryFacilityId.toStdString();
+    const HttpResult created = client.post(kBindings, body);
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    EXPECT_EQ(dataOf(created)["document_type_code"], "LAB_REPORT");
+    EXPECT_EQ(dataOf(created)["scheme"]["code"], "SCH-OUT-LTR");
+    EXPECT_EQ(dataOf(created)["is_active"], true);
+    EXPECT_EQ(client.post(kBindings, body).status, 409);
+    // Without a scope id the facility binding is a kind of its own.
+    EXPECT_EQ(client.post(kBindings, newBinding("LAB_REPORT", "FACILITY")).status, 201);
+}
+
+TEST_F(DocumentRegistryStandIn, SwitchingABindingRefusesASecondActiveOfItsKind) {
+    signInAs(users::admin);
+    const QString inactiveId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005");
+    const QString path = kBindings + inactiveId + QStringLiteral("/");
+    const HttpResult off =
+        client.patch(kBindings + QStringLiteral("6f1c2a10-0000-4000-8000-00000000e004/"), Json{{"is_active", false}});
+    ASSERT_EQ(off.status, 200) << off.body.toStdString();
+    EXPECT_EQ(dataOf(off)["is_active"], false);
+    const HttpResult on = client.patch(path, Json{{"is_active", true}});
+    ASSERT_EQ(on.status, 200) << on.body.toStdString();
+    EXPECT_EQ(dataOf(on)["is_active"], true);
+
+    Json duplicate = newBinding("OFFICIAL_LETTER", "FACILITY");
+    duplicate["scope_id"] = demo::educationFacilityId.toStdString();
+    duplicate["is_active"] = false;
+    const HttpResult stored = client.post(kBindings, duplicate);
+    ASSERT_EQ(stored.status, 201) << stored.body.toStdString();
+    const QString second = kBindings + QString::fromStdString(dataOf(stored)["id"].get<std::string>()) + QStringLiteral("/");
+    EXPECT_EQ(client.patch(second, Json{{"is_active", true}}).status, 409);
+    EXPECT_EQ(client.patch(path, Json{{"is_active", "yes"}}).status, 400);
+    EXPECT_EQ(client.patch(kBindings + QStringLiteral("no-such-binding/"), Json{{"is_active", true}}).status, 404);
+    signInAs(users::technician);
+    EXPECT_EQ(client.patch(path, Json{{"is_active", false}}).status, 403);
+    EXPECT_EQ(client.get(kBindings).status, 403);
+    EXPECT_EQ(client.get(kLedger).status, 403);
+}
+
+TEST_F(DocumentRegistryStandIn, TheLedgerFiltersBySearchStatusAndIssuingFacility) {
+    signInAs(users::admin);
+    const Json all = dataOf(client.get(kLedger + QStringLiteral("?direction=OUTGOING&page_size=100")));
+    ASSERT_EQ(all["count"], 25);
+    QStringList statuses = texts(all, "status");
+    statuses.removeDuplicates();
+    statuses.sort();
+    EXPECT_EQ(statuses, (QStringList{"ISSUED", "RESERVED", "REVOKED", "SUPERSEDED", "VOIDED"}));
+    int withoutDate = 0, withoutYear = 0, withReason = 0;
+    for (const Json& entry : all["results"]) {
+        if (!entry.contains("official_date")) ++withoutDate;
+        if (!entry.contains("registry_year")) ++withoutYear;
+        if (!entry.value("void_reason", std::string()).empty()) ++withReason;
+        EXPECT_TRUE(entry["scheme"].is_object());
+    }
+    EXPECT_EQ(withoutDate, 1);
+    EXPECT_EQ(withoutYear, 1);
+    EXPECT_EQ(withReason, 1);
+
+    struct Row {
+        QString query;
+        QByteArray facility;
+        int count;
+    };
+    for (const Row& row : std::vector<Row>{{"?status=VOIDED", {}, 5},
+                                           {"?status=VOIDED&search=00008", {}, 1},
+                                           {"?search=ministry", {}, 5},
+                                           {"?search=certificate", {}, 10},
+                                           {"?direction=INCOMING", {}, 0},
+                                           {"", demo::educationFacilityId.toUtf8(), 8},
+                                           {"", demo::laboratoryFacilityId.toUtf8(), 17}}) {
+        const HttpResult answer = row.facility.isEmpty() ? client.get(kLedger + row.query)
+                                                         : client.send("GET", kLedger + row.query, {}, "application/json",
+                                                                       {{"X-Facility-Id", row.facility}});
+        EXPECT_EQ(dataOf(answer)["count"], row.count) << row.query.toStdString() << " " << row.facility.toStdString();
+    }
 }
 
 }  // namespace

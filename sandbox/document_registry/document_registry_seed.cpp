@@ -1,8 +1,13 @@
 #include "sandbox/document_registry/document_registry_seed.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/document_registry/numbering_bindings.h"
 #include "sandbox/document_registry/numbering_schemes.h"
+#include "sandbox/document_registry/official_ledger.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+
+#include <QCryptographicHash>
 
 namespace nuvra::sandbox::document_registry {
 
@@ -19,12 +24,109 @@ QString firstDraftId(const ResourceRow& row) {
     return {};
 }
 
-}  // namespace
+// A unit of the demo organization, when the structure is seeded already.
+QString someUnitId(SandboxServer& server) {
+    const auto units = security::organizationRows(server, security::unitsCollection, demo::organizationId, 1);
+    return units.empty() ? QString() : units.front().id;
+}
 
-void seedDocumentRegistryDemo(SandboxServer& server) {
-    if (server.resources().find(QLatin1String(schemesCollection), kOutgoingId, {})) return;
-    const SchemeOwner owner{demo::tenantId, demo::organizationId};
+void seedBindings(SandboxServer& server, const SchemeOwner& owner) {
+    struct Row {
+        const char* type;
+        const char* scope;
+        QString scopeId;
+        QString scheme;
+        bool active;
+        bool flat;
+    };
+    const QString unit = someUnitId(server);
+    const std::vector<Row> rows{
+        {"OFFICIAL_LETTER", "PLATFORM", {}, kOutgoingId, true, false},
+        {"OFFICIAL_LETTER", "TENANT", {}, kOutgoingId, true, true},
+        {"OFFICIAL_LETTER", "ORGANIZATION", demo::organizationId, kOutgoingId, true, false},
+        {"OFFICIAL_LETTER", "FACILITY", demo::laboratoryFacilityId, kOutgoingId, true, false},
+        {"OFFICIAL_LETTER", "FACILITY", demo::educationFacilityId, kOutgoingId, false, false},
+        {"INCOMING_MAIL", "TENANT", {}, kIncomingId, true, false},
+        {"INCOMING_MAIL", "FACILITY", demo::laboratoryFacilityId, kIncomingId, true, true},
+        {"INTERNAL_MEMO", "ORGANIZATION", demo::organizationId, kMemoId, true, true},
+        {"INTERNAL_MEMO", "UNIT", unit, kMemoId, true, false},
+        {"CERTIFICATE", "FACILITY", demo::educationFacilityId, kOutgoingId, true, false},
+        {"CERTIFICATE", "PLATFORM", {}, kOutgoingId, true, false},
+        {"LAB_REPORT", "ORGANIZATION", demo::organizationId, kOutgoingId, true, false},
+    };
+    int index = 1;
+    for (const Row& row : rows) {
+        const QString id = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e%1").arg(index++, 3, 10, QLatin1Char('0'));
+        const ResourceRow created = createBinding(
+            server, owner, {QString::fromLatin1(row.type), QString::fromLatin1(row.scope), row.scopeId, row.scheme, row.active},
+            row.flat, id);
+        // An older row whose scheme name was never filled in.
+        if (row.scheme == kMemoId && row.flat) {
+            Json document = created.document;
+            document["scheme_name"] = "";
+            server.resources().update(created, document);
+        }
+    }
+}
 
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+void seedLedger(SandboxServer& server) {
+    const QStringList statuses{QStringLiteral("ISSUED"), QStringLiteral("RESERVED"), QStringLiteral("VOIDED"),
+                               QStringLiteral("REVOKED"), QStringLiteral("SUPERSEDED")};
+    const QStringList subjects{QStringLiteral("Concrete cube test results"), QStringLiteral("Invitation to the site visit"),
+                               QStringLiteral("Soil compaction report"), QStringLiteral("Semester results notice"),
+                               QStringLiteral("Calibration certificate")};
+    const QStringList recipients{QStringLiteral("Ministry of Construction"), QStringLiteral("Al-Noor Contracting"),
+                                 QStringLiteral("City Municipality"), QStringLiteral("Students' Affairs"), QString()};
+    for (int i = 1; i <= 25; ++i) {
+        const bool laboratory = i % 3 != 0;
+        const QString facility = laboratory ? demo::laboratoryFacilityId : demo::educationFacilityId;
+        const QString status = statuses[(i - 1) % statuses.size()];
+        const int month = 1 + (i - 1) % 12;
+        const int day = 1 + (i * 7) % 28;
+        const QString number = QStringLiteral("OUT/2026/%1").arg(i, 5, 10, QLatin1Char('0'));
+        Json entry{{"official_number", number.toStdString()},
+                   {"official_date", QStringLiteral("2026-%1-%2T09:30:00Z").arg(twoDigits(month), twoDigits(day)).toStdString()},
+                   {"direction", "OUTGOING"},
+                   {"document_type_code", i % 4 == 0 ? "CERTIFICATE" : "OFFICIAL_LETTER"},
+                   {"status", status.toStdString()},
+                   {"sequence_value", i},
+                   {"registry_year", 2026},
+                   {"registry_month", month},
+                   {"scheme", Json{{"id", kOutgoingId.toStdString()}, {"code", "SCH-OUT-LTR"}, {"name", "Outgoing letters"}}},
+                   {"scheme_version_number", 1},
+                   {"document", Json{{"id", QStringLiteral("doc-%1").arg(i).toStdString()},
+                                     {"document_code", QStringLiteral("DOC-%1").arg(i).toStdString()}}},
+                   {"issuer_scope_type", "FACILITY"},
+                   {"issuer_scope_uuid", facility.toStdString()},
+                   {"issuer_display_name", laboratory ? "Central Laboratory" : "College of Engineering"},
+                   {"subject_snapshot", Json{{"title", subjects[(i - 1) % subjects.size()].toStdString()}}},
+                   {"recipient_snapshot", Json{{"name", recipients[(i - 1) % recipients.size()].toStdString()}}},
+                   {"issuance_key", QStringLiteral("ISS-2026-%1").arg(i, 4, 10, QLatin1Char('0')).toStdString()},
+                   {"sha256_hash", QCryptographicHash::hash(number.toUtf8(), QCryptographicHash::Sha256).toHex().toStdString()},
+                   {"issued_at", QStringLiteral("2026-%1-%2T09:30:00Z").arg(twoDigits(month), twoDigits(day)).toStdString()},
+                   {"issued_by", "admin@demo.nuvra.local"}};
+        if (status == QLatin1String("VOIDED")) {
+            entry["voided_at"] = "2026-11-02T10:00:00Z";
+            entry["void_reason"] = i == 8 ? "Issued to the wrong recipient" : "";
+        }
+        if (i == 7) entry.erase("registry_year");
+        if (i == 11) entry.erase("official_date");
+        if (i == 13) entry["issuer_display_name"] = "";
+        if (i == 17) entry["subject_snapshot"] = Json{{"title", ""}};
+        ResourceRow row;
+        row.collection = QLatin1String(ledgerCollection);
+        row.id = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f%1").arg(i, 3, 10, QLatin1Char('0'));
+        row.tenant = demo::tenantId;
+        row.organization = demo::organizationId;
+        row.facility = facility;
+        row.document = entry;
+        server.resources().insert(row);
+    }
+}
+
+void seedSchemes(SandboxServer& server, const SchemeOwner& owner) {
     ResourceRow outgoing = createScheme(server, owner,
                                         {QStringLiteral("SCH-OUT-LTR"),
                                          QStringLiteral("Outgoing letters"),
@@ -77,6 +179,20 @@ void seedDocumentRegistryDemo(SandboxServer& server) {
     document = memo.document;
     document["status"] = "DEPRECATED";
     server.resources().update(memo, document);
+}
+
+}  // namespace
+
+void seedDocumentRegistryDemo(SandboxServer& server) {
+    const SchemeOwner owner{demo::tenantId, demo::organizationId};
+    // Each family is seeded once, so older stores gain what came later.
+    if (!server.resources().find(QLatin1String(schemesCollection), kOutgoingId, {})) seedSchemes(server, owner);
+    if (!server.resources().find(QLatin1String(bindingsCollection), QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001"), {})) {
+        seedBindings(server, owner);
+    }
+    if (!server.resources().find(QLatin1String(ledgerCollection), QStringLiteral("6f1c2a10-0000-4000-8000-00000000f001"), {})) {
+        seedLedger(server);
+    }
 }
 
 }  // namespace nuvra::sandbox::document_registry

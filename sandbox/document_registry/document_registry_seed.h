@@ -6,9 +6,10 @@ class SandboxServer;
 
 namespace nuvra::sandbox::document_registry {
 
-// Three schemes of the demo tenant, made through the registry's own rules
-// unless they are there already: one published with a newer draft, one
-// whose versions are all published or retired, one deprecated.
+// The demo tenant's registry, made through the registry's own rules unless
+// it is there already: three schemes (one published with a newer draft, one
+// whose versions are all published or retired, one deprecated), twelve
+// bindings over the five scopes and 25 ledger entries of both facilities.
 void seedDocumentRegistryDemo(SandboxServer& server);
 
 }  // namespace nuvra::sandbox::document_registry

@@ -8,26 +8,26 @@
 
 namespace nuvra::sandbox::document_registry {
 
-namespace {
-
-ApiError invalid(const QString& field, const QString& message) {
+ApiError invalidField(const QString& field, const QString& message) {
     return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), message, Json{{"field", field.toStdString()}});
 }
+
+namespace {
 
 QString text(const Json& body, std::string_view key, bool required) {
     const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
     const Json* member = findMember(body, key);
-    if (member && !member->is_string()) throw invalid(name, name + QStringLiteral(" must be a text."));
+    if (member && !member->is_string()) throw invalidField(name, name + QStringLiteral(" must be a text."));
     const QString value = member ? toQString(member->get<std::string>()).trimmed() : QString();
-    if (required && value.isEmpty()) throw invalid(name, name + QStringLiteral(" is required."));
+    if (required && value.isEmpty()) throw invalidField(name, name + QStringLiteral(" is required."));
     return value;
 }
 
 void checkPattern(const QString& pattern) {
     static const QRegularExpression sequence(QStringLiteral("\\{SEQ(:\\d+)?\\}"));
-    if (pattern.isEmpty()) throw invalid(QStringLiteral("initial_pattern"), QStringLiteral("initial_pattern is required."));
+    if (pattern.isEmpty()) throw invalidField(QStringLiteral("initial_pattern"), QStringLiteral("initial_pattern is required."));
     if (!sequence.match(pattern).hasMatch()) {
-        throw invalid(QStringLiteral("initial_pattern"), QStringLiteral("The pattern needs a {SEQ} or {SEQ:n} token."));
+        throw invalidField(QStringLiteral("initial_pattern"), QStringLiteral("The pattern needs a {SEQ} or {SEQ:n} token."));
     }
 }
 
@@ -64,7 +64,7 @@ SchemeDraft readSchemeDraft(const Json& body) {
     draft.resetPolicy = text(body, "reset_policy", false);
     if (draft.resetPolicy.isEmpty()) draft.resetPolicy = QStringLiteral("YEARLY");
     if (!QStringList{QStringLiteral("YEARLY"), QStringLiteral("MONTHLY"), QStringLiteral("NEVER")}.contains(draft.resetPolicy)) {
-        throw invalid(QStringLiteral("reset_policy"), QStringLiteral("reset_policy must be YEARLY, MONTHLY or NEVER."));
+        throw invalidField(QStringLiteral("reset_policy"), QStringLiteral("reset_policy must be YEARLY, MONTHLY or NEVER."));
     }
     draft.pattern = text(body, "initial_pattern", false);
     checkPattern(draft.pattern);
@@ -72,7 +72,7 @@ SchemeDraft readSchemeDraft(const Json& body) {
     draft.suffix = text(body, "suffix", false);
     if (const Json* padding = findMember(body, "padding")) {
         if (!padding->is_number_integer() || padding->get<qint64>() < 1 || padding->get<qint64>() > 12) {
-            throw invalid(QStringLiteral("padding"), QStringLiteral("padding must be a whole number from 1 to 12."));
+            throw invalidField(QStringLiteral("padding"), QStringLiteral("padding must be a whole number from 1 to 12."));
         }
         draft.padding = padding->get<qint64>();
     }

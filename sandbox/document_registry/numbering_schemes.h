@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ struct SchemeOwner {
     QString tenant;
     QString organization;
 };
+
+// 400 VALIDATION_ERROR naming the field.
+ApiError invalidField(const QString& field, const QString& message);
 
 // The checked fields of a new scheme, as the create request carries them.
 struct SchemeDraft {

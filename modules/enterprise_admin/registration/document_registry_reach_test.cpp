@@ -1,9 +1,12 @@
-// The numbering schemes page reached as each demo account would, through the
-// frame's sidebar, against the stand-in back end as its own process: the
-// administrators open it from the document registry group in Arabic and
-// English; the laboratory technician has no such group and the page's alias
-// id shows the denial view.
+// The numbering registry's pages reached as each demo account would, through
+// the frame's sidebar, against the stand-in back end as its own process: the
+// administrators open schemes, bindings and the ledger from the document
+// registry group in Arabic and English; the laboratory technician has no such
+// group and every page's ids show the denial view.
 
+#include "modules/enterprise_admin/document_registry/presentation/bindings/create_binding_dialog.h"
+#include "modules/enterprise_admin/document_registry/presentation/bindings/document_numbering_bindings_page.h"
+#include "modules/enterprise_admin/document_registry/presentation/ledger/official_document_ledger_page.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/document_numbering_schemes_page.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
@@ -11,6 +14,7 @@
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "testing/screenshots.h"
 
@@ -32,14 +36,32 @@ using testing::waitUntil;
 
 const QString kGroup = QStringLiteral("enterpriseNavGroup:enterprise.document_registry");
 const QString kSchemesEntry = QStringLiteral("enterpriseNav:enterprise.document_registry.schemes");
+const QString kBindingsEntry = QStringLiteral("enterpriseNav:enterprise.document_registry.bindings");
+const QString kLedgerEntry = QStringLiteral("enterpriseNav:enterprise.document_registry.ledger");
+// The demo ledger's one voided entry that says why.
+const QString kVoidedWithReason = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f008");
 
 class DocumentRegistryReach : public enterprise_reach::StandInProcessTest {
 protected:
-    static DocumentNumberingSchemesPage* shownPage(const QWidget& root) {
-        for (auto* page : root.findChildren<DocumentNumberingSchemesPage*>()) {
+    template <typename Page = DocumentNumberingSchemesPage>
+    static Page* shownPage(const QWidget& root) {
+        for (auto* page : root.findChildren<Page*>()) {
             if (page->isVisible()) return page;
         }
         return nullptr;
+    }
+    template <typename Page>
+    static Page* openFromSidebar(QWidget& frame, const QString& entry) {
+        Page* page = nullptr;
+        visibleButton(&frame, entry)->click();
+        waitUntil([&] { return (page = shownPage<Page>(frame)) != nullptr; }, std::chrono::seconds(10));
+        return page;
+    }
+    static int shownCount(const QWidget* root, const char* objectName) {
+        int count = 0;
+        for (QWidget* widget : root->findChildren<QWidget*>(QString::fromLatin1(objectName)))
+            count += widget->isVisible() ? 1 : 0;
+        return count;
     }
     static bool listed(DocumentNumberingSchemesPage* page, std::size_t count) {
         return waitUntil([&] { return !page->state().loading && page->state().schemes.size() == count; },
@@ -60,9 +82,8 @@ TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupIn
         EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
         ASSERT_TRUE(frameReady(frame));
         ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kGroup, kSchemesEntry));
-        // Only entries of built pages show.
-        EXPECT_EQ(visibleButton(&frame, QStringLiteral("enterpriseNav:enterprise.document_registry.bindings")), nullptr);
-        EXPECT_EQ(visibleButton(&frame, QStringLiteral("enterpriseNav:enterprise.document_registry.ledger")), nullptr);
+        ASSERT_NE(visibleButton(&frame, kBindingsEntry), nullptr);
+        ASSERT_NE(visibleButton(&frame, kLedgerEntry), nullptr);
         visibleButton(&frame, kSchemesEntry)->click();
         DocumentNumberingSchemesPage* page = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (page = shownPage(frame)) != nullptr; }, std::chrono::seconds(10)));
@@ -105,10 +126,51 @@ TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupIn
             waitUntil([&] { return foreign.frame()->content() == RegistryListContent::error; }, std::chrono::seconds(10)));
         EXPECT_TRUE(foreign.state().error->contains(QStringLiteral("403"))) << foreign.state().error->toStdString();
         shoot(&foreign, language + QStringLiteral("_error"));
+
+        auto* bindings = openFromSidebar<DocumentNumberingBindingsPage>(frame, kBindingsEntry);
+        ASSERT_NE(bindings, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !bindings->state().loading && shownCount(bindings, "binding_state") == 10; },
+                              std::chrono::seconds(10)));
+        EXPECT_EQ(bindings->state().total, 12);
+        EXPECT_EQ(bindings->frame()->titleLabel()->text(),
+                  language == u"ar" ? QStringLiteral("ربط الترقيم") : QStringLiteral("Numbering Bindings"));
+        shoot(&frame, language + QStringLiteral("_bindings_table"));
+        bindings->findChild<design::NuvraIconButton*>(QStringLiteral("bindings_view_toggle"))->click();
+        ASSERT_TRUE(waitUntil([&] { return shownCount(bindings, "binding_card") > 0; }));
+        shoot(&frame, language + QStringLiteral("_bindings_cards"));
+        QPointer<CreateBindingDialog> created;
+        QObject::connect(bindings, &DocumentNumberingBindingsPage::createDialogOpened, bindings,
+                         [&](QWidget* opened) { created = static_cast<CreateBindingDialog*>(opened); });
+        bindings->findChild<design::NuvraButton*>(QStringLiteral("btn_create_binding"))->click();
+        ASSERT_TRUE(waitUntil([&] { return created && created->isVisible() && !created->schemesLoading(); }));
+        EXPECT_EQ(created->selectedSchemeId().has_value(), true);
+        shoot(created, language + QStringLiteral("_binding_dialog"));
+        created->reject();
+        waitUntil([&] { return !created; });
+
+        auto* ledger = openFromSidebar<OfficialDocumentLedgerPage>(frame, kLedgerEntry);
+        ASSERT_NE(ledger, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !ledger->state().loading && shownCount(ledger, "ledger_number") == 10; },
+                              std::chrono::seconds(10)));
+        shoot(&frame, language + QStringLiteral("_ledger_list"));
+        emit ledger->findChild<design::NuvraDropdown<QString>*>(QStringLiteral("ledger_status"))->indexChosen(3);
+        ASSERT_TRUE(waitUntil(
+            [&] { return shownCount(ledger, (QStringLiteral("ledger_row_") + kVoidedWithReason).toLatin1().constData()) == 1; },
+            std::chrono::seconds(10)));
+        QPointer<QDialog> detail;
+        QObject::connect(ledger, &OfficialDocumentLedgerPage::detailDialogOpened, ledger,
+                         [&](QWidget* opened) { detail = qobject_cast<QDialog*>(opened); });
+        ledger->findChild<QWidget*>(QStringLiteral("ledger_row_") + kVoidedWithReason)
+            ->findChild<design::NuvraIconButton*>(QStringLiteral("ledger_details"))
+            ->click();
+        ASSERT_TRUE(waitUntil([&] { return detail && detail->isVisible(); }));
+        shoot(detail, language + QStringLiteral("_ledger_detail_voided"));
+        detail->reject();
+        waitUntil([&] { return !detail; });
     }
 }
 
-TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndTheAliasIdIsDenied) {
+TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndEveryPageIdIsDenied) {
     signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
@@ -124,6 +186,24 @@ TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndTheAliasIdIsDeni
     ASSERT_NE(code, nullptr);
     EXPECT_TRUE(code->text().contains(QStringLiteral("doc_numbering_schemes")));
     EXPECT_EQ(shownPage(frame), nullptr);
+
+    struct Row {
+        const char* pageId;
+        const char* code;
+    };
+    for (const Row& row : std::vector<Row>{{"enterprise.document_registry.bindings", "doc_numbering_bindings"},
+                                           {"enterprise.EA_NUMBERING_BINDINGS", "doc_numbering_bindings"},
+                                           {"enterprise.document_registry.ledger", "doc_official_ledger"},
+                                           {"enterprise.EA_OFFICIAL_LEDGER", "doc_official_ledger"}}) {
+        frame.state().navigateTo(QString::fromLatin1(row.pageId));
+        QWidget* view = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            view = enterprise_reach::shownDenialView(frame);
+            return view && view->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:") + row.code);
+        })) << row.pageId;
+        EXPECT_EQ(shownPage<DocumentNumberingBindingsPage>(frame), nullptr);
+        EXPECT_EQ(shownPage<OfficialDocumentLedgerPage>(frame), nullptr);
+    }
 }
 
 }  // namespace

@@ -75,13 +75,11 @@ std::vector<EnterpriseNavItem> EnterpriseNavigationProvider::buildNavigationTree
                      true),
                entry("enterprise.studios.workflow", "eaNavWorkflowBuilder", "account_tree_outlined", "workflow_builder", true),
                entry("enterprise.studios.apps", "eaNavAppComposer", "extension_outlined", "app_composer")}),
-        group("enterprise.document_registry", "eaNavDocumentRegistryGroup", "description_outlined",
-              {entry("enterprise.document_registry.schemes", "eaNavNumberingSchemes", "pin_outlined", "doc_numbering_schemes"),
-               // Hidden until their pages are built.
-               entry("enterprise.document_registry.bindings", "eaNavNumberingBindings", "link_outlined", "doc_numbering_bindings",
-                     true),
-               entry("enterprise.document_registry.ledger", "eaNavOfficialLedger", "menu_book_outlined", "doc_official_ledger",
-                     true)}),
+        group(
+            "enterprise.document_registry", "eaNavDocumentRegistryGroup", "description_outlined",
+            {entry("enterprise.document_registry.schemes", "eaNavNumberingSchemes", "pin_outlined", "doc_numbering_schemes"),
+             entry("enterprise.document_registry.bindings", "eaNavNumberingBindings", "link_outlined", "doc_numbering_bindings"),
+             entry("enterprise.document_registry.ledger", "eaNavOfficialLedger", "menu_book_outlined", "doc_official_ledger")}),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/registrar/enterprise_document_registry_registrar.h"
 
+#include "modules/enterprise_admin/document_registry/presentation/bindings/document_numbering_bindings_page.h"
+#include "modules/enterprise_admin/document_registry/presentation/ledger/official_document_ledger_page.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/document_numbering_schemes_page.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
@@ -40,9 +42,9 @@ TEST_F(DocumentRegistryRegistrarTest, SchemesOpenUnderBothIdsOverOneServiceWithT
     const QStringList ids = PageRegistry::instance().pageIds();
     EXPECT_TRUE(ids.contains(QStringLiteral("enterprise.document_registry.schemes")));
     EXPECT_TRUE(ids.contains(QStringLiteral("enterprise.EA_NUMBERING_SCHEMES")));
-    for (const char* later : {"enterprise.document_registry.bindings", "enterprise.EA_NUMBERING_BINDINGS",
+    for (const char* other : {"enterprise.document_registry.bindings", "enterprise.EA_NUMBERING_BINDINGS",
                               "enterprise.document_registry.ledger", "enterprise.EA_OFFICIAL_LEDGER"}) {
-        EXPECT_FALSE(ids.contains(QString::fromLatin1(later))) << later;
+        EXPECT_TRUE(ids.contains(QString::fromLatin1(other))) << other;
     }
 
     const auto beforeContext = build("enterprise.document_registry.schemes");
@@ -56,6 +58,21 @@ TEST_F(DocumentRegistryRegistrarTest, SchemesOpenUnderBothIdsOverOneServiceWithT
     EXPECT_EQ(alias->tenantId(), QStringLiteral("ten-9"));
     EXPECT_EQ(dotted->service(), alias->service());
     EXPECT_EQ(beforeContext->service(), alias->service());
+    // Bindings and ledger open under both ids each, with the tenant and, for
+    // bindings, the session's facility and organization for the scope id.
+    for (const char* pageId : {"enterprise.document_registry.bindings", "enterprise.EA_NUMBERING_BINDINGS"}) {
+        std::unique_ptr<QWidget> built(PageRegistry::instance().build(QString::fromLatin1(pageId), nullptr));
+        auto* bindings = qobject_cast<DocumentNumberingBindingsPage*>(built.get());
+        ASSERT_NE(bindings, nullptr) << pageId;
+        EXPECT_EQ(bindings->tenantId(), QStringLiteral("ten-9"));
+        EXPECT_EQ(bindings->scopeIds().facilityId, QStringLiteral("fac-1"));
+    }
+    for (const char* pageId : {"enterprise.document_registry.ledger", "enterprise.EA_OFFICIAL_LEDGER"}) {
+        std::unique_ptr<QWidget> built(PageRegistry::instance().build(QString::fromLatin1(pageId), nullptr));
+        auto* ledger = qobject_cast<OfficialDocumentLedgerPage*>(built.get());
+        ASSERT_NE(ledger, nullptr) << pageId;
+        EXPECT_EQ(ledger->tenantId(), QStringLiteral("ten-9"));
+    }
     // The ledger's facility is the session's at each call.
     EXPECT_EQ(ApiDocumentRegistryRepository::ledgerHeaders(QStringLiteral("ten-9")).value(QStringLiteral("X-Facility-Id")),
               QStringLiteral("fac-1"));

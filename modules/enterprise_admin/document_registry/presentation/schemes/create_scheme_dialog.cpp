@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/schemes/pattern_builder_widget.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_dialog_frame.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -25,11 +26,6 @@ namespace nuvra {
 
 namespace {
 
-std::optional<QString> required(const QString& text) {
-    if (text.trimmed().isEmpty()) return QStringLiteral("Required");
-    return std::nullopt;
-}
-
 design::NuvraTextField* field(const QString& objectName, design::NuvraTextFieldParams params, QWidget* parent) {
     auto* made = new design::NuvraTextField(std::move(params), parent);
     made->setObjectName(objectName);
@@ -47,54 +43,21 @@ CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<Documen
     setModal(true);
     setMaximumWidth(640);
     resize(640, 720);
-    const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(14);
-    scroll->setWidget(body);
-
-    auto* titleLine = new QHBoxLayout;
-    auto* icon = new design::IconView(body);
-    icon->setIcon(QStringLiteral("format_list_numbered"), 22, theme.primary);
-    titleLine->addWidget(icon);
-    auto* title = design::makePlainLabel(registryText("btn_create_scheme"), body);
-    design::applyLabelStyle(title, design::themeFont(theme, theme.type.titleMedium, 700), theme.onSurface);
-    titleLine->addWidget(title, 1);
-    design::NuvraIconButtonParams closing;
-    closing.icon = QStringLiteral("close");
-    closing.tooltip = registryText("btn_cancel");
-    closing.onPressed = [this] { reject(); };
-    auto* close = new design::NuvraIconButton(closing, body);
-    close->setObjectName(QStringLiteral("create_scheme_close"));
-    titleLine->addWidget(close);
-    column->addLayout(titleLine);
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
-
-    error_ = design::makePlainLabel({}, body);
-    error_->setObjectName(QStringLiteral("create_scheme_error"));
-    error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 10px; }")
-                              .arg(theme.error.name(), theme.errorContainer.value_or(theme.error.lighter(180)).name()));
-    error_->hide();
+    const RegistryDialogBody frame = buildRegistryDialogBody(
+        this, QStringLiteral("format_list_numbered"), registryText("btn_create_scheme"), QStringLiteral("create_scheme_close"));
+    QWidget* body = frame.body;
+    QVBoxLayout* column = frame.column;
+    error_ = makeRegistryErrorBox(QStringLiteral("create_scheme_error"), body);
     column->addWidget(error_);
 
     auto* names = new QHBoxLayout;
     code_ = field(QStringLiteral("scheme_code"),
                   {.label = registryText("lbl_scheme_code") + QStringLiteral(" *"),
                    .hint = QStringLiteral("e.g. SCH-OUT-LTR"),
-                   .validator = required},
+                   .validator = registryRequired},
                   body);
     name_ = field(QStringLiteral("scheme_name"),
-                  {.label = registryText("lbl_scheme_name") + QStringLiteral(" *"), .validator = required}, body);
+                  {.label = registryText("lbl_scheme_name") + QStringLiteral(" *"), .validator = registryRequired}, body);
     names->addWidget(code_, 1);
     names->addWidget(name_, 1);
     column->addLayout(names);
@@ -114,7 +77,7 @@ CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<Documen
     pattern_ = field(QStringLiteral("scheme_pattern"),
                      {.label = registryText("lbl_pattern") + QStringLiteral(" *"),
                       .initialValue = kDefaultNumberPattern,
-                      .validator = required},
+                      .validator = registryRequired},
                      body);
     column->addWidget(pattern_);
     builder_ = new PatternBuilderWidget(pattern_->lineEdit(), QStringLiteral("OUT"), QString(), 5, body);

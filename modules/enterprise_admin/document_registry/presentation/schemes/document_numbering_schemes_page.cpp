@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/schemes/create_scheme_dialog.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_views.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_load.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -32,6 +33,8 @@ DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std
     layout->addWidget(frame_);
     buildControls();
     connect(frame_, &RegistryListPage::compactChanged, this, [this] { renderList(); });
+    connect(frame_, &RegistryListPage::firstShown, this, [this] { startLoad(); });
+    connect(frame_, &RegistryListPage::languageChanged, this, [this] { retranslate(); });
     retranslate();
     render();
 }
@@ -89,49 +92,19 @@ void DocumentNumberingSchemesPage::retranslate() {
     render();
 }
 
-void DocumentNumberingSchemesPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) retranslate();
-}
-
-void DocumentNumberingSchemesPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (loadedOnce_) return;
-    loadedOnce_ = true;
-    startLoad();
-}
-
 void DocumentNumberingSchemesPage::startLoad() { fireAndForget(loadSchemes(), QStringLiteral("numbering schemes")); }
 
 QCoro::Task<> DocumentNumberingSchemesPage::loadSchemes() {
     QPointer<DocumentNumberingSchemesPage> self(this);
-    const int generation = frame_->beginLoad();
-    state_.loading = true;
-    state_.error.reset();
-    render();
-    std::optional<PaginationResponse<DocumentNumberingSchemeDTO>> answer;
-    QString failure;
-    try {
-        const std::optional<QString> search = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
-        auto loading = service_->getSchemes(tenantId_, state_.pageSize, state_.page, search, state_.resetPolicy);
-        answer = co_await std::move(loading);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (!frame_->isNewestLoad(generation)) {
-        emit loadSettled(false);
-        co_return;
-    }
-    state_.loading = false;
-    if (answer) {
-        state_.schemes = std::move(answer->items);
-        state_.total = answer->totalCount;
-    } else {
-        state_.error = failure;
-    }
-    render();
-    emit loadSettled(true);
+    auto loading = loadRegistryList<DocumentNumberingSchemeDTO>(
+        this, frame_, {&state_.loading, &state_.error, &state_.schemes, &state_.total},
+        [this] {
+            const std::optional<QString> search = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
+            return service_->getSchemes(tenantId_, state_.pageSize, state_.page, search, state_.resetPolicy);
+        },
+        [this] { render(); });
+    const std::optional<bool> applied = co_await std::move(loading);
+    if (self && applied) emit loadSettled(*applied);
 }
 
 QCoro::Task<> DocumentNumberingSchemesPage::handlePublishVersion(DocumentNumberingSchemeDTO scheme) {
@@ -186,19 +159,9 @@ void DocumentNumberingSchemesPage::render() {
                                     state_.tableView = !state_.tableView;
                                     render();
                                 }});
-    design::NuvraPaginationParams pagination;
-    pagination.currentPage = state_.page;
-    pagination.totalPages = registryPageCount(state_.total, state_.pageSize);
-    pagination.totalItems = int(state_.total);
-    pagination.pageSize = state_.pageSize;
-    pagination.pageSizeOptions = {10, 20, 50, 100};
-    pagination.onPageChanged = [this](int page) { setPage(page); };
-    pagination.onPageSizeChanged = [this](int size) { setPageSize(size); };
-    pagination.rangeLabelBuilder = [](int start, int end, int total) {
-        return std::optional<QString>(schemesRangeText(start, end, total));
-    };
-    pagination.perPageLabel = QStringLiteral("Per page:");
-    frame_->setPagination(pagination);
+    frame_->setPagination(registryPagination(
+        state_.page, state_.pageSize, state_.total, QStringLiteral("schemes"), [this](int page) { setPage(page); },
+        [this](int size) { setPageSize(size); }));
     renderList();
 }
 

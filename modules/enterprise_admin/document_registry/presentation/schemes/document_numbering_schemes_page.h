@@ -58,10 +58,6 @@ signals:
     // The create dialog is open (tests drive it).
     void createDialogOpened(QWidget* dialog);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
     void buildControls();
     void retranslate();
@@ -74,7 +70,6 @@ private:
     QString tenantId_;
     std::shared_ptr<DocumentNumberingService> service_;
     SchemesPageState state_;
-    bool loadedOnce_ = false;
     RegistryListPage* frame_;
     design::NuvraButton* create_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;

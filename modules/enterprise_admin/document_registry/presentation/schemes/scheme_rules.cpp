@@ -1,7 +1,5 @@
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
 
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
-
 namespace nuvra {
 
 std::optional<DocumentNumberingSchemeVersionDTO> firstDraftVersion(const DocumentNumberingSchemeDTO& scheme) {
@@ -26,10 +24,6 @@ QString resetPolicyLabel(ResetPolicy policy) {
     case ResetPolicy::never: return registryText("reset_never");
     }
     return {};
-}
-
-QString schemesRangeText(int start, int end, int total) {
-    return QStringLiteral("Showing %1–%2 of %3 schemes").arg(start).arg(end).arg(total);
 }
 
 }  // namespace nuvra

@@ -15,7 +15,5 @@ QString shownSchemePattern(const DocumentNumberingSchemeDTO& scheme);
 // "ACTIVE" for active schemes, "INACTIVE" for every other status.
 QString schemeStatusChipText(SchemeStatus status);
 QString resetPolicyLabel(ResetPolicy policy);
-// "Showing 21–25 of 25 schemes".
-QString schemesRangeText(int start, int end, int total);
 
 }  // namespace nuvra

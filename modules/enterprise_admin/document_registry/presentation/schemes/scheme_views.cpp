@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
@@ -17,16 +18,12 @@ namespace nuvra {
 
 namespace {
 
-QString tinted(const QColor& color, int alpha) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
-}
-
 QLabel* codeChip(const QString& code, const design::ControlTheme& theme, QWidget* parent) {
     auto* chip = design::makePlainLabel(code, parent);
     chip->setObjectName(QStringLiteral("scheme_code_chip"));
     chip->setStyleSheet(QStringLiteral("QLabel { font-family: monospace; font-size: 11px; color: %1; background: %2;"
                                        " border-radius: 6px; padding: 2px 6px; }")
-                            .arg(theme.primary.name(), tinted(theme.primary, 30)));
+                            .arg(theme.primary.name(), registryTint(theme.primary, 30)));
     return chip;
 }
 
@@ -98,7 +95,7 @@ QWidget* schemeRow(const DocumentNumberingSchemeDTO& scheme,
     status->setObjectName(QStringLiteral("scheme_status"));
     status->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 2px 10px;"
                                          " font-size: 11px; font-weight: 600; }")
-                              .arg(tone.name(), tinted(tone, 35)));
+                              .arg(tone.name(), registryTint(tone, 35)));
     line->addWidget(status, 0, Qt::AlignVCenter);
     return row;
 }
@@ -127,7 +124,7 @@ QWidget* schemeCard(const DocumentNumberingSchemeDTO& scheme, const design::Cont
     mono.setFamily(QStringLiteral("monospace"));
     design::applyLabelStyle(pattern, mono, theme.primary);
     pattern->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 10px; }").arg(tinted(theme.primary, 20)));
+        QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 10px; }").arg(registryTint(theme.primary, 20)));
     column->addWidget(pattern);
 
     auto* bottom = new QHBoxLayout;
@@ -146,34 +143,10 @@ QWidget* buildSchemeRows(const std::vector<DocumentNumberingSchemeDTO>& schemes,
                          const std::function<void(const DocumentNumberingSchemeDTO&)>& onPublish, bool shrinkWrap,
                          QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("scheme_rows"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* panel = new QFrame;
-    panel->setObjectName(QStringLiteral("scheme_rows_panel"));
-    panel->setStyleSheet(QStringLiteral("QFrame#scheme_rows_panel { border: 1px solid %1; border-radius: 12px; }"
-                                        " QFrame#scheme_row_divider { background: %1; border: none; }")
-                             .arg(theme.outlineVariant.name()));
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (std::size_t i = 0; i < schemes.size(); ++i) {
-        if (i > 0) {
-            auto* divider = new QFrame(panel);
-            divider->setObjectName(QStringLiteral("scheme_row_divider"));
-            divider->setFixedHeight(1);
-            column->addWidget(divider);
-        }
-        column->addWidget(schemeRow(schemes[i], onPublish, theme, panel));
-    }
-    column->addStretch(1);
-    scroll->setWidget(panel);
-    if (shrinkWrap) {
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setMinimumHeight(panel->sizeHint().height());
-    }
-    return scroll;
+    return buildRegistryRows(
+        QStringLiteral("scheme_rows"), int(schemes.size()),
+        [&](QWidget* panel, int index) { return schemeRow(schemes[std::size_t(index)], onPublish, theme, panel); }, shrinkWrap,
+        parent);
 }
 
 QWidget* buildSchemeCards(const std::vector<DocumentNumberingSchemeDTO>& schemes, bool shrinkWrap, QWidget* parent) {

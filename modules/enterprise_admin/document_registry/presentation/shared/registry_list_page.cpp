@@ -6,6 +6,7 @@
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QResizeEvent>
@@ -24,6 +25,23 @@ QLabel* centredLabel(QWidget* parent) {
 }
 
 }  // namespace
+
+design::NuvraPaginationParams registryPagination(int page, int pageSize, qint64 total, const QString& noun,
+                                                 std::function<void(int)> onPage, std::function<void(int)> onPageSize) {
+    design::NuvraPaginationParams pagination;
+    pagination.currentPage = page;
+    pagination.totalPages = registryPageCount(total, pageSize);
+    pagination.totalItems = int(total);
+    pagination.pageSize = pageSize;
+    pagination.pageSizeOptions = {10, 20, 50, 100};
+    pagination.onPageChanged = std::move(onPage);
+    pagination.onPageSizeChanged = std::move(onPageSize);
+    pagination.rangeLabelBuilder = [noun](int start, int end, int all) {
+        return std::optional<QString>(registryRangeText(start, end, all, noun));
+    };
+    pagination.perPageLabel = QStringLiteral("Per page:");
+    return pagination;
+}
 
 RegistryListPage::RegistryListPage(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
@@ -169,6 +187,18 @@ void RegistryListPage::fitContent() {
     } else {
         stack_->setMinimumHeight(compact_ ? 160 : 0);
     }
+}
+
+void RegistryListPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    emit firstShown();
+}
+
+void RegistryListPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) emit languageChanged();
 }
 
 void RegistryListPage::resizeEvent(QResizeEvent* event) {

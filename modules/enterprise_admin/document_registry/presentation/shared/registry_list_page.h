@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -20,6 +21,11 @@ namespace nuvra {
 // owner's list view, in that order) and a pagination bar shown only above
 // a total of 0. Below 768 wide everything scrolls as one column; from 768
 // the list fills the remaining height and scrolls by itself.
+// The pagination bar of a registry list: choices 10, 20, 50 and 100,
+// "Per page:" and the range text naming what the list holds.
+design::NuvraPaginationParams registryPagination(int page, int pageSize, qint64 total, const QString& noun,
+                                                 std::function<void(int)> onPage, std::function<void(int)> onPageSize);
+
 class RegistryListPage : public QWidget {
     Q_OBJECT
 public:
@@ -52,9 +58,15 @@ public:
 
 signals:
     void compactChanged(bool compact);
+    // The first time the page is shown: its owner loads then.
+    void firstShown();
+    // The language changed: the owner sets its texts again.
+    void languageChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void restyle();
@@ -80,6 +92,7 @@ private:
     RegistryListContent content_ = RegistryListContent::loading;
     int generation_ = 0;
     bool compact_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace nuvra

@@ -18,6 +18,15 @@ int registryPageCount(qint64 total, int pageSize) {
     return int(std::max<qint64>(1, (total + pageSize - 1) / pageSize));
 }
 
+QString registryRangeText(int start, int end, int total, const QString& noun) {
+    return QStringLiteral("Showing %1–%2 of %3 ").arg(start).arg(end).arg(total) + noun;
+}
+
+std::optional<QString> registryRequired(const QString& text) {
+    if (text.trimmed().isEmpty()) return QStringLiteral("Required");
+    return std::nullopt;
+}
+
 QString registryText(const char* key) { return tr(key, {}, "enterprise_admin"); }
 
 }  // namespace nuvra

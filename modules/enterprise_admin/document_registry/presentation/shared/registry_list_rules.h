@@ -17,6 +17,12 @@ RegistryListContent registryListContent(bool loading, const std::optional<QStrin
 // The total divided by the page size rounded up, at least 1.
 int registryPageCount(qint64 total, int pageSize);
 
+// "Showing 21–25 of 25 <noun>".
+QString registryRangeText(int start, int end, int total, const QString& noun);
+
+// A form check: "Required" for a text that is empty after trimming.
+std::optional<QString> registryRequired(const QString& text);
+
 // The numbering registry's texts, in the "enterprise_admin" namespace.
 QString registryText(const char* key);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "modules/enterprise_admin/document_registry/contracts/document_registry_records.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+
+namespace nuvra {
+
+namespace design {
+struct ControlTheme;
+}
+
+// Asked with the binding whose switch was pressed.
+using BindingToggle = std::function<void(const DocumentNumberingBindingDTO&)>;
+
+// The scope chip: "FACILITY (Level 4)" in the scope's colour on it at 15 %.
+QLabel* makeScopeChip(const DocumentNumberingBindingDTO& binding, const design::ControlTheme& theme, QWidget* parent);
+
+// One row per binding: badge, type and scope chip, bound scheme, switch and
+// its state chip. Rows are not tappable.
+QWidget* buildBindingRows(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,
+                          bool shrinkWrap, QWidget* parent);
+// Cards of at least 320 wide, up to 4 a line, without the state chip.
+QWidget* buildBindingCards(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,
+                           bool shrinkWrap, QWidget* parent);
+
+}  // namespace nuvra

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "modules/enterprise_admin/document_registry/contracts/document_registry_records.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+
+namespace nuvra {
+
+namespace design {
+struct ControlTheme;
+}
+
+// The status chip of a row (`large`: the dialog's badge).
+QLabel* makeLedgerStatusChip(OfficialRegistryStatus status, bool large, const design::ControlTheme& theme, QWidget* parent);
+
+// One row per entry: number box, title and status chip, date, issuer and
+// recipient, and the information button that asks for the entry's details.
+QWidget* buildLedgerRows(const std::vector<OfficialDocumentRegistryEntryDTO>& entries,
+                         const std::function<void(const OfficialDocumentRegistryEntryDTO&)>& onDetails, bool shrinkWrap,
+                         QWidget* parent);
+
+}  // namespace nuvra
