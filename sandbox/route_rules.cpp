@@ -82,6 +82,10 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/assignments/sla-policies/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/assignments/recurrence-rules/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/assignments/escalation-rules/"), right("organization.manage")},
+            // Queues and routing policies are read by whoever assigns (checked by
+            // their handlers) and written by task administration.
+            {Methods::Write, QStringLiteral("/api/v1/assignments/queues/"), right("organization.manage")},
+            {Methods::Write, QStringLiteral("/api/v1/assignments/routing-policies/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},
