@@ -304,6 +304,7 @@ TaskRoutingAdminPage* TaskManagementAdminPage::syncRoutingPage() {
     const QString key = QStringLiteral("routing_") + TaskFacilityScope::activeFacilityId();
     if (routingPage_ != nullptr && routingPage_->key() == key) return routingPage_;
     int index = -1;
+    const int current = tabs_->currentIndex();
     if (routingPage_ != nullptr) {
         index = tabs_->indexOf(routingPage_);
         if (index >= 0) tabs_->removeTab(index);
@@ -315,6 +316,8 @@ TaskRoutingAdminPage* TaskManagementAdminPage::syncRoutingPage() {
         const QColor iconColour = palette().color(QPalette::WindowText);
         tabs_->insertTab(index, routingPage_, design::themedIcon(QStringLiteral("route"), 18, iconColour),
                          text("taskManagementRoutingTab"));
+        // The selected tab stays selected, the routing tab too.
+        tabs_->setCurrentIndex(current);
     }
     return routingPage_;
 }

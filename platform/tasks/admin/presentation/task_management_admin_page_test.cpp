@@ -219,6 +219,7 @@ TEST_F(TaskConsole, TheRoutingTabIsMadeAfreshForEachFacilityAndKeptOtherwise) {
     ASSERT_TRUE(testing::waitUntil([&] { return !first->isLoading(); }));
     EXPECT_EQ(first->queueLines(), (QStringList{"Q-fac-ctx • taskScopeFacility"}));
     // A reload in the same facility keeps the page.
+    console->tabs()->setCurrentIndex(2);
     runTask(console->load());
     EXPECT_EQ(console->routingPage(), first.data());
     console->selectFacility({"fac-1", "North"});
@@ -226,6 +227,7 @@ TEST_F(TaskConsole, TheRoutingTabIsMadeAfreshForEachFacilityAndKeptOtherwise) {
     TaskRoutingAdminPage* second = console->routingPage();
     EXPECT_EQ(second->key(), QStringLiteral("routing_fac-1"));
     EXPECT_EQ(console->tabs()->widget(2), second);
+    EXPECT_EQ(console->tabs()->currentIndex(), 2);
     ASSERT_TRUE(testing::waitUntil([&] { return first.isNull() && !second->isLoading(); }));
     EXPECT_EQ(second->queueLines(), (QStringList{"Q-fac-1 • taskScopeFacility"}));
 }
