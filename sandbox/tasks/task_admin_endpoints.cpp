@@ -322,7 +322,7 @@ void registerTaskAdminEndpoints(SandboxServer& server) {
     seedDemoTaskAdministration(server);
     auto s = std::make_shared<TaskAdminStandIn>(server);
     auto& routes = server.routes();
-    const ScopeRule scope{true, ScopeRule::Need::Required, ScopeRule::Need::Required, ScopeRule::Need::Optional, {}};
+    const ScopeRule scope = taskAdminRouteScope();
     const QString base = QStringLiteral("/api/v1/assignments/");
     using P = const PathParams&;
     using R = const SandboxRequest&;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/access_guard.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
 class SandboxServer;
-struct Caller;
 }  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::tasks {
@@ -24,5 +24,11 @@ void requireManage(SandboxServer& server, const Caller& caller, const QString& f
 // facilities, their organization or their tenant (403; 400 for another
 // type). Gives the facility of a facility scope, else the empty text.
 QString checkedAdminScope(SandboxServer& server, const Caller& caller, const Json& body);
+
+// Task administration routes: signed in, in the caller's tenant and
+// organization, at a facility when the request names one.
+inline ScopeRule taskAdminRouteScope() {
+    return ScopeRule{true, ScopeRule::Need::Required, ScopeRule::Need::Required, ScopeRule::Need::Optional, {}};
+}
 
 }  // namespace nuvra::sandbox::tasks

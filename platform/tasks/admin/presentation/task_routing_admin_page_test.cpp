@@ -300,6 +300,14 @@ TEST_F(TaskRoutingPage, ThePolicyDialogsBannerSegmentsAndQueuePicker) {
     EXPECT_FALSE(asked.back().request.facilityScoped);
     EXPECT_TRUE(asked.back().request.required);
 
+    // Outside text stays text.
+    backend.on("POST", kPolicies).reply(400, Json{{"code", "VALIDATION_ERROR"}, {"message", "<b>Bad</b> target"}});
+    press(dialog, "routing_policy_create");
+    ASSERT_TRUE(testing::waitUntil([&] { return dialog->bannerText() == QStringLiteral("<b>Bad</b> target"); }));
+    auto* bannerLabel = dialog->findChild<QWidget*>(QStringLiteral("routing_policy_banner"))->findChild<QLabel*>();
+    ASSERT_NE(bannerLabel, nullptr);
+    EXPECT_EQ(bannerLabel->textFormat(), Qt::PlainText);
+
     // Any source sends no source key; a created policy closes and reloads.
     backend.on("POST", kPolicies).reply(201, envelope(policyJson("p9", "P-2", "FACILITY", "fac-1")));
     choose(dialog, "routing_source_resource_dropdown", 0);
@@ -307,8 +315,8 @@ TEST_F(TaskRoutingPage, ThePolicyDialogsBannerSegmentsAndQueuePicker) {
     press(dialog, "routing_policy_create");
     runTask(std::move(creating));
     const auto second = backend.requestsTo("POST", kPolicies);
-    ASSERT_EQ(second.size(), 2u);
-    EXPECT_FALSE(second[1].json().contains("source_resource"));
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_FALSE(second[2].json().contains("source_resource"));
     ASSERT_TRUE(testing::waitUntil([&] { return getsOf(kQueues) == 2 && !routing->isLoading(); }));
 }
 
