@@ -94,6 +94,10 @@ const std::vector<Declaration>& declarations() {
             {Methods::Read, QStringLiteral("/api/v1/laboratory/reports/command-center/"), right("laboratory.dashboard.view")},
             {Methods::Any, QStringLiteral("/api/v1/laboratory/catalog/versions/{id}/report-template/"),
              right("laboratory.report.template")},
+            // Queues and routing policies are read by whoever assigns (checked by
+            // their handlers) and written by task administration.
+            {Methods::Write, QStringLiteral("/api/v1/assignments/queues/"), right("organization.manage")},
+            {Methods::Write, QStringLiteral("/api/v1/assignments/routing-policies/"), right("organization.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

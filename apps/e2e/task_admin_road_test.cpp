@@ -3,14 +3,22 @@
 // picks Central Laboratory, creates a template whose contract asks for one
 // required field and a recurrence rule for it, runs the due rules (the toast
 // gives the count), finds the task they made in the tasks tab, opens it and
-// comes back, and switches an SLA policy off, each read back on screen.
+// comes back, and switches an SLA policy off; then, on the routing tab, creates a queue and a
+// round-robin policy to a work group (a second one with the same code shows the duplicate
+// banner), switches the queue off and picks another facility to see the lists follow, each
+// read back on screen.
 
 #include "apps/e2e/road_fixture.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -76,6 +84,97 @@ protected:
         emit combo->activated(index);
     }
 
+    // The routing tab's shown row lines starting with `code`, in the shown inner tab.
+    bool routingLists(const QString& code, bool listed = true, std::chrono::milliseconds limit = 15s) {
+        return waitUntil(
+            [&] {
+                QWidget* routing = waitFor("tab_routing", 100ms);
+                if (routing == nullptr) return false;
+                bool found = false;
+                for (QLabel* line : routing->findChildren<QLabel*>(QStringLiteral("routing_line"))) {
+                    found = found || (line->isVisible() && line->text().startsWith(code));
+                }
+                return found == listed;
+            },
+            limit);
+    }
+
+    void showRoutingTab(int index) {
+        auto* inner = waitFor<QTabWidget>("task_routing_tabs");
+        ASSERT_NE(inner, nullptr);
+        inner->setCurrentIndex(index);
+        QTest::qWait(100);
+    }
+
+    // The routing page's create button, once the page has loaded.
+    QAbstractButton* routingCreate(const char* which) {
+        auto* button = waitFor<QAbstractButton>((QByteArray("task_routing_create_") + which).constData());
+        if (button != nullptr) waitUntil([&] { return button->isEnabled(); }, 15s);
+        return button;
+    }
+
+    static void chooseIndex(QWidget* dialog, const char* name, int index) {
+        auto* holder = dialog->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(holder, nullptr) << name;
+        auto* combo = holder->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr) << name;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    // The first work group the lookup suggests for `search`.
+    void pickWorkGroup(QWidget* dialog, const QString& search) {
+        auto* picker = dialog->findChild<QWidget*>(QStringLiteral("routing_target_picker"));
+        ASSERT_NE(picker, nullptr);
+        auto* text = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
+        ASSERT_NE(text, nullptr);
+        text->setFocus();
+        QTest::keyClicks(text, search);
+        // The suggestions float over the dialog's window.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (auto* list : dialog->window()->findChildren<QAbstractItemView*>(QStringLiteral("autocomplete_list"))) {
+                    if (list->isVisible() && list->model() && list->model()->rowCount() > 0) return true;
+                }
+                return false;
+            },
+            10s))
+            << "the work group lookup answers";
+        QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Return);
+    }
+
+    // The duplicate-code text in any of the packaged languages.
+    static bool isDuplicateCodeText(const QString& text) {
+        for (const char* language : {"ar", "en", "ku", "tr"}) {
+            QFile file(qEnvironmentVariable("NUVRA_SOURCE_DIR") + QStringLiteral("/assets/i18n/unified/") +
+                       QLatin1String(language) + QStringLiteral(".json"));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QJsonObject catalog = QJsonDocument::fromJson(file.readAll()).object();
+            const QString shown =
+                catalog[QStringLiteral("namespaces")][QStringLiteral("platform")][QStringLiteral("taskRoutingPolicyCodeExists")]
+                    .toString();
+            if (!shown.isEmpty() && text == shown) return true;
+        }
+        return false;
+    }
+
+    void createPolicy(const QString& code, const QString& name) {
+        QAbstractButton* create = routingCreate("policies");
+        ASSERT_NE(create, nullptr);
+        create->click();
+        auto* dialog = waitAnywhere<QDialog>("task_routing_policy_dialog");
+        ASSERT_NE(dialog, nullptr);
+        typeInto(dialog, "routing_policy_code", code);
+        typeInto(dialog, "routing_policy_name", name);
+        chooseIndex(dialog, "routing_strategy_dropdown", 1);
+        pickWorkGroup(dialog, QStringLiteral("Sample"));
+        if (HasFatalFailure()) return;
+        auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("routing_policy_create"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+
     void save(QDialog* dialog) {
         QPointer<QDialog> open(dialog);
         auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("automation_save"));
@@ -108,7 +207,7 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
     screenshot("01_console");
 
     // A template whose contract asks for the instrument's reading.
-    showTab(2);
+    showTab(3);
     QDialog* dialog = openNew("template");
     ASSERT_NE(dialog, nullptr);
     typeInto(dialog, "automation_code", kTemplateCode);
@@ -130,7 +229,7 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
     ASSERT_TRUE(listed);
 
     // A rule for it that is already due.
-    showTab(4);
+    showTab(5);
     dialog = openNew("recurrence");
     ASSERT_NE(dialog, nullptr);
     typeInto(dialog, "automation_code", QStringLiteral("ROAD-RULE"));
@@ -173,7 +272,7 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
     ASSERT_TRUE(waitUntil([&] { return tabs() && tabs()->isVisible(); }, 15s));
 
     // An SLA policy switched off, read back after the reload.
-    showTab(3);
+    showTab(4);
     auto* toggle = waitFor<QAbstractButton>("entity_active_sla_0");
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(toggle->isChecked());
@@ -187,6 +286,85 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
         },
         15s));
     screenshot("07_sla_off");
+
+    // The routing tab: a queue of the laboratory, read back in its list.
+    showTab(2);
+    QAbstractButton* newQueue = routingCreate("queues");
+    ASSERT_NE(newQueue, nullptr);
+    ASSERT_TRUE(routingLists(QStringLiteral("LAB-RECEPTION")));
+    newQueue->click();
+    auto* queueDialog = waitAnywhere<QDialog>("task_routing_queue_dialog");
+    ASSERT_NE(queueDialog, nullptr);
+    typeInto(queueDialog, "routing_queue_code", QStringLiteral("ROAD-DESK"));
+    typeInto(queueDialog, "routing_queue_name", QStringLiteral("Road desk"));
+    screenshotOf(queueDialog, "08_queue_dialog");
+    QPointer<QDialog> queueOpen(queueDialog);
+    queueDialog->findChild<QAbstractButton*>(QStringLiteral("routing_queue_create"))->click();
+    ASSERT_TRUE(waitUntil([&] { return queueOpen.isNull() || !queueOpen->isVisible(); }, 15s));
+    ASSERT_TRUE(routingLists(QStringLiteral("ROAD-DESK")));
+    screenshot("09_queue_listed");
+
+    // A round-robin policy to a work group; the same code again is refused.
+    showRoutingTab(1);
+    createPolicy(QStringLiteral("ROAD-ROTATION"), QStringLiteral("Road rotation"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QDialog>("task_routing_policy_dialog") == nullptr; }, 15s));
+    ASSERT_TRUE(routingLists(QStringLiteral("ROAD-ROTATION")));
+    screenshot("10_policy_listed");
+    createPolicy(QStringLiteral("ROAD-ROTATION"), QStringLiteral("Road rotation again"));
+    if (HasFatalFailure()) return;
+    auto* again = waitAnywhere<QDialog>("task_routing_policy_dialog");
+    ASSERT_NE(again, nullptr);
+    QLabel* banner = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            auto* shown = again->findChild<QWidget*>(QStringLiteral("routing_policy_banner"));
+            banner = shown && shown->isVisible() ? shown->findChild<QLabel*>() : nullptr;
+            return banner != nullptr && isDuplicateCodeText(banner->text());
+        },
+        15s))
+        << (banner ? banner->text().toStdString() : "no banner");
+    screenshotOf(again, "11_duplicate_code");
+    again->findChild<QAbstractButton*>(QStringLiteral("routing_policy_cancel"))->click();
+    ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QDialog>("task_routing_policy_dialog") == nullptr; }, 15s));
+
+    // The new queue switched off, read back after the reload.
+    showRoutingTab(0);
+    auto* queueSwitch = waitFor<QAbstractButton>("routing_queue_active_ROAD-DESK");
+    ASSERT_NE(queueSwitch, nullptr);
+    ASSERT_TRUE(queueSwitch->isChecked());
+    queueSwitch->click();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            auto* shown = waitFor<QAbstractButton>("routing_queue_active_ROAD-DESK", 100ms);
+            return shown != nullptr && !shown->isChecked() && shown->isEnabled();
+        },
+        15s));
+    screenshot("12_queue_off");
+
+    // Another facility: its own lists, without the laboratory's queues.
+    const int other = central == 0 ? 1 : 0;
+    ASSERT_GT(facilities->count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled(); }, 20s));
+    facilities->setCurrentIndex(other);
+    emit facilities->activated(other);
+    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == other; }, 20s));
+    showTab(2);
+    ASSERT_NE(routingCreate("queues"), nullptr);
+    ASSERT_TRUE(routingLists(QStringLiteral("ROAD-DESK"), false));
+    ASSERT_TRUE(routingLists(QStringLiteral("LAB-RECEPTION"), false));
+    screenshot("13_other_facility");
+
+    // Back at the laboratory, the queue is there and off.
+    facilities->setCurrentIndex(central);
+    emit facilities->activated(central);
+    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == central; }, 20s));
+    showTab(2);
+    ASSERT_NE(routingCreate("queues"), nullptr);
+    ASSERT_TRUE(routingLists(QStringLiteral("ROAD-DESK")));
+    auto* back = waitFor<QAbstractButton>("routing_queue_active_ROAD-DESK");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isChecked());
 }
 
 }  // namespace

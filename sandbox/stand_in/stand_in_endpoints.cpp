@@ -30,6 +30,7 @@
 #include "sandbox/support/support_endpoints.h"
 #include "sandbox/tasks/task_admin_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_routing_endpoints.h"
 #include "sandbox/theme/theme_endpoints.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
 
@@ -52,6 +53,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerLaboratoryEndpoints(server);
     registerTaskEndpoints(server);
     tasks::registerTaskAdminEndpoints(server);
+    tasks::registerTaskRoutingEndpoints(server);
     registerMyWorkEndpoints(server);
     registerFacilityEndpoints(server);
     registerFacilityWorkLaunchEndpoints(server);

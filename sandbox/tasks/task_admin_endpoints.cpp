@@ -6,7 +6,7 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
-#include "sandbox/security/security_store.h"
+#include "sandbox/tasks/task_admin_scope.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_files.h"
 #include "sandbox/tasks/task_rules.h"
@@ -19,8 +19,6 @@
 namespace nuvra::sandbox::tasks {
 // Named: the folder compiles as one unit.
 namespace admin_api {
-
-const QString kManage = QStringLiteral("organization.manage");
 
 struct Kind {
     const char* collection;
@@ -75,16 +73,10 @@ public:
     }
 
     bool ownFacility(const Caller& caller, const QString& facility) const {
-        const ResourceScope scope{std::nullopt, caller.organization, std::nullopt, std::nullopt};
-        return server_.resources().find(QLatin1String(facilitiesCollection), facility, scope).has_value() &&
-               memberAt(server_, caller.user.id, caller.organization, facility);
+        return tasks::ownFacility(server_, caller, facility);
     }
 
-    void requireManage(const Caller& caller, const QString& facility) const {
-        Caller at = caller;
-        at.facility = facility;
-        security::requireRight(server_, at, kManage);
-    }
+    void requireManage(const Caller& caller, const QString& facility) const { tasks::requireManage(server_, caller, facility); }
 
     ResourceScope organizationScope(const Caller& caller) const {
         return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt};
@@ -124,25 +116,7 @@ public:
         return HttpReply::envelope(wrapped ? Json{{"results", list}} : list);
     }
 
-    // The scope a new entity names must be the caller's own.
-    QString checkedScope(const Caller& caller, const Json& body) const {
-        if (readString(body, "tenant_id") != caller.tenant) throw elsewhere();
-        const QString type = readString(body, "scope_type").toUpper();
-        const QString uuid = readString(body, "scope_uuid");
-        if (type == QLatin1String("FACILITY")) {
-            if (!ownFacility(caller, uuid)) throw elsewhere();
-            return uuid;
-        }
-        if (type == QLatin1String("ORGANIZATION")) {
-            if (uuid != caller.organization) throw elsewhere();
-            return {};
-        }
-        if (type == QLatin1String("TENANT")) {
-            if (uuid != caller.tenant) throw elsewhere();
-            return {};
-        }
-        throw invalid(QStringLiteral("scope_type must be FACILITY, ORGANIZATION or TENANT."));
-    }
+    QString checkedScope(const Caller& caller, const Json& body) const { return checkedAdminScope(server_, caller, body); }
 
     std::optional<ResourceRow> findIn(const Caller& caller, const char* collection, const QString& id) const {
         if (id.isEmpty()) return std::nullopt;
@@ -348,7 +322,7 @@ void registerTaskAdminEndpoints(SandboxServer& server) {
     seedDemoTaskAdministration(server);
     auto s = std::make_shared<TaskAdminStandIn>(server);
     auto& routes = server.routes();
-    const ScopeRule scope{true, ScopeRule::Need::Required, ScopeRule::Need::Required, ScopeRule::Need::Optional, {}};
+    const ScopeRule scope = taskAdminRouteScope();
     const QString base = QStringLiteral("/api/v1/assignments/");
     using P = const PathParams&;
     using R = const SandboxRequest&;

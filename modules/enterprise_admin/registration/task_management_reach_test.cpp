@@ -1,15 +1,18 @@
 // The task management console reached as each demo account would, through
 // the frame's sidebar, against the stand-in back end as its own process: the
 // administrator opens it and sees Central Laboratory's tasks and automation;
-// the laboratory technician gets the denial view.
+// its routing tab lists the laboratory's queues and policies and, for another facility, that
+// facility's own; the laboratory technician gets the denial view.
 
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/tasks/admin/presentation/task_management_admin_page.h"
 #include "platform/tasks/admin/presentation/task_management_task_tab.h"
+#include "platform/tasks/admin/presentation/task_routing_admin_page.h"
 #include "testing/screenshots.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -60,6 +63,68 @@ TEST_F(TaskManagementReach, TheAdministratorOpensTheConsoleFromTheSidebar) {
     console->tabs()->setCurrentIndex(1);
     ASSERT_TRUE(waitUntil([&] { return console->taskTab()->page().pages == 3; }, std::chrono::seconds(5)));
     testing::saveScreenshot(&frame, QStringLiteral("tasks/admin"), QStringLiteral("reach_admin_tasks"));
+}
+
+TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
+    design::NuvraFacilityDirectory::setLoader({});
+    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    if (HasFatalFailure()) return;
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    ASSERT_TRUE(frameReady(frame));
+    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kAssetsGroup, kTaskManagementEntry));
+    visibleButton(&frame, kTaskManagementEntry)->click();
+    TaskManagementAdminPage* console = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (console = shownConsole(frame)) != nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return !console->isLoading(); }, std::chrono::seconds(15)));
+    console->tabs()->setCurrentIndex(2);
+    const auto codes = [](const auto& entries, auto code) {
+        QStringList found;
+        for (const auto& entry : entries) found << code(entry);
+        return found;
+    };
+    const auto queueCode = [](const TaskQueueModel& q) { return q.queueCode; };
+    const auto policyCode = [](const TaskRoutingPolicyModel& p) { return p.policyCode; };
+    // A new page for the facility picked, with that facility's lists; the
+    // one before leaves the console.
+    const auto pick = [&](const QString& facility) -> TaskRoutingAdminPage* {
+        QPointer<TaskRoutingAdminPage> before = console->routingPage();
+        console->selectFacility({facility, facility});
+        TaskRoutingAdminPage* after = nullptr;
+        const bool loaded = waitUntil(
+            [&] {
+                after = console->routingPage();
+                return !console->isLoading() && after != before.data() && !after->isLoading();
+            },
+            std::chrono::seconds(15));
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(after->key(), QStringLiteral("routing_") + facility);
+        EXPECT_EQ(console->tabs()->indexOf(before), -1);
+        EXPECT_EQ(console->tabs()->widget(2), after);
+        EXPECT_EQ(console->tabs()->currentWidget(), after);
+        EXPECT_FALSE(after->error().has_value());
+        return after;
+    };
+
+    // Without a facility in the context: every queue and policy of the organization.
+    TaskRoutingAdminPage* whole = console->routingPage();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->key(), QStringLiteral("routing_"));
+    ASSERT_TRUE(waitUntil([&] { return !whole->isLoading(); }, std::chrono::seconds(15)));
+    ASSERT_FALSE(whole->error().has_value()) << whole->error()->toStdString();
+    for (const char* code : {"LAB-RECEPTION", "TENANT-DESK", "ORG-INTAKE"})
+        EXPECT_TRUE(codes(whole->queues(), queueCode).contains(QLatin1String(code))) << code;
+
+    TaskRoutingAdminPage* laboratory = pick(QStringLiteral("6f1c2a10-0000-4000-8000-000000000100"));
+    EXPECT_TRUE(codes(laboratory->queues(), queueCode).contains(QStringLiteral("LAB-RECEPTION")));
+    EXPECT_FALSE(codes(laboratory->queues(), queueCode).contains(QStringLiteral("TENANT-DESK")));
+    EXPECT_TRUE(codes(laboratory->policies(), policyCode).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
+    EXPECT_FALSE(codes(laboratory->policies(), policyCode).contains(QStringLiteral("ORG-TESTS-ROTATION")));
+    EXPECT_EQ(laboratory->policyLines().size(), int(laboratory->policies().size()));
+    testing::saveScreenshot(&frame, QStringLiteral("tasks/routing"), QStringLiteral("reach_admin_routing"));
+
+    TaskRoutingAdminPage* education = pick(QStringLiteral("6f1c2a10-0000-4000-8000-000000000200"));
+    EXPECT_FALSE(codes(education->queues(), queueCode).contains(QStringLiteral("LAB-RECEPTION")));
+    EXPECT_FALSE(codes(education->policies(), policyCode).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
 }
 
 TEST_F(TaskManagementReach, TheTechnicianGetsTheDenialView) {

@@ -94,7 +94,8 @@ TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {
     EXPECT_TRUE(runTask(calls.resolveOpenTarget(kOpenTask)).allowed);
     // The technician may not assign: only the own queues can be read.
     EXPECT_THROW(runTask(calls.getTaskQueues()), NuvraApiException);
-    EXPECT_EQ(runTask(calls.getTaskQueues(true)).size(), 3u);
+    // The laboratory's two active queues, the tenant's desk and the organization's intake desk.
+    EXPECT_EQ(runTask(calls.getTaskQueues(true)).size(), 4u);
     EXPECT_EQ(runTask(calls.getRoutingPolicies(QStringLiteral("laboratory.result_set"))).size(), 1u);
 
     const PlatformTaskModel completed = runTask(calls.completeTask(kOpenTask, QStringLiteral("Done")));

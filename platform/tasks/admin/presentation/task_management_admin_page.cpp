@@ -14,6 +14,7 @@
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/admin/presentation/task_automation_entity_dialog.h"
 #include "platform/tasks/admin/presentation/task_management_task_tab.h"
+#include "platform/tasks/admin/presentation/task_routing_admin_page.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/service/task_facility_scope.h"
@@ -299,7 +300,30 @@ QCoro::Task<> TaskManagementAdminPage::createManualTask() {
     if (self && created) startLoad();
 }
 
+TaskRoutingAdminPage* TaskManagementAdminPage::syncRoutingPage() {
+    const QString key = QStringLiteral("routing_") + TaskFacilityScope::activeFacilityId();
+    if (routingPage_ != nullptr && routingPage_->key() == key) return routingPage_;
+    int index = -1;
+    const int current = tabs_->currentIndex();
+    if (routingPage_ != nullptr) {
+        index = tabs_->indexOf(routingPage_);
+        if (index >= 0) tabs_->removeTab(index);
+        routingPage_->deleteLater();
+    }
+    routingPage_ = new TaskRoutingAdminPage(key, {.makeService = options_.makeTaskService, .text = t_});
+    routingPage_->setObjectName(QStringLiteral("tab_routing"));
+    if (index >= 0) {
+        const QColor iconColour = palette().color(QPalette::WindowText);
+        tabs_->insertTab(index, routingPage_, design::themedIcon(QStringLiteral("route"), 18, iconColour),
+                         text("taskManagementRoutingTab"));
+        // The selected tab stays selected, the routing tab too.
+        tabs_->setCurrentIndex(current);
+    }
+    return routingPage_;
+}
+
 void TaskManagementAdminPage::render() {
+    syncRoutingPage();
     design::NuvraFacilitySelectorParams selector;
     selector.facilities = facilities_;
     selector.selectedId = TaskFacilityScope::selection().value();
@@ -321,7 +345,8 @@ void TaskManagementAdminPage::rebuildTabs() {
     while (tabs_->count() > 0) {
         QWidget* page = tabs_->widget(0);
         tabs_->removeTab(0);
-        page->deleteLater();
+        // The routing page keeps its own lists while its facility stays.
+        if (page != routingPage_) page->deleteLater();
     }
     const QColor iconColour = palette().color(QPalette::WindowText);
     const auto icon = [&](const char* name) { return design::themedIcon(QLatin1String(name), 18, iconColour); };
@@ -331,13 +356,14 @@ void TaskManagementAdminPage::rebuildTabs() {
         [this](const PlatformTaskModel& task) { fireAndForget(openTask(task), QStringLiteral("open task")); });
     taskTab_->setTasks(snapshot_.tasks);
     tabs_->addTab(taskTab_, icon("task_alt_outlined"), text("taskManagementTasksTab"));
+    tabs_->addTab(syncRoutingPage(), icon("route"), text("taskManagementRoutingTab"));
     tabs_->addTab(entityTab(TaskAdminEntityKind::template_, false, false), icon("auto_awesome_outlined"),
                   text("taskManagementAutomationTab"));
     tabs_->addTab(entityTab(TaskAdminEntityKind::sla, true, false), icon("timer_outlined"), text("taskManagementSlaPolicies"));
     tabs_->addTab(entityTab(TaskAdminEntityKind::recurrence, false, true), icon("repeat"), text("taskManagementRecurrenceRules"));
     tabs_->addTab(entityTab(TaskAdminEntityKind::escalation, false, false), icon("trending_up"),
                   text("taskManagementEscalationRules"));
-    static const char* const objectNames[] = {"tab_overview", "tab_tasks",      "tab_templates",
+    static const char* const objectNames[] = {"tab_overview", "tab_tasks",      "tab_routing",   "tab_templates",
                                               "tab_sla",      "tab_recurrence", "tab_escalation"};
     for (int i = 0; i < tabs_->count(); ++i) tabs_->widget(i)->setObjectName(QLatin1String(objectNames[i]));
     if (current >= 0) tabs_->setCurrentIndex(current);
@@ -490,7 +516,7 @@ void TaskManagementAdminPage::resizeEvent(QResizeEvent* event) {
 }
 
 QStringList TaskManagementAdminPage::entityLines(TaskAdminEntityKind kind) const {
-    static const int tabOf[] = {2, 3, 4, 5};
+    static const int tabOf[] = {3, 4, 5, 6};
     QStringList lines;
     QWidget* tab = tabs_->widget(tabOf[int(kind)]);
     if (tab == nullptr) return lines;

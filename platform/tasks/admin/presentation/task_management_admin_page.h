@@ -4,6 +4,7 @@
 #include "platform/tasks/admin/models/task_admin_models.h"
 #include "platform/tasks/admin/presentation/task_admin_text.h"
 #include "platform/tasks/admin/services/task_administration_service.h"
+#include "platform/tasks/service/platform_task_service.h"
 
 #include <QCoro/QCoroTask>
 
@@ -26,6 +27,7 @@ class NuvraIconButton;
 }  // namespace design
 
 class TaskManagementTaskTab;
+class TaskRoutingAdminPage;
 
 // How the console reaches what lies outside it; tests script these.
 struct TaskManagementAdminPageOptions {
@@ -38,6 +40,8 @@ struct TaskManagementAdminPageOptions {
     std::function<QCoro::Task<>(QWidget*, QString taskUuid)> openTask;
     // The manual task form; completes with whether a task was created.
     std::function<QCoro::Task<bool>(QWidget*)> createManualTask;
+    // The routing tab's task service; the default one when empty.
+    std::function<PlatformTaskService()> makeTaskService;
     TaskAdminText text;
 };
 
@@ -68,6 +72,8 @@ public:
     int loadsStarted() const { return generation_; }
     QTabWidget* tabs() const { return tabs_; }
     TaskManagementTaskTab* taskTab() const { return taskTab_; }
+    // The routing tab, made afresh for each facility.
+    TaskRoutingAdminPage* routingPage() const { return routingPage_; }
     // "kind: code • detail" lines of an entity tab, as shown.
     QStringList entityLines(TaskAdminEntityKind kind) const;
     // The count shown on each overview card, in card order.
@@ -93,6 +99,8 @@ private:
     QWidget* overviewTab();
     QWidget* entityTab(TaskAdminEntityKind kind, bool slaAction, bool recurrenceAction);
     void startLoad();
+    // The routing page of the active facility, made when the facility changed.
+    TaskRoutingAdminPage* syncRoutingPage();
 
     TaskManagementAdminPageOptions options_;
     TaskAdminText t_;
@@ -112,6 +120,7 @@ private:
     QWidget* failed_;
     QTabWidget* tabs_;
     TaskManagementTaskTab* taskTab_ = nullptr;
+    TaskRoutingAdminPage* routingPage_ = nullptr;
     std::vector<QWidget*> actionControls_;
     QGridLayout* overviewGrid_ = nullptr;
     std::vector<QWidget*> overviewCards_;

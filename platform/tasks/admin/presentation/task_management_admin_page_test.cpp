@@ -3,6 +3,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/tasks/admin/presentation/task_admin_widget_test_support.h"
 #include "platform/tasks/admin/presentation/task_management_task_tab.h"
+#include "platform/tasks/admin/presentation/task_routing_admin_page.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/screenshots.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -57,6 +59,7 @@ protected:
     std::unique_ptr<TaskManagementAdminPage> page(TaskManagementAdminPageOptions options = {}) {
         const QUrl base = backend.baseUrl();
         options.makeService = [base] { return TaskAdministrationService(tasks_test::clientOn(base)); };
+        options.makeTaskService = [base] { return PlatformTaskService({.apiClient = tasks_test::clientOn(base)}); };
         if (!options.text) options.text = task_admin_test::keyText();
         auto made = std::make_unique<TaskManagementAdminPage>(std::move(options), &window);
         return made;
@@ -194,6 +197,39 @@ TEST_F(TaskConsole, EntityRowsShowTheirCodeAndDetail) {
               (QStringList{"R-1 • taskFrequencyWeekly", "R-2 • taskFrequencyDaily • 2027-01-01T08:00:00.000"}));
     EXPECT_EQ(console->entityLines(TaskAdminEntityKind::sla), (QStringList{"S • taskDurationMinutes(count=)"}));
     EXPECT_EQ(console->overviewCounts(), (QStringList{"1", "0", "0", "0", "1", "2", "0"}));
+}
+
+TEST_F(TaskConsole, TheRoutingTabIsMadeAfreshForEachFacilityAndKeptOtherwise) {
+    offered = {{"fac-ctx", "Central"}, {"fac-1", "North"}};
+    // Each facility's own queue, the one the header names.
+    backend.on("GET", kBase + "queues/").handle([](const testing::RecordedRequest& request) {
+        const std::string facility = request.header("x-facility-id").toStdString();
+        return testing::ScriptedResponse::json(200, envelope(Json::array({Json{{"uuid", "q-" + facility},
+                                                                               {"queue_code", "Q-" + facility},
+                                                                               {"scope_type", "FACILITY"},
+                                                                               {"scope_uuid", facility}}})));
+    });
+    auto console = page();
+    settle(*console);
+    QPointer<TaskRoutingAdminPage> first = console->routingPage();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->key(), QStringLiteral("routing_fac-ctx"));
+    EXPECT_EQ(console->tabs()->widget(2), first.data());
+    EXPECT_EQ(console->tabs()->tabText(2), QStringLiteral("taskManagementRoutingTab"));
+    ASSERT_TRUE(testing::waitUntil([&] { return !first->isLoading(); }));
+    EXPECT_EQ(first->queueLines(), (QStringList{"Q-fac-ctx • taskScopeFacility"}));
+    // A reload in the same facility keeps the page.
+    console->tabs()->setCurrentIndex(2);
+    runTask(console->load());
+    EXPECT_EQ(console->routingPage(), first.data());
+    console->selectFacility({"fac-1", "North"});
+    settle(*console);
+    TaskRoutingAdminPage* second = console->routingPage();
+    EXPECT_EQ(second->key(), QStringLiteral("routing_fac-1"));
+    EXPECT_EQ(console->tabs()->widget(2), second);
+    EXPECT_EQ(console->tabs()->currentIndex(), 2);
+    ASSERT_TRUE(testing::waitUntil([&] { return first.isNull() && !second->isLoading(); }));
+    EXPECT_EQ(second->queueLines(), (QStringList{"Q-fac-1 • taskScopeFacility"}));
 }
 
 TEST(TaskConsoleOverview, ColumnsFollowTheWidth) {
