@@ -162,6 +162,11 @@ void HttpConnection::evict() {
     close();
 }
 
+void HttpConnection::drop() {
+    socket->abort();
+    deleteLater();
+}
+
 void HttpConnection::timedOut() {
     if (busy) return;
     if (reader.started() || !buffer.isEmpty()) {
@@ -187,10 +192,7 @@ void HttpConnection::close() {
     connect(socket, &QTcpSocket::bytesWritten, this, endWrites);
     socket->flush();
     endWrites();
-    QTimer::singleShot(kLingerTime, this, [this] {
-        socket->abort();
-        deleteLater();
-    });
+    QTimer::singleShot(kLingerTime, this, [this] { drop(); });
 }
 
 }  // namespace nuvra::sandbox

@@ -39,6 +39,9 @@ public:
     // A connection that is not being served may make room for a new one.
     bool evictable() const { return !busy && !closing; }
     void evict();
+    // Its last answer is out and it only waits for the client to hang up.
+    bool answered() const { return halfClosed; }
+    void drop();
 
 private:
     void readAvailable();

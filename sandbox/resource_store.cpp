@@ -66,9 +66,10 @@ std::optional<ResourceRow> ResourceStore::find(const QString& collection, const 
     QString sql = QStringLiteral("SELECT ") + rowColumns + QStringLiteral(" FROM resources WHERE collection = ? AND id = ?");
     QVariantList binds{collection, id};
     appendScope(scope, sql, binds);
-    QSqlQuery q = db.run(sql, binds);
-    if (!q.next()) return std::nullopt;
-    return readRow(q);
+    return db.remembered(sql, binds, [](QSqlQuery& q) -> std::optional<ResourceRow> {
+        if (!q.next()) return std::nullopt;
+        return readRow(q);
+    });
 }
 
 ResourceRow ResourceStore::insert(ResourceRow row) {
@@ -140,8 +141,8 @@ ListResult ResourceStore::list(const ListQuery& query) const {
     }
 
     ListResult result;
-    QSqlQuery count = db.run(QStringLiteral("SELECT COUNT(*)") + where, binds);
-    if (count.next()) result.total = count.value(0).toLongLong();
+    result.total = db.remembered(QStringLiteral("SELECT COUNT(*)") + where, binds,
+                                 [](QSqlQuery& count) { return count.next() ? count.value(0).toLongLong() : qint64(0); });
 
     QString sql = QStringLiteral("SELECT ") + rowColumns + where + QStringLiteral(" ORDER BY ");
     QVariantList pageBinds = binds;
@@ -156,8 +157,11 @@ ListResult ResourceStore::list(const ListQuery& query) const {
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
     pageBinds.append(query.limit);
     pageBinds.append(query.offset);
-    QSqlQuery page = db.run(sql, pageBinds);
-    while (page.next()) result.rows.push_back(readRow(page));
+    result.rows = db.remembered(sql, pageBinds, [](QSqlQuery& page) {
+        std::vector<ResourceRow> rows;
+        while (page.next()) rows.push_back(readRow(page));
+        return rows;
+    });
     return result;
 }
 

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -180,6 +186,38 @@ TEST_F(SandboxConnection, AtTheCapTheOldestUnservedConnectionMakesRoom) {
     EXPECT_EQ(server->connectionCount(), 4);
     EXPECT_FALSE(held[2]->closed());
     EXPECT_FALSE(held[3]->closed());
+}
+
+// Clients that got their last answer but have not hung up yet make room
+// before anyone who is still to be served.
+TEST_F(SandboxConnection, AtTheCapAnsweredConnectionsMakeRoomFirst) {
+    std::vector<int> answeredClients;
+    for (int i = 0; i < 4; ++i) {
+        // A plain socket: nothing in this process reads it or hangs it up.
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        answeredClients.push_back(fd);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const QByteArray request = "GET /api/v1/health/ HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n";
+        ASSERT_EQ(::send(fd, request.constData(), size_t(request.size()), 0), request.size());
+        // Answered and hung up on by the server, while the client stays.
+        ASSERT_TRUE(nuvra::testing::waitUntil([fd] {
+            pollfd p{fd, POLLRDHUP, 0};
+            return ::poll(&p, 1, 0) == 1 && (p.revents & POLLRDHUP);
+        }));
+    }
+    EXPECT_EQ(server->connectionCount(), 4);
+    RawClient idle(port);
+    RawClient newcomer(port);
+    newcomer.write("GET /api/v1/health/ HTTP/1.1\r\n" + host + "\r\n");
+    EXPECT_EQ(statusOf(newcomer.readResponse()), 200);
+    EXPECT_FALSE(idle.closed());
+    EXPECT_EQ(server->connectionCount(), 4);
+    for (int fd : answeredClients) ::close(fd);
 }
 
 TEST(SandboxDatabaseFile, IsReadableByItsOwnerOnly) {

@@ -136,12 +136,42 @@ void SandboxDatabase::reset() {
     });
 }
 
-QString SandboxDatabase::meta(const QString& key) const {
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
-    query.addBindValue(key);
-    if (query.exec() && query.next()) return query.value(0).toString();
-    return {};
+QString SandboxDatabase::rememberedKey(const char* reader, const QString& sql, const QVariantList& binds) const {
+    // Lengths go before texts, so no two different reads share a key.
+    QString key = QLatin1String(reader) + u'\n' + QString::number(sql.size()) + u':' + sql;
+    for (const QVariant& value : binds) {
+        const QString text =
+            value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray().toHex()) : value.toString();
+        key += u'\n' + QString::number(value.typeId()) + u':' + QString::number(text.size()) + u':' + text;
+    }
+    return key;
+}
+
+const std::any* SandboxDatabase::recall(const QString& key) const {
+    if (rememberedAt != changes) return nullptr;
+    const auto found = rememberedReads.find(key);
+    return found == rememberedReads.end() ? nullptr : &found->second;
+}
+
+void SandboxDatabase::keep(const QString& key, qint64 changesBefore, std::any value) const {
+    // A read that wrote on the way is not kept.
+    if (changes != changesBefore) return;
+    constexpr std::size_t kMostRemembered = 4096;
+    if (rememberedAt != changes || rememberedReads.size() >= kMostRemembered) {
+        rememberedReads.clear();
+        rememberedAt = changes;
+    }
+    rememberedReads.insert_or_assign(key, std::move(value));
+}
+
+QString SandboxDatabase::meta(const QString& key) {
+    // A failed read is no value.
+    try {
+        return remembered(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {key},
+                          [](QSqlQuery& query) { return query.next() ? query.value(0).toString() : QString(); });
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 void SandboxDatabase::setMeta(const QString& key, const QString& value) {

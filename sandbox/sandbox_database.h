@@ -6,7 +6,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <any>
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace nuvra::sandbox {
 
@@ -23,10 +27,16 @@ public:
     // Runs one statement with positional bindings; throws std::runtime_error on failure.
     QSqlQuery run(const QString& sql, const QVariantList& binds = {});
 
+    // What `read` makes of a SELECT's rows, kept while changeCount() stays the
+    // same: reads that repeat between writes run their statement once. `read`
+    // must depend on nothing but the rows (each call site is its own entry).
+    template <class Read>
+    std::invoke_result_t<Read&, QSqlQuery&> remembered(const QString& sql, const QVariantList& binds, Read read);
+
     // Drops every table and creates the schema again.
     void reset();
 
-    QString meta(const QString& key) const;
+    QString meta(const QString& key);
     void setMeta(const QString& key, const QString& value);
 
     // Injectable time for expiry tests.
@@ -45,12 +55,30 @@ public:
 
 private:
     void createSchema();
+    QString rememberedKey(const char* reader, const QString& sql, const QVariantList& binds) const;
+    const std::any* recall(const QString& key) const;
+    void keep(const QString& key, qint64 changesBefore, std::any value) const;
 
     QString connectionName;
     QSqlDatabase db;
     std::function<QDateTime()> clock;
     int transactionDepth = 0;
     qint64 changes = 0;
+    // Answers of remembered(), all made at `rememberedAt`.
+    mutable std::unordered_map<QString, std::any> rememberedReads;
+    mutable qint64 rememberedAt = -1;
 };
+
+template <class Read>
+std::invoke_result_t<Read&, QSqlQuery&> SandboxDatabase::remembered(const QString& sql, const QVariantList& binds, Read read) {
+    using Value = std::invoke_result_t<Read&, QSqlQuery&>;
+    const QString key = rememberedKey(typeid(Read).name(), sql, binds);
+    if (const std::any* kept = recall(key)) return std::any_cast<const Value&>(*kept);
+    const qint64 before = changes;
+    QSqlQuery query = run(sql, binds);
+    Value value = read(query);
+    keep(key, before, value);
+    return value;
+}
 
 }  // namespace nuvra::sandbox

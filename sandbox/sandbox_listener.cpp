@@ -11,6 +11,9 @@ namespace nuvra::sandbox {
 SandboxListener::SandboxListener(ConnectionLimits limits, HttpRequestReader::BodyLimit bodyLimit,
                                  HttpRequestReader::HeadCheck headCheck, HttpConnection::Responder responder)
     : limits(limits), bodyLimit(std::move(bodyLimit)), headCheck(std::move(headCheck)), responder(std::move(responder)) {
+    // As many clients as may be connected can wait to be accepted: a refused
+    // connection attempt is retried by its client only a second later.
+    setListenBacklogSize(limits.maxConnections);
     // Out of descriptors: stop accepting for a moment instead of spinning.
     connect(this, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
         pauseAccepting();
@@ -23,6 +26,16 @@ void SandboxListener::incomingConnection(qintptr descriptor) {
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
+    }
+    // A connection that has given its last answer makes room first.
+    if (int(connections.size()) >= limits.maxConnections) {
+        const auto answered =
+            std::find_if(connections.begin(), connections.end(), [](HttpConnection* c) { return c->answered(); });
+        if (answered != connections.end()) {
+            HttpConnection* done = *answered;
+            connections.erase(answered);
+            done->drop();
+        }
     }
     if (int(connections.size()) >= limits.maxConnections) {
         const auto idle = std::find_if(connections.begin(), connections.end(), [](HttpConnection* c) { return c->evictable(); });

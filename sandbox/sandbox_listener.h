@@ -9,9 +9,10 @@
 namespace nuvra::sandbox {
 
 // Accepts loopback clients up to a cap and gives each an HttpConnection.
-// At the cap the oldest connection that is not being served makes room, so
-// idle or half-sent sockets cannot lock everyone out; when every connection
-// is being served the newcomer gets 503.
+// At the cap a connection that has given its last answer makes room, else
+// the oldest connection that is not being served, so idle or half-sent
+// sockets cannot lock everyone out; when every connection is being served
+// the newcomer gets 503.
 class SandboxListener : public QTcpServer {
 public:
     SandboxListener(ConnectionLimits limits, HttpRequestReader::BodyLimit bodyLimit, HttpRequestReader::HeadCheck headCheck,

@@ -67,9 +67,11 @@ void UserDirectory::setDemoPassword(const QString& password) {
 }
 
 std::optional<UserAccount> UserDirectory::findById(const QString& id) const {
-    QSqlQuery q = db.run(QStringLiteral("SELECT ") + userColumns + QStringLiteral(" FROM users WHERE id = ?"), {id});
-    if (!q.next()) return std::nullopt;
-    return readUser(q);
+    return db.remembered(QStringLiteral("SELECT ") + userColumns + QStringLiteral(" FROM users WHERE id = ?"), {id},
+                         [](QSqlQuery& q) -> std::optional<UserAccount> {
+                             if (!q.next()) return std::nullopt;
+                             return readUser(q);
+                         });
 }
 
 std::optional<UserAccount> UserDirectory::findByEmail(const QString& email) const {
@@ -129,14 +131,14 @@ const QString membershipColumns = QStringLiteral(
 }  // namespace
 
 std::vector<Membership> UserDirectory::memberships(const QString& userId) const {
-    QSqlQuery q = db.run(
-        membershipColumns + QStringLiteral("user_id = ? AND status = 'ACTIVE' ORDER BY organization_id, facility_id"), {userId});
-    return membershipsFrom(q);
+    return db.remembered(
+        membershipColumns + QStringLiteral("user_id = ? AND status = 'ACTIVE' ORDER BY organization_id, facility_id"), {userId},
+        [](QSqlQuery& q) { return membershipsFrom(q); });
 }
 
 std::vector<Membership> UserDirectory::allMemberships(const QString& userId) const {
-    QSqlQuery q = db.run(membershipColumns + QStringLiteral("user_id = ? ORDER BY organization_id, facility_id"), {userId});
-    return membershipsFrom(q);
+    return db.remembered(membershipColumns + QStringLiteral("user_id = ? ORDER BY organization_id, facility_id"), {userId},
+                         [](QSqlQuery& q) { return membershipsFrom(q); });
 }
 
 std::vector<Membership> UserDirectory::facilityMemberships(const QString& organizationId) const {

@@ -308,7 +308,11 @@ void BM_ContextAndHomeUnderManyReaders(benchmark::State& state) {
                                              authorizedGet(port, "/api/v1/public-portals/home/authenticated-projection/", token)};
             clients.push_back(std::make_unique<Repeater>(port, std::move(requests), [&](size_t index, int status, double ms) {
                 ++completed;
-                if (status != 200) ++errors;
+                if (status != 200) {
+                    ++errors;
+                    if (qEnvironmentVariableIsSet("BENCH_SANDBOX_VERBOSE"))
+                        std::fprintf(stderr, "unexpected status %d\n", status);
+                }
                 (index == 0 ? contextMs : homeMs).push_back(ms);
             }));
         }

@@ -58,6 +58,9 @@ void VisualThemeApplier::applyToApplication(std::shared_ptr<const VisualTheme> s
     // Widgets polished under a style sheet keep the font they had then; only
     // a repolish hands them a new application font.
     if (sheet != s.styleSheet || (fontChanged && !sheet.isEmpty())) {
+        // Qt restyles a widget once per ancestor when one sheet replaces
+        // another; dropping the old sheet first restyles each widget once.
+        if (!sheet.isEmpty() && !app->styleSheet().isEmpty()) app->setStyleSheet(QString());
         app->setStyleSheet(sheet);
         s.styleSheet = std::move(sheet);
         ++s.styleSheetApplications;

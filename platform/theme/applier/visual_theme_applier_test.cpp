@@ -7,8 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
+
+#include <memory>
 
 namespace nuvra::theme {
 namespace {
@@ -96,6 +105,75 @@ TEST(VisualThemeApplier, AppliesOncePerChangeAndSetsFusionAndPalette) {
     // Under the sheet's wrapper the base style is Fusion.
     VisualThemeApplier::resetForTesting();
     EXPECT_EQ(QApplication::style()->name().toLower(), u"fusion");
+}
+
+// Cards of a label, a field, a drop-down and buttons of two variants.
+std::unique_ptr<QWidget> cardsWindow() {
+    auto window = std::make_unique<QWidget>();
+    auto* grid = new QGridLayout(window.get());
+    for (int i = 0; i < 4; ++i) {
+        auto* card = new QFrame(window.get());
+        card->setProperty(kCardProperty, true);
+        auto* layout = new QGridLayout(card);
+        layout->addWidget(new QLabel(QStringLiteral("Label %1").arg(i), card), 0, 0);
+        auto* field = new QLineEdit(card);
+        field->setPlaceholderText(QStringLiteral("Type here"));
+        layout->addWidget(field, 0, 1);
+        auto* combo = new QComboBox(card);
+        combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+        layout->addWidget(combo, 1, 0);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), card);
+        cancel->setProperty(kButtonVariantProperty, QStringLiteral("outlined"));
+        layout->addWidget(cancel, 1, 1);
+        auto* go = new QPushButton(QStringLiteral("Go"), card);
+        go->setEnabled(i % 2 == 0);
+        layout->addWidget(go, 2, 1);
+        grid->addWidget(card, i / 2, i % 2);
+    }
+    window->resize(640, 360);
+    window->show();
+    return window;
+}
+
+QImage lookOf(QWidget& window) {
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+// Switching from one theme to another leaves nothing of the first: every
+// pixel is as if the second had been the only one ever applied.
+TEST(VisualThemeApplier, ASwitchedThemeLooksLikeTheSameThemeAppliedAlone) {
+    const VisualTheme light = themeFrom(kTokens);
+    const VisualTheme dark = themeFrom(Json::object(), Brightness::dark);
+    struct Case {
+        const char* name;
+        std::vector<const VisualTheme*> before;
+        const VisualTheme* last;
+    };
+    const Case cases[] = {
+        {"light to dark", {&light}, &dark}, {"dark to light", {&dark}, &light}, {"light, dark, light", {&light, &dark}, &light}};
+    // Widgets made before the application font changes keep theirs; here
+    // every window is made under the theme's font.
+    VisualThemeApplier::applyToApplication(light);
+    for (const Case& c : cases) {
+        VisualThemeApplier::resetForTesting();
+        auto alone = cardsWindow();
+        VisualThemeApplier::applyToApplication(*c.last);
+        const QImage expected = lookOf(*alone);
+        alone.reset();
+
+        VisualThemeApplier::resetForTesting();
+        auto switched = cardsWindow();
+        for (const VisualTheme* theme : c.before) {
+            VisualThemeApplier::applyToApplication(*theme);
+            QApplication::processEvents();
+        }
+        VisualThemeApplier::applyToApplication(*c.last);
+        const QImage got = lookOf(*switched);
+        ASSERT_EQ(got.size(), expected.size()) << c.name;
+        EXPECT_TRUE(got == expected) << c.name;
+    }
+    VisualThemeApplier::resetForTesting();
 }
 
 TEST(NuvraThemeFor, NearestCarrierThenApplicationThenBuiltIn) {
