@@ -11,15 +11,12 @@
 #include "platform/design_system/support/icons.h"
 #include "platform/routing/service/platform_routing_service.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace nuvra::lab {
 
@@ -65,37 +62,18 @@ bool labNavItemOpensInShell(const LabNavItem& item) {
 }
 
 LabSidebar::LabSidebar(LabShellState& state, LabSidebarParams params, QWidget* parent)
-    : QWidget(parent),
+    : WorkspaceRail(kExpandedWidth, kCollapsedWidth, params.inDrawer, parent),
       state_(state),
       params_(std::move(params)),
-      layout_(new QVBoxLayout(this)),
-      widthAnimation_(new QVariantAnimation(this)) {
+      layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("LabSidebar"));
     layout_->setContentsMargins(0, 0, 0, 0);
-    widthAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(widthAnimation_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setFixedWidth(value.toInt()); });
     connect(&state_, &LabShellState::changed, this, &LabSidebar::rebuild);
-    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, &LabSidebar::rebuild);
     setFixedWidth(targetWidth());
     rebuild();
 }
 
 bool LabSidebar::isExpanded() const { return params_.inDrawer || state_.isSidebarPinned() || state_.isSidebarHovered(); }
-
-void LabSidebar::animateWidth() {
-    const int target = targetWidth();
-    if (width() == target && widthAnimation_->state() != QAbstractAnimation::Running) return;
-    widthAnimation_->stop();
-    if (design::controlThemeFor(this).reduceAnimations) {
-        setFixedWidth(target);
-        return;
-    }
-    widthAnimation_->setDuration(200);
-    widthAnimation_->setStartValue(width());
-    widthAnimation_->setEndValue(target);
-    widthAnimation_->start();
-}
 
 QWidget* LabSidebar::header() {
     const design::ControlTheme theme = design::controlThemeFor(this);
@@ -280,28 +258,6 @@ void LabSidebar::rebuild() {
     animateWidth();
 }
 
-void LabSidebar::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
-    if (!params_.inDrawer) state_.setSidebarHovered(true);
-}
-
-void LabSidebar::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
-    if (!params_.inDrawer) state_.setSidebarHovered(false);
-}
-
-void LabSidebar::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
-}
-
-void LabSidebar::paintEvent(QPaintEvent*) {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    QPainter painter(this);
-    painter.fillRect(rect(), theme.sidebarBackground);
-    painter.setPen(theme.sidebarDivider);
-    const int edge = layoutDirection() == Qt::RightToLeft ? 0 : width() - 1;
-    painter.drawLine(edge, 0, edge, height());
-}
+void LabSidebar::hoverChanged(bool over) { state_.setSidebarHovered(over); }
 
 }  // namespace nuvra::lab

@@ -10,6 +10,7 @@
 #include "platform/navigation/page_registry.h"
 #include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "platform/workspace_frame/workspace_sign_out.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -99,20 +100,7 @@ void LabTopBar::openProfile() {
     fireAndForget(PlatformRoutingService::pushPage(this, page), QStringLiteral("profile page"));
 }
 
-void LabTopBar::logout() {
-    // One logout, the host's when it has one: a second one, run after the first, could
-    // end the session of whoever signs in on the sign-in screen meanwhile.
-    if (params_.onLogout) {
-        params_.onLogout();
-        return;
-    }
-    QPointer<LabTopBar> self(this);
-    auto run = [](QPointer<LabTopBar> self) -> QCoro::Task<> {
-        auto leaving = PlatformRoutingService::clearSessionAndNavigateToLogin(self.data());
-        co_await std::move(leaving);
-    };
-    fireAndForget(run(self), QStringLiteral("laboratory logout"));
-}
+void LabTopBar::logout() { signOutOfWorkspace(this, params_.onLogout, QStringLiteral("laboratory logout")); }
 
 void LabTopBar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
