@@ -51,14 +51,7 @@ protected:
 };
 
 TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupInBothLanguages) {
-    for (const auto& account : enterprise_reach::kAdministrators) {
-        SCOPED_TRACE(account.email);
-        signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
-        if (HasFatalFailure()) return;
-        const QString language = QString::fromLatin1(account.language);
-        enterprise_test::useLanguage(language);
-        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-        ASSERT_TRUE(frameReady(frame));
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
         ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kGroup, kSchemesEntry));
         // Only entries of built pages show.
         EXPECT_EQ(visibleButton(&frame, QStringLiteral("enterpriseNav:enterprise.document_registry.bindings")), nullptr);
@@ -105,7 +98,7 @@ TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupIn
             waitUntil([&] { return foreign.frame()->content() == RegistryListContent::error; }, std::chrono::seconds(10)));
         EXPECT_TRUE(foreign.state().error->contains(QStringLiteral("403"))) << foreign.state().error->toStdString();
         shoot(&foreign, language + QStringLiteral("_error"));
-    }
+    });
 }
 
 TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndTheAliasIdIsDenied) {
