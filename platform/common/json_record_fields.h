@@ -46,4 +46,20 @@ void writeJsonFields(const Record& record, Json& out, const std::tuple<JsonField
     std::apply([&](const auto&... field) { (write(out, std::string(field.key), record.*field.member), ...); }, fields);
 }
 
+// A record made from its defaults and the table.
+template <typename Record, typename... T>
+Record readJsonRecord(const Json& json, const std::tuple<JsonField<Record, T>...>& fields) {
+    Record record;
+    readJsonFields(json, record, fields);
+    return record;
+}
+
+// A new object with the table's fields.
+template <typename Record, typename Write, typename... T>
+Json writeJsonRecord(const Record& record, const std::tuple<JsonField<Record, T>...>& fields, const Write& write) {
+    Json out = Json::object();
+    writeJsonFields(record, out, fields, write);
+    return out;
+}
+
 }  // namespace nuvra

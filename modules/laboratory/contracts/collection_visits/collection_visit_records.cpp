@@ -1,7 +1,6 @@
 #include "modules/laboratory/contracts/collection_visits/collection_visit_records.h"
 
 #include "modules/laboratory/contracts/common/lab_json_fields.h"
-#include "platform/common/json_record_fields.h"
 
 namespace nuvra::lab {
 
@@ -85,20 +84,6 @@ constexpr auto kVisitFields = jsonFields<Visit>(
     jsonField("requester_user_name", &Visit::requesterUserName, fieldrule::optionalText));
 constexpr auto kVisitTailFields = jsonFields<Visit>(jsonField("created_at", &Visit::createdAt, fieldrule::optionalText),
                                                     jsonField("updated_at", &Visit::updatedAt, fieldrule::optionalText));
-
-template <typename Record, typename Fields>
-Record readRecord(const Json& json, const Fields& fields) {
-    Record record;
-    readJsonFields(json, record, fields);
-    return record;
-}
-
-template <typename Record, typename Fields>
-Json writeRecord(const Record& record, const Fields& fields) {
-    Json out = Json::object();
-    writeJsonFields(record, out, fields, LabFieldWriter{});
-    return out;
-}
 
 }  // namespace
 

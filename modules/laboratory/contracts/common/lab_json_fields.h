@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QString>
 #include <QStringList>
@@ -92,6 +93,9 @@ inline QString text(const Json& json, std::string_view key, const QString& fallb
 inline qint64 countFromText(const Json& json, std::string_view key, const qint64& fallback) {
     return lab::countFromText(json, key, fallback);
 }
+inline qint64 numberCount(const Json& json, std::string_view key, const qint64& fallback) {
+    return lab::numberCount(json, key, fallback);
+}
 inline qint64 integerOnly(const Json& json, std::string_view key, const qint64& fallback) {
     return lab::integerOnly(json, key, fallback);
 }
@@ -101,6 +105,8 @@ inline std::optional<qint64> integerFromText(const Json& json, std::string_view 
 inline std::optional<double> realFromText(const Json& json, std::string_view key, const std::optional<double>&) {
     return optionalRealFromText(json, key);
 }
+inline Json objectOrEmpty(const Json& json, std::string_view key, const Json&) { return lab::objectOrEmpty(json, key); }
+inline bool trueOnly(const Json& json, std::string_view key, const bool&) { return lab::trueOnly(json, key); }
 inline QStringList strictTextList(const Json& json, std::string_view key, const QStringList&) {
     return textList(json, key, ListRule::strict);
 }
@@ -114,6 +120,7 @@ struct LabFieldWriter {
         if (value) out[key] = textJson(*value);
     }
     void operator()(Json& out, const std::string& key, qint64 value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, bool value) const { out[key] = value; }
     void operator()(Json& out, const std::string& key, const std::optional<qint64>& value) const {
         if (value) out[key] = *value;
     }
@@ -121,6 +128,17 @@ struct LabFieldWriter {
         if (value) out[key] = *value;
     }
     void operator()(Json& out, const std::string& key, const QStringList& value) const { out[key] = textListJson(value); }
+    void operator()(Json& out, const std::string& key, const Json& value) const { out[key] = value; }
 };
+
+template <typename Record, typename Fields>
+Record readRecord(const Json& json, const Fields& fields) {
+    return readJsonRecord<Record>(json, fields);
+}
+
+template <typename Record, typename Fields>
+Json writeRecord(const Record& record, const Fields& fields) {
+    return writeJsonRecord(record, fields, LabFieldWriter{});
+}
 
 }  // namespace nuvra::lab
