@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 namespace nuvra {
@@ -21,7 +22,9 @@ WorkspaceRail::WorkspaceRail(int expandedWidth, int collapsedWidth, bool inDrawe
       expandedWidth_(expandedWidth),
       collapsedWidth_(collapsedWidth),
       inDrawer_(inDrawer),
-      widthAnimation_(new QVariantAnimation(this)) {
+      widthAnimation_(new QVariantAnimation(this)),
+      layout_(new QVBoxLayout(this)) {
+    layout_->setContentsMargins(0, 0, 0, 0);
     widthAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
     connect(widthAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setFixedWidth(value.toInt()); });
@@ -40,6 +43,21 @@ void WorkspaceRail::animateWidth() {
     widthAnimation_->setStartValue(width());
     widthAnimation_->setEndValue(target);
     widthAnimation_->start();
+}
+
+QWidget* WorkspaceRail::replaceBody() {
+    if (body_) {
+        layout_->removeWidget(body_);
+        body_->hide();
+        body_->deleteLater();
+    }
+    body_ = new QWidget(this);
+    return body_;
+}
+
+void WorkspaceRail::placeBody(Qt::Alignment alignment) {
+    body_->setFixedWidth(targetWidth());
+    layout_->addWidget(body_, 0, alignment);
 }
 
 void WorkspaceRail::enterEvent(QEnterEvent* event) {

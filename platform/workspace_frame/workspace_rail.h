@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QVariantAnimation;
+class QVBoxLayout;
 
 namespace nuvra {
 
@@ -28,6 +29,12 @@ protected:
     // The pointer came over the rail or left it.
     virtual void hoverChanged(bool over) = 0;
     void animateWidth();
+    // A new, empty body in place of the shown one, which leaves the layout at
+    // once and is deleted after the click that may be running in it.
+    QWidget* replaceBody();
+    // The body joins the rail, laid out at the target width from the start and
+    // clipped while the width moves.
+    void placeBody(Qt::Alignment alignment = {});
 
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -39,6 +46,8 @@ private:
     int collapsedWidth_;
     bool inDrawer_;
     QVariantAnimation* widthAnimation_;
+    QVBoxLayout* layout_;
+    QWidget* body_ = nullptr;
 };
 
 }  // namespace nuvra

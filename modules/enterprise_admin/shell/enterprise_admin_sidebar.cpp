@@ -64,12 +64,8 @@ QWidget* divider(const design::ControlTheme& theme) {
 }  // namespace
 
 EnterpriseAdminSidebar::EnterpriseAdminSidebar(EnterpriseShellState& state, EnterpriseAdminSidebarParams params, QWidget* parent)
-    : WorkspaceRail(kExpandedWidth, kCollapsedWidth, params.inDrawer, parent),
-      state_(state),
-      params_(std::move(params)),
-      layout_(new QVBoxLayout(this)) {
+    : WorkspaceRail(kExpandedWidth, kCollapsedWidth, params.inDrawer, parent), state_(state), params_(std::move(params)) {
     setObjectName(QStringLiteral("EnterpriseAdminSidebar"));
-    layout_->setContentsMargins(0, 0, 0, 0);
     connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminSidebar::rebuild);
     connect(&EnterpriseBrandingImages::instance(), &EnterpriseBrandingImages::changed, this,
             [this](const QString& organizationId) {
@@ -188,16 +184,10 @@ QWidget* EnterpriseAdminSidebar::leaf(const EnterpriseNavItem& item, int level, 
 
 void EnterpriseAdminSidebar::rebuild() {
     animateWidth();
-    if (body_) {
-        // Gone from the layout at once; deleted once its click has returned.
-        layout_->removeWidget(body_);
-        body_->hide();
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
+    QWidget* body = replaceBody();
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool expanded = isExpanded();
-    auto* column = new QVBoxLayout(body_);
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(header());
@@ -266,9 +256,7 @@ void EnterpriseAdminSidebar::rebuild() {
         connect(pin, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(true); });
         column->addWidget(pin, 0, expanded ? Qt::Alignment() : Qt::AlignHCenter);
     }
-    // Laid out at the target width from the start; clipped while the width moves.
-    body_->setFixedWidth(targetWidth());
-    layout_->addWidget(body_);
+    placeBody();
     update();
 }
 

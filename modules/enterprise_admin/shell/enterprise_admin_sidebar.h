@@ -9,7 +9,6 @@
 #include <optional>
 
 class QToolButton;
-class QVBoxLayout;
 
 namespace nuvra {
 
@@ -53,8 +52,6 @@ private:
 
     EnterpriseShellState& state_;
     EnterpriseAdminSidebarParams params_;
-    QWidget* body_ = nullptr;
-    QVBoxLayout* layout_;
 };
 
 }  // namespace nuvra

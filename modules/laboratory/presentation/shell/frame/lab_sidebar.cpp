@@ -62,12 +62,8 @@ bool labNavItemOpensInShell(const LabNavItem& item) {
 }
 
 LabSidebar::LabSidebar(LabShellState& state, LabSidebarParams params, QWidget* parent)
-    : WorkspaceRail(kExpandedWidth, kCollapsedWidth, params.inDrawer, parent),
-      state_(state),
-      params_(std::move(params)),
-      layout_(new QVBoxLayout(this)) {
+    : WorkspaceRail(kExpandedWidth, kCollapsedWidth, params.inDrawer, parent), state_(state), params_(std::move(params)) {
     setObjectName(QStringLiteral("LabSidebar"));
-    layout_->setContentsMargins(0, 0, 0, 0);
     connect(&state_, &LabShellState::changed, this, &LabSidebar::rebuild);
     setFixedWidth(targetWidth());
     rebuild();
@@ -181,14 +177,9 @@ void LabSidebar::activate(const LabNavItem& item) {
 
 void LabSidebar::rebuild() {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    if (body_) {
-        layout_->removeWidget(body_);
-        body_->hide();
-        body_->deleteLater();
-    }
     const bool expanded = isExpanded();
-    body_ = new QWidget(this);
-    auto* column = new QVBoxLayout(body_);
+    QWidget* body = replaceBody();
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(header());
@@ -252,9 +243,8 @@ void LabSidebar::rebuild() {
     if (!params_.inDrawer && !state_.isSidebarPinned())
         column->addWidget(footer(), 0, expanded ? Qt::Alignment() : Qt::AlignHCenter);
     // Laid out at the target width and clipped while the width moves.
-    body_->setFixedWidth(targetWidth());
-    layout_->addWidget(body_, 0, Qt::AlignLeading);
-    body_->show();
+    placeBody(Qt::AlignLeading);
+    body->show();
     animateWidth();
 }
 

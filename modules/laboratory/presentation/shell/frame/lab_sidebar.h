@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class QVBoxLayout;
-
 namespace nuvra::lab {
 
 class LabShellState;
@@ -50,8 +48,6 @@ private:
 
     LabShellState& state_;
     LabSidebarParams params_;
-    QVBoxLayout* layout_;
-    QWidget* body_ = nullptr;
 };
 
 }  // namespace nuvra::lab

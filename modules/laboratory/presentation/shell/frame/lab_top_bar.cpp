@@ -12,9 +12,6 @@
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/workspace_frame/workspace_sign_out.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-
 namespace nuvra::lab {
 
 QString labTopBarUserName() {
@@ -27,19 +24,13 @@ QString labTopBarUserName() {
 }
 
 LabTopBar::LabTopBar(LabShellState& state, LabTopBarParams params, QWidget* parent)
-    : QWidget(parent), state_(state), params_(std::move(params)) {
+    : WorkspaceTopBar(QStringLiteral("labBellSlot"),
+                      {.pollInterval = NotificationBellButton::kPollInterval,
+                       .onViewAll = [this] { state_.navigateTo(QStringLiteral("platform.notifications")); }},
+                      parent),
+      state_(state),
+      params_(std::move(params)) {
     setObjectName(QStringLiteral("LabTopBar"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    bellSlot_ = new QWidget(this);
-    bellSlot_->setObjectName(QStringLiteral("labBellSlot"));
-    auto* slot = new QHBoxLayout(bellSlot_);
-    slot->setContentsMargins(0, 0, 0, 0);
-    NotificationBellButtonParams bell;
-    bell.pollInterval = NotificationBellButton::kPollInterval;
-    bell.onViewAll = [this] { state_.navigateTo(QStringLiteral("platform.notifications")); };
-    bell_ = new NotificationBellButton(std::move(bell));
-    slot->addWidget(bell_);
     connect(&state_, &LabShellState::changed, this, &LabTopBar::rebuild);
     rebuild();
 }
@@ -66,7 +57,6 @@ void LabTopBar::rebuild() {
         }
         bar.breadcrumbs.push_back(std::move(item));
     }
-    bar.actions.push_back(bellSlot_);
 
     design::NuvraUserAvatarMenuParams menu;
     menu.userName = labTopBarUserName();
@@ -86,12 +76,7 @@ void LabTopBar::rebuild() {
     avatar->setObjectName(QStringLiteral("labUserMenu"));
     bar.userMenu = avatar;
 
-    if (!bar_) {
-        bar_ = new design::NuvraUniversalTopBar(std::move(bar), this);
-        layout()->addWidget(bar_);
-    } else {
-        bar_->setParams(std::move(bar));
-    }
+    apply(std::move(bar));
 }
 
 void LabTopBar::openProfile() {
@@ -101,10 +86,5 @@ void LabTopBar::openProfile() {
 }
 
 void LabTopBar::logout() { signOutOfWorkspace(this, params_.onLogout, QStringLiteral("laboratory logout")); }
-
-void LabTopBar::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) rebuild();
-}
 
 }  // namespace nuvra::lab
