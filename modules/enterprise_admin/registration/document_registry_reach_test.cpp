@@ -73,14 +73,7 @@ protected:
 };
 
 TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupInBothLanguages) {
-    for (const auto& account : enterprise_reach::kAdministrators) {
-        SCOPED_TRACE(account.email);
-        signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
-        if (HasFatalFailure()) return;
-        const QString language = QString::fromLatin1(account.language);
-        enterprise_test::useLanguage(language);
-        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-        ASSERT_TRUE(frameReady(frame));
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
         ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kGroup, kSchemesEntry));
         ASSERT_NE(visibleButton(&frame, kBindingsEntry), nullptr);
         ASSERT_NE(visibleButton(&frame, kLedgerEntry), nullptr);
@@ -167,7 +160,7 @@ TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupIn
         shoot(detail, language + QStringLiteral("_ledger_detail_voided"));
         detail->reject();
         waitUntil([&] { return !detail; });
-    }
+    });
 }
 
 TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndEveryPageIdIsDenied) {

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -194,6 +195,26 @@ protected:
             token, 900, email, std::nullopt, QStringLiteral("thisDeviceOnly"), userId));
         testing::runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
         EnterpriseAdminModule::registerModule();
+        afterSignIn();
+    }
+
+    // What a test registers or resets once the program has signed in anew.
+    virtual void afterSignIn() {}
+
+    // Signs each administrator in, switches to the account's language and
+    // hands `visit` a ready frame; stops at the first fatal failure.
+    void forEachAdministrator(const std::function<void(EnterpriseAdminShell& frame, const QString& language)>& visit) {
+        for (const ReachAccount& account : kAdministrators) {
+            SCOPED_TRACE(account.email);
+            signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
+            if (HasFatalFailure()) return;
+            const QString language = QString::fromLatin1(account.language);
+            enterprise_test::useLanguage(language);
+            EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+            ASSERT_TRUE(frameReady(frame));
+            visit(frame, language);
+            if (HasFatalFailure()) return;
+        }
     }
 
     QTemporaryDir data;

@@ -42,8 +42,7 @@ protected:
         StandInProcessTest::TearDown();
     }
 
-    void signIn(const QString& email, const QString& userId) {
-        signInProgram(email, userId);
+    void afterSignIn() override {
         // The facades hold the runtime the sign-in replaced.
         facilities::FacilitiesFacade::resetForTesting();
         facilities::FacilityPortalFacadeService::resetForTesting();
@@ -52,14 +51,7 @@ protected:
 };
 
 TEST_F(PortalStudioReach, AdministratorsOpenTheStudioFromTheFacilitiesGroup) {
-    for (const enterprise_reach::ReachAccount& account : enterprise_reach::kAdministrators) {
-        SCOPED_TRACE(account.email);
-        signIn(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
-        if (HasFatalFailure()) return;
-        const QString language = QString::fromLatin1(account.language);
-        enterprise_test::useLanguage(language);
-        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-        ASSERT_TRUE(frameReady(frame));
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
         ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kFacilitiesGroup, kPortalStudioEntry));
         visibleButton(&frame, kPortalStudioEntry)->click();
         FacilityPortalStudioEntryPage* page = nullptr;
@@ -73,11 +65,11 @@ TEST_F(PortalStudioReach, AdministratorsOpenTheStudioFromTheFacilitiesGroup) {
         testing::saveScreenshot(&frame, QStringLiteral("portal_studio"), QStringLiteral("reach_") + language);
         frame.close();
         waitForContext();
-    }
+    });
 }
 
 TEST_F(PortalStudioReach, TheTechnicianHasNoEntryAndThePageIsDenied) {
-    signIn(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
+    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
     ASSERT_TRUE(frameReady(frame));

@@ -45,14 +45,7 @@ protected:
 };
 
 TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages) {
-    for (const auto& account : enterprise_reach::kAdministrators) {
-        SCOPED_TRACE(account.email);
-        signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
-        if (HasFatalFailure()) return;
-        const QString language = QString::fromLatin1(account.language);
-        enterprise_test::useLanguage(language);
-        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-        ASSERT_TRUE(frameReady(frame));
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
         ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry));
         visibleButton(&frame, kStudioEntry)->click();
         ThemeStudioPage* hub = nullptr;
@@ -95,7 +88,7 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
         library->toolbar()->viewToggle()->click();
         waitUntil([&] { return !library->isListView(); });
         shoot(&frame, language + QStringLiteral("_library_grid_narrow"));
-    }
+    });
 }
 
 TEST_F(ThemeStudioReach, TheTechnicianIsDeniedTheLibraryByTheStudiosScreen) {

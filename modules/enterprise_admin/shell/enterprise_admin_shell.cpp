@@ -2,7 +2,6 @@
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
-#include "modules/enterprise_admin/shell/document_studio_bridge.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_sidebar.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_top_bar.h"
 #include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
@@ -16,13 +15,13 @@
 #include "platform/navigation/page_route_arguments.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/workspace_frame/document_studio_bridge.h"
+#include "platform/workspace_frame/workspace_frame.h"
+#include "platform/workspace_frame/workspace_sign_out.h"
 
-#include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <vector>
 
@@ -65,25 +64,6 @@ EnterpriseAdminShell::FullPagePusher& pusherSlot() {
     static EnterpriseAdminShell::FullPagePusher pusher;
     return pusher;
 }
-
-// Covers the content under an open drawer; a click closes the drawer.
-class Scrim final : public QWidget {
-public:
-    Scrim(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap)) {
-        setObjectName(QStringLiteral("enterpriseDrawerScrim"));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("background: rgba(0,0,0,96);"));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        event->accept();
-        if (onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 }  // namespace
 
@@ -132,7 +112,6 @@ EnterpriseAdminShell::~EnterpriseAdminShell() {
     std::erase_if(frames, [this](const QPointer<EnterpriseAdminShell>& frame) { return frame.isNull() || frame == this; });
     if (handlerOwner() == this) installFor(frames.empty() ? nullptr : frames.back().data());
     cancelGuard();
-    if (drawerOpen_) DocumentStudioBridge::setGlobalOverlayActive(false);
 }
 
 void EnterpriseAdminShell::startSwitch(const QString& organizationId) {
@@ -293,16 +272,12 @@ void EnterpriseAdminShell::rebuild() {
     }
     if (readyView_) {
         stack_->removeWidget(readyView_);
+        readyView_->closeDrawer();
         readyView_->deleteLater();
         readyView_ = nullptr;
         sidebar_ = nullptr;
         topBar_ = nullptr;
-        scrim_ = nullptr;
-        column_ = nullptr;
-        content_ = nullptr;
-        pageKey_.clear();
-        if (drawerOpen_) DocumentStudioBridge::setGlobalOverlayActive(false);
-        drawerOpen_ = false;
+        page_.forget();
     }
     if (statusView_) {
         stack_->removeWidget(statusView_);
@@ -359,42 +334,19 @@ void EnterpriseAdminShell::buildReady() {
     if (!readyView_ || laidOutNarrow_ != isNarrow()) {
         if (readyView_) {
             stack_->removeWidget(readyView_);
-            if (page_) page_->setParent(nullptr);
+            page_.takeOut();
+            readyView_->closeDrawer();
             readyView_->deleteLater();
         }
         laidOutNarrow_ = isNarrow();
-        readyView_ = new QWidget;
-        readyView_->setObjectName(QStringLiteral("enterpriseShellReady"));
-        auto* row = new QHBoxLayout(readyView_);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
+        readyView_ = new WorkspaceFrame({QStringLiteral("enterpriseShellReady"), QStringLiteral("enterpriseShellContent"),
+                                         QStringLiteral("enterpriseDrawerScrim")});
         sidebar_ = new EnterpriseAdminSidebar(*state_, sidebar, readyView_);
-        column_ = new QWidget;
-        auto* columnLayout = new QVBoxLayout(column_);
-        columnLayout->setContentsMargins(0, 0, 0, 0);
-        columnLayout->setSpacing(0);
         topBar_ = new EnterpriseAdminTopBar(*state_, bar);
-        columnLayout->addWidget(topBar_);
-        content_ = new QWidget;
-        content_->setObjectName(QStringLiteral("enterpriseShellContent"));
-        new QVBoxLayout(content_);
-        content_->layout()->setContentsMargins(0, 0, 0, 0);
-        EnterpriseShellScope::attach(content_, state_);
-        columnLayout->addWidget(content_, 1);
-        if (laidOutNarrow_) {
-            scrim_ = new Scrim([this] { closeDrawer(); }, readyView_);
-            scrim_->hide();
-            sidebar_->hide();
-            row->addWidget(column_);
-        } else {
-            row->addWidget(sidebar_);
-            row->addWidget(column_, 1);
-        }
+        EnterpriseShellScope::attach(readyView_->content(), state_);
+        readyView_->arrange(sidebar_, topBar_, laidOutNarrow_, EnterpriseAdminSidebar::kExpandedWidth);
         stack_->addWidget(readyView_);
-        if (page_) {
-            content_->layout()->addWidget(page_);
-        }
-        drawerOpen_ = false;
+        page_.putInto(readyView_->content());
         DocumentStudioBridge::setGlobalOverlayActive(false);
     } else {
         sidebar_->setParams(sidebar);
@@ -402,7 +354,6 @@ void EnterpriseAdminShell::buildReady() {
     }
     stack_->setCurrentWidget(readyView_);
     placeContent();
-    layoutDrawer();
 }
 
 void EnterpriseAdminShell::placeContent() {
@@ -420,67 +371,39 @@ void EnterpriseAdminShell::placeContent() {
         key = enterprisePageIdentityKey(pageId, identity().currentOrganizationId(), adapter.lastArguments);
         break;
     }
-    if (page_ && key == pageKey_) return;
-    if (page_) {
-        page_->hide();
-        page_->deleteLater();
-    }
-    pageKey_ = key;
-    QWidget* made = nullptr;
-    switch (gate.outcome) {
-    case EnterpriseGateDecision::Outcome::deny:
-        made = EnterpriseShellViews::accessDenied(gate.screenCode, gate.decision, [this] { state_->goHome(); });
-        break;
-    case EnterpriseGateDecision::Outcome::placeholder: made = EnterpriseShellViews::placeholder(pageId); break;
-    case EnterpriseGateDecision::Outcome::show:
-        // A page rebuilt on Back reads the arguments its history entry keeps.
-        PageRouteArguments::set(content_, state_->activeRouteArgs());
-        made = (*builder)(content_);
-        break;
-    }
-    if (!made) made = new QWidget;
-    made->setProperty("enterprisePageKey", key);
-    page_ = made;
-    content_->layout()->addWidget(made);
+    QWidget* content = readyView_->content();
+    page_.show(content, key, [&] {
+        QWidget* made = nullptr;
+        switch (gate.outcome) {
+        case EnterpriseGateDecision::Outcome::deny:
+            made = EnterpriseShellViews::accessDenied(gate.screenCode, gate.decision, [this] { state_->goHome(); });
+            break;
+        case EnterpriseGateDecision::Outcome::placeholder: made = EnterpriseShellViews::placeholder(pageId); break;
+        case EnterpriseGateDecision::Outcome::show:
+            // A page rebuilt on Back reads the arguments its history entry keeps.
+            PageRouteArguments::set(content, state_->activeRouteArgs());
+            made = (*builder)(content);
+            break;
+        }
+        if (!made) made = new QWidget;
+        made->setProperty("enterprisePageKey", key);
+        return made;
+    });
 }
 
-void EnterpriseAdminShell::layoutDrawer() {
-    if (!laidOutNarrow_ || !sidebar_ || !readyView_) return;
-    const int width = EnterpriseAdminSidebar::kExpandedWidth;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    scrim_->setGeometry(readyView_->rect());
-    scrim_->setVisible(drawerOpen_);
-    sidebar_->setGeometry(rtl ? readyView_->width() - width : 0, 0, width, readyView_->height());
-    sidebar_->setVisible(drawerOpen_);
-    if (drawerOpen_) {
-        scrim_->raise();
-        sidebar_->raise();
-    }
-}
-
-bool EnterpriseAdminShell::isDrawerOpen() const { return drawerOpen_; }
+bool EnterpriseAdminShell::isDrawerOpen() const { return readyView_ && readyView_->isDrawerOpen(); }
 
 void EnterpriseAdminShell::openDrawer() {
-    if (!laidOutNarrow_ || drawerOpen_) return;
-    drawerOpen_ = true;
-    DocumentStudioBridge::setGlobalOverlayActive(true);
-    layoutDrawer();
+    if (readyView_) readyView_->openDrawer();
 }
 
 void EnterpriseAdminShell::closeDrawer() {
-    if (!drawerOpen_) return;
-    drawerOpen_ = false;
-    DocumentStudioBridge::setGlobalOverlayActive(false);
-    layoutDrawer();
+    if (readyView_) readyView_->closeDrawer();
 }
 
 void EnterpriseAdminShell::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (readyView_ && laidOutNarrow_ != isNarrow()) {
-        rebuild();
-        return;
-    }
-    layoutDrawer();
+    if (readyView_ && laidOutNarrow_ != isNarrow()) rebuild();
 }
 
 void EnterpriseAdminShell::handleNavigation(const QString& pageId, const std::optional<QVariant>& arguments) {
@@ -503,19 +426,6 @@ void EnterpriseAdminShell::backToLauncher() {
     returnToQuillonHome();
 }
 
-void EnterpriseAdminShell::logout() {
-    if (params_.onLogout) {
-        params_.onLogout();
-        return;
-    }
-    QPointer<EnterpriseAdminShell> self(this);
-    // One logout: a second one, run after the first, could end the session of
-    // whoever signs in on the sign-in screen meanwhile.
-    auto run = [](QPointer<EnterpriseAdminShell> self) -> QCoro::Task<> {
-        auto leaving = PlatformRoutingService::clearSessionAndNavigateToLogin(self.data());
-        co_await std::move(leaving);
-    };
-    fireAndForget(run(self), QStringLiteral("enterprise logout"));
-}
+void EnterpriseAdminShell::logout() { signOutOfWorkspace(this, params_.onLogout, QStringLiteral("enterprise logout")); }
 
 }  // namespace nuvra

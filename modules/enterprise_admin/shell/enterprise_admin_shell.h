@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/common/json.h"
+#include "platform/workspace_frame/workspace_page_slot.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -20,6 +21,7 @@ namespace nuvra {
 class Clock;
 class EnterpriseAdminSidebar;
 class EnterpriseAdminTopBar;
+class WorkspaceFrame;
 
 struct EnterpriseAdminShellParams {
     std::optional<QString> organizationId;
@@ -58,7 +60,7 @@ public:
     bool isDrawerOpen() const;
     void openDrawer();
     void closeDrawer();
-    QWidget* currentPage() const { return page_; }
+    QWidget* currentPage() const { return page_.page(); }
     const QString& contextError() const { return contextError_; }
 
     // In-frame navigation: a map as it is, anything else wrapped.
@@ -74,7 +76,6 @@ private:
     void rebuild();
     void buildReady();
     void placeContent();
-    void layoutDrawer();
     void onIdentityContextChanged();
     void startSwitch(const QString& organizationId);
     QCoro::Task<> requestContext();
@@ -97,15 +98,10 @@ private:
 
     QStackedLayout* stack_;
     QWidget* statusView_ = nullptr;
-    QWidget* readyView_ = nullptr;
-    QWidget* column_ = nullptr;
-    QWidget* content_ = nullptr;
-    QPointer<QWidget> page_;
-    QString pageKey_;
+    WorkspaceFrame* readyView_ = nullptr;
+    WorkspacePageSlot page_;
     EnterpriseAdminSidebar* sidebar_ = nullptr;
     EnterpriseAdminTopBar* topBar_ = nullptr;
-    QWidget* scrim_ = nullptr;
-    bool drawerOpen_ = false;
     bool laidOutNarrow_ = false;
 };
 

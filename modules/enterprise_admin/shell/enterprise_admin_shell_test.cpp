@@ -3,7 +3,6 @@
 #include "core/config/nuvra_app_config.h"
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/services/management_test_support.h"
-#include "modules/enterprise_admin/shell/document_studio_bridge.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_top_bar.h"
 #include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
@@ -21,6 +20,7 @@
 #include "platform/notifications/ui/notification_realtime_service.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/workspace_frame/document_studio_bridge.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -12,13 +12,10 @@
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace nuvra {
 
@@ -67,23 +64,13 @@ QWidget* divider(const design::ControlTheme& theme) {
 }  // namespace
 
 EnterpriseAdminSidebar::EnterpriseAdminSidebar(EnterpriseShellState& state, EnterpriseAdminSidebarParams params, QWidget* parent)
-    : QWidget(parent),
-      state_(state),
-      params_(std::move(params)),
-      layout_(new QVBoxLayout(this)),
-      widthAnimation_(new QVariantAnimation(this)) {
+    : WorkspaceRail(kExpandedWidth, kCollapsedWidth, params.inDrawer, parent), state_(state), params_(std::move(params)) {
     setObjectName(QStringLiteral("EnterpriseAdminSidebar"));
-    layout_->setContentsMargins(0, 0, 0, 0);
-    widthAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(widthAnimation_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setFixedWidth(value.toInt()); });
     connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminSidebar::rebuild);
     connect(&EnterpriseBrandingImages::instance(), &EnterpriseBrandingImages::changed, this,
             [this](const QString& organizationId) {
                 if (organizationId == params_.organizationId) rebuild();
             });
-    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this,
-            &EnterpriseAdminSidebar::rebuild);
     setFixedWidth(targetWidth());
     rebuild();
 }
@@ -94,20 +81,6 @@ void EnterpriseAdminSidebar::setParams(EnterpriseAdminSidebarParams params) {
 }
 
 bool EnterpriseAdminSidebar::isExpanded() const { return params_.inDrawer || state_.sidebarPinned() || state_.sidebarHovered(); }
-
-void EnterpriseAdminSidebar::animateWidth() {
-    const int target = targetWidth();
-    if (width() == target && widthAnimation_->state() != QAbstractAnimation::Running) return;
-    widthAnimation_->stop();
-    if (design::controlThemeFor(this).reduceAnimations) {
-        setFixedWidth(target);
-        return;
-    }
-    widthAnimation_->setDuration(200);
-    widthAnimation_->setStartValue(width());
-    widthAnimation_->setEndValue(target);
-    widthAnimation_->start();
-}
 
 QWidget* EnterpriseAdminSidebar::header() {
     const design::ControlTheme theme = design::controlThemeFor(this);
@@ -211,16 +184,10 @@ QWidget* EnterpriseAdminSidebar::leaf(const EnterpriseNavItem& item, int level, 
 
 void EnterpriseAdminSidebar::rebuild() {
     animateWidth();
-    if (body_) {
-        // Gone from the layout at once; deleted once its click has returned.
-        layout_->removeWidget(body_);
-        body_->hide();
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
+    QWidget* body = replaceBody();
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool expanded = isExpanded();
-    auto* column = new QVBoxLayout(body_);
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(header());
@@ -289,33 +256,10 @@ void EnterpriseAdminSidebar::rebuild() {
         connect(pin, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(true); });
         column->addWidget(pin, 0, expanded ? Qt::Alignment() : Qt::AlignHCenter);
     }
-    // Laid out at the target width from the start; clipped while the width moves.
-    body_->setFixedWidth(targetWidth());
-    layout_->addWidget(body_);
+    placeBody();
     update();
 }
 
-void EnterpriseAdminSidebar::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
-    if (!params_.inDrawer) state_.setSidebarHovered(true);
-}
-
-void EnterpriseAdminSidebar::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
-    if (!params_.inDrawer) state_.setSidebarHovered(false);
-}
-
-void EnterpriseAdminSidebar::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
-}
-
-void EnterpriseAdminSidebar::paintEvent(QPaintEvent*) {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    QPainter painter(this);
-    painter.fillRect(rect(), theme.sidebarBackground);
-    const int edge = layoutDirection() == Qt::RightToLeft ? 0 : width() - 1;
-    painter.fillRect(QRect(edge, 0, 1, height()), theme.sidebarDivider);
-}
+void EnterpriseAdminSidebar::hoverChanged(bool over) { state_.setSidebarHovered(over); }
 
 }  // namespace nuvra

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/workspace_frame/workspace_rail.h"
+
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class QToolButton;
-class QVariantAnimation;
-class QVBoxLayout;
 
 namespace nuvra {
 
@@ -33,7 +32,7 @@ struct EnterpriseAdminSidebarParams {
 // The frame's side navigation: header with branding and pin control, the
 // home entry and the groups the session may see; a 68-wide icon rail when
 // neither pinned nor hovered. Redrawn from the shell state.
-class EnterpriseAdminSidebar final : public QWidget {
+class EnterpriseAdminSidebar final : public WorkspaceRail {
     Q_OBJECT
 public:
     static constexpr int kExpandedWidth = 260;
@@ -42,27 +41,17 @@ public:
     EnterpriseAdminSidebar(EnterpriseShellState& state, EnterpriseAdminSidebarParams params, QWidget* parent = nullptr);
     void setParams(EnterpriseAdminSidebarParams params);
 
-    bool isExpanded() const;
-    int targetWidth() const { return isExpanded() ? kExpandedWidth : kCollapsedWidth; }
-
-protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool isExpanded() const override;
 
 private:
-    void rebuild();
-    void animateWidth();
+    void rebuild() override;
+    void hoverChanged(bool over) override;
     QWidget* header();
     QToolButton* brandingTile();
     QWidget* leaf(const struct EnterpriseNavItem& item, int level, const QString& groupLabel);
 
     EnterpriseShellState& state_;
     EnterpriseAdminSidebarParams params_;
-    QWidget* body_ = nullptr;
-    QVBoxLayout* layout_;
-    QVariantAnimation* widthAnimation_;
 };
 
 }  // namespace nuvra

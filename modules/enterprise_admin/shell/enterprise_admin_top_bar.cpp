@@ -9,10 +9,7 @@
 #include "platform/design_system/support/direction.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/navigation/leave_guard.h"
-#include "platform/notifications/ui/notification_bell_button.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QPointer>
 
 namespace nuvra {
@@ -30,16 +27,10 @@ std::optional<QString> sessionText(const QVariantMap& info, const char* key) {
 }  // namespace
 
 EnterpriseAdminTopBar::EnterpriseAdminTopBar(EnterpriseShellState& state, EnterpriseAdminTopBarParams params, QWidget* parent)
-    : QWidget(parent), state_(state), params_(std::move(params)) {
+    : WorkspaceTopBar(QStringLiteral("enterpriseBellSlot"), {.pollInterval = NotificationBellButton::kPollInterval}, parent),
+      state_(state),
+      params_(std::move(params)) {
     setObjectName(QStringLiteral("EnterpriseAdminTopBar"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    bellSlot_ = new QWidget(this);
-    bellSlot_->setObjectName(QStringLiteral("enterpriseBellSlot"));
-    auto* slot = new QHBoxLayout(bellSlot_);
-    slot->setContentsMargins(0, 0, 0, 0);
-    bell_ = new NotificationBellButton({.pollInterval = NotificationBellButton::kPollInterval});
-    slot->addWidget(bell_);
     connect(&state_, &EnterpriseShellState::changed, this, &EnterpriseAdminTopBar::rebuild);
     rebuild();
 }
@@ -88,7 +79,6 @@ void EnterpriseAdminTopBar::rebuild() {
         }
         bar.breadcrumbs.push_back(std::move(item));
     }
-    bar.actions.push_back(bellSlot_);
 
     design::NuvraUserAvatarMenuParams menu;
     menu.userName = params_.displayName;
@@ -107,17 +97,7 @@ void EnterpriseAdminTopBar::rebuild() {
     avatar->setObjectName(QStringLiteral("enterpriseUserMenu"));
     bar.userMenu = avatar;
 
-    if (!bar_) {
-        bar_ = new design::NuvraUniversalTopBar(std::move(bar), this);
-        layout()->addWidget(bar_);
-    } else {
-        bar_->setParams(std::move(bar));
-    }
-}
-
-void EnterpriseAdminTopBar::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) rebuild();
+    apply(std::move(bar));
 }
 
 }  // namespace nuvra

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
 
 // Reading rules shared by the education wire records. Failures are
 // FormatError.
@@ -71,5 +72,36 @@ QList<T> objects(const Json& json, const char* key, Read read) {
     }
     return items;
 }
+
+// The rules above as rules of a field table (platform/common/json_record_fields.h):
+// the member's default is the fallback. Table keys are literals, so their
+// text ends where the key does.
+namespace fieldrule {
+inline QString text(const Json& json, std::string_view key, const QString& fallback) {
+    return recordfields::text(json, key.data(), fallback);
+}
+inline QString strictText(const Json& json, std::string_view key, const QString& fallback) {
+    return recordfields::strictText(json, key.data(), fallback);
+}
+inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return recordfields::optionalText(json, key.data());
+}
+inline std::optional<qint64> optionalInteger(const Json& json, std::string_view key, const std::optional<qint64>&) {
+    return recordfields::optionalInteger(json, key.data());
+}
+inline qint64 integer(const Json& json, std::string_view key, const qint64& fallback) {
+    return recordfields::integer(json, key.data(), fallback);
+}
+inline double real(const Json& json, std::string_view key, const double& fallback) {
+    return recordfields::real(json, key.data(), fallback);
+}
+inline bool flag(const Json& json, std::string_view key, const bool&) { return recordfields::flag(json, key.data()); }
+inline QStringList texts(const Json& json, std::string_view key, const QStringList&) {
+    return recordfields::texts(json, key.data());
+}
+inline std::optional<QDateTime> dateTime(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
+    return recordfields::dateTime(json, key.data());
+}
+}  // namespace fieldrule
 
 }  // namespace nuvra::attendance::recordfields

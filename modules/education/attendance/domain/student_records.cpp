@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/domain/record_fields.h"
 #include "platform/attendance_crypto/attendance_errors.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra::attendance {
 
@@ -27,41 +28,68 @@ std::optional<ClaimRequestItem> optionalRequest(const Json& json) {
     return ClaimRequestItem::fromJson(*request);
 }
 
+using Profile = StudentProfileInfo;
+constexpr auto kProfileFields = jsonFields(
+    jsonField("student_id", &Profile::studentId, fieldrule::text),
+    jsonField("student_number", &Profile::studentNumber, fieldrule::text),
+    jsonField("full_name", &Profile::fullName, fieldrule::text), jsonField("username", &Profile::username, fieldrule::text),
+    jsonField("email", &Profile::email, fieldrule::text),
+    jsonField("organization_name", &Profile::organizationName, fieldrule::text),
+    jsonField("facility_name", &Profile::facilityName, fieldrule::text),
+    jsonField("stage", &Profile::stage, fieldrule::optionalInteger),
+    jsonField("study_type", &Profile::studyType, fieldrule::text), jsonField("group_code", &Profile::groupCode, fieldrule::text),
+    jsonField("active_term_name", &Profile::activeTermName, fieldrule::text));
+
+// The open session sits between the names and the tallies.
+using Course = StudentEnrolledCourse;
+constexpr auto kCourseFields = jsonFields(jsonField("section_id", &Course::sectionId, fieldrule::text),
+                                          jsonField("course_code", &Course::courseCode, fieldrule::text),
+                                          jsonField("course_name", &Course::courseName, fieldrule::text),
+                                          jsonField("instructors", &Course::instructors, fieldrule::texts),
+                                          jsonField("allowed_methods", &Course::allowedMethods, fieldrule::texts));
+constexpr auto kCourseTallyFields = jsonFields(jsonField("total_sessions", &Course::totalSessions, fieldrule::integer),
+                                               jsonField("attended_sessions", &Course::attendedSessions, fieldrule::integer),
+                                               jsonField("excused_sessions", &Course::excusedSessions, fieldrule::integer),
+                                               jsonField("absent_sessions", &Course::absentSessions, fieldrule::integer),
+                                               jsonField("attendance_pct", &Course::attendancePct, fieldrule::real),
+                                               jsonField("absence_pct", &Course::absencePct, fieldrule::real),
+                                               jsonField("warning_level", &Course::warningLevel, fieldrule::text));
+
+using Group = ClaimableGroupOption;
+constexpr auto kGroupFields = jsonFields(
+    jsonField("id", &Group::id, fieldrule::text), jsonField("stage", &Group::stage, fieldrule::integer),
+    jsonField("study_type", &Group::studyType, fieldrule::text), jsonField("group_code", &Group::groupCode, fieldrule::text));
+
+// The claim paths, open unless the literal false closes them, follow.
+using Department = ClaimableDepartment;
+constexpr auto kDepartmentFields = jsonFields(jsonField("facility_id", &Department::facilityId, fieldrule::text),
+                                              jsonField("facility_name", &Department::facilityName, fieldrule::text),
+                                              jsonField("short_code", &Department::shortCode, fieldrule::text),
+                                              jsonField("organization_name", &Department::organizationName, fieldrule::text),
+                                              jsonField("claim_mode", &Department::claimMode, fieldrule::text));
+
+using Candidate = ClaimableStudentCandidate;
+constexpr auto kCandidateFields = jsonFields(jsonField("student_id", &Candidate::studentId, fieldrule::text),
+                                             jsonField("student_number", &Candidate::studentNumber, fieldrule::text),
+                                             jsonField("full_name", &Candidate::fullName, fieldrule::text),
+                                             jsonField("stage", &Candidate::stage, fieldrule::optionalInteger),
+                                             jsonField("study_type", &Candidate::studyType, fieldrule::text),
+                                             jsonField("group_code", &Candidate::groupCode, fieldrule::text),
+                                             jsonField("facility_id", &Candidate::facilityId, fieldrule::optionalText),
+                                             jsonField("claim_mode", &Candidate::claimMode, fieldrule::text));
+
 }  // namespace
 
 StudentProfileInfo StudentProfileInfo::fromJson(const Json& json) {
     requireObject(json, "the profile");
-    StudentProfileInfo p;
-    p.studentId = text(json, "student_id");
-    p.studentNumber = text(json, "student_number");
-    p.fullName = text(json, "full_name");
-    p.username = text(json, "username");
-    p.email = text(json, "email");
-    p.organizationName = text(json, "organization_name");
-    p.facilityName = text(json, "facility_name");
-    p.stage = optionalInteger(json, "stage");
-    p.studyType = text(json, "study_type", QStringLiteral("MORNING"));
-    p.groupCode = text(json, "group_code");
-    p.activeTermName = text(json, "active_term_name");
-    return p;
+    return readJsonRecord<StudentProfileInfo>(json, kProfileFields);
 }
 
 StudentEnrolledCourse StudentEnrolledCourse::fromJson(const Json& json) {
     requireObject(json, "a course");
-    StudentEnrolledCourse c;
-    c.sectionId = text(json, "section_id");
-    c.courseCode = text(json, "course_code");
-    c.courseName = text(json, "course_name");
-    c.instructors = texts(json, "instructors");
-    c.allowedMethods = texts(json, "allowed_methods");
+    StudentEnrolledCourse c = readJsonRecord<StudentEnrolledCourse>(json, kCourseFields);
     if (const Json* session = optionalObject(json, "open_session")) c.openSession = StudentSessionInfo::fromJson(*session);
-    c.totalSessions = integer(json, "total_sessions", 0);
-    c.attendedSessions = integer(json, "attended_sessions", 0);
-    c.excusedSessions = integer(json, "excused_sessions", 0);
-    c.absentSessions = integer(json, "absent_sessions", 0);
-    c.attendancePct = real(json, "attendance_pct", 100);
-    c.absencePct = real(json, "absence_pct", 0);
-    c.warningLevel = text(json, "warning_level", QStringLiteral("NONE"));
+    readJsonFields(json, c, kCourseTallyFields);
     c.history = objects<Json>(json, "history", [](const Json& row) { return row; });
     return c;
 }
@@ -111,22 +139,12 @@ SelfClaimOutcome SelfClaimOutcome::fromJson(const Json& json) {
 }
 
 ClaimableGroupOption ClaimableGroupOption::fromJson(const Json& json) {
-    ClaimableGroupOption g;
-    g.id = text(json, "id");
-    g.stage = integer(json, "stage", 1);
-    g.studyType = text(json, "study_type", QStringLiteral("MORNING"));
-    g.groupCode = text(json, "group_code");
-    return g;
+    return readJsonRecord<ClaimableGroupOption>(json, kGroupFields);
 }
 
 ClaimableDepartment ClaimableDepartment::fromJson(const Json& json) {
     requireObject(json, "a department");
-    ClaimableDepartment d;
-    d.facilityId = text(json, "facility_id");
-    d.facilityName = text(json, "facility_name");
-    d.shortCode = text(json, "short_code");
-    d.organizationName = text(json, "organization_name");
-    d.claimMode = text(json, "claim_mode", QStringLiteral("REQUIRE_APPROVAL"));
+    ClaimableDepartment d = readJsonRecord<ClaimableDepartment>(json, kDepartmentFields);
     d.allowSearchClaim = allowFlag(json, "allow_search_claim");
     d.allowCodeClaim = allowFlag(json, "allow_code_claim");
     d.allowSelfRegisterRequest = allowFlag(json, "allow_self_register_request");
@@ -136,16 +154,7 @@ ClaimableDepartment ClaimableDepartment::fromJson(const Json& json) {
 
 ClaimableStudentCandidate ClaimableStudentCandidate::fromJson(const Json& json) {
     requireObject(json, "a student");
-    ClaimableStudentCandidate c;
-    c.studentId = text(json, "student_id");
-    c.studentNumber = text(json, "student_number");
-    c.fullName = text(json, "full_name");
-    c.stage = optionalInteger(json, "stage");
-    c.studyType = text(json, "study_type", QStringLiteral("MORNING"));
-    c.groupCode = text(json, "group_code");
-    c.facilityId = optionalText(json, "facility_id");
-    c.claimMode = text(json, "claim_mode", QStringLiteral("REQUIRE_APPROVAL"));
-    return c;
+    return readJsonRecord<ClaimableStudentCandidate>(json, kCandidateFields);
 }
 
 }  // namespace nuvra::attendance

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/domain/teacher_records.h"
 
 #include "modules/education/attendance/domain/record_fields.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra::attendance {
 
@@ -33,20 +34,34 @@ QString localIsoWithFraction(const QDateTime& time) {
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
+using Slot = SectionScheduleSlotOption;
+constexpr auto kSlotFields = jsonFields(
+    jsonField("id", &Slot::id, fieldrule::text), jsonField("day_of_week", &Slot::dayOfWeek, fieldrule::integer),
+    jsonField("period_number", &Slot::periodNumber, fieldrule::integer), jsonField("starts_at", &Slot::startsAt, fieldrule::text),
+    jsonField("ends_at", &Slot::endsAt, fieldrule::text), jsonField("lecture_type", &Slot::lectureType, fieldrule::text),
+    jsonField("room_code", &Slot::roomCode, fieldrule::text), jsonField("is_today", &Slot::isToday, fieldrule::flag),
+    jsonField("today_windows_count", &Slot::todayWindowsCount, fieldrule::integer));
+
+// After the student id, which must be there.
+using RosterStudent = LiveRosterStudent;
+constexpr auto kRosterStudentFields =
+    jsonFields(jsonField("student_number", &RosterStudent::studentNumber, fieldrule::strictText),
+               jsonField("full_name", &RosterStudent::fullName, fieldrule::strictText),
+               jsonField("status", &RosterStudent::status, fieldrule::strictText),
+               jsonField("methods", &RosterStudent::methods, fieldrule::texts),
+               jsonField("confidence", &RosterStudent::confidence, fieldrule::integer),
+               jsonField("absence_pct", &RosterStudent::absencePct, fieldrule::real),
+               jsonField("warning_level", &RosterStudent::warningLevel, fieldrule::strictText),
+               jsonField("recorded_at", &RosterStudent::recordedAt, fieldrule::dateTime),
+               jsonField("attended_in_prior_window", &RosterStudent::attendedInPriorWindow, fieldrule::flag),
+               jsonField("checked_in_current_window", &RosterStudent::checkedInCurrentWindow, fieldrule::flag),
+               jsonField("window_checkins", &RosterStudent::windowCheckins, fieldrule::integer),
+               jsonField("queued_offline", &RosterStudent::queuedOffline, fieldrule::flag));
+
 }  // namespace
 
 SectionScheduleSlotOption SectionScheduleSlotOption::fromJson(const Json& json) {
-    SectionScheduleSlotOption o;
-    o.id = text(json, "id");
-    o.dayOfWeek = integer(json, "day_of_week", 0);
-    o.periodNumber = integer(json, "period_number", 1);
-    o.startsAt = text(json, "starts_at");
-    o.endsAt = text(json, "ends_at");
-    o.lectureType = text(json, "lecture_type", QStringLiteral("THEORY"));
-    o.roomCode = text(json, "room_code");
-    o.isToday = flag(json, "is_today");
-    o.todayWindowsCount = integer(json, "today_windows_count", 0);
-    return o;
+    return readJsonRecord<SectionScheduleSlotOption>(json, kSlotFields);
 }
 
 TeacherSection TeacherSection::fromJson(const Json& json) {
@@ -97,18 +112,7 @@ LiveRosterStudent LiveRosterStudent::copyWith(const QString& newStatus, const QS
 LiveRosterStudent LiveRosterStudent::fromJson(const Json& json) {
     LiveRosterStudent s;
     s.studentId = requiredText(json, "student_id");
-    s.studentNumber = strictText(json, "student_number");
-    s.fullName = strictText(json, "full_name");
-    s.status = strictText(json, "status", QStringLiteral("ABSENT"));
-    s.methods = texts(json, "methods");
-    s.confidence = integer(json, "confidence", 0);
-    s.absencePct = real(json, "absence_pct", 0);
-    s.warningLevel = strictText(json, "warning_level", QStringLiteral("NONE"));
-    s.recordedAt = dateTime(json, "recorded_at");
-    s.attendedInPriorWindow = flag(json, "attended_in_prior_window");
-    s.checkedInCurrentWindow = flag(json, "checked_in_current_window");
-    s.windowCheckins = integer(json, "window_checkins", 0);
-    s.queuedOffline = flag(json, "queued_offline");
+    readJsonFields(json, s, kRosterStudentFields);
     return s;
 }
 

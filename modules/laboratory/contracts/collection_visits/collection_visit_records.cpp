@@ -13,152 +13,115 @@ std::optional<QString> firstNonBlank(std::initializer_list<std::optional<QString
     return std::nullopt;
 }
 
-void putIfSet(Json& out, const char* key, const std::optional<qint64>& value) {
-    if (value) out[key] = *value;
-}
+using Appointment = CollectionVisitAppointmentDTO;
+constexpr auto kAppointmentFields = jsonFields<Appointment>(
+    jsonField("id", &Appointment::id, fieldrule::integerFromText),
+    jsonField("scheduled_start", &Appointment::scheduledStart, fieldrule::optionalText),
+    jsonField("scheduled_end", &Appointment::scheduledEnd, fieldrule::optionalText),
+    jsonField("assigned_team_id", &Appointment::assignedTeamId, fieldrule::optionalText),
+    jsonField("assigned_workgroup_name", &Appointment::assignedWorkgroupName, fieldrule::optionalText),
+    jsonField("assigned_workgroup_code", &Appointment::assignedWorkgroupCode, fieldrule::optionalText),
+    jsonField("assigned_person_id", &Appointment::assignedPersonId, fieldrule::optionalText),
+    jsonField("confirmed_at", &Appointment::confirmedAt, fieldrule::optionalText),
+    jsonField("status", &Appointment::status, fieldrule::text), jsonField("notes", &Appointment::notes, fieldrule::optionalText));
 
-using lab::putIfSet;
+using TargetTest = LabTargetTestDTO;
+constexpr auto kTargetTestFields = jsonFields<TargetTest>(
+    jsonField("uuid", &TargetTest::uuid, fieldrule::text),
+    jsonField("laboratory_test_code", &TargetTest::laboratoryTestCode, fieldrule::text),
+    jsonField("name_ar", &TargetTest::nameAr, fieldrule::text), jsonField("name_en", &TargetTest::nameEn, fieldrule::text),
+    jsonField("status", &TargetTest::status, fieldrule::text),
+    jsonField("expected_samples_count", &TargetTest::expectedSamplesCount, fieldrule::countFromText));
+
+using TaskMember = SampleCollectionTaskMemberDTO;
+constexpr auto kMemberFields = jsonFields<TaskMember>(
+    jsonField("id", &TaskMember::id, fieldrule::integerFromText), jsonField("person_id", &TaskMember::personId, fieldrule::text),
+    jsonField("person_display_name", &TaskMember::personDisplayName, fieldrule::optionalText),
+    jsonField("role", &TaskMember::role, fieldrule::text),
+    jsonField("role_display_name", &TaskMember::roleDisplayName, fieldrule::optionalText),
+    jsonField("status", &TaskMember::status, fieldrule::text));
+
+// The members list stands between the two parts on the wire.
+using Task = SampleCollectionTaskDTO;
+constexpr auto kTaskFields = jsonFields<Task>(
+    jsonField("uuid", &Task::uuid, fieldrule::text), jsonField("task_number", &Task::taskNumber, fieldrule::text),
+    jsonField("status", &Task::status, fieldrule::text),
+    jsonField("assigned_person_id", &Task::assignedPersonId, fieldrule::optionalText),
+    jsonField("assigned_team_id", &Task::assignedTeamId, fieldrule::optionalText),
+    jsonField("assigned_workgroup_name", &Task::assignedWorkgroupName, fieldrule::optionalText),
+    jsonField("assigned_workgroup_code", &Task::assignedWorkgroupCode, fieldrule::optionalText),
+    jsonField("location_address", &Task::locationAddress, fieldrule::text),
+    jsonField("scheduled_date", &Task::scheduledDate, fieldrule::optionalText),
+    jsonField("expected_samples_count", &Task::expectedSamplesCount, fieldrule::integerOnly),
+    jsonField("instructions", &Task::instructions, fieldrule::text),
+    jsonField("target_test_codes", &Task::targetTestCodes, fieldrule::strictTextList));
+constexpr auto kTaskTailFields = jsonFields<Task>(jsonField("created_at", &Task::createdAt, fieldrule::text));
+
+// The uuid (also read from "id"), the work group (written as resolved) and
+// the lists are the visit's own.
+using Visit = CollectionVisitRequestDTO;
+constexpr auto kVisitFields = jsonFields<Visit>(
+    jsonField("visit_number", &Visit::visitNumber, fieldrule::text), jsonField("status", &Visit::status, fieldrule::text),
+    jsonField("visit_purpose", &Visit::visitPurpose, fieldrule::optionalText),
+    jsonField("preferred_datetime", &Visit::preferredDatetime, fieldrule::optionalText),
+    jsonField("preferred_window_start", &Visit::preferredWindowStart, fieldrule::optionalText),
+    jsonField("preferred_window_end", &Visit::preferredWindowEnd, fieldrule::optionalText),
+    jsonField("time_slot_code", &Visit::timeSlotCode, fieldrule::optionalText),
+    jsonField("site_address", &Visit::siteAddress, fieldrule::optionalText),
+    jsonField("site_gps_lat", &Visit::siteGpsLat, fieldrule::realFromText),
+    jsonField("site_gps_lng", &Visit::siteGpsLng, fieldrule::realFromText),
+    jsonField("contact_name", &Visit::contactName, fieldrule::optionalText),
+    jsonField("contact_phone", &Visit::contactPhone, fieldrule::optionalText),
+    jsonField("access_notes", &Visit::accessNotes, fieldrule::optionalText),
+    jsonField("external_map_url", &Visit::externalMapUrl, fieldrule::optionalText),
+    jsonField("laboratory_request_uuid", &Visit::laboratoryRequestUuid, fieldrule::optionalText),
+    jsonField("laboratory_request_number", &Visit::laboratoryRequestNumber, fieldrule::text),
+    jsonField("project_name", &Visit::projectName, fieldrule::text),
+    jsonField("project_part_code", &Visit::projectPartCode, fieldrule::optionalText),
+    jsonField("customer_organization_name", &Visit::customerOrganizationName, fieldrule::text),
+    jsonField("customer_contact_name", &Visit::customerContactName, fieldrule::optionalText),
+    jsonField("customer_contact_phone", &Visit::customerContactPhone, fieldrule::optionalText),
+    jsonField("requester_user_name", &Visit::requesterUserName, fieldrule::optionalText));
+constexpr auto kVisitTailFields = jsonFields<Visit>(jsonField("created_at", &Visit::createdAt, fieldrule::optionalText),
+                                                    jsonField("updated_at", &Visit::updatedAt, fieldrule::optionalText));
 
 }  // namespace
 
 CollectionVisitAppointmentDTO CollectionVisitAppointmentDTO::fromJson(const Json& json) {
-    CollectionVisitAppointmentDTO appointment;
-    appointment.id = optionalIntegerFromText(json, "id");
-    appointment.scheduledStart = optionalText(json, "scheduled_start");
-    appointment.scheduledEnd = optionalText(json, "scheduled_end");
-    appointment.assignedTeamId = optionalText(json, "assigned_team_id");
-    appointment.assignedWorkgroupName = optionalText(json, "assigned_workgroup_name");
-    appointment.assignedWorkgroupCode = optionalText(json, "assigned_workgroup_code");
-    appointment.assignedPersonId = optionalText(json, "assigned_person_id");
-    appointment.confirmedAt = optionalText(json, "confirmed_at");
-    appointment.status = text(json, "status", appointment.status);
-    appointment.notes = optionalText(json, "notes");
-    return appointment;
+    return readRecord<CollectionVisitAppointmentDTO>(json, kAppointmentFields);
 }
 
-Json CollectionVisitAppointmentDTO::toJson() const {
-    Json out = Json::object();
-    putIfSet(out, "id", id);
-    putIfSet(out, "scheduled_start", scheduledStart);
-    putIfSet(out, "scheduled_end", scheduledEnd);
-    putIfSet(out, "assigned_team_id", assignedTeamId);
-    putIfSet(out, "assigned_workgroup_name", assignedWorkgroupName);
-    putIfSet(out, "assigned_workgroup_code", assignedWorkgroupCode);
-    putIfSet(out, "assigned_person_id", assignedPersonId);
-    putIfSet(out, "confirmed_at", confirmedAt);
-    out["status"] = textJson(status);
-    putIfSet(out, "notes", notes);
-    return out;
-}
+Json CollectionVisitAppointmentDTO::toJson() const { return writeRecord(*this, kAppointmentFields); }
 
-LabTargetTestDTO LabTargetTestDTO::fromJson(const Json& json) {
-    LabTargetTestDTO test;
-    test.uuid = text(json, "uuid");
-    test.laboratoryTestCode = text(json, "laboratory_test_code");
-    test.nameAr = text(json, "name_ar");
-    test.nameEn = text(json, "name_en");
-    test.status = text(json, "status", test.status);
-    test.expectedSamplesCount = countFromText(json, "expected_samples_count", 1);
-    return test;
-}
+LabTargetTestDTO LabTargetTestDTO::fromJson(const Json& json) { return readRecord<LabTargetTestDTO>(json, kTargetTestFields); }
 
-Json LabTargetTestDTO::toJson() const {
-    Json out = Json::object();
-    out["uuid"] = textJson(uuid);
-    out["laboratory_test_code"] = textJson(laboratoryTestCode);
-    out["name_ar"] = textJson(nameAr);
-    out["name_en"] = textJson(nameEn);
-    out["status"] = textJson(status);
-    out["expected_samples_count"] = expectedSamplesCount;
-    return out;
-}
+Json LabTargetTestDTO::toJson() const { return writeRecord(*this, kTargetTestFields); }
 
 SampleCollectionTaskMemberDTO SampleCollectionTaskMemberDTO::fromJson(const Json& json) {
-    SampleCollectionTaskMemberDTO member;
-    member.id = optionalIntegerFromText(json, "id");
-    member.personId = text(json, "person_id");
-    member.personDisplayName = optionalText(json, "person_display_name");
-    member.role = text(json, "role", member.role);
-    member.roleDisplayName = optionalText(json, "role_display_name");
-    member.status = text(json, "status", member.status);
-    return member;
+    return readRecord<SampleCollectionTaskMemberDTO>(json, kMemberFields);
 }
 
-Json SampleCollectionTaskMemberDTO::toJson() const {
-    Json out = Json::object();
-    putIfSet(out, "id", id);
-    out["person_id"] = textJson(personId);
-    putIfSet(out, "person_display_name", personDisplayName);
-    out["role"] = textJson(role);
-    putIfSet(out, "role_display_name", roleDisplayName);
-    out["status"] = textJson(status);
-    return out;
-}
+Json SampleCollectionTaskMemberDTO::toJson() const { return writeRecord(*this, kMemberFields); }
 
 SampleCollectionTaskDTO SampleCollectionTaskDTO::fromJson(const Json& json) {
-    SampleCollectionTaskDTO task;
-    task.uuid = text(json, "uuid");
-    task.taskNumber = text(json, "task_number");
-    task.status = text(json, "status", task.status);
-    task.assignedPersonId = optionalText(json, "assigned_person_id");
-    task.assignedTeamId = optionalText(json, "assigned_team_id");
-    task.assignedWorkgroupName = optionalText(json, "assigned_workgroup_name");
-    task.assignedWorkgroupCode = optionalText(json, "assigned_workgroup_code");
-    task.locationAddress = text(json, "location_address");
-    task.scheduledDate = optionalText(json, "scheduled_date");
-    task.expectedSamplesCount = integerOnly(json, "expected_samples_count", 1);
-    task.instructions = text(json, "instructions");
-    task.targetTestCodes = textList(json, "target_test_codes", ListRule::strict);
+    SampleCollectionTaskDTO task = readRecord<SampleCollectionTaskDTO>(json, kTaskFields);
     task.members =
         recordList<SampleCollectionTaskMemberDTO>(json, "members", ListRule::strict, SampleCollectionTaskMemberDTO::fromJson);
-    task.createdAt = text(json, "created_at");
+    readJsonFields(json, task, kTaskTailFields);
     return task;
 }
 
 Json SampleCollectionTaskDTO::toJson() const {
-    Json out = Json::object();
-    out["uuid"] = textJson(uuid);
-    out["task_number"] = textJson(taskNumber);
-    out["status"] = textJson(status);
-    putIfSet(out, "assigned_person_id", assignedPersonId);
-    putIfSet(out, "assigned_team_id", assignedTeamId);
-    putIfSet(out, "assigned_workgroup_name", assignedWorkgroupName);
-    putIfSet(out, "assigned_workgroup_code", assignedWorkgroupCode);
-    out["location_address"] = textJson(locationAddress);
-    putIfSet(out, "scheduled_date", scheduledDate);
-    out["expected_samples_count"] = expectedSamplesCount;
-    out["instructions"] = textJson(instructions);
-    out["target_test_codes"] = textListJson(targetTestCodes);
+    Json out = writeRecord(*this, kTaskFields);
     out["members"] = recordsJson(members);
-    out["created_at"] = textJson(createdAt);
+    writeJsonFields(*this, out, kTaskTailFields, LabFieldWriter{});
     return out;
 }
 
 CollectionVisitRequestDTO CollectionVisitRequestDTO::fromJson(const Json& json) {
     CollectionVisitRequestDTO visit;
     visit.uuid = firstText(json, {"uuid", "id"}).value_or(QString());
-    visit.visitNumber = text(json, "visit_number");
-    visit.status = text(json, "status", visit.status);
-    visit.visitPurpose = optionalText(json, "visit_purpose");
-    visit.preferredDatetime = optionalText(json, "preferred_datetime");
-    visit.preferredWindowStart = optionalText(json, "preferred_window_start");
-    visit.preferredWindowEnd = optionalText(json, "preferred_window_end");
-    visit.timeSlotCode = optionalText(json, "time_slot_code");
-    visit.siteAddress = optionalText(json, "site_address");
-    visit.siteGpsLat = optionalRealFromText(json, "site_gps_lat");
-    visit.siteGpsLng = optionalRealFromText(json, "site_gps_lng");
-    visit.contactName = optionalText(json, "contact_name");
-    visit.contactPhone = optionalText(json, "contact_phone");
-    visit.accessNotes = optionalText(json, "access_notes");
-    visit.externalMapUrl = optionalText(json, "external_map_url");
-    visit.laboratoryRequestUuid = optionalText(json, "laboratory_request_uuid");
-    visit.laboratoryRequestNumber = text(json, "laboratory_request_number");
-    visit.projectName = text(json, "project_name");
-    visit.projectPartCode = optionalText(json, "project_part_code");
-    visit.customerOrganizationName = text(json, "customer_organization_name");
-    visit.customerContactName = optionalText(json, "customer_contact_name");
-    visit.customerContactPhone = optionalText(json, "customer_contact_phone");
-    visit.requesterUserName = optionalText(json, "requester_user_name");
+    readJsonFields(json, visit, kVisitFields);
     visit.visitWorkgroupName = optionalText(json, "assigned_workgroup_name");
     visit.visitWorkgroupCode = optionalText(json, "assigned_workgroup_code");
     visit.visitWorkgroupUuid = firstText(json, {"assigned_workgroup_uuid", "assigned_team_id"});
@@ -167,44 +130,21 @@ CollectionVisitRequestDTO CollectionVisitRequestDTO::fromJson(const Json& json) 
                                                                    CollectionVisitAppointmentDTO::fromJson);
     visit.collectionTasks =
         recordList<SampleCollectionTaskDTO>(json, "collection_tasks", ListRule::strict, SampleCollectionTaskDTO::fromJson);
-    visit.createdAt = optionalText(json, "created_at");
-    visit.updatedAt = optionalText(json, "updated_at");
+    readJsonFields(json, visit, kVisitTailFields);
     return visit;
 }
 
 Json CollectionVisitRequestDTO::toJson() const {
     Json out = Json::object();
     out["uuid"] = textJson(uuid);
-    out["visit_number"] = textJson(visitNumber);
-    out["status"] = textJson(status);
-    putIfSet(out, "visit_purpose", visitPurpose);
-    putIfSet(out, "preferred_datetime", preferredDatetime);
-    putIfSet(out, "preferred_window_start", preferredWindowStart);
-    putIfSet(out, "preferred_window_end", preferredWindowEnd);
-    putIfSet(out, "time_slot_code", timeSlotCode);
-    putIfSet(out, "site_address", siteAddress);
-    if (siteGpsLat) out["site_gps_lat"] = *siteGpsLat;
-    if (siteGpsLng) out["site_gps_lng"] = *siteGpsLng;
-    putIfSet(out, "contact_name", contactName);
-    putIfSet(out, "contact_phone", contactPhone);
-    putIfSet(out, "access_notes", accessNotes);
-    putIfSet(out, "external_map_url", externalMapUrl);
-    putIfSet(out, "laboratory_request_uuid", laboratoryRequestUuid);
-    out["laboratory_request_number"] = textJson(laboratoryRequestNumber);
-    out["project_name"] = textJson(projectName);
-    putIfSet(out, "project_part_code", projectPartCode);
-    out["customer_organization_name"] = textJson(customerOrganizationName);
-    putIfSet(out, "customer_contact_name", customerContactName);
-    putIfSet(out, "customer_contact_phone", customerContactPhone);
-    putIfSet(out, "requester_user_name", requesterUserName);
+    writeJsonFields(*this, out, kVisitFields, LabFieldWriter{});
     putIfSet(out, "assigned_workgroup_name", assignedWorkGroupName());
     putIfSet(out, "assigned_workgroup_code", assignedWorkGroupCode());
     putIfSet(out, "assigned_workgroup_uuid", assignedWorkGroupUuid());
     out["target_tests"] = recordsJson(targetTests);
     out["appointments"] = recordsJson(appointments);
     out["collection_tasks"] = recordsJson(collectionTasks);
-    putIfSet(out, "created_at", createdAt);
-    putIfSet(out, "updated_at", updatedAt);
+    writeJsonFields(*this, out, kVisitTailFields, LabFieldWriter{});
     return out;
 }
 

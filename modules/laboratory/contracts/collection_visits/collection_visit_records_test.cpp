@@ -81,5 +81,32 @@ TEST(CollectionVisitRecordsTest, WritingMovesTheDerivedWorkGroupToVisitLevel) {
     EXPECT_EQ(again.collectionTasks.at(0).members.at(0).id, 5);
 }
 
+TEST(CollectionVisitRecordsTest, AFullVisitWritesBackAsItCameInTheSameKeyOrder) {
+    const Json wire = Json::parse(R"({
+        "uuid":"v1","visit_number":"CV-1","status":"SCHEDULED","visit_purpose":"Sampling",
+        "preferred_datetime":"2025-03-01T09:00:00","preferred_window_start":"09:00","preferred_window_end":"11:00",
+        "time_slot_code":"AM","site_address":"Site 4","site_gps_lat":33.5,"site_gps_lng":44.25,
+        "contact_name":"Omar","contact_phone":"0770","access_notes":"Gate B","external_map_url":"https://maps.example/x",
+        "laboratory_request_uuid":"r1","laboratory_request_number":"LR-1","project_name":"Bridge",
+        "project_part_code":"P2","customer_organization_name":"Works","customer_contact_name":"Sara",
+        "customer_contact_phone":"0771","requester_user_name":"ali",
+        "assigned_workgroup_name":"Team A","assigned_workgroup_code":"TA","assigned_workgroup_uuid":"w1",
+        "target_tests":[{"uuid":"t1","laboratory_test_code":"CBR","name_ar":"اختبار","name_en":"Test",
+                         "status":"REQUESTED","expected_samples_count":2}],
+        "appointments":[{"id":4,"scheduled_start":"2025-03-01T09:00:00","scheduled_end":"2025-03-01T10:00:00",
+                         "assigned_team_id":"w1","assigned_workgroup_name":"Team A","assigned_workgroup_code":"TA",
+                         "assigned_person_id":"p1","confirmed_at":"2025-02-27T08:00:00","status":"CONFIRMED",
+                         "notes":"Bring cones"}],
+        "collection_tasks":[{"uuid":"k1","task_number":"CT-1","status":"ASSIGNED","assigned_person_id":"p1",
+                             "assigned_team_id":"w1","assigned_workgroup_name":"Team A","assigned_workgroup_code":"TA",
+                             "location_address":"Site 4","scheduled_date":"2025-03-01","expected_samples_count":3,
+                             "instructions":"Core","target_test_codes":["CBR"],
+                             "members":[{"id":5,"person_id":"p1","person_display_name":"Omar","role":"LEAD",
+                                         "role_display_name":"Lead","status":"ACTIVE"}],
+                             "created_at":"2025-02-26T08:00:00"}],
+        "created_at":"2025-02-25T08:00:00","updated_at":"2025-02-26T09:00:00"})");
+    EXPECT_EQ(CollectionVisitRequestDTO::fromJson(wire).toJson().dump(), wire.dump());
+}
+
 }  // namespace
 }  // namespace nuvra::lab

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,5 +82,63 @@ Json recordsJson(const std::vector<T>& records) {
 void putIfSet(Json& out, const char* key, const std::optional<QString>& value);
 Json textJson(const QString& text);
 Json textListJson(const QStringList& texts);
+
+// The readers above as rules of a field table (platform/common/json_record_fields.h):
+// the member's default is the fallback.
+namespace fieldrule {
+inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return lab::optionalText(json, key);
+}
+inline QString text(const Json& json, std::string_view key, const QString& fallback) { return lab::text(json, key, fallback); }
+inline qint64 countFromText(const Json& json, std::string_view key, const qint64& fallback) {
+    return lab::countFromText(json, key, fallback);
+}
+inline qint64 numberCount(const Json& json, std::string_view key, const qint64& fallback) {
+    return lab::numberCount(json, key, fallback);
+}
+inline qint64 integerOnly(const Json& json, std::string_view key, const qint64& fallback) {
+    return lab::integerOnly(json, key, fallback);
+}
+inline std::optional<qint64> integerFromText(const Json& json, std::string_view key, const std::optional<qint64>&) {
+    return optionalIntegerFromText(json, key);
+}
+inline std::optional<double> realFromText(const Json& json, std::string_view key, const std::optional<double>&) {
+    return optionalRealFromText(json, key);
+}
+inline Json objectOrEmpty(const Json& json, std::string_view key, const Json&) { return lab::objectOrEmpty(json, key); }
+inline bool trueOnly(const Json& json, std::string_view key, const bool&) { return lab::trueOnly(json, key); }
+inline QStringList strictTextList(const Json& json, std::string_view key, const QStringList&) {
+    return textList(json, key, ListRule::strict);
+}
+}  // namespace fieldrule
+
+// How a field table's members go on the wire: texts, counts and lists
+// always, optional members only when set.
+struct LabFieldWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = textJson(value); }
+    void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
+        if (value) out[key] = textJson(*value);
+    }
+    void operator()(Json& out, const std::string& key, qint64 value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, bool value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, const std::optional<qint64>& value) const {
+        if (value) out[key] = *value;
+    }
+    void operator()(Json& out, const std::string& key, const std::optional<double>& value) const {
+        if (value) out[key] = *value;
+    }
+    void operator()(Json& out, const std::string& key, const QStringList& value) const { out[key] = textListJson(value); }
+    void operator()(Json& out, const std::string& key, const Json& value) const { out[key] = value; }
+};
+
+template <typename Record, typename Fields>
+Record readRecord(const Json& json, const Fields& fields) {
+    return readJsonRecord<Record>(json, fields);
+}
+
+template <typename Record, typename Fields>
+Json writeRecord(const Record& record, const Fields& fields) {
+    return writeJsonRecord(record, fields, LabFieldWriter{});
+}
 
 }  // namespace nuvra::lab

@@ -18,25 +18,84 @@ SubjectReferenceDTO subjectOf(const Json& json) {
     return SubjectReferenceDTO::fromJson(flat);
 }
 
+using Subject = SubjectReferenceDTO;
+constexpr auto kSubjectFields =
+    jsonFields(jsonField("subject_type", &Subject::subjectType, fieldrule::text),
+               jsonField("subject_id", &Subject::subjectId, fieldrule::text),
+               jsonField("resolver_capability", &Subject::resolverCapability, fieldrule::optionalText),
+               jsonField("metadata", &Subject::metadata, fieldrule::objectOrEmpty));
+
+// After the ids and the test version, which have other keys to read from.
+using Item = LabRequestItemDTO;
+constexpr auto kItemFields =
+    jsonFields(jsonField("test_panel_id", &Item::testPanelId, fieldrule::optionalText),
+               jsonField("test_name_ar", &Item::testNameAr, fieldrule::optionalText),
+               jsonField("test_name_en", &Item::testNameEn, fieldrule::optionalText),
+               jsonField("laboratory_test_code", &Item::laboratoryTestCode, fieldrule::optionalText),
+               jsonField("priority", &Item::priority, fieldrule::text),
+               jsonField("expected_samples_count", &Item::expectedSamplesCount, fieldrule::countFromText),
+               jsonField("notes", &Item::notes, fieldrule::optionalText));
+
+// After the id (also read from "uuid"); the requester is read, never written;
+// the lists, the subject and the statuses are the request's own.
+using Request = LaboratoryRequestDTO;
+constexpr auto kRequestFields = jsonFields(
+    jsonField("request_number", &Request::requestNumber, fieldrule::text),
+    jsonField("tenant_id", &Request::tenantId, fieldrule::text), jsonField("facility_id", &Request::facilityId, fieldrule::text),
+    jsonField("facility_name", &Request::facilityName, fieldrule::optionalText),
+    jsonField("facility_code", &Request::facilityCode, fieldrule::optionalText),
+    jsonField("facility_logo_url", &Request::facilityLogoUrl, fieldrule::optionalText),
+    jsonField("facility_logo_base64", &Request::facilityLogoBase64, fieldrule::optionalText),
+    jsonField("provider_organization_id", &Request::providerOrganizationId, fieldrule::optionalText),
+    jsonField("customer_organization_uuid", &Request::customerOrganizationUuid, fieldrule::optionalText),
+    jsonField("customer_facility_uuid", &Request::customerFacilityUuid, fieldrule::optionalText),
+    jsonField("customer_organization_name", &Request::customerOrganizationName, fieldrule::text),
+    jsonField("customer_facility_name", &Request::customerFacilityName, fieldrule::optionalText),
+    jsonField("customer_contact_name", &Request::customerContactName, fieldrule::optionalText),
+    jsonField("customer_contact_phone", &Request::customerContactPhone, fieldrule::optionalText),
+    jsonField("customer_contact_email", &Request::customerContactEmail, fieldrule::optionalText));
+constexpr auto kRequesterFields =
+    jsonFields(jsonField("requester_user_id", &Request::requesterUserId, fieldrule::optionalText),
+               jsonField("requester_user_name", &Request::requesterUserName, fieldrule::optionalText));
+constexpr auto kRequestSourceFields =
+    jsonFields(jsonField("source_application", &Request::sourceApplication, fieldrule::text),
+               jsonField("source_project_uuid", &Request::sourceProjectUuid, fieldrule::optionalText),
+               jsonField("project_name", &Request::projectName, fieldrule::text),
+               jsonField("project_number", &Request::projectNumber, fieldrule::optionalText),
+               jsonField("project_address", &Request::projectAddress, fieldrule::optionalText),
+               jsonField("project_component", &Request::projectComponent, fieldrule::optionalText),
+               jsonField("project_part_code", &Request::projectPartCode, fieldrule::optionalText),
+               jsonField("incoming_reference_number", &Request::incomingReferenceNumber, fieldrule::optionalText),
+               jsonField("incoming_reference_date", &Request::incomingReferenceDate, fieldrule::optionalText),
+               jsonField("incoming_letter_attachment_uuid", &Request::incomingLetterAttachmentUuid, fieldrule::optionalText),
+               jsonField("specialization_snapshot", &Request::specializationSnapshot, fieldrule::text),
+               jsonField("dynamic_form_submission_uuid", &Request::dynamicFormSubmissionUuid, fieldrule::optionalText),
+               jsonField("dynamic_form_data", &Request::dynamicFormData, fieldrule::objectOrEmpty),
+               jsonField("workflow_instance_uuid", &Request::workflowInstanceUuid, fieldrule::optionalText),
+               jsonField("sample_delivery_mode", &Request::sampleDeliveryMode, fieldrule::text));
+constexpr auto kRequestTailFields = jsonFields(jsonField("processing_status", &Request::processingStatus, fieldrule::text),
+                                               jsonField("created_at", &Request::createdAt, fieldrule::text));
+
+// The test codes (empty ones dropped) follow on the wire.
+using Lookup = LaboratoryRequestLookupDTO;
+constexpr auto kLookupFields =
+    jsonFields(jsonField("request_uuid", &Lookup::requestUuid, fieldrule::text),
+               jsonField("request_number", &Lookup::requestNumber, fieldrule::text),
+               jsonField("project_display_name", &Lookup::projectDisplayName, fieldrule::text),
+               jsonField("organization_display_name", &Lookup::organizationDisplayName, fieldrule::text),
+               jsonField("tests_count", &Lookup::testsCount, fieldrule::numberCount),
+               jsonField("expected_samples_count", &Lookup::expectedSamplesCount, fieldrule::numberCount),
+               jsonField("received_samples_count", &Lookup::receivedSamplesCount, fieldrule::numberCount),
+               jsonField("remaining_samples_count", &Lookup::remainingSamplesCount, fieldrule::numberCount),
+               jsonField("can_receive_sample", &Lookup::canReceiveSample, fieldrule::trueOnly));
+
 }  // namespace
 
 SubjectReferenceDTO SubjectReferenceDTO::fromJson(const Json& json) {
-    SubjectReferenceDTO subject;
-    subject.subjectType = text(json, "subject_type");
-    subject.subjectId = text(json, "subject_id");
-    subject.resolverCapability = optionalText(json, "resolver_capability");
-    subject.metadata = objectOrEmpty(json, "metadata");
-    return subject;
+    return readRecord<SubjectReferenceDTO>(json, kSubjectFields);
 }
 
-Json SubjectReferenceDTO::toJson() const {
-    Json out = Json::object();
-    out["subject_type"] = textJson(subjectType);
-    out["subject_id"] = textJson(subjectId);
-    putIfSet(out, "resolver_capability", resolverCapability);
-    out["metadata"] = metadata;
-    return out;
-}
+Json SubjectReferenceDTO::toJson() const { return writeRecord(*this, kSubjectFields); }
 
 LabRequestItemDTO LabRequestItemDTO::fromJson(const Json& json) {
     LabRequestItemDTO item;
@@ -45,13 +104,7 @@ LabRequestItemDTO LabRequestItemDTO::fromJson(const Json& json) {
     if (item.uuid && !item.uuid->isEmpty()) item.id = *item.uuid;
     item.requestId = text(json, "request_id");
     item.testVersionUuid = firstText(json, {"test_version_uuid", "test_version_id"});
-    item.testPanelId = optionalText(json, "test_panel_id");
-    item.testNameAr = optionalText(json, "test_name_ar");
-    item.testNameEn = optionalText(json, "test_name_en");
-    item.laboratoryTestCode = optionalText(json, "laboratory_test_code");
-    item.priority = text(json, "priority", item.priority);
-    item.expectedSamplesCount = countFromText(json, "expected_samples_count", 1);
-    item.notes = optionalText(json, "notes");
+    readJsonFields(json, item, kItemFields);
     return item;
 }
 
@@ -60,13 +113,7 @@ Json LabRequestItemDTO::toJson() const {
     out["id"] = textJson(id);
     out["request_id"] = textJson(requestId);
     putIfSet(out, "test_version_id", testVersionUuid);
-    putIfSet(out, "test_panel_id", testPanelId);
-    putIfSet(out, "test_name_ar", testNameAr);
-    putIfSet(out, "test_name_en", testNameEn);
-    putIfSet(out, "laboratory_test_code", laboratoryTestCode);
-    out["priority"] = textJson(priority);
-    out["expected_samples_count"] = expectedSamplesCount;
-    putIfSet(out, "notes", notes);
+    writeJsonFields(*this, out, kItemFields, LabFieldWriter{});
     return out;
 }
 
@@ -75,38 +122,9 @@ QString LabRequestItemDTO::itemUuid() const { return uuid && !uuid->isEmpty() ? 
 LaboratoryRequestDTO LaboratoryRequestDTO::fromJson(const Json& json) {
     LaboratoryRequestDTO request;
     request.id = firstText(json, {"id", "uuid"}).value_or(QString());
-    request.requestNumber = text(json, "request_number");
-    request.tenantId = text(json, "tenant_id");
-    request.facilityId = text(json, "facility_id");
-    request.facilityName = optionalText(json, "facility_name");
-    request.facilityCode = optionalText(json, "facility_code");
-    request.facilityLogoUrl = optionalText(json, "facility_logo_url");
-    request.facilityLogoBase64 = optionalText(json, "facility_logo_base64");
-    request.providerOrganizationId = optionalText(json, "provider_organization_id");
-    request.customerOrganizationUuid = optionalText(json, "customer_organization_uuid");
-    request.customerFacilityUuid = optionalText(json, "customer_facility_uuid");
-    request.customerOrganizationName = text(json, "customer_organization_name");
-    request.customerFacilityName = optionalText(json, "customer_facility_name");
-    request.customerContactName = optionalText(json, "customer_contact_name");
-    request.customerContactPhone = optionalText(json, "customer_contact_phone");
-    request.customerContactEmail = optionalText(json, "customer_contact_email");
-    request.requesterUserId = optionalText(json, "requester_user_id");
-    request.requesterUserName = optionalText(json, "requester_user_name");
-    request.sourceApplication = text(json, "source_application", request.sourceApplication);
-    request.sourceProjectUuid = optionalText(json, "source_project_uuid");
-    request.projectName = text(json, "project_name");
-    request.projectNumber = optionalText(json, "project_number");
-    request.projectAddress = optionalText(json, "project_address");
-    request.projectComponent = optionalText(json, "project_component");
-    request.projectPartCode = optionalText(json, "project_part_code");
-    request.incomingReferenceNumber = optionalText(json, "incoming_reference_number");
-    request.incomingReferenceDate = optionalText(json, "incoming_reference_date");
-    request.incomingLetterAttachmentUuid = optionalText(json, "incoming_letter_attachment_uuid");
-    request.specializationSnapshot = text(json, "specialization_snapshot", request.specializationSnapshot);
-    request.dynamicFormSubmissionUuid = optionalText(json, "dynamic_form_submission_uuid");
-    request.dynamicFormData = objectOrEmpty(json, "dynamic_form_data");
-    request.workflowInstanceUuid = optionalText(json, "workflow_instance_uuid");
-    request.sampleDeliveryMode = text(json, "sample_delivery_mode", request.sampleDeliveryMode);
+    readJsonFields(json, request, kRequestFields);
+    readJsonFields(json, request, kRequesterFields);
+    readJsonFields(json, request, kRequestSourceFields);
     request.collectionVisits =
         recordList<CollectionVisitRequestDTO>(json, "collection_visits", ListRule::strict, CollectionVisitRequestDTO::fromJson);
     request.collectionTasks =
@@ -116,44 +134,15 @@ LaboratoryRequestDTO LaboratoryRequestDTO::fromJson(const Json& json) {
     request.tests = recordList<LaboratoryTestDTO>(json, "tests", ListRule::strict, LaboratoryTestDTO::fromJson);
     request.attachments = objectList(json, "attachments", ListRule::strict);
     request.intakeStatus = firstText(json, {"intake_status", "status"}).value_or(QStringLiteral("PENDING_APPROVAL"));
-    request.processingStatus = text(json, "processing_status", request.processingStatus);
-    request.createdAt = text(json, "created_at");
+    readJsonFields(json, request, kRequestTailFields);
     return request;
 }
 
 Json LaboratoryRequestDTO::toJson() const {
     Json out = Json::object();
     out["id"] = textJson(id);
-    out["request_number"] = textJson(requestNumber);
-    out["tenant_id"] = textJson(tenantId);
-    out["facility_id"] = textJson(facilityId);
-    putIfSet(out, "facility_name", facilityName);
-    putIfSet(out, "facility_code", facilityCode);
-    putIfSet(out, "facility_logo_url", facilityLogoUrl);
-    putIfSet(out, "facility_logo_base64", facilityLogoBase64);
-    putIfSet(out, "provider_organization_id", providerOrganizationId);
-    putIfSet(out, "customer_organization_uuid", customerOrganizationUuid);
-    putIfSet(out, "customer_facility_uuid", customerFacilityUuid);
-    out["customer_organization_name"] = textJson(customerOrganizationName);
-    putIfSet(out, "customer_facility_name", customerFacilityName);
-    putIfSet(out, "customer_contact_name", customerContactName);
-    putIfSet(out, "customer_contact_phone", customerContactPhone);
-    putIfSet(out, "customer_contact_email", customerContactEmail);
-    out["source_application"] = textJson(sourceApplication);
-    putIfSet(out, "source_project_uuid", sourceProjectUuid);
-    out["project_name"] = textJson(projectName);
-    putIfSet(out, "project_number", projectNumber);
-    putIfSet(out, "project_address", projectAddress);
-    putIfSet(out, "project_component", projectComponent);
-    putIfSet(out, "project_part_code", projectPartCode);
-    putIfSet(out, "incoming_reference_number", incomingReferenceNumber);
-    putIfSet(out, "incoming_reference_date", incomingReferenceDate);
-    putIfSet(out, "incoming_letter_attachment_uuid", incomingLetterAttachmentUuid);
-    out["specialization_snapshot"] = textJson(specializationSnapshot);
-    putIfSet(out, "dynamic_form_submission_uuid", dynamicFormSubmissionUuid);
-    out["dynamic_form_data"] = dynamicFormData;
-    putIfSet(out, "workflow_instance_uuid", workflowInstanceUuid);
-    out["sample_delivery_mode"] = textJson(sampleDeliveryMode);
+    writeJsonFields(*this, out, kRequestFields, LabFieldWriter{});
+    writeJsonFields(*this, out, kRequestSourceFields, LabFieldWriter{});
     out["collection_visits"] = recordsJson(collectionVisits);
     out["collection_tasks"] = recordsJson(collectionTasks);
     out["subject"] = subject.toJson();
@@ -161,22 +150,12 @@ Json LaboratoryRequestDTO::toJson() const {
     out["tests"] = recordsJson(tests);
     out["status"] = textJson(intakeStatus);
     out["intake_status"] = textJson(intakeStatus);
-    out["processing_status"] = textJson(processingStatus);
-    out["created_at"] = textJson(createdAt);
+    writeJsonFields(*this, out, kRequestTailFields, LabFieldWriter{});
     return out;
 }
 
 LaboratoryRequestLookupDTO LaboratoryRequestLookupDTO::fromJson(const Json& json) {
-    LaboratoryRequestLookupDTO row;
-    row.requestUuid = text(json, "request_uuid");
-    row.requestNumber = text(json, "request_number");
-    row.projectDisplayName = text(json, "project_display_name");
-    row.organizationDisplayName = text(json, "organization_display_name");
-    row.testsCount = numberCount(json, "tests_count", 0);
-    row.expectedSamplesCount = numberCount(json, "expected_samples_count", 1);
-    row.receivedSamplesCount = numberCount(json, "received_samples_count", 0);
-    row.remainingSamplesCount = numberCount(json, "remaining_samples_count", 0);
-    row.canReceiveSample = trueOnly(json, "can_receive_sample");
+    LaboratoryRequestLookupDTO row = readRecord<LaboratoryRequestLookupDTO>(json, kLookupFields);
     for (const QString& code : textList(json, "test_codes", ListRule::strict)) {
         if (!code.isEmpty()) row.testCodes.append(code);
     }
@@ -184,16 +163,7 @@ LaboratoryRequestLookupDTO LaboratoryRequestLookupDTO::fromJson(const Json& json
 }
 
 Json LaboratoryRequestLookupDTO::toJson() const {
-    Json out = Json::object();
-    out["request_uuid"] = textJson(requestUuid);
-    out["request_number"] = textJson(requestNumber);
-    out["project_display_name"] = textJson(projectDisplayName);
-    out["organization_display_name"] = textJson(organizationDisplayName);
-    out["tests_count"] = testsCount;
-    out["expected_samples_count"] = expectedSamplesCount;
-    out["received_samples_count"] = receivedSamplesCount;
-    out["remaining_samples_count"] = remainingSamplesCount;
-    out["can_receive_sample"] = canReceiveSample;
+    Json out = writeRecord(*this, kLookupFields);
     out["test_codes"] = textListJson(testCodes);
     return out;
 }

@@ -103,5 +103,30 @@ TEST(LaboratoryRequestRecordsTest, PrintDataAndFullRoundTrip) {
     EXPECT_EQ(full.tests.at(0).status, LabTestStatus::waitingSample);
 }
 
+// Written back, a request (its requester and attachments are read only) and a
+// lookup row read as they came, keys in the same order.
+TEST(LaboratoryRequestRecordsTest, RequestsWriteBackAsTheyCame) {
+    const char* request = R"({"id":"r1","request_number":"LR-1","tenant_id":"t1","facility_id":"f1","facility_name":"Lab",
+        "facility_code":"L1","facility_logo_url":"https://x/l.png","facility_logo_base64":"AAA","provider_organization_id":"o1",
+        "customer_organization_uuid":"c1","customer_facility_uuid":"cf1","customer_organization_name":"Works",
+        "customer_facility_name":"Works HQ","customer_contact_name":"Sara","customer_contact_phone":"0771",
+        "customer_contact_email":"s@x.io","source_application":"portal","source_project_uuid":"p1","project_name":"Bridge",
+        "project_number":"PN-1","project_address":"Road 1","project_component":"Deck","project_part_code":"P2",
+        "incoming_reference_number":"IN-9","incoming_reference_date":"2025-02-01","incoming_letter_attachment_uuid":"att1",
+        "specialization_snapshot":"engineering","dynamic_form_submission_uuid":"d1","dynamic_form_data":{"depth":3},
+        "workflow_instance_uuid":"w1","sample_delivery_mode":"FIELD_COLLECTION","collection_visits":[],"collection_tasks":[],
+        "subject":{"subject_type":"SPECIMEN","subject_id":"s1","resolver_capability":"lab","metadata":{"k":"v"}},
+        "items":[{"id":"i1","request_id":"r1","test_version_id":"tv1","test_panel_id":"tp1","test_name_ar":"اختبار",
+                  "test_name_en":"Test","laboratory_test_code":"CBR","priority":"URGENT","expected_samples_count":2,
+                  "notes":"Keep cold"}],
+        "tests":[],"status":"APPROVED","intake_status":"APPROVED","processing_status":"RECEIVED",
+        "created_at":"2025-02-01T08:00:00"})";
+    EXPECT_EQ(LaboratoryRequestDTO::fromJson(Json::parse(request)).toJson().dump(), Json::parse(request).dump());
+    const char* lookup = R"({"request_uuid":"r1","request_number":"LR-1","project_display_name":"Bridge",
+        "organization_display_name":"Works","tests_count":2,"expected_samples_count":3,"received_samples_count":1,
+        "remaining_samples_count":2,"can_receive_sample":true,"test_codes":["CBR","PI"]})";
+    EXPECT_EQ(LaboratoryRequestLookupDTO::fromJson(Json::parse(lookup)).toJson().dump(), Json::parse(lookup).dump());
+}
+
 }  // namespace
 }  // namespace nuvra::lab

@@ -26,41 +26,67 @@ std::optional<Json> dispositionOf(const Json& json) {
 
 Json textOrNull(const std::optional<QString>& value) { return value ? textJson(*value) : Json(nullptr); }
 
+using Allocation = LabSampleAllocationDTO;
+constexpr auto kAllocationFields = jsonFields(
+    jsonField("uuid", &Allocation::uuid, fieldrule::text), jsonField("request_uuid", &Allocation::requestUuid, fieldrule::text),
+    jsonField("request_number", &Allocation::requestNumber, fieldrule::text),
+    jsonField("project_name", &Allocation::projectName, fieldrule::optionalText),
+    jsonField("customer_name", &Allocation::customerName, fieldrule::optionalText),
+    jsonField("request_item_id", &Allocation::requestItemId, fieldrule::integerFromText),
+    jsonField("status", &Allocation::status, fieldrule::text),
+    jsonField("allocated_at", &Allocation::allocatedAt, fieldrule::optionalText),
+    jsonField("laboratory_test_code", &Allocation::laboratoryTestCode, fieldrule::text),
+    jsonField("test_name_ar", &Allocation::testNameAr, fieldrule::text),
+    jsonField("test_name_en", &Allocation::testNameEn, fieldrule::text),
+    jsonField("laboratory_test_status", &Allocation::laboratoryTestStatus, fieldrule::text));
+
+// After the id, which a log not yet stored leaves out.
+using CustodyLog = LabCustodyLogDTO;
+constexpr auto kCustodyLogFields =
+    jsonFields(jsonField("action", &CustodyLog::action, fieldrule::text),
+               jsonField("actor_user_id", &CustodyLog::actorUserId, fieldrule::text),
+               jsonField("actor_display_name", &CustodyLog::actorDisplayName, fieldrule::optionalText),
+               jsonField("location_code", &CustodyLog::locationCode, fieldrule::optionalText),
+               jsonField("notes", &CustodyLog::notes, fieldrule::optionalText),
+               jsonField("timestamp", &CustodyLog::timestamp, fieldrule::text),
+               jsonField("entry_hash", &CustodyLog::entryHash, fieldrule::optionalText));
+
+using RequestItem = TaskRequestItemDTO;
+constexpr auto kRequestItemFields =
+    jsonFields(jsonField("request_item_uuid", &RequestItem::requestItemUuid, fieldrule::text),
+               jsonField("test_definition_code", &RequestItem::testDefinitionCode, fieldrule::text),
+               jsonField("test_name_ar", &RequestItem::testNameAr, fieldrule::text),
+               jsonField("test_name_en", &RequestItem::testNameEn, fieldrule::text),
+               jsonField("expected_samples_count", &RequestItem::expectedSamplesCount, fieldrule::numberCount),
+               jsonField("received_samples_count", &RequestItem::receivedSamplesCount, fieldrule::numberCount),
+               jsonField("remaining_samples_count", &RequestItem::remainingSamplesCount, fieldrule::numberCount),
+               jsonField("laboratory_test_uuid", &RequestItem::laboratoryTestUuid, fieldrule::optionalText),
+               jsonField("can_allocate", &RequestItem::canAllocate, fieldrule::trueOnly));
+
+// The items list follows on the wire.
+using ReceptionTask = FieldCollectionReceptionTaskDTO;
+constexpr auto kReceptionTaskFields =
+    jsonFields(jsonField("task_uuid", &ReceptionTask::taskUuid, fieldrule::text),
+               jsonField("task_number", &ReceptionTask::taskNumber, fieldrule::text),
+               jsonField("status", &ReceptionTask::status, fieldrule::text),
+               jsonField("request_uuid", &ReceptionTask::requestUuid, fieldrule::optionalText),
+               jsonField("request_number", &ReceptionTask::requestNumber, fieldrule::text),
+               jsonField("project_name", &ReceptionTask::projectName, fieldrule::optionalText),
+               jsonField("customer_organization_name", &ReceptionTask::customerOrganizationName, fieldrule::optionalText),
+               jsonField("expected_samples_count", &ReceptionTask::expectedSamplesCount, fieldrule::numberCount),
+               jsonField("received_samples_count", &ReceptionTask::receivedSamplesCount, fieldrule::numberCount),
+               jsonField("remaining_samples_count", &ReceptionTask::remainingSamplesCount, fieldrule::numberCount),
+               jsonField("can_receive", &ReceptionTask::canReceive, fieldrule::trueOnly),
+               jsonField("scheduled_date", &ReceptionTask::scheduledDate, fieldrule::optionalText),
+               jsonField("location_address", &ReceptionTask::locationAddress, fieldrule::text));
+
 }  // namespace
 
 LabSampleAllocationDTO LabSampleAllocationDTO::fromJson(const Json& json) {
-    LabSampleAllocationDTO allocation;
-    allocation.uuid = text(json, "uuid");
-    allocation.requestUuid = text(json, "request_uuid");
-    allocation.requestNumber = text(json, "request_number", allocation.requestNumber);
-    allocation.projectName = optionalText(json, "project_name");
-    allocation.customerName = optionalText(json, "customer_name");
-    allocation.requestItemId = optionalIntegerFromText(json, "request_item_id");
-    allocation.status = text(json, "status", allocation.status);
-    allocation.allocatedAt = optionalText(json, "allocated_at");
-    allocation.laboratoryTestCode = text(json, "laboratory_test_code", allocation.laboratoryTestCode);
-    allocation.testNameAr = text(json, "test_name_ar", allocation.testNameAr);
-    allocation.testNameEn = text(json, "test_name_en", allocation.testNameEn);
-    allocation.laboratoryTestStatus = text(json, "laboratory_test_status", allocation.laboratoryTestStatus);
-    return allocation;
+    return readRecord<LabSampleAllocationDTO>(json, kAllocationFields);
 }
 
-Json LabSampleAllocationDTO::toJson() const {
-    Json out = Json::object();
-    out["uuid"] = textJson(uuid);
-    out["request_uuid"] = textJson(requestUuid);
-    out["request_number"] = textJson(requestNumber);
-    putIfSet(out, "project_name", projectName);
-    putIfSet(out, "customer_name", customerName);
-    if (requestItemId) out["request_item_id"] = *requestItemId;
-    out["status"] = textJson(status);
-    putIfSet(out, "allocated_at", allocatedAt);
-    out["laboratory_test_code"] = textJson(laboratoryTestCode);
-    out["test_name_ar"] = textJson(testNameAr);
-    out["test_name_en"] = textJson(testNameEn);
-    out["laboratory_test_status"] = textJson(laboratoryTestStatus);
-    return out;
-}
+Json LabSampleAllocationDTO::toJson() const { return writeRecord(*this, kAllocationFields); }
 
 QString LabSampleAllocationDTO::resolveDisplayName(const QString& languageCode) const {
     if (languageCode == QLatin1String("ar") && usableName(testNameAr)) return testNameAr;
@@ -71,28 +97,16 @@ QString LabSampleAllocationDTO::resolveDisplayName(const QString& languageCode) 
 }
 
 LabCustodyLogDTO LabCustodyLogDTO::fromJson(const Json& json) {
-    LabCustodyLogDTO log;
+    LabCustodyLogDTO log = readRecord<LabCustodyLogDTO>(json, kCustodyLogFields);
     log.id = text(json, "id");
-    log.action = text(json, "action");
-    log.actorUserId = text(json, "actor_user_id");
-    log.actorDisplayName = optionalText(json, "actor_display_name");
-    log.locationCode = optionalText(json, "location_code");
-    log.notes = optionalText(json, "notes");
-    log.timestamp = text(json, "timestamp");
-    log.entryHash = optionalText(json, "entry_hash");
     return log;
 }
 
 Json LabCustodyLogDTO::toJson() const {
     Json out = Json::object();
+    // A log not yet stored has no id on the wire.
     if (!id.isEmpty()) out["id"] = textJson(id);
-    out["action"] = textJson(action);
-    out["actor_user_id"] = textJson(actorUserId);
-    putIfSet(out, "actor_display_name", actorDisplayName);
-    putIfSet(out, "location_code", locationCode);
-    putIfSet(out, "notes", notes);
-    out["timestamp"] = textJson(timestamp);
-    putIfSet(out, "entry_hash", entryHash);
+    writeJsonFields(*this, out, kCustodyLogFields, LabFieldWriter{});
     return out;
 }
 
@@ -189,32 +203,10 @@ std::optional<QString> LabSampleDTO::receivingFacilityDisplayName() const {
 }
 
 TaskRequestItemDTO TaskRequestItemDTO::fromJson(const Json& json) {
-    TaskRequestItemDTO item;
-    item.requestItemUuid = text(json, "request_item_uuid");
-    item.testDefinitionCode = text(json, "test_definition_code");
-    item.testNameAr = text(json, "test_name_ar");
-    item.testNameEn = text(json, "test_name_en");
-    item.expectedSamplesCount = numberCount(json, "expected_samples_count", 1);
-    item.receivedSamplesCount = numberCount(json, "received_samples_count", 0);
-    item.remainingSamplesCount = numberCount(json, "remaining_samples_count", 0);
-    item.laboratoryTestUuid = optionalText(json, "laboratory_test_uuid");
-    item.canAllocate = trueOnly(json, "can_allocate");
-    return item;
+    return readRecord<TaskRequestItemDTO>(json, kRequestItemFields);
 }
 
-Json TaskRequestItemDTO::toJson() const {
-    Json out = Json::object();
-    out["request_item_uuid"] = textJson(requestItemUuid);
-    out["test_definition_code"] = textJson(testDefinitionCode);
-    out["test_name_ar"] = textJson(testNameAr);
-    out["test_name_en"] = textJson(testNameEn);
-    out["expected_samples_count"] = expectedSamplesCount;
-    out["received_samples_count"] = receivedSamplesCount;
-    out["remaining_samples_count"] = remainingSamplesCount;
-    putIfSet(out, "laboratory_test_uuid", laboratoryTestUuid);
-    out["can_allocate"] = canAllocate;
-    return out;
-}
+Json TaskRequestItemDTO::toJson() const { return writeRecord(*this, kRequestItemFields); }
 
 QString TaskRequestItemDTO::getLocalizedName(const QString& languageCode) const {
     const QString& name = languageCode == QLatin1String("en") ? testNameEn : testNameAr;
@@ -222,39 +214,13 @@ QString TaskRequestItemDTO::getLocalizedName(const QString& languageCode) const 
 }
 
 FieldCollectionReceptionTaskDTO FieldCollectionReceptionTaskDTO::fromJson(const Json& json) {
-    FieldCollectionReceptionTaskDTO task;
-    task.taskUuid = text(json, "task_uuid");
-    task.taskNumber = text(json, "task_number");
-    task.status = text(json, "status");
-    task.requestUuid = optionalText(json, "request_uuid");
-    task.requestNumber = text(json, "request_number", task.requestNumber);
-    task.projectName = optionalText(json, "project_name");
-    task.customerOrganizationName = optionalText(json, "customer_organization_name");
-    task.expectedSamplesCount = numberCount(json, "expected_samples_count", 1);
-    task.receivedSamplesCount = numberCount(json, "received_samples_count", 0);
-    task.remainingSamplesCount = numberCount(json, "remaining_samples_count", 0);
-    task.canReceive = trueOnly(json, "can_receive");
-    task.scheduledDate = optionalText(json, "scheduled_date");
-    task.locationAddress = text(json, "location_address");
+    FieldCollectionReceptionTaskDTO task = readRecord<FieldCollectionReceptionTaskDTO>(json, kReceptionTaskFields);
     task.items = recordList<TaskRequestItemDTO>(json, "items", ListRule::lenient, TaskRequestItemDTO::fromJson);
     return task;
 }
 
 Json FieldCollectionReceptionTaskDTO::toJson() const {
-    Json out = Json::object();
-    out["task_uuid"] = textJson(taskUuid);
-    out["task_number"] = textJson(taskNumber);
-    out["status"] = textJson(status);
-    putIfSet(out, "request_uuid", requestUuid);
-    out["request_number"] = textJson(requestNumber);
-    putIfSet(out, "project_name", projectName);
-    putIfSet(out, "customer_organization_name", customerOrganizationName);
-    out["expected_samples_count"] = expectedSamplesCount;
-    out["received_samples_count"] = receivedSamplesCount;
-    out["remaining_samples_count"] = remainingSamplesCount;
-    out["can_receive"] = canReceive;
-    putIfSet(out, "scheduled_date", scheduledDate);
-    out["location_address"] = textJson(locationAddress);
+    Json out = writeRecord(*this, kReceptionTaskFields);
     out["items"] = recordsJson(items);
     return out;
 }

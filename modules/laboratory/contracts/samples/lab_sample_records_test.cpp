@@ -110,5 +110,27 @@ TEST(LabSampleRecordsTest, CommandsResultsAndRoundTrips) {
     EXPECT_EQ(LabSampleDTO::fromJson(written).toJson(), written);
 }
 
+// Written back, each record reads as it came, keys in the same order.
+TEST(LabSampleRecordsTest, RecordsWriteBackAsTheyCame) {
+    const char* allocation = R"({"uuid":"a1","request_uuid":"r1","request_number":"LR-1","project_name":"Bridge",
+        "customer_name":"Works","request_item_id":7,"status":"ALLOCATED","allocated_at":"2025-03-01T09:00:00",
+        "laboratory_test_code":"CBR","test_name_ar":"اختبار","test_name_en":"Test","laboratory_test_status":"IN_PROGRESS"})";
+    EXPECT_EQ(LabSampleAllocationDTO::fromJson(Json::parse(allocation)).toJson().dump(), Json::parse(allocation).dump());
+    for (const char* log :
+         {R"({"id":"l1","action":"RECEIVED","actor_user_id":"u1","actor_display_name":"Omar","location_code":"SHELF-1",
+              "notes":"Cold","timestamp":"2025-03-01T09:00:00","entry_hash":"ab12"})",
+          R"({"action":"MOVED","actor_user_id":"u2","timestamp":"2025-03-01T10:00:00"})"}) {
+        SCOPED_TRACE(log);
+        EXPECT_EQ(LabCustodyLogDTO::fromJson(Json::parse(log)).toJson().dump(), Json::parse(log).dump());
+    }
+    const char* task = R"({"task_uuid":"k1","task_number":"CT-1","status":"ASSIGNED","request_uuid":"r1",
+        "request_number":"LR-1","project_name":"Bridge","customer_organization_name":"Works","expected_samples_count":3,
+        "received_samples_count":1,"remaining_samples_count":2,"can_receive":true,"scheduled_date":"2025-03-01",
+        "location_address":"Site 4","items":[{"request_item_uuid":"i1","test_definition_code":"CBR","test_name_ar":"اختبار",
+        "test_name_en":"Test","expected_samples_count":3,"received_samples_count":1,"remaining_samples_count":2,
+        "laboratory_test_uuid":"t1","can_allocate":true}]})";
+    EXPECT_EQ(FieldCollectionReceptionTaskDTO::fromJson(Json::parse(task)).toJson().dump(), Json::parse(task).dump());
+}
+
 }  // namespace
 }  // namespace nuvra::lab

@@ -33,10 +33,10 @@ EducationShellFrame::EducationShellFrame(const QString& name, std::function<void
     body->addWidget(sidebar_);
     mainColumn_ = new QVBoxLayout;
     mainColumn_->setSpacing(0);
-    auto* contentHost = new QWidget(this);
-    contentHost->setObjectName(name + QStringLiteral("_content"));
-    contentStack_ = new QStackedLayout(contentHost);
-    mainColumn_->addWidget(contentHost, 1);
+    contentHost_ = new QWidget(this);
+    contentHost_->setObjectName(name + QStringLiteral("_content"));
+    new QStackedLayout(contentHost_);
+    mainColumn_->addWidget(contentHost_, 1);
     bottomBar_ = new QWidget(this);
     bottomBar_->setObjectName(name + QStringLiteral("_bottom_bar"));
     new QHBoxLayout(bottomBar_);
@@ -108,16 +108,8 @@ void EducationShellFrame::showNavigation(const StudentShellLayout& layout, const
 }
 
 void EducationShellFrame::showPage(const QString& key, const std::function<QWidget*()>& makePage) {
-    if (key == pageKey_ && page_) return;
-    pageKey_ = key;
-    if (page_) {
-        contentStack_->removeWidget(page_);
-        page_->deleteLater();
-    }
-    page_ = makePage();
-    contentStack_->addWidget(page_);
-    contentStack_->setCurrentWidget(page_);
-    emit pageChanged(page_);
+    if (page_.shows(key)) return;
+    emit pageChanged(page_.show(contentHost_, key, makePage));
 }
 
 void EducationShellFrame::resizeEvent(QResizeEvent* event) {

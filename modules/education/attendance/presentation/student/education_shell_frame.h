@@ -2,14 +2,13 @@
 
 #include "modules/education/attendance/presentation/student/student_shell_layout.h"
 #include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
+#include "platform/workspace_frame/workspace_page_slot.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
-class QStackedLayout;
 class QVBoxLayout;
 
 namespace nuvra::design {
@@ -39,9 +38,9 @@ public:
     bool isSidebarExpanded() const { return sidebarExpanded_; }
     int refreshCounter() const { return refreshCounter_; }
     // What the content page was made for.
-    QString pageKey() const { return pageKey_; }
+    QString pageKey() const { return page_.key(); }
     StudentShellLayout currentLayout() const;
-    QWidget* contentPage() const { return page_; }
+    QWidget* contentPage() const { return page_.page(); }
     design::NuvraUniversalTopBar* topBar() const { return topBar_; }
     StudentSidebar* sidebar() const { return sidebar_; }
     StudentSidebar* drawerSidebar() const { return drawerSidebar_; }
@@ -80,14 +79,13 @@ protected:
 private:
     bool sidebarExpanded_ = true;
     int refreshCounter_ = 0;
-    QString pageKey_;
 
     EducationUserMenu* userMenu_;
     design::NuvraUniversalTopBar* topBar_;
     StudentSidebar* sidebar_;
     QVBoxLayout* mainColumn_;
-    QStackedLayout* contentStack_;
-    QPointer<QWidget> page_;
+    QWidget* contentHost_;
+    WorkspacePageSlot page_;
     QWidget* bottomBar_;
     DrawerOverlay* drawer_;
     StudentSidebar* drawerSidebar_;

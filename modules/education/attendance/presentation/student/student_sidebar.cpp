@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/workspace_frame/workspace_rail.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -159,13 +160,6 @@ void StudentSidebar::setTopBlock(QWidget* block) {
     if (topBlock_) topBlock_->setParent(this);
 }
 
-void StudentSidebar::paintEvent(QPaintEvent*) {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    QPainter painter(this);
-    painter.fillRect(rect(), theme.sidebarBackground);
-    painter.setPen(theme.sidebarDivider);
-    const int edge = layoutDirection() == Qt::RightToLeft ? 0 : width() - 1;
-    painter.drawLine(edge, 0, edge, height());
-}
+void StudentSidebar::paintEvent(QPaintEvent*) { paintWorkspaceRail(*this); }
 
 }  // namespace nuvra::attendance

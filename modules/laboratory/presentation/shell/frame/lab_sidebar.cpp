@@ -11,15 +11,12 @@
 #include "platform/design_system/support/icons.h"
 #include "platform/routing/service/platform_routing_service.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace nuvra::lab {
 
@@ -65,37 +62,14 @@ bool labNavItemOpensInShell(const LabNavItem& item) {
 }
 
 LabSidebar::LabSidebar(LabShellState& state, LabSidebarParams params, QWidget* parent)
-    : QWidget(parent),
-      state_(state),
-      params_(std::move(params)),
-      layout_(new QVBoxLayout(this)),
-      widthAnimation_(new QVariantAnimation(this)) {
+    : WorkspaceRail(kExpandedWidth, kCollapsedWidth, params.inDrawer, parent), state_(state), params_(std::move(params)) {
     setObjectName(QStringLiteral("LabSidebar"));
-    layout_->setContentsMargins(0, 0, 0, 0);
-    widthAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(widthAnimation_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setFixedWidth(value.toInt()); });
     connect(&state_, &LabShellState::changed, this, &LabSidebar::rebuild);
-    connect(design::ControlThemeNotifier::instance(), &design::ControlThemeNotifier::changed, this, &LabSidebar::rebuild);
     setFixedWidth(targetWidth());
     rebuild();
 }
 
 bool LabSidebar::isExpanded() const { return params_.inDrawer || state_.isSidebarPinned() || state_.isSidebarHovered(); }
-
-void LabSidebar::animateWidth() {
-    const int target = targetWidth();
-    if (width() == target && widthAnimation_->state() != QAbstractAnimation::Running) return;
-    widthAnimation_->stop();
-    if (design::controlThemeFor(this).reduceAnimations) {
-        setFixedWidth(target);
-        return;
-    }
-    widthAnimation_->setDuration(200);
-    widthAnimation_->setStartValue(width());
-    widthAnimation_->setEndValue(target);
-    widthAnimation_->start();
-}
 
 QWidget* LabSidebar::header() {
     const design::ControlTheme theme = design::controlThemeFor(this);
@@ -203,14 +177,9 @@ void LabSidebar::activate(const LabNavItem& item) {
 
 void LabSidebar::rebuild() {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    if (body_) {
-        layout_->removeWidget(body_);
-        body_->hide();
-        body_->deleteLater();
-    }
     const bool expanded = isExpanded();
-    body_ = new QWidget(this);
-    auto* column = new QVBoxLayout(body_);
+    QWidget* body = replaceBody();
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(header());
@@ -274,34 +243,11 @@ void LabSidebar::rebuild() {
     if (!params_.inDrawer && !state_.isSidebarPinned())
         column->addWidget(footer(), 0, expanded ? Qt::Alignment() : Qt::AlignHCenter);
     // Laid out at the target width and clipped while the width moves.
-    body_->setFixedWidth(targetWidth());
-    layout_->addWidget(body_, 0, Qt::AlignLeading);
-    body_->show();
+    placeBody(Qt::AlignLeading);
+    body->show();
     animateWidth();
 }
 
-void LabSidebar::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
-    if (!params_.inDrawer) state_.setSidebarHovered(true);
-}
-
-void LabSidebar::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
-    if (!params_.inDrawer) state_.setSidebarHovered(false);
-}
-
-void LabSidebar::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
-}
-
-void LabSidebar::paintEvent(QPaintEvent*) {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    QPainter painter(this);
-    painter.fillRect(rect(), theme.sidebarBackground);
-    painter.setPen(theme.sidebarDivider);
-    const int edge = layoutDirection() == Qt::RightToLeft ? 0 : width() - 1;
-    painter.drawLine(edge, 0, edge, height());
-}
+void LabSidebar::hoverChanged(bool over) { state_.setSidebarHovered(over); }
 
 }  // namespace nuvra::lab

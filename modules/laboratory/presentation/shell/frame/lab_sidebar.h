@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/workspace_frame/workspace_rail.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
-
-class QVariantAnimation;
-class QVBoxLayout;
 
 namespace nuvra::lab {
 
@@ -30,7 +28,7 @@ bool labNavItemOpensInShell(const LabNavItem& item);
 // The laboratory's side navigation: facility identity and pin control, the
 // way home and the catalog groups the user may open. Expanded when pinned,
 // hovered or in the drawer; a 68-wide icon rail otherwise.
-class LabSidebar final : public QWidget {
+class LabSidebar final : public WorkspaceRail {
     Q_OBJECT
 public:
     static constexpr int kExpandedWidth = 260;
@@ -38,18 +36,11 @@ public:
 
     LabSidebar(LabShellState& state, LabSidebarParams params, QWidget* parent = nullptr);
 
-    bool isExpanded() const;
-    int targetWidth() const { return isExpanded() ? kExpandedWidth : kCollapsedWidth; }
-
-protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool isExpanded() const override;
 
 private:
-    void rebuild();
-    void animateWidth();
+    void rebuild() override;
+    void hoverChanged(bool over) override;
     QWidget* header();
     QWidget* footer();
     QWidget* itemRow(const LabNavItem& item);
@@ -57,9 +48,6 @@ private:
 
     LabShellState& state_;
     LabSidebarParams params_;
-    QVBoxLayout* layout_;
-    QWidget* body_ = nullptr;
-    QVariantAnimation* widthAnimation_;
 };
 
 }  // namespace nuvra::lab

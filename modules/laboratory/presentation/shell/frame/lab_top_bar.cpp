@@ -10,9 +10,7 @@
 #include "platform/navigation/page_registry.h"
 #include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/routing/service/platform_routing_service.h"
-
-#include <QEvent>
-#include <QHBoxLayout>
+#include "platform/workspace_frame/workspace_sign_out.h"
 
 namespace nuvra::lab {
 
@@ -26,19 +24,13 @@ QString labTopBarUserName() {
 }
 
 LabTopBar::LabTopBar(LabShellState& state, LabTopBarParams params, QWidget* parent)
-    : QWidget(parent), state_(state), params_(std::move(params)) {
+    : WorkspaceTopBar(QStringLiteral("labBellSlot"),
+                      {.pollInterval = NotificationBellButton::kPollInterval,
+                       .onViewAll = [this] { state_.navigateTo(QStringLiteral("platform.notifications")); }},
+                      parent),
+      state_(state),
+      params_(std::move(params)) {
     setObjectName(QStringLiteral("LabTopBar"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    bellSlot_ = new QWidget(this);
-    bellSlot_->setObjectName(QStringLiteral("labBellSlot"));
-    auto* slot = new QHBoxLayout(bellSlot_);
-    slot->setContentsMargins(0, 0, 0, 0);
-    NotificationBellButtonParams bell;
-    bell.pollInterval = NotificationBellButton::kPollInterval;
-    bell.onViewAll = [this] { state_.navigateTo(QStringLiteral("platform.notifications")); };
-    bell_ = new NotificationBellButton(std::move(bell));
-    slot->addWidget(bell_);
     connect(&state_, &LabShellState::changed, this, &LabTopBar::rebuild);
     rebuild();
 }
@@ -65,7 +57,6 @@ void LabTopBar::rebuild() {
         }
         bar.breadcrumbs.push_back(std::move(item));
     }
-    bar.actions.push_back(bellSlot_);
 
     design::NuvraUserAvatarMenuParams menu;
     menu.userName = labTopBarUserName();
@@ -85,12 +76,7 @@ void LabTopBar::rebuild() {
     avatar->setObjectName(QStringLiteral("labUserMenu"));
     bar.userMenu = avatar;
 
-    if (!bar_) {
-        bar_ = new design::NuvraUniversalTopBar(std::move(bar), this);
-        layout()->addWidget(bar_);
-    } else {
-        bar_->setParams(std::move(bar));
-    }
+    apply(std::move(bar));
 }
 
 void LabTopBar::openProfile() {
@@ -99,24 +85,6 @@ void LabTopBar::openProfile() {
     fireAndForget(PlatformRoutingService::pushPage(this, page), QStringLiteral("profile page"));
 }
 
-void LabTopBar::logout() {
-    // One logout, the host's when it has one: a second one, run after the first, could
-    // end the session of whoever signs in on the sign-in screen meanwhile.
-    if (params_.onLogout) {
-        params_.onLogout();
-        return;
-    }
-    QPointer<LabTopBar> self(this);
-    auto run = [](QPointer<LabTopBar> self) -> QCoro::Task<> {
-        auto leaving = PlatformRoutingService::clearSessionAndNavigateToLogin(self.data());
-        co_await std::move(leaving);
-    };
-    fireAndForget(run(self), QStringLiteral("laboratory logout"));
-}
-
-void LabTopBar::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) rebuild();
-}
+void LabTopBar::logout() { signOutOfWorkspace(this, params_.onLogout, QStringLiteral("laboratory logout")); }
 
 }  // namespace nuvra::lab

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "platform/workspace_frame/workspace_top_bar.h"
 
 #include <functional>
-
-namespace nuvra {
-class NotificationBellButton;
-}
-
-namespace nuvra::design {
-class NuvraUniversalTopBar;
-}
 
 namespace nuvra::lab {
 
@@ -30,30 +21,20 @@ QString labTopBarUserName();
 
 // Back, the active page's trail, the bell's slot and the avatar menu of a
 // laboratory shell; redrawn from the shell state.
-class LabTopBar final : public QWidget {
+class LabTopBar final : public WorkspaceTopBar {
     Q_OBJECT
 public:
+    // The bell's "View all" opens "platform.notifications" here.
     LabTopBar(LabShellState& state, LabTopBarParams params, QWidget* parent = nullptr);
-    design::NuvraUniversalTopBar* bar() const { return bar_; }
-    // Holds the notification bell, the same one across rebuilds so its
-    // polling goes on; its "View all" opens "platform.notifications" here.
-    QWidget* bellSlot() const { return bellSlot_; }
-    NotificationBellButton* bell() const { return bell_; }
     // What the user menu's logout runs.
     void logout();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void rebuild();
+    void rebuild() override;
     void openProfile();
 
     LabShellState& state_;
     LabTopBarParams params_;
-    design::NuvraUniversalTopBar* bar_ = nullptr;
-    QPointer<QWidget> bellSlot_;
-    NotificationBellButton* bell_ = nullptr;
 };
 
 }  // namespace nuvra::lab

@@ -1,6 +1,5 @@
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 
-#include "modules/enterprise_admin/shell/document_studio_bridge.h"
 #include "modules/laboratory/presentation/shell/frame/lab_page_gate.h"
 #include "modules/laboratory/presentation/shell/frame/lab_shell_texts.h"
 #include "modules/laboratory/presentation/shell/frame/lab_sidebar.h"
@@ -15,33 +14,13 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/workspace_frame/workspace_frame.h"
 
-#include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace nuvra::lab {
 
 namespace {
-
-// Covers the page under an open drawer; a click closes the drawer.
-class Scrim final : public QWidget {
-public:
-    Scrim(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap)) {
-        setObjectName(QStringLiteral("labDrawerScrim"));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("background: rgba(0,0,0,96);"));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        event->accept();
-        if (onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 QWidget* surfacePanel(const char* name) {
     auto* panel = new QWidget;
@@ -83,37 +62,24 @@ LaboratoryShell::LaboratoryShell(LaboratoryShellParams params, QWidget* parent) 
     buildFrame();
 }
 
-LaboratoryShell::~LaboratoryShell() {
-    if (drawerOpen_) DocumentStudioBridge::setGlobalOverlayActive(false);
-}
+LaboratoryShell::~LaboratoryShell() = default;
+
+bool LaboratoryShell::isDrawerOpen() const { return frame_ && frame_->isDrawerOpen(); }
 
 void LaboratoryShell::buildFrame() {
     const bool immersive = ImmersiveMode::instance().isImmersive();
     if (frame_) {
         if (laidOutCompact_ == isCompact() && laidOutImmersive_ == immersive) return;
         layout()->removeWidget(frame_);
-        if (page_) page_->setParent(nullptr);
-        frame_->hide();
-        frame_->deleteLater();
+        page_.takeOut();
+        frame_->retire();
     }
-    setDrawerOpen(false);
     laidOutCompact_ = isCompact();
     laidOutImmersive_ = immersive;
     sidebar_ = nullptr;
     topBar_ = nullptr;
-    scrim_ = nullptr;
-    frame_ = new QWidget;
-    frame_->setObjectName(QStringLiteral("labShellFrame"));
-    auto* row = new QHBoxLayout(frame_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    content_ = new QWidget;
-    content_->setObjectName(QStringLiteral("labShellContent"));
-    auto* contentLayout = new QVBoxLayout(content_);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
+    frame_ = new WorkspaceFrame(
+        {QStringLiteral("labShellFrame"), QStringLiteral("labShellContent"), QStringLiteral("labDrawerScrim")});
     if (!immersive) {
         LabSidebarParams side;
         side.inDrawer = laidOutCompact_;
@@ -126,25 +92,15 @@ void LaboratoryShell::buildFrame() {
         bar.onOpenMenu = [this] { openDrawer(); };
         bar.onLogout = params_.onLogout;
         topBar_ = new LabTopBar(*state_, std::move(bar));
-        column->addWidget(topBar_);
-        if (laidOutCompact_) {
-            scrim_ = new Scrim([this] { closeDrawer(); }, frame_);
-            scrim_->hide();
-            sidebar_->hide();
-        } else {
-            row->addWidget(sidebar_);
-        }
     }
-    column->addWidget(content_, 1);
-    row->addLayout(column, 1);
+    frame_->arrange(sidebar_, topBar_, laidOutCompact_, LabSidebar::kExpandedWidth);
     layout()->addWidget(frame_);
-    if (page_) contentLayout->addWidget(page_);
+    page_.putInto(frame_->content());
     placeContent();
-    layoutDrawer();
 }
 
 void LaboratoryShell::placeContent() {
-    if (!content_) return;
+    if (!frame_) return;
     const QString pageId = state_->activePageId();
     const bool open = labPageIsOpen(*state_, pageId);
     const std::optional<LabPageBuilder> builder = open ? LabPageRegistrar::resolve(pageId) : std::nullopt;
@@ -155,52 +111,28 @@ void LaboratoryShell::placeContent() {
                          : builder ? QStringLiteral("page:")
                                    : QStringLiteral("placeholder:")) +
                         labPageViewIdentity(pageId, args) + QLatin1Char(':') + state_->activeEntityId().value_or(QString());
-    if (page_ && key == pageKey_) return;
-    if (page_) {
-        page_->hide();
-        page_->deleteLater();
-    }
-    pageKey_ = key;
-    QWidget* made = !open     ? accessDeniedFace()
-                    : builder ? (*builder)(content_, *state_)
-                              : labPlaceholderPage(pageId, QStringLiteral("labPagePlaceholder"));
-    if (!made) made = labPlaceholderPage(pageId, QStringLiteral("labPagePlaceholder"));
-    made->setProperty("labPageKey", key);
-    page_ = made;
-    content_->layout()->addWidget(made);
-}
-
-void LaboratoryShell::layoutDrawer() {
-    if (!laidOutCompact_ || !sidebar_ || !frame_) return;
-    const int width = LabSidebar::kExpandedWidth;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    scrim_->setGeometry(frame_->rect());
-    scrim_->setVisible(drawerOpen_);
-    sidebar_->setGeometry(rtl ? frame_->width() - width : 0, 0, width, frame_->height());
-    sidebar_->setVisible(drawerOpen_);
-    if (drawerOpen_) {
-        scrim_->raise();
-        sidebar_->raise();
-    }
-}
-
-void LaboratoryShell::setDrawerOpen(bool open) {
-    if (drawerOpen_ == open) return;
-    drawerOpen_ = open;
-    DocumentStudioBridge::setGlobalOverlayActive(open);
-    layoutDrawer();
+    QWidget* content = frame_->content();
+    page_.show(content, key, [&] {
+        QWidget* made = !open     ? accessDeniedFace()
+                        : builder ? (*builder)(content, *state_)
+                                  : labPlaceholderPage(pageId, QStringLiteral("labPagePlaceholder"));
+        if (!made) made = labPlaceholderPage(pageId, QStringLiteral("labPagePlaceholder"));
+        made->setProperty("labPageKey", key);
+        return made;
+    });
 }
 
 void LaboratoryShell::openDrawer() {
-    if (laidOutCompact_ && sidebar_) setDrawerOpen(true);
+    if (frame_) frame_->openDrawer();
 }
 
-void LaboratoryShell::closeDrawer() { setDrawerOpen(false); }
+void LaboratoryShell::closeDrawer() {
+    if (frame_) frame_->closeDrawer();
+}
 
 void LaboratoryShell::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     buildFrame();
-    layoutDrawer();
 }
 
 void LaboratoryShell::backToLauncher() {

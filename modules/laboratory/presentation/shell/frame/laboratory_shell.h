@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/workspace_frame/workspace_page_slot.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+
+namespace nuvra {
+class WorkspaceFrame;
+}
 
 namespace nuvra::lab {
 
@@ -44,10 +48,10 @@ public:
 
     LabShellState& state() const { return *state_; }
     bool isCompact() const { return width() < kCompactBelow; }
-    bool isDrawerOpen() const { return drawerOpen_; }
+    bool isDrawerOpen() const;
     void openDrawer();
     void closeDrawer();
-    QWidget* currentPage() const { return page_; }
+    QWidget* currentPage() const { return page_.page(); }
     LabSidebar* sidebar() const { return sidebar_; }
     LabTopBar* topBar() const { return topBar_; }
 
@@ -57,20 +61,14 @@ protected:
 private:
     void buildFrame();
     void placeContent();
-    void layoutDrawer();
-    void setDrawerOpen(bool open);
     void backToLauncher();
 
     LaboratoryShellParams params_;
     LabShellState* state_;
-    QWidget* frame_ = nullptr;
-    QWidget* content_ = nullptr;
-    QPointer<QWidget> page_;
-    QString pageKey_;
+    WorkspaceFrame* frame_ = nullptr;
+    WorkspacePageSlot page_;
     LabSidebar* sidebar_ = nullptr;
     LabTopBar* topBar_ = nullptr;
-    QWidget* scrim_ = nullptr;
-    bool drawerOpen_ = false;
     bool laidOutCompact_ = false;
     bool laidOutImmersive_ = false;
 };

@@ -4,7 +4,6 @@
 #include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 
 #include "core/config/nuvra_app_config.h"
-#include "modules/enterprise_admin/shell/document_studio_bridge.h"
 #include "modules/laboratory/presentation/shell/frame/lab_facility_logo.h"
 #include "modules/laboratory/presentation/shell/frame/lab_sidebar.h"
 #include "modules/laboratory/presentation/shell/frame/lab_top_bar.h"
@@ -41,6 +40,7 @@
 #include "platform/notifications/ui/notification_panel_overlay.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/workspace_frame/document_studio_bridge.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"

@@ -1,4 +1,4 @@
-#include "modules/enterprise_admin/shell/document_studio_bridge.h"
+#include "platform/workspace_frame/document_studio_bridge.h"
 
 namespace nuvra {
 
