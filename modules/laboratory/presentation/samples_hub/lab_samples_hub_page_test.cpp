@@ -179,7 +179,7 @@ TEST_F(LabSamplesHubPageTest, AReloadAndATickChangeOnlyTheirRowsAndKeepTheRegist
     QPointer<LabSamplesRegisterTable> table = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1"));
     ASSERT_NE(table, nullptr);
     QScrollBar* bar = page->workbench()->groupedView()->findChild<QScrollArea*>()->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_TRUE(testing::waitUntil([&] { return bar->maximum() > 0; }));
     bar->setValue(bar->maximum() / 2);
     const auto cellOf = [&](const QString& uuid, int column) {
         return table->registerModel()->index(table->registerModel()->rowOf(uuid), column);

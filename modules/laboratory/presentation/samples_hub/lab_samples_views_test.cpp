@@ -11,6 +11,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "testing/run_task.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -396,9 +397,9 @@ TEST_F(GroupedViewTest, AChangedSampleHandedOverAloneTouchesOnlyItsRowOrCard) {
         render(page, kAll, selected);
         const bool cards = c.width < LabSamplesGroupedByRequestView::kTableFrom;
         ASSERT_EQ(view->usesTable(), !cards);
-        QCoreApplication::processEvents();
         QScrollBar* bar = view->findChild<QScrollArea*>()->verticalScrollBar();
-        ASSERT_GT(bar->maximum(), 0);
+        ASSERT_TRUE(nuvra::testing::waitUntil([&] { return bar->maximum() > 0; }))
+            << "the register lays out taller than the view";
         bar->setValue(bar->maximum() / 2);
         // The focus on s31: its table's current cell, or its card's check box.
         QPointer<QWidget> focused = cards ? static_cast<QWidget*>(find<QCheckBox>(QStringLiteral("chk_sample_s31")))
