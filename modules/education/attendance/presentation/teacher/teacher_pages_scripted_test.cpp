@@ -12,6 +12,7 @@
 #include "platform/external/platform_file_environment.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/backend/test_backend.h"
+#include "testing/screenshots.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -98,6 +99,19 @@ protected:
         });
     }
 
+    // Shows the page 800 px wide, waits for its first load and scrolls it to
+    // the middle; its scroll bar, or null when it never got to scroll.
+    template <class Page>
+    QScrollBar* shownScrolledToTheMiddle(Page* page, int height) {
+        page->resize(800, height);
+        page->show();
+        if (!waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10))) return nullptr;
+        QScrollBar* bar = page->template findChild<QScrollArea*>()->verticalScrollBar();
+        if (!waitUntil([&] { return bar->maximum() > 0; })) return nullptr;
+        bar->setValue(bar->maximum() / 2);
+        return bar;
+    }
+
     nuvra::testing::TestBackend backend;
     MemorySecureStore keychain;
     std::shared_ptr<TeacherRuntime> runtime;
@@ -182,13 +196,8 @@ Json tenSections(const char* label7) {
 TEST_F(TeacherPagesScriptedTest, AReloadBuildsOnlyTheCourseCardThatChangedAndKeepsTheScrollAndFocus) {
     backend.on(QStringLiteral("GET"), kSectionsPath).reply(200, tenSections("CE207-A"));
     auto* page = new TeacherSessionsPage({}, source(), &window);
-    page->resize(800, 900);
-    page->show();
-    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-    QCoreApplication::processEvents();
-    QScrollBar* bar = page->findChild<QScrollArea*>()->verticalScrollBar();
-    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum() / 2);
+    QScrollBar* bar = shownScrolledToTheMiddle(page, 900);
+    ASSERT_NE(bar, nullptr);
     QPointer<QWidget> kept = page->findChild<QWidget*>(QStringLiteral("section_s6"));
     QPointer<QWidget> changed = page->findChild<QWidget*>(QStringLiteral("section_s7"));
     QPointer<QWidget> chosen = page->findChild<QWidget*>(QStringLiteral("section_s2"));
@@ -211,9 +220,11 @@ TEST_F(TeacherPagesScriptedTest, AReloadBuildsOnlyTheCourseCardThatChangedAndKee
     EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("section_s2")), chosen.data());
 
     // The back end renamed one course.
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_before_reload"));
     backend.on(QStringLiteral("GET"), kSectionsPath).reply(200, tenSections("CE207-B"));
     runTask(page->load());
     QCoreApplication::processEvents();
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_after_reload"));
     EXPECT_EQ(page->cardsBuilt() - built, 2);
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s6")), kept.data());
     QWidget* renamed = page->findChild<QWidget*>(QStringLiteral("section_s7"));
@@ -251,13 +262,8 @@ TEST_F(TeacherPagesScriptedTest, AScheduleReloadBuildsOnlyTheLectureCardThatChan
     const QString schedulePath = QStringLiteral("/api/v1/education/attendance/teacher/schedule/");
     backend.on(QStringLiteral("GET"), schedulePath).reply(200, weekOf("R1"));
     auto* page = new TeacherSchedulePage(source(), &window);
-    page->resize(800, 500);
-    page->show();
-    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-    QCoreApplication::processEvents();
-    QScrollBar* bar = page->findChild<QScrollArea*>()->verticalScrollBar();
-    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum() / 2);
+    QScrollBar* bar = shownScrolledToTheMiddle(page, 500);
+    ASSERT_NE(bar, nullptr);
     const int scrolled = bar->value();
     QPointer<QWidget> summary = page->findChild<QWidget*>(QStringLiteral("schedule_summary"));
     QPointer<QWidget> kept = page->findChild<QWidget*>(QStringLiteral("slot_t1"));
@@ -265,9 +271,11 @@ TEST_F(TeacherPagesScriptedTest, AScheduleReloadBuildsOnlyTheLectureCardThatChan
     ASSERT_TRUE(summary && kept && changed);
     const int built = page->cardsBuilt();
 
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_week_before_reload"));
     backend.on(QStringLiteral("GET"), schedulePath).reply(200, weekOf("R9"));
     runTask(page->load());
     QCoreApplication::processEvents();
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_week_after_reload"));
     EXPECT_EQ(page->cardsBuilt() - built, 1);
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("schedule_summary")), summary.data());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("slot_t1")), kept.data());

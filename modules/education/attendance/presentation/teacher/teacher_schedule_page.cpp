@@ -65,10 +65,7 @@ QCoro::Task<> TeacherSchedulePage::load() {
 }
 
 void TeacherSchedulePage::rebuild() {
-    const auto showAlone = [this](QWidget* content) {
-        rows_.reset();
-        scroll_->setContent(content);
-    };
+    const auto showAlone = [this](QWidget* content) { scroll_->setContent(content); };
     if (loading_ && !loaded_) return showAlone(centredBox(new design::NuvraSpinner(32)));
     if (!schedule_ || schedule_->allSlots.isEmpty()) {
         auto* empty =
@@ -80,18 +77,7 @@ void TeacherSchedulePage::rebuild() {
         empty->setObjectName(QStringLiteral("schedule_empty"));
         return showAlone(centredBox(empty));
     }
-    if (!rows_ || scroll_->content() != week_) {
-        week_ = new QWidget;
-        auto* column = new QVBoxLayout(week_);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->addStretch();
-        rows_ = std::make_unique<design::KeyedRows>(column);
-        // Filled before it shows, so its first rows show with it.
-        rows_->apply(weekRows());
-        scroll_->setContent(week_);
-        return;
-    }
-    rows_->apply(weekRows());
+    scroll_->showRows(weekRows());
 }
 
 QList<design::KeyedRows::Row> TeacherSchedulePage::weekRows() {

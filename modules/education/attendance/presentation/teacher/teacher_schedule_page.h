@@ -46,9 +46,6 @@ private:
     bool loaded_ = false;
     quint64 loadGeneration_ = 0;
     ContentScrollArea* scroll_;
-    // The week and its rows kept by key (lectures by slot), while the week shows.
-    QPointer<QWidget> week_;
-    std::unique_ptr<design::KeyedRows> rows_;
     design::KeyedVersions<ScheduleSlotModel> slotLooks_;
     int cardsBuilt_ = 0;
     TaskScope tasks_;

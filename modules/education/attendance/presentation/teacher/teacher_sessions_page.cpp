@@ -252,22 +252,10 @@ void TeacherSessionsPage::rebuild() {
         empty->setObjectName(QStringLiteral("teach_empty"));
         return showAlone(centredBox(empty));
     }
-    if (!rows_ || scroll_->content() != list_) {
-        list_ = new QWidget;
-        auto* column = new QVBoxLayout(list_);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->addStretch();
-        rows_ = std::make_unique<design::KeyedRows>(column);
-        // Filled before it shows, so its first rows show with it.
-        rows_->apply(listRows());
-        scroll_->setContent(list_);
-        return;
-    }
-    rows_->apply(listRows());
+    scroll_->showRows(listRows());
 }
 
 void TeacherSessionsPage::showAlone(QWidget* content) {
-    rows_.reset();
     selectors_.clear();
     scroll_->setContent(content);
 }

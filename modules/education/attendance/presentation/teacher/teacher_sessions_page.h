@@ -103,9 +103,6 @@ private:
     bool loaded_ = false;
     quint64 loadGeneration_ = 0;
     ContentScrollArea* scroll_;
-    // The list and its rows kept by key (cards by section), while the list shows.
-    QPointer<QWidget> list_;
-    std::unique_ptr<design::KeyedRows> rows_;
     design::KeyedVersions<TeacherSection> sectionLooks_;
     design::KeyedVersions<PersonalScheduleModel> scheduleLooks_;
     int cardsBuilt_ = 0;
