@@ -3,8 +3,9 @@
 // table of as many rows, laid out the same way, in the same run
 // (update_ratio, goal at most 3). rows_created: rows built per change (goal
 // at most 1). The lists: a 500-sample register (25 requests of 20, table
-// rows) where one sample's status changes, and a task's 200-entry activity
-// log where one entry's summary changes. baseline_paints: paints of the
+// rows) where one sample's status changes (handed over alone, as the hub
+// does, and within the whole page), and a task's 200-entry activity log
+// where one entry's summary changes. baseline_paints: paints of the
 // yardstick's changed row per change (0 while that row is out of sight).
 
 #include "bench/run_benchmarks.h"
@@ -88,7 +89,11 @@ void report(benchmark::State& state, double updateUs, double baselineUs, int row
     state.counters["rows_created"] = double(rowsCreated) / changes;
 }
 
-void BM_SamplesRegisterOneStatusChange(benchmark::State& state) {
+// How the register is told of the change: the hub hands it the changed
+// sample alone, or (a new page) the whole page.
+enum class RegisterPath { changedSample, wholePage };
+
+void samplesRegisterOneStatusChange(benchmark::State& state, RegisterPath path) {
     const QSet<QString> capabilities{QStringLiteral("laboratory.sample.view"), QStringLiteral("laboratory.sample.accept"),
                                      QStringLiteral("laboratory.sample.receive")};
     QList<LabSampleDTO> page = registerPage();
@@ -105,12 +110,16 @@ void BM_SamplesRegisterOneStatusChange(benchmark::State& state) {
     double baselineUs = 0;
     const int builtBefore = view->rowsBuilt();
     int changes = 0;
+    int renders = 0;
     constexpr int kChanged = kSamples / 2;
     for (auto _ : state) {
         const bool accepted = page[kChanged].status == LabSampleStatus::accepted;
         page[kChanged].status = accepted ? LabSampleStatus::received : LabSampleStatus::accepted;
         const auto start = std::chrono::steady_clock::now();
-        view->render({page, capabilities, {}, false, true, NuvraWorkbenchViewMode::table}, {});
+        if (path == RegisterPath::wholePage || !view->showChanges({page[kChanged]}, {})) {
+            view->render({page, capabilities, {}, false, true, NuvraWorkbenchViewMode::table}, {});
+            ++renders;
+        }
         QApplication::processEvents();
         updateUs += usSince(start);
         baselineUs += baseline.changeUs(kChanged, accepted);
@@ -118,8 +127,18 @@ void BM_SamplesRegisterOneStatusChange(benchmark::State& state) {
     }
     report(state, updateUs, baselineUs, view->rowsBuilt() - builtBefore, changes);
     state.counters["baseline_paints"] = double(baseline.paints.count) / changes;
+    state.counters["whole_renders"] = double(renders) / changes;
+}
+
+void BM_SamplesRegisterOneStatusChange(benchmark::State& state) {
+    samplesRegisterOneStatusChange(state, RegisterPath::changedSample);
 }
 BENCHMARK(BM_SamplesRegisterOneStatusChange)->Unit(benchmark::kMicrosecond);
+
+void BM_SamplesRegisterOneStatusChangeInAWholePage(benchmark::State& state) {
+    samplesRegisterOneStatusChange(state, RegisterPath::wholePage);
+}
+BENCHMARK(BM_SamplesRegisterOneStatusChangeInAWholePage)->Unit(benchmark::kMicrosecond);
 
 void BM_TaskActivityOneEntryChange(benchmark::State& state) {
     constexpr int kEntries = 200;

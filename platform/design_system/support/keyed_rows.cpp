@@ -31,12 +31,14 @@ int KeyedRows::apply(const QList<Row>& rows) {
     }
     int built = 0;
     int position = first_;
+    QList<QWidget*> fresh;
     for (const Row& row : rows) {
         Entry& entry = entries_[row.key];
         if (!entry.widget || entry.look != row.look) {
             retire(layout_, entry.widget);
             entry.widget = row.build();
             entry.look = row.look;
+            fresh.append(entry.widget);
             ++built;
         }
         if (layout_->indexOf(entry.widget) != position) {
@@ -44,6 +46,13 @@ int KeyedRows::apply(const QList<Row>& rows) {
             layout_->insertWidget(position, entry.widget);
         }
         ++position;
+    }
+    // A layout shows a widget added to a shown parent only on the next event
+    // loop turn; a row built again shows at once, as the one it replaces did.
+    const QWidget* parent = layout_->parentWidget();
+    for (QWidget* widget : fresh) {
+        if (!widget || !parent || !parent->isVisible()) continue;
+        if (!(widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))) widget->show();
     }
     return built;
 }

@@ -44,4 +44,24 @@ private:
     QHash<QString, Entry> entries_;
 };
 
+// Looks for keyed rows that show a value: the look changes exactly when the
+// key's value does (compared with ==), so a row is built again only then.
+template <class T>
+class KeyedVersions {
+public:
+    QString look(const QString& key, const T& value) {
+        auto it = shown_.find(key);
+        if (it == shown_.end() || !(it->value == value)) it = shown_.insert(key, {value, ++version_});
+        return QString::number(it->version);
+    }
+
+private:
+    struct Shown {
+        T value;
+        quint64 version = 0;
+    };
+    QHash<QString, Shown> shown_;
+    quint64 version_ = 0;
+};
+
 }  // namespace nuvra::design

@@ -14,6 +14,7 @@ struct FacilityRoomModel {
     QString roomKind;  // "LECTURE_HALL", "LAB" or "WORKSHOP"
     qint64 capacity = 40;
 
+    bool operator==(const FacilityRoomModel&) const = default;
     static FacilityRoomModel fromJson(const Json& json);
 };
 

@@ -36,6 +36,7 @@ struct ScheduleSlotModel {
     qint64 todayPresentCount = 0;
     qint64 todayEnrolledCount = 0;
 
+    bool operator==(const ScheduleSlotModel&) const = default;
     // "start - end" when both are known, else "P" and the period number.
     QString timeRange() const;
 

@@ -75,6 +75,7 @@ struct PersonalScheduleModel {
     qint64 totalWeeklyLectures = 0;
     double totalWeeklyHours = 0;
 
+    bool operator==(const PersonalScheduleModel&) const = default;
     // Thursday and Friday are the weekend.
     bool isHoliday() const { return todayDay == 4 || todayDay == 5; }
     static PersonalScheduleModel fromJson(const Json& json);

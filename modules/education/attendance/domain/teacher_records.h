@@ -26,6 +26,7 @@ struct SectionScheduleSlotOption {
     bool isToday = false;
     qint64 todayWindowsCount = 0;
 
+    bool operator==(const SectionScheduleSlotOption&) const = default;
     static SectionScheduleSlotOption fromJson(const Json& json);
 };
 
@@ -55,6 +56,7 @@ struct TeacherSection {
     std::optional<QString> openSessionId;
     std::optional<QDateTime> openSessionEndsAt;
 
+    bool operator==(const TeacherSection&) const = default;
     static TeacherSection fromJson(const Json& json);
 };
 

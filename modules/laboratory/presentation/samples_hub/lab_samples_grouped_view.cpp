@@ -85,10 +85,41 @@ void LabSamplesGroupedByRequestView::render(LabSamplesGroupedViewState state, La
     state_ = std::move(state);
     actions_ = std::move(actions);
     selection_ = QSet<QString>(state_.selectedIds.begin(), state_.selectedIds.end());
+    // Its own copy, so that showChanges writes into it without copying the page.
+    state_.samples.detach();
     groups_ = labGroupSamplesByRequest(state_.samples);
     sampleIndex_.clear();
     for (qsizetype i = 0; i < state_.samples.size(); ++i) sampleIndex_.insert(state_.samples[i].uuid, i);
+    groupIndex_.clear();
+    for (qsizetype i = 0; i < groups_.size(); ++i) groupIndex_.insert(groups_[i].key, i);
     rebuild();
+}
+
+bool LabSamplesGroupedByRequestView::showChanges(const QList<LabSampleDTO>& samples, const QStringList& selectedIds) {
+    for (const LabSampleDTO& sample : samples) {
+        const auto at = sampleIndex_.constFind(sample.uuid);
+        if (at == sampleIndex_.cend() || labSampleGroupKey(state_.samples[*at]) != labSampleGroupKey(sample)) return false;
+    }
+    state_.selectedIds = selectedIds;
+    selection_ = QSet<QString>(selectedIds.begin(), selectedIds.end());
+    QList<qsizetype> touched;
+    QHash<qsizetype, QList<LabSampleDTO>> changedOf;
+    for (const LabSampleDTO& sample : samples) {
+        state_.samples[sampleIndex_.value(sample.uuid)] = sample;
+        const qsizetype g = groupIndex_.value(labSampleGroupKey(sample));
+        for (LabSampleDTO& kept : groups_[g].samples) {
+            if (kept.uuid == sample.uuid) kept = sample;
+        }
+        if (!changedOf.contains(g)) touched.push_back(g);
+        changedOf[g].push_back(sample);
+    }
+    applyGroupRows();
+    for (const qsizetype g : touched) {
+        LabSampleRequestGroup& group = groups_[g];
+        labHeadGroup(group, group.samples.front());
+        fillGroup(group, &changedOf[g]);
+    }
+    return true;
 }
 
 void LabSamplesGroupedByRequestView::toggleCollapsed(const QString& key) {
@@ -130,41 +161,63 @@ void LabSamplesGroupedByRequestView::rebuild() {
                               yes(state_.capabilities.contains(QStringLiteral("laboratory.sample.accept")))}
                       .join(QChar(u' '));
     placeContent();
-    const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
-    QList<design::KeyedRows::Row> rows;
-    if (mayAccept && !state_.selectedIds.isEmpty()) {
-        rows.append(
-            {kBulkKey, QString::number(state_.selectedIds.size()) + yes(state_.actionRunning), [this] { return bulkBar(); }});
-    }
-    for (const LabSampleRequestGroup& group : groups_)
-        rows.append({group.key, {}, [this, key = group.key] { return groupFrame(key); }});
-    groupRows_->apply(rows);
+    bulkLook_ = QString(u'\u0002');  // none yet: the rows are applied
+    applyGroupRows();
     for (auto it = groupParts_.begin(); it != groupParts_.end();) {
         it = groupRows_->widget(it->first) ? std::next(it) : groupParts_.erase(it);
     }
     for (const LabSampleRequestGroup& group : groups_) fillGroup(group);
 }
 
-void LabSamplesGroupedByRequestView::fillGroup(const LabSampleRequestGroup& group) {
+void LabSamplesGroupedByRequestView::applyGroupRows() {
+    const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
+    const bool bulk = mayAccept && !state_.selectedIds.isEmpty();
+    const QString bulkLook = bulk ? QString::number(state_.selectedIds.size()) + yes(state_.actionRunning) : QString();
+    // The groups stay while the page does: only the bar can come, go or change.
+    if (bulkLook == bulkLook_) return;
+    bulkLook_ = bulkLook;
+    QList<design::KeyedRows::Row> rows;
+    if (bulk) rows.append({kBulkKey, bulkLook, [this] { return bulkBar(); }});
+    for (const LabSampleRequestGroup& group : groups_)
+        rows.append({group.key, {}, [this, key = group.key] { return groupFrame(key); }});
+    groupRows_->apply(rows);
+}
+
+void LabSamplesGroupedByRequestView::fillGroup(const LabSampleRequestGroup& group, const QList<LabSampleDTO>* changed) {
     GroupParts& parts = groupParts_.at(group.key);
-    const QList<LabSampleDTO> acceptable = labAcceptableSamples(group.samples, state_.capabilities);
-    QList<design::KeyedRows::Row> inner{{kHeaderKey, headerLook(group), [this, &group] { return groupHeader(group); }}};
-    const bool expanded = !collapsed_.contains(group.key);
-    if (expanded && builtForTable_) {
-        // The table's rows follow its model; only the theme and language build it again.
-        inner.append({kTableKey, tableLook_, [this, key = group.key] { return groupTable(key); }});
-    } else if (expanded) {
-        QString cardsLook;
-        for (const LabSampleDTO& sample : group.samples) cardsLook += cardLook(sample) + QChar(u'\n');
-        inner.append({kCardsKey, cardsLook, [this, &group] {
-                          rowsBuilt_ += int(group.samples.size());
-                          return groupCards(group);
-                      }});
+    if (changed) {
+        for (const LabSampleDTO& sample : *changed) {
+            if (LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept) {
+                parts.acceptable.insert(sample.uuid);
+            } else {
+                parts.acceptable.remove(sample.uuid);
+            }
+        }
+    } else {
+        parts.acceptable.clear();
+        for (const LabSampleDTO& sample : labAcceptableSamples(group.samples, state_.capabilities))
+            parts.acceptable.insert(sample.uuid);
     }
-    parts.parts->apply(inner);
-    showCounts(parts, group, acceptable);
+    const bool expanded = !collapsed_.contains(group.key);
+    // Changed samples change the header only when it shows their request's details.
+    const QString look = headerLook(group);
+    if (!changed || look != parts.headerLook) {
+        parts.headerLook = look;
+        QList<design::KeyedRows::Row> inner{{kHeaderKey, look, [this, &group] { return groupHeader(group); }}};
+        // The rows and cards follow the samples; only the theme and language build their holder again.
+        if (expanded && builtForTable_) {
+            inner.append({kTableKey, tableLook_, [this, key = group.key] { return groupTable(key); }});
+        } else if (expanded) {
+            inner.append({kCardsKey, tableLook_, [this, key = group.key] { return groupCards(key); }});
+        }
+        parts.parts->apply(inner);
+    }
+    showCounts(parts, group);
     if (expanded && builtForTable_ && parts.table) {
-        rowsBuilt_ += parts.table->update(group.samples, {state_.capabilities, selection_, state_.actionRunning, language_});
+        const LabSamplesRegisterContext context{state_.capabilities, selection_, state_.actionRunning, language_};
+        rowsBuilt_ += changed ? parts.table->updateRows(*changed, context) : parts.table->update(group.samples, context);
+    } else if (expanded && parts.cards) {
+        showCards(parts, group);
     }
 }
 
@@ -248,10 +301,14 @@ const LabSampleRequestGroup* LabSamplesGroupedByRequestView::groupOf(const QStri
     return nullptr;
 }
 
-void LabSamplesGroupedByRequestView::showCounts(GroupParts& parts, const LabSampleRequestGroup& group,
-                                                const QList<LabSampleDTO>& acceptable) {
+void LabSamplesGroupedByRequestView::showCounts(GroupParts& parts, const LabSampleRequestGroup& group) {
+    const QSet<QString>& acceptable = parts.acceptable;
     const auto setText = [](QLabel* label, const QString& text) {
-        if (label && label->text() != text) label->setText(text);
+        if (!label) return;
+        if (label->text() != text) label->setText(text);
+        // Fixed at its text's size, a new count of as many digits lays nothing out again.
+        const QSize size = label->sizeHint();
+        if (label->minimumSize() != size || label->maximumSize() != size) label->setFixedSize(size);
     };
     const auto show = [](QWidget* widget, bool on) {
         if (widget && widget->isVisibleTo(widget->parentWidget()) != on) widget->setVisible(on);
@@ -263,7 +320,8 @@ void LabSamplesGroupedByRequestView::showCounts(GroupParts& parts, const LabSamp
     show(parts.acceptableChip, !acceptable.isEmpty());
     show(parts.acceptAll, !acceptable.isEmpty());
     show(parts.box, !acceptable.isEmpty());
-    if (parts.box) parts.box->setCheckState(labGroupCheckState(acceptable, selection_));
+    if (const Qt::CheckState state = labGroupCheckState(acceptable, selection_); parts.box && parts.box->checkState() != state)
+        parts.box->setCheckState(state);
 }
 
 QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup& group) {
@@ -471,48 +529,60 @@ QString LabSamplesGroupedByRequestView::cardLook(const LabSampleDTO& sample) con
         .join(QChar(u'\t'));
 }
 
-QWidget* LabSamplesGroupedByRequestView::groupCards(const LabSampleRequestGroup& group) {
-    const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
-    const QString language = PlatformLocalizationEngine::currentLanguage();
-    design::NuvraResponsiveCardGridParams<LabSampleDTO> params;
-    params.items.assign(group.samples.begin(), group.samples.end());
-    params.scrollable = false;
-    params.takesScrollGestures = false;
-    params.itemBuilder = [this, mayAccept, language](QWidget* parent, const LabSampleDTO& sample) -> QWidget* {
-        const design::ControlTheme theme = design::controlThemeFor(this);
-        const bool selected = selection_.contains(sample.uuid);
-        auto* body = new QWidget;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(6);
-        auto* top = new QHBoxLayout;
-        if (mayAccept && LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept)
-            top->addWidget(sampleCheckBox(sample, body));
-        top->addWidget(textLabel(sample.barcode, body, theme.primary, 700), 1);
-        top->addWidget(new SampleStatusBadge(LabSampleStatus::toWireString(sample.status), body));
-        column->addLayout(top);
-        column->addWidget(textLabel(labGroupedSampleType(sample), body, theme.textPrimary));
-        column->addWidget(textLabel(labGroupedAllocatedTest(sample, language), body, theme.textSecondary));
-        auto* bottom = new QHBoxLayout;
-        bottom->addWidget(textLabel(labGroupedReceivedDate(sample), body, theme.textSecondary), 1);
-        if (QWidget* button = sampleActionButton(sample, body)) bottom->addWidget(button);
-        column->addLayout(bottom);
-        design::NuvraCardParams card;
-        card.style.variant = design::NuvraCardVariant::outlined;
-        if (selected) {
-            card.style.backgroundColor = tint(theme.primary, 0.06);
-            card.style.borderColor = theme.primary;
-        }
-        card.onTap = [this, uuid = sample.uuid] {
-            if (const LabSampleDTO* now = sampleOf(uuid); now && actions_.openSample) actions_.openSample(*now);
-        };
-        auto* frame = new design::NuvraCard(body, std::move(card), parent);
-        frame->setObjectName(QStringLiteral("grouped_sample_card_") + sample.uuid);
-        return frame;
-    };
-    auto* grid = new design::NuvraResponsiveCardGrid(std::move(params));
-    grid->setObjectName(QStringLiteral("grouped_cards_") + group.key);
+QWidget* LabSamplesGroupedByRequestView::groupCards(const QString& key) {
+    auto* grid = new design::NuvraResponsiveCardGrid;
+    grid->setObjectName(QStringLiteral("grouped_cards_") + key);
+    groupParts_.at(key).cards = grid;
     return grid;
+}
+
+void LabSamplesGroupedByRequestView::showCards(GroupParts& parts, const LabSampleRequestGroup& group) {
+    design::NuvraResponsiveCardGridConfig config;
+    config.scrollable = false;
+    config.takesScrollGestures = false;
+    QList<design::NuvraKeyedCard> cards;
+    cards.reserve(group.samples.size());
+    for (const LabSampleDTO& sample : group.samples) {
+        cards.append({sample.uuid, cardLook(sample), [this, uuid = sample.uuid](QWidget* parent) -> QWidget* {
+                          const LabSampleDTO* now = sampleOf(uuid);
+                          return now ? sampleCard(*now, parent) : nullptr;
+                      }});
+    }
+    rowsBuilt_ += parts.cards->setCards(config, cards);
+}
+
+QWidget* LabSamplesGroupedByRequestView::sampleCard(const LabSampleDTO& sample, QWidget* parent) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
+    const bool selected = selection_.contains(sample.uuid);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* top = new QHBoxLayout;
+    if (mayAccept && LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept)
+        top->addWidget(sampleCheckBox(sample, body));
+    top->addWidget(textLabel(sample.barcode, body, theme.primary, 700), 1);
+    top->addWidget(new SampleStatusBadge(LabSampleStatus::toWireString(sample.status), body));
+    column->addLayout(top);
+    column->addWidget(textLabel(labGroupedSampleType(sample), body, theme.textPrimary));
+    column->addWidget(textLabel(labGroupedAllocatedTest(sample, language_), body, theme.textSecondary));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(textLabel(labGroupedReceivedDate(sample), body, theme.textSecondary), 1);
+    if (QWidget* button = sampleActionButton(sample, body)) bottom->addWidget(button);
+    column->addLayout(bottom);
+    design::NuvraCardParams card;
+    card.style.variant = design::NuvraCardVariant::outlined;
+    if (selected) {
+        card.style.backgroundColor = tint(theme.primary, 0.06);
+        card.style.borderColor = theme.primary;
+    }
+    card.onTap = [this, uuid = sample.uuid] {
+        if (const LabSampleDTO* now = sampleOf(uuid); now && actions_.openSample) actions_.openSample(*now);
+    };
+    auto* frame = new design::NuvraCard(body, std::move(card), parent);
+    frame->setObjectName(QStringLiteral("grouped_sample_card_") + sample.uuid);
+    return frame;
 }
 
 }  // namespace nuvra::lab

@@ -19,7 +19,8 @@ class QVBoxLayout;
 
 namespace nuvra::design {
 class KeyedRows;
-}
+class NuvraResponsiveCardGrid;
+}  // namespace nuvra::design
 
 namespace nuvra::lab {
 
@@ -49,6 +50,11 @@ public:
     ~LabSamplesGroupedByRequestView() override;
 
     void render(LabSamplesGroupedViewState state, LabSamplesViewActions actions);
+    // Shows these samples of the rendered page as they are now, and the
+    // selection `selectedIds`; nothing else changed. Touches only their rows
+    // and groups. False when a render is needed instead (a sample not on the
+    // page, or one that moved to another group).
+    bool showChanges(const QList<LabSampleDTO>& samples, const QStringList& selectedIds);
     const QList<LabSampleRequestGroup>& groups() const { return groups_; }
     const QSet<QString>& collapsedKeys() const { return collapsed_; }
     void toggleCollapsed(const QString& key);
@@ -67,24 +73,33 @@ private:
     struct GroupParts {
         std::unique_ptr<design::KeyedRows> parts;
         QPointer<LabSamplesRegisterTable> table;
+        // In card form, the body's grid of cards kept by sample.
+        QPointer<design::NuvraResponsiveCardGrid> cards;
+        QString headerLook;
         // The header's counts and selection, updated in place.
         QPointer<QCheckBox> box;
         QPointer<QLabel> samplesChip, acceptableChip;
         QPointer<QWidget> acceptAll;
+        // The uuids of the group's samples the user may accept now.
+        QSet<QString> acceptable;
     };
 
     void placeContent();
-    void fillGroup(const LabSampleRequestGroup& group);
+    void applyGroupRows();
+    // `changed`: only these of the group's samples changed since the last fill.
+    void fillGroup(const LabSampleRequestGroup& group, const QList<LabSampleDTO>* changed = nullptr);
     const LabSampleDTO* sampleOf(const QString& uuid) const;
     QWidget* bulkBar();
     QWidget* groupFrame(const QString& key);
     QWidget* groupHeader(const LabSampleRequestGroup& group);
     QString headerLook(const LabSampleRequestGroup& group) const;
-    void showCounts(GroupParts& parts, const LabSampleRequestGroup& group, const QList<LabSampleDTO>& acceptable);
+    void showCounts(GroupParts& parts, const LabSampleRequestGroup& group);
     const LabSampleRequestGroup* groupOf(const QString& key) const;
     QWidget* groupTable(const QString& key);
     QString cardLook(const LabSampleDTO& sample) const;
-    QWidget* groupCards(const LabSampleRequestGroup& group);
+    QWidget* groupCards(const QString& key);
+    void showCards(GroupParts& parts, const LabSampleRequestGroup& group);
+    QWidget* sampleCard(const LabSampleDTO& sample, QWidget* parent);
     QWidget* sampleActionButton(const LabSampleDTO& sample, QWidget* parent);
     QCheckBox* sampleCheckBox(const LabSampleDTO& sample, QWidget* parent);
     QLabel* countChip(const QString& text, const QColor& color, QWidget* parent);
@@ -97,6 +112,8 @@ private:
     QSet<QString> collapsed_;
     bool builtForTable_ = false;
     QHash<QString, qsizetype> sampleIndex_;
+    QHash<QString, qsizetype> groupIndex_;
+    QString bulkLook_;
     QString language_;
     QString tableLook_;
     QString lookShared_;

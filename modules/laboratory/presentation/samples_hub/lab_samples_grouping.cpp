@@ -6,19 +6,27 @@
 
 namespace nuvra::lab {
 
+QString labSampleGroupKey(const LabSampleDTO& sample) {
+    return sample.requestUuid.isEmpty() ? LabSampleRequestGroup::kStandaloneKey : sample.requestUuid;
+}
+
+void labHeadGroup(LabSampleRequestGroup& group, const LabSampleDTO& first) {
+    group.requestUuid = first.requestUuid;
+    group.requestNumber = first.requestNumber;
+    group.requester = first.requesterDisplayName ? first.requesterDisplayName : first.requestingFacilityName;
+    group.project = first.projectName;
+}
+
 QList<LabSampleRequestGroup> labGroupSamplesByRequest(const QList<LabSampleDTO>& samples) {
     QList<LabSampleRequestGroup> groups;
     QHash<QString, qsizetype> indexOf;
     for (const LabSampleDTO& sample : samples) {
-        const QString key = sample.requestUuid.isEmpty() ? LabSampleRequestGroup::kStandaloneKey : sample.requestUuid;
+        const QString key = labSampleGroupKey(sample);
         auto found = indexOf.constFind(key);
         if (found == indexOf.constEnd()) {
             LabSampleRequestGroup group;
             group.key = key;
-            group.requestUuid = sample.requestUuid;
-            group.requestNumber = sample.requestNumber;
-            group.requester = sample.requesterDisplayName ? sample.requesterDisplayName : sample.requestingFacilityName;
-            group.project = sample.projectName;
+            labHeadGroup(group, sample);
             found = indexOf.insert(key, groups.size());
             groups.push_back(std::move(group));
         }
@@ -35,11 +43,25 @@ QList<LabSampleDTO> labAcceptableSamples(const QList<LabSampleDTO>& samples, con
     return acceptable;
 }
 
+namespace {
+
+Qt::CheckState checkStateOf(qsizetype selected, qsizetype all) {
+    if (selected == 0) return Qt::Unchecked;
+    return selected == all ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+}  // namespace
+
 Qt::CheckState labGroupCheckState(const QList<LabSampleDTO>& acceptable, const QSet<QString>& selection) {
     qsizetype selected = 0;
     for (const LabSampleDTO& sample : acceptable) selected += selection.contains(sample.uuid) ? 1 : 0;
-    if (selected == 0) return Qt::Unchecked;
-    return selected == acceptable.size() ? Qt::Checked : Qt::PartiallyChecked;
+    return checkStateOf(selected, acceptable.size());
+}
+
+Qt::CheckState labGroupCheckState(const QSet<QString>& acceptableIds, const QSet<QString>& selection) {
+    qsizetype selected = 0;
+    for (const QString& id : acceptableIds) selected += selection.contains(id) ? 1 : 0;
+    return checkStateOf(selected, acceptableIds.size());
 }
 
 QString labRequestGroupTitle(const LabSampleRequestGroup& group) {

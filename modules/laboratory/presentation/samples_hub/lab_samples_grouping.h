@@ -24,12 +24,17 @@ struct LabSampleRequestGroup {
     bool isStandalone() const { return requestUuid.isEmpty(); }
 };
 
+// The key of the group a sample goes to: its request, or the standalone group.
+QString labSampleGroupKey(const LabSampleDTO& sample);
+// Takes the request details a group shows from its first sample.
+void labHeadGroup(LabSampleRequestGroup& group, const LabSampleDTO& first);
 // Groups in the order their keys first appear; samples keep their order.
 QList<LabSampleRequestGroup> labGroupSamplesByRequest(const QList<LabSampleDTO>& samples);
 // The group's samples the user may accept now.
 QList<LabSampleDTO> labAcceptableSamples(const QList<LabSampleDTO>& samples, const QSet<QString>& capabilities);
 // Unchecked when none of the samples is selected, checked when all are.
 Qt::CheckState labGroupCheckState(const QList<LabSampleDTO>& acceptable, const QSet<QString>& selection);
+Qt::CheckState labGroupCheckState(const QSet<QString>& acceptableIds, const QSet<QString>& selection);
 // The request number when given, else the request uuid.
 QString labRequestGroupTitle(const LabSampleRequestGroup& group);
 

@@ -9,12 +9,20 @@
 #include "platform/services/workbench_preference_service.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
+#include <tuple>
 
 namespace nuvra::lab {
 
 namespace {
+
+bool sameTasks(const QList<FieldCollectionReceptionTaskDTO>& a, const QList<FieldCollectionReceptionTaskDTO>& b) {
+    return a.isSharedWith(b) || std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                                           [](const FieldCollectionReceptionTaskDTO& x,
+                                              const FieldCollectionReceptionTaskDTO& y) { return x.toJson() == y.toJson(); });
+}
 
 std::optional<QString> trimmedOrNone(const std::optional<QString>& text) {
     if (!text) return std::nullopt;
@@ -38,6 +46,26 @@ LabSamplesHubController::~LabSamplesHubController() { dispose(); }
 
 void LabSamplesHubController::notify() {
     if (!disposed_) emit changed();
+}
+
+void LabSamplesHubController::announce(const QList<LabSampleDTO>& before, const QStringList& selectionBefore, bool restChanged) {
+    if (disposed_) return;
+    const bool sameOrder = std::equal(before.begin(), before.end(), samples_.begin(), samples_.end(),
+                                      [](const LabSampleDTO& a, const LabSampleDTO& b) { return a.uuid == b.uuid; });
+    if (restChanged || !sameOrder) {
+        emit changed();
+        return;
+    }
+    const bool sameSamples = before.isSharedWith(samples_);
+    const QSet<QString> chosenBefore(selectionBefore.begin(), selectionBefore.end());
+    const QSet<QString> chosenNow(selection_.begin(), selection_.end());
+    QList<LabSampleDTO> touched;
+    for (qsizetype i = 0; i < samples_.size(); ++i) {
+        const LabSampleDTO& now = samples_[i];
+        if ((!sameSamples && !(before[i] == now)) || chosenBefore.contains(now.uuid) != chosenNow.contains(now.uuid))
+            touched.push_back(now);
+    }
+    if (!touched.isEmpty() || selectionBefore != selection_) emit samplesChanged(touched);
 }
 
 QString LabSamplesHubController::cacheKey(const QString& facilityId, const QString& tenantId) const {
@@ -68,16 +96,28 @@ QCoro::Task<> LabSamplesHubController::loadData(QString facilityId, QString tena
     }
     const QString key = cacheKey(facility, tenant);
     const std::optional<LabSamplesHubCachedAnswer> cached = StaleWhileRevalidate::peek<LabSamplesHubCachedAnswer>(key);
+    // Everything a load may change, to tell a reload's few changed samples from a new page.
+    const auto rest = [this] { return std::tuple(totalCount_, totalPages_, page_, loading_, loadError_); };
+    QList<LabSampleDTO> samplesBefore = samples_;
+    QStringList selectionBefore = selection_;
+    QList<FieldCollectionReceptionTaskDTO> tasksBefore = readyTasks_;
+    auto restBefore = rest();
+    bool reloading = key == shownKey_;
     if (cached) {
         samples_ = QList<LabSampleDTO>(cached->samples.begin(), cached->samples.end());
         totalCount_ = int(cached->total);
         totalPages_ = int(cached->pages);
         page_ = int(cached->page);
         readyTasks_ = QList<FieldCollectionReceptionTaskDTO>(cached->readyTasks.begin(), cached->readyTasks.end());
+        shownKey_ = key;
     }
     loading_ = !cached;
     loadError_.reset();
-    notify();
+    if (reloading) {
+        announce(samplesBefore, selectionBefore, rest() != restBefore || !sameTasks(tasksBefore, readyTasks_));
+    } else {
+        notify();
+    }
 
     LabSamplesPageQuery query;
     query.facilityId = facility;
@@ -116,16 +156,26 @@ QCoro::Task<> LabSamplesHubController::loadData(QString facilityId, QString tena
         notify();
         co_return;
     }
+    samplesBefore = samples_;
+    selectionBefore = selection_;
+    tasksBefore = readyTasks_;
+    restBefore = rest();
+    reloading = key == shownKey_;
     samples_ = QList<LabSampleDTO>(page.items.begin(), page.items.end());
     keepReceivedOfPage();
     totalCount_ = int(page.totalCount);
     totalPages_ = int(page.totalPages);
     page_ = int(page.page);
     readyTasks_ = QList<FieldCollectionReceptionTaskDTO>(tasks.begin(), tasks.end());
+    shownKey_ = key;
     StaleWhileRevalidate::store(key, LabSamplesHubCachedAnswer{page.page, page.totalPages, tasks, page.items, page.totalCount});
     loading_ = false;
     loadError_.reset();
-    notify();
+    if (reloading) {
+        announce(samplesBefore, selectionBefore, rest() != restBefore || !sameTasks(tasksBefore, readyTasks_));
+    } else {
+        notify();
+    }
 }
 
 void LabSamplesHubController::keepReceivedOfPage() {
@@ -213,8 +263,9 @@ void LabSamplesHubController::setSearchImmediate(const QString& text, const QStr
 
 void LabSamplesHubController::toggleSampleSelection(const QString& sampleUuid) {
     if (disposed_ || sampleUuid.isEmpty()) return;
+    const QStringList before = selection_;
     if (!selection_.removeOne(sampleUuid)) selection_.push_back(sampleUuid);
-    notify();
+    announce(samples_, before, false);
 }
 
 void LabSamplesHubController::toggleGroupSelection(const QList<LabSampleDTO>& samples) {
@@ -224,6 +275,7 @@ void LabSamplesHubController::toggleGroupSelection(const QList<LabSampleDTO>& sa
         if (!sample.uuid.isEmpty() && !ids.contains(sample.uuid)) ids.push_back(sample.uuid);
     }
     const bool allSelected = std::all_of(ids.begin(), ids.end(), [this](const QString& id) { return selection_.contains(id); });
+    const QStringList before = selection_;
     for (const QString& id : ids) {
         if (allSelected) {
             selection_.removeOne(id);
@@ -231,13 +283,14 @@ void LabSamplesHubController::toggleGroupSelection(const QList<LabSampleDTO>& sa
             selection_.push_back(id);
         }
     }
-    notify();
+    announce(samples_, before, false);
 }
 
 void LabSamplesHubController::clearSelection() {
     if (disposed_ || selection_.isEmpty()) return;
+    const QStringList before = selection_;
     selection_.clear();
-    notify();
+    announce(samples_, before, false);
 }
 
 QCoro::Task<LabSampleActionOutcome> LabSamplesHubController::runAction(QString facilityId, QString sampleUuid, QString tenantId,

@@ -122,11 +122,17 @@ public:
 
 signals:
     void changed();
+    // Only these samples of the page changed (their data or whether they are
+    // chosen), and perhaps the selection; the rest of the state stayed.
+    void samplesChanged(const QList<LabSampleDTO>& samples);
 
 private:
     using Call = std::function<QCoro::Task<>(ILabSampleRepository&, QString facility, QString sample, QString tenant)>;
 
     void notify();
+    // Emits samplesChanged when the page kept its samples in their order and
+    // nothing else changed since `before`, else changed.
+    void announce(const QList<LabSampleDTO>& before, const QStringList& selectionBefore, bool restChanged);
     void reload(const QString& facilityId, const QString& tenantId);
     void applySearch(const QString& text, const QString& facilityId, const QString& tenantId);
     QCoro::Task<LabSampleActionOutcome> runAction(QString facilityId, QString sampleUuid, QString tenantId, QString userId,
@@ -154,6 +160,8 @@ private:
     int totalCount_ = 0;
     int totalPages_ = 1;
     int loadGeneration_ = 0;
+    // The cache key of the query whose answer the samples are.
+    QString shownKey_;
     std::optional<Clock::CallId> searchDebounce_;
     bool disposed_ = false;
 };

@@ -219,6 +219,87 @@ TEST_F(LabSamplesHubControllerTest, BulkAcceptanceClearsTheSelectionOnlyOnSucces
     EXPECT_EQ(pageRequests().size(), loadsBefore + 1) << "the list reloads after a success";
 }
 
+// A reload of the page shown hands over only the samples that changed; a
+// page of other samples, another order or other totals is a whole change.
+TEST_F(LabSamplesHubControllerTest, AReloadHandsOverOnlyTheSamplesThatChanged) {
+    const Json first = Json::array({sampleJson("s1", "RECEIVED"), sampleJson("s2", "RECEIVED"), sampleJson("s3", "ACCEPTED")});
+    struct Case {
+        const char* name;
+        Json next;
+        int count;
+        int wholeChanges;
+        std::optional<QStringList> handedOver;  // none: no samplesChanged
+    };
+    const Case cases[] = {
+        {"the same page", first, 3, 0, std::nullopt},
+        {"one status changed",
+         Json::array({sampleJson("s1", "RECEIVED"), sampleJson("s2", "ACCEPTED"), sampleJson("s3", "ACCEPTED")}), 3, 0,
+         QStringList{QStringLiteral("s2")}},
+        {"one moved to another request",
+         Json::array({sampleJson("s1", "RECEIVED"), sampleJson("s2", "RECEIVED"), sampleJson("s3", "ACCEPTED", "req-b")}), 3, 0,
+         QStringList{QStringLiteral("s3")}},
+        {"one gone", Json::array({sampleJson("s1", "RECEIVED"), sampleJson("s3", "ACCEPTED")}), 2, 1, std::nullopt},
+        {"another order", Json::array({sampleJson("s2", "RECEIVED"), sampleJson("s1", "RECEIVED"), sampleJson("s3", "ACCEPTED")}),
+         3, 1, std::nullopt},
+        {"another total", first, 40, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformCacheManager::instance().clear();
+        auto shown = controller();
+        backend.on("GET", kSamplesPath).reply(200, pageJson(first));
+        testing::runTask(shown->loadData(kFacility, kTenant));
+        int whole = 0;
+        QList<QStringList> handed;
+        QObject::connect(shown.get(), &LabSamplesHubController::changed, [&] { ++whole; });
+        QObject::connect(shown.get(), &LabSamplesHubController::samplesChanged, [&](const QList<LabSampleDTO>& samples) {
+            QStringList uuids;
+            for (const LabSampleDTO& sample : samples) uuids << sample.uuid;
+            handed << uuids;
+        });
+        backend.on("GET", kSamplesPath).reply(200, pageJson(c.next, c.count));
+        testing::runTask(shown->loadData(kFacility, kTenant));
+        EXPECT_EQ(whole, c.wholeChanges);
+        EXPECT_EQ(handed, c.handedOver ? QList<QStringList>{*c.handedOver} : QList<QStringList>{});
+        ASSERT_EQ(shown->samples().size(), qsizetype(c.next.size()));
+        EXPECT_EQ(shown->samples().back().requestUuid, QString::fromStdString(c.next.back()["request_uuid"].get<std::string>()));
+    }
+}
+
+TEST_F(LabSamplesHubControllerTest, ASelectionChangeHandsOverTheSamplesItTurnsAndAFilterIsAWholeChange) {
+    backend.on("GET", kSamplesPath)
+        .reply(200, pageJson(Json::array({sampleJson("s1", "RECEIVED"), sampleJson("s2", "RECEIVED")})));
+    load();
+    int whole = 0;
+    QList<QStringList> handed;
+    QObject::connect(hub.get(), &LabSamplesHubController::changed, [&] { ++whole; });
+    QObject::connect(hub.get(), &LabSamplesHubController::samplesChanged, [&](const QList<LabSampleDTO>& samples) {
+        QStringList uuids;
+        for (const LabSampleDTO& sample : samples) uuids << sample.uuid;
+        handed << uuids;
+    });
+    const auto sample = [](const char* id) {
+        LabSampleDTO s;
+        s.uuid = QString::fromLatin1(id);
+        return s;
+    };
+    hub->toggleSampleSelection(QStringLiteral("s2"));
+    hub->toggleSampleSelection(QStringLiteral("elsewhere"));
+    hub->toggleGroupSelection({sample("s1"), sample("s2")});
+    hub->clearSelection();
+    const QList<QStringList> expected{
+        {QStringLiteral("s2")}, {}, {QStringLiteral("s1")}, {QStringLiteral("s1"), QStringLiteral("s2")}};
+    EXPECT_EQ(handed, expected);
+    EXPECT_EQ(whole, 0);
+
+    // The same samples under another filter: the filter chips must show it.
+    handed.clear();
+    hub->setStatusFilter(LabSampleStatusFilter::received, kFacility, kTenant);
+    ASSERT_TRUE(testing::waitUntil([this] { return pageRequests().size() == 2u && !hub->isLoading(); }));
+    EXPECT_GE(whole, 1);
+    EXPECT_TRUE(handed.isEmpty());
+}
+
 TEST_F(LabSamplesHubControllerTest, ViewModeIsReadAndStoredUnderTheSamplesScope) {
     WorkbenchPreferenceService(*preferences).setViewMode(NuvraWorkbenchViewMode::kanban, QStringLiteral("laboratory.samples"));
     testing::runTask(hub->loadPreference());

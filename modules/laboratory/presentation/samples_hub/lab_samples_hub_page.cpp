@@ -50,6 +50,7 @@ LabSamplesHubPage::LabSamplesHubPage(LabSamplesHubPageInputs inputs, QWidget* pa
     panel_->setObjectName(QStringLiteral("lab.samples.panel"));
     column_->addWidget(panel_);
     connect(controller_.get(), &LabSamplesHubController::changed, this, &LabSamplesHubPage::render);
+    connect(controller_.get(), &LabSamplesHubController::samplesChanged, this, &LabSamplesHubPage::showSampleChanges);
     fireAndForget(controller_->loadPreference(), QStringLiteral("lab.samples view mode"));
     render();
 }
@@ -246,6 +247,12 @@ void LabSamplesHubPage::render() {
     state.sort = sort_;
     workbench_->render(std::move(state), viewActions());
     if (!cards) placeChrome(false);
+}
+
+void LabSamplesHubPage::showSampleChanges(const QList<LabSampleDTO>& samples) {
+    // Only the register's rows of these samples change; the rest of the hub stays.
+    const bool registerShown = face_ == Face::hub && workbench_ && controller_->activeTab() == SamplesHubTab::receivedRegistry;
+    if (!registerShown || !workbench_->showChanges(samples, controller_->selectedSampleIds())) render();
 }
 
 LabSamplesViewActions LabSamplesHubPage::viewActions() {

@@ -78,6 +78,7 @@ protected:
 
 private:
     void render();
+    void showSampleChanges(const QList<LabSampleDTO>& samples);
     void buildHub();
     void placeChrome(bool oneColumn);
     LabSamplesViewActions viewActions();

@@ -3,8 +3,10 @@
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_register_table.h"
+#include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
@@ -14,6 +16,9 @@
 #include "testing/screenshots.h"
 
 #include <QGuiApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -148,6 +153,65 @@ TEST_F(LabSamplesHubPageTest, ViewerAndAccessDeniedScreenshotsInBothLanguages) {
     }
     testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Sixty samples of three requests as the back end sends them; `accepted`
+// ones are accepted, the others received.
+Json registerPageJson(const QSet<int>& accepted) {
+    Json samples = Json::array();
+    for (int i = 0; i < 60; ++i) {
+        const QString request = QStringLiteral("req-%1").arg(i / 20);
+        samples.push_back(sampleJson(QStringLiteral("s%1").arg(i), accepted.contains(i) ? "ACCEPTED" : "RECEIVED", request,
+                                     QStringLiteral("LAB-%1").arg(i / 20)));
+    }
+    return pageJson(samples);
+}
+
+// A reload from the server and a tick change only their rows: the hub does
+// not render the page again, and the register keeps its scroll, focus and row.
+TEST_F(LabSamplesHubPageTest, AReloadAndATickChangeOnlyTheirRowsAndKeepTheRegistersPlace) {
+    using Model = LabSamplesRegisterModel;
+    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
+    open(kAcceptor);
+    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
+    QCoreApplication::processEvents();
+    const QString middle = QStringLiteral("req-1");
+    QPointer<LabSamplesRegisterTable> table = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1"));
+    ASSERT_NE(table, nullptr);
+    QScrollBar* bar = page->workbench()->groupedView()->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_TRUE(testing::waitUntil([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum() / 2);
+    const auto cellOf = [&](const QString& uuid, int column) {
+        return table->registerModel()->index(table->registerModel()->rowOf(uuid), column);
+    };
+    table->setFocus();
+    table->setCurrentIndex(cellOf(QStringLiteral("s31"), Model::checkColumn));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->focusWidget(), table.data());
+    const int scrolled = bar->value();
+    int wholeRenders = 0;
+    QObject::connect(&page->controller(), &LabSamplesHubController::changed, [&] { ++wholeRenders; });
+
+    // The stand-in's data changed: s34 was accepted elsewhere.
+    backend.on("GET", kSamplesPath).reply(200, registerPageJson({34}));
+    page->reload();
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return cellOf(QStringLiteral("s34"), Model::statusColumn).data(Model::statusRole) == QStringLiteral("ACCEPTED");
+    }));
+    QCoreApplication::processEvents();
+    // A local mutation: Space ticks the current row's box.
+    QTest::keyClick(table, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cellOf(QStringLiteral("s31"), Model::checkColumn).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(page->controller().selectedSampleIds(), QStringList{QStringLiteral("s31")});
+    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar")), nullptr);
+    EXPECT_EQ(wholeRenders, 0);
+    EXPECT_EQ(page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1")), table.data());
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(frame->focusWidget(), table.data());
+    EXPECT_EQ(table->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
+    EXPECT_FALSE(cellOf(QStringLiteral("s34"), Model::checkColumn).data(Qt::CheckStateRole).isValid())
+        << "an accepted sample has nothing to select";
 }
 
 TEST_F(LabSamplesHubPageTest, AScannedTokenFillsTheSearchAndLoadsAtOnce) {

@@ -77,17 +77,10 @@ int LabSamplesRegisterModel::update(const QList<LabSampleDTO>& samples, const La
     QSet<QString> present;
     for (const Row& row : rows_) present.insert(row.line.uuid);
     int touched = 0;
-    const auto replace = [&](int row, Row& with) {
-        const bool changed = !(rows_[row].line == with.line);
-        rows_[row] = std::move(with);
-        if (!changed) return;
-        emit dataChanged(index(row, 0), index(row, columns - 1));
-        ++touched;
-    };
     for (int row = 0; row < next.size(); ++row) {
         Row& wantedRow = next[row];
         if (row < rows_.size() && rows_[row].line.uuid == wantedRow.line.uuid) {
-            replace(row, wantedRow);
+            touched += replace(row, std::move(wantedRow)) ? 1 : 0;
         } else if (!present.contains(wantedRow.line.uuid)) {
             beginInsertRows({}, row, row);
             rows_.insert(row, std::move(wantedRow));
@@ -100,8 +93,24 @@ int LabSamplesRegisterModel::update(const QList<LabSampleDTO>& samples, const La
             beginMoveRows({}, from, from, {}, row);
             rows_.move(from, row);
             endMoveRows();
-            replace(row, wantedRow);
+            touched += replace(row, std::move(wantedRow)) ? 1 : 0;
         }
+    }
+    return touched;
+}
+
+bool LabSamplesRegisterModel::replace(int row, Row with) {
+    const bool changed = !(rows_[row].line == with.line);
+    rows_[row] = std::move(with);
+    if (changed) emit dataChanged(index(row, 0), index(row, columns - 1));
+    return changed;
+}
+
+int LabSamplesRegisterModel::updateRows(const QList<LabSampleDTO>& samples, const LabSamplesRegisterContext& context) {
+    int touched = 0;
+    for (const LabSampleDTO& sample : samples) {
+        const int row = rowOf(sample.uuid);
+        if (row >= 0) touched += replace(row, {sample, lineOf(sample, context)}) ? 1 : 0;
     }
     return touched;
 }

@@ -37,6 +37,9 @@ public:
 
     // Makes the rows those of `samples`; returns how many rows were inserted or changed.
     int update(const QList<LabSampleDTO>& samples, const LabSamplesRegisterContext& context);
+    // Shows these samples' rows as they are now, under the context of the last
+    // update; samples without a row are left out. Returns how many rows changed.
+    int updateRows(const QList<LabSampleDTO>& samples, const LabSamplesRegisterContext& context);
     int rowOf(const QString& uuid) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -65,6 +68,8 @@ private:
         Line line;
     };
     static Line lineOf(const LabSampleDTO& sample, const LabSamplesRegisterContext& context);
+    // Puts `with` at `row`; tells the views when its line changed.
+    bool replace(int row, Row with);
 
     QList<Row> rows_;
     // What the lines were made under, besides the selection.

@@ -20,6 +20,9 @@ public:
     LabSamplesRegisterModel* registerModel() const { return model_; }
     // Shows `samples`; returns how many rows were inserted or changed.
     int update(const QList<LabSampleDTO>& samples, const LabSamplesRegisterContext& context);
+    int updateRows(const QList<LabSampleDTO>& samples, const LabSamplesRegisterContext& context) {
+        return model_->updateRows(samples, context);
+    }
     // The row's action button in viewport coordinates; empty without one.
     QRect actionRect(int row) const;
 

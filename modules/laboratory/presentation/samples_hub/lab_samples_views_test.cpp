@@ -10,6 +10,8 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
+#include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "testing/run_task.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -369,6 +371,118 @@ TEST_F(GroupedViewTest, AChangeUpdatesItsRowAndKeepsScrollSelectionAndFocus) {
         view->resize(1200, 800);
         view->show();
     }
+}
+
+// The hub hands over a changed sample alone: only its row (or card) and its
+// group's header change, in table and card form, in both directions.
+TEST_F(GroupedViewTest, AChangedSampleHandedOverAloneTouchesOnlyItsRowOrCard) {
+    using Model = LabSamplesRegisterModel;
+    const QString middle = QStringLiteral("req-1");
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection direction;
+        int width;  // below the table's width the groups show cards
+    };
+    for (const Case& c : {Case{"table ltr", Qt::LeftToRight, 1200}, Case{"table rtl", Qt::RightToLeft, 1200},
+                          Case{"cards ltr", Qt::LeftToRight, 700}, Case{"cards rtl", Qt::RightToLeft, 700}}) {
+        SCOPED_TRACE(c.name);
+        delete view;
+        host.setLayoutDirection(c.direction);
+        host.resize(c.width, 800);
+        view = new LabSamplesGroupedByRequestView(&host);
+        view->resize(c.width, 800);
+        view->show();
+        QList<LabSampleDTO> page = registerPage();
+        QStringList selected{QStringLiteral("s31")};
+        render(page, kAll, selected);
+        const bool cards = c.width < LabSamplesGroupedByRequestView::kTableFrom;
+        ASSERT_EQ(view->usesTable(), !cards);
+        QScrollBar* bar = view->findChild<QScrollArea*>()->verticalScrollBar();
+        ASSERT_TRUE(nuvra::testing::waitUntil([&] { return bar->maximum() > 0; }))
+            << "the register lays out taller than the view";
+        bar->setValue(bar->maximum() / 2);
+        // The focus on s31: its table's current cell, or its card's check box.
+        QPointer<QWidget> focused = cards ? static_cast<QWidget*>(find<QCheckBox>(QStringLiteral("chk_sample_s31")))
+                                          : static_cast<QWidget*>(view->tableOf(middle));
+        ASSERT_NE(focused, nullptr);
+        focused->setFocus();
+        if (!cards) view->tableOf(middle)->setCurrentIndex(cell(middle, QStringLiteral("s31"), Model::checkColumn));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(host.focusWidget(), focused.data());
+        const int scrolled = bar->value();
+        QPointer<QWidget> keptCard = find(QStringLiteral("grouped_sample_card_s33"));
+        QPointer<QWidget> changedCard = find(QStringLiteral("grouped_sample_card_s34"));
+        ASSERT_EQ(keptCard.isNull(), !cards);
+        QLabel* toAccept = find<QLabel>(QStringLiteral("lbl_group_received_count_req-1"));
+        ASSERT_NE(toAccept, nullptr);
+        const QString countBefore = toAccept->text();
+        const int built = view->rowsBuilt();
+        const QString shot = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        nuvra::testing::saveScreenshot(&host, "laboratory", QStringLiteral("samples_register_handed_over_before_") + shot);
+
+        // One sample accepted, and one more chosen.
+        page[34].status = LabSampleStatus::accepted;
+        selected << QStringLiteral("s32");
+        ASSERT_TRUE(view->showChanges({page[34], page[32]}, selected));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->rowsBuilt() - built, 2) << "more than the changed samples were touched";
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(host.focusWidget(), focused.data());
+        EXPECT_EQ(find<QLabel>(QStringLiteral("lbl_group_received_count_req-1")), toAccept) << "the header stays";
+        EXPECT_NE(toAccept->text(), countBefore);
+        EXPECT_EQ(find<QCheckBox>(QStringLiteral("chk_group_req-1"))->checkState(), Qt::PartiallyChecked);
+        auto* bulk = find<design::NuvraButton>(QStringLiteral("btn_bulk_accept_selected"));
+        ASSERT_NE(bulk, nullptr);
+        EXPECT_TRUE(bulk->params().label.contains(QLatin1Char('2'))) << bulk->params().label.toStdString();
+        if (cards) {
+            EXPECT_EQ(find(QStringLiteral("grouped_sample_card_s33")), keptCard.data()) << "an unchanged card stays";
+            QWidget* accepted = find(QStringLiteral("grouped_sample_card_s34"));
+            ASSERT_NE(accepted, nullptr);
+            EXPECT_NE(accepted, changedCard.data());
+            EXPECT_EQ(accepted->findChild<QCheckBox*>(), nullptr) << "an accepted sample has nothing to select";
+            EXPECT_NE(accepted->findChild<SampleStatusBadge*>(), nullptr);
+            EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chk_sample_s32"))->isChecked());
+        } else {
+            EXPECT_EQ(view->tableOf(middle)->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
+            EXPECT_EQ(cell(middle, QStringLiteral("s34"), Model::statusColumn).data(Model::statusRole),
+                      QStringLiteral("ACCEPTED"));
+            EXPECT_EQ(cell(middle, QStringLiteral("s32"), Model::checkColumn).data(Qt::CheckStateRole), Qt::Checked);
+        }
+        nuvra::testing::saveScreenshot(&host, "laboratory", QStringLiteral("samples_register_handed_over_after_") + shot);
+
+        // What it cannot show in place: a sample not on the page, or one that changed its request.
+        LabSampleDTO stranger = sample(QStringLiteral("s77"), LabSampleStatus::received, middle);
+        EXPECT_FALSE(view->showChanges({stranger}, selected));
+        LabSampleDTO moved = page[35];
+        moved.requestUuid = QStringLiteral("req-2");
+        EXPECT_FALSE(view->showChanges({moved}, selected));
+    }
+}
+
+// A whole page with one changed sample builds that sample's card alone.
+TEST_F(GroupedViewTest, CardsAreKeptBySampleAcrossRenders) {
+    host.resize(700, 800);
+    view->resize(700, 800);
+    QList<LabSampleDTO> page = registerPage();
+    render(page, kAll);
+    ASSERT_FALSE(view->usesTable());
+    QPointer<QWidget> kept = find(QStringLiteral("grouped_sample_card_s10"));
+    QPointer<QWidget> changed = find(QStringLiteral("grouped_sample_card_s11"));
+    ASSERT_NE(kept, nullptr);
+    const int built = view->rowsBuilt();
+    page[11].status = LabSampleStatus::accepted;
+    page.removeAt(12);
+    render(page, kAll);
+    EXPECT_EQ(view->rowsBuilt() - built, 1);
+    EXPECT_EQ(find(QStringLiteral("grouped_sample_card_s10")), kept.data());
+    EXPECT_NE(find(QStringLiteral("grouped_sample_card_s11")), changed.data());
+    EXPECT_EQ(find(QStringLiteral("grouped_sample_card_s12")), nullptr);
+    auto* grid = find<design::NuvraResponsiveCardGrid>(QStringLiteral("grouped_cards_req-0"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->boxes().size(), 19u);
+    // The boxes follow the samples' order.
+    EXPECT_TRUE(grid->boxes()[10]->isAncestorOf(kept));
+    EXPECT_NE(grid->boxes()[12]->findChild<QWidget*>(QStringLiteral("grouped_sample_card_s13")), nullptr);
 }
 
 TEST_F(GroupedViewTest, CardsInCardsModeOrOnANarrowWindow) {

@@ -56,6 +56,10 @@ void LabSamplesWorkbench::showBody(QWidget* page) {
     body_->setCurrentWidget(page);
 }
 
+bool LabSamplesWorkbench::showChanges(const QList<LabSampleDTO>& samples, const QStringList& selectedIds) {
+    return face_ == Face::grouped && grouped_->showChanges(samples, selectedIds);
+}
+
 void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewActions actions) {
     const bool natural = state.viewMode == NuvraWorkbenchViewMode::cards && !state.bodyScrolls;
     column_->setStretchFactor(body_, natural ? 0 : 1);

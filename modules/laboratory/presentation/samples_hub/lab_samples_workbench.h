@@ -50,6 +50,9 @@ public:
     explicit LabSamplesWorkbench(QWidget* parent = nullptr);
 
     void render(LabSamplesWorkbenchState state, LabSamplesViewActions actions);
+    // Shows these changed samples of the rendered page and the selection in
+    // place; false when the shown face needs a render for it.
+    bool showChanges(const QList<LabSampleDTO>& samples, const QStringList& selectedIds);
     Face face() const { return face_; }
     LabSamplesTable* table() const { return table_; }
     design::NuvraResponsiveCardGrid* cardGrid() const { return grid_; }

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace nuvra::design {
@@ -37,9 +38,7 @@ QMargins NuvraResponsiveCardGrid::padding() const {
     return {md, md, md, md};
 }
 
-void NuvraResponsiveCardGrid::apply(const NuvraResponsiveCardGridConfig& config, int count,
-                                    std::function<QWidget*(QWidget*, int)> build) {
-    config_ = config;
+void NuvraResponsiveCardGrid::newContent() {
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
     content_->installEventFilter(this);
@@ -47,20 +46,87 @@ void NuvraResponsiveCardGrid::apply(const NuvraResponsiveCardGridConfig& config,
     flow_->setCentredAcross(false);
     flow_->setContentsMargins(padding());
     boxes_.clear();
+    keyed_.clear();
+}
+
+QWidget* NuvraResponsiveCardGrid::newBox() {
+    auto* box = new QWidget(content_);
+    auto* holder = new QVBoxLayout(box);
+    holder->setContentsMargins(0, 0, 0, 0);
+    return box;
+}
+
+void NuvraResponsiveCardGrid::place(const NuvraResponsiveCardGridConfig& config) {
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->setObjectName(QStringLiteral("responsive_grid_card_%1").arg(i));
+        if (config.itemHeight) boxes_[i]->setMinimumHeight(int(*config.itemHeight));
+    }
+    scroll_->setVerticalScrollBarPolicy(config.scrollable && config.takesScrollGestures ? Qt::ScrollBarAsNeeded
+                                                                                        : Qt::ScrollBarAlwaysOff);
+    if (scroll_->widget() != content_) scroll_->setWidget(content_);
+    layoutCards();
+}
+
+void NuvraResponsiveCardGrid::apply(const NuvraResponsiveCardGridConfig& config, int count,
+                                    std::function<QWidget*(QWidget*, int)> build) {
+    config_ = config;
+    isKeyed_ = false;
+    newContent();
     for (int i = 0; i < count; ++i) {
-        auto* box = new QWidget(content_);
-        box->setObjectName(QStringLiteral("responsive_grid_card_%1").arg(i));
-        auto* holder = new QVBoxLayout(box);
-        holder->setContentsMargins(0, 0, 0, 0);
-        if (QWidget* view = build(box, i)) holder->addWidget(view);
-        if (config_.itemHeight) box->setMinimumHeight(int(*config_.itemHeight));
+        QWidget* box = newBox();
+        if (QWidget* view = build(box, i)) box->layout()->addWidget(view);
         flow_->addWidget(box);
         boxes_.push_back(box);
     }
-    scroll_->setVerticalScrollBarPolicy(config_.scrollable && config_.takesScrollGestures ? Qt::ScrollBarAsNeeded
-                                                                                          : Qt::ScrollBarAlwaysOff);
-    scroll_->setWidget(content_);
-    layoutCards();
+    place(config);
+}
+
+int NuvraResponsiveCardGrid::setCards(const NuvraResponsiveCardGridConfig& config, const QList<NuvraKeyedCard>& cards) {
+    config_ = config;
+    if (!isKeyed_ || !content_) newContent();
+    isKeyed_ = true;
+    // A card may be going away from inside its own handler: it goes later.
+    const auto retire = [](QWidget* widget) {
+        if (!widget) return;
+        widget->hide();
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    };
+    QSet<QString> wanted;
+    for (const NuvraKeyedCard& card : cards) wanted.insert(card.key);
+    for (auto it = keyed_.begin(); it != keyed_.end();) {
+        if (wanted.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        if (it->box) flow_->removeWidget(it->box);
+        retire(it->box);
+        it = keyed_.erase(it);
+    }
+    int built = 0;
+    std::vector<QWidget*> order;
+    order.reserve(size_t(cards.size()));
+    for (const NuvraKeyedCard& card : cards) {
+        KeyedBox& entry = keyed_[card.key];
+        if (!entry.box) entry.box = newBox();
+        if (!entry.view || entry.look != card.look) {
+            if (entry.view) entry.box->layout()->removeWidget(entry.view);
+            retire(entry.view);
+            entry.view = card.build(entry.box);
+            entry.look = card.look;
+            if (entry.view) entry.box->layout()->addWidget(entry.view);
+            ++built;
+        }
+        order.push_back(entry.box);
+    }
+    if (order != boxes_) {
+        // Only the order of the flow's items changes; the boxes stay.
+        while (QLayoutItem* item = flow_->takeAt(0)) delete item;
+        for (QWidget* box : order) flow_->addWidget(box);
+        boxes_ = std::move(order);
+    }
+    place(config);
+    return built;
 }
 
 void NuvraResponsiveCardGrid::layoutCards() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QMargins>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -27,11 +31,23 @@ struct NuvraResponsiveCardGridParams : NuvraResponsiveCardGridConfig {
     std::function<QWidget*(QWidget*, const T&)> itemBuilder{};  // (parent, item)
 };
 
+// A card kept by key: built again only when its look (the fingerprint) changes.
+struct NuvraKeyedCard {
+    QString key;
+    QString look;
+    std::function<QWidget*(QWidget* parent)> build;
+};
+
 // Fixed-width cards in a wrapping flow; 1 to 4 columns from the width.
-// Builds every card: meant for short pages of cards.
+// setParams builds every card: meant for short pages of cards; setCards
+// keeps the cards by key and builds only those new or changed.
 class NuvraResponsiveCardGrid : public QWidget {
     Q_OBJECT
 public:
+    explicit NuvraResponsiveCardGrid(QWidget* parent = nullptr) : QWidget(parent) {
+        init();
+        setCards({}, {});
+    }
     template <class T>
     explicit NuvraResponsiveCardGrid(NuvraResponsiveCardGridParams<T> params, QWidget* parent = nullptr) : QWidget(parent) {
         init();
@@ -45,6 +61,9 @@ public:
               [shared](QWidget* parent, int i) { return shared->itemBuilder(parent, shared->items[size_t(i)]); });
     }
 
+    // Makes the cards these, in this order; returns how many were built.
+    int setCards(const NuvraResponsiveCardGridConfig& config, const QList<NuvraKeyedCard>& cards);
+
     int columns() const { return columns_; }
     double cardWidth() const { return cardWidth_; }
     const std::vector<QWidget*>& boxes() const { return boxes_; }
@@ -56,6 +75,9 @@ protected:
 private:
     void init();
     void apply(const NuvraResponsiveCardGridConfig& config, int count, std::function<QWidget*(QWidget*, int)> build);
+    void newContent();
+    QWidget* newBox();
+    void place(const NuvraResponsiveCardGridConfig& config);
     QMargins padding() const;
     void layoutCards();
     void fitHeight();
@@ -65,6 +87,14 @@ private:
     QWidget* content_ = nullptr;
     FlowLayout* flow_ = nullptr;
     std::vector<QWidget*> boxes_;
+    struct KeyedBox {
+        QPointer<QWidget> box;
+        QPointer<QWidget> view;
+        QString look;
+    };
+    // The boxes by key while the cards are keyed.
+    QHash<QString, KeyedBox> keyed_;
+    bool isKeyed_ = false;
     int columns_ = 1;
     double cardWidth_ = 0;
 };

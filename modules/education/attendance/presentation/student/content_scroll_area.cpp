@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace nuvra::attendance {
 
@@ -20,6 +21,22 @@ void ContentScrollArea::setContent(QWidget* content) {
     fit();
     verticalScrollBar()->setValue(scrolled);
 }
+
+void ContentScrollArea::showRows(const QList<design::KeyedRows::Row>& rows) {
+    if (rows_ && content_ == list_) {
+        rows_->apply(rows);
+        return;
+    }
+    list_ = new QWidget;
+    auto* column = new QVBoxLayout(list_);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addStretch();
+    rows_ = std::make_unique<design::KeyedRows>(column);
+    rows_->apply(rows);
+    setContent(list_);
+}
+
+QWidget* ContentScrollArea::row(const QString& key) const { return rows_ && content_ == list_ ? rows_->widget(key) : nullptr; }
 
 void ContentScrollArea::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);

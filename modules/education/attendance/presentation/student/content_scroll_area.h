@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/design_system/support/keyed_rows.h"
+
 #include <QPointer>
 #include <QScrollArea>
+
+#include <memory>
 
 namespace nuvra::attendance {
 
@@ -14,6 +18,11 @@ public:
     // Replaces the content (the old one is deleted later), keeping the scroll position.
     void setContent(QWidget* content);
     QWidget* content() const { return content_; }
+    // Shows these rows in a list the area keeps (16 px margins): a row is
+    // built again only when its look changes. setContent ends the list.
+    void showRows(const QList<design::KeyedRows::Row>& rows);
+    // A row of the shown list; null when the list does not show it.
+    QWidget* row(const QString& key) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -23,6 +32,8 @@ private:
     void fit();
 
     QPointer<QWidget> content_;
+    QPointer<QWidget> list_;
+    std::unique_ptr<design::KeyedRows> rows_;
 };
 
 }  // namespace nuvra::attendance

@@ -90,22 +90,11 @@ void StudentAttendancePage::rebuild() {
     if (loadError_) {
         return showAlone(errorPanel(loadError_, [this] { tasks_.start(load(), QStringLiteral("student attendance retry")); }));
     }
-    if (!rows_ || scroll_->content() != content_) {
-        content_ = new QWidget;
-        auto* list = new QVBoxLayout(content_);
-        list->setContentsMargins(16, 16, 16, 16);
-        list->addStretch();
-        rows_ = std::make_unique<design::KeyedRows>(list);
-        scroll_->setContent(content_);
-    }
-    rows_->apply(contentRows());
-    if (auto* banner = qobject_cast<PendingBanner*>(rows_->widget(QStringLiteral("banner")))) banner->setBusy(busy_);
+    scroll_->showRows(contentRows());
+    if (auto* banner = qobject_cast<PendingBanner*>(scroll_->row(QStringLiteral("banner")))) banner->setBusy(busy_);
 }
 
-void StudentAttendancePage::showAlone(QWidget* content) {
-    rows_.reset();
-    scroll_->setContent(content);
-}
+void StudentAttendancePage::showAlone(QWidget* content) { scroll_->setContent(content); }
 
 QList<design::KeyedRows::Row> StudentAttendancePage::contentRows() {
     // The banner and the claim card keep themselves up to date (and the card its choices and typed

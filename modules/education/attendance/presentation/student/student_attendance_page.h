@@ -71,8 +71,6 @@ private:
     int generation_ = 0;
     int renders_ = 0;
     ContentScrollArea* scroll_;
-    QPointer<QWidget> content_;
-    std::unique_ptr<design::KeyedRows> rows_;
     EvidenceHistoryModel* history_;
     TaskScope tasks_;
 };

@@ -1,8 +1,10 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
+#include "modules/education/attendance/presentation/teacher/session_start_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_course_history_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_pages_test_support.h"
+#include "modules/education/attendance/presentation/teacher/teacher_schedule_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
 #include "platform/common/file_dialog_service.h"
@@ -10,6 +12,7 @@
 #include "platform/external/platform_file_environment.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/backend/test_backend.h"
+#include "testing/screenshots.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -17,6 +20,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +99,19 @@ protected:
         });
     }
 
+    // Shows the page 800 px wide, waits for its first load and scrolls it to
+    // the middle; its scroll bar, or null when it never got to scroll.
+    template <class Page>
+    QScrollBar* shownScrolledToTheMiddle(Page* page, int height) {
+        page->resize(800, height);
+        page->show();
+        if (!waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10))) return nullptr;
+        QScrollBar* bar = page->template findChild<QScrollArea*>()->verticalScrollBar();
+        if (!waitUntil([&] { return bar->maximum() > 0; })) return nullptr;
+        bar->setValue(bar->maximum() / 2);
+        return bar;
+    }
+
     nuvra::testing::TestBackend backend;
     MemorySecureStore keychain;
     std::shared_ptr<TeacherRuntime> runtime;
@@ -160,6 +178,112 @@ TEST_F(TeacherPagesScriptedTest, SyncNowUploadsTheQueuedMarksAndTheBannerGoes) {
     EXPECT_EQ(items[0]["student_id"], "st1");
     EXPECT_EQ(items[1]["student_id"], "st2");
     EXPECT_TRUE(runTask(runtime->service.pendingManualMarks()).isEmpty());
+}
+
+// Ten courses; the seventh's label is `label7`.
+Json tenSections(const char* label7) {
+    Json sections = Json::array();
+    for (int i = 0; i < 10; ++i) {
+        const std::string id = "s" + std::to_string(i);
+        sections.push_back({{"section_id", id},
+                            {"label", i == 7 ? std::string(label7) : "CE20" + std::to_string(i) + "-A"},
+                            {"course_name", "Data"},
+                            {"allowed_methods", {"qr", "code"}}});
+    }
+    return envelope(Json{{"sections", sections}});
+}
+
+TEST_F(TeacherPagesScriptedTest, AReloadBuildsOnlyTheCourseCardThatChangedAndKeepsTheScrollAndFocus) {
+    backend.on(QStringLiteral("GET"), kSectionsPath).reply(200, tenSections("CE207-A"));
+    auto* page = new TeacherSessionsPage({}, source(), &window);
+    QScrollBar* bar = shownScrolledToTheMiddle(page, 900);
+    ASSERT_NE(bar, nullptr);
+    QPointer<QWidget> kept = page->findChild<QWidget*>(QStringLiteral("section_s6"));
+    QPointer<QWidget> changed = page->findChild<QWidget*>(QStringLiteral("section_s7"));
+    QPointer<QWidget> chosen = page->findChild<QWidget*>(QStringLiteral("section_s2"));
+    ASSERT_TRUE(kept && changed && chosen);
+    auto* history = kept->findChild<QAbstractButton*>(QStringLiteral("course_history"));
+    ASSERT_NE(history, nullptr);
+    history->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.focusWidget(), history);
+    const int scrolled = bar->value();
+    const int built = page->cardsBuilt();
+
+    // A local choice builds its own card again and no other.
+    const QList<int> durations = offeredDurations(90);
+    const auto other = std::find_if(durations.begin(), durations.end(), [&](int m) { return m != page->durationOf("s2"); });
+    ASSERT_NE(other, durations.end());
+    page->setDuration(QStringLiteral("s2"), *other);
+    EXPECT_EQ(page->cardsBuilt() - built, 1);
+    EXPECT_EQ(page->durationOf(QStringLiteral("s2")), *other);
+    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("section_s2")), chosen.data());
+
+    // The back end renamed one course.
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_before_reload"));
+    backend.on(QStringLiteral("GET"), kSectionsPath).reply(200, tenSections("CE207-B"));
+    runTask(page->load());
+    QCoreApplication::processEvents();
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_after_reload"));
+    EXPECT_EQ(page->cardsBuilt() - built, 2);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s6")), kept.data());
+    QWidget* renamed = page->findChild<QWidget*>(QStringLiteral("section_s7"));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_NE(renamed, changed.data());
+    QStringList texts;
+    for (QLabel* label : renamed->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("CE207-B"))) << texts.join(u' ').toStdString();
+    EXPECT_EQ(page->durationOf(QStringLiteral("s2")), *other) << "the choice survives the reload";
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(window.focusWidget(), history);
+}
+
+// A week of eight lectures; the sixth's room is `room5`.
+Json weekOf(const char* room5) {
+    Json lectures = Json::array();
+    const int days[] = {6, 0, 1, 2, 3};
+    for (int i = 0; i < 8; ++i) {
+        lectures.push_back({{"id", "t" + std::to_string(i)},
+                            {"section_id", "s1"},
+                            {"course_code", "CE201"},
+                            {"course_name", "Data"},
+                            {"day_of_week", days[i % 5]},
+                            {"period_number", 1 + i / 5},
+                            {"starts_at", i < 5 ? "08:30" : "10:30"},
+                            {"ends_at", i < 5 ? "10:00" : "12:00"},
+                            {"lecture_type", "THEORY"},
+                            {"room_code", i == 5 ? std::string(room5) : "R1"}});
+    }
+    return envelope(Json{
+        {"all_slots", lectures}, {"working_days", {6, 0, 1, 2, 3}}, {"total_weekly_lectures", 8}, {"total_weekly_hours", 16}});
+}
+
+TEST_F(TeacherPagesScriptedTest, AScheduleReloadBuildsOnlyTheLectureCardThatChanged) {
+    const QString schedulePath = QStringLiteral("/api/v1/education/attendance/teacher/schedule/");
+    backend.on(QStringLiteral("GET"), schedulePath).reply(200, weekOf("R1"));
+    auto* page = new TeacherSchedulePage(source(), &window);
+    QScrollBar* bar = shownScrolledToTheMiddle(page, 500);
+    ASSERT_NE(bar, nullptr);
+    const int scrolled = bar->value();
+    QPointer<QWidget> summary = page->findChild<QWidget*>(QStringLiteral("schedule_summary"));
+    QPointer<QWidget> kept = page->findChild<QWidget*>(QStringLiteral("slot_t1"));
+    QPointer<QWidget> changed = page->findChild<QWidget*>(QStringLiteral("slot_t5"));
+    ASSERT_TRUE(summary && kept && changed);
+    const int built = page->cardsBuilt();
+
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_week_before_reload"));
+    backend.on(QStringLiteral("GET"), schedulePath).reply(200, weekOf("R9"));
+    runTask(page->load());
+    QCoreApplication::processEvents();
+    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_week_after_reload"));
+    EXPECT_EQ(page->cardsBuilt() - built, 1);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("schedule_summary")), summary.data());
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("slot_t1")), kept.data());
+    QWidget* moved = page->findChild<QWidget*>(QStringLiteral("slot_t5"));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NE(moved, changed.data());
+    EXPECT_TRUE(moved->findChild<QLabel*>(QStringLiteral("slot_detail"))->text().contains(QStringLiteral("R9")));
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 TEST_F(TeacherPagesScriptedTest, AlertsLoadAgainWhenTheStudentPageCloses) {

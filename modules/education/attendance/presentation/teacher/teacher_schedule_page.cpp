@@ -12,10 +12,12 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/localization/platform_localization_engine.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -63,10 +65,9 @@ QCoro::Task<> TeacherSchedulePage::load() {
 }
 
 void TeacherSchedulePage::rebuild() {
-    QWidget* content = nullptr;
-    if (loading_ && !loaded_) {
-        content = centredBox(new design::NuvraSpinner(32));
-    } else if (!schedule_ || schedule_->allSlots.isEmpty()) {
+    const auto showAlone = [this](QWidget* content) { scroll_->setContent(content); };
+    if (loading_ && !loaded_) return showAlone(centredBox(new design::NuvraSpinner(32)));
+    if (!schedule_ || schedule_->allSlots.isEmpty()) {
         auto* empty =
             new design::NuvraEmptyState({.title = et("edu_tt_empty_title"),
                                          .message = et("edu_tt_empty_desc"),
@@ -74,21 +75,39 @@ void TeacherSchedulePage::rebuild() {
                                          .actionLabel = et("edu_retry"),
                                          .onAction = [this] { tasks_.start(load(), QStringLiteral("teacher schedule retry")); }});
         empty->setObjectName(QStringLiteral("schedule_empty"));
-        content = centredBox(empty);
-    } else {
-        content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->addWidget(summaryCard());
-        for (const ScheduleDayGroup& group : teachingWeekGroups(schedule_->allSlots)) {
-            QLabel* heading = sectionHeading(dayNameKey(group.dayOfWeek), true);
-            heading->setObjectName(QStringLiteral("day_%1").arg(group.dayOfWeek));
-            column->addWidget(heading);
-            for (const ScheduleSlotModel& slot : group.lectures) column->addWidget(slotCard(slot));
-        }
-        column->addStretch();
+        return showAlone(centredBox(empty));
     }
-    scroll_->setContent(content);
+    scroll_->showRows(weekRows());
+}
+
+QList<design::KeyedRows::Row> TeacherSchedulePage::weekRows() {
+    const QString shared = PlatformLocalizationEngine::currentLanguage() + QString::number(int(layoutDirection()));
+    QList<design::KeyedRows::Row> rows;
+    rows.append(
+        {QStringLiteral("summary"),
+         shared + QStringList{QString::number(schedule_->totalWeeklyLectures), QString::number(schedule_->totalWeeklyHours),
+                              QString::number(schedule_->workingDays.size())}
+                      .join(u'|'),
+         [this] { return summaryCard(); }});
+    QSet<QString> keys;
+    for (const ScheduleDayGroup& group : teachingWeekGroups(schedule_->allSlots)) {
+        rows.append({QStringLiteral("day:%1").arg(group.dayOfWeek), shared, [day = group.dayOfWeek] {
+                         QLabel* heading = sectionHeading(dayNameKey(day), true);
+                         heading->setObjectName(QStringLiteral("day_%1").arg(day));
+                         return heading;
+                     }});
+        for (const ScheduleSlotModel& slot : group.lectures) {
+            // A slot listed twice gets a second card of its own.
+            QString key = QStringLiteral("slot:") + slot.id;
+            for (int repeat = 2; keys.contains(key); ++repeat) key = QStringLiteral("slot:%1#%2").arg(slot.id).arg(repeat);
+            keys.insert(key);
+            rows.append({key, shared + slotLooks_.look(key, slot), [this, slot] {
+                             ++cardsBuilt_;
+                             return slotCard(slot);
+                         }});
+        }
+    }
+    return rows;
 }
 
 QWidget* TeacherSchedulePage::summaryCard() const {

@@ -3,9 +3,12 @@
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
 #include "platform/common/async.h"
+#include "platform/design_system/support/keyed_rows.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace nuvra::attendance {
@@ -22,6 +25,8 @@ public:
     QCoro::Task<> load();
     bool isLoading() const { return loading_; }
     const std::optional<PersonalScheduleModel>& schedule() const { return schedule_; }
+    // Lecture cards built since the page was made.
+    int cardsBuilt() const { return cardsBuilt_; }
 
 signals:
     void settled();
@@ -31,6 +36,7 @@ protected:
 
 private:
     void rebuild();
+    QList<design::KeyedRows::Row> weekRows();
     QWidget* summaryCard() const;
     QWidget* slotCard(const ScheduleSlotModel& slot) const;
 
@@ -40,6 +46,8 @@ private:
     bool loaded_ = false;
     quint64 loadGeneration_ = 0;
     ContentScrollArea* scroll_;
+    design::KeyedVersions<ScheduleSlotModel> slotLooks_;
+    int cardsBuilt_ = 0;
     TaskScope tasks_;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QEvent>
@@ -214,8 +215,7 @@ QCoro::Task<> TeacherSessionsPage::startFromSchedule(QString sectionId, QString 
         co_return;
     }
     const SessionOpenConfig target = scheduleStartTarget(slotId);
-    targets_.insert(section.sectionId, target);
-    rebuild();
+    setLectureTarget(section.sectionId, target);
     auto starting = start(section, false, target);
     co_await std::move(starting);
 }
@@ -242,46 +242,68 @@ QCoro::Task<> TeacherSessionsPage::openHistory(TeacherSection section) {
 }
 
 void TeacherSessionsPage::rebuild() {
-    selectors_.clear();
-    QWidget* content = nullptr;
-    if (loading_ && !loaded_) {
-        content = centredBox(new design::NuvraSpinner(32));
-    } else if (error_) {
-        content = errorPanel(error_, [this] { run(load(), QStringLiteral("teacher sections retry")); });
-    } else if (sections_.isEmpty()) {
+    // Before the first answer the page has nothing to keep; later reloads leave the shown cards up.
+    if (loading_ && !loaded_) return showAlone(centredBox(new design::NuvraSpinner(32)));
+    if (error_) return showAlone(errorPanel(error_, [this] { run(load(), QStringLiteral("teacher sections retry")); }));
+    if (sections_.isEmpty()) {
         auto* empty = new design::NuvraEmptyState({.title = et("edu_teach_empty_title"),
                                                    .message = et("edu_teach_empty_desc"),
                                                    .icon = QStringLiteral("school_outlined")});
         empty->setObjectName(QStringLiteral("teach_empty"));
-        content = centredBox(empty);
-    } else {
-        content = buildList();
+        return showAlone(centredBox(empty));
     }
+    scroll_->showRows(listRows());
+}
+
+void TeacherSessionsPage::showAlone(QWidget* content) {
+    selectors_.clear();
     scroll_->setContent(content);
 }
 
-QWidget* TeacherSessionsPage::buildList() {
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(sectionHeading(QStringLiteral("edu_teach_title"), true));
-    if (pendingCount_ > 0) column->addWidget(pendingBanner());
+QList<design::KeyedRows::Row> TeacherSessionsPage::listRows() {
+    // Every look carries what all rows are made under; a card's look is its
+    // section and the choices it shows (the lecture target updates in place).
+    const QString shared = PlatformLocalizationEngine::currentLanguage() + QString::number(int(layoutDirection())) +
+                           (busy_ ? QStringLiteral("|busy") : QStringLiteral("|idle"));
+    QList<design::KeyedRows::Row> rows;
+    rows.append({QStringLiteral("heading"), shared, [] { return sectionHeading(QStringLiteral("edu_teach_title"), true); }});
+    if (pendingCount_ > 0)
+        rows.append({QStringLiteral("pending"), shared + QString::number(pendingCount_), [this] { return pendingBanner(); }});
     if (schedule_) {
-        auto* card = new PersonalScheduleCard;
-        card->setObjectName(QStringLiteral("teacher_schedule_card"));
-        OpenSlotAction openSlot;
-        if (!busy_) {
-            openSlot = [this](const QString& sectionId, const QString& slotId) {
-                run(startFromSchedule(sectionId, slotId), QStringLiteral("teacher schedule start"));
-            };
-        }
-        card->setSchedule(*schedule_, std::move(openSlot));
-        column->addWidget(card);
+        rows.append({QStringLiteral("schedule"), shared + scheduleLooks_.look(QStringLiteral("schedule"), *schedule_), [this] {
+                         auto* card = new PersonalScheduleCard;
+                         card->setObjectName(QStringLiteral("teacher_schedule_card"));
+                         OpenSlotAction openSlot;
+                         if (!busy_) {
+                             openSlot = [this](const QString& sectionId, const QString& slotId) {
+                                 run(startFromSchedule(sectionId, slotId), QStringLiteral("teacher schedule start"));
+                             };
+                         }
+                         card->setSchedule(*schedule_, std::move(openSlot));
+                         return card;
+                     }});
     }
-    if (departments().size() >= 2) column->addWidget(departmentChips());
-    for (const TeacherSection& section : shownSections()) column->addWidget(sectionCard(section));
-    column->addStretch();
-    return list;
+    if (const QStringList names = departments(); names.size() >= 2) {
+        rows.append({QStringLiteral("departments"),
+                     shared + names.join(u'\n') + QChar(u'|') + localDepartment_.value_or(QString()) +
+                         (localDepartment_ ? QStringLiteral("1") : QStringLiteral("0")),
+                     [this] { return departmentChips(); }});
+    }
+    QSet<QString> keys;
+    for (const TeacherSection& section : shownSections()) {
+        const QString& id = section.sectionId;
+        if (keys.contains(QStringLiteral("section:") + id)) continue;  // a section is listed once
+        keys.insert(QStringLiteral("section:") + id);
+        QStringList methods = methods_.value(id).values();
+        methods.sort();
+        const QString look = shared + sectionLooks_.look(id, section) + QChar(u'|') + methods.join(u',') + QChar(u'|') +
+                             QString::number(durations_.value(id));
+        rows.append({QStringLiteral("section:") + id, look, [this, section] {
+                         ++cardsBuilt_;
+                         return sectionCard(section);
+                     }});
+    }
+    return rows;
 }
 
 QWidget* TeacherSessionsPage::pendingBanner() {

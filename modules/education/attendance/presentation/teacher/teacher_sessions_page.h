@@ -5,6 +5,7 @@
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
 #include "platform/common/async.h"
+#include "platform/design_system/support/keyed_rows.h"
 
 #include <QHash>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nuvra::attendance {
@@ -62,6 +64,8 @@ public:
     QSet<QString> methodsOf(const QString& sectionId) const { return methods_.value(sectionId); }
     int durationOf(const QString& sectionId) const { return durations_.value(sectionId); }
     SessionOpenConfig lectureTargetOf(const QString& sectionId) const { return targets_.value(sectionId); }
+    // Course cards built since the page was made.
+    int cardsBuilt() const { return cardsBuilt_; }
 
 signals:
     // A load, a start or an upload has finished.
@@ -72,7 +76,8 @@ protected:
 
 private:
     void rebuild();
-    QWidget* buildList();
+    void showAlone(QWidget* content);
+    QList<design::KeyedRows::Row> listRows();
     QWidget* pendingBanner();
     QWidget* departmentChips();
     QWidget* sectionCard(const TeacherSection& section);
@@ -98,6 +103,9 @@ private:
     bool loaded_ = false;
     quint64 loadGeneration_ = 0;
     ContentScrollArea* scroll_;
+    design::KeyedVersions<TeacherSection> sectionLooks_;
+    design::KeyedVersions<PersonalScheduleModel> scheduleLooks_;
+    int cardsBuilt_ = 0;
     QHash<QString, QPointer<LectureTargetSelector>> selectors_;
     TaskScope tasks_;
 };
