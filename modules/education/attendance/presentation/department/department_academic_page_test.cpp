@@ -119,7 +119,7 @@ TEST_F(DepartmentAcademicPageTest, TheSeededStructureShowsGroupsWithTheirSection
         useLanguage(QString::fromLatin1(language));
         std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::termId);
         ASSERT_FALSE(page->hasError());
-        EXPECT_EQ(groupTitles(*page).size(), 2);
+        EXPECT_EQ(groupTitles(*page).size(), 9) << "stages 1 to 4 in both study types, and a second stage-2 group";
         QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->findChildren<QLabel*>(QStringLiteral("acad_section_title")).size(), 1);
@@ -134,20 +134,30 @@ TEST_F(DepartmentAcademicPageTest, TheSeededStructureShowsGroupsWithTheirSection
 
 TEST_F(DepartmentAcademicPageTest, FilterChipsNarrowTheGroupsAndChoosingTheChosenChipClearsIt) {
     std::unique_ptr<DepartmentAcademicPage> page = openPage();
-    ASSERT_EQ(groupTitles(*page).size(), 2);
-    click(page.get(), QStringLiteral("acad_filter_1"));
-    settle();
-    EXPECT_TRUE(groupTitles(*page).isEmpty());
-    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("acad_groups_empty")), nullptr);
-    click(page.get(), QStringLiteral("acad_filter_1"));
-    settle();
-    EXPECT_EQ(groupTitles(*page).size(), 2);
-    click(page.get(), QStringLiteral("acad_filter_EVENING"));
-    settle();
-    EXPECT_TRUE(groupTitles(*page).isEmpty());
-    click(page.get(), QStringLiteral("acad_filter_all"));
-    settle();
-    EXPECT_EQ(groupTitles(*page).size(), 2);
+    const qsizetype everyGroup = page->groups().size();
+    ASSERT_EQ(groupTitles(*page).size(), everyGroup);
+    const auto countOf = [&](std::function<bool(const AcademicGroup&)> keep) {
+        return std::ranges::count_if(page->groups(), keep);
+    };
+    const qsizetype firstStage = countOf([](const AcademicGroup& g) { return g.stage == 1; });
+    const qsizetype evening = countOf([](const AcademicGroup& g) { return g.studyType == u"EVENING"; });
+    ASSERT_GT(firstStage, 0);
+    ASSERT_GT(evening, 0);
+    const struct {
+        const char* chip;
+        qsizetype shown;
+    } steps[] = {{"acad_filter_1", firstStage},
+                 {"acad_filter_1", everyGroup},  // the chosen chip again clears it
+                 {"acad_filter_EVENING", evening},
+                 {"acad_filter_5", 0},  // no fifth stage in the evening
+                 {"acad_filter_all", everyGroup}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.chip);
+        click(page.get(), QString::fromLatin1(step.chip));
+        settle();
+        EXPECT_EQ(groupTitles(*page).size(), step.shown);
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("acad_groups_empty")) != nullptr, step.shown == 0);
+    }
     auto* all = page->findChild<design::NuvraChip*>(QStringLiteral("acad_filter_all"));
     ASSERT_NE(all, nullptr);
     EXPECT_TRUE(all->isSelected());
@@ -223,6 +233,7 @@ TEST_F(DepartmentAcademicPageTest, ANewSectionFromACohortCardLinksTheGroupWithIt
 
 TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsShownAsAToast) {
     std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    const qsizetype groups = groupTitles(*page).size();
     QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
     ASSERT_NE(card, nullptr);
     click(card, QStringLiteral("acad_group_delete"));
@@ -236,7 +247,7 @@ TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsSh
     waitForAction(*page);
     // The seeded group has students: refused, nothing reloaded, nothing told.
     EXPECT_EQ(structureChanges, 0);
-    EXPECT_EQ(groupTitles(*page).size(), 2);
+    EXPECT_EQ(groupTitles(*page).size(), groups);
 }
 
 TEST_F(DepartmentAcademicPageTest, AGroupImportUploadsTheChosenWorkbookAndShowsTheNewCount) {
