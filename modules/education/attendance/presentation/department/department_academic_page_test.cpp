@@ -3,8 +3,10 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+#include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
@@ -18,7 +20,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTest>
+
+#include <map>
 
 namespace nuvra::attendance {
 namespace {
@@ -248,6 +254,74 @@ TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsSh
     // The seeded group has students: refused, nothing reloaded, nothing told.
     EXPECT_EQ(structureChanges, 0);
     EXPECT_EQ(groupTitles(*page).size(), groups);
+}
+
+TEST_F(DepartmentAcademicPageTest, CardsAreKeptByIdSoTheScrollAndTheFocusSurviveAChangeAndARefresh) {
+    useLanguage(QStringLiteral("en"));
+    std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::termId);
+    page->resize(1000, 600);
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    settle();
+    std::map<QString, QPointer<QWidget>> cards;
+    for (const AcademicGroup& group : page->groups())
+        cards[group.id] = page->findChild<QWidget*>(QStringLiteral("acad_group_") + group.id);
+    ASSERT_EQ(cards.size(), 9u);
+    // The user works at the last card, the page scrolled down to it.
+    const QString last = page->groups().back().id;
+    ASSERT_NE(last, kAcademicGroupA);
+    QPointer<QWidget> edit = cards[last]->findChild<QWidget*>(QStringLiteral("acad_group_edit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QScrollBar* bar = page->frame()->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() * 3 / 4);
+    const int scrolled = bar->value();
+
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        QString changed;  // the one card built again, if any
+    } steps[] = {
+        {"the teacher leaves the first group's section",
+         [&] {
+             auto* chip =
+                 cards[kAcademicGroupA]->findChild<design::NuvraChip*>(QStringLiteral("acad_instructor_") + demo::teacherId);
+             ASSERT_NE(chip, nullptr);
+             emit chip->deleteRequested();
+             EXPECT_TRUE(page->isBusy());
+             EXPECT_FALSE(edit->isEnabled()) << "disabled in place while the change runs";
+             waitForAction(*page);
+         },
+         kAcademicGroupA},
+        {"a refresh",
+         [&] {
+             page->frame()->refreshAction()->trigger();
+             EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+             settle();
+         },
+         QString()},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        if (HasFatalFailure()) return;
+        for (auto& [id, card] : cards) {
+            QWidget* now = page->findChild<QWidget*>(QStringLiteral("acad_group_") + id);
+            ASSERT_NE(now, nullptr) << id.toStdString();
+            if (id == step.changed) {
+                EXPECT_TRUE(card.isNull()) << "built again with what changed";
+                card = now;
+            } else {
+                EXPECT_EQ(now, card.data()) << "kept: " << id.toStdString();
+            }
+        }
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_TRUE(edit->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), edit.data());
+    }
+    EXPECT_NE(cards[kAcademicGroupA]->findChild<QWidget*>(QStringLiteral("acad_section_unassigned")), nullptr)
+        << "the rebuilt card shows the section without its instructor";
 }
 
 TEST_F(DepartmentAcademicPageTest, AGroupImportUploadsTheChosenWorkbookAndShowsTheNewCount) {
