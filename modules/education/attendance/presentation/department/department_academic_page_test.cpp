@@ -220,21 +220,28 @@ TEST_F(DepartmentAcademicPageTest, BlankInputOrCancelChangesNothing) {
 }
 
 TEST_F(DepartmentAcademicPageTest, ANewSectionFromACohortCardLinksTheGroupWithItsSuggestedCode) {
-    useLanguage(QStringLiteral("en"));
-    std::unique_ptr<DepartmentAcademicPage> page = openPage();
-    QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
-    ASSERT_NE(card, nullptr);
-    click(card, QStringLiteral("acad_group_new_section"));
-    auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_section_dialog"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<design::NuvraTextField*>(QStringLiteral("acad_field_section_code"))->text(),
-              QStringLiteral("S2-M-A"));
-    EXPECT_TRUE(dialog->findChild<design::NuvraChip*>(QStringLiteral("acad_group_chip_") + kAcademicGroupA)->isSelected());
-    nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"), QStringLiteral("dialog_section_en"));
-    const qsizetype before = sectionsOfGroupCount(*page);
-    click(dialog, QStringLiteral("acad_dialog_confirm"));
-    waitForAction(*page);
-    EXPECT_EQ(sectionsOfGroupCount(*page), before + 1);
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage();
+        QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+        ASSERT_NE(card, nullptr);
+        click(card, QStringLiteral("acad_group_new_section"));
+        auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_section_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->layoutDirection(), language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* code = dialog->findChild<design::NuvraTextField*>(QStringLiteral("acad_field_section_code"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->text(), QStringLiteral("S2-M-A"));
+        EXPECT_EQ(code->lineEdit()->layoutDirection(), Qt::LeftToRight) << "a code reads left to right in Arabic too";
+        EXPECT_TRUE(dialog->findChild<design::NuvraChip*>(QStringLiteral("acad_group_chip_") + kAcademicGroupA)->isSelected());
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_section_") + QString::fromLatin1(language));
+        const qsizetype before = sectionsOfGroupCount(*page);
+        click(dialog, QStringLiteral("acad_dialog_confirm"));
+        waitForAction(*page);
+        EXPECT_EQ(sectionsOfGroupCount(*page), before + 1);
+    }
 }
 
 TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsShownAsAToast) {
