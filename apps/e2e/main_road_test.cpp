@@ -723,9 +723,9 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     ASSERT_NE(waitFor("department_shell"), nullptr);
     ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
     EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_1", 50ms), QStringLiteral("15")) != nullptr; }, 10s))
-        << "fifteen demo students";
-    EXPECT_NE(labelReading(waitFor("dept_kpi_3"), QStringLiteral("2 / 3")), nullptr) << "two groups, three sections";
+    ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_1", 50ms), QStringLiteral("30")) != nullptr; }, 10s))
+        << "thirty demo students";
+    EXPECT_NE(labelReading(waitFor("dept_kpi_3"), QStringLiteral("9 / 6")), nullptr) << "nine groups, six sections";
     auto* facilityName = waitFor<QLabel>("dept_facility_name");
     ASSERT_NE(facilityName, nullptr);
     EXPECT_EQ(facilityName->text(), QStringLiteral("قسم هندسة الحاسوب")) << "the department's own name";
@@ -735,8 +735,35 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     // Last term has no sections: the fresh overview reads zero of them.
     chooseInDropdown("dept_term_selector", {QStringLiteral("2025-2")});
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_3", 50ms), QStringLiteral("2 / 0")) != nullptr; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_3", 50ms), QStringLiteral("9 / 0")) != nullptr; }, 10s));
     screenshot("05_department_past_term");
+
+    // The head's second department: a fresh overview under its own name and crumb, with
+    // its own term and groups and nothing of the first.
+    const QString secondDepartment = QStringLiteral("قسم هندسة العمارة");
+    const QPointer<QWidget> firstOverview = waitFor("dept_command_center");
+    chooseInDropdown("dept_facility_selector", {secondDepartment});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            auto* name = waitFor<QLabel>("dept_facility_name", 50ms);
+            return firstOverview.isNull() && name != nullptr && name->text() == secondDepartment;
+        },
+        20s))
+        << "a fresh page for the other department";
+    ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_3", 50ms), QStringLiteral("3 / 0")) != nullptr; }, 10s))
+        << "three groups and no sections";
+    EXPECT_NE(labelReading(waitFor("dept_kpi_1"), QStringLiteral("0")), nullptr) << "no students yet";
+    EXPECT_EQ(waitFor("dept_live_card", 500ms), nullptr) << "no session runs there";
+    bool crumbNamesIt = false;
+    for (QWidget* crumb : root()->findChildren<QWidget*>(QStringLiteral("nuvra_breadcrumb_item")))
+        crumbNamesIt = crumbNamesIt || (crumb->isVisible() && crumb->accessibleName() == secondDepartment);
+    EXPECT_TRUE(crumbNamesIt) << "the facility crumb follows the switch";
+    auto* terms = waitFor("dept_term_selector");
+    ASSERT_NE(terms, nullptr);
+    ASSERT_NE(terms->findChild<QComboBox*>(), nullptr);
+    EXPECT_EQ(terms->findChild<QComboBox*>()->count(), 1) << "only that department's term";
+    screenshot("06_department_second_facility");
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 }

@@ -90,11 +90,18 @@ TEST_F(ClaimAndDashboard, DirectoryAndSearchShowOnlyUnlinkedMinimalRows) {
     EXPECT_FALSE(state.linked);
     EXPECT_FALSE(state.request);
 
+    // Both departments of the organization, each with its own groups.
     const auto departments = runTask(newcomer.bundles->discoverInstitutions());
-    ASSERT_EQ(departments.size(), 1);
-    EXPECT_EQ(departments[0].facilityId, demo::educationFacilityId);
-    EXPECT_EQ(departments[0].groups.size(), 2);
-    EXPECT_EQ(runTask(newcomer.bundles->discoverInstitutions(QStringLiteral(" ce "))).size(), 1);
+    ASSERT_EQ(departments.size(), 2);
+    for (const auto& department : departments) {
+        SCOPED_TRACE(department.facilityId.toStdString());
+        QSqlQuery groups = server.database().run("SELECT COUNT(*) FROM edu_groups WHERE facility = ?", {department.facilityId});
+        ASSERT_TRUE(groups.next());
+        EXPECT_EQ(department.groups.size(), groups.value(0).toInt());
+    }
+    const auto computing = runTask(newcomer.bundles->discoverInstitutions(QStringLiteral(" ce ")));
+    ASSERT_EQ(computing.size(), 1);
+    EXPECT_EQ(computing[0].facilityId, demo::educationFacilityId);
     EXPECT_TRUE(runTask(newcomer.bundles->discoverInstitutions(QStringLiteral("zzz"))).isEmpty());
 
     EXPECT_TRUE(runTask(newcomer.bundles->searchClaimStudents(QStringLiteral("ع"), {})).isEmpty());  // too short

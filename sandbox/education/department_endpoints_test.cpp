@@ -4,6 +4,7 @@
 #include "platform/common/preference_store.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
@@ -11,6 +12,9 @@
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace nuvra::sandbox::education {
 namespace {
@@ -38,12 +42,22 @@ protected:
     quint16 port = 0;
 };
 
-TEST_F(DepartmentEndpoints, TheHeadManagesTheDepartmentAndTheTeacherOnlyTeaches) {
-    const struct {
-        QString user;
+TEST_F(DepartmentEndpoints, TheHeadManagesBothDepartmentsAndTheTeachersOnlyTeach) {
+    struct Access {
+        QString facility;
         bool manages;
         bool teaches;
-    } rows[] = {{kHeadId, true, false}, {teacherId, false, true}};
+        int openSessions;
+    };
+    const struct {
+        QString user;
+        std::vector<Access> listed;  // in the answer's order: by name
+    } rows[] = {
+        {departmentdemo::headId,
+         {{demo::educationFacilityId, true, false, 1}, {departmentdemo::secondFacilityId, true, false, 0}}},
+        {teacherId, {{demo::educationFacilityId, false, true, 1}}},
+        {departmentdemo::lecturerId, {{demo::educationFacilityId, false, true, 1}}},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.user.toStdString());
         testsupport::HttpClient client;
@@ -51,11 +65,13 @@ TEST_F(DepartmentEndpoints, TheHeadManagesTheDepartmentAndTheTeacherOnlyTeaches)
         const testsupport::HttpResult result = client.get(QString::fromLatin1(kFacilitiesRoot) + QStringLiteral("accessible/"));
         ASSERT_EQ(result.status, 200) << result.body.toStdString();
         const Json facilities = result.json()["data"]["facilities"];
-        ASSERT_EQ(facilities.size(), 1u);
-        EXPECT_EQ(facilities[0]["facility_id"], demo::educationFacilityId.toStdString());
-        EXPECT_EQ(facilities[0]["can_manage_department"], row.manages);
-        EXPECT_EQ(facilities[0]["can_teach"], row.teaches);
-        EXPECT_EQ(facilities[0]["open_sessions_count"], 1);
+        ASSERT_EQ(facilities.size(), row.listed.size());
+        for (std::size_t i = 0; i < row.listed.size(); ++i) {
+            EXPECT_EQ(facilities[i]["facility_id"], row.listed[i].facility.toStdString());
+            EXPECT_EQ(facilities[i]["can_manage_department"], row.listed[i].manages);
+            EXPECT_EQ(facilities[i]["can_teach"], row.listed[i].teaches);
+            EXPECT_EQ(facilities[i]["open_sessions_count"], row.listed[i].openSessions);
+        }
     }
 }
 
@@ -70,17 +86,23 @@ TEST_F(DepartmentEndpoints, TheDashboardCountsTheActiveTermUnlessAnotherIsAsked)
     EXPECT_EQ(data["active_term"]["code"], "2026-S1");
     const Json kpis = data["kpis"];
     EXPECT_EQ(kpis.size(), 15u);
-    EXPECT_EQ(kpis["total_students"], 15);
-    EXPECT_EQ(kpis["morning_students"], 15);
+    // The demo: 30 students, one linked; 22 in the morning; 9 groups; 6 sections of the
+    // active term, one untaught; the teacher and the lecturer.
+    EXPECT_EQ(kpis["total_students"], 30);
+    EXPECT_EQ(kpis["morning_students"], 22);
+    EXPECT_EQ(kpis["evening_students"], 8);
     EXPECT_EQ(kpis["linked_students"], 1);
-    EXPECT_EQ(kpis["unlinked_students"], 14);
-    EXPECT_EQ(kpis["total_groups"], 2);
-    EXPECT_EQ(kpis["total_sections"], 3);
-    EXPECT_EQ(kpis["unassigned_sections"], 0);
-    EXPECT_EQ(kpis["total_instructors"], 1);
+    EXPECT_EQ(kpis["unlinked_students"], 29);
+    EXPECT_EQ(kpis["total_groups"], 9);
+    EXPECT_EQ(kpis["total_courses"], 4);
+    EXPECT_EQ(kpis["total_sections"], 6);
+    EXPECT_EQ(kpis["unassigned_sections"], 1);
+    EXPECT_EQ(kpis["total_instructors"], 2);
     EXPECT_EQ(kpis["open_sessions"], 1);
-    EXPECT_GE(kpis["critical_students"].get<int>(), 3) << "students 1 to 3 miss every other lecture";
-    EXPECT_LE(kpis["critical_students"].get<int>() + kpis["warning_students"].get<int>(), 15);
+    // Students 1 to 6 miss a quarter or more of some section's lectures; in the lecturer's
+    // sections one lecture missed in five is a warning, two critical.
+    EXPECT_EQ(kpis["critical_students"], 7);
+    EXPECT_EQ(kpis["warning_students"], 6);
 
     result = head.get(facilityPath(demo::educationFacilityId, "dashboard/") + QStringLiteral("?term_id=") + pastTermId);
     ASSERT_EQ(result.status, 200);
@@ -99,6 +121,36 @@ TEST_F(DepartmentEndpoints, TheDashboardCountsTheActiveTermUnlessAnotherIsAsked)
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0]["course_code"], "CE201");
     EXPECT_GT(live[0]["remaining_seconds"].get<qint64>(), 0);
+}
+
+TEST_F(DepartmentEndpoints, TheSecondDepartmentHasItsOwnTermAndGroupsOnly) {
+    testsupport::HttpClient head;
+    signIn(head, kHeadId);
+    const QString f = departmentdemo::secondFacilityId;
+    testsupport::HttpResult result = head.get(facilityPath(f, "dashboard/"));
+    ASSERT_EQ(result.status, 200) << result.body.toStdString();
+    const Json data = result.json()["data"];
+    EXPECT_EQ(data["facility_name"], departmentdemo::secondFacilityName.toStdString());
+    EXPECT_EQ(data["active_term"]["id"], departmentdemo::secondTermId.toStdString());
+    EXPECT_EQ(data["kpis"]["total_students"], 0);
+    EXPECT_EQ(data["kpis"]["total_groups"], 3);
+    EXPECT_EQ(data["kpis"]["total_sections"], 0);
+    result = head.get(facilityPath(f, "terms/"));
+    ASSERT_EQ(result.status, 200);
+    const Json terms = result.json()["data"]["terms"];
+    ASSERT_EQ(terms.size(), 1u);
+    EXPECT_EQ(terms[0]["id"], departmentdemo::secondTermId.toStdString());
+    result = head.get(facilityPath(f, "groups/"));
+    ASSERT_EQ(result.status, 200);
+    for (const Json& group : result.json()["data"]["groups"])
+        EXPECT_EQ(group["term_id"], departmentdemo::secondTermId.toStdString());
+
+    // The teachers of the first department have nothing there.
+    for (const QString& user : {teacherId, departmentdemo::lecturerId}) {
+        testsupport::HttpClient teacher;
+        signIn(teacher, user);
+        EXPECT_EQ(teacher.get(facilityPath(f, "dashboard/")).status, 403) << user.toStdString();
+    }
 }
 
 TEST_F(DepartmentEndpoints, FacilityReadsNeedTheDepartmentRightThere) {
@@ -137,35 +189,53 @@ TEST_F(DepartmentEndpoints, TheStructureListsReadAsTheDepartmentPagesReadThem) {
     const QString f = demo::educationFacilityId;
     using nuvra::testing::runTask;
 
+    // Groups of stages 1 to 4 in both study types, all of the active term.
     const QList<attendance::AcademicGroup> groups = runTask(service.facilityGroups(f));
-    ASSERT_EQ(groups.size(), 2);
-    EXPECT_EQ(groups[0].termId, termId);
-    EXPECT_EQ(groups[0].groupCode, QStringLiteral("A"));
-    EXPECT_EQ(groups[0].studentCount + groups[1].studentCount, 15);
+    std::set<std::pair<qint64, QString>> cohorts;
+    qint64 grouped = 0;
+    for (const attendance::AcademicGroup& group : groups) {
+        EXPECT_EQ(group.termId, termId);
+        cohorts.emplace(group.stage, group.studyType);
+        grouped += group.studentCount;
+    }
+    for (qint64 stage = 1; stage <= 4; ++stage) {
+        for (const char* study : {"MORNING", "EVENING"})
+            EXPECT_TRUE(cohorts.contains({stage, QString::fromLatin1(study)})) << stage << " " << study;
+    }
+    EXPECT_EQ(grouped, 30) << "every demo student is in a group";
 
     const QList<attendance::AcademicCourse> courses = runTask(service.facilityCourses(f));
-    ASSERT_EQ(courses.size(), 2);
-    EXPECT_EQ(courses[0].stage, 2);
-    EXPECT_FALSE(courses[1].stage.has_value()) << "a course without a stage";
+    ASSERT_EQ(courses.size(), 4);
+    int withoutStage = 0;
+    for (const attendance::AcademicCourse& course : courses) withoutStage += course.stage ? 0 : 1;
+    EXPECT_EQ(withoutStage, 1) << "a course without a stage";
 
     const QList<attendance::AcademicSection> sections = runTask(service.facilitySections(f));
-    ASSERT_EQ(sections.size(), 3);
+    ASSERT_EQ(sections.size(), 6);
     int withoutGroup = 0;
+    std::map<QString, int> taught;
+    QStringList untaught;
     for (const attendance::AcademicSection& section : sections) {
         withoutGroup += section.academicGroupId ? 0 : 1;
-        ASSERT_EQ(section.instructors.size(), 1);
-        EXPECT_EQ(section.instructors[0].personUuid, teacherId);
         EXPECT_EQ(section.termCode, QStringLiteral("2026-S1"));
+        ASSERT_LE(section.instructors.size(), 1);
+        if (section.instructors.isEmpty()) untaught << section.id;
+        for (const attendance::AssignedInstructorRef& instructor : section.instructors) ++taught[instructor.personUuid];
     }
     EXPECT_EQ(withoutGroup, 1);
+    EXPECT_EQ(untaught, QStringList{departmentdemo::unassignedSectionId});
+    EXPECT_EQ(taught, (std::map<QString, int>{{teacherId, 3}, {departmentdemo::lecturerId, 2}}));
 
     const QList<attendance::FacilityInstructor> instructors = runTask(service.facilityInstructors(f));
-    ASSERT_EQ(instructors.size(), 1);
-    EXPECT_EQ(instructors[0].assignedSections.size(), 3);
-    EXPECT_EQ(instructors[0].weeklyLectures, 6) << "two slots per section";
-    EXPECT_DOUBLE_EQ(instructors[0].weeklyHours, 9.0) << "six slots of an hour and a half";
-    EXPECT_DOUBLE_EQ(instructors[0].practicalHours, 3.0);
-    EXPECT_EQ(instructors[0].workingDays, (QList<qint64>{0, 1, 2, 3, 6}));
+    ASSERT_EQ(instructors.size(), 2);
+    const auto teacher =
+        std::ranges::find_if(instructors, [](const attendance::FacilityInstructor& i) { return i.personUuid == teacherId; });
+    ASSERT_NE(teacher, instructors.end());
+    EXPECT_EQ(teacher->assignedSections.size(), 3);
+    EXPECT_EQ(teacher->weeklyLectures, 6) << "two slots per section";
+    EXPECT_DOUBLE_EQ(teacher->weeklyHours, 9.0) << "six slots of an hour and a half";
+    EXPECT_DOUBLE_EQ(teacher->practicalHours, 3.0);
+    EXPECT_EQ(teacher->workingDays, (QList<qint64>{0, 1, 2, 3, 6}));
     attendance::DepartmentOfflineCache::setStore({});
 }
 

@@ -122,7 +122,8 @@ TEST_F(EducationChecks, DemoDataAndClaimCodes) {
     EXPECT_TRUE(server.users().findByEmail(QStringLiteral("newstudent@demo.nuvra.local")));
 
     // One code per unlinked student, in natural number order, stored only hashed.
-    ASSERT_EQ(codes.size(), 14u);
+    const int students = count("SELECT COUNT(*) FROM edu_students");
+    ASSERT_EQ(int(codes.size()), count("SELECT COUNT(*) FROM edu_students WHERE user_id IS NULL"));
     EXPECT_EQ(codes[1].first, "CE2");
     EXPECT_EQ(codes[8].first, "CE10");
     for (const auto& [number, code] : codes) {
@@ -136,7 +137,7 @@ TEST_F(EducationChecks, DemoDataAndClaimCodes) {
     ASSERT_EQ(renewed.size(), codes.size());
     EXPECT_NE(renewed[0].second, codes[0].second);
     EXPECT_EQ(count("SELECT COUNT(*) FROM edu_sessions WHERE status = 'OPEN'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM edu_students"), 15);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM edu_students"), students) << "nobody seeded twice";
 }
 
 }  // namespace

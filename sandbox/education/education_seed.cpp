@@ -2,6 +2,7 @@
 
 #include "platform/common/crypto.h"
 #include "sandbox/access_guard.h"
+#include "sandbox/education/department_demo_seed.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/user_directory.h"
@@ -83,10 +84,12 @@ void seedStructure(SandboxDatabase& db) {
 
 void seedStudents(SandboxDatabase& db) {
     for (int i = 0; i < kStudents; ++i) {
-        db.run("INSERT INTO edu_students VALUES (?, ?, ?, ?, 2, 'MORNING', ?, NULL, ?)",
-               {studentId(i), facility, QStringLiteral("CE%1").arg(i + 1), QString::fromUtf8(kStudentNames[i]),
-                i % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B"),
-                i == kDemoStudentIndex ? QVariant(studentUserId) : QVariant()});
+        db.run(
+            "INSERT INTO edu_students (id, facility, student_number, full_name, stage, study_type, group_code, user_id) "
+            "VALUES (?, ?, ?, ?, 2, 'MORNING', ?, ?)",
+            {studentId(i), facility, QStringLiteral("CE%1").arg(i + 1), QString::fromUtf8(kStudentNames[i]),
+             i % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B"),
+             i == kDemoStudentIndex ? QVariant(studentUserId) : QVariant()});
         // The demo student takes sections 1 and 3; the others two sections each.
         for (int s = 0; s < 3; ++s) {
             const bool enrolled = i == kDemoStudentIndex ? s != 1 : s != i % 3;
@@ -200,9 +203,11 @@ QString claimCodeHash(const QString& code) {
 }
 
 const std::vector<DemoAccount>& educationDemoAccounts() {
-    static const std::vector<DemoAccount> accounts{{QStringLiteral("newstudent@demo.nuvra.local"), QStringLiteral("STUDENT"),
-                                                    QStringLiteral("New Student"),
-                                                    QStringLiteral("education department (not linked)")}};
+    static const std::vector<DemoAccount> accounts{
+        {QStringLiteral("newstudent@demo.nuvra.local"), QStringLiteral("STUDENT"), QStringLiteral("New Student"),
+         QStringLiteral("education department (not linked)")},
+        {departmentdemo::lecturerEmail, QStringLiteral("TEACHER"), QStringLiteral("Demo Lecturer"),
+         QStringLiteral("education department")}};
     return accounts;
 }
 
@@ -215,7 +220,7 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
             seedStructure(db);
             seedStudents(db);
             seedHistory(db, db.now());
-            const DemoAccount& account = educationDemoAccounts().front();
+            const DemoAccount& account = educationDemoAccounts().front();  // the new student
             if (!server.users().findByEmail(account.email)) {
                 server.users().createUser(
                     UserAccount{newStudentUserId, account.email, QStringLiteral("newstudent"), account.displayName, true},
@@ -226,6 +231,7 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
             db.setMeta(key, QStringLiteral("1"));
         }
         seedDepartment(db);
+        seedDepartmentDemo(server);
         openDemoSession(db, db.now());
         codes = renewClaimCodes(db);
     });

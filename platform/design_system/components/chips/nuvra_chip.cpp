@@ -107,6 +107,14 @@ NuvraChip::NuvraChip(const QString& text, NuvraChipKind kind, QWidget* parent) :
     });
 }
 
+void NuvraChip::setKind(NuvraChipKind kind) {
+    if (kind_ == kind) return;
+    kind_ = kind;
+    updateAccessibleName();
+    updateGeometry();
+    update();
+}
+
 void NuvraChip::setSelected(bool selected) {
     if (selected_ == selected) return;
     selected_ = selected;

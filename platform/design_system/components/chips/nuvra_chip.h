@@ -42,6 +42,8 @@ public:
     explicit NuvraChip(const QString& text, NuvraChipKind kind = NuvraChipKind::choice, QWidget* parent = nullptr);
 
     NuvraChipKind kind() const { return kind_; }
+    // A tag turned into a choice hides its delete mark (while its owner is busy).
+    void setKind(NuvraChipKind kind);
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
     // A Material icon at the reading start; a selected filter chip shows its

@@ -11,8 +11,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace nuvra::attendance {
 
@@ -57,11 +61,11 @@ AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title
     fields_ = new QVBoxLayout(body);
     fields_->setContentsMargins(0, 0, 0, 0);
     if (scrolling) {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(body);
-        column->addWidget(scroll, 1);
+        scroll_ = new QScrollArea;
+        scroll_->setWidgetResizable(true);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidget(body);
+        column->addWidget(scroll_, 1);
     } else {
         column->addWidget(body, 1);
     }
@@ -97,9 +101,25 @@ ChoiceChipRow* AcademicFormDialog::addChipRow(const QString& name, std::function
     return row;
 }
 
+// A scrolling column opens as tall as its fields need, up to most of the screen:
+// the scroll area alone would ask for the few lines it had when it was made.
+void AcademicFormDialog::fitToFields() {
+    if (scroll_ == nullptr) return;
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 720);
+    const int width = std::clamp(sizeHint().width(), minimumWidth(), std::max(minimumWidth(), available.width() * 9 / 10));
+    const QMargins margins = layout()->contentsMargins();
+    QWidget* body = scroll_->widget();
+    const int bodyWidth = width - margins.left() - margins.right() - scroll_->verticalScrollBar()->sizeHint().width();
+    const int bodyHeight = body->hasHeightForWidth() ? body->heightForWidth(bodyWidth) : body->sizeHint().height();
+    const int around = sizeHint().height() - scroll_->sizeHint().height();
+    resize(width, std::min(around + bodyHeight, available.height() * 4 / 5));
+}
+
 QCoro::Task<bool> AcademicFormDialog::run(AcademicFormDialog* dialog, QWidget* context, std::function<void()> collect) {
     if (context) dialog->setParent(context->window(), dialog->windowFlags() | Qt::Dialog);
     dialog->setLayoutDirection(context ? context->layoutDirection() : QGuiApplication::layoutDirection());
+    dialog->fitToFields();
     connect(dialog, &QDialog::finished, dialog, [collect = std::move(collect)](int) {
         if (collect) collect();
     });

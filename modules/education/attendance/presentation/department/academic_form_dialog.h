@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace nuvra::design {
@@ -53,7 +54,10 @@ public:
     static QCoro::Task<bool> run(AcademicFormDialog* dialog, QWidget* context, std::function<void()> collect);
 
 private:
+    void fitToFields();
+
     QVBoxLayout* fields_;
+    QScrollArea* scroll_ = nullptr;  // only in dialogs that scroll
 };
 
 }  // namespace nuvra::attendance

@@ -18,6 +18,8 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/keyed_rows.h"
+#include "platform/localization/platform_localization_engine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -39,6 +41,26 @@ QWidget* boxed(QWidget* child, const QString& name) {
     row->addWidget(child, 1);
     return frame;
 }
+
+// What a card shows, so it is rebuilt only when that changes (the language included).
+QString lookOf(const QStringList& parts) {
+    return (QStringList{PlatformLocalizationEngine::currentLanguage()} + parts).join(u'\t');
+}
+
+QString sectionLook(const AcademicSection& section) {
+    QStringList parts{section.id,         section.label,    section.code,      section.courseCode,
+                      section.courseName, section.termCode, section.studyType, QString::number(section.studentCount)};
+    for (const AssignedInstructorRef& instructor : section.instructors) parts << instructor.personUuid << instructor.fullName;
+    return parts.join(u'\x1f');
+}
+
+QString sectionsLook(const QList<AcademicSection>& sections) {
+    QStringList parts;
+    for (const AcademicSection& section : sections) parts << sectionLook(section);
+    return parts.join(u'\x1e');
+}
+
+QWidget* heading(const QString& text) { return plainLabel(text, {}, true); }
 
 template <typename T>
 QCoro::Task<> awaitInto(QCoro::Task<T>& task, T& into, std::exception_ptr& failure) {
@@ -63,6 +85,10 @@ DepartmentAcademicPage::DepartmentAcademicPage(DepartmentAcademicArgs args, Depa
     column->addWidget(frame_);
     start(load(), QStringLiteral("academic load"));
 }
+
+DepartmentAcademicPage::~DepartmentAcademicPage() = default;
+
+bool DepartmentAcademicPage::isBusy() const { return frame_->isBusy(); }
 
 void DepartmentAcademicPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
 
@@ -131,52 +157,72 @@ void DepartmentAcademicPage::render() {
     } else if (error_) {
         frame_->showError(error_);
     } else {
-        frame_->showContent(content());
+        showCards();
     }
 }
 
-std::function<void()> DepartmentAcademicPage::pressed(std::function<void()> handler) const {
-    // A button without a handler is disabled, and stays so when restyled.
-    return busy_ ? std::function<void()>() : std::move(handler);
-}
-
-void DepartmentAcademicPage::setBusy(bool busy) {
-    busy_ = busy;
-    // The buttons are rebuilt; the filter chips stay usable while a change runs.
-    if (!loading_) render();
-}
-
-QWidget* DepartmentAcademicPage::content() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("acad_content"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    column->addWidget(toolbarCard());
-    column->addWidget(plainLabel(et("edu_acad_groups"), {}, true));
+// The cards kept by key; the busy flag changes their controls in place and never rebuilds them.
+void DepartmentAcademicPage::showCards() {
+    if (!cards_) {
+        cards_ = new QWidget;
+        cards_->setObjectName(QStringLiteral("acad_content"));
+        auto* column = new QVBoxLayout(cards_);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(12);
+        column->addStretch();
+        rows_ = std::make_unique<design::KeyedRows>(column);
+    }
+    QList<design::KeyedRows::Row> rows;
+    const auto add = [&rows](const QString& key, const QStringList& look, std::function<QWidget*()> build) {
+        rows.append({key, lookOf(look), std::move(build)});
+    };
+    add(QStringLiteral("toolbar"), {}, [this] { return toolbarCard(); });
+    add(QStringLiteral("groups_heading"), {}, [] { return heading(et("edu_acad_groups")); });
     const QList<AcademicGroup> shown = visibleGroups(groups_, {args_.termId, stageFilter_, studyFilter_});
-    for (const AcademicGroup& group : shown) column->addWidget(cohortCard(group));
+    for (const AcademicGroup& group : shown) {
+        add(QStringLiteral("group_") + group.id,
+            {group.termId, group.termName, QString::number(group.stage), group.studyType, group.groupCode,
+             QString::number(group.studentCount), courses_.isEmpty() ? QStringLiteral("no courses") : QString(),
+             sectionsLook(sectionsOfGroup(sections_, group.id))},
+            [this, group] { return cohortCard(group); });
+    }
     if (shown.isEmpty()) {
-        QLabel* none = plainLabel(et("edu_acad_groups_empty"), design::controlThemeFor(page).muted);
-        none->setObjectName(QStringLiteral("acad_groups_empty"));
-        column->addWidget(new design::NuvraCard(none));
+        add(QStringLiteral("groups_empty"), {}, [this] {
+            QLabel* none = plainLabel(et("edu_acad_groups_empty"), design::controlThemeFor(this).muted);
+            none->setObjectName(QStringLiteral("acad_groups_empty"));
+            return new design::NuvraCard(none);
+        });
     }
     const QList<AcademicSection> loose = sectionsWithoutGroup(sections_);
     if (!loose.isEmpty()) {
-        column->addWidget(plainLabel(et("edu_acad_sections"), {}, true));
-        auto* list = new QWidget;
-        list->setObjectName(QStringLiteral("acad_loose_sections"));
-        auto* rows = new QVBoxLayout(list);
-        rows->setContentsMargins(0, 0, 0, 0);
-        for (const AcademicSection& section : loose) rows->addWidget(sectionRow(section));
-        column->addWidget(new design::NuvraCard(list));
+        add(QStringLiteral("loose_heading"), {}, [] { return heading(et("edu_acad_sections")); });
+        add(QStringLiteral("loose"), {sectionsLook(loose)}, [this, loose] {
+            auto* list = new QWidget;
+            list->setObjectName(QStringLiteral("acad_loose_sections"));
+            auto* column = new QVBoxLayout(list);
+            column->setContentsMargins(0, 0, 0, 0);
+            for (const AcademicSection& section : loose) column->addWidget(sectionRow(section));
+            return new design::NuvraCard(list);
+        });
     }
-    column->addWidget(plainLabel(et("edu_acad_courses"), {}, true));
-    column->addWidget(coursesCard());
-    column->addWidget(plainLabel(et("edu_acad_terms"), {}, true));
-    column->addWidget(termsCard());
-    column->addStretch();
-    return page;
+    QStringList courses;
+    for (const AcademicCourse& course : courses_)
+        courses << course.id << course.code << course.name << (course.stage ? QString::number(*course.stage) : QString());
+    add(QStringLiteral("courses_heading"), {}, [] { return heading(et("edu_acad_courses")); });
+    add(QStringLiteral("courses"), courses, [this] { return coursesCard(); });
+    QStringList terms;
+    for (const AcademicTerm& term : terms_) terms << term.id << term.code << term.name << term.startsOn << term.endsOn;
+    add(QStringLiteral("terms_heading"), {}, [] { return heading(et("edu_acad_terms")); });
+    add(QStringLiteral("terms"), terms, [this] { return termsCard(); });
+    rows_->apply(rows);
+    if (filterChips_) {
+        filterChips_->showSelected([this](const QString& id) {
+            if (id == u"all") return !stageFilter_ && !studyFilter_;
+            if (id == u"MORNING" || id == u"EVENING") return studyFilter_ == id;
+            return stageFilter_ == id.toInt();
+        });
+    }
+    frame_->showContent(cards_);
 }
 
 QWidget* DepartmentAcademicPage::toolbarCard() {
@@ -200,10 +246,11 @@ QWidget* DepartmentAcademicPage::toolbarCard() {
     for (const Entry& entry : entries) {
         auto* button = new design::NuvraButton(
             {.label = et(entry.key),
-             .onPressed = pressed([this, run = entry.run, key = QString::fromLatin1(entry.key)] { start(run(), key); }),
+             .onPressed = [this, run = entry.run, key = QString::fromLatin1(entry.key)] { start(run(), key); },
              .variant = entry.variant,
              .icon = QString::fromLatin1(entry.icon)});
         button->setObjectName(QStringLiteral("acad_btn_") + QString::fromLatin1(entry.key).mid(9));
+        frame_->controls().add(button);
         buttonFlow->addWidget(button);
     }
     column->addWidget(buttons);
@@ -222,11 +269,7 @@ QWidget* DepartmentAcademicPage::toolbarCard() {
     for (int n = 1; n <= kAcademicStageCount; ++n) chips->addChip(QString::number(n), stageLabel(n));
     chips->addChip(QStringLiteral("MORNING"), et("edu_acad_morning"));
     chips->addChip(QStringLiteral("EVENING"), et("edu_acad_evening"));
-    chips->showSelected([this](const QString& id) {
-        if (id == u"all") return !stageFilter_ && !studyFilter_;
-        if (id == u"MORNING" || id == u"EVENING") return studyFilter_ == id;
-        return stageFilter_ == id.toInt();
-    });
+    filterChips_ = chips;  // its selection is shown with the cards
     column->addWidget(chips);
     auto* card = new design::NuvraCard(box);
     card->setObjectName(QStringLiteral("acad_toolbar"));
@@ -269,19 +312,21 @@ QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
     auto* flow = new design::FlowLayout(buttons);
     auto* importing = new design::NuvraButton(
         {.label = et("edu_acad_import_students"),
-         .onPressed = pressed([this, group] { start(importExcelForGroup(group), QStringLiteral("group import")); }),
+         .onPressed = [this, group] { start(importExcelForGroup(group), QStringLiteral("group import")); },
          .icon = QStringLiteral("upload")});
     importing->setObjectName(QStringLiteral("acad_group_import"));
+    frame_->controls().add(importing);
     flow->addWidget(importing);
-    auto* addSection =
-        new design::NuvraButton({.label = et("edu_acad_new_section"),
-                                 .onPressed = pressed([this, group] { start(newSection(group), QStringLiteral("section")); }),
-                                 .variant = design::NuvraButtonVariant::secondary,
-                                 .icon = QStringLiteral("add")});
-    addSection->setObjectName(QStringLiteral("acad_group_new_section"));
-    flow->addWidget(addSection);
     // Without a course there is nothing to teach in a section.
-    if (courses_.isEmpty()) addSection->setParams(addSection->params().copyWith({.onPressed = std::function<void()>()}));
+    std::function<void()> sectionHandler;
+    if (!courses_.isEmpty()) sectionHandler = [this, group] { start(newSection(group), QStringLiteral("section")); };
+    auto* addSection = new design::NuvraButton({.label = et("edu_acad_new_section"),
+                                                .onPressed = std::move(sectionHandler),
+                                                .variant = design::NuvraButtonVariant::secondary,
+                                                .icon = QStringLiteral("add")});
+    addSection->setObjectName(QStringLiteral("acad_group_new_section"));
+    frame_->controls().add(addSection);
+    flow->addWidget(addSection);
     column->addWidget(buttons);
     if (!own.isEmpty()) {
         auto* line = new QFrame;
@@ -310,13 +355,13 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
     auto* flow = new design::FlowLayout(people);
     for (const AssignedInstructorRef& instructor : section.instructors) {
         // The remove mark exists only while nothing runs.
-        auto* chip =
-            new design::NuvraChip(instructor.fullName, busy_ ? design::NuvraChipKind::choice : design::NuvraChipKind::tag);
+        auto* chip = new design::NuvraChip(instructor.fullName, design::NuvraChipKind::tag);
         chip->setObjectName(QStringLiteral("acad_instructor_") + instructor.personUuid);
         chip->setLeadingIcon(QStringLiteral("person"), theme.muted);
+        frame_->controls().add(chip);
         connect(chip, &design::NuvraChip::deleteRequested, this,
                 [this, facility = *args_.facilityId, sectionId = section.id, person = instructor.personUuid] {
-                    if (busy_) return;
+                    if (isBusy()) return;
                     start(runAction([=](DepartmentService& service) {
                               return service.unassignInstructor(facility, sectionId, person);
                           }),
@@ -329,11 +374,13 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
         unassigned->setObjectName(QStringLiteral("acad_section_unassigned"));
         flow->addWidget(unassigned);
     }
-    auto* assign = new design::NuvraIconButton(
-        {.icon = QStringLiteral("person_add"),
-         .tooltip = et("edu_acad_assign_instructor"),
-         .onPressed = pressed([this, section] { start(assignInstructor(section), QStringLiteral("assign instructor")); })});
+    const QString assignTip = et("edu_acad_assign_instructor");
+    auto* assign =
+        new design::NuvraIconButton({.icon = QStringLiteral("person_add"), .tooltip = assignTip, .onPressed = [this, section] {
+                                         start(assignInstructor(section), QStringLiteral("assign instructor"));
+                                     }});
     assign->setObjectName(QStringLiteral("acad_section_assign"));
+    frame_->controls().add(assign);
     flow->addWidget(assign);
     flow->addWidget(deleteButton(QStringLiteral("acad_section_delete"), section.label,
                                  [facility = *args_.facilityId, id = section.id](DepartmentService& service) {
@@ -344,10 +391,11 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
 }
 
 QWidget* DepartmentAcademicPage::editButton(const QString& name, std::function<QCoro::Task<>()> edit) {
-    auto* button = new design::NuvraIconButton({.icon = QStringLiteral("edit"),
-                                                .tooltip = et("edu_edit"),
-                                                .onPressed = pressed([this, edit, name] { start(edit(), name); })});
+    const QString tooltip = et("edu_edit");
+    auto* button = new design::NuvraIconButton(
+        {.icon = QStringLiteral("edit"), .tooltip = tooltip, .onPressed = [this, edit, name] { start(edit(), name); }});
     button->setObjectName(name);
+    frame_->controls().add(button);
     return button;
 }
 
@@ -355,9 +403,10 @@ QWidget* DepartmentAcademicPage::deleteButton(const QString& name, const QString
     auto* button = new design::NuvraIconButton(
         {.icon = QStringLiteral("delete"),
          .tooltip = et("edu_delete"),
-         .onPressed = pressed([this, name, shownName, remove] { start(confirmDelete(shownName, remove), name); }),
+         .onPressed = [this, name, shownName, remove] { start(confirmDelete(shownName, remove), name); },
          .color = design::controlThemeFor(this).error});
     button->setObjectName(name);
+    frame_->controls().add(button);
     return button;
 }
 
@@ -406,14 +455,10 @@ QWidget* DepartmentAcademicPage::termsCard() {
     return card;
 }
 
-void DepartmentAcademicPage::toastError(std::exception_ptr error) {
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::move(error)));
-}
-
 QCoro::Task<> DepartmentAcademicPage::runAction(ServiceCall call) {
     QPointer<DepartmentAcademicPage> self(this);
     if (!runtime_) co_return;
-    setBusy(true);
+    frame_->setBusy(true);
     std::exception_ptr failure;
     try {
         auto calling = call(runtime_->service);
@@ -423,15 +468,15 @@ QCoro::Task<> DepartmentAcademicPage::runAction(ServiceCall call) {
     }
     if (!self) co_return;
     if (failure) {
-        toastError(failure);
+        frame_->toastFailure(failure);
     } else {
         auto reloading = load();
         co_await std::move(reloading);
         if (!self) co_return;
         if (args_.structureChanged) args_.structureChanged();
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_acad_saved"));
+        frame_->toastSaved();
     }
-    setBusy(false);
+    frame_->setBusy(false);
     emit actionFinished();
 }
 
@@ -475,7 +520,7 @@ QCoro::Task<> DepartmentAcademicPage::editTerm(AcademicTerm term) {
 QCoro::Task<> DepartmentAcademicPage::newGroup() {
     QPointer<DepartmentAcademicPage> self(this);
     if (terms_.isEmpty()) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, et("edu_acad_need_term"));
+        frame_->toastRefusal(QStringLiteral("edu_acad_need_term"));
         co_return;
     }
     auto asking = DepartmentAcademicDialogs::showGroupDialog(this, terms_, std::nullopt, args_.termId);
@@ -529,7 +574,7 @@ QCoro::Task<> DepartmentAcademicPage::editCourse(AcademicCourse course) {
 QCoro::Task<> DepartmentAcademicPage::newSection(std::optional<AcademicGroup> preselected) {
     QPointer<DepartmentAcademicPage> self(this);
     if (!preselected && (terms_.isEmpty() || courses_.isEmpty())) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, et("edu_acad_need_term_course"));
+        frame_->toastRefusal(QStringLiteral("edu_acad_need_term_course"));
         co_return;
     }
     auto asking = DepartmentAcademicDialogs::showNewSectionDialog(this, courses_, groups_, terms_, preselected);
@@ -546,7 +591,7 @@ QCoro::Task<> DepartmentAcademicPage::newSection(std::optional<AcademicGroup> pr
 QCoro::Task<> DepartmentAcademicPage::assignInstructor(AcademicSection section) {
     QPointer<DepartmentAcademicPage> self(this);
     if (instructors_.isEmpty()) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, et("edu_acad_no_instructors"));
+        frame_->toastRefusal(QStringLiteral("edu_acad_no_instructors"));
         co_return;
     }
     auto chosen = std::make_shared<QString>(instructors_.first().personUuid);
@@ -580,7 +625,7 @@ QCoro::Task<> DepartmentAcademicPage::importExcelForGroup(AcademicGroup group) {
     const PickedFile file = files.front();
     const QString facility = *args_.facilityId;
     std::shared_ptr<DepartmentRuntime> runtime = runtime_;
-    setBusy(true);
+    frame_->setBusy(true);
     std::exception_ptr failure;
     bool imported = false;
     try {
@@ -600,15 +645,15 @@ QCoro::Task<> DepartmentAcademicPage::importExcelForGroup(AcademicGroup group) {
     }
     if (!self) co_return;
     if (failure) {
-        toastError(failure);
+        frame_->toastFailure(failure);
     } else if (imported) {
         auto reloading = load();
         co_await std::move(reloading);
         if (!self) co_return;
         if (args_.structureChanged) args_.structureChanged();
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_acad_saved"));
+        frame_->toastSaved();
     }
-    setBusy(false);
+    frame_->setBusy(false);
     emit actionFinished();
 }
 

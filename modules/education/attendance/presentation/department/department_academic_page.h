@@ -10,10 +10,16 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace nuvra::design {
+class KeyedRows;
+}
 
 namespace nuvra::attendance {
 
+class ChoiceChipRow;
 class DepartmentPageFrame;
 
 struct DepartmentAcademicArgs {
@@ -26,17 +32,20 @@ struct DepartmentAcademicArgs {
 };
 
 // The academic-structure tab: a facility's groups with their sections,
-// its sections without a group, courses and terms, and their changes.
+// its sections without a group, courses and terms, and their changes. Its
+// cards are kept by id: a reload or a filter rebuilds only the cards whose
+// content changed, so the user's scroll position and focus stay.
 class DepartmentAcademicPage : public QWidget {
     Q_OBJECT
 public:
     explicit DepartmentAcademicPage(DepartmentAcademicArgs args, DepartmentRuntimeSource runtimeSource = {},
                                     QWidget* parent = nullptr);
+    ~DepartmentAcademicPage() override;
 
     QCoro::Task<> load();
 
     bool isLoading() const { return loading_; }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const;
     bool hasError() const { return error_ != nullptr; }
     const QList<AcademicGroup>& groups() const { return groups_; }
     const QList<AcademicSection>& sections() const { return sections_; }
@@ -48,8 +57,7 @@ signals:
 
 private:
     void render();
-    void setBusy(bool busy);
-    QWidget* content();
+    void showCards();
     QWidget* toolbarCard();
     QWidget* cohortCard(const AcademicGroup& group);
     QWidget* sectionRow(const AcademicSection& section);
@@ -58,7 +66,6 @@ private:
     QWidget* editButton(const QString& name, std::function<QCoro::Task<>()> edit);
     QWidget* deleteButton(const QString& name, const QString& shownName, std::function<QCoro::Task<>(DepartmentService&)> remove);
     QWidget* recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove);
-    std::function<void()> pressed(std::function<void()> handler) const;
     void start(QCoro::Task<> task, const QString& what);
 
     using ServiceCall = std::function<QCoro::Task<>(DepartmentService&)>;
@@ -73,7 +80,6 @@ private:
     QCoro::Task<> newSection(std::optional<AcademicGroup> preselected);
     QCoro::Task<> assignInstructor(AcademicSection section);
     QCoro::Task<> importExcelForGroup(AcademicGroup group);
-    void toastError(std::exception_ptr error);
 
     DepartmentAcademicArgs args_;
     DepartmentRuntimeSource runtimeSource_;
@@ -86,9 +92,11 @@ private:
     std::optional<int> stageFilter_;
     std::optional<QString> studyFilter_;
     bool loading_ = true;
-    bool busy_ = false;
     std::exception_ptr error_;
     DepartmentPageFrame* frame_;
+    QPointer<QWidget> cards_;
+    std::unique_ptr<design::KeyedRows> rows_;
+    QPointer<ChoiceChipRow> filterChips_;
     TaskScope tasks_;
 };
 

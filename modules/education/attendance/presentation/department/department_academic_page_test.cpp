@@ -3,8 +3,10 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+#include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
+#include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
@@ -18,7 +20,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTest>
+
+#include <map>
 
 namespace nuvra::attendance {
 namespace {
@@ -119,7 +125,7 @@ TEST_F(DepartmentAcademicPageTest, TheSeededStructureShowsGroupsWithTheirSection
         useLanguage(QString::fromLatin1(language));
         std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::termId);
         ASSERT_FALSE(page->hasError());
-        EXPECT_EQ(groupTitles(*page).size(), 2);
+        EXPECT_EQ(groupTitles(*page).size(), 9) << "stages 1 to 4 in both study types, and a second stage-2 group";
         QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->findChildren<QLabel*>(QStringLiteral("acad_section_title")).size(), 1);
@@ -134,20 +140,30 @@ TEST_F(DepartmentAcademicPageTest, TheSeededStructureShowsGroupsWithTheirSection
 
 TEST_F(DepartmentAcademicPageTest, FilterChipsNarrowTheGroupsAndChoosingTheChosenChipClearsIt) {
     std::unique_ptr<DepartmentAcademicPage> page = openPage();
-    ASSERT_EQ(groupTitles(*page).size(), 2);
-    click(page.get(), QStringLiteral("acad_filter_1"));
-    settle();
-    EXPECT_TRUE(groupTitles(*page).isEmpty());
-    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("acad_groups_empty")), nullptr);
-    click(page.get(), QStringLiteral("acad_filter_1"));
-    settle();
-    EXPECT_EQ(groupTitles(*page).size(), 2);
-    click(page.get(), QStringLiteral("acad_filter_EVENING"));
-    settle();
-    EXPECT_TRUE(groupTitles(*page).isEmpty());
-    click(page.get(), QStringLiteral("acad_filter_all"));
-    settle();
-    EXPECT_EQ(groupTitles(*page).size(), 2);
+    const qsizetype everyGroup = page->groups().size();
+    ASSERT_EQ(groupTitles(*page).size(), everyGroup);
+    const auto countOf = [&](std::function<bool(const AcademicGroup&)> keep) {
+        return std::ranges::count_if(page->groups(), keep);
+    };
+    const qsizetype firstStage = countOf([](const AcademicGroup& g) { return g.stage == 1; });
+    const qsizetype evening = countOf([](const AcademicGroup& g) { return g.studyType == u"EVENING"; });
+    ASSERT_GT(firstStage, 0);
+    ASSERT_GT(evening, 0);
+    const struct {
+        const char* chip;
+        qsizetype shown;
+    } steps[] = {{"acad_filter_1", firstStage},
+                 {"acad_filter_1", everyGroup},  // the chosen chip again clears it
+                 {"acad_filter_EVENING", evening},
+                 {"acad_filter_5", 0},  // no fifth stage in the evening
+                 {"acad_filter_all", everyGroup}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.chip);
+        click(page.get(), QString::fromLatin1(step.chip));
+        settle();
+        EXPECT_EQ(groupTitles(*page).size(), step.shown);
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("acad_groups_empty")) != nullptr, step.shown == 0);
+    }
     auto* all = page->findChild<design::NuvraChip*>(QStringLiteral("acad_filter_all"));
     ASSERT_NE(all, nullptr);
     EXPECT_TRUE(all->isSelected());
@@ -204,25 +220,33 @@ TEST_F(DepartmentAcademicPageTest, BlankInputOrCancelChangesNothing) {
 }
 
 TEST_F(DepartmentAcademicPageTest, ANewSectionFromACohortCardLinksTheGroupWithItsSuggestedCode) {
-    useLanguage(QStringLiteral("en"));
-    std::unique_ptr<DepartmentAcademicPage> page = openPage();
-    QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
-    ASSERT_NE(card, nullptr);
-    click(card, QStringLiteral("acad_group_new_section"));
-    auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_section_dialog"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<design::NuvraTextField*>(QStringLiteral("acad_field_section_code"))->text(),
-              QStringLiteral("S2-M-A"));
-    EXPECT_TRUE(dialog->findChild<design::NuvraChip*>(QStringLiteral("acad_group_chip_") + kAcademicGroupA)->isSelected());
-    nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"), QStringLiteral("dialog_section_en"));
-    const qsizetype before = sectionsOfGroupCount(*page);
-    click(dialog, QStringLiteral("acad_dialog_confirm"));
-    waitForAction(*page);
-    EXPECT_EQ(sectionsOfGroupCount(*page), before + 1);
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        std::unique_ptr<DepartmentAcademicPage> page = openPage();
+        QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
+        ASSERT_NE(card, nullptr);
+        click(card, QStringLiteral("acad_group_new_section"));
+        auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_section_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->layoutDirection(), language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* code = dialog->findChild<design::NuvraTextField*>(QStringLiteral("acad_field_section_code"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->text(), QStringLiteral("S2-M-A"));
+        EXPECT_EQ(code->lineEdit()->layoutDirection(), Qt::LeftToRight) << "a code reads left to right in Arabic too";
+        EXPECT_TRUE(dialog->findChild<design::NuvraChip*>(QStringLiteral("acad_group_chip_") + kAcademicGroupA)->isSelected());
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("dialog_section_") + QString::fromLatin1(language));
+        const qsizetype before = sectionsOfGroupCount(*page);
+        click(dialog, QStringLiteral("acad_dialog_confirm"));
+        waitForAction(*page);
+        EXPECT_EQ(sectionsOfGroupCount(*page), before + 1);
+    }
 }
 
 TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsShownAsAToast) {
     std::unique_ptr<DepartmentAcademicPage> page = openPage();
+    const qsizetype groups = groupTitles(*page).size();
     QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
     ASSERT_NE(card, nullptr);
     click(card, QStringLiteral("acad_group_delete"));
@@ -236,7 +260,75 @@ TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsSh
     waitForAction(*page);
     // The seeded group has students: refused, nothing reloaded, nothing told.
     EXPECT_EQ(structureChanges, 0);
-    EXPECT_EQ(groupTitles(*page).size(), 2);
+    EXPECT_EQ(groupTitles(*page).size(), groups);
+}
+
+TEST_F(DepartmentAcademicPageTest, CardsAreKeptByIdSoTheScrollAndTheFocusSurviveAChangeAndARefresh) {
+    useLanguage(QStringLiteral("en"));
+    std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::termId);
+    page->resize(1000, 600);
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    settle();
+    std::map<QString, QPointer<QWidget>> cards;
+    for (const AcademicGroup& group : page->groups())
+        cards[group.id] = page->findChild<QWidget*>(QStringLiteral("acad_group_") + group.id);
+    ASSERT_EQ(cards.size(), 9u);
+    // The user works at the last card, the page scrolled down to it.
+    const QString last = page->groups().back().id;
+    ASSERT_NE(last, kAcademicGroupA);
+    QPointer<QWidget> edit = cards[last]->findChild<QWidget*>(QStringLiteral("acad_group_edit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QScrollBar* bar = page->frame()->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() * 3 / 4);
+    const int scrolled = bar->value();
+
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        QString changed;  // the one card built again, if any
+    } steps[] = {
+        {"the teacher leaves the first group's section",
+         [&] {
+             auto* chip =
+                 cards[kAcademicGroupA]->findChild<design::NuvraChip*>(QStringLiteral("acad_instructor_") + demo::teacherId);
+             ASSERT_NE(chip, nullptr);
+             emit chip->deleteRequested();
+             EXPECT_TRUE(page->isBusy());
+             EXPECT_FALSE(edit->isEnabled()) << "disabled in place while the change runs";
+             waitForAction(*page);
+         },
+         kAcademicGroupA},
+        {"a refresh",
+         [&] {
+             page->frame()->refreshAction()->trigger();
+             EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+             settle();
+         },
+         QString()},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        if (HasFatalFailure()) return;
+        for (auto& [id, card] : cards) {
+            QWidget* now = page->findChild<QWidget*>(QStringLiteral("acad_group_") + id);
+            ASSERT_NE(now, nullptr) << id.toStdString();
+            if (id == step.changed) {
+                EXPECT_TRUE(card.isNull()) << "built again with what changed";
+                card = now;
+            } else {
+                EXPECT_EQ(now, card.data()) << "kept: " << id.toStdString();
+            }
+        }
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_TRUE(edit->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), edit.data());
+    }
+    EXPECT_NE(cards[kAcademicGroupA]->findChild<QWidget*>(QStringLiteral("acad_section_unassigned")), nullptr)
+        << "the rebuilt card shows the section without its instructor";
 }
 
 TEST_F(DepartmentAcademicPageTest, AGroupImportUploadsTheChosenWorkbookAndShowsTheNewCount) {

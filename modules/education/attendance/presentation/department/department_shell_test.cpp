@@ -75,10 +75,10 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         ASSERT_NE(page, nullptr);
         auto* students = shownChild<design::NuvraKpiCard>(*shell, QStringLiteral("dept_kpi_1"));
         ASSERT_NE(students, nullptr);
-        EXPECT_EQ(students->params().value, QStringLiteral("15"));
+        EXPECT_EQ(students->params().value, QStringLiteral("30"));
         auto* linked = shownChild<design::NuvraKpiCard>(*shell, QStringLiteral("dept_kpi_2"));
         ASSERT_NE(linked, nullptr);
-        EXPECT_EQ(linked->params().value, QStringLiteral("1 / 15"));
+        EXPECT_EQ(linked->params().value, QStringLiteral("1 / 30"));
         EXPECT_FALSE(linked->params().onTap) << "the students tab is not built yet";
         EXPECT_NE(shownChild<QWidget>(*shell, QStringLiteral("dept_live_card")), nullptr);
         QWidget* shortcuts = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcuts"));
@@ -88,7 +88,9 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
-        EXPECT_EQ(shownChild<QWidget>(*shell, QStringLiteral("dept_facility_selector")), nullptr) << "one manageable facility";
+        EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_facility_selector")); }))
+            << "two manageable departments";
+        EXPECT_EQ(shell->facilities().size(), 2);
         nuvra::testing::saveScreenshot(shell.get(), kArea, QStringLiteral("shell_wide_") + QString::fromLatin1(language));
     }
 }
@@ -304,7 +306,7 @@ TEST_F(DepartmentShellTest, TheAcademicTabOpensFromItsShortcutWithTheShellsFacil
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
     EXPECT_EQ(shell->activeTab(), 1);
-    EXPECT_EQ(page->groups().size(), 2);
+    EXPECT_EQ(page->groups().size(), 9);
 }
 
 }  // namespace
