@@ -44,7 +44,7 @@ void panelMetaRow(QVBoxLayout* column, QWidget* parent, const char* key, const Q
     if (value.isEmpty()) return;
     auto* row = new QHBoxLayout;
     QLabel* name = admin_desk::plainLabel(parent, {}, label, false);
-    name->setFixedWidth(110);
+    name->setFixedWidth(125);  // the longest label, the route one, on one line
     name->setStyleSheet(QStringLiteral("color: #616161;"));
     QLabel* shown = admin_desk::plainLabel(parent, QStringLiteral("support_meta_") + QLatin1String(key), value);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
