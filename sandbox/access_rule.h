@@ -6,17 +6,19 @@ namespace nuvra::sandbox {
 
 // Who may call a route: nobody until it is declared, anyone (the named
 // public allow-list), any signed-in account, or one holding a right at the
-// scope the request names (its organization, narrowed by its facility).
+// scope the request names (its organization, narrowed by its facility), or
+// the platform administrator only.
 struct AccessRule {
-    enum class Kind { Undeclared, Public, SignedIn, Right };
+    enum class Kind { Undeclared, Public, SignedIn, Right, PlatformAdministrator };
     Kind kind = Kind::Undeclared;
     QString right;
 
     static AccessRule publicRoute() { return {Kind::Public, {}}; }
     static AccessRule signedIn() { return {Kind::SignedIn, {}}; }
     static AccessRule holding(const QString& right) { return {Kind::Right, right}; }
+    static AccessRule platformAdministrator() { return {Kind::PlatformAdministrator, {}}; }
 
-    // "public", "signed in", "right <name>" or "undeclared".
+    // "public", "signed in", "right <name>", "platform administrator" or "undeclared".
     QString describe() const;
     bool operator==(const AccessRule&) const = default;
 };

@@ -112,6 +112,8 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/my-work/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/notifications/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"), signedIn},
+            // Every ticket of the platform, with the reporters' addresses.
+            {Methods::Any, QStringLiteral("/api/v1/support/admin/"), AccessRule::platformAdministrator()},
             {Methods::Any, QStringLiteral("/api/v1/support/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/work-groups/"), signedIn},
             // Profile pictures: their owner and whoever shares an organization with him.
@@ -140,6 +142,7 @@ QString AccessRule::describe() const {
     case Kind::Public: return QStringLiteral("public");
     case Kind::SignedIn: return QStringLiteral("signed in");
     case Kind::Right: return QStringLiteral("right ") + right;
+    case Kind::PlatformAdministrator: return QStringLiteral("platform administrator");
     }
     return {};
 }

@@ -237,6 +237,7 @@ Caller RouteTable::admit(const SandboxRequest& request, ScopeRule scope, const A
     case AccessRule::Kind::Public: return guard.authorize(request, scope, params);
     case AccessRule::Kind::SignedIn: break;
     case AccessRule::Kind::Right: break;
+    case AccessRule::Kind::PlatformAdministrator: break;
     }
     // Only a public route goes without a token.
     scope.authenticated = true;
@@ -247,6 +248,15 @@ Caller RouteTable::admit(const SandboxRequest& request, ScopeRule scope, const A
             refusal = HttpReply::error(ApiError(403, QStringLiteral("PERMISSION_DENIED"),
                                                 QStringLiteral("This needs the right %1.").arg(rule.right),
                                                 Json{{"permission", rule.right.toStdString()}}));
+        }
+    }
+    if (rule.kind == AccessRule::Kind::PlatformAdministrator) {
+        if (!platformAdministratorCheck) {
+            throw ApiError(500, QStringLiteral("RIGHT_CHECK_MISSING"), QStringLiteral("No platform administrator check is set."));
+        }
+        if (!platformAdministratorCheck(caller)) {
+            refusal = HttpReply::error(
+                ApiError(403, QStringLiteral("PERMISSION_DENIED"), QStringLiteral("Only a platform administrator may do this.")));
         }
     }
     return caller;

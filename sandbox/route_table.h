@@ -109,6 +109,8 @@ struct RouteEntry {
 // Whether the caller holds the right at the caller's scope; records its own
 // refusals, which are answered rather than thrown so such records stay.
 using RightCheck = std::function<bool(const Caller& caller, const QString& right)>;
+// Whether the caller is the platform administrator; records its own refusals.
+using PlatformAdministratorCheck = std::function<bool(const Caller& caller)>;
 using HandlerFn = std::function<HttpReply(const SandboxRequest& request, const Caller& caller, const PathParams& params)>;
 
 // Routes requests to declarative collections and hand-written handlers.
@@ -138,6 +140,8 @@ public:
     // Decides the routes whose rule is a right; without one they answer 500.
     void setRightCheck(RightCheck check) { rightCheck = std::move(check); }
     bool hasRightCheck() const { return bool(rightCheck); }
+    // Decides the platform administrator's routes; without one they answer 500.
+    void setPlatformAdministratorCheck(PlatformAdministratorCheck check) { platformAdministratorCheck = std::move(check); }
 
 private:
     struct Handler {
@@ -175,6 +179,7 @@ private:
     std::vector<Handler> handlers;
     std::vector<Collection> collections;
     RightCheck rightCheck;
+    PlatformAdministratorCheck platformAdministratorCheck;
     std::vector<std::pair<QString, AccessRule>> localRules;
     AccessRule ruleFor(const QString& method, const QString& path) const;
 };

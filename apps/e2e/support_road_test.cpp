@@ -6,13 +6,27 @@
 // ticket under that number, its reporter from the token, and the picture's
 // bytes as they were on disk. The same form opens inside the laboratory from
 // its top bar's menu, and for the administrator inside the enterprise frame.
+// Neither account is offered the administrators' desk, and a desk built
+// under the technician's context refuses, as the stand-in does. The platform
+// administrator then finds the technician's ticket by its number, takes it in
+// hand (the counts follow), saves notes, opens its picture in the lightbox and
+// deletes it after confirming; each step is read back through the desk or the
+// stand-in's store.
 
 #include "apps/common/scaffold/page_host.h"
 #include "apps/e2e/road_fixture.h"
 #include "platform/common/json.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/network/http_exception.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/support/presentation/admin_support_tickets_screen.h"
+#include "platform/support/presentation/support_image_lightbox.h"
+#include "platform/support/presentation/support_ticket_detail_panel.h"
 
+#include <QListView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -21,12 +35,68 @@ namespace {
 using namespace nuvra::e2e;
 
 constexpr char kTechnician[] = "lab.technician@demo.nuvra.local";
+constexpr char kPlatformAdministrator[] = "platform.admin@demo.nuvra.local";
 
 class SupportRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
         useArtifacts("support/e2e");
+    }
+
+    // Whether the user menu `menuName` opens lists the entry; the menu closes again.
+    bool userMenuOffers(const QString& value, const char* menuName) {
+        auto* avatar = waitFor<QAbstractButton>(menuName, 10s);
+        if (avatar == nullptr) return false;
+        avatar->click();
+        QMenu* menu = nullptr;
+        waitUntil(
+            [&] {
+                for (QMenu* candidate : root()->window()->findChildren<QMenu*>()) {
+                    if (candidate->isVisible()) menu = candidate;
+                }
+                return menu != nullptr;
+            },
+            5s);
+        if (menu == nullptr) return false;
+        bool offered = false;
+        for (QAction* entry : menu->actions()) offered |= entry->objectName() == QStringLiteral("nuvra_user_menu_") + value;
+        menu->hide();
+        return offered;
+    }
+
+    // The stand-in's database, read only, as it stands.
+    QSqlDatabase openStore(const QString& connection) {
+        QSqlDatabase store = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        store.setDatabaseName(data.filePath(QStringLiteral("sandbox.sqlite")));
+        store.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        store.open();
+        return store;
+    }
+
+    QString pill(QWidget* desk, const char* key) {
+        auto* box = desk->findChild<QWidget*>(QStringLiteral("support_stat_") + QLatin1String(key));
+        auto* count = box ? box->findChild<QLabel*>(QStringLiteral("support_stat_count")) : nullptr;
+        return count ? count->text() : QString();
+    }
+
+    QString toastText() {
+        auto* toast = shownAnywhere<nuvra::design::NuvraToast>("");
+        return toast ? toast->message() : QString();
+    }
+
+    // The technician's ticket, searched by its number and opened in the panel.
+    void findAndOpen(nuvra::AdminSupportTicketsScreen* desk, const QString& number) {
+        auto* search = desk->findChild<nuvra::design::NuvraTextField*>(QStringLiteral("support_search"));
+        ASSERT_NE(search, nullptr);
+        type(search, number);
+        QTest::keyClick(search->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil(
+            [&] { return !desk->isLoading() && desk->tickets().size() == 1 && desk->tickets()[0].ticketNumber == number; }, 15s))
+            << desk->tickets().size();
+        QListView* list = desk->ticketList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        ASSERT_TRUE(waitUntil([&] { return desk->selectedTicket() && desk->selectedTicket()->ticketNumber == number; }, 5s));
     }
 };
 
@@ -39,6 +109,23 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
     auto* host = qobject_cast<nuvra::PageHost*>(home->parentWidget());
     ASSERT_NE(host, nullptr);
     const QString homeRoute = host->route();
+
+    // The technician is offered no desk; one built under that context refuses and
+    // loads nothing, and the stand-in refuses the account too.
+    EXPECT_FALSE(userMenuOffers(QStringLiteral("admin_support_tickets"), "homeUserMenu"));
+    EXPECT_TRUE(userMenuOffers(QStringLiteral("contact_support"), "homeUserMenu"));
+    {
+        nuvra::AdminSupportTicketsScreen refused;
+        EXPECT_TRUE(refused.showsRefusal());
+        EXPECT_EQ(refused.ticketList(), nullptr) << "nothing of the tickets is loaded";
+        std::optional<int> status;
+        try {
+            nuvra::testing::runTask(nuvra::SupportTicketService(nuvra::PlatformApiClient()).getAdminTickets(QString()));
+        } catch (const nuvra::HttpException& error) {
+            status = error.statusCode();
+        }
+        EXPECT_EQ(status, 403);
+    }
 
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("contact_support")));
     QPointer<QWidget> form = waitFor("support_ticket_create_screen");
@@ -87,10 +174,8 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
 
     // The stand-in's store, read as it stands.
     {
-        QSqlDatabase store = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("support_road"));
-        store.setDatabaseName(data.filePath(QStringLiteral("sandbox.sqlite")));
-        store.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        ASSERT_TRUE(store.open());
+        QSqlDatabase store = openStore(QStringLiteral("support_road"));
+        ASSERT_TRUE(store.isOpen());
         QSqlQuery ticket(store);
         ticket.prepare(QStringLiteral("SELECT id, document FROM support_tickets WHERE ticket_number = ?"));
         ticket.addBindValue(number.captured(0));
@@ -140,6 +225,100 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
     ASSERT_TRUE(frameShows(QStringLiteral("platform.support.create")));
     ASSERT_NE(waitFor("support_ticket_create_screen"), nullptr);
     screenshot("05_in_the_enterprise_frame");
+    EXPECT_FALSE(userMenuOffers(QStringLiteral("admin_support_tickets"), "enterpriseUserMenu"))
+        << "the organization's administrator is no platform superuser";
+
+    // The platform administrator works the ticket from the home menu's desk.
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "enterpriseUserMenu"));
+    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+    signInAs(QString::fromLatin1(kPlatformAdministrator));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("admin_support_tickets")));
+    QPointer<nuvra::AdminSupportTicketsScreen> desk = waitFor<nuvra::AdminSupportTicketsScreen>("admin_support_tickets_screen");
+    ASSERT_FALSE(desk.isNull());
+    ASSERT_TRUE(waitUntil([&] { return !desk->showsRefusal() && !desk->isLoading(); }, 15s));
+    EXPECT_GT(desk->tickets().size(), 1u) << "every ticket of the platform, the demo ones too";
+    const QString pendingBefore = pill(desk, "pending");
+    const QString inProgressBefore = pill(desk, "in_progress");
+    screenshot("06_desk");
+
+    findAndOpen(desk, number.captured(0));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(desk->selectedTicket()->userEmail, QString::fromLatin1(kTechnician));
+    chooseInDropdown("support_status_dropdown", {QStringLiteral("قيد المتابعة")});
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("تم تغيير حالة التذكرة إلى: قيد المتابعة"); }, 15s))
+        << toastText().toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return pill(desk, "pending").toInt() == pendingBefore.toInt() - 1 &&
+                   pill(desk, "in_progress").toInt() == inProgressBefore.toInt() + 1;
+        },
+        15s))
+        << pill(desk, "pending").toStdString() << " " << pill(desk, "in_progress").toStdString();
+
+    const QString notes = QStringLiteral("Reproduced; the fix ships with the next build.");
+    QPlainTextEdit* notesField = desk->detailPanel()->notesField()->textEdit();
+    notesField->setFocus();
+    notesField->clear();
+    QTest::keyClicks(notesField, notes);
+    clickMiddleOf(waitFor("btn_support_save_notes"));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("تم حفظ ملاحظات الإدارة بنجاح"); }, 15s));
+
+    // Read back: reloaded from the stand-in and opened again.
+    clickMiddleOf(waitFor("btn_support_desk_refresh"));
+    ASSERT_TRUE(waitUntil([&] { return !desk->isLoading(); }, 15s));
+    findAndOpen(desk, number.captured(0));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(desk->selectedTicket()->status, nuvra::SupportTicketStatus::inProgress);
+    EXPECT_EQ(desk->selectedTicket()->adminNotes, notes);
+    EXPECT_EQ(desk->detailPanel()->notesField()->textEdit()->toPlainText(), notes);
+    ASSERT_EQ(desk->selectedTicket()->attachments.size(), 1u);
+    screenshot("07_ticket_in_hand");
+
+    const QString tile = QStringLiteral("support_tile_") + desk->selectedTicket()->attachments[0].id;
+    QWidget* pictureTile = desk->findChild<QWidget*>(tile);
+    ASSERT_NE(pictureTile, nullptr);
+    auto* zoom = pictureTile->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_zoom"));
+    ASSERT_NE(zoom, nullptr);
+    zoom->click();
+    QPointer<nuvra::SupportImageLightbox> box;
+    ASSERT_TRUE(waitUntil([&] { return (box = root()->window()->findChild<nuvra::SupportImageLightbox*>()) != nullptr; }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return !box->isLoading(); }, 15s));
+    EXPECT_FALSE(box->hasFailed()) << "the picture loads from its signed address, without credentials";
+    screenshotOf(box, "08_picture_in_the_lightbox");
+    box->closeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return box.isNull() || !box->isVisible(); }, 5s));
+
+    clickMiddleOf(waitFor("btn_support_delete"));
+    auto* confirm = waitAnywhere<nuvra::design::NuvraConfirmationDialog>("");
+    ASSERT_NE(confirm, nullptr);
+    screenshotOf(confirm, "09_deletion_confirmation");
+    confirm->confirmButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("تم حذف البلاغ وملفاته نهائياً من السيرفر."); }, 15s));
+    EXPECT_FALSE(desk->selectedTicket().has_value()) << "the panel closed";
+    EXPECT_TRUE(desk->tickets().empty());
+
+    // Gone from the desk after a reload, and from the stand-in's store with its file.
+    clickMiddleOf(waitFor("btn_support_desk_refresh"));
+    ASSERT_TRUE(waitUntil([&] { return !desk->isLoading(); }, 15s));
+    EXPECT_TRUE(desk->tickets().empty());
+    screenshot("10_deleted");
+    {
+        QSqlDatabase store = openStore(QStringLiteral("support_road_deleted"));
+        ASSERT_TRUE(store.isOpen());
+        QSqlQuery ticket(store);
+        ticket.prepare(QStringLiteral("SELECT COUNT(*) FROM support_tickets WHERE ticket_number = ?"));
+        ticket.addBindValue(number.captured(0));
+        ASSERT_TRUE(ticket.exec() && ticket.next());
+        EXPECT_EQ(ticket.value(0).toInt(), 0);
+        QSqlQuery files(store);
+        ASSERT_TRUE(files.exec(QStringLiteral("SELECT COUNT(*) FROM support_attachments WHERE file_name = 'export-shot.png'")));
+        ASSERT_TRUE(files.next());
+        EXPECT_EQ(files.value(0).toInt(), 0);
+        store.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("support_road_deleted"));
 }
 
 }  // namespace

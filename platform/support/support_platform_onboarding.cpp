@@ -5,6 +5,7 @@
 #include "platform/design_system/support/design_services.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "platform/support/presentation/admin_support_tickets_screen.h"
 #include "platform/support/presentation/support_ticket_create_screen.h"
 
 namespace nuvra {
@@ -41,6 +42,10 @@ void SupportPlatformOnboarding::registerScreens() {
 
     design::designServices().openSupportTicketForm = [](QWidget* context) {
         fireAndForget(SupportTicketCreateScreen::show(context), QStringLiteral("contact-us form"));
+    };
+    // The menu offers it only to platform superusers; the desk asks again.
+    design::designServices().openAdminSupportTickets = [](QWidget* context) {
+        fireAndForget(AdminSupportTicketsScreen::open(context), QStringLiteral("support desk"));
     };
 }
 

@@ -3,9 +3,11 @@
 #include "core/workspace/nuvra_application_sdk.h"
 #include "core/workspace/screen_runtime_registry.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "platform/support/presentation/admin_support_tickets_screen.h"
 #include "platform/support/presentation/support_ticket_create_screen.h"
 #include "testing/run_task.h"
 
@@ -108,6 +110,25 @@ TEST_F(SupportOnboarding, TheAvatarMenuEntryOpensTheForm) {
     ASSERT_TRUE(waitUntil([&] { return !pushed.empty(); }));
     ASSERT_FALSE(pushed.back().isNull());
     EXPECT_EQ(pushed.back()->pageRouteSent(), QStringLiteral("Mobile / Desktop"));
+}
+
+TEST_F(SupportOnboarding, TheAvatarMenuDeskEntryPushesTheDeskAsAPage) {
+    EXPECT_FALSE(design::designServices().openAdminSupportTickets) << "no desk entry before the desk is registered";
+    SupportPlatformOnboarding::registerScreens();
+    ASSERT_TRUE(design::designServices().openAdminSupportTickets);
+    std::vector<QPointer<AdminSupportTicketsScreen>> desks;
+    PlatformRoutingService::setFullPagePusher([&](QWidget*, QWidget* page) -> QCoro::Task<> {
+        desks.push_back(qobject_cast<AdminSupportTicketsScreen*>(page));
+        page->deleteLater();
+        co_return;
+    });
+    // Without a superuser's context the desk it pushes refuses and loads nothing.
+    PlatformIdentityRuntime::instance().currentContextNotifier.setValue(std::nullopt);
+    QWidget origin;
+    design::designServices().openAdminSupportTickets(&origin);
+    ASSERT_TRUE(waitUntil([&] { return !desks.empty(); }));
+    ASSERT_FALSE(desks.back().isNull());
+    EXPECT_TRUE(desks.back()->showsRefusal());
 }
 
 }  // namespace

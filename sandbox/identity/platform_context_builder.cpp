@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/theme/appearance_store.h"
 
@@ -159,7 +160,9 @@ Json buildRuntimeContext(SandboxServer& server, const UserAccount& user, const C
             department = row->id;
         }
     }
-    const bool superuser = access.bypass;
+    // Only the platform administrator is a superuser; an organization
+    // administrator's bypass covers that organization's screens alone.
+    const bool superuser = access.roleCodes.contains(security::platformAdminRoleCode);
     Json permissions = Json::array();
     for (const QString& p : access.permissions) permissions.push_back(p.toStdString());
 

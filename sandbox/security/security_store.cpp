@@ -349,6 +349,12 @@ void recordAudit(SandboxServer& server, const Caller& caller, const QString& act
 void installRightCheck(SandboxServer& server) {
     if (server.routes().hasRightCheck()) return;
     SandboxServer* s = &server;
+    server.routes().setPlatformAdministratorCheck([s](const Caller& caller) {
+        if (isPlatformAdministrator(*s, caller)) return true;
+        recordAudit(*s, caller, QStringLiteral("AUTHORIZATION_DENIED"),
+                    Json{{"resource_key", "platform.administrator"}, {"decision", "DENIED"}});
+        return false;
+    });
     server.routes().setRightCheck([s](const Caller& caller, const QString& right) {
         if (accessAt(*s, caller.user.id, caller.organization, caller.facility).holds(right)) return true;
         recordAudit(*s, caller, QStringLiteral("AUTHORIZATION_DENIED"),

@@ -22,6 +22,7 @@ using testsupport::HttpClient;
 using testsupport::HttpResult;
 
 const QString rightlessStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+const QString organizationAdministratorId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
 const QString outsiderId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa01");
 
 QString concretePath(const QString& pattern) {
@@ -83,7 +84,9 @@ protected:
                 {"another organization's member", outsiderId, demo::laboratoryFacilityId, route.organizationScoped},
                 // At the student's own facility, so only the right refuses.
                 {"a member without the right", rightlessStudentId, demo::educationFacilityId,
-                 route.rule.kind == AccessRule::Kind::Right},
+                 route.rule.kind == AccessRule::Kind::Right || route.rule.kind == AccessRule::Kind::PlatformAdministrator},
+                {"the organization's administrator", organizationAdministratorId, demo::laboratoryFacilityId,
+                 route.rule.kind == AccessRule::Kind::PlatformAdministrator},
             };
             for (const Who& who : callers) {
                 if (!who.applies) continue;

@@ -1,6 +1,8 @@
 #include "sandbox/support/support_endpoints.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
+#include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 
@@ -25,6 +27,7 @@ protected:
     SupportStandIn() : server(testsupport::quickSettings()) {
         server.database().setClock([this] { return now; });
         registerIdentityEndpoints(server);
+        registerEnterpriseEndpoints(server);
         registerSupportEndpoints(server);
         port = server.listen();
         client.setPort(port);
@@ -157,6 +160,199 @@ TEST_F(SupportStandIn, BadTicketsAreRefusedWithTheirReason) {
     for (const Row& row : rows) EXPECT_EQ(uploadForm(client, support::ticketsPath, row.form).status, row.status) << row.name;
 
     EXPECT_EQ(uploadForm(anonymous, support::ticketsPath, validForm()).status, 401);
+}
+
+// The desk's calls, as the platform administrator unless told otherwise.
+class SupportAdministration : public SupportStandIn {
+protected:
+    SupportAdministration() { actAs(enterprise::platformAdminId); }
+
+    void actAs(const QString& userId) {
+        admin.setPort(port);
+        admin.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
+        admin.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    }
+
+    Json file(const QByteArray& title, const char* type = "SUGGESTION") {
+        auto form = ticketForm(title);
+        form[0].data = type;
+        const auto answer = uploadForm(client, support::ticketsPath, form);
+        EXPECT_EQ(answer.status, 201) << answer.body.toStdString();
+        return answer.json();
+    }
+
+    QStringList titlesOf(const QString& query) {
+        const auto answer = admin.get(support::adminTicketsPath + query);
+        EXPECT_EQ(answer.status, 200) << query.toStdString() << " " << answer.body.toStdString();
+        QStringList titles;
+        for (const Json& ticket : answer.json()) titles.append(toQString(ticket["title"].get<std::string>()));
+        return titles;
+    }
+
+    HttpClient admin;
+};
+
+const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+
+TEST_F(SupportAdministration, OnlyThePlatformAdministratorReachesTheDeskAndOnlyItIsASuperuser) {
+    const Json ticket = file("Export fails");
+    const QString one = support::adminTicketsPath + toQString(ticket["id"].get<std::string>()) + u'/';
+    struct Who {
+        const char* name;
+        QString userId;
+        int status;
+        bool superuser;
+    };
+    const Who rows[] = {{"platform administrator", enterprise::platformAdminId, 200, true},
+                        {"organization administrator", kAdmin, 403, false},
+                        {"technician", kTechnician, 403, false}};
+    for (const Who& who : rows) {
+        actAs(who.userId);
+        EXPECT_EQ(admin.get(support::adminTicketsPath).status, who.status) << who.name;
+        EXPECT_EQ(admin.get(support::adminStatsPath).status, who.status) << who.name;
+        EXPECT_EQ(admin.patch(one, Json{{"admin_notes", "seen"}}).status, who.status) << who.name;
+        const Json context = admin.get(QStringLiteral("/api/v1/identity/context/")).json();
+        EXPECT_EQ(context["runtime_context"]["identity"]["is_superuser"], who.superuser) << who.name << " " << context.dump();
+    }
+    actAs(kTechnician);
+    EXPECT_EQ(admin.del(one).status, 403);
+    actAs(enterprise::platformAdminId);
+    EXPECT_EQ(admin.del(one).status, 204) << "the refused deletion left the ticket in place";
+}
+
+TEST_F(SupportAdministration, TheListFiltersAndSearchesEveryTicketNewestFirst) {
+    const QStringList demo = titlesOf({});
+    ASSERT_FALSE(demo.isEmpty()) << "demo tickets";
+    file("Older suggestion");
+    now = now.addSecs(60);
+    const Json bug = file("Newer 100% bug_report", "BUG");
+    now = now.addSecs(60);
+    file("Newest inquiry", "INQUIRY");
+    const QString number = toQString(bug["ticket_number"].get<std::string>());
+    struct Row {
+        QString query;
+        QStringList titles;  // the first ones, in order
+        int count;
+    };
+    const Row rows[] = {
+        {{}, {"Newest inquiry", "Newer 100% bug_report", "Older suggestion"}, int(demo.size()) + 3},
+        {QStringLiteral("?search=") + number, {"Newer 100% bug_report"}, 1},
+        {QStringLiteral("?search=100%25"), {"Newer 100% bug_report"}, 1},
+        {QStringLiteral("?search=%25"), {"Newer 100% bug_report"}, 1},
+        {QStringLiteral("?search=0%25%25"), {}, 0},
+        {QStringLiteral("?search=_"), {"Newer 100% bug_report"}, 1},
+        {QStringLiteral("?search=LAB.TECHNICIAN%40demo"), {"Newest inquiry", "Newer 100% bug_report", "Older suggestion"}, -1},
+        {QStringLiteral("?type=BUG&search=newer"), {"Newer 100% bug_report"}, 1},
+        {QStringLiteral("?type=INQUIRY&status=PENDING"), {"Newest inquiry"}, -1},
+        {QStringLiteral("?status=RESOLVED&type=SUGGESTION&search=Older"), {}, 0},
+        {QStringLiteral("?search=')%20OR%201=1%20--"), {}, 0},
+    };
+    for (const Row& row : rows) {
+        const QStringList titles = titlesOf(row.query);
+        if (row.count >= 0) {
+            EXPECT_EQ(titles.size(), row.count) << row.query.toStdString();
+        }
+        EXPECT_EQ(titles.mid(0, row.titles.size()), row.titles) << row.query.toStdString();
+    }
+    for (const QString& title : titlesOf(QStringLiteral("?status=PENDING&type=INQUIRY"))) {
+        EXPECT_FALSE(title.startsWith(QStringLiteral("Older"))) << title.toStdString();
+    }
+}
+
+TEST_F(SupportAdministration, StatsCountEveryTicketAndFollowChanges) {
+    const Json before = admin.get(support::adminStatsPath).json();
+    for (const char* key : {"total", "pending", "in_progress", "resolved", "rejected", "bugs", "suggestions"}) {
+        EXPECT_GT(before[key].get<int>(), 0) << key << ": the demo tickets cover every status and type";
+    }
+    EXPECT_EQ(before["total"], before["pending"].get<int>() + before["in_progress"].get<int>() + before["resolved"].get<int>() +
+                                   before["rejected"].get<int>());
+    const Json bug = file("Something broke", "BUG");
+    const QString one = support::adminTicketsPath + toQString(bug["id"].get<std::string>()) + u'/';
+    ASSERT_EQ(admin.patch(one, Json{{"status", "RESOLVED"}}).status, 200);
+    const Json after = admin.get(support::adminStatsPath).json();
+    EXPECT_EQ(after["total"], before["total"].get<int>() + 1);
+    EXPECT_EQ(after["bugs"], before["bugs"].get<int>() + 1);
+    EXPECT_EQ(after["resolved"], before["resolved"].get<int>() + 1);
+    EXPECT_EQ(after["pending"], before["pending"]);
+    ASSERT_EQ(admin.del(one).status, 204);
+    EXPECT_EQ(admin.get(support::adminStatsPath).json(), before);
+}
+
+TEST_F(SupportAdministration, UpdatesChangeOnlyWhatTheySendAndRefuseUnknownStatuses) {
+    const Json ticket = file("Export fails");
+    const QString one = support::adminTicketsPath + toQString(ticket["id"].get<std::string>()) + u'/';
+    now = now.addSecs(60);
+    const Json moved = admin.patch(one, Json{{"status", "IN_PROGRESS"}}).json();
+    EXPECT_EQ(moved["status"], "IN_PROGRESS");
+    EXPECT_EQ(moved["status_label"], "قيد المتابعة");
+    EXPECT_EQ(moved["admin_notes"], "");
+    EXPECT_TRUE(moved["resolved_at"].is_null());
+    EXPECT_NE(moved["updated_at"], ticket["updated_at"]);
+    const Json noted = admin.patch(one, Json{{"admin_notes", "  fix in 2.1  "}}).json();
+    EXPECT_EQ(noted["admin_notes"], "  fix in 2.1  ") << "kept as sent";
+    EXPECT_EQ(noted["status"], "IN_PROGRESS");
+    const Json resolved = admin.patch(one, Json{{"status", "RESOLVED"}}).json();
+    EXPECT_FALSE(resolved["resolved_at"].is_null());
+    EXPECT_EQ(resolved["admin_notes"], "  fix in 2.1  ");
+    EXPECT_EQ(admin.patch(one, Json{{"admin_notes", ""}}).json()["admin_notes"], "");
+
+    struct Row {
+        Json body;
+        int status;
+    };
+    const Row rows[] = {{Json{{"status", "CLOSED"}}, 400},
+                        {Json{{"status", "resolved"}}, 400},
+                        {Json{{"status", nullptr}}, 400},
+                        {Json{{"admin_notes", 5}}, 400},
+                        {Json::array(), 400}};
+    for (const Row& row : rows) EXPECT_EQ(admin.patch(one, row.body).status, row.status) << row.body.dump();
+    const Json found =
+        admin.get(support::adminTicketsPath + QStringLiteral("?search=") + toQString(ticket["ticket_number"].get<std::string>()))
+            .json();
+    ASSERT_EQ(found.size(), 1u);
+    const Json& stored = found[0];
+    EXPECT_EQ(stored["status"], "RESOLVED") << "refused updates changed nothing";
+    EXPECT_EQ(admin.patch(support::adminTicketsPath + QStringLiteral("unknown/"), Json{{"status", "PENDING"}}).status, 404);
+}
+
+TEST_F(SupportAdministration, DeletingATicketTakesItsFilesWithIt) {
+    auto form = validForm();
+    form.push_back({"attachments", "shot.png", kPng});
+    const Json ticket = uploadForm(client, support::ticketsPath, form).json();
+    const QString view = toQString(ticket["attachments"][0]["view_url"].get<std::string>());
+    ASSERT_EQ(anonymous.get(view).status, 200);
+    const QString one = support::adminTicketsPath + toQString(ticket["id"].get<std::string>()) + u'/';
+    const auto deleted = admin.del(one);
+    EXPECT_EQ(deleted.status, 204);
+    EXPECT_TRUE(deleted.body.isEmpty());
+    EXPECT_EQ(anonymous.get(view).status, 404) << "the signed address outlives the file";
+    EXPECT_EQ(admin.del(one).status, 404);
+    EXPECT_FALSE(titlesOf({}).contains(QStringLiteral("Export fails")));
+}
+
+TEST_F(SupportAdministration, TheDemoTicketsComeFromSeveralAccountsAndOneCarriesThreeKindsOfFile) {
+    const Json tickets = admin.get(support::adminTicketsPath).json();
+    QStringList reporters, statuses, types;
+    const Json* withFiles = nullptr;
+    for (const Json& ticket : tickets) {
+        reporters.append(toQString(ticket["user_email"].get<std::string>()));
+        statuses.append(toQString(ticket["status"].get<std::string>()));
+        types.append(toQString(ticket["ticket_type"].get<std::string>()));
+        if (!ticket["attachments"].empty()) withFiles = &ticket;
+    }
+    reporters.removeDuplicates();
+    EXPECT_GE(reporters.size(), 3);
+    for (const char* status : {"PENDING", "IN_PROGRESS", "RESOLVED", "REJECTED"}) EXPECT_TRUE(statuses.contains(status));
+    for (const char* type : {"BUG", "SUGGESTION", "INQUIRY"}) EXPECT_TRUE(types.contains(type));
+    ASSERT_NE(withFiles, nullptr);
+    QStringList served;
+    for (const Json& file : (*withFiles)["attachments"]) {
+        const auto bytes = anonymous.get(toQString(file["view_url"].get<std::string>()));
+        EXPECT_EQ(bytes.status, 200);
+        EXPECT_EQ(bytes.body.size(), file["file_size"].get<int>());
+        served.append(QString::fromLatin1(bytes.header("content-type")));
+    }
+    EXPECT_EQ(served, (QStringList{"image/png", "application/pdf", "audio/wav"}));
 }
 
 }  // namespace

@@ -1,0 +1,628 @@
+#include "platform/support/presentation/admin_support_tickets_screen.h"
+
+#include "platform/common/async.h"
+#include "platform/common/error_text.h"
+#include "platform/common/ui/desktop_external_opener.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/routing/service/platform_routing_service.h"
+#include "platform/support/presentation/admin_desk_rules.h"
+#include "platform/support/presentation/admin_desk_texts.h"
+#include "platform/support/presentation/admin_desk_widgets.h"
+#include "platform/support/presentation/support_image_lightbox.h"
+#include "platform/support/presentation/support_ticket_card_delegate.h"
+#include "platform/support/presentation/support_ticket_detail_panel.h"
+#include "platform/support/presentation/support_ticket_list_model.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvra {
+
+namespace {
+
+enum DeskContentPage { kDeskLoadingPage, kDeskErrorPage, kDeskEmptyPage, kDeskListPage };
+
+QWidget* deskAppBar(QWidget* parent, const QString& title, QWidget* action) {
+    const design::ControlTheme theme = design::controlThemeFor(parent);
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("support_desk_app_bar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 10, 12, 10);
+    row->setSpacing(10);
+    auto* icon = new design::IconView(bar);
+    icon->setIcon(QStringLiteral("admin_panel_settings"), 22, theme.primary);
+    QColor tint = theme.primary;
+    tint.setAlpha(30);
+    icon->setDisc(tint, 6);
+    row->addWidget(icon);
+    QLabel* label = admin_desk::heading(bar, title, 18);
+    label->setObjectName(QStringLiteral("support_desk_title"));
+    row->addWidget(label, 1);
+    if (action) row->addWidget(action);
+    return bar;
+}
+
+QFrame* deskLine(QWidget* parent, QFrame::Shape shape) {
+    auto* made = new QFrame(parent);
+    made->setFrameShape(shape);
+    made->setFrameShadow(QFrame::Plain);
+    return made;
+}
+
+}  // namespace
+
+QCoro::Task<> AdminSupportTicketsScreen::open(QWidget* context) {
+    auto pushing = PlatformRoutingService::pushPage(context, new AdminSupportTicketsScreen());
+    co_await std::move(pushing);
+}
+
+AdminSupportTicketsScreen::AdminSupportTicketsScreen(AdminSupportTicketsScreenParams params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)) {
+    setObjectName(QStringLiteral("admin_support_tickets_screen"));
+    setLayoutDirection(Qt::RightToLeft);
+    if (!params_.images) params_.images = std::shared_ptr<design::ImageLoader>(&design::ImageLoader::shared(), [](auto*) {});
+    if (!params_.opener) params_.opener = std::make_shared<DesktopExternalOpener>();
+    service_ = std::make_shared<SupportTicketService>(params_.makeService ? params_.makeService()
+                                                                          : SupportTicketService(PlatformApiClient()));
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    setAutoFillBackground(true);
+    QPalette canvas = palette();
+    canvas.setColor(QPalette::Window, theme.canvas);
+    setPalette(canvas);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    pages_ = new QStackedWidget(this);
+    root->addWidget(pages_);
+    buildRefusal();
+    connect(&PlatformIdentityRuntime::instance().currentContextNotifier, &NotifierSignal::changed, this, [this] { applyGate(); });
+    applyGate();
+}
+
+AdminSupportTicketsScreen::~AdminSupportTicketsScreen() {
+    // Only a recording this desk plays; another screen's goes on.
+    if (currentRecording_) fireAndForget(TaskVoiceMedia().stopPlayback(), QStringLiteral("support desk voice"));
+}
+
+bool AdminSupportTicketsScreen::showsRefusal() const { return pages_->currentWidget() == refusal_; }
+
+const std::vector<SupportTicketDTO>& AdminSupportTicketsScreen::tickets() const {
+    static const std::vector<SupportTicketDTO> none;
+    return model_ ? model_->tickets() : none;
+}
+
+// The gate is asked again whenever the context changes; the first load
+// waits until it passes.
+void AdminSupportTicketsScreen::applyGate() {
+    if (!admin_desk::gateOpens(PlatformIdentityRuntime::instance().currentContext())) {
+        pages_->setCurrentWidget(refusal_);
+        return;
+    }
+    if (!desk_) buildDesk();
+    pages_->setCurrentWidget(desk_);
+    if (!loadedOnce_) {
+        loadedOnce_ = true;
+        loadData();
+    }
+}
+
+void AdminSupportTicketsScreen::buildRefusal() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    refusal_ = new QWidget(pages_);
+    refusal_->setObjectName(QStringLiteral("support_desk_refusal"));
+    auto* column = new QVBoxLayout(refusal_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(deskAppBar(refusal_, desk_text::refusalTitle, nullptr));
+    column->addStretch(1);
+    auto* icon = new design::IconView(refusal_);
+    icon->setIcon(QStringLiteral("gpp_bad"), 80, theme.error);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    QLabel* lineOne = admin_desk::heading(refusal_, desk_text::refusalLine, 16);
+    lineOne->setAlignment(Qt::AlignCenter);
+    column->addWidget(lineOne);
+    QLabel* lineTwo = admin_desk::plainLabel(refusal_, {}, desk_text::refusalDetail);
+    lineTwo->setAlignment(Qt::AlignCenter);
+    column->addWidget(lineTwo);
+    auto* back = new design::NuvraButton({.label = desk_text::backHome,
+                                          .onPressed =
+                                              [this] {
+                                                  if (const auto& goBack = design::designServices().goBack) goBack(this);
+                                              }},
+                                         refusal_);
+    back->setObjectName(QStringLiteral("btn_support_desk_back"));
+    column->addSpacing(12);
+    column->addWidget(back, 0, Qt::AlignHCenter);
+    column->addStretch(2);
+    pages_->addWidget(refusal_);
+}
+
+void AdminSupportTicketsScreen::buildDesk() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    desk_ = new QWidget(pages_);
+    desk_->setObjectName(QStringLiteral("support_desk"));
+    auto* column = new QVBoxLayout(desk_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* refresh = new design::GlyphButton({.icon = QStringLiteral("refresh"),
+                                             .iconSize = 22,
+                                             .color = theme.onSurface,
+                                             .tooltip = desk_text::refresh,
+                                             .onPressed = [this] { loadData(); }},
+                                            desk_);
+    refresh->setObjectName(QStringLiteral("btn_support_desk_refresh"));
+    column->addWidget(deskAppBar(desk_, desk_text::title, refresh));
+    column->addWidget(deskLine(desk_, QFrame::HLine));
+
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(0);
+    auto* listPane = new QWidget(desk_);
+    listPane->setObjectName(QStringLiteral("support_list_pane"));
+    auto* listColumn = new QVBoxLayout(listPane);
+    listColumn->setContentsMargins(16, 12, 16, 0);
+    listColumn->setSpacing(10);
+
+    // Stats bar: wraps onto further lines when the pane is narrow.
+    auto* stats = new QWidget(listPane);
+    stats->setObjectName(QStringLiteral("support_stats_bar"));
+    auto* flow = new design::FlowLayout(stats, 8, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (const admin_desk::StatPill& pill : admin_desk::statPills({})) {
+        auto* box = new QFrame(stats);
+        box->setObjectName(QStringLiteral("support_stat_") + pill.key);
+        QColor fill = pill.color;
+        fill.setAlpha(22);
+        QColor outline = pill.color;
+        outline.setAlpha(70);
+        box->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 14px; }")
+                               .arg(box->objectName(), fill.name(QColor::HexArgb), outline.name(QColor::HexArgb)));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(12, 4, 6, 4);
+        row->setSpacing(8);
+        QLabel* name = admin_desk::plainLabel(box, {}, pill.text, false);
+        name->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(pill.color.name()));
+        QLabel* count = admin_desk::plainLabel(box, QStringLiteral("support_stat_count"), QStringLiteral("0"), false);
+        count->setAlignment(Qt::AlignCenter);
+        count->setMinimumWidth(22);
+        count->setStyleSheet(
+            QStringLiteral("color: white; background: %1; border-radius: 9px; padding: 1px 6px;").arg(pill.color.name()));
+        row->addWidget(name);
+        row->addWidget(count);
+        flow->addWidget(box);
+        pillCounts_.emplace_back(pill.key, count);
+    }
+    listColumn->addWidget(stats);
+    listColumn->addWidget(buildFilterToolbar(listPane));
+    listColumn->addWidget(deskLine(listPane, QFrame::HLine));
+
+    content_ = new QStackedWidget(listPane);
+    content_->setObjectName(QStringLiteral("support_content"));
+    auto* loadingPage = new QWidget(content_);
+    auto* loadingColumn = new QVBoxLayout(loadingPage);
+    auto* spinner = new design::NuvraSpinner(32, loadingPage);
+    spinner->setObjectName(QStringLiteral("support_loading"));
+    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    content_->addWidget(loadingPage);
+
+    auto* errorPage = new QWidget(content_);
+    auto* errorColumn = new QVBoxLayout(errorPage);
+    errorColumn->addStretch(1);
+    errorText_ = admin_desk::plainLabel(errorPage, QStringLiteral("support_load_error"));
+    errorText_->setAlignment(Qt::AlignCenter);
+    QPalette red = errorText_->palette();
+    red.setColor(QPalette::WindowText, theme.error);
+    errorText_->setPalette(red);
+    errorColumn->addWidget(errorText_);
+    auto* retry = new design::NuvraButton({.label = desk_text::retry, .onPressed = [this] { loadData(); }}, errorPage);
+    retry->setObjectName(QStringLiteral("btn_support_retry"));
+    errorColumn->addWidget(retry, 0, Qt::AlignHCenter);
+    errorColumn->addStretch(1);
+    content_->addWidget(errorPage);
+
+    auto* empty = new design::NuvraEmptyState({.title = desk_text::noTickets, .icon = QStringLiteral("inbox")}, content_);
+    empty->setObjectName(QStringLiteral("support_empty"));
+    content_->addWidget(empty);
+
+    model_ = new SupportTicketListModel(this);
+    list_ = new QListView(content_);
+    list_->setObjectName(QStringLiteral("support_ticket_list"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new SupportTicketCardDelegate(list_));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setUniformItemSizes(true);
+    list_->setMouseTracking(true);
+    list_->viewport()->setAutoFillBackground(false);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { tapTicket(index.row()); });
+    content_->addWidget(list_);
+    listColumn->addWidget(content_, 1);
+    panes->addWidget(listPane, 6);
+
+    panelPane_ = new QWidget(desk_);
+    panelPane_->setObjectName(QStringLiteral("support_detail_pane"));
+    auto* panelRow = new QHBoxLayout(panelPane_);
+    panelRow->setContentsMargins(0, 0, 0, 0);
+    panelRow->setSpacing(0);
+    panelRow->addWidget(deskLine(panelPane_, QFrame::VLine));
+    SupportTicketDetailPanel::Actions actions;
+    actions.remove = [this] { deleteSelectedTicket(); };
+    actions.close = [this] { closeDetail(); };
+    actions.changeStatus = [this](SupportTicketStatus status) { updateTicketStatus(status); };
+    actions.saveNotes = [this](QString notes) { saveAdminNotes(std::move(notes)); };
+    actions.showImage = [this](QString address, QString name) { showImageLightbox(address, name); };
+    actions.openExternally = [this](QString address) { params_.opener->openUrl(QUrl(address)); };
+    actions.toggleRecording = [this](SupportTicketAttachmentDTO attachment) { toggleAudioPlayback(attachment); };
+    panel_ = new SupportTicketDetailPanel(params_.images, std::move(actions), panelPane_);
+    panelRow->addWidget(panel_, 1);
+    panelPane_->hide();
+    panes->addWidget(panelPane_, 5);
+    column->addLayout(panes, 1);
+    pages_->addWidget(desk_);
+    renderChips();
+    renderContent();
+}
+
+QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
+    auto* toolbar = new QWidget(parent);
+    toolbar->setObjectName(QStringLiteral("support_filter_toolbar"));
+    auto* column = new QVBoxLayout(toolbar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* searchRow = new QHBoxLayout;
+    search_ = new design::NuvraTextField({.hint = desk_text::searchHint,
+                                          .prefixIcon = QStringLiteral("search"),
+                                          .suffixIcon = QStringLiteral("clear"),
+                                          .onSuffixTap =
+                                              [this] {
+                                                  search_->lineEdit()->clear();
+                                                  search_->suffixAction()->setVisible(false);
+                                                  loadData();
+                                              },
+                                          .onSubmitted = [this](const QString&) { loadData(); }},
+                                         toolbar);
+    search_->setObjectName(QStringLiteral("support_search"));
+    search_->suffixAction()->setVisible(false);
+    connect(search_->lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& typed) { search_->suffixAction()->setVisible(!typed.isEmpty()); });
+    searchRow->addWidget(search_, 1);
+    auto* searchButton = new design::NuvraButton(
+        {.label = desk_text::search, .onPressed = [this] { loadData(); }, .variant = design::NuvraButtonVariant::secondary},
+        toolbar);
+    searchButton->setObjectName(QStringLiteral("btn_support_search"));
+    searchRow->addWidget(searchButton, 0, Qt::AlignBottom);
+    column->addLayout(searchRow);
+
+    auto* scroller = new QScrollArea(toolbar);
+    scroller->setObjectName(QStringLiteral("support_filter_chips"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* chips = new QWidget(scroller);
+    auto* row = new QHBoxLayout(chips);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(6);
+    const auto chip = [&](const QString& name, const QString& label) {
+        auto* made = new design::NuvraChip(label, design::NuvraChipKind::choice, chips);
+        made->setObjectName(name);
+        row->addWidget(made);
+        return made;
+    };
+    row->addWidget(admin_desk::heading(chips, desk_text::statusLabel, 13));
+    auto* allStatuses = chip(QStringLiteral("support_chip_status_all"), desk_text::all);
+    connect(allStatuses, &QAbstractButton::clicked, this, [this] { chooseStatusFilter(std::nullopt); });
+    statusChips_.emplace_back(std::nullopt, allStatuses);
+    for (SupportTicketStatus status : kSupportTicketStatuses) {
+        auto* made = chip(QStringLiteral("support_chip_status_") + wireCode(status), arabicLabel(status));
+        connect(made, &QAbstractButton::clicked, this, [this, status] { chooseStatusFilter(status); });
+        statusChips_.emplace_back(status, made);
+    }
+    row->addSpacing(16);
+    row->addWidget(admin_desk::heading(chips, desk_text::typeLabel, 13));
+    auto* allTypes = chip(QStringLiteral("support_chip_type_all"), desk_text::all);
+    connect(allTypes, &QAbstractButton::clicked, this, [this] { chooseTypeFilter(std::nullopt); });
+    typeChips_.emplace_back(std::nullopt, allTypes);
+    for (SupportTicketType type : kSupportTicketTypes) {
+        auto* made = chip(QStringLiteral("support_chip_type_") + wireCode(type), emoji(type) + u' ' + arabicLabel(type));
+        connect(made, &QAbstractButton::clicked, this, [this, type] { chooseTypeFilter(type); });
+        typeChips_.emplace_back(type, made);
+    }
+    row->addStretch(1);
+    scroller->setWidget(chips);
+    scroller->setFixedHeight(chips->sizeHint().height() + 14);
+    column->addWidget(scroller);
+    return toolbar;
+}
+
+// --- Loading ---
+
+void AdminSupportTicketsScreen::loadData() {
+    if (!desk_) return;
+    loading_ = true;
+    error_.reset();
+    renderContent();
+    const quint64 generation = ++loadGeneration_;
+    std::optional<QString> status;
+    if (statusFilter_) status = wireCode(*statusFilter_);
+    std::optional<QString> type;
+    if (typeFilter_) type = wireCode(*typeFilter_);
+    fireAndForget(loading(generation, search_->text(), status, type), QStringLiteral("support desk load"));
+}
+
+QCoro::Task<> AdminSupportTicketsScreen::loading(quint64 generation, QString search, std::optional<QString> status,
+                                                 std::optional<QString> type) {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    const std::shared_ptr<SupportTicketService> service = service_;
+    auto listing = service->getAdminTickets(std::move(search), std::move(status), std::move(type));
+    auto counting = service->getAdminStats();
+    std::optional<std::vector<SupportTicketDTO>> tickets;
+    std::optional<QString> failure;
+    try {
+        tickets = co_await std::move(listing);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    QMap<QString, qint64> stats = co_await std::move(counting);
+    // An overtaken load, or one that ends after the desk closed, writes nothing.
+    if (!self || generation != loadGeneration_) co_return;
+    loading_ = false;
+    if (failure) {
+        error_ = desk_text::loadFailed + *failure;
+    } else {
+        model_->setTickets(std::move(*tickets));
+        stats_ = std::move(stats);
+    }
+    renderStats();
+    renderContent();
+}
+
+void AdminSupportTicketsScreen::chooseStatusFilter(std::optional<SupportTicketStatus> status) {
+    statusFilter_ = status;
+    renderChips();
+    loadData();
+}
+
+void AdminSupportTicketsScreen::chooseTypeFilter(std::optional<SupportTicketType> type) {
+    typeFilter_ = type;
+    renderChips();
+    loadData();
+}
+
+// --- Drawing ---
+
+void AdminSupportTicketsScreen::renderStats() {
+    const std::vector<admin_desk::StatPill> pills = admin_desk::statPills(stats_);
+    for (std::size_t i = 0; i < pills.size() && i < pillCounts_.size(); ++i)
+        pillCounts_[i].second->setText(QString::number(pills[i].count));
+}
+
+void AdminSupportTicketsScreen::renderChips() {
+    for (const auto& [value, chip] : statusChips_) chip->setSelected(value == statusFilter_);
+    for (const auto& [value, chip] : typeChips_) chip->setSelected(value == typeFilter_);
+}
+
+void AdminSupportTicketsScreen::renderContent() {
+    if (!content_) return;
+    if (loading_) {
+        content_->setCurrentIndex(kDeskLoadingPage);
+    } else if (error_) {
+        errorText_->setText(*error_);
+        content_->setCurrentIndex(kDeskErrorPage);
+    } else if (model_->rowCount() == 0) {
+        content_->setCurrentIndex(kDeskEmptyPage);
+    } else {
+        content_->setCurrentIndex(kDeskListPage);
+    }
+}
+
+void AdminSupportTicketsScreen::renderPanel(bool refillNotes) {
+    model_->setSelectedId(selected_ ? selected_->id : QString());
+    panelPane_->setVisible(selected_.has_value());
+    if (selected_) panel_->showTicket(*selected_, refillNotes);
+}
+
+void AdminSupportTicketsScreen::renderRecording() {
+    if (panel_) panel_->showRecording(currentRecording_, recordingFetch_);
+}
+
+// --- Selection ---
+
+void AdminSupportTicketsScreen::tapTicket(int row) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    if (currentRecording_) {
+        fireAndForget(voice_.stopPlayback(), QStringLiteral("support desk voice"));
+        forgetRecording();
+    }
+    const bool another = !selected_ || selected_->id != model_->ticketAt(row).id;
+    selected_ = model_->ticketAt(row);
+    renderPanel(another);
+    renderRecording();
+}
+
+void AdminSupportTicketsScreen::closeDetail() {
+    selected_.reset();
+    renderPanel(false);
+}
+
+// --- Status, notes and deletion ---
+
+void AdminSupportTicketsScreen::updateTicketStatus(SupportTicketStatus status) {
+    if (!selected_ || selected_->status == status) return;
+    fireAndForget(changingStatus(selected_->id, status), QStringLiteral("support ticket status"));
+}
+
+QCoro::Task<> AdminSupportTicketsScreen::changingStatus(QString id, SupportTicketStatus status) {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    const std::shared_ptr<SupportTicketService> service = service_;
+    std::optional<SupportTicketDTO> updated;
+    std::optional<QString> failure;
+    try {
+        auto sending = service->updateTicketStatus(id, wireCode(status));
+        updated = co_await std::move(sending);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!self) co_return;
+    if (failure) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::statusFailed + *failure);
+        // The dropdown goes back to the status the ticket still has.
+        renderPanel(false);
+        co_return;
+    }
+    model_->applyUpdated(*updated, selected_);
+    renderPanel(false);
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, desk_text::statusChanged + arabicLabel(status));
+    fireAndForget(refetchingStats(), QStringLiteral("support desk stats"));
+}
+
+void AdminSupportTicketsScreen::saveAdminNotes(QString notes) {
+    if (!selected_) return;
+    fireAndForget(savingNotes(selected_->id, std::move(notes)), QStringLiteral("support ticket notes"));
+}
+
+QCoro::Task<> AdminSupportTicketsScreen::savingNotes(QString id, QString notes) {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    const std::shared_ptr<SupportTicketService> service = service_;
+    std::optional<SupportTicketDTO> updated;
+    std::optional<QString> failure;
+    try {
+        auto sending = service->updateTicketStatus(id, std::nullopt, notes);
+        updated = co_await std::move(sending);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!self) co_return;
+    if (failure) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::notesFailed + *failure);
+        co_return;
+    }
+    const bool shown = selected_ && selected_->id == updated->id;
+    model_->applyUpdated(*updated, selected_);
+    renderPanel(shown);
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, desk_text::notesSaved);
+}
+
+void AdminSupportTicketsScreen::deleteSelectedTicket() {
+    if (!selected_) return;
+    fireAndForget(deleting(*selected_), QStringLiteral("support ticket deletion"));
+}
+
+QCoro::Task<> AdminSupportTicketsScreen::deleting(SupportTicketDTO ticket) {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    auto asking = design::NuvraConfirmationDialog::show(
+        this, desk_text::confirmTitle, desk_text::confirmStart + u'"' + ticket.ticketNumber + u'"' + desk_text::confirmEnd,
+        desk_text::confirmDelete, desk_text::cancel, {.icon = QStringLiteral("warning"), .isDanger = true});
+    const std::optional<bool> answer = co_await std::move(asking);
+    if (!self || answer != true) co_return;
+    const std::shared_ptr<SupportTicketService> service = service_;
+    std::optional<QString> failure;
+    try {
+        auto removing = service->deleteTicket(ticket.id);
+        co_await std::move(removing);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!self) co_return;
+    if (failure) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::deleteFailed + *failure);
+        co_return;
+    }
+    model_->applyDeleted(ticket.id, selected_);
+    renderPanel(false);
+    renderContent();
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, desk_text::deleted);
+    fireAndForget(refetchingStats(), QStringLiteral("support desk stats"));
+}
+
+QCoro::Task<> AdminSupportTicketsScreen::refetchingStats() {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    const std::shared_ptr<SupportTicketService> service = service_;
+    auto counting = service->getAdminStats();
+    QMap<QString, qint64> stats = co_await std::move(counting);
+    if (!self) co_return;
+    stats_ = std::move(stats);
+    renderStats();
+}
+
+// --- Attachments ---
+
+void AdminSupportTicketsScreen::showImageLightbox(const QString& address, const QString& fileName) {
+    SupportImageLightbox::show(this, address, fileName, params_.images, params_.opener);
+}
+
+void AdminSupportTicketsScreen::forgetRecording() {
+    ++recordingToken_;  // a fetch or playback in flight no longer owns the state
+    currentRecording_.reset();
+    recordingFetch_ = false;
+}
+
+void AdminSupportTicketsScreen::toggleAudioPlayback(const SupportTicketAttachmentDTO& attachment) {
+    if (currentRecording_ == attachment.id) {
+        forgetRecording();
+        renderRecording();
+        fireAndForget(stoppingRecording(), QStringLiteral("support desk voice"));
+        return;
+    }
+    const quint64 token = ++recordingToken_;
+    currentRecording_ = attachment.id;
+    recordingFetch_ = true;
+    renderRecording();
+    fireAndForget(startingRecording(attachment, token), QStringLiteral("support desk recording"));
+}
+
+QCoro::Task<> AdminSupportTicketsScreen::stoppingRecording() { co_await voice_.stopPlayback(); }
+
+QCoro::Task<> AdminSupportTicketsScreen::startingRecording(SupportTicketAttachmentDTO attachment, quint64 token) {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    const std::shared_ptr<SupportTicketService> service = service_;
+    // Still this press's: not closed, not overtaken by another press.
+    const auto owns = [&] { return self && token == recordingToken_; };
+    std::optional<QString> failure;
+    try {
+        co_await voice_.stopPlayback();
+        if (!owns()) co_return;
+        auto fetching = service->getAttachmentBytes(attachment.viewUrl);
+        QByteArray bytes = co_await std::move(fetching);
+        if (!owns()) co_return;
+        auto playing = voice_.play(std::move(bytes), admin_desk::recordingType(attachment), [self, token] {
+            if (!self || token != self->recordingToken_) return;
+            self->currentRecording_.reset();
+            self->recordingFetch_ = false;
+            self->renderRecording();
+        });
+        co_await std::move(playing);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!owns()) co_return;
+    if (failure) {
+        forgetRecording();
+        renderRecording();
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::playFailed + *failure);
+        co_return;
+    }
+    if (currentRecording_ == attachment.id) recordingFetch_ = false;
+    renderRecording();
+}
+
+}  // namespace nuvra
