@@ -1,13 +1,6 @@
-#include "platform/reporting/repositories/statistical_report_repository.h"
 #include "platform/common/api_path.h"
-#include "platform/common/error_kinds.h"
 #include "platform/errors/nuvra_api_exception.h"
-#include "platform/network/client_test_support.h"
-#include "platform/reporting/repositories/reporting_exceptions.h"
-#include "testing/backend/test_backend.h"
-#include "testing/run_task.h"
-
-#include <QTimeZone>
+#include "platform/reporting/repositories/repository_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,44 +8,6 @@
 
 namespace nuvra::reporting {
 namespace {
-
-using nuvra::testing::RecordedRequest;
-using nuvra::testing::runTask;
-
-const ReportingScope kScope{.tenantId = "tenant-1", .facilityId = "fac-7"};
-
-// 2025-02-01 00:00 at UTC+3 and 2025-02-28 12:30:15.250 at UTC.
-const QDateTime kFrom(QDate(2025, 2, 1), QTime(0, 0), QTimeZone(3 * 3600));
-const QDateTime kTo(QDate(2025, 2, 28), QTime(12, 30, 15, 250), QTimeZone::utc());
-const char kFromText[] = "2025-01-31T21:00:00.000Z";
-const char kToText[] = "2025-02-28T12:30:15.250Z";
-
-Json envelope(Json data) { return Json{{"success", true}, {"status", "SUCCESS"}, {"data", std::move(data)}}; }
-
-QStringList keysOf(const Json& object) {
-    QStringList keys;
-    for (const auto& [key, value] : object.items()) keys << QString::fromStdString(key);
-    return keys;
-}
-
-// The backend is started before the repository's client reads its port.
-PlatformApiClient startedClient(nuvra::testing::TestBackend& backend) {
-    backend.start();
-    return nuvra::testing::clientOn(backend.baseUrl());
-}
-
-class StatisticalReportRepositoryTest : public ::testing::Test {
-protected:
-    const RecordedRequest& last() const { return backend.lastRequest(); }
-    void expectScopeHeaders(const RecordedRequest& request) const {
-        EXPECT_EQ(request.header("X-Tenant-Id"), "tenant-1");
-        EXPECT_EQ(request.header("X-Facility-Id"), "fac-7");
-        EXPECT_EQ(request.header("Authorization"), "Bearer tok-1");
-    }
-
-    nuvra::testing::TestBackend backend;
-    StatisticalReportRepository repository{startedClient(backend)};
-};
 
 TEST_F(StatisticalReportRepositoryTest, QueryListsAskWithAndWithoutTheApplication) {
     backend.on("GET", "/api/v1/reporting/queries/").handle([](const RecordedRequest& request) {
