@@ -1,0 +1,13 @@
+#include "platform/network/endpoints/reporting_endpoint_paths.h"
+
+#include "platform/common/api_path.h"
+
+namespace nuvra::reporting_paths {
+
+EndpointDescriptor call(QString path, HttpMethod method) {
+    return EndpointDescriptor{std::move(path), method, true, std::nullopt};
+}
+
+QString under(const QString& base, const QString& id, const QString& tail) { return base + ApiPath::segment(id) + u'/' + tail; }
+
+}  // namespace nuvra::reporting_paths
