@@ -159,12 +159,23 @@ void seedStudents(SandboxDatabase& db, const QDateTime& now) {
 // a term, three groups and a course.
 void seedSecondDepartment(SandboxServer& server) {
     SandboxDatabase& db = server.database();
+    // With the fields the facility registry reads, as the registry's own demo gives its facilities.
     addResource(server, facilitiesCollection, secondFacilityId,
                 Json{{"name", "Architectural Engineering Department"},
                      {"name_ar", secondFacilityName.toStdString()},
                      {"code", "EDU-02"},
                      {"facility_type", "EDUCATION_DEPARTMENT"},
-                     {"status", "ACTIVE"}});
+                     {"type_code", "EDUCATION_DEPARTMENT"},
+                     {"type_name", "Education department"},
+                     {"category", "EDUCATION"},
+                     {"status", "ACTIVE"},
+                     {"users_count", 1},
+                     {"address", ""},
+                     {"city", ""},
+                     {"governorate", ""},
+                     {"country", ""},
+                     {"identifier_json", {{"phone", ""}, {"email", ""}, {"registration_no", "REG-EDU-02"}}},
+                     {"contacts", Json::array()}});
     addResource(server, applicationAssignmentsCollection, secondAssignmentId,
                 Json{{"facility_id", secondFacilityId.toStdString()},
                      {"application_code", "department"},

@@ -42,14 +42,15 @@ protected:
 
 TEST_F(FacilitiesAgainstStandIn, EveryServiceCallWorksEndToEnd) {
     const FacilityService service(client(), noRefresh);
-    FacilityFilter filter = FacilityFilter::firstPage(2);
+    // The demo organization's four facilities by code: two departments, the laboratory, the office.
+    FacilityFilter filter = FacilityFilter::firstPage(3);
     filter.status = QStringLiteral("all");
     const RegistryResult<FacilityDTO> first = runTask(service.load(filter));
-    ASSERT_EQ(first.items.size(), 2u);
-    EXPECT_EQ(first.totalCount, 3);
+    ASSERT_EQ(first.items.size(), 3u);
+    EXPECT_EQ(first.totalCount, 4);
     EXPECT_TRUE(first.hasNext);
     EXPECT_FALSE(first.hasPrevious);
-    const FacilityDTO& lab = first.items[1];
+    const FacilityDTO& lab = first.items[2];
     EXPECT_EQ(lab.code, "LAB-01");
     EXPECT_EQ(lab.typeName, "Laboratory");
     EXPECT_EQ(lab.phone, "+964 750 100 0001");
@@ -73,7 +74,7 @@ TEST_F(FacilitiesAgainstStandIn, EveryServiceCallWorksEndToEnd) {
     EXPECT_FALSE(runTask(service.getFacilityTypes()).empty());
     EXPECT_EQ(runTask(service.getCategories()).size(), 3u);
     const FacilityStatsDTO stats = runTask(service.getStats());
-    EXPECT_EQ(stats.totalFacilities, 3);
+    EXPECT_EQ(stats.totalFacilities, 4);
     EXPECT_EQ(stats.pendingFacilities, 1);
 
     const FacilityDTO created = runTask(service.createFacility({"NEW-01", "New Clinic", "CLINIC", "HEALTHCARE", std::nullopt}));
