@@ -94,6 +94,10 @@ const std::vector<Declaration>& declarations() {
             {Methods::Read, QStringLiteral("/api/v1/laboratory/reports/command-center/"), right("laboratory.dashboard.view")},
             {Methods::Any, QStringLiteral("/api/v1/laboratory/catalog/versions/{id}/report-template/"),
              right("laboratory.report.template")},
+            // Reporting at the facility the headers name: saved-query writes
+            // need the publish right, every read the report view right.
+            {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
+            {Methods::Read, QStringLiteral("/api/v1/reporting/"), right("laboratory.report.view")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},
