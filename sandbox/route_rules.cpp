@@ -98,6 +98,10 @@ const std::vector<Declaration>& declarations() {
             // their handlers) and written by task administration.
             {Methods::Write, QStringLiteral("/api/v1/assignments/queues/"), right("organization.manage")},
             {Methods::Write, QStringLiteral("/api/v1/assignments/routing-policies/"), right("organization.manage")},
+            // Reporting at the facility the headers name: saved-query writes
+            // need the publish right, every read the report view right.
+            {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
+            {Methods::Read, QStringLiteral("/api/v1/reporting/"), right("laboratory.report.view")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

@@ -25,6 +25,7 @@
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/profile/profile_endpoints.h"
 #include "sandbox/public_portals/public_portal_endpoints.h"
+#include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/support/support_endpoints.h"
@@ -51,6 +52,7 @@ void registerStandInEndpoints(SandboxServer& server) {
     registerNotificationAdministrationEndpoints(server, NotificationAdministrationSettings::fromEnvironment());
     registerFileEndpoints(server);
     registerLaboratoryEndpoints(server);
+    registerReportingEndpoints(server);
     registerTaskEndpoints(server);
     tasks::registerTaskAdminEndpoints(server);
     tasks::registerTaskRoutingEndpoints(server);

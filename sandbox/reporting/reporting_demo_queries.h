@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <vector>
+
+namespace nuvra::sandbox {
+class SandboxServer;
+}
+
+namespace nuvra::sandbox::reporting {
+
+inline constexpr char kSavedQueries[] = "reporting_saved_queries";
+
+// The demo organization's saved queries: a table, a count, a chart, one with
+// a runtime parameter, one with a "[Material]" token, one of another
+// application and one that may not be used.
+std::vector<Json> demoSavedQueries();
+
+// Stores them in the demo organization unless it holds saved queries already.
+void seedDemoSavedQueries(SandboxServer& server);
+
+}  // namespace nuvra::sandbox::reporting

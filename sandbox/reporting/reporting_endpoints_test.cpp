@@ -1,0 +1,305 @@
+#include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/security/security_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace {
+
+namespace users = security::testsupport::users;
+using security::testsupport::HttpResult;
+
+const QString kReporting = QStringLiteral("/api/v1/reporting/");
+const QString kQueries = kReporting + QStringLiteral("queries/");
+const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
+const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+const QString kRetired = QStringLiteral("6f1c2a10-0000-4000-8000-000000005007");
+
+Json binding(const char* memberCode) {
+    return Json{{"version", "query_binding_v2"},
+                {"semanticIdentity",
+                 {{"applicationCode", "laboratory.construction"},
+                  {"semanticModelCode", "laboratory.operations"},
+                  {"semanticSchemaVersion", "1"}}},
+                {"rootEntity", "test_request"},
+                {"selectedEntities", Json::array({"test_request"})},
+                {"members", Json::array({{{"memberCode", memberCode}, {"role", "FIELD"}}})},
+                {"expectedShape", "ROWSET"},
+                {"filterTree", nullptr},
+                {"grouping", Json::array()},
+                {"sort", Json::array()},
+                {"limit", 100},
+                {"parameters", Json::array()}};
+}
+
+Json createBody(const char* code, Json queryBinding = binding("test_request.request_number")) {
+    return Json{{"code", code},
+                {"name", {{"en", "New query"}}},
+                {"description", Json::object()},
+                {"visibility", "APPLICATION_SHARED"},
+                {"query_binding_v2", std::move(queryBinding)},
+                {"date_from", "2025-01-31T21:00:00.000Z"},
+                {"date_to", "2025-02-28T21:00:00.000Z"}};
+}
+
+Json updateBody(qint64 revision, const char* englishName) {
+    return Json{{"revision", revision},
+                {"name", {{"en", englishName}}},
+                {"query_binding_v2", binding("test_request.status")},
+                {"date_from", "2025-01-31T21:00:00.000Z"},
+                {"date_to", "2025-02-28T21:00:00.000Z"}};
+}
+
+class ReportingStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    ReportingStandIn() {
+        registerReportingEndpoints(server);
+        actAs(users::labAdmin);
+    }
+
+    void actAs(const QString& userId, const QString& facility = demo::laboratoryFacilityId,
+               const QString& tenant = demo::tenantId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", tenant.toUtf8());
+        client.setHeader("X-Facility-Id", facility.toUtf8());
+    }
+
+    HttpResult send(const char* method, const QString& path, const Json& body = nullptr) {
+        return client.send(method, path, body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()));
+    }
+
+    Json queries(const QString& query = QStringLiteral("?application=laboratory.construction")) {
+        const HttpResult answer = client.get(kQueries + query);
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json()["data"];
+    }
+
+    static Json rowOf(const Json& list, const QString& id) {
+        for (const Json& row : list["queries"]) {
+            if (row["id"] == id.toStdString()) return row;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ReportingStandIn, RightsMatrixForTheLaboratoryAdministratorAndTechnician) {
+    struct Case {
+        const char* method;
+        QString path;
+        Json body;
+        int admin;
+        int technician;
+    };
+    const Case cases[] = {
+        {"GET", kReporting + "semantic/data-sources/?application=laboratory.construction", nullptr, 200, 200},
+        {"GET", kReporting + "semantic/catalog/?application=laboratory.construction&semantic_model=laboratory.requests", nullptr,
+         200, 200},
+        {"GET", kQueries, nullptr, 200, 200},
+        {"GET", kQueries + kOpenRequests + "/", nullptr, 200, 200},
+        {"GET", kQueries + kByStatus + "/parameters/", nullptr, 200, 200},
+        {"POST", kQueries, createBody("matrix_query"), 201, 403},
+        {"PUT", kQueries + kOpenRequests + "/", updateBody(1, "Renamed"), 200, 403},
+        {"POST", kQueries + kOpenRequests + "/duplicate/", Json::object(), 201, 403},
+        {"DELETE", kQueries + kRetired + "/", nullptr, 200, 403},
+    };
+    // The technician goes first, so the administrator's writes find the rows unchanged.
+    for (const auto& [user, label] : {std::pair{users::technician, "technician"}, std::pair{users::labAdmin, "admin"}}) {
+        actAs(user);
+        for (const Case& c : cases) {
+            const HttpResult answer = send(c.method, c.path, c.body);
+            const int expected = user == users::labAdmin ? c.admin : c.technician;
+            EXPECT_EQ(answer.status, expected)
+                << label << ' ' << c.method << ' ' << c.path.toStdString() << ' ' << answer.body.toStdString();
+            if (expected == 403) {
+                EXPECT_EQ(answer.json()["code"], "PERMISSION_DENIED");
+            }
+        }
+    }
+}
+
+TEST_F(ReportingStandIn, AllowedActionsAndCanUseAreComputedForTheCaller) {
+    struct Case {
+        QString user;
+        bool canCreate;
+        bool canEdit;
+        bool canDelete;
+    };
+    const Case cases[] = {{users::labAdmin, true, true, true}, {users::technician, false, false, false}};
+    for (const Case& c : cases) {
+        actAs(c.user);
+        const Json list = queries();
+        EXPECT_EQ(list["workspaceActions"]["canCreateQuery"], c.canCreate);
+        const Json open = rowOf(list, kOpenRequests);
+        ASSERT_TRUE(open.is_object());
+        EXPECT_EQ(open["allowedActions"]["canEdit"], c.canEdit);
+        EXPECT_EQ(open["allowedActions"]["canDuplicate"], c.canEdit);
+        EXPECT_EQ(open["allowedActions"]["canDelete"], c.canDelete);
+        EXPECT_EQ(open["allowedActions"]["canPreview"], true);
+        EXPECT_EQ(open["canUse"], true);
+        const Json retired = rowOf(list, kRetired);
+        EXPECT_EQ(retired["canUse"], false);
+        EXPECT_EQ(retired["allowedActions"]["canPreview"], false);
+    }
+}
+
+TEST_F(ReportingStandIn, ListsOneShapeWithAndWithoutTheApplication) {
+    const Json mine = queries();
+    const Json all = queries(QString());
+    EXPECT_EQ(all["queries"].size(), reporting::demoSavedQueries().size());
+    EXPECT_EQ(mine["queries"].size(), all["queries"].size() - 1) << "the other application's query is left out";
+    ASSERT_TRUE(all.contains("workspaceActions"));
+    std::set<std::string> shapes;
+    for (const Json& row : mine["queries"]) {
+        EXPECT_EQ(row["applicationCode"], "laboratory.construction");
+        EXPECT_EQ(row["savedQueryRef"], row["id"]);
+        EXPECT_TRUE(row["revision"].is_number_integer());
+        shapes.insert(row["outputShape"].get<std::string>());
+    }
+    EXPECT_EQ(shapes, (std::set<std::string>{"ROWSET", "SCALAR", "CATEGORY_SERIES"}));
+    const Json open = rowOf(mine, kOpenRequests);
+    ASSERT_EQ(open["outputSchema"].size(), 3u);
+    EXPECT_EQ(open["outputSchema"][1]["code"], "test_request.created_at");
+    EXPECT_EQ(open["outputSchema"][1]["dataType"], "DATE");
+    EXPECT_EQ(open["outputSchema"][2]["labels"]["ku"], "دۆخ");
+    const HttpResult parameters = client.get(kQueries + kByStatus + "/parameters/");
+    EXPECT_EQ(parameters.json()["data"]["parameters"][0]["askAtRuntime"], true);
+    EXPECT_TRUE(parameters.json()["data"]["period"].is_object());
+}
+
+TEST_F(ReportingStandIn, ScopeIsCheckedAndIdsAreFoundOnlyInTheCallersTenant) {
+    ResourceRow foreign;
+    foreign.collection = QLatin1String(reporting::kSavedQueries);
+    foreign.id = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001");
+    foreign.tenant = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a000");
+    foreign.organization = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a010");
+    foreign.document = reporting::demoSavedQueries().front();
+    server.resources().insert(foreign);
+    const QString path = kQueries + foreign.id + "/";
+    for (const auto& [method, body] :
+         {std::pair<const char*, Json>{"GET", nullptr}, {"PUT", updateBody(1, "x")}, {"DELETE", nullptr}}) {
+        EXPECT_EQ(send(method, path, body).status, 404) << method;
+    }
+    EXPECT_TRUE(rowOf(queries(QString()), foreign.id).is_null());
+
+    struct Case {
+        QString facility;
+        QString tenant;
+        int status;
+    };
+    const Case refused[] = {{demo::educationFacilityId, demo::tenantId, 403},
+                            {"fac-default", demo::tenantId, 403},
+                            {demo::laboratoryFacilityId, "tenant-default", 403},
+                            {demo::laboratoryFacilityId, "", 400}};
+    for (const Case& c : refused) {
+        actAs(users::labAdmin, c.facility, c.tenant);
+        if (c.tenant.isEmpty()) client.removeHeader("X-Tenant-Id");
+        const HttpResult answer = client.get(kQueries);
+        EXPECT_EQ(answer.status, c.status) << c.facility.toStdString() << ' ' << c.tenant.toStdString()
+                                           << answer.body.toStdString();
+    }
+}
+
+TEST_F(ReportingStandIn, UpdatesNeedTheCurrentRevision) {
+    const HttpResult first = send("PUT", kQueries + kOpenRequests + "/", updateBody(1, "First"));
+    ASSERT_EQ(first.status, 200) << first.body.toStdString();
+    EXPECT_EQ(first.json()["data"]["revision"], 2);
+    const HttpResult stale = send("PUT", kQueries + kOpenRequests + "/", updateBody(1, "Stale"));
+    EXPECT_EQ(stale.status, 409);
+    EXPECT_EQ(stale.json()["code"], "QUERY_CHANGED");
+    const HttpResult second = send("PUT", kQueries + kOpenRequests + "/", updateBody(2, "Second"));
+    ASSERT_EQ(second.status, 200);
+    EXPECT_EQ(second.json()["data"]["revision"], 3);
+    const Json detail = client.get(kQueries + kOpenRequests + "/").json()["data"];
+    EXPECT_EQ(detail["revision"], 3);
+    EXPECT_EQ(detail["name"]["en"], "Second");
+    EXPECT_EQ(detail["queryBinding"]["members"][0]["memberCode"], "test_request.status");
+}
+
+TEST_F(ReportingStandIn, CreateDuplicateAndDelete) {
+    const HttpResult created = send("POST", kQueries, createBody("fresh_query"));
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    EXPECT_EQ(created.json()["data"]["revision"], 1);
+    const QString id = QString::fromStdString(created.json()["data"]["id"].get<std::string>());
+    const Json stored = client.get(kQueries + id + "/").json()["data"];
+    EXPECT_EQ(stored["code"], "fresh_query");
+    EXPECT_EQ(stored["name"]["en"], "New query");
+    const HttpResult taken = send("POST", kQueries, createBody("fresh_query"));
+    EXPECT_EQ(taken.status, 400);
+    EXPECT_EQ(taken.json()["code"], "QUERY_CODE_EXISTS");
+
+    const HttpResult copy = send("POST", kQueries + id + "/duplicate/", Json::object());
+    ASSERT_EQ(copy.status, 201);
+    const QString copyId = QString::fromStdString(copy.json()["data"]["id"].get<std::string>());
+    EXPECT_NE(copyId, id);
+    EXPECT_EQ(client.get(kQueries + copyId + "/").json()["data"]["code"], "fresh_query_copy");
+
+    EXPECT_EQ(send("DELETE", kQueries + id + "/").status, 200);
+    EXPECT_EQ(client.get(kQueries + id + "/").status, 404);
+    EXPECT_EQ(client.get(kQueries + copyId + "/").status, 200);
+}
+
+TEST_F(ReportingStandIn, BindingsAreReadByTheStandInsOwnRules) {
+    Json forbidden = binding("test_request.status");
+    forbidden["filterTree"] = Json{{"memberCode", "test_request.status"}, {"operatorCode", "EQ"}, {"value", {{"sql", "DROP"}}}};
+    Json extraRoot = binding("test_request.status");
+    extraRoot["owner"] = "me";
+    Json unknownModel = binding("test_request.status");
+    unknownModel["semanticIdentity"]["semanticModelCode"] = "laboratory.unknown";
+    Json badSort = binding("test_request.status");
+    badSort["sort"] = Json::array({{{"member", "customer.secret"}, {"direction", "ASC"}}});
+    struct Case {
+        Json binding;
+        const char* code;
+        const char* path;
+    };
+    const Case cases[] = {
+        {forbidden, "FORBIDDEN_KEY", "query_binding_v2.filterTree.value.sql"},
+        {extraRoot, "UNAPPROVED_KEY", "query_binding_v2.owner"},
+        {binding("test_request.secret"), "UNKNOWN_MEMBER", "query_binding_v2.members[0].memberCode"},
+        {unknownModel, "UNKNOWN_MODEL", "query_binding_v2.semanticIdentity"},
+        {badSort, "UNKNOWN_MEMBER", "query_binding_v2.sort[0].member"},
+        {Json("text"), "INVALID_BINDING", "query_binding_v2"},
+    };
+    for (const Case& c : cases) {
+        const HttpResult answer = send("POST", kQueries, createBody("rejected", c.binding));
+        EXPECT_EQ(answer.status, 422) << c.path << answer.body.toStdString();
+        EXPECT_EQ(answer.json()["code"], c.code) << c.path;
+        EXPECT_EQ(answer.json()["details"]["error"]["path"], c.path);
+        Json update = updateBody(1, "x");
+        update["query_binding_v2"] = c.binding;
+        EXPECT_EQ(send("PUT", kQueries + kOpenRequests + "/", update).status, 422) << c.path;
+    }
+    EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["revision"], 1) << "a refused write changes nothing";
+}
+
+TEST_F(ReportingStandIn, DataSourcesAndCatalogs) {
+    const Json sources = client.get(kReporting + "semantic/data-sources/?application=laboratory.construction").json()["data"];
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0]["businessOriented"], true);
+    EXPECT_EQ(sources[0]["entityCount"], 4);
+    EXPECT_EQ(sources[0]["queryTemplateCount"], 3);
+    EXPECT_EQ(sources[1]["entityCount"], 1);
+    EXPECT_TRUE(client.get(kReporting + "semantic/data-sources/?application=other").json()["data"].empty());
+    for (const Json& source : sources) {
+        const QString path = kReporting + "semantic/catalog/?application=laboratory.construction&semantic_model=" +
+                             QString::fromStdString(source["semanticModelCode"].get<std::string>());
+        const HttpResult answer = client.get(path);
+        ASSERT_EQ(answer.status, 200);
+        const Json catalog = answer.json()["data"];
+        EXPECT_EQ(catalog["entities"].size(), source["entityCount"].get<std::size_t>());
+        EXPECT_EQ(catalog["relations"].size(), source["relationCount"].get<std::size_t>());
+        for (const char* list : {"fields", "dimensions", "measures"}) {
+            for (const Json& member : catalog[list]) {
+                EXPECT_EQ(member["labels"].size(), 4u) << member["code"];
+                EXPECT_TRUE(member["allowedOperators"].is_array());
+            }
+        }
+        EXPECT_EQ(catalog["dimensions"][0]["optionSource"]["values"][0], "DRAFT");
+    }
+    EXPECT_EQ(client.get(kReporting + "semantic/catalog/?application=laboratory.construction&semantic_model=x").status, 404);
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
