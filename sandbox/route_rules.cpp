@@ -82,6 +82,9 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/assignments/sla-policies/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/assignments/recurrence-rules/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/assignments/escalation-rules/"), right("organization.manage")},
+            // A department's students, for its managers at that facility.
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/students/"),
+             right("education.department.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},
