@@ -4,6 +4,7 @@
 #include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_academic_rules.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+#include "modules/education/attendance/presentation/department/department_load_support.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -38,15 +39,6 @@ QWidget* boxed(QWidget* child, const QString& name) {
     row->setContentsMargins(8, 6, 8, 6);
     row->addWidget(child, 1);
     return frame;
-}
-
-template <typename T>
-QCoro::Task<> awaitInto(QCoro::Task<T>& task, T& into, std::exception_ptr& failure) {
-    try {
-        into = co_await std::move(task);
-    } catch (...) {
-        if (!failure) failure = std::current_exception();
-    }
 }
 
 }  // namespace
