@@ -4,8 +4,8 @@
 #include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_academic_rules.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
-#include "modules/education/attendance/presentation/department/department_load_support.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/common/ui/widget_file_dialog_service.h"
@@ -76,12 +76,8 @@ QCoro::Task<> DepartmentAcademicPage::load() {
     QList<AcademicGroup> groups;
     QList<AcademicSection> sections;
     QList<FacilityInstructor> instructors;
-    try {
-        auto ensuring = departmentRuntimeFrom(runtimeSource_);
-        runtime = co_await std::move(ensuring);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
+    runtime = co_await std::move(ensuring);
     if (!self) co_return;
     if (runtime) {
         // Started together; each is awaited so none outlives the page's wait.
@@ -398,9 +394,7 @@ QWidget* DepartmentAcademicPage::termsCard() {
     return card;
 }
 
-void DepartmentAcademicPage::toastError(std::exception_ptr error) {
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::move(error)));
-}
+void DepartmentAcademicPage::toastError(std::exception_ptr error) { toastEducationError(this, std::move(error)); }
 
 QCoro::Task<> DepartmentAcademicPage::runAction(ServiceCall call) {
     QPointer<DepartmentAcademicPage> self(this);

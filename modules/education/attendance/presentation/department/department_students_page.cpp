@@ -4,7 +4,7 @@
 #include "modules/education/attendance/presentation/department/department_academic_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_academic_rules.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
-#include "modules/education/attendance/presentation/department/department_load_support.h"
+#include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/department/department_student_drawer.h"
 #include "modules/education/attendance/presentation/department/department_students_delegates.h"
 #include "modules/education/attendance/presentation/department/department_students_model.h"
@@ -140,12 +140,8 @@ QCoro::Task<> DepartmentStudentsPage::load() {
     std::shared_ptr<DepartmentRuntime> runtime;
     QList<AcademicGroup> groups;
     QList<FacilityStudent> students;
-    try {
-        auto ensuring = departmentRuntimeFrom(runtimeSource_);
-        runtime = co_await std::move(ensuring);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
+    runtime = co_await std::move(ensuring);
     if (!self) co_return;
     if (runtime) {
         auto readGroups = runtime->service.facilityGroups(facility);
@@ -241,13 +237,11 @@ void DepartmentStudentsPage::buildContent() {
     toolbarHolder_ = holder(QStringLiteral("students_toolbar"));
     column->addWidget(toolbarHolder_);
 
-    listStack_ = new QStackedWidget;
-    listStack_->setObjectName(QStringLiteral("students_list"));
     design::NuvraEmptyStateParams emptyText{.title = et("edu_students_empty"), .message = et("edu_drop_excel_hint")};
     emptyText.icon = QStringLiteral("people");
     auto* empty = new design::NuvraEmptyState(std::move(emptyText));
     empty->setObjectName(QStringLiteral("students_empty"));
-    listStack_->addWidget(empty);
+    listViews_.append(empty);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("students_table"));
     table_->setModel(model_);
@@ -267,7 +261,7 @@ void DepartmentStudentsPage::buildContent() {
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) start(selectStudent(model_->studentAt(index.row())), QStringLiteral("select student"));
     });
-    listStack_->addWidget(new design::NuvraCard(table_));
+    listViews_.append(new design::NuvraCard(table_));
     rows_ = new QListView;
     rows_->setObjectName(QStringLiteral("students_rows"));
     rows_->setModel(model_);
@@ -278,8 +272,9 @@ void DepartmentStudentsPage::buildContent() {
     connect(rows_, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) start(selectStudent(model_->studentAt(index.row())), QStringLiteral("select student"));
     });
-    listStack_->addWidget(new design::NuvraCard(rows_));
-    column->addWidget(listStack_);
+    listViews_.append(new design::NuvraCard(rows_));
+    // One shown at a time, each at its own height.
+    for (QWidget* view : std::as_const(listViews_)) column->addWidget(view);
     column->addStretch();
 
     auto* scroll = new QScrollArea;
@@ -441,18 +436,18 @@ void DepartmentStudentsPage::renderList() {
     const QList<FacilityStudent> shown = visible();
     model_->setStudents(shown);
     if (shown.isEmpty()) {
-        listStack_->setCurrentIndex(emptyList);
+        showListView(emptyList);
         return;
     }
     if (viewMode_ == RosterViewMode::table) {
-        listStack_->setCurrentIndex(tableList);
+        showListView(tableList);
         table_->resizeColumnsToContents();
         table_->resizeRowsToContents();
         fitHeight(table_, table_->horizontalHeader()->height() + table_->verticalHeader()->length());
     } else {
         const design::ControlTheme theme = design::controlThemeFor(this);
         lineDelegate_->setVerticalPadding(viewMode_ == RosterViewMode::compactSheet ? 6 : int(theme.spacing.sm));
-        listStack_->setCurrentIndex(rowsList);
+        showListView(rowsList);
         rows_->doItemsLayout();
         fitHeight(rows_, rows_->sizeHintForRow(0) * int(shown.size()));
     }
@@ -465,6 +460,10 @@ void DepartmentStudentsPage::renderList() {
         table_->clearSelection();
         rows_->clearSelection();
     }
+}
+
+void DepartmentStudentsPage::showListView(int which) {
+    for (int i = 0; i < int(listViews_.size()); ++i) listViews_[i]->setVisible(i == which);
 }
 
 void DepartmentStudentsPage::renderDrawer() {
@@ -511,9 +510,7 @@ void DepartmentStudentsPage::setBusy(bool busy) {
                           .attachLabel = et("edu_acad_import_students")});
 }
 
-void DepartmentStudentsPage::toastError(std::exception_ptr error) {
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::move(error)));
-}
+void DepartmentStudentsPage::toastError(std::exception_ptr error) { toastEducationError(this, std::move(error)); }
 
 void DepartmentStudentsPage::toastSuccess(const QString& text) {
     design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, text);

@@ -98,6 +98,7 @@ private:
     void renderToolbar();
     void renderList();
     void renderDrawer();
+    void showListView(int which);
     void setBusy(bool busy);
     void start(QCoro::Task<> task, const QString& what);
     void toastError(std::exception_ptr error);
@@ -144,7 +145,7 @@ private:
     QWidget* toolbarHolder_ = nullptr;
     ChoiceChipRow* filterChips_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
-    QStackedWidget* listStack_ = nullptr;
+    QList<QWidget*> listViews_;  // the empty state, the table card, the rows card
     DepartmentStudentsModel* model_;
     QTableView* table_ = nullptr;
     QListView* rows_ = nullptr;
