@@ -3,12 +3,20 @@
 // tile, goes to the students tab from the overview's students tile, adds a
 // student by hand into the second group and sees the drawer with the new
 // claim code. A fresh students page, opened again from the sidebar, finds the
-// student by search and shows its group and its account not yet linked.
+// student by search and shows its group and its account not yet linked. Then
+// the demo workbook is imported into the second group through the real open
+// dialog and the sheet picker, its codes are copied, one code is issued anew,
+// one student moves to the first group and another is deleted; a fresh page
+// reads what is left.
 
 #include "apps/e2e/road_fixture.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 
 #include <QAbstractItemModel>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTableView>
 
 namespace {
@@ -35,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentAndFindsItAgainOnAFreshPage) {
+TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorksOnItsStudents) {
     startClient();
     reachHomeInEnglishAs(QString::fromLatin1(kDepartmentHead));
     if (HasFatalFailure()) return;
@@ -94,6 +102,91 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentAndFindsItAgainOnAFreshPage) {
     EXPECT_EQ(table->model()->index(0, 3).data().toString(), QStringLiteral("2-B")) << "in the chosen group";
     EXPECT_EQ(table->model()->index(0, 9).data(Qt::UserRole + 2).toString(), QStringLiteral("Not linked"));
     screenshot("04_student_found");
+
+    // The demo workbook beside the stand-in's database: imported into group B through
+    // the real open dialog and the sheet picker, its codes copied, one code issued anew,
+    // one student moved to group A and another deleted; a fresh page finds the four left.
+    clickMiddleOf(waitFor("nuvra_search_box_clear"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitUntil([&] { return table->model()->rowCount() > 1; }, 10s)) << "the search cleared";
+    chooseInDropdown("students_import_target", {QStringLiteral("· B")});
+    if (HasFatalFailure()) return;
+
+    clickMiddleOf(waitFor("students_import"));
+    if (HasFatalFailure()) return;
+    answerFileDialog(data.filePath(QStringLiteral("demo-students.xlsx")));
+    if (HasFatalFailure()) return;
+    QWidget* picker = waitAnywhere("excel_sheet_dialog", 20s);
+    ASSERT_NE(picker, nullptr) << "two sheets: the picker asks";
+    auto* importSheet = picker->findChild<QAbstractButton*>(QStringLiteral("excel_import"));
+    ASSERT_NE(importSheet, nullptr);
+    EXPECT_FALSE(importSheet->isEnabled()) << "the first sheet is empty";
+    auto* students = picker->findChild<QAbstractButton*>(QStringLiteral("excel_sheet_chip_1"));
+    ASSERT_NE(students, nullptr);
+    students->click();
+    ASSERT_TRUE(waitUntil([&] { return importSheet->isEnabled(); }, 5s));
+    screenshotOf(picker, "05_sheet_picker");
+    importSheet->click();
+
+    ASSERT_TRUE(waitUntil([&] { return waitFor("students_claim_codes", 50ms) != nullptr; }, 20s));
+    const auto lines = waitFor("students_claim_codes")->findChildren<QLabel*>(QStringLiteral("students_code_line"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0]->text().startsWith(QStringLiteral("DEMO-101 · ")));
+    clickMiddleOf(waitFor("students_copy_codes"));
+    if (HasFatalFailure()) return;
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text().count(u'\n'), 4) << "five lines, none after the last";
+    EXPECT_TRUE(copied->text().startsWith(QStringLiteral("DEMO-101\t")));
+    EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+    screenshot("06_codes");
+
+    // One code issued anew, then the student moved to group A.
+    ASSERT_TRUE(waitUntil([&] { return rowOf(table, QStringLiteral("DEMO-101")) >= 0; }, 10s));
+    const int first = rowOf(table, QStringLiteral("DEMO-101"));
+    emit table->clicked(table->model()->index(first, 1));
+    ASSERT_NE(waitFor("student_drawer"), nullptr);
+    clickMiddleOf(waitFor("student_reissue"));
+    if (HasFatalFailure()) return;
+    auto* reissued = waitFor<QLabel>("student_claim_code");
+    ASSERT_NE(reissued, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == reissued->text(); }, 10s))
+        << "the new code is copied";
+    chooseInDropdown("student_transfer", {QStringLiteral("· A")});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int row = rowOf(table, QStringLiteral("DEMO-101"));
+            return row >= 0 && table->model()->index(row, 3).data().toString() == QStringLiteral("2-A");
+        },
+        10s))
+        << "moved to group A";
+
+    // Another student deleted after the confirmation.
+    emit table->clicked(table->model()->index(rowOf(table, QStringLiteral("DEMO-105")), 1));
+    ASSERT_TRUE(
+        waitUntil([&] { return labelReading(waitFor("student_drawer", 50ms), QStringLiteral("زينب علي")) != nullptr; }, 10s));
+    clickMiddleOf(waitFor("student_delete"));
+    if (HasFatalFailure()) return;
+    auto* asking = waitAnywhere<nuvra::design::NuvraConfirmationDialog>("nuvra_confirmation_dialog");
+    ASSERT_NE(asking, nullptr);
+    asking->confirmButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return rowOf(table, QStringLiteral("DEMO-105")) < 0; }, 10s));
+
+    // A fresh page reads the four that are left, in their groups.
+    clickMiddleOf(waitFor("sidebar_tab_0"));
+    if (HasFatalFailure()) return;
+    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
+    clickMiddleOf(waitFor("sidebar_tab_2"));
+    if (HasFatalFailure()) return;
+    table = waitFor<QTableView>("students_table");
+    ASSERT_NE(table, nullptr);
+    type(waitFor("students_search"), QStringLiteral("DEMO-10"));
+    ASSERT_TRUE(waitUntil([&] { return table->model()->rowCount() == 4; }, 10s));
+    EXPECT_EQ(table->model()->index(rowOf(table, QStringLiteral("DEMO-101")), 3).data().toString(), QStringLiteral("2-A"));
+    EXPECT_EQ(table->model()->index(rowOf(table, QStringLiteral("DEMO-102")), 3).data().toString(), QStringLiteral("2-B"));
+    EXPECT_LT(rowOf(table, QStringLiteral("DEMO-105")), 0);
+    screenshot("07_after_import");
 }
 
 }  // namespace

@@ -542,5 +542,25 @@ TEST_F(DepartmentStudentsPageScripted, WithoutGroupsThereIsNoChooserAndAnImportS
     delete page;
 }
 
+TEST_F(DepartmentStudentsPageScripted, AGroupWithoutLoadedStudentsShowsTheEmptyStateAndKeepsTheFilters) {
+    groups.push_back(Json{{"id", "g2"}, {"stage", 2}, {"study_type", "evening"}, {"group_code", "B"}});
+    backend.clearRoutes();
+    backend.on("GET", path("groups/")).reply(200, envelope(Json{{"groups", groups}}));
+    backend.on("GET", path("students/")).reply(200, envelope(Json{{"students", Json::array({studentJson("s-a", "Amal")})}}));
+    DepartmentStudentsPage* page = open();
+    EXPECT_EQ(page->findChild<design::NuvraChip*>(QStringLiteral("students_group_g2"))->leadingIcon(),
+              QStringLiteral("dark_mode"))
+        << "evening in any case";
+    click(page, QStringLiteral("students_group_g2"));
+    settle();
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("students_empty"))->isVisible());
+    EXPECT_FALSE(page->table()->isVisible());
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("students_filters"))->isVisible());
+    EXPECT_TRUE(testing::shownChild<QWidget>(page, QStringLiteral("students_group_none")) != nullptr);
+    EXPECT_EQ(backend.requestsTo("GET", path("students/")).size(), 1u) << "a group chip does not reload";
+    delete page;
+}
+
 }  // namespace
 }  // namespace nuvra::attendance
