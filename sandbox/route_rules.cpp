@@ -102,6 +102,9 @@ const std::vector<Declaration>& declarations() {
             // need the publish right, every read the report view right.
             {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
             {Methods::Read, QStringLiteral("/api/v1/reporting/"), right("laboratory.report.view")},
+            // A department's students, for its managers at that facility.
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/students/"),
+             right("education.department.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

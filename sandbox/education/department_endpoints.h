@@ -21,6 +21,9 @@ inline constexpr char kDepartmentRight[] = "education.department.manage";
 void registerDepartmentEndpoints(SandboxServer& server);
 // The writes of terms, groups, courses, sections and section instructors.
 void registerDepartmentStructureEndpoints(SandboxServer& server);
+// The students of a facility: list, detail with courses, add, transfer,
+// delete, a new claim code, the workbook export and the import template.
+void registerDepartmentStudentEndpoints(SandboxServer& server);
 // The students' workbook preview and the import of a sheet into a group.
 void registerDepartmentImportEndpoints(SandboxServer& server);
 

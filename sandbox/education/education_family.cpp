@@ -20,6 +20,7 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSetting
     registerTeacherDataEndpoints(server, access);
     registerDepartmentEndpoints(server);
     registerDepartmentStructureEndpoints(server);
+    registerDepartmentStudentEndpoints(server);
     registerDepartmentImportEndpoints(server);
     return codes;
 }

@@ -39,4 +39,12 @@ std::optional<QImage> SystemClipboard::image() const {
 
 void SystemClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
+void SystemClipboard::setSecretText(const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(QString::fromLatin1(kPasswordManagerHintFormat), QByteArrayLiteral("secret"));
+    // The clipboard takes the data over.
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 }  // namespace nuvra

@@ -18,6 +18,9 @@ public:
     // The image content; none when the clipboard holds no image.
     virtual std::optional<QImage> image() const = 0;
     virtual void setText(const QString& text) = 0;
+    // Plain text marked for clipboard managers as a secret they should not
+    // keep in their history (one-time codes, passwords).
+    virtual void setSecretText(const QString& text) = 0;
 
     // The process-wide clipboard (the system's until replaced).
     static Clipboard& current();
@@ -31,7 +34,11 @@ public:
     std::optional<QString> text() const override;
     std::optional<QImage> image() const override;
     void setText(const QString& text) override;
+    void setSecretText(const QString& text) override;
 };
+
+// The format clipboard managers read to leave an entry out of their history.
+inline constexpr char kPasswordManagerHintFormat[] = "x-kde-passwordManagerHint";
 
 // Test double: holds what the test put on it and counts the writes.
 class FakeClipboard final : public Clipboard {
@@ -40,12 +47,18 @@ public:
     std::optional<QImage> image() const override { return image_; }
     void setText(const QString& text) override {
         text_ = text;
+        secret = false;
         ++writes;
+    }
+    void setSecretText(const QString& text) override {
+        setText(text);
+        secret = true;
     }
 
     std::optional<QString> text_;
     std::optional<QImage> image_;
     int writes = 0;
+    bool secret = false;  // the last write was marked secret
 };
 
 }  // namespace nuvra

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,28 @@ TEST(SystemClipboard, ReadsAndWritesTheApplicationClipboard) {
     ASSERT_TRUE(clipboard.image().has_value());
     EXPECT_EQ(clipboard.image()->size(), QSize(4, 4));
     EXPECT_FALSE(clipboard.text().has_value());
+}
+
+TEST(SystemClipboard, SecretTextCarriesThePasswordManagerHintAndPlainTextDoesNot) {
+    SystemClipboard clipboard;
+    const struct {
+        bool secret;
+        QByteArray hint;
+    } rows[] = {{true, QByteArrayLiteral("secret")}, {false, QByteArray()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.secret);
+        const QString text = QStringLiteral("N1\tName\tAB7KD-Q2M4X");
+        if (row.secret) {
+            clipboard.setSecretText(text);
+        } else {
+            clipboard.setText(text);
+        }
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->text(), text);
+        EXPECT_EQ(data->data(QString::fromLatin1(kPasswordManagerHintFormat)), row.hint);
+        EXPECT_EQ(clipboard.text(), text);
+    }
 }
 
 TEST(Clipboard, CurrentIsReplaceableAndFallsBackToTheSystem) {

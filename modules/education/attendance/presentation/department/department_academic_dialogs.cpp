@@ -181,4 +181,37 @@ QCoro::Task<std::optional<NewSectionInput>> DepartmentAcademicDialogs::showNewSe
     co_return NewSectionInput{held->courseId, held->termId, *typed, held->groupId};
 }
 
+QCoro::Task<std::optional<NewStudentInput>> DepartmentAcademicDialogs::showAddStudentDialog(QWidget* context,
+                                                                                            QList<AcademicGroup> groups,
+                                                                                            std::optional<QString> fixedGroupId) {
+    auto held = std::make_shared<NewStudentInput>();
+    held->academicGroupId = fixedGroupId ? fixedGroupId : groups.isEmpty() ? std::nullopt : std::optional(groups.first().id);
+    auto* dialog =
+        new AcademicFormDialog(QStringLiteral("acad_student_dialog"), et("edu_acad_add_student"), et("edu_acad_create"), true);
+    QPointer<design::NuvraTextField> number =
+        dialog->addTextField(QStringLiteral("acad_field_student_number"), et("edu_acad_student_number"), {}, true);
+    QPointer<design::NuvraTextField> name =
+        dialog->addTextField(QStringLiteral("acad_field_student_name"), et("edu_acad_student_name"), {}, false);
+    QPointer<design::NuvraTextField> email =
+        dialog->addTextField(QStringLiteral("acad_field_student_email"), et("edu_acad_student_email"), {}, true);
+    QPointer<ChoiceChipRow> groupRow;
+    if (!groups.isEmpty() && !fixedGroupId) {
+        dialog->addHeading(et("edu_acad_groups"));
+        groupRow = dialog->addChipRow(QStringLiteral("acad_student_group_chip"), [held, &groupRow](const QString& id) {
+            held->academicGroupId = id;
+            if (groupRow) groupRow->showSelected([&](const QString& each) { return held->academicGroupId == each; });
+        });
+        for (const AcademicGroup& group : groups) groupRow->addChip(group.id, groupLabel(group));
+        groupRow->showSelected([&](const QString& each) { return held->academicGroupId == each; });
+    }
+    auto running = AcademicFormDialog::run(dialog, context, [=] {
+        held->studentNumber = trimmedText(number);
+        held->fullName = trimmedText(name);
+        held->email = trimmedText(email);
+    });
+    const bool confirmed = co_await std::move(running);
+    if (!confirmed || held->studentNumber.isEmpty() || held->fullName.isEmpty()) co_return std::nullopt;
+    co_return *held;
+}
+
 }  // namespace nuvra::attendance

@@ -40,6 +40,13 @@ struct NewSectionInput {
     std::optional<QString> academicGroupId;
 };
 
+struct NewStudentInput {
+    QString studentNumber;
+    QString fullName;
+    QString email;
+    std::optional<QString> academicGroupId;
+};
+
 // The input dialogs of the academic structure. Each answers nothing when
 // cancelled, dismissed, or confirmed with a required text blank.
 class DepartmentAcademicDialogs {
@@ -54,6 +61,10 @@ public:
     static QCoro::Task<std::optional<NewSectionInput>> showNewSectionDialog(
         QWidget* context, QList<AcademicCourse> courses, QList<AcademicGroup> groups, QList<AcademicTerm> terms,
         std::optional<AcademicGroup> preselectedGroup = std::nullopt);
+    // With a fixed group the student joins it without a choice; otherwise the
+    // groups are offered, the first one held.
+    static QCoro::Task<std::optional<NewStudentInput>> showAddStudentDialog(QWidget* context, QList<AcademicGroup> groups,
+                                                                            std::optional<QString> fixedGroupId);
 };
 
 }  // namespace nuvra::attendance

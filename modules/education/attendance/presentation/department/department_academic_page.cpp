@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/department/department_academic_rules.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/common/ui/widget_file_dialog_service.h"
@@ -62,15 +63,6 @@ QString sectionsLook(const QList<AcademicSection>& sections) {
 
 QWidget* heading(const QString& text) { return plainLabel(text, {}, true); }
 
-template <typename T>
-QCoro::Task<> awaitInto(QCoro::Task<T>& task, T& into, std::exception_ptr& failure) {
-    try {
-        into = co_await std::move(task);
-    } catch (...) {
-        if (!failure) failure = std::current_exception();
-    }
-}
-
 }  // namespace
 
 DepartmentAcademicPage::DepartmentAcademicPage(DepartmentAcademicArgs args, DepartmentRuntimeSource runtimeSource,
@@ -110,12 +102,8 @@ QCoro::Task<> DepartmentAcademicPage::load() {
     QList<AcademicGroup> groups;
     QList<AcademicSection> sections;
     QList<FacilityInstructor> instructors;
-    try {
-        auto ensuring = departmentRuntimeFrom(runtimeSource_);
-        runtime = co_await std::move(ensuring);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
+    runtime = co_await std::move(ensuring);
     if (!self) co_return;
     if (runtime) {
         // Started together; each is awaited so none outlives the page's wait.

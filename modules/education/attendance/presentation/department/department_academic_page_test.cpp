@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
+#include "modules/education/attendance/presentation/department/department_widget_test_support.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -31,37 +32,12 @@ namespace {
 
 namespace demo = nuvra::sandbox::education::educationdemo;
 using nuvra::testing::waitUntil;
+using testing::click;
+using testing::shownDialogNamed;
+using testing::typeInto;
 using widgettest::settle;
 
 const QString kAcademicGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
-
-template <typename T>
-T* shownDialogNamed(const QString& name) {
-    T* found = nullptr;
-    waitUntil(
-        [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<T*>(widget);
-                    dialog && dialog->isVisible() && (name.isEmpty() || dialog->objectName() == name))
-                    found = dialog;
-            }
-            return found != nullptr;
-        },
-        std::chrono::seconds(5));
-    return found;
-}
-
-void typeInto(QWidget* dialog, const char* field, const QString& text) {
-    auto* edit = dialog->findChild<design::NuvraTextField*>(QString::fromLatin1(field));
-    ASSERT_NE(edit, nullptr) << field;
-    edit->lineEdit()->setText(text);
-}
-
-void click(QWidget* root, const QString& name) {
-    auto* button = root->findChild<QAbstractButton*>(name);
-    ASSERT_NE(button, nullptr) << name.toStdString();
-    button->click();
-}
 
 class DepartmentAcademicPageTest : public EducationWidgetTest {
 protected:

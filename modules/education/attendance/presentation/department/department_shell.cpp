@@ -4,6 +4,7 @@
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_rules.h"
 #include "modules/education/attendance/presentation/department/department_shell_rules.h"
+#include "modules/education/attendance/presentation/department/department_students_page.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
@@ -289,6 +290,7 @@ QWidget* DepartmentShell::makePage() {
                                                }},
                                           runtimeSource_);
     }
+    if (activeTab_ == studentsTab) return new DepartmentStudentsPage({.facilityId = facilityId_}, runtimeSource_);
     return new DepartmentOverviewPage({.facilityId = facilityId_,
                                        .termId = termId_,
                                        .openTab =

@@ -6,9 +6,10 @@ namespace nuvra::attendance {
 
 QList<DepartmentNavItem> departmentNavItems() {
     // A tab joins once its page is built.
-    return {{overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
-            {structureTab,
-             {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}}};
+    return {
+        {overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
+        {structureTab, {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}},
+        {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}}};
 }
 
 bool departmentHasTab(int index) {

@@ -4,6 +4,8 @@
 #include "modules/education/attendance/presentation/department/department_kpi_grid.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/department/department_students_model.h"
+#include "modules/education/attendance/presentation/department/department_students_page.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
@@ -79,12 +81,13 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         auto* linked = shownChild<design::NuvraKpiCard>(*shell, QStringLiteral("dept_kpi_2"));
         ASSERT_NE(linked, nullptr);
         EXPECT_EQ(linked->params().value, QStringLiteral("1 / 30"));
-        EXPECT_FALSE(linked->params().onTap) << "the students tab is not built yet";
+        EXPECT_TRUE(linked->params().onTap) << "the students tab is built";
         EXPECT_NE(shownChild<QWidget>(*shell, QStringLiteral("dept_live_card")), nullptr);
         QWidget* shortcuts = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcuts"));
         ASSERT_NE(shortcuts, nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_1")), nullptr);
-        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_2")), nullptr) << "no shortcut to a missing tab";
+        EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_2")), nullptr);
+        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_3")), nullptr) << "no shortcut to a missing tab";
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
@@ -307,6 +310,21 @@ TEST_F(DepartmentShellTest, TheAcademicTabOpensFromItsShortcutWithTheShellsFacil
     EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
     EXPECT_EQ(shell->activeTab(), 1);
     EXPECT_EQ(page->groups().size(), 9);
+}
+
+TEST_F(DepartmentShellTest, TheStudentsTabOpensFromItsTileWithTheShellsFacility) {
+    std::unique_ptr<DepartmentShell> shell = openShell(1200);
+    auto* tile = shownChild<design::NuvraKpiCard>(*shell, QStringLiteral("dept_kpi_2"));
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->params().onTap);
+    tile->params().onTap();
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentStudentsPage*>(shell->contentPage()) != nullptr; }));
+    auto* page = qobject_cast<DepartmentStudentsPage*>(shell->contentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(shell->activeTab(), 2);
+    EXPECT_EQ(page->students().size(), 30);
+    EXPECT_EQ(page->model()->rowCount(), 30);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the department pages share around their loads and writes.
+
+#include "modules/education/attendance/department_runtime.h"
+#include "modules/education/attendance/presentation/education_text.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <memory>
+
+namespace nuvra::attendance {
+
+// Awaits one of several reads started together; the first failure is kept
+// and the others are still awaited, so none outlives the page's wait.
+template <typename T>
+QCoro::Task<> awaitInto(QCoro::Task<T>& task, T& into, std::exception_ptr& failure) {
+    try {
+        into = co_await std::move(task);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+}
+
+// The department runtime; none when it cannot be had, the reason kept in `failure`.
+inline QCoro::Task<std::shared_ptr<DepartmentRuntime>> ensureRuntimeInto(DepartmentRuntimeSource source,
+                                                                         std::exception_ptr& failure) {
+    try {
+        auto ensuring = departmentRuntimeFrom(std::move(source));
+        co_return co_await std::move(ensuring);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return std::shared_ptr<DepartmentRuntime>();
+}
+
+// A failed write's toast: the failure's education text.
+inline void toastEducationError(const QWidget* context, std::exception_ptr error) {
+    design::NuvraSnackBar::show(context, design::NuvraSnackBarType::error, educationErrorText(std::move(error)));
+}
+
+}  // namespace nuvra::attendance
