@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -80,7 +81,9 @@ AdminSupportTicketsScreen::AdminSupportTicketsScreen(AdminSupportTicketsScreenPa
     : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("admin_support_tickets_screen"));
     setLayoutDirection(Qt::RightToLeft);
-    if (!params_.images) params_.images = std::shared_ptr<design::ImageLoader>(&design::ImageLoader::shared(), [](auto*) {});
+    // Pictures named by ticket data go without the session's credentials, also
+    // to the API origin: their signed addresses need none.
+    if (!params_.images) params_.images = std::make_shared<design::NetworkImageLoader>(QUrl(), std::function<QString()>());
     if (!params_.opener) params_.opener = std::make_shared<DesktopExternalOpener>();
     service_ = std::make_shared<SupportTicketService>(params_.makeService ? params_.makeService()
                                                                           : SupportTicketService(PlatformApiClient()));
@@ -248,6 +251,8 @@ void AdminSupportTicketsScreen::buildDesk() {
     list_->setItemDelegate(new SupportTicketCardDelegate(list_));
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setUniformItemSizes(true);
     list_->setMouseTracking(true);
@@ -291,19 +296,25 @@ QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
     auto* searchRow = new QHBoxLayout;
     search_ = new design::NuvraTextField({.hint = desk_text::searchHint,
                                           .prefixIcon = QStringLiteral("search"),
-                                          .suffixIcon = QStringLiteral("clear"),
+                                          // After the press: emptying the field takes the button away.
                                           .onSuffixTap =
                                               [this] {
-                                                  search_->lineEdit()->clear();
-                                                  search_->suffixAction()->setVisible(false);
-                                                  loadData();
+                                                  QTimer::singleShot(0, this, [this] {
+                                                      search_->lineEdit()->clear();
+                                                      loadData();
+                                                  });
                                               },
                                           .onSubmitted = [this](const QString&) { loadData(); }},
                                          toolbar);
     search_->setObjectName(QStringLiteral("support_search"));
-    search_->suffixAction()->setVisible(false);
-    connect(search_->lineEdit(), &QLineEdit::textChanged, this,
-            [this](const QString& typed) { search_->suffixAction()->setVisible(!typed.isEmpty()); });
+    // The clear button is there only while the field holds text.
+    connect(search_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& typed) {
+        const QString wanted = typed.isEmpty() ? QString() : QStringLiteral("clear");
+        if (search_->params().suffixIcon == wanted) return;
+        design::NuvraTextFieldParams params = search_->params();
+        params.suffixIcon = wanted;
+        search_->setParams(std::move(params));
+    });
     searchRow->addWidget(search_, 1);
     auto* searchButton = new design::NuvraButton(
         {.label = desk_text::search, .onPressed = [this] { loadData(); }, .variant = design::NuvraButtonVariant::secondary},

@@ -33,8 +33,8 @@ class SupportTicketListModel;
 struct AdminSupportTicketsScreenParams {
     // The desk's one service; over a new default client when empty.
     std::function<SupportTicketService()> makeService{};
-    // Pictures (the shared loader when null) and the system's opener
-    // (the desktop's when null).
+    // Pictures (a loader that sends no credentials when null) and the
+    // system's opener (the desktop's when null).
     std::shared_ptr<design::ImageLoader> images{};
     std::shared_ptr<ExternalOpener> opener{};
 };
