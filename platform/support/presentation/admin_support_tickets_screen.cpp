@@ -24,6 +24,7 @@
 #include "platform/support/presentation/support_ticket_card_delegate.h"
 #include "platform/support/presentation/support_ticket_detail_panel.h"
 #include "platform/support/presentation/support_ticket_list_model.h"
+#include "platform/tasks/voice/task_voice_media.h"
 
 #include <QAction>
 #include <QFrame>
@@ -61,6 +62,13 @@ QWidget* deskAppBar(QWidget* parent, const QString& title, QWidget* action) {
     row->addWidget(label, 1);
     if (action) row->addWidget(action);
     return bar;
+}
+
+// The application's one player, stopped from a frame of its own, so the
+// desk may go away meanwhile.
+QCoro::Task<> stopDeskPlayback() {
+    TaskVoiceMedia voice;
+    co_await voice.stopPlayback();
 }
 
 QFrame* deskLine(QWidget* parent, QFrame::Shape shape) {
@@ -103,7 +111,7 @@ AdminSupportTicketsScreen::AdminSupportTicketsScreen(AdminSupportTicketsScreenPa
 
 AdminSupportTicketsScreen::~AdminSupportTicketsScreen() {
     // Only a recording this desk plays; another screen's goes on.
-    if (currentRecording_) fireAndForget(TaskVoiceMedia().stopPlayback(), QStringLiteral("support desk voice"));
+    if (currentRecording_) fireAndForget(stopDeskPlayback(), QStringLiteral("support desk voice"));
 }
 
 bool AdminSupportTicketsScreen::showsRefusal() const { return pages_->currentWidget() == refusal_; }
@@ -461,7 +469,7 @@ void AdminSupportTicketsScreen::renderRecording() {
 void AdminSupportTicketsScreen::tapTicket(int row) {
     if (row < 0 || row >= model_->rowCount()) return;
     if (currentRecording_) {
-        fireAndForget(voice_.stopPlayback(), QStringLiteral("support desk voice"));
+        fireAndForget(stopDeskPlayback(), QStringLiteral("support desk voice"));
         forgetRecording();
     }
     const bool another = !selected_ || selected_->id != model_->ticketAt(row).id;
@@ -591,7 +599,7 @@ void AdminSupportTicketsScreen::toggleAudioPlayback(const SupportTicketAttachmen
     if (currentRecording_ == attachment.id) {
         forgetRecording();
         renderRecording();
-        fireAndForget(stoppingRecording(), QStringLiteral("support desk voice"));
+        fireAndForget(stopDeskPlayback(), QStringLiteral("support desk voice"));
         return;
     }
     const quint64 token = ++recordingToken_;
@@ -601,21 +609,20 @@ void AdminSupportTicketsScreen::toggleAudioPlayback(const SupportTicketAttachmen
     fireAndForget(startingRecording(attachment, token), QStringLiteral("support desk recording"));
 }
 
-QCoro::Task<> AdminSupportTicketsScreen::stoppingRecording() { co_await voice_.stopPlayback(); }
-
 QCoro::Task<> AdminSupportTicketsScreen::startingRecording(SupportTicketAttachmentDTO attachment, quint64 token) {
     QPointer<AdminSupportTicketsScreen> self(this);
     const std::shared_ptr<SupportTicketService> service = service_;
     // Still this press's: not closed, not overtaken by another press.
     const auto owns = [&] { return self && token == recordingToken_; };
+    TaskVoiceMedia voice;  // the application's one player, reached from this frame
     std::optional<QString> failure;
     try {
-        co_await voice_.stopPlayback();
+        co_await voice.stopPlayback();
         if (!owns()) co_return;
         auto fetching = service->getAttachmentBytes(attachment.viewUrl);
         QByteArray bytes = co_await std::move(fetching);
         if (!owns()) co_return;
-        auto playing = voice_.play(std::move(bytes), admin_desk::recordingType(attachment), [self, token] {
+        auto playing = voice.play(std::move(bytes), admin_desk::recordingType(attachment), [self, token] {
             if (!self || token != self->recordingToken_) return;
             self->currentRecording_.reset();
             self->recordingFetch_ = false;

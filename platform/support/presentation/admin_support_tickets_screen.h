@@ -4,7 +4,6 @@
 #include "platform/design_system/support/image_loader.h"
 #include "platform/support/contracts/support_ticket_records.h"
 #include "platform/support/services/support_ticket_service.h"
-#include "platform/tasks/voice/task_voice_media.h"
 
 #include <QCoro/QCoroTask>
 
@@ -84,7 +83,6 @@ private:
     QCoro::Task<> deleting(SupportTicketDTO ticket);
     QCoro::Task<> refetchingStats();
     QCoro::Task<> startingRecording(SupportTicketAttachmentDTO attachment, quint64 token);
-    QCoro::Task<> stoppingRecording();
 
     void applyGate();
     void buildRefusal();
@@ -99,7 +97,6 @@ private:
 
     AdminSupportTicketsScreenParams params_;
     std::shared_ptr<SupportTicketService> service_;
-    TaskVoiceMedia voice_;
 
     QMap<QString, qint64> stats_;
     bool loading_ = true;
