@@ -24,6 +24,7 @@
 #include "platform/support/presentation/support_ticket_card_delegate.h"
 #include "platform/support/presentation/support_ticket_detail_panel.h"
 #include "platform/support/presentation/support_ticket_list_model.h"
+#include "platform/tasks/voice/task_voice_media.h"
 
 #include <QAction>
 #include <QFrame>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -62,6 +64,13 @@ QWidget* deskAppBar(QWidget* parent, const QString& title, QWidget* action) {
     return bar;
 }
 
+// The application's one player, stopped from a frame of its own, so the
+// desk may go away meanwhile.
+QCoro::Task<> stopDeskPlayback() {
+    TaskVoiceMedia voice;
+    co_await voice.stopPlayback();
+}
+
 QFrame* deskLine(QWidget* parent, QFrame::Shape shape) {
     auto* made = new QFrame(parent);
     made->setFrameShape(shape);
@@ -80,7 +89,9 @@ AdminSupportTicketsScreen::AdminSupportTicketsScreen(AdminSupportTicketsScreenPa
     : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("admin_support_tickets_screen"));
     setLayoutDirection(Qt::RightToLeft);
-    if (!params_.images) params_.images = std::shared_ptr<design::ImageLoader>(&design::ImageLoader::shared(), [](auto*) {});
+    // Pictures named by ticket data go without the session's credentials, also
+    // to the API origin: their signed addresses need none.
+    if (!params_.images) params_.images = std::make_shared<design::NetworkImageLoader>(QUrl(), std::function<QString()>());
     if (!params_.opener) params_.opener = std::make_shared<DesktopExternalOpener>();
     service_ = std::make_shared<SupportTicketService>(params_.makeService ? params_.makeService()
                                                                           : SupportTicketService(PlatformApiClient()));
@@ -100,7 +111,7 @@ AdminSupportTicketsScreen::AdminSupportTicketsScreen(AdminSupportTicketsScreenPa
 
 AdminSupportTicketsScreen::~AdminSupportTicketsScreen() {
     // Only a recording this desk plays; another screen's goes on.
-    if (currentRecording_) fireAndForget(TaskVoiceMedia().stopPlayback(), QStringLiteral("support desk voice"));
+    if (currentRecording_) fireAndForget(stopDeskPlayback(), QStringLiteral("support desk voice"));
 }
 
 bool AdminSupportTicketsScreen::showsRefusal() const { return pages_->currentWidget() == refusal_; }
@@ -248,6 +259,8 @@ void AdminSupportTicketsScreen::buildDesk() {
     list_->setItemDelegate(new SupportTicketCardDelegate(list_));
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setUniformItemSizes(true);
     list_->setMouseTracking(true);
@@ -291,19 +304,25 @@ QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
     auto* searchRow = new QHBoxLayout;
     search_ = new design::NuvraTextField({.hint = desk_text::searchHint,
                                           .prefixIcon = QStringLiteral("search"),
-                                          .suffixIcon = QStringLiteral("clear"),
+                                          // After the press: emptying the field takes the button away.
                                           .onSuffixTap =
                                               [this] {
-                                                  search_->lineEdit()->clear();
-                                                  search_->suffixAction()->setVisible(false);
-                                                  loadData();
+                                                  QTimer::singleShot(0, this, [this] {
+                                                      search_->lineEdit()->clear();
+                                                      loadData();
+                                                  });
                                               },
                                           .onSubmitted = [this](const QString&) { loadData(); }},
                                          toolbar);
     search_->setObjectName(QStringLiteral("support_search"));
-    search_->suffixAction()->setVisible(false);
-    connect(search_->lineEdit(), &QLineEdit::textChanged, this,
-            [this](const QString& typed) { search_->suffixAction()->setVisible(!typed.isEmpty()); });
+    // The clear button is there only while the field holds text.
+    connect(search_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& typed) {
+        const QString wanted = typed.isEmpty() ? QString() : QStringLiteral("clear");
+        if (search_->params().suffixIcon == wanted) return;
+        design::NuvraTextFieldParams params = search_->params();
+        params.suffixIcon = wanted;
+        search_->setParams(std::move(params));
+    });
     searchRow->addWidget(search_, 1);
     auto* searchButton = new design::NuvraButton(
         {.label = desk_text::search, .onPressed = [this] { loadData(); }, .variant = design::NuvraButtonVariant::secondary},
@@ -450,7 +469,7 @@ void AdminSupportTicketsScreen::renderRecording() {
 void AdminSupportTicketsScreen::tapTicket(int row) {
     if (row < 0 || row >= model_->rowCount()) return;
     if (currentRecording_) {
-        fireAndForget(voice_.stopPlayback(), QStringLiteral("support desk voice"));
+        fireAndForget(stopDeskPlayback(), QStringLiteral("support desk voice"));
         forgetRecording();
     }
     const bool another = !selected_ || selected_->id != model_->ticketAt(row).id;
@@ -580,7 +599,7 @@ void AdminSupportTicketsScreen::toggleAudioPlayback(const SupportTicketAttachmen
     if (currentRecording_ == attachment.id) {
         forgetRecording();
         renderRecording();
-        fireAndForget(stoppingRecording(), QStringLiteral("support desk voice"));
+        fireAndForget(stopDeskPlayback(), QStringLiteral("support desk voice"));
         return;
     }
     const quint64 token = ++recordingToken_;
@@ -590,21 +609,20 @@ void AdminSupportTicketsScreen::toggleAudioPlayback(const SupportTicketAttachmen
     fireAndForget(startingRecording(attachment, token), QStringLiteral("support desk recording"));
 }
 
-QCoro::Task<> AdminSupportTicketsScreen::stoppingRecording() { co_await voice_.stopPlayback(); }
-
 QCoro::Task<> AdminSupportTicketsScreen::startingRecording(SupportTicketAttachmentDTO attachment, quint64 token) {
     QPointer<AdminSupportTicketsScreen> self(this);
     const std::shared_ptr<SupportTicketService> service = service_;
     // Still this press's: not closed, not overtaken by another press.
     const auto owns = [&] { return self && token == recordingToken_; };
+    TaskVoiceMedia voice;  // the application's one player, reached from this frame
     std::optional<QString> failure;
     try {
-        co_await voice_.stopPlayback();
+        co_await voice.stopPlayback();
         if (!owns()) co_return;
         auto fetching = service->getAttachmentBytes(attachment.viewUrl);
         QByteArray bytes = co_await std::move(fetching);
         if (!owns()) co_return;
-        auto playing = voice_.play(std::move(bytes), admin_desk::recordingType(attachment), [self, token] {
+        auto playing = voice.play(std::move(bytes), admin_desk::recordingType(attachment), [self, token] {
             if (!self || token != self->recordingToken_) return;
             self->currentRecording_.reset();
             self->recordingFetch_ = false;

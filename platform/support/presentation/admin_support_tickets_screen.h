@@ -4,7 +4,6 @@
 #include "platform/design_system/support/image_loader.h"
 #include "platform/support/contracts/support_ticket_records.h"
 #include "platform/support/services/support_ticket_service.h"
-#include "platform/tasks/voice/task_voice_media.h"
 
 #include <QCoro/QCoroTask>
 
@@ -33,8 +32,8 @@ class SupportTicketListModel;
 struct AdminSupportTicketsScreenParams {
     // The desk's one service; over a new default client when empty.
     std::function<SupportTicketService()> makeService{};
-    // Pictures (the shared loader when null) and the system's opener
-    // (the desktop's when null).
+    // Pictures (a loader that sends no credentials when null) and the
+    // system's opener (the desktop's when null).
     std::shared_ptr<design::ImageLoader> images{};
     std::shared_ptr<ExternalOpener> opener{};
 };
@@ -84,7 +83,6 @@ private:
     QCoro::Task<> deleting(SupportTicketDTO ticket);
     QCoro::Task<> refetchingStats();
     QCoro::Task<> startingRecording(SupportTicketAttachmentDTO attachment, quint64 token);
-    QCoro::Task<> stoppingRecording();
 
     void applyGate();
     void buildRefusal();
@@ -99,7 +97,6 @@ private:
 
     AdminSupportTicketsScreenParams params_;
     std::shared_ptr<SupportTicketService> service_;
-    TaskVoiceMedia voice_;
 
     QMap<QString, qint64> stats_;
     bool loading_ = true;

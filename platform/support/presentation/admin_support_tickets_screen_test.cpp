@@ -68,8 +68,12 @@ TEST_F(DeskTest, LoadsSendTheFiltersAndATrimmedSearchTogether) {
              QTest::keyClick(search->lineEdit(), Qt::Key_Return);
          },
          QStringLiteral("IN_PROGRESS"), QStringLiteral("BUG"), QStringLiteral("SUP-2026")},
-        {"clear button empties the search", [&] { search->suffixAction()->trigger(); }, QStringLiteral("IN_PROGRESS"),
-         QStringLiteral("BUG"), std::nullopt},
+        {"clear button empties the search",
+         [&] {
+             ASSERT_NE(search->suffixAction(), nullptr);
+             search->suffixAction()->trigger();
+         },
+         QStringLiteral("IN_PROGRESS"), QStringLiteral("BUG"), std::nullopt},
         {"all statuses", [&] { press(QStringLiteral("support_chip_status_all")); }, std::nullopt, QStringLiteral("BUG"),
          std::nullopt},
         {"refresh", [&] { press(QStringLiteral("btn_support_desk_refresh")); }, std::nullopt, QStringLiteral("BUG"),
@@ -86,6 +90,7 @@ TEST_F(DeskTest, LoadsSendTheFiltersAndATrimmedSearchTogether) {
         EXPECT_EQ(sent.queryValue(QStringLiteral("search")), row.search) << row.name;
         ASSERT_TRUE(testing::waitUntil([&] { return !desk->isLoading(); })) << row.name;
     }
+    EXPECT_EQ(search->suffixAction(), nullptr) << "no clear button on an empty field";
     EXPECT_EQ(statsCalls(), expected) << "every load counts again, with no filter";
     for (const auto& request : backend.requestsTo(QStringLiteral("GET"), kStats)) EXPECT_TRUE(request.query.isEmpty());
     EXPECT_TRUE(find<design::NuvraChip>(QStringLiteral("support_chip_status_all"))->isSelected());

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -99,7 +100,19 @@ QCoro::Task<> SupportImageLightbox::loading(std::shared_ptr<design::ImageLoader>
         resizeEvent(nullptr);
         co_return;
     }
-    view_->scene()->addItem(new QGraphicsPixmapItem(QPixmap::fromImage(*image)));
+    // Softened corners, in proportion to the picture.
+    QImage rounded(image->size(), QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    {
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath outline;
+        const double radius = std::max(6.0, std::min(image->width(), image->height()) * 0.03);
+        outline.addRoundedRect(QRectF(rounded.rect()), radius, radius);
+        painter.setClipPath(outline);
+        painter.drawImage(0, 0, *image);
+    }
+    view_->scene()->addItem(new QGraphicsPixmapItem(QPixmap::fromImage(rounded)));
     fit();
 }
 

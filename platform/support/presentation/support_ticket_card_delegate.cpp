@@ -56,10 +56,20 @@ QStringList cardTwoLines(const QString& text, const QFont& font, int width) {
     return lines;
 }
 
+// Outside text at the card's start side, read in its own direction, so an
+// English title keeps its full stop at its end.
+void paintStartText(QPainter& painter, const QRect& box, Qt::Alignment side, const QString& text) {
+    const Qt::LayoutDirection card = painter.layoutDirection();
+    painter.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.drawText(box, int(side | Qt::AlignAbsolute), text);
+    painter.setLayoutDirection(card);
+}
+
 }  // namespace
 
-QSize SupportTicketCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), kCardHeight + kGap};
+// The view gives every card its whole width.
+QSize SupportTicketCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {1, kCardHeight + kGap};
 }
 
 void SupportTicketCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -123,15 +133,15 @@ void SupportTicketCardDelegate::paint(QPainter* painter, const QStyleOptionViewI
     painter->setFont(bold);
     painter->setPen(theme.onSurface);
     const QRect titleBox(inner.left(), y, inner.width(), 22);
-    painter->drawText(visual(titleBox, inner), side(Qt::AlignLeading | Qt::AlignVCenter),
-                      QFontMetrics(bold).elidedText(ticket.title, Qt::ElideRight, inner.width()));
+    paintStartText(*painter, visual(titleBox, inner), Qt::Alignment(side(Qt::AlignLeading | Qt::AlignVCenter)),
+                   QFontMetrics(bold).elidedText(ticket.title, Qt::ElideRight, inner.width()));
     y += 24;
     painter->setFont(body);
     painter->setPen(theme.onSurfaceVariant.value_or(theme.textSecondary));
     const int lineHeight = QFontMetrics(body).height();
     for (const QString& line : cardTwoLines(ticket.description, body, inner.width())) {
-        painter->drawText(visual(QRect(inner.left(), y, inner.width(), lineHeight), inner),
-                          side(Qt::AlignLeading | Qt::AlignVCenter), line);
+        paintStartText(*painter, visual(QRect(inner.left(), y, inner.width(), lineHeight), inner),
+                       Qt::Alignment(side(Qt::AlignLeading | Qt::AlignVCenter)), line);
         y += lineHeight;
     }
 
@@ -157,8 +167,9 @@ void SupportTicketCardDelegate::paint(QPainter* painter, const QStyleOptionViewI
     }
     design::paintIcon(*painter, visual(QRect(inner.left(), rowTop + 1, 16, 16), inner), QStringLiteral("person_outline"), muted);
     const int senderWidth = std::max(0, end - inner.left() - 20);
-    painter->drawText(visual(QRect(inner.left() + 20, rowTop, senderWidth, 18), inner), side(Qt::AlignLeading | Qt::AlignVCenter),
-                      smallMetrics.elidedText(admin_desk::cardSender(ticket), Qt::ElideRight, senderWidth));
+    paintStartText(*painter, visual(QRect(inner.left() + 20, rowTop, senderWidth, 18), inner),
+                   Qt::Alignment(side(Qt::AlignLeading | Qt::AlignVCenter)),
+                   smallMetrics.elidedText(admin_desk::cardSender(ticket), Qt::ElideRight, senderWidth));
     painter->restore();
 }
 

@@ -187,11 +187,8 @@ void SupportTicketDetailPanel::rebuildBody(const SupportTicketDTO& ticket) {
     column->addWidget(admin_desk::heading(fresh, desk_text::titleHeading));
     column->addWidget(admin_desk::heading(fresh, ticket.title, 15));
     column->addWidget(admin_desk::heading(fresh, desk_text::descriptionHeading));
-    QLabel* description = admin_desk::plainLabel(fresh, QStringLiteral("support_detail_description"), ticket.description);
-    description->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    description->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 10px; }")
-                                   .arg(theme.surfaceContainer.value_or(theme.canvas).name()));
-    column->addWidget(description);
+    column->addWidget(admin_desk::paragraphBox(fresh, QStringLiteral("support_detail_description"), ticket.description,
+                                               theme.surfaceContainer.value_or(theme.canvas)));
 
     // Files.
     auto* filesRow = new QHBoxLayout;
