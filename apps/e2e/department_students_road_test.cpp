@@ -112,7 +112,14 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     // The shell's term shows the new term's groups.
     chooseInDropdown("dept_term_selector", {QStringLiteral("2027-R")});
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return labelContaining(waitFor("dept_academic_page", 50ms), QStringLiteral("Stage 3")); }, 20s));
+    // Only the new term's one group is shown (the demo term has groups of every stage).
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            int shown = 0;
+            for (QWidget* title : root()->findChildren<QWidget*>(QStringLiteral("acad_group_title"))) shown += title->isVisible();
+            return shown == 1 && labelContaining(waitFor("dept_academic_page", 50ms), QStringLiteral("Stage 3"));
+        },
+        20s));
     ASSERT_TRUE(fillDialog("acad_group_new_section", "acad_section_dialog", {}));
     QWidget* assign = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (assign = inGroupCard("acad_section_assign")) != nullptr; }, 10s));
@@ -184,7 +191,7 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     clickMiddleOf(waitFor("nuvra_search_box_clear"));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(waitUntil([&] { return table->model()->rowCount() > 1; }, 10s)) << "the search cleared";
-    chooseInDropdown("students_import_target", {QStringLiteral("Stage 3")});
+    chooseInDropdown("students_import_target", {QStringLiteral("Stage 3 · Evening · C")});
     if (HasFatalFailure()) return;
 
     clickMiddleOf(waitFor("students_import"));
@@ -227,7 +234,7 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     ASSERT_NE(reissued, nullptr);
     ASSERT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == reissued->text(); }, 10s))
         << "the new code is copied";
-    chooseInDropdown("student_transfer", {QStringLiteral("· A")});
+    chooseInDropdown("student_transfer", {QStringLiteral("Stage 2 · Morning · A")});
     if (HasFatalFailure()) return;
     ASSERT_TRUE(waitUntil(
         [&] {

@@ -107,10 +107,20 @@ TEST_F(DepartmentStudentEndpoints, FiltersNarrowByStageStudyTypeAndLink) {
     EXPECT_EQ(listed(true, {}).size(), linked);
     EXPECT_EQ(listed(false, {}).size(), all.size() - linked);
     for (const FacilityStudent& s : listed(true, {})) EXPECT_TRUE(s.isLinked);
-    // Every seeded student is of stage 2, mornings.
-    EXPECT_EQ(listed(std::nullopt, {}, 2, QStringLiteral("MORNING")).size(), all.size());
-    EXPECT_TRUE(listed(std::nullopt, {}, 3).isEmpty());
-    EXPECT_TRUE(listed(std::nullopt, {}, std::nullopt, QStringLiteral("EVENING")).isEmpty());
+    // Each stage and study type lists exactly its own students.
+    qint64 inCells = 0;
+    for (qint64 stage = 1; stage <= 4; ++stage) {
+        for (const QString& type : {QStringLiteral("MORNING"), QStringLiteral("EVENING")}) {
+            const QList<FacilityStudent> cell = listed(std::nullopt, {}, stage, type);
+            qint64 expected = 0;
+            for (const FacilityStudent& s : all) expected += s.stage == stage && s.studyType == type;
+            EXPECT_EQ(cell.size(), expected) << stage << " " << type.toStdString();
+            for (const FacilityStudent& s : cell) EXPECT_TRUE(s.stage == stage && s.studyType == type);
+            inCells += cell.size();
+        }
+    }
+    EXPECT_EQ(inCells, all.size());
+    EXPECT_TRUE(listed(std::nullopt, {}, 5).isEmpty());
     EXPECT_EQ(head.get(path(QStringLiteral("?stage=9"))).status, 400);
     EXPECT_EQ(head.get(path(QStringLiteral("?linked=maybe"))).status, 400);
 }
@@ -217,7 +227,10 @@ TEST_F(DepartmentStudentEndpoints, TheExportFollowsStageAndStudyTypeAndTheTempla
     EXPECT_EQ(everyone[0].rows.size(), listed(std::nullopt, {}).size() + 1);
     const QList<WorkbookSheet> evening =
         readWorkbook(runTask(service.exportFacilityStudents(demo::educationFacilityId, 2, QStringLiteral("EVENING"))));
-    EXPECT_EQ(evening[0].rows.size(), 1) << "the header only";
+    EXPECT_EQ(evening[0].rows.size(), listed(std::nullopt, {}, 2, QStringLiteral("EVENING")).size() + 1);
+    const QList<WorkbookSheet> none =
+        readWorkbook(runTask(service.exportFacilityStudents(demo::educationFacilityId, 5, QStringLiteral("EVENING"))));
+    EXPECT_EQ(none[0].rows.size(), 1) << "the header only";
 
     const QList<WorkbookSheet> blank = readWorkbook(runTask(service.downloadStudentTemplate(demo::educationFacilityId)));
     ASSERT_EQ(blank.size(), 1);
