@@ -102,21 +102,19 @@ TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupIn
 }
 
 TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndTheAliasIdIsDenied) {
-    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
-    if (HasFatalFailure()) return;
-    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kGroup, kSchemesEntry, std::chrono::seconds(2)));
-    EXPECT_EQ(visibleButton(&frame, kGroup), nullptr);
-    frame.state().navigateTo(QStringLiteral("enterprise.EA_NUMBERING_SCHEMES"));
-    // The shown content is the denial view of the schemes' screen code.
-    QWidget* denied = enterprise_reach::shownDenialView(frame);
-    ASSERT_NE(denied, nullptr);
-    EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:doc_numbering_schemes:")));
-    auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
-    ASSERT_NE(code, nullptr);
-    EXPECT_TRUE(code->text().contains(QStringLiteral("doc_numbering_schemes")));
-    EXPECT_EQ(shownPage(frame), nullptr);
+    asTechnician([&](EnterpriseAdminShell& frame) {
+        EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kGroup, kSchemesEntry, std::chrono::seconds(2)));
+        EXPECT_EQ(visibleButton(&frame, kGroup), nullptr);
+        frame.state().navigateTo(QStringLiteral("enterprise.EA_NUMBERING_SCHEMES"));
+        // The shown content is the denial view of the schemes' screen code.
+        QWidget* denied = enterprise_reach::shownDenialView(frame);
+        ASSERT_NE(denied, nullptr);
+        EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:doc_numbering_schemes:")));
+        auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_TRUE(code->text().contains(QStringLiteral("doc_numbering_schemes")));
+        EXPECT_EQ(shownPage(frame), nullptr);
+    });
 }
 
 }  // namespace
