@@ -1,37 +1,11 @@
 #include "platform/workspace_frame/workspace_frame.h"
 
-#include "platform/workspace_frame/document_studio_bridge.h"
+#include "platform/workspace_frame/workspace_drawer.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace nuvra {
-
-namespace {
-
-// Covers the content under an open drawer; a click closes the drawer.
-class Scrim final : public QWidget {
-public:
-    Scrim(const QString& name, std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap)) {
-        setObjectName(name);
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("background: rgba(0,0,0,96);"));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        event->accept();
-        if (onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
-
-}  // namespace
 
 WorkspaceFrame::WorkspaceFrame(WorkspaceFrameNames names, QWidget* parent)
     : QWidget(parent), content_(new QWidget), scrimName_(std::move(names.scrim)) {
@@ -39,10 +13,6 @@ WorkspaceFrame::WorkspaceFrame(WorkspaceFrameNames names, QWidget* parent)
     content_->setObjectName(names.content);
     auto* contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);
-}
-
-WorkspaceFrame::~WorkspaceFrame() {
-    if (drawerOpen_) DocumentStudioBridge::setGlobalOverlayActive(false);
 }
 
 void WorkspaceFrame::arrange(QWidget* navigation, QWidget* topBar, bool navigationInDrawer, int drawerWidth) {
@@ -54,25 +24,24 @@ void WorkspaceFrame::arrange(QWidget* navigation, QWidget* topBar, bool navigati
     column->setSpacing(0);
     if (topBar) column->addWidget(topBar);
     if (navigation && navigationInDrawer) {
-        navigation_ = navigation;
-        drawerWidth_ = drawerWidth;
-        scrim_ = new Scrim(
-            scrimName_, [this] { closeDrawer(); }, this);
-        scrim_->hide();
-        navigation_->hide();
+        drawer_ = new WorkspaceDrawer(this, navigation, {.scrimName = scrimName_, .width = drawerWidth});
     } else if (navigation) {
         row->addWidget(navigation);
     }
     column->addWidget(content_, 1);
     row->addLayout(column, 1);
-    layoutDrawer();
+    if (drawer_) drawer_->relayout();
 }
+
+bool WorkspaceFrame::isDrawerOpen() const { return drawer_ && drawer_->isOpen(); }
 
 void WorkspaceFrame::openDrawer() {
-    if (navigation_) setDrawerOpen(true);
+    if (drawer_) drawer_->open();
 }
 
-void WorkspaceFrame::closeDrawer() { setDrawerOpen(false); }
+void WorkspaceFrame::closeDrawer() {
+    if (drawer_) drawer_->close();
+}
 
 void WorkspaceFrame::retire() {
     closeDrawer();
@@ -80,29 +49,9 @@ void WorkspaceFrame::retire() {
     deleteLater();
 }
 
-void WorkspaceFrame::setDrawerOpen(bool open) {
-    if (drawerOpen_ == open) return;
-    drawerOpen_ = open;
-    DocumentStudioBridge::setGlobalOverlayActive(open);
-    layoutDrawer();
-}
-
-void WorkspaceFrame::layoutDrawer() {
-    if (!navigation_) return;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    scrim_->setGeometry(rect());
-    scrim_->setVisible(drawerOpen_);
-    navigation_->setGeometry(rtl ? width() - drawerWidth_ : 0, 0, drawerWidth_, height());
-    navigation_->setVisible(drawerOpen_);
-    if (drawerOpen_) {
-        scrim_->raise();
-        navigation_->raise();
-    }
-}
-
 void WorkspaceFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    layoutDrawer();
+    if (drawer_) drawer_->relayout();
 }
 
 }  // namespace nuvra

@@ -5,6 +5,8 @@
 
 namespace nuvra {
 
+class WorkspaceDrawer;
+
 struct WorkspaceFrameNames {
     QString frame;
     QString content;
@@ -19,7 +21,6 @@ class WorkspaceFrame final : public QWidget {
     Q_OBJECT
 public:
     explicit WorkspaceFrame(WorkspaceFrameNames names, QWidget* parent = nullptr);
-    ~WorkspaceFrame() override;
 
     // Places the navigation (made with this frame as parent) and the top bar;
     // either may be null (full screen). In a drawer the navigation is
@@ -27,7 +28,7 @@ public:
     void arrange(QWidget* navigation, QWidget* topBar, bool navigationInDrawer, int drawerWidth);
 
     QWidget* content() const { return content_; }
-    bool isDrawerOpen() const { return drawerOpen_; }
+    bool isDrawerOpen() const;
     // Only a frame whose navigation is a drawer opens.
     void openDrawer();
     void closeDrawer();
@@ -38,15 +39,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setDrawerOpen(bool open);
-    void layoutDrawer();
-
     QWidget* content_;
     QString scrimName_;
-    QWidget* navigation_ = nullptr;
-    QWidget* scrim_ = nullptr;
-    int drawerWidth_ = 0;
-    bool drawerOpen_ = false;
+    WorkspaceDrawer* drawer_ = nullptr;
 };
 
 }  // namespace nuvra

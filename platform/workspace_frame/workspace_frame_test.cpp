@@ -1,5 +1,6 @@
 #include "platform/workspace_frame/workspace_frame.h"
 #include "platform/workspace_frame/document_studio_bridge.h"
+#include "platform/workspace_frame/workspace_drawer.h"
 #include "platform/workspace_frame/workspace_page_slot.h"
 #include "platform/workspace_frame/workspace_rail.h"
 #include "testing/run_task.h"
@@ -117,6 +118,29 @@ TEST_P(WorkspaceDrawerTest, AFrameThatGoesWithItsDrawerOpenUncoversTheCanvas) {
             EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
         }
     }
+}
+
+TEST_P(WorkspaceDrawerTest, ADrawerBelowATopBarTakesThePanelsOwnWidth) {
+    QWidget host;
+    host.setLayoutDirection(GetParam());
+    host.resize(600, 400);
+    auto* panel = new QWidget(&host);
+    panel->setFixedWidth(200);
+    WorkspaceDrawer drawer(&host, panel, {.scrimName = "belowScrim", .area = [&] { return host.rect().adjusted(0, 56, 0, 0); }});
+    host.show();
+    EXPECT_FALSE(panel->isVisible());
+    drawer.open();
+    EXPECT_TRUE(drawer.isOpen());
+    EXPECT_TRUE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_EQ(drawer.scrim()->geometry(), QRect(0, 56, 600, 344));
+    EXPECT_EQ(panel->geometry(), QRect(GetParam() == Qt::RightToLeft ? 400 : 0, 56, 200, 344));
+    // A click on the panel stays there; one beside it closes the drawer.
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(drawer.isOpen());
+    QTest::mouseClick(drawer.scrim(), Qt::LeftButton, {}, QPoint(GetParam() == Qt::RightToLeft ? 100 : 500, 100));
+    EXPECT_FALSE(drawer.isOpen());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WorkspaceDrawerTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));

@@ -17,6 +17,17 @@ void paintWorkspaceRail(QWidget& rail) {
     painter.fillRect(QRect(edge, 0, 1, rail.height()), theme.sidebarDivider);
 }
 
+QWidget* workspaceRailDivider(const design::ControlTheme& theme, const QString& name) {
+    auto* line = new QWidget;
+    line->setObjectName(name);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, theme.sidebarDivider);
+    line->setPalette(palette);
+    return line;
+}
+
 WorkspaceRail::WorkspaceRail(int expandedWidth, int collapsedWidth, bool inDrawer, QWidget* parent)
     : QWidget(parent),
       expandedWidth_(expandedWidth),

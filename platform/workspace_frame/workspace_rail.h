@@ -7,8 +7,14 @@ class QVBoxLayout;
 
 namespace nuvra {
 
+namespace design {
+struct ControlTheme;
+}
+
 // Paints a side navigation's fill and the line along its end edge.
 void paintWorkspaceRail(QWidget& rail);
+// A one-pixel line across a side navigation, between its sections.
+QWidget* workspaceRailDivider(const design::ControlTheme& theme, const QString& name = {});
 
 // A workspace's side navigation: expanded or a narrow icon rail, moving
 // between the two widths (at once when animations are reduced); built again

@@ -164,39 +164,37 @@ TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupIn
 }
 
 TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndEveryPageIdIsDenied) {
-    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
-    if (HasFatalFailure()) return;
-    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kGroup, kSchemesEntry, std::chrono::seconds(2)));
-    EXPECT_EQ(visibleButton(&frame, kGroup), nullptr);
-    frame.state().navigateTo(QStringLiteral("enterprise.EA_NUMBERING_SCHEMES"));
-    // The shown content is the denial view of the schemes' screen code.
-    QWidget* denied = enterprise_reach::shownDenialView(frame);
-    ASSERT_NE(denied, nullptr);
-    EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:doc_numbering_schemes:")));
-    auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
-    ASSERT_NE(code, nullptr);
-    EXPECT_TRUE(code->text().contains(QStringLiteral("doc_numbering_schemes")));
-    EXPECT_EQ(shownPage(frame), nullptr);
+    asTechnician([&](EnterpriseAdminShell& frame) {
+        EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kGroup, kSchemesEntry, std::chrono::seconds(2)));
+        EXPECT_EQ(visibleButton(&frame, kGroup), nullptr);
+        frame.state().navigateTo(QStringLiteral("enterprise.EA_NUMBERING_SCHEMES"));
+        // The shown content is the denial view of the schemes' screen code.
+        QWidget* denied = enterprise_reach::shownDenialView(frame);
+        ASSERT_NE(denied, nullptr);
+        EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:doc_numbering_schemes:")));
+        auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_TRUE(code->text().contains(QStringLiteral("doc_numbering_schemes")));
+        EXPECT_EQ(shownPage(frame), nullptr);
 
-    struct Row {
-        const char* pageId;
-        const char* code;
-    };
-    for (const Row& row : std::vector<Row>{{"enterprise.document_registry.bindings", "doc_numbering_bindings"},
-                                           {"enterprise.EA_NUMBERING_BINDINGS", "doc_numbering_bindings"},
-                                           {"enterprise.document_registry.ledger", "doc_official_ledger"},
-                                           {"enterprise.EA_OFFICIAL_LEDGER", "doc_official_ledger"}}) {
-        frame.state().navigateTo(QString::fromLatin1(row.pageId));
-        QWidget* view = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            view = enterprise_reach::shownDenialView(frame);
-            return view && view->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:") + row.code);
-        })) << row.pageId;
-        EXPECT_EQ(shownPage<DocumentNumberingBindingsPage>(frame), nullptr);
-        EXPECT_EQ(shownPage<OfficialDocumentLedgerPage>(frame), nullptr);
-    }
+        struct Row {
+            const char* pageId;
+            const char* code;
+        };
+        for (const Row& row : std::vector<Row>{{"enterprise.document_registry.bindings", "doc_numbering_bindings"},
+                                               {"enterprise.EA_NUMBERING_BINDINGS", "doc_numbering_bindings"},
+                                               {"enterprise.document_registry.ledger", "doc_official_ledger"},
+                                               {"enterprise.EA_OFFICIAL_LEDGER", "doc_official_ledger"}}) {
+            frame.state().navigateTo(QString::fromLatin1(row.pageId));
+            QWidget* view = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                view = enterprise_reach::shownDenialView(frame);
+                return view && view->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:") + row.code);
+            })) << row.pageId;
+            EXPECT_EQ(shownPage<DocumentNumberingBindingsPage>(frame), nullptr);
+            EXPECT_EQ(shownPage<OfficialDocumentLedgerPage>(frame), nullptr);
+        }
+    });
 }
 
 }  // namespace

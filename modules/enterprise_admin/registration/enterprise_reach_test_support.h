@@ -201,20 +201,32 @@ protected:
     // What a test registers or resets once the program has signed in anew.
     virtual void afterSignIn() {}
 
-    // Signs each administrator in, switches to the account's language and
-    // hands `visit` a ready frame; stops at the first fatal failure.
+    // Signs `email` in, switches to `language` (empty: the current one stays)
+    // and hands `visit` a ready frame.
+    void withSignedInFrame(const QString& email, const QString& userId, const QString& language,
+                           const std::function<void(EnterpriseAdminShell& frame)>& visit) {
+        signInProgram(email, userId);
+        if (HasFatalFailure()) return;
+        if (!language.isEmpty()) enterprise_test::useLanguage(language);
+        EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+        ASSERT_TRUE(frameReady(frame));
+        visit(frame);
+    }
+
+    // Each administrator in the account's language; stops at the first fatal failure.
     void forEachAdministrator(const std::function<void(EnterpriseAdminShell& frame, const QString& language)>& visit) {
         for (const ReachAccount& account : kAdministrators) {
             SCOPED_TRACE(account.email);
-            signInProgram(QString::fromLatin1(account.email), QString::fromLatin1(account.userId));
-            if (HasFatalFailure()) return;
             const QString language = QString::fromLatin1(account.language);
-            enterprise_test::useLanguage(language);
-            EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-            ASSERT_TRUE(frameReady(frame));
-            visit(frame, language);
+            withSignedInFrame(QString::fromLatin1(account.email), QString::fromLatin1(account.userId), language,
+                              [&](EnterpriseAdminShell& frame) { visit(frame, language); });
             if (HasFatalFailure()) return;
         }
+    }
+
+    // The demo laboratory technician, in the current language.
+    void asTechnician(const std::function<void(EnterpriseAdminShell& frame)>& visit) {
+        withSignedInFrame(kTechnicianEmail, kTechnicianId, {}, visit);
     }
 
     QTemporaryDir data;

@@ -60,27 +60,25 @@ TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
 }
 
 TEST_F(MetadataStudioReach, TheTechnicianIsDeniedTheStudioAndItsDrafts) {
-    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
-    if (HasFatalFailure()) return;
-    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    EXPECT_EQ(visibleButton(&frame, kMetadataEntry), nullptr);
-    frame.state().navigateTo(QStringLiteral("enterprise.studios.metadata"));
-    QWidget* denied = enterprise_reach::shownDenialView(frame);
-    ASSERT_NE(denied, nullptr);
-    EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:metadata_studio:")))
-        << denied->property("enterprisePageKey").toString().toStdString();
-    EXPECT_EQ(shownPage(frame), nullptr);
+    asTechnician([&](EnterpriseAdminShell& frame) {
+        EXPECT_EQ(visibleButton(&frame, kMetadataEntry), nullptr);
+        frame.state().navigateTo(QStringLiteral("enterprise.studios.metadata"));
+        QWidget* denied = enterprise_reach::shownDenialView(frame);
+        ASSERT_NE(denied, nullptr);
+        EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:metadata_studio:")))
+            << denied->property("enterprisePageKey").toString().toStdString();
+        EXPECT_EQ(shownPage(frame), nullptr);
 
-    // The technician's own session against the back end: the draft is refused.
-    metadata::DynamicAttributesPlatformService service(
-        std::make_shared<metadata::ApiDynamicAttributesPlatformRepository>(PlatformApiClient()));
-    try {
-        testing::runTask(service.saveWorkspaceDraft(Json::array(), QStringLiteral("GLOBAL"), QStringLiteral("Facility")));
-        ADD_FAILURE() << "the draft was accepted";
-    } catch (const NuvraApiException& error) {
-        EXPECT_EQ(error.error().statusCode, 403);
-    }
+        // The technician's own session against the back end: the draft is refused.
+        metadata::DynamicAttributesPlatformService service(
+            std::make_shared<metadata::ApiDynamicAttributesPlatformRepository>(PlatformApiClient()));
+        try {
+            testing::runTask(service.saveWorkspaceDraft(Json::array(), QStringLiteral("GLOBAL"), QStringLiteral("Facility")));
+            ADD_FAILURE() << "the draft was accepted";
+        } catch (const NuvraApiException& error) {
+            EXPECT_EQ(error.error().statusCode, 403);
+        }
+    });
 }
 
 }  // namespace

@@ -69,19 +69,17 @@ TEST_F(PortalStudioReach, AdministratorsOpenTheStudioFromTheFacilitiesGroup) {
 }
 
 TEST_F(PortalStudioReach, TheTechnicianHasNoEntryAndThePageIsDenied) {
-    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
-    if (HasFatalFailure()) return;
-    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kFacilitiesGroup, kPortalStudioEntry, std::chrono::seconds(2)));
-    frame.state().navigateTo(QStringLiteral("enterprise.facilities.portal_studio"));
-    QWidget* denied = enterprise_reach::shownDenialView(frame);
-    ASSERT_NE(denied, nullptr);
-    auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
-    ASSERT_NE(code, nullptr);
-    EXPECT_TRUE(code->text().contains(QStringLiteral("facility_portal_studio"))) << code->text().toStdString();
-    EXPECT_EQ(frame.findChild<FacilityPortalStudioEntryPage*>(), nullptr);
-    testing::saveScreenshot(&frame, QStringLiteral("portal_studio"), QStringLiteral("reach_denied_technician"));
+    asTechnician([&](EnterpriseAdminShell& frame) {
+        EXPECT_FALSE(enterprise_reach::sidebarShows(frame, kFacilitiesGroup, kPortalStudioEntry, std::chrono::seconds(2)));
+        frame.state().navigateTo(QStringLiteral("enterprise.facilities.portal_studio"));
+        QWidget* denied = enterprise_reach::shownDenialView(frame);
+        ASSERT_NE(denied, nullptr);
+        auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_TRUE(code->text().contains(QStringLiteral("facility_portal_studio"))) << code->text().toStdString();
+        EXPECT_EQ(frame.findChild<FacilityPortalStudioEntryPage*>(), nullptr);
+        testing::saveScreenshot(&frame, QStringLiteral("portal_studio"), QStringLiteral("reach_denied_technician"));
+    });
 }
 
 }  // namespace

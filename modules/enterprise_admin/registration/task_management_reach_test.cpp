@@ -128,23 +128,21 @@ TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
 }
 
 TEST_F(TaskManagementReach, TheTechnicianGetsTheDenialView) {
-    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
-    if (HasFatalFailure()) return;
-    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    frame.state().navigateTo(QStringLiteral("enterprise.tasks.management"));
-    QWidget* denied = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        denied = nullptr;
-        for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
-            if (shown->isVisible()) denied = shown;
-        }
-        return denied != nullptr;
-    }));
-    auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
-    ASSERT_NE(code, nullptr);
-    EXPECT_TRUE(code->text().contains(QStringLiteral("platform.task_management")));
-    EXPECT_EQ(shownConsole(frame), nullptr);
+    asTechnician([&](EnterpriseAdminShell& frame) {
+        frame.state().navigateTo(QStringLiteral("enterprise.tasks.management"));
+        QWidget* denied = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            denied = nullptr;
+            for (QWidget* shown : frame.findChildren<QWidget*>(QStringLiteral("EnterpriseAccessDeniedScreen"))) {
+                if (shown->isVisible()) denied = shown;
+            }
+            return denied != nullptr;
+        }));
+        auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_TRUE(code->text().contains(QStringLiteral("platform.task_management")));
+        EXPECT_EQ(shownConsole(frame), nullptr);
+    });
 }
 
 }  // namespace

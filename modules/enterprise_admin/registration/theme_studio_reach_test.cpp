@@ -92,16 +92,15 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
 }
 
 TEST_F(ThemeStudioReach, TheTechnicianIsDeniedTheLibraryByTheStudiosScreen) {
-    signInProgram(enterprise_reach::kTechnicianEmail, enterprise_reach::kTechnicianId);
-    if (HasFatalFailure()) return;
-    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    EXPECT_FALSE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry, std::chrono::seconds(2)));
-    frame.state().navigateTo(QStringLiteral("enterprise.studios.theme.library"));
-    QWidget* denied = enterprise_reach::shownDenialView(frame);
-    ASSERT_NE(denied, nullptr);
-    EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:theme_studio:")));
-    EXPECT_EQ(shownStudioPage<ThemeLibraryPage>(frame), nullptr);
+    asTechnician([&](EnterpriseAdminShell& frame) {
+        EXPECT_FALSE(
+            enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry, std::chrono::seconds(2)));
+        frame.state().navigateTo(QStringLiteral("enterprise.studios.theme.library"));
+        QWidget* denied = enterprise_reach::shownDenialView(frame);
+        ASSERT_NE(denied, nullptr);
+        EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:theme_studio:")));
+        EXPECT_EQ(shownStudioPage<ThemeLibraryPage>(frame), nullptr);
+    });
 }
 
 }  // namespace

@@ -51,15 +51,7 @@ QToolButton* row(const QString& icon, const QString& label, bool expanded, const
     return button;
 }
 
-QWidget* divider(const design::ControlTheme& theme) {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, theme.sidebarDivider);
-    line->setPalette(palette);
-    return line;
-}
+QWidget* divider(const design::ControlTheme& theme) { return workspaceRailDivider(theme); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/workspace_frame/workspace_drawer.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -44,18 +45,16 @@ EducationShellFrame::EducationShellFrame(const QString& name, std::function<void
     body->addLayout(mainColumn_, 1);
     column->addLayout(body, 1);
 
-    drawer_ = new DrawerOverlay([this] { closeDrawer(); }, this);
-    drawer_->setObjectName(name + QStringLiteral("_drawer"));
-    auto* drawerRow = new QHBoxLayout(drawer_);
-    drawerRow->setContentsMargins(0, 0, 0, 0);
-    drawerSidebar_ = makeSidebar(true, drawer_);
+    drawerSidebar_ = makeSidebar(true, this);
     connect(drawerSidebar_, &StudentSidebar::tabChosen, this, [this](int index) {
         chooseTab(index);
         closeDrawer();
     });
-    drawerRow->addWidget(drawerSidebar_);
-    drawerRow->addStretch();
-    drawer_->hide();
+    // Below the top bar, which stays usable while the drawer is open.
+    drawer_ = new WorkspaceDrawer(
+        this, drawerSidebar_, {.scrimName = name + QStringLiteral("_drawer"), .scrimColour = QColor(0, 0, 0, 90), .area = [this] {
+                                   return rect().adjusted(0, topBar_->height(), 0, 0);
+                               }});
 }
 
 void EducationShellFrame::showTopBar(std::vector<design::NuvraBreadcrumbItem> crumbs, std::vector<QWidget*> actions) {
@@ -75,7 +74,7 @@ StudentShellLayout EducationShellFrame::currentLayout() const {
     return studentShellLayout(top ? top->width() : width(), sidebarExpanded_);
 }
 
-bool EducationShellFrame::isDrawerOpen() const { return !drawer_->isHidden(); }
+bool EducationShellFrame::isDrawerOpen() const { return drawer_->isOpen(); }
 
 void EducationShellFrame::toggleSidebar() {
     if (currentLayout().wide) {
@@ -92,13 +91,9 @@ void EducationShellFrame::refresh() {
     if (!reloadPage()) rebuildContent();
 }
 
-void EducationShellFrame::openDrawer() {
-    drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
-    drawer_->show();
-    drawer_->raise();
-}
+void EducationShellFrame::openDrawer() { drawer_->open(); }
 
-void EducationShellFrame::closeDrawer() { drawer_->hide(); }
+void EducationShellFrame::closeDrawer() { drawer_->close(); }
 
 void EducationShellFrame::showNavigation(const StudentShellLayout& layout, const QList<StudentTab>& tabs, int activeIndex) {
     sidebar_->setVisible(layout.wide);
@@ -115,7 +110,7 @@ void EducationShellFrame::showPage(const QString& key, const std::function<QWidg
 void EducationShellFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     rebuildChrome();
-    if (isDrawerOpen()) drawer_->setGeometry(rect().adjusted(0, topBar_->height(), 0, 0));
+    drawer_->relayout();
 }
 
 void EducationShellFrame::keyPressEvent(QKeyEvent* event) {

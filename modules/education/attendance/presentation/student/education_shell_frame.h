@@ -11,13 +11,16 @@
 
 class QVBoxLayout;
 
+namespace nuvra {
+class WorkspaceDrawer;
+}
+
 namespace nuvra::design {
 class NuvraUniversalTopBar;
 }
 
 namespace nuvra::attendance {
 
-class DrawerOverlay;
 class EducationUserMenu;
 class StudentSidebar;
 
@@ -87,7 +90,7 @@ private:
     QWidget* contentHost_;
     WorkspacePageSlot page_;
     QWidget* bottomBar_;
-    DrawerOverlay* drawer_;
+    WorkspaceDrawer* drawer_;
     StudentSidebar* drawerSidebar_;
 };
 

@@ -7,22 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QToolButton>
 
 namespace nuvra::attendance {
-
-DrawerOverlay::DrawerOverlay(std::function<void()> onDismiss, QWidget* parent)
-    : QWidget(parent), onDismiss_(std::move(onDismiss)) {}
-
-void DrawerOverlay::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 90));
-}
-
-void DrawerOverlay::mouseReleaseEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint())) onDismiss_();
-}
 
 TapRow::TapRow(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
 

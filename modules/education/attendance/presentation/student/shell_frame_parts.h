@@ -11,19 +11,6 @@ class QLabel;
 
 namespace nuvra::attendance {
 
-// The narrow layout's scrim under the drawer: a tap beside the drawer closes it.
-class DrawerOverlay : public QWidget {
-public:
-    DrawerOverlay(std::function<void()> onDismiss, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    std::function<void()> onDismiss_;
-};
-
 // A row that reports a tap, such as a narrow layout's filter or context line.
 class TapRow : public QWidget {
 public:

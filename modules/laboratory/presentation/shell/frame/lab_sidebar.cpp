@@ -22,16 +22,7 @@ namespace nuvra::lab {
 
 namespace {
 
-QWidget* divider(const design::ControlTheme& theme) {
-    auto* line = new QWidget;
-    line->setObjectName(QStringLiteral("labSidebarDivider"));
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, theme.sidebarDivider);
-    line->setPalette(palette);
-    return line;
-}
+QWidget* divider(const design::ControlTheme& theme) { return workspaceRailDivider(theme, QStringLiteral("labSidebarDivider")); }
 
 QToolButton* pinButton(bool filled, const QString& tooltip, const design::ControlTheme& theme) {
     auto* pin = new QToolButton;
