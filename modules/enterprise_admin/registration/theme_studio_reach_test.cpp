@@ -55,8 +55,8 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
         EXPECT_EQ(title, language == u"ar" ? QStringLiteral("استوديو المظهر") : QStringLiteral("Theme Studio"));
         EXPECT_NE(hub->findChild<QLabel*>(QStringLiteral("theme_studio_headline"))->text(),
                   QStringLiteral("themeStudioHeadline"));
-        // The other studio pages join with their own issues; only the library's card shows.
-        ASSERT_EQ(hub->shownCards().size(), 1u);
+        // The other studio pages join with their own issues; only the library's and the editor's cards show.
+        ASSERT_EQ(hub->shownCards().size(), 2u);
         shoot(&frame, language + QStringLiteral("_hub"));
 
         auto* card = hub->findChild<design::NuvraCard*>(QStringLiteral("theme_studio_card.enterprise.studios.theme.library"));

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/theme_studio_registrar.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
 #include "modules/enterprise_admin/theme/services/appearance_policy_service.h"
@@ -59,6 +60,9 @@ void ThemeStudioRegistrar::registerPages() {
     navigation.registerPage(QStringLiteral("studios.theme.library"), [](QWidget* parent) -> QWidget* {
         EnterpriseAdminFacade& facade = EnterpriseAdminFacade::instance();
         return new ThemeLibraryPage(facade.themeStudio(), facade.appearancePolicy(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.editor"), [](QWidget* parent) -> QWidget* {
+        return new ThemeEditorPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
     });
     QHash<QString, QString> parents;
     for (const QString& pageId : studioPageIds()) parents.insert(pageId, kHubPageId);

@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
+#include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
 #include "modules/enterprise_admin/theme/services/appearance_policy_service.h"
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(ThemeStudioRegistrarTest, RegistersTheHubAndTheLibraryUnderOnePrefix) {
+TEST_F(ThemeStudioRegistrarTest, RegistersTheHubTheLibraryAndTheEditorUnderOnePrefix) {
     const QStringList ids = PageRegistry::instance().pageIds();
     EXPECT_TRUE(ids.contains(QStringLiteral("enterprise.studios.theme")));
     EXPECT_TRUE(ids.contains(QStringLiteral("enterprise.studios.theme.library")));
@@ -50,6 +51,8 @@ TEST_F(ThemeStudioRegistrarTest, RegistersTheHubAndTheLibraryUnderOnePrefix) {
     ASSERT_NE(qobject_cast<ThemeStudioPage*>(hub.get()), nullptr);
     std::unique_ptr<QWidget> library(PageRegistry::instance().build(QStringLiteral("enterprise.studios.theme.library"), nullptr));
     ASSERT_NE(qobject_cast<ThemeLibraryPage*>(library.get()), nullptr);
+    std::unique_ptr<QWidget> editor(PageRegistry::instance().build(QStringLiteral("enterprise.studios.theme.editor"), nullptr));
+    ASSERT_NE(qobject_cast<ThemeEditorPage*>(editor.get()), nullptr);
 }
 
 TEST_F(ThemeStudioRegistrarTest, TheFacadeMakesEachServiceOnceAndTheStudioForgetsOnSignOut) {
@@ -91,8 +94,9 @@ TEST_F(ThemeStudioRegistrarTest, TheHubShowsBuiltPagesOnlyAndItsColumnsFollowThe
         EXPECT_EQ(design::NuvraFluidCardGrid::resolveColumns(4, row.width, 280, 16), row.columns) << row.width;
     }
     ThemeStudioPage hub;
-    ASSERT_EQ(hub.shownCards().size(), 1u);
+    ASSERT_EQ(hub.shownCards().size(), 2u);
     EXPECT_EQ(hub.shownCards()[0].pageId, QStringLiteral("enterprise.studios.theme.library"));
+    EXPECT_EQ(hub.shownCards()[1].pageId, QStringLiteral("enterprise.studios.theme.editor"));
     EXPECT_EQ(ThemeStudioPage::allCards().size(), 7u);
     hub.resize(1300, 700);
     hub.show();

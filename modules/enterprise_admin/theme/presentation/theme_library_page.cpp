@@ -32,14 +32,6 @@ namespace nuvra {
 
 namespace {
 
-QLabel* centredText(QWidget* parent, const char* objectName) {
-    QLabel* label = design::makePlainLabel({}, parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
 design::NuvraButton* retryButton(QWidget* parent, bool compact, std::function<void()> retry) {
     design::NuvraButtonParams params;
     params.label = QStringLiteral("إعادة المحاولة");
@@ -72,7 +64,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     failed_ = new QWidget(stack_);
     auto* failedLayout = new QVBoxLayout(failed_);
     failedLayout->addStretch(1);
-    errorText_ = centredText(failed_, "theme_library_error");
+    errorText_ = makeCentredStudioText(failed_, QStringLiteral("theme_library_error"));
     failedLayout->addWidget(errorText_);
     failedLayout->addSpacing(12);
     auto* retry = retryButton(failed_, false, [this] { fetchLibrary(); });
@@ -121,7 +113,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     auto* reloadingLayout = new QVBoxLayout(reloading_);
     reloadingLayout->addWidget(new design::NuvraSpinner(24, reloading_), 0, Qt::AlignHCenter | Qt::AlignTop);
     themes_->addWidget(reloading_);
-    emptyText_ = centredText(themes_, "theme_library_empty");
+    emptyText_ = makeCentredStudioText(themes_, QStringLiteral("theme_library_empty"));
     emptyText_->setText(QStringLiteral("No themes found."));
     emptyText_->setContentsMargins(24, 48, 24, 48);
     themes_->addWidget(emptyText_);

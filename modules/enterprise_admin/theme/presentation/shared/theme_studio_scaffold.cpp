@@ -59,6 +59,14 @@ void ThemeStudioScaffold::restyle() {
         QStringLiteral("#theme_studio_scaffold, #theme_studio_title_bar { background: %1; }").arg(theme.surface.name()));
 }
 
+QLabel* makeCentredStudioText(QWidget* parent, const QString& objectName, const QString& text) {
+    QLabel* label = design::makePlainLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
 bool openThemeStudioPage(const QWidget* from, const QString& pageId) {
     EnterpriseShellState* state = EnterpriseShellScope::of(from);
     if (!state) return false;

@@ -42,6 +42,9 @@ private:
     QWidget* body_;
 };
 
+// A centred, wrapping plain-text label for a page's state (empty, failed).
+QLabel* makeCentredStudioText(QWidget* parent, const QString& objectName, const QString& text = {});
+
 // Opens a studio page by id in the administration frame around `from`;
 // nothing outside a frame. True when the frame took it.
 bool openThemeStudioPage(const QWidget* from, const QString& pageId);

@@ -1,0 +1,75 @@
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
+
+#include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/label_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+namespace nuvra {
+
+EditorTab::EditorTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged, QWidget* parent)
+    : QWidget(parent), draft_(std::move(draft)), onChanged_(std::move(onChanged)) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(16, 16, 16, 16);
+    column_->setSpacing(16);
+    noVariants_ = design::makePlainLabel(QStringLiteral("This theme has no variants."), content);
+    noVariants_->setObjectName(QStringLiteral("theme_editor_no_variants"));
+    noVariants_->setAlignment(Qt::AlignCenter);
+    noVariants_->hide();
+    column_->addWidget(noVariants_);
+    scroll->setWidget(content);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroll);
+}
+
+const DraftVariant* EditorTab::variant() const { return draft_->activeVariant(); }
+
+void EditorTab::changed() const {
+    if (onChanged_) onChanged_();
+}
+
+QWidget* EditorTab::addCard(const QString& title, QWidget* content) {
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    if (!title.isEmpty()) layout->addWidget(makeCardHeading(title, body));
+    layout->addWidget(content);
+    auto* card = new design::NuvraCard(body);
+    column_->addWidget(card);
+    return card;
+}
+
+void seedText(QLineEdit* field, const QString& text) {
+    if (field->hasFocus() || field->text() == text) return;
+    const QSignalBlocker blocker(field);
+    field->setText(text);
+}
+
+void seedText(QPlainTextEdit* field, const QString& text) {
+    if (field->hasFocus() || field->toPlainText() == text) return;
+    const QSignalBlocker blocker(field);
+    field->setPlainText(text);
+}
+
+QLabel* makeCardHeading(const QString& text, QWidget* parent) {
+    QLabel* heading = design::makePlainLabel(text, parent);
+    QFont font = heading->font();
+    font.setBold(true);
+    design::setLogicalPixelSize(font, 15);
+    heading->setFont(font);
+    return heading;
+}
+
+}  // namespace nuvra
