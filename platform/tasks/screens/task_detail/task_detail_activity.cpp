@@ -5,6 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
+#include "platform/tasks/screens/task_detail/task_detail_measured_row.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
@@ -44,14 +45,28 @@ QString iconFor(const QString& type) {
 
 }  // namespace
 
-bool isNewActivity(const TaskActivityModel& entry, const std::optional<QString>& viewerLastSeenAt,
-                   const std::optional<QString>& viewerId) {
-    if (!viewerLastSeenAt) return false;
-    const std::optional<QDateTime> seen = momentOf(*viewerLastSeenAt);
-    const std::optional<QDateTime> happened = momentOf(entry.occurredAt);
+namespace {
+
+// Moments as milliseconds: comparing local times would read the time zone each time.
+std::optional<qint64> msecsOf(const QString& text) {
+    const std::optional<QDateTime> moment = momentOf(text);
+    if (!moment) return std::nullopt;
+    return moment->toMSecsSinceEpoch();
+}
+
+bool isNewMoment(const std::optional<qint64>& happened, const std::optional<qint64>& seen, const TaskActivityModel& entry,
+                 const std::optional<QString>& viewerId) {
     if (!seen || !happened || !(*happened > *seen)) return false;
     if (!viewerId || viewerId->isEmpty()) return true;
     return entry.actorUserUuid.value_or(QString()) != *viewerId;
+}
+
+}  // namespace
+
+bool isNewActivity(const TaskActivityModel& entry, const std::optional<QString>& viewerLastSeenAt,
+                   const std::optional<QString>& viewerId) {
+    if (!viewerLastSeenAt) return false;
+    return isNewMoment(msecsOf(entry.occurredAt), msecsOf(*viewerLastSeenAt), entry, viewerId);
 }
 
 TaskDetailActivity::TaskDetailActivity(QWidget* parent) : QWidget(parent) {
@@ -63,36 +78,56 @@ TaskDetailActivity::TaskDetailActivity(QWidget* parent) : QWidget(parent) {
 
 TaskDetailActivity::~TaskDetailActivity() = default;
 
+const TaskDetailActivity::EntryTime& TaskDetailActivity::timeOf(const QString& occurredAt, QHash<QString, EntryTime>& kept) {
+    auto known = kept.find(occurredAt);
+    if (known != kept.end()) return *known;
+    auto earlier = times_.find(occurredAt);
+    if (earlier != times_.end()) return *kept.insert(occurredAt, *earlier);
+    return *kept.insert(occurredAt, {msecsOf(occurredAt), shortDate(occurredAt)});
+}
+
 void TaskDetailActivity::setTask(const PlatformTaskModel& task, const std::optional<QString>& viewerId) {
     list_.empty->setText(t(QStringLiteral("taskDetailNoActivity")));
     list_.empty->setVisible(task.activity.empty());
+    // Moments are read once per entry, not on every change of the task.
+    QHash<QString, EntryTime> times;
+    times.reserve(qsizetype(task.activity.size()));
+    const std::optional<qint64> seen = task.viewerLastSeenAt ? msecsOf(*task.viewerLastSeenAt) : std::nullopt;
     // Entries have no id: one is what happened, when and by whom, and which
     // of its kind it is.
     QList<design::KeyedRows::Row> rows;
+    rows.reserve(qsizetype(task.activity.size()));
     QStringList keys;
+    keys.reserve(qsizetype(task.activity.size()));
     QHash<QString, int> repeats;
     const QString newText = t(QStringLiteral("taskActivityNew"));
     for (const TaskActivityModel& entry : task.activity) {
-        const bool fresh = isNewActivity(entry, task.viewerLastSeenAt, viewerId);
+        // An entry without a moment says so in the language shown.
+        const EntryTime time =
+            entry.occurredAt.isEmpty() ? EntryTime{std::nullopt, shortDate(entry.occurredAt)} : timeOf(entry.occurredAt, times);
+        const bool fresh = task.viewerLastSeenAt && isNewMoment(time.moment, seen, entry, viewerId);
         QString key =
             QStringList{entry.occurredAt, entry.type, entry.action, entry.actorUserUuid.value_or(QString())}.join(u'\t');
         key += u'\t' + QString::number(repeats[key]++);
-        const QString look = QStringList{entry.summary, fresh ? newText : QString(), shortDate(entry.occurredAt)}.join(u'\t');
-        rows.append({key, look, [this, &entry, fresh] { return entryRow(entry, fresh); }});
+        const QString look = QStringList{entry.summary, fresh ? newText : QString(), time.date}.join(u'\t');
+        rows.append({key, look, [this, &entry, fresh, date = time.date] { return entryRow(entry, fresh, date); }});
         keys << key;
     }
+    times_ = std::move(times);
     rowsBuilt_ += list_.rows->apply(rows);
     // Names follow the place in the list, which an entry before it may change.
     for (int i = 0; i < keys.size(); ++i) {
-        QWidget* row = list_.rows->widget(keys[i]);
-        row->setObjectName(QStringLiteral("activity_event_") + QString::number(i));
+        QWidget* row = static_cast<MeasuredRow*>(list_.rows->widget(keys[i]))->content();
+        const QString name = QStringLiteral("activity_event_") + QString::number(i);
+        if (row->objectName() == name) continue;
+        row->setObjectName(name);
         for (QLabel* badge : row->findChildren<QLabel*>()) {
             if (badge->property("newBadge").toBool()) badge->setObjectName(QStringLiteral("activity_new_") + QString::number(i));
         }
     }
 }
 
-QWidget* TaskDetailActivity::entryRow(const TaskActivityModel& entry, bool fresh) {
+QWidget* TaskDetailActivity::entryRow(const TaskActivityModel& entry, bool fresh, const QString& date) {
     auto* content = new QWidget;
     auto* line = new QHBoxLayout(content);
     line->setContentsMargins(0, 0, 0, 0);
@@ -121,8 +156,8 @@ QWidget* TaskDetailActivity::entryRow(const TaskActivityModel& entry, bool fresh
         texts->addWidget(summary);
     }
     line->addLayout(texts, 1);
-    line->addWidget(startAlignedLabel(shortDate(entry.occurredAt), content));
-    return taskRowCard(content);
+    line->addWidget(startAlignedLabel(date, content));
+    return new MeasuredRow(taskRowCard(content));
 }
 
 }  // namespace nuvra

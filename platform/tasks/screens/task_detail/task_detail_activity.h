@@ -3,6 +3,7 @@
 #include "platform/tasks/models/platform_task_model.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -27,9 +28,16 @@ public:
     int rowsBuilt() const { return rowsBuilt_; }
 
 private:
-    QWidget* entryRow(const TaskActivityModel& entry, bool fresh);
+    struct EntryTime {
+        std::optional<qint64> moment;  // milliseconds since the epoch
+        QString date;                  // as shown
+    };
+    // An entry's moment, from the last change when it was read then.
+    const EntryTime& timeOf(const QString& occurredAt, QHash<QString, EntryTime>& kept);
+    QWidget* entryRow(const TaskActivityModel& entry, bool fresh, const QString& date);
 
     TaskKeyedList list_;
+    QHash<QString, EntryTime> times_;
     int rowsBuilt_ = 0;
 };
 
