@@ -32,9 +32,9 @@ private:
         std::optional<qint64> moment;  // milliseconds since the epoch
         QString date;                  // as shown
     };
-    // An entry's moment, from the last change when it was read then.
-    const EntryTime& timeOf(const QString& occurredAt, QHash<QString, EntryTime>& kept);
-    QWidget* entryRow(const TaskActivityModel& entry, bool fresh, const QString& date);
+    // An entry's moment, as read the first time it was listed.
+    const EntryTime& timeOf(const QString& occurredAt);
+    QWidget* entryRow(const TaskActivityModel& entry);
 
     TaskKeyedList list_;
     QHash<QString, EntryTime> times_;
