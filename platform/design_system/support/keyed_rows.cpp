@@ -41,7 +41,9 @@ int KeyedRows::apply(const QList<Row>& rows) {
             fresh.append(entry.widget);
             ++built;
         }
-        if (layout_->indexOf(entry.widget) != position) {
+        // Most rows stay in place: look there before searching the layout.
+        const QLayoutItem* there = layout_->itemAt(position);
+        if ((!there || there->widget() != entry.widget) && layout_->indexOf(entry.widget) != position) {
             layout_->removeWidget(entry.widget);
             layout_->insertWidget(position, entry.widget);
         }

@@ -157,9 +157,9 @@ void LabSamplesGroupedByRequestView::rebuild() {
     // What every look shares, read once a render.
     language_ = PlatformLocalizationEngine::currentLanguage();
     tableLook_ = design::controlThemeFor(this).primary.name() + language_;
-    lookShared_ = QStringList{tableLook_, yes(state_.actionRunning),
-                              yes(state_.capabilities.contains(QStringLiteral("laboratory.sample.accept")))}
-                      .join(QChar(u' '));
+    headerShared_ =
+        QStringList{tableLook_, yes(state_.capabilities.contains(QStringLiteral("laboratory.sample.accept")))}.join(QChar(u' '));
+    lookShared_ = headerShared_ + QChar(u' ') + yes(state_.actionRunning);
     placeContent();
     bulkLook_ = QString(u'\u0002');  // none yet: the rows are applied
     applyGroupRows();
@@ -172,15 +172,35 @@ void LabSamplesGroupedByRequestView::rebuild() {
 void LabSamplesGroupedByRequestView::applyGroupRows() {
     const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
     const bool bulk = mayAccept && !state_.selectedIds.isEmpty();
-    const QString bulkLook = bulk ? QString::number(state_.selectedIds.size()) + yes(state_.actionRunning) : QString();
+    const QString bulkLook = bulk ? QString::number(state_.selectedIds.size()) : QString();
     // The groups stay while the page does: only the bar can come, go or change.
-    if (bulkLook == bulkLook_) return;
+    if (bulkLook == bulkLook_) return showBulkRunning();
     bulkLook_ = bulkLook;
     QList<design::KeyedRows::Row> rows;
     if (bulk) rows.append({kBulkKey, bulkLook, [this] { return bulkBar(); }});
     for (const LabSampleRequestGroup& group : groups_)
         rows.append({group.key, {}, [this, key = group.key] { return groupFrame(key); }});
     groupRows_->apply(rows);
+    showBulkRunning();
+}
+
+void LabSamplesGroupedByRequestView::showBulkRunning() {
+    const bool running = state_.actionRunning;
+    for (const BulkButton& each : bulkButtons_) {
+        if (!each.button || (each.button->params().isLoading == (each.showsLoading && running) &&
+                             bool(each.button->params().onPressed) == (!running && each.params.onPressed)))
+            continue;
+        design::NuvraButtonParams params = each.params;
+        params.isLoading = each.showsLoading && running;
+        if (running) params.onPressed = {};
+        each.button->setParams(std::move(params));
+    }
+}
+
+void LabSamplesGroupedByRequestView::showActionRunning(bool running) {
+    if (state_.actionRunning == running) return;
+    state_.actionRunning = running;
+    rebuild();
 }
 
 void LabSamplesGroupedByRequestView::fillGroup(const LabSampleRequestGroup& group, const QList<LabSampleDTO>* changed) {
@@ -242,19 +262,19 @@ QWidget* LabSamplesGroupedByRequestView::bulkBar() {
     row->addWidget(
         textLabel(samplesHubText("lbl_samples_selected_count", QStringLiteral("count"), count), bar, theme.primary, 600));
     row->addStretch(1);
-    const bool running = state_.actionRunning;
+    bulkButtons_.clear();
     const auto button = [&](const char* key, const QString& label, const char* icon, design::NuvraButtonVariant variant,
                             const std::function<void()>& callback, bool loading) {
         design::NuvraButtonParams params;
         params.label = label;
         params.icon = QString::fromLatin1(icon);
         params.variant = variant;
-        params.isLoading = loading && running;
         params.isCompact = true;
-        if (!running && callback) params.onPressed = callback;
-        auto* b = new design::NuvraButton(std::move(params), bar);
+        if (callback) params.onPressed = callback;
+        auto* b = new design::NuvraButton(params, bar);
         b->setObjectName(QString::fromLatin1(key));
         row->addWidget(b);
+        bulkButtons_.append({b, std::move(params), loading});
     };
     button("btn_bulk_accept_selected", samplesHubText("btn_bulk_accept_selected", QStringLiteral("count"), count), "check_circle",
            design::NuvraButtonVariant::primary, actions_.acceptSelected, true);
@@ -290,7 +310,7 @@ QString LabSamplesGroupedByRequestView::headerLook(const LabSampleRequestGroup& 
     // Counts and the group's selection are not part of it: showCounts updates them.
     return QStringList{labRequestGroupTitle(group),       group.requester.value_or(QString()),
                        group.project.value_or(QString()), yes(collapsed_.contains(group.key)),
-                       yes(group.samples.isEmpty()),      lookShared_}
+                       yes(group.samples.isEmpty()),      headerShared_}
         .join(QChar(u'\n'));
 }
 
@@ -320,8 +340,51 @@ void LabSamplesGroupedByRequestView::showCounts(GroupParts& parts, const LabSamp
     show(parts.acceptableChip, !acceptable.isEmpty());
     show(parts.acceptAll, !acceptable.isEmpty());
     show(parts.box, !acceptable.isEmpty());
+    showRunning(parts, group.key);
     if (const Qt::CheckState state = labGroupCheckState(acceptable, selection_); parts.box && parts.box->checkState() != state)
         parts.box->setCheckState(state);
+}
+
+design::NuvraButtonParams LabSamplesGroupedByRequestView::acceptAllParams(const QString& key) const {
+    const bool running = state_.actionRunning;
+    design::NuvraButtonParams accept;
+    accept.label = samplesHubText("btn_accept_all_request_samples");
+    accept.icon = QStringLiteral("done_all");
+    accept.isCompact = true;
+    accept.isLoading = running;
+    if (!running && actions_.acceptRequest) {
+        // The group as it is at the click: its header outlives renders.
+        accept.onPressed = [this, key] {
+            const LabSampleRequestGroup* now = groupOf(key);
+            if (now == nullptr || !actions_.acceptRequest) return;
+            actions_.acceptRequest(now->requestUuid, labRequestGroupTitle(*now),
+                                   int(labAcceptableSamples(now->samples, state_.capabilities).size()));
+        };
+    }
+    return accept;
+}
+
+design::NuvraIconButtonParams LabSamplesGroupedByRequestView::printParams(const QString& key) const {
+    design::NuvraIconButtonParams print;
+    print.icon = QStringLiteral("qr_code_2");
+    print.tooltip = samplesHubText("btn_print_request_labels");
+    print.color = design::controlThemeFor(this).primary;
+    if (!state_.actionRunning && actions_.printRequest) {
+        print.onPressed = [this, key] {
+            const LabSampleRequestGroup* now = groupOf(key);
+            if (now && actions_.printRequest) actions_.printRequest(now->requestUuid, now->samples);
+        };
+    }
+    return print;
+}
+
+void LabSamplesGroupedByRequestView::showRunning(GroupParts& parts, const QString& key) {
+    const bool running = state_.actionRunning;
+    if (parts.shownRunning == running) return;
+    parts.shownRunning = running;
+    if (parts.box) parts.box->setEnabled(!running);
+    if (parts.acceptAll) parts.acceptAll->setParams(acceptAllParams(key));
+    if (parts.print) parts.print->setIconParams(printParams(key));
 }
 
 QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup& group) {
@@ -401,38 +464,16 @@ QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup
     parts.acceptableChip = countChip({}, theme.primary, end);
     parts.acceptableChip->setObjectName(QStringLiteral("lbl_group_received_count_") + group.key);
     endRow->addWidget(parts.acceptableChip);
+    parts.shownRunning = running;
     if (!group.samples.isEmpty()) {
-        design::NuvraIconButtonParams print;
-        print.icon = QStringLiteral("qr_code_2");
-        print.tooltip = samplesHubText("btn_print_request_labels");
-        print.color = theme.primary;
-        if (!running && actions_.printRequest) {
-            // The group as it is at the click: its header outlives renders.
-            print.onPressed = [this, key = group.key] {
-                for (const LabSampleRequestGroup& now : groups_) {
-                    if (now.key == key && actions_.printRequest) actions_.printRequest(now.requestUuid, now.samples);
-                }
-            };
-        }
-        auto* printButton = new design::NuvraIconButton(std::move(print), end);
+        // The group as it is at the click: its header outlives renders.
+        auto* printButton = new design::NuvraIconButton(printParams(group.key), end);
         printButton->setObjectName(QStringLiteral("btn_print_request_labels_") + group.key);
         endRow->addWidget(printButton);
+        parts.print = printButton;
     }
     if (mayAccept && !group.isStandalone()) {
-        design::NuvraButtonParams accept;
-        accept.label = samplesHubText("btn_accept_all_request_samples");
-        accept.icon = QStringLiteral("done_all");
-        accept.isCompact = true;
-        accept.isLoading = running;
-        if (!running && actions_.acceptRequest) {
-            accept.onPressed = [this, key = group.key] {
-                const LabSampleRequestGroup* now = groupOf(key);
-                if (now == nullptr || !actions_.acceptRequest) return;
-                actions_.acceptRequest(now->requestUuid, labRequestGroupTitle(*now),
-                                       int(labAcceptableSamples(now->samples, state_.capabilities).size()));
-            };
-        }
-        auto* acceptButton = new design::NuvraButton(std::move(accept), end);
+        auto* acceptButton = new design::NuvraButton(acceptAllParams(group.key), end);
         acceptButton->setObjectName(QStringLiteral("btn_accept_all_request_") + group.key);
         endRow->addWidget(acceptButton);
         parts.acceptAll = acceptButton;

@@ -2,6 +2,8 @@
 
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouping.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_view_actions.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/services/workbench_view_mode.h"
 
 #include <QHash>
@@ -55,6 +57,9 @@ public:
     // and groups. False when a render is needed instead (a sample not on the
     // page, or one that moved to another group).
     bool showChanges(const QList<LabSampleDTO>& samples, const QStringList& selectedIds);
+    // Shows whether an action runs: the controls it disables change in place
+    // (rows, headers and the selection bar are kept; cards show it anew).
+    void showActionRunning(bool running);
     const QList<LabSampleRequestGroup>& groups() const { return groups_; }
     const QSet<QString>& collapsedKeys() const { return collapsed_; }
     void toggleCollapsed(const QString& key);
@@ -79,7 +84,9 @@ private:
         // The header's counts and selection, updated in place.
         QPointer<QCheckBox> box;
         QPointer<QLabel> samplesChip, acceptableChip;
-        QPointer<QWidget> acceptAll;
+        QPointer<design::NuvraButton> acceptAll;
+        QPointer<design::NuvraIconButton> print;
+        bool shownRunning = false;
         // The uuids of the group's samples the user may accept now.
         QSet<QString> acceptable;
     };
@@ -90,6 +97,10 @@ private:
     void fillGroup(const LabSampleRequestGroup& group, const QList<LabSampleDTO>* changed = nullptr);
     const LabSampleDTO* sampleOf(const QString& uuid) const;
     QWidget* bulkBar();
+    void showBulkRunning();
+    design::NuvraButtonParams acceptAllParams(const QString& key) const;
+    design::NuvraIconButtonParams printParams(const QString& key) const;
+    void showRunning(GroupParts& parts, const QString& key);
     QWidget* groupFrame(const QString& key);
     QWidget* groupHeader(const LabSampleRequestGroup& group);
     QString headerLook(const LabSampleRequestGroup& group) const;
@@ -117,6 +128,15 @@ private:
     QString language_;
     QString tableLook_;
     QString lookShared_;
+    // What headers are made under (whether an action runs updates them in place).
+    QString headerShared_;
+    // The selection bar's buttons, updated in place while an action runs.
+    struct BulkButton {
+        QPointer<design::NuvraButton> button;
+        design::NuvraButtonParams params;  // as when nothing runs
+        bool showsLoading = false;
+    };
+    QList<BulkButton> bulkButtons_;
     QVBoxLayout* column_;
     QScrollArea* scroll_;
     QWidget* content_ = nullptr;

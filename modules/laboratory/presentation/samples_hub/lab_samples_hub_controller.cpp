@@ -48,6 +48,11 @@ void LabSamplesHubController::notify() {
     if (!disposed_) emit changed();
 }
 
+void LabSamplesHubController::setActionRunning(bool running) {
+    actionRunning_ = running;
+    if (!disposed_) emit actionRunningChanged();
+}
+
 void LabSamplesHubController::announce(const QList<LabSampleDTO>& before, const QStringList& selectionBefore, bool restChanged) {
     if (disposed_) return;
     const bool sameOrder = std::equal(before.begin(), before.end(), samples_.begin(), samples_.end(),
@@ -304,8 +309,7 @@ QCoro::Task<LabSampleActionOutcome> LabSamplesHubController::runAction(QString f
     }
     if (actionRunning_) co_return LabSampleActionOutcome::alreadyRunning;
     lastFailure_.reset();
-    actionRunning_ = true;
-    notify();
+    setActionRunning(true);
     QPointer<LabSamplesHubController> self(this);
     const std::shared_ptr<ILabSampleRepository> repository = repository_;
     std::exception_ptr error;
@@ -317,14 +321,12 @@ QCoro::Task<LabSampleActionOutcome> LabSamplesHubController::runAction(QString f
     if (!self || self->disposed_) co_return LabSampleActionOutcome::disposed;
     if (error) {
         lastFailure_ = LabErrorText::describe(error, QStringLiteral("msg_sample_action_failed"));
-        actionRunning_ = false;
-        notify();
+        setActionRunning(false);
         co_return LabSampleActionOutcome::failed;
     }
     co_await loadData(facility, tenant);
     if (!self || self->disposed_) co_return LabSampleActionOutcome::succeeded;
-    actionRunning_ = false;
-    notify();
+    setActionRunning(false);
     co_return LabSampleActionOutcome::succeeded;
 }
 
@@ -384,8 +386,7 @@ QCoro::Task<LabSampleBulkAcceptOutcome> LabSamplesHubController::bulkAcceptSampl
                                                                                    std::optional<QStringList> sampleUuids,
                                                                                    QString tenantId) {
     if (disposed_ || actionRunning_) co_return LabSampleBulkAcceptOutcome{};
-    actionRunning_ = true;
-    notify();
+    setActionRunning(true);
     QPointer<LabSamplesHubController> self(this);
     const std::shared_ptr<ILabSampleRepository> repository = repository_;
     LabBulkAcceptSelection selection{std::move(sampleUuids), std::move(requestUuid), std::move(notes)};
@@ -397,11 +398,11 @@ QCoro::Task<LabSampleBulkAcceptOutcome> LabSamplesHubController::bulkAcceptSampl
         outcome.error = std::current_exception();
     }
     if (!self || self->disposed_) co_return outcome;
-    actionRunning_ = false;
     if (!outcome.success) {
-        notify();
+        setActionRunning(false);
         co_return outcome;
     }
+    actionRunning_ = false;
     selection_.clear();
     notify();
     co_await loadData(facilityId, tenantId);
@@ -414,6 +415,7 @@ void LabSamplesHubController::dispose() {
     if (searchDebounce_) clock_->cancelCall(*searchDebounce_);
     searchDebounce_.reset();
     disconnect(this, &LabSamplesHubController::changed, nullptr, nullptr);
+    disconnect(this, &LabSamplesHubController::actionRunningChanged, nullptr, nullptr);
 }
 
 }  // namespace nuvra::lab

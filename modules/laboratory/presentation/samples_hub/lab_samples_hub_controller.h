@@ -125,11 +125,14 @@ signals:
     // Only these samples of the page changed (their data or whether they are
     // chosen), and perhaps the selection; the rest of the state stayed.
     void samplesChanged(const QList<LabSampleDTO>& samples);
+    // Only whether an action runs changed.
+    void actionRunningChanged();
 
 private:
     using Call = std::function<QCoro::Task<>(ILabSampleRepository&, QString facility, QString sample, QString tenant)>;
 
     void notify();
+    void setActionRunning(bool running);
     // Emits samplesChanged when the page kept its samples in their order and
     // nothing else changed since `before`, else changed.
     void announce(const QList<LabSampleDTO>& before, const QStringList& selectionBefore, bool restChanged);

@@ -51,6 +51,7 @@ LabSamplesHubPage::LabSamplesHubPage(LabSamplesHubPageInputs inputs, QWidget* pa
     column_->addWidget(panel_);
     connect(controller_.get(), &LabSamplesHubController::changed, this, &LabSamplesHubPage::render);
     connect(controller_.get(), &LabSamplesHubController::samplesChanged, this, &LabSamplesHubPage::showSampleChanges);
+    connect(controller_.get(), &LabSamplesHubController::actionRunningChanged, this, &LabSamplesHubPage::showActionRunning);
     fireAndForget(controller_->loadPreference(), QStringLiteral("lab.samples view mode"));
     render();
 }
@@ -253,6 +254,16 @@ void LabSamplesHubPage::showSampleChanges(const QList<LabSampleDTO>& samples) {
     // Only the register's rows of these samples change; the rest of the hub stays.
     const bool registerShown = face_ == Face::hub && workbench_ && controller_->activeTab() == SamplesHubTab::receivedRegistry;
     if (!registerShown || !workbench_->showChanges(samples, controller_->selectedSampleIds())) render();
+}
+
+void LabSamplesHubPage::showActionRunning() {
+    // Only the register shows whether an action runs; it updates in place.
+    const bool registerShown = face_ == Face::hub && workbench_ && controller_->activeTab() == SamplesHubTab::receivedRegistry;
+    if (registerShown) {
+        workbench_->showActionRunning(controller_->isActionRunning());
+    } else {
+        render();
+    }
 }
 
 LabSamplesViewActions LabSamplesHubPage::viewActions() {

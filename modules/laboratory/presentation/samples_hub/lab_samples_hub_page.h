@@ -79,6 +79,7 @@ protected:
 private:
     void render();
     void showSampleChanges(const QList<LabSampleDTO>& samples);
+    void showActionRunning();
     void buildHub();
     void placeChrome(bool oneColumn);
     LabSamplesViewActions viewActions();

@@ -214,6 +214,78 @@ TEST_F(LabSamplesHubPageTest, AReloadAndATickChangeOnlyTheirRowsAndKeepTheRegist
         << "an accepted sample has nothing to select";
 }
 
+// Accepting a sample shows the running action in place: the rows, the
+// group header and the selection bar are kept, with the scroll and focus,
+// and the page is not rendered again, neither when it starts nor when it ends.
+TEST_F(LabSamplesHubPageTest, AnAcceptShowsItsRunningInPlaceWithoutRenderingThePage) {
+    using Model = LabSamplesRegisterModel;
+    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
+    open(kAcceptor);
+    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
+    QCoreApplication::processEvents();
+    QPointer<LabSamplesRegisterTable> table = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1"));
+    ASSERT_NE(table, nullptr);
+    QScrollBar* bar = page->workbench()->groupedView()->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_TRUE(testing::waitUntil([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum() / 2);
+    const auto cellOf = [&](const QString& uuid, int column) {
+        return table->registerModel()->index(table->registerModel()->rowOf(uuid), column);
+    };
+    table->setFocus();
+    table->setCurrentIndex(cellOf(QStringLiteral("s31"), Model::checkColumn));
+    QTest::keyClick(table, Qt::Key_Space);  // a chosen sample shows the selection bar
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->focusWidget(), table.data());
+    QPointer<design::NuvraButton> acceptAll =
+        page->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_all_request_req-1"));
+    QPointer<QWidget> bulkBar = page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar"));
+    ASSERT_TRUE(acceptAll && bulkBar);
+    QPointer<design::NuvraButton> acceptSelected =
+        bulkBar->findChild<design::NuvraButton*>(QStringLiteral("btn_bulk_accept_selected"));
+    ASSERT_NE(acceptSelected, nullptr);
+    ASSERT_TRUE(acceptAll->params().isEnabled() && acceptSelected->params().isEnabled());
+    const int scrolled = bar->value();
+    int wholeRenders = 0;
+    QObject::connect(&page->controller(), &LabSamplesHubController::changed, [&] { ++wholeRenders; });
+    struct Seen {
+        bool running = false, rowEnabled = false, acceptAllEnabled = false, acceptAllLoading = false, bulkEnabled = false;
+    };
+    QList<Seen> seen;
+    QObject::connect(&page->controller(), &LabSamplesHubController::actionRunningChanged, [&] {
+        if (!table || !acceptAll || !acceptSelected) return;
+        seen.append({page->controller().isActionRunning(),
+                     cellOf(QStringLiteral("s33"), Model::actionColumn).data(Model::actionEnabledRole).toBool(),
+                     acceptAll->params().isEnabled(), acceptAll->params().isLoading, acceptSelected->params().isEnabled()});
+    });
+
+    backend.on("POST", kSamplesPath + "s32/accept/").reply(200, tasksJson(sampleJson("s32", "ACCEPTED")));
+    backend.on("GET", kSamplesPath).reply(200, registerPageJson({32}));
+    const LabSampleDTO s32 = page->controller().samples().at(32);
+    ASSERT_EQ(s32.uuid, QStringLiteral("s32"));
+    testing::runTask(page->acceptSample(s32));
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].running);
+    EXPECT_FALSE(seen[0].rowEnabled) << "another row's action waits while one runs";
+    EXPECT_FALSE(seen[0].acceptAllEnabled);
+    EXPECT_TRUE(seen[0].acceptAllLoading);
+    EXPECT_FALSE(seen[0].bulkEnabled);
+    EXPECT_FALSE(seen[1].running);
+    EXPECT_TRUE(seen[1].rowEnabled);
+    EXPECT_TRUE(seen[1].acceptAllEnabled);
+    EXPECT_FALSE(seen[1].acceptAllLoading);
+    EXPECT_TRUE(seen[1].bulkEnabled);
+    EXPECT_EQ(wholeRenders, 0);
+    EXPECT_EQ(page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1")), table.data());
+    EXPECT_EQ(page->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_all_request_req-1")), acceptAll.data());
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar")), bulkBar.data());
+    EXPECT_EQ(cellOf(QStringLiteral("s32"), Model::statusColumn).data(Model::statusRole), QStringLiteral("ACCEPTED"));
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(frame->focusWidget(), table.data());
+    EXPECT_EQ(table->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
+}
+
 TEST_F(LabSamplesHubPageTest, AScannedTokenFillsTheSearchAndLoadsAtOnce) {
     backend.on("GET", kSamplesPath).reply(200, pageJson(Json::array()));
     open(kAcceptor);

@@ -60,6 +60,10 @@ bool LabSamplesWorkbench::showChanges(const QList<LabSampleDTO>& samples, const 
     return face_ == Face::grouped && grouped_->showChanges(samples, selectedIds);
 }
 
+void LabSamplesWorkbench::showActionRunning(bool running) {
+    if (face_ == Face::grouped) grouped_->showActionRunning(running);
+}
+
 void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewActions actions) {
     const bool natural = state.viewMode == NuvraWorkbenchViewMode::cards && !state.bodyScrolls;
     column_->setStretchFactor(body_, natural ? 0 : 1);

@@ -53,6 +53,9 @@ public:
     // Shows these changed samples of the rendered page and the selection in
     // place; false when the shown face needs a render for it.
     bool showChanges(const QList<LabSampleDTO>& samples, const QStringList& selectedIds);
+    // Shows whether an action runs without rendering again (only the grouped
+    // register shows it).
+    void showActionRunning(bool running);
     Face face() const { return face_; }
     LabSamplesTable* table() const { return table_; }
     design::NuvraResponsiveCardGrid* cardGrid() const { return grid_; }

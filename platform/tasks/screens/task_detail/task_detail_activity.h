@@ -3,6 +3,7 @@
 #include "platform/tasks/models/platform_task_model.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -27,9 +28,16 @@ public:
     int rowsBuilt() const { return rowsBuilt_; }
 
 private:
-    QWidget* entryRow(const TaskActivityModel& entry, bool fresh);
+    struct EntryTime {
+        std::optional<qint64> moment;  // milliseconds since the epoch
+        QString date;                  // as shown
+    };
+    // An entry's moment, as read the first time it was listed.
+    const EntryTime& timeOf(const QString& occurredAt);
+    QWidget* entryRow(const TaskActivityModel& entry);
 
     TaskKeyedList list_;
+    QHash<QString, EntryTime> times_;
     int rowsBuilt_ = 0;
 };
 

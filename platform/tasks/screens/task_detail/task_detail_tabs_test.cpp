@@ -8,6 +8,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_activity.h"
 #include "platform/tasks/screens/task_detail/task_detail_checklist.h"
 #include "platform/tasks/screens/task_detail/task_detail_files.h"
+#include "platform/tasks/screens/task_detail/task_detail_measured_row.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/run_task.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -114,25 +116,60 @@ TEST_F(TaskDetailTabs, AnActivityChangeUpdatesItsEntryAndKeepsScrollAndFocus) {
     const int scrolled = bar->value();
     const int built = tab->rowsBuilt();
 
-    task.activity[29].summary = QStringLiteral("edited note");  // the change as the next poll brings it
+    const auto textsOf = [&](const char* name) {
+        QStringList texts;
+        for (QLabel* label : tab->findChild<QWidget*>(QLatin1String(name))->findChildren<QLabel*>()) {
+            if (!label->isHidden()) texts << label->text();
+        }
+        return texts;
+    };
+    const auto rowOf = [&](const char* name) {
+        return qobject_cast<MeasuredRow*>(tab->findChild<QWidget*>(QLatin1String(name))->parentWidget());
+    };
+    QPointer<MeasuredRow> changedRow = rowOf("activity_event_29");
+    QPointer<MeasuredRow> farRow = rowOf("activity_event_2");
+    ASSERT_TRUE(changedRow && farRow);
+    ASSERT_GT(farRow->measuredWidths(), 0);
+
+    // The change as the next poll brings it: the entry's row shows it in place.
+    task.activity[29].summary = QStringLiteral("edited note");
     tab->setTask(task, QStringLiteral("u1"));
     settle();
-    EXPECT_EQ(tab->rowsBuilt() - built, 1);
+    EXPECT_EQ(tab->rowsBuilt(), built);
+    EXPECT_EQ(rowOf("activity_event_29"), changedRow.data());
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_EQ(window.focusWidget(), focused);
-    QStringList texts;
-    for (QLabel* label : tab->findChild<QWidget*>(QStringLiteral("activity_event_29"))->findChildren<QLabel*>())
-        texts << label->text();
-    EXPECT_TRUE(texts.contains(QStringLiteral("edited note"))) << texts.join(u',').toStdString();
+    EXPECT_TRUE(textsOf("activity_event_29").contains(QStringLiteral("edited note")))
+        << textsOf("activity_event_29").join(u',').toStdString();
+    EXPECT_FALSE(textsOf("activity_event_29").contains(QStringLiteral("note 29")));
+    EXPECT_GT(farRow->measuredWidths(), 0) << "a row the change did not touch keeps its heights";
+
+    // The viewer's last visit moves back: the entries after it get their new mark in place, and lose it again.
+    task.viewerLastSeenAt = QStringLiteral("2026-12-18T10:57:30Z");
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    EXPECT_EQ(tab->rowsBuilt(), built);
+    ASSERT_NE(tab->findChild<QLabel*>(QStringLiteral("activity_new_58")), nullptr);
+    ASSERT_NE(tab->findChild<QLabel*>(QStringLiteral("activity_new_59")), nullptr);
+    EXPECT_EQ(tab->findChild<QLabel*>(QStringLiteral("activity_new_57")), nullptr);
+    EXPECT_EQ(tab->findChild<QLabel*>(QStringLiteral("activity_new_59"))->text(), tr("taskActivityNew"));
+    EXPECT_EQ(bar->value(), scrolled);
+    task.viewerLastSeenAt.reset();
+    tab->setTask(task, QStringLiteral("u1"));
+    settle();
+    EXPECT_EQ(tab->findChild<QLabel*>(QStringLiteral("activity_new_59")), nullptr);
+    EXPECT_EQ(window.focusWidget(), focused);
 
     // A newer entry at the end, as the task grows.
     task.activity.push_back(TaskActivityModel{"CHECKLIST", "ticked", QStringLiteral("u2"), "Centrifuge", "2026-12-18T12:00:00Z"});
     tab->setTask(task, QStringLiteral("u1"));
     settle();
-    EXPECT_EQ(tab->rowsBuilt() - built, 2);
+    EXPECT_EQ(tab->rowsBuilt() - built, 1);
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_EQ(window.focusWidget(), focused);
     EXPECT_NE(tab->findChild<QWidget*>(QStringLiteral("activity_event_60")), nullptr);
+    EXPECT_TRUE(textsOf("activity_event_60").contains(QStringLiteral("Centrifuge")));
+    EXPECT_EQ(rowOf("activity_event_29"), changedRow.data());
     nuvra::testing::saveScreenshot(&window, "tasks", QStringLiteral("task_activity_after_change_en_ltr"));
 }
 

@@ -17,5 +17,7 @@ namespace nuvra::attendance {
 // must delete its chips later.
 design::NuvraChip* addChip(design::FlowLayout* row, const QString& text, bool selected, std::function<void()> choose,
                            const QString& icon = {}, design::NuvraChipKind kind = design::NuvraChipKind::choice);
+// Shows a chip chosen or not, its icon coloured to match.
+void showChipChosen(design::NuvraChip* chip, bool selected);
 
 }  // namespace nuvra::attendance

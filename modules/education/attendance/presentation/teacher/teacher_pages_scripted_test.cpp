@@ -8,6 +8,8 @@
 #include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
 #include "platform/common/file_dialog_service.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -210,14 +212,50 @@ TEST_F(TeacherPagesScriptedTest, AReloadBuildsOnlyTheCourseCardThatChangedAndKee
     const int scrolled = bar->value();
     const int built = page->cardsBuilt();
 
-    // A local choice builds its own card again and no other.
+    // A duration or method chip pressed updates its card in place and keeps the focus on it.
     const QList<int> durations = offeredDurations(90);
-    const auto other = std::find_if(durations.begin(), durations.end(), [&](int m) { return m != page->durationOf("s2"); });
+    const int first = page->durationOf(QStringLiteral("s2"));
+    const auto other = std::find_if(durations.begin(), durations.end(), [&](int m) { return m != first; });
     ASSERT_NE(other, durations.end());
-    page->setDuration(QStringLiteral("s2"), *other);
-    EXPECT_EQ(page->cardsBuilt() - built, 1);
+    auto* firstChip = chosen->findChild<design::NuvraChip*>(QStringLiteral("duration_%1").arg(first));
+    auto* otherChip = chosen->findChild<design::NuvraChip*>(QStringLiteral("duration_%1").arg(*other));
+    ASSERT_TRUE(firstChip && otherChip);
+    otherChip->setFocus();
+    otherChip->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->cardsBuilt(), built);
     EXPECT_EQ(page->durationOf(QStringLiteral("s2")), *other);
-    EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("section_s2")), chosen.data());
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s2")), chosen.data());
+    EXPECT_EQ(window.focusWidget(), otherChip);
+    EXPECT_TRUE(otherChip->isSelected());
+    EXPECT_FALSE(firstChip->isSelected());
+    auto* start = chosen->findChild<design::NuvraButton*>(QStringLiteral("start_session"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->params().isEnabled());
+    // Taking every method off leaves nothing to start with; one back enables it again.
+    const QSet<QString> methods = page->methodsOf(QStringLiteral("s2"));
+    ASSERT_FALSE(methods.isEmpty());
+    design::NuvraChip* lastMethod = nullptr;
+    for (const QString& method : methods) {
+        lastMethod = chosen->findChild<design::NuvraChip*>(QStringLiteral("method_") + method);
+        ASSERT_NE(lastMethod, nullptr) << method.toStdString();
+        lastMethod->setFocus();
+        lastMethod->click();
+        EXPECT_FALSE(lastMethod->isSelected());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(start->params().isEnabled());
+    EXPECT_FALSE(chosen->findChild<design::NuvraButton*>(QStringLiteral("prepare_offline"))->params().isEnabled());
+    lastMethod->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastMethod->isSelected());
+    EXPECT_TRUE(start->params().isEnabled());
+    EXPECT_EQ(window.focusWidget(), lastMethod);
+    EXPECT_EQ(page->cardsBuilt(), built);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s2")), chosen.data());
+    history->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.focusWidget(), history);
 
     // The back end renamed one course.
     nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_before_reload"));
@@ -225,8 +263,10 @@ TEST_F(TeacherPagesScriptedTest, AReloadBuildsOnlyTheCourseCardThatChangedAndKee
     runTask(page->load());
     QCoreApplication::processEvents();
     nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_after_reload"));
-    EXPECT_EQ(page->cardsBuilt() - built, 2);
+    EXPECT_EQ(page->cardsBuilt() - built, 1);
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s6")), kept.data());
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s2")), chosen.data());
+    EXPECT_TRUE(otherChip->isSelected()) << "the kept card shows the choice";
     QWidget* renamed = page->findChild<QWidget*>(QStringLiteral("section_s7"));
     ASSERT_NE(renamed, nullptr);
     EXPECT_NE(renamed, changed.data());

@@ -135,21 +135,36 @@ void TeacherSessionsPage::setLocalDepartment(std::optional<QString> department) 
     rebuild();
 }
 
+// A choice updates its card's controls in place, so the chip keeps the focus.
 void TeacherSessionsPage::setDuration(const QString& sectionId, int minutes) {
     durations_.insert(sectionId, minutes);
-    rebuild();
+    showChoices(sectionId);
 }
 
 void TeacherSessionsPage::toggleMethod(const QString& sectionId, const QString& method) {
     QSet<QString>& methods = methods_[sectionId];
     if (!methods.remove(method)) methods.insert(method);
-    rebuild();
+    showChoices(sectionId);
 }
 
 void TeacherSessionsPage::setLectureTarget(const QString& sectionId, const SessionOpenConfig& config) {
     targets_.insert(sectionId, config);
-    // Only the selector shows the target; the rest of the card stays, with the focus in it.
-    if (LectureTargetSelector* selector = selectors_.value(sectionId)) selector->setConfig(config);
+    if (LectureTargetSelector* selector = startControls_.value(sectionId).selector) selector->setConfig(config);
+}
+
+void TeacherSessionsPage::showChoices(const QString& sectionId) {
+    const auto found = startControls_.constFind(sectionId);
+    if (found == startControls_.constEnd()) return;
+    const StartControls& controls = *found;
+    for (auto it = controls.durations.begin(); it != controls.durations.end(); ++it) {
+        if (*it) showChipChosen(*it, durations_.value(sectionId) == it.key());
+    }
+    const QSet<QString> chosen = methods_.value(sectionId);
+    for (auto it = controls.methods.begin(); it != controls.methods.end(); ++it) {
+        if (*it) showChipChosen(*it, chosen.contains(it.key()));
+    }
+    if (controls.start) controls.start->setParams(startParams(controls.section, false));
+    if (controls.offline) controls.offline->setParams(startParams(controls.section, true));
 }
 
 QCoro::Task<> TeacherSessionsPage::syncPendingNow() {
@@ -256,13 +271,13 @@ void TeacherSessionsPage::rebuild() {
 }
 
 void TeacherSessionsPage::showAlone(QWidget* content) {
-    selectors_.clear();
+    startControls_.clear();
     scroll_->setContent(content);
 }
 
 QList<design::KeyedRows::Row> TeacherSessionsPage::listRows() {
     // Every look carries what all rows are made under; a card's look is its
-    // section and the choices it shows (the lecture target updates in place).
+    // section (its choices update in place).
     const QString shared = PlatformLocalizationEngine::currentLanguage() + QString::number(int(layoutDirection())) +
                            (busy_ ? QStringLiteral("|busy") : QStringLiteral("|idle"));
     QList<design::KeyedRows::Row> rows;
@@ -294,10 +309,7 @@ QList<design::KeyedRows::Row> TeacherSessionsPage::listRows() {
         const QString& id = section.sectionId;
         if (keys.contains(QStringLiteral("section:") + id)) continue;  // a section is listed once
         keys.insert(QStringLiteral("section:") + id);
-        QStringList methods = methods_.value(id).values();
-        methods.sort();
-        const QString look = shared + sectionLooks_.look(id, section) + QChar(u'|') + methods.join(u',') + QChar(u'|') +
-                             QString::number(durations_.value(id));
+        const QString look = shared + sectionLooks_.look(id, section);
         rows.append({QStringLiteral("section:") + id, look, [this, section] {
                          ++cardsBuilt_;
                          return sectionCard(section);
@@ -341,6 +353,7 @@ QWidget* TeacherSessionsPage::departmentChips() {
 }
 
 QWidget* TeacherSessionsPage::sectionCard(const TeacherSection& section) {
+    startControls_.remove(section.sectionId);
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -381,20 +394,23 @@ QWidget* TeacherSessionsPage::startPanel(const TeacherSection& section) {
     panel->setObjectName(QStringLiteral("start_panel"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 8, 0, 0);
+    StartControls& controls = startControls_[id];
+    controls = {.section = section};
     auto* selector = new LectureTargetSelector(section, targets_.value(id),
                                                [this, id](const SessionOpenConfig& config) { setLectureTarget(id, config); });
-    selectors_.insert(id, selector);
+    controls.selector = selector;
     column->addWidget(selector);
 
     column->addWidget(plainLabel(et("edu_choose_duration")));
     design::FlowLayout* durations = nullptr;
     QWidget* durationRow = wrappingRow(durations);
     for (const int minutes : offeredDurations(section.maxSessionMinutes)) {
-        addChip(
+        design::NuvraChip* chip = addChip(
             durations,
             EducationText::et(QStringLiteral("edu_duration_min"), {{QStringLiteral("minutes"), QString::number(minutes)}}),
-            durations_.value(id) == minutes, [this, id, minutes] { setDuration(id, minutes); }, QStringLiteral("timer_outlined"))
-            ->setObjectName(QStringLiteral("duration_%1").arg(minutes));
+            durations_.value(id) == minutes, [this, id, minutes] { setDuration(id, minutes); }, QStringLiteral("timer_outlined"));
+        chip->setObjectName(QStringLiteral("duration_%1").arg(minutes));
+        controls.durations.insert(minutes, chip);
     }
     column->addWidget(durationRow);
 
@@ -404,31 +420,48 @@ QWidget* TeacherSessionsPage::startPanel(const TeacherSection& section) {
     const QSet<QString> chosen = methods_.value(id);
     for (const QString& method : offeredMethods(section)) {
         const AttendanceChannel* channel = findAttendanceChannel(method);
-        addChip(
+        design::NuvraChip* chip = addChip(
             methods, EducationText::et(channel->labelKey), chosen.contains(method),
-            [this, id, method] { toggleMethod(id, method); }, channel->icon, design::NuvraChipKind::filter)
-            ->setObjectName(QStringLiteral("method_") + method);
+            [this, id, method] { toggleMethod(id, method); }, channel->icon, design::NuvraChipKind::filter);
+        chip->setObjectName(QStringLiteral("method_") + method);
+        controls.methods.insert(method, chip);
     }
     column->addWidget(methodRow);
 
     design::FlowLayout* buttons = nullptr;
     QWidget* buttonRow = wrappingRow(buttons);
-    const bool canStart = !chosen.isEmpty() && !busy_;
-    buttons->addWidget(
-        button("edu_start_session", design::NuvraButtonVariant::primary, "play_arrow",
-               canStart ? std::function<void()>([this, section] { run(start(section), QStringLiteral("teacher start")); })
-                        : std::function<void()>(),
-               "start_session", busy_));
-    buttons->addWidget(button(
-        "edu_prepare_offline", design::NuvraButtonVariant::outlined, "offline_bolt_outlined",
-        canStart ? std::function<void()>([this, section] { run(start(section, true), QStringLiteral("teacher offline start")); })
-                 : std::function<void()>(),
-        "prepare_offline"));
+    controls.start = new design::NuvraButton(startParams(section, false));
+    controls.start->setObjectName(QStringLiteral("start_session"));
+    buttons->addWidget(controls.start);
+    controls.offline = new design::NuvraButton(startParams(section, true));
+    controls.offline->setObjectName(QStringLiteral("prepare_offline"));
+    buttons->addWidget(controls.offline);
     buttons->addWidget(button(
         "edu_course_history_btn", design::NuvraButtonVariant::secondary, "table_chart_outlined",
         [this, section] { run(openHistory(section), QStringLiteral("teacher history")); }, "course_history"));
     column->addWidget(buttonRow);
     return panel;
+}
+
+design::NuvraButtonParams TeacherSessionsPage::startParams(const TeacherSection& section, bool offline) {
+    const bool canStart = !methods_.value(section.sectionId).isEmpty() && !busy_;
+    std::function<void()> pressed;
+    if (canStart) {
+        pressed = [this, section, offline] {
+            run(start(section, offline), offline ? QStringLiteral("teacher offline start") : QStringLiteral("teacher start"));
+        };
+    }
+    if (offline) {
+        return {.label = et("edu_prepare_offline"),
+                .onPressed = std::move(pressed),
+                .variant = design::NuvraButtonVariant::outlined,
+                .icon = QStringLiteral("offline_bolt_outlined")};
+    }
+    return {.label = et("edu_start_session"),
+            .onPressed = std::move(pressed),
+            .variant = design::NuvraButtonVariant::primary,
+            .icon = QStringLiteral("play_arrow"),
+            .isLoading = busy_};
 }
 
 QWidget* TeacherSessionsPage::openSessionActions(const TeacherSection& section) {

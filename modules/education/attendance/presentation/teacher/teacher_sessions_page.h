@@ -17,6 +17,12 @@
 #include <memory>
 #include <optional>
 
+namespace nuvra::design {
+class NuvraButton;
+class NuvraChip;
+struct NuvraButtonParams;
+}  // namespace nuvra::design
+
 namespace nuvra::attendance {
 
 class ContentScrollArea;
@@ -83,6 +89,8 @@ private:
     QWidget* sectionCard(const TeacherSection& section);
     QWidget* startPanel(const TeacherSection& section);
     QWidget* openSessionActions(const TeacherSection& section);
+    design::NuvraButtonParams startParams(const TeacherSection& section, bool offline);
+    void showChoices(const QString& sectionId);
     void addDefaultChoices();
     void setBusy(bool busy);
     void run(QCoro::Task<> task, const QString& what);
@@ -106,7 +114,16 @@ private:
     design::KeyedVersions<TeacherSection> sectionLooks_;
     design::KeyedVersions<PersonalScheduleModel> scheduleLooks_;
     int cardsBuilt_ = 0;
-    QHash<QString, QPointer<LectureTargetSelector>> selectors_;
+    // A shown start panel's controls, so a choice updates them in place.
+    struct StartControls {
+        TeacherSection section;
+        QPointer<LectureTargetSelector> selector;
+        QHash<int, QPointer<design::NuvraChip>> durations;
+        QHash<QString, QPointer<design::NuvraChip>> methods;
+        QPointer<design::NuvraButton> start;
+        QPointer<design::NuvraButton> offline;
+    };
+    QHash<QString, StartControls> startControls_;
     TaskScope tasks_;
 };
 
