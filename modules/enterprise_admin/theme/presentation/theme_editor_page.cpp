@@ -3,7 +3,10 @@
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_palette_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_typography_tab.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "modules/enterprise_admin/theme/presentation/theme_publish_blocked_dialog.h"
@@ -51,10 +54,10 @@ struct TabSlot {
 const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"general", "General", &makeTab<EditorGeneralTab>},
     {"palette", "Palette", &makeTab<EditorPaletteTab>},
-    {"typography", "Typography", nullptr},
+    {"typography", "Typography", &makeTab<EditorTypographyTab>},
     {"components", "Components", nullptr},
-    {"motion", "Motion", nullptr},
-    {"layout", "Layout", nullptr},
+    {"motion", "Motion", &makeTab<EditorMotionTab>},
+    {"layout", "Layout", &makeTab<EditorLayoutTab>},
     {"accessibility", "Accessibility", nullptr},
     {"assignments", "Assignments", nullptr},
     {"variants", "Variants", nullptr},
