@@ -49,6 +49,16 @@ Page* shownStudioPage(const QWidget& root) {
     return nullptr;
 }
 
+// The studio's hub, opened from the frame's sidebar; null when it does not show.
+ThemeStudioPage* openHub(EnterpriseAdminShell& frame) {
+    if (!frameReady(frame) || !enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry))
+        return nullptr;
+    visibleButton(&frame, kStudioEntry)->click();
+    ThemeStudioPage* hub = nullptr;
+    waitUntil([&] { return (hub = shownStudioPage<ThemeStudioPage>(frame)) != nullptr; }, std::chrono::seconds(10));
+    return hub;
+}
+
 class ThemeStudioReach : public enterprise_reach::StandInProcessTest {
 protected:
     static void shoot(QWidget* widget, const QString& name) { enterprise_reach::shoot(widget, kThemeStudioArea, name); }
@@ -62,12 +72,8 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
         const QString language = QString::fromLatin1(account.language);
         enterprise_test::useLanguage(language);
         EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-        ASSERT_TRUE(frameReady(frame));
-        ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry));
-        visibleButton(&frame, kStudioEntry)->click();
-        ThemeStudioPage* hub = nullptr;
-        ASSERT_TRUE(
-            waitUntil([&] { return (hub = shownStudioPage<ThemeStudioPage>(frame)) != nullptr; }, std::chrono::seconds(10)));
+        ThemeStudioPage* hub = openHub(frame);
+        ASSERT_NE(hub, nullptr);
         const QString title = hub->findChild<QLabel*>(QStringLiteral("theme_studio_title"))->text();
         EXPECT_EQ(title, language == u"ar" ? QStringLiteral("استوديو المظهر") : QStringLiteral("Theme Studio"));
         EXPECT_NE(hub->findChild<QLabel*>(QStringLiteral("theme_studio_headline"))->text(),
@@ -128,12 +134,8 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheEditorFromTheHubAndTheLibrary) {
         const QString language = QString::fromLatin1(account.language);
         enterprise_test::useLanguage(language);
         EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-        ASSERT_TRUE(frameReady(frame));
-        ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry));
-        visibleButton(&frame, kStudioEntry)->click();
-        ThemeStudioPage* hub = nullptr;
-        ASSERT_TRUE(
-            waitUntil([&] { return (hub = shownStudioPage<ThemeStudioPage>(frame)) != nullptr; }, std::chrono::seconds(10)));
+        ThemeStudioPage* hub = openHub(frame);
+        ASSERT_NE(hub, nullptr);
         auto* card = hub->findChild<design::NuvraCard*>(QStringLiteral("theme_studio_card.enterprise.studios.theme.editor"));
         ASSERT_NE(card, nullptr);
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());

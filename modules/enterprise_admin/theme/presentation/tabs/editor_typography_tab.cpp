@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/step_slider.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/theme/typography/font_families.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -36,7 +37,9 @@ QString scaleLabel(double scale) { return QString::number(scale, 'f', 2) + QLati
 
 // Asking Qt for a family it does not have costs a font search; only
 // installed or bundled families are drawn in their own font.
-bool isAvailable(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
+bool isAvailable(const QString& family) {
+    return theme::isBundledFontFamily(family) || QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
 
 void drawEntriesInTheirFont(QComboBox* combo) {
     for (int i = 0; i < combo->count(); ++i)
@@ -45,17 +48,7 @@ void drawEntriesInTheirFont(QComboBox* combo) {
 
 }  // namespace
 
-const QStringList& EditorTypographyTab::fontFamilies() {
-    static const QStringList families{QStringLiteral("Noto Sans Arabic"),
-                                      QStringLiteral("Noto Naskh Arabic"),
-                                      QStringLiteral("Cairo"),
-                                      QStringLiteral("Tajawal"),
-                                      QStringLiteral("Almarai"),
-                                      QStringLiteral("Alexandria"),
-                                      QStringLiteral("Changa"),
-                                      QStringLiteral("Roboto")};
-    return families;
-}
+const QStringList& EditorTypographyTab::fontFamilies() { return theme::supportedFontFamilies(); }
 
 EditorTypographyTab::EditorTypographyTab(std::shared_ptr<ThemeDraftEditingState> state, std::function<void()> onChanged,
                                          QWidget* parent)
