@@ -175,10 +175,18 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
                 crumb(moduleText("eaNavPeopleRegistry", "سجل الأشخاص"), Action::open, "enterprise.people.registry"),
                 currentCrumb(withName(moduleText("navPersonDetail", "الملف الوظيفي"), activeArguments, false))};
     }
-    if (activePageId == QLatin1String("enterprise.studios.theme.library")) {
+    // Theme studio pages sit under the studio's hub.
+    struct StudioPage {
+        const char* pageId;
+        const char* titleKey;
+        const char* fallback;
+    };
+    for (const StudioPage& page : {StudioPage{"enterprise.studios.theme.library", "themeLibraryTitle", "مكتبة السمات"},
+                                   StudioPage{"enterprise.studios.theme.editor", "themeEditorTitle", "محرر السمات"}}) {
+        if (activePageId != QLatin1String(page.pageId)) continue;
         return {crumb(moduleText("eaNavStudiosGroup", "الاستوديوهات")),
                 crumb(moduleText("eaNavThemeStudio", "استوديو المظهر"), Action::open, "enterprise.studios.theme"),
-                currentCrumb(moduleText("themeLibraryTitle", "مكتبة السمات"))};
+                currentCrumb(moduleText(page.titleKey, page.fallback))};
     }
     if (activePageId == QLatin1String("enterprise.facilities.details")) {
         return {crumb(moduleText("eaNavFacilitiesGroup", "المنشآت والمؤسسات")),

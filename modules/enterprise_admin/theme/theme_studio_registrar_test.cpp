@@ -77,12 +77,15 @@ TEST_F(ThemeStudioRegistrarTest, EveryStudioPageIsGatedByTheHubsScreen) {
         EXPECT_EQ(enterpriseGateScreenCode(id), QStringLiteral("theme_studio")) << id.toStdString();
     }
     EXPECT_EQ(enterpriseGateScreenCode(QStringLiteral("enterprise.studios.theme")), QStringLiteral("theme_studio"));
-    // The frame's trail names the library under the studio, never by its raw id.
-    const auto crumbs =
-        resolveEnterpriseBreadcrumbs(QStringLiteral("enterprise.studios.theme.library"), std::nullopt, Qt::LeftToRight);
-    ASSERT_EQ(crumbs.size(), 3u);
-    EXPECT_EQ(crumbs[1].targetPageId, QStringLiteral("enterprise.studios.theme"));
-    EXPECT_NE(crumbs[2].label, QStringLiteral("library"));
+    // The frame's trail names the built pages under the studio, never by their raw ids.
+    for (const char* page : {"library", "editor"}) {
+        const auto crumbs = resolveEnterpriseBreadcrumbs(QStringLiteral("enterprise.studios.theme.") + QLatin1String(page),
+                                                         std::nullopt, Qt::LeftToRight);
+        ASSERT_EQ(crumbs.size(), 3u) << page;
+        EXPECT_EQ(crumbs[1].targetPageId, QStringLiteral("enterprise.studios.theme"));
+        EXPECT_NE(crumbs[2].label, QLatin1String(page));
+        EXPECT_FALSE(crumbs[2].label.isEmpty());
+    }
 }
 
 TEST_F(ThemeStudioRegistrarTest, TheHubShowsBuiltPagesOnlyAndItsColumnsFollowTheWidth) {

@@ -3,7 +3,10 @@
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_palette_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_typography_tab.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "modules/enterprise_admin/theme/presentation/theme_publish_blocked_dialog.h"
@@ -51,10 +54,10 @@ struct TabSlot {
 const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"general", "General", &makeTab<EditorGeneralTab>},
     {"palette", "Palette", &makeTab<EditorPaletteTab>},
-    {"typography", "Typography", nullptr},
+    {"typography", "Typography", &makeTab<EditorTypographyTab>},
     {"components", "Components", nullptr},
-    {"motion", "Motion", nullptr},
-    {"layout", "Layout", nullptr},
+    {"motion", "Motion", &makeTab<EditorMotionTab>},
+    {"layout", "Layout", &makeTab<EditorLayoutTab>},
     {"accessibility", "Accessibility", nullptr},
     {"assignments", "Assignments", nullptr},
     {"variants", "Variants", nullptr},
@@ -327,29 +330,19 @@ QCoro::Task<> ThemeEditorPage::publishSequence() {
     const std::optional<bool> answer = co_await std::move(asking);
     if (!self || answer != true) co_return;
     QPointer<theme::ThemeProvider> provider = theme::ThemeProviderScope::of();
-    QString failure;
-    try {
+    std::function<QCoro::Task<>()> steps = [studio, draft, id = remembered.metadata.id, provider]() -> QCoro::Task<> {
         auto saving = studio->saveTheme(draft->package());
         co_await std::move(saving);
-        auto publishing = studio->publishTheme(remembered.metadata.id);
+        auto publishing = studio->publishTheme(id);
         co_await std::move(publishing);
         if (provider) {
             auto syncing = provider->syncCatalogFromRepository();
             co_await std::move(syncing);
         }
-        if (self) {
-            auto reloading = self->reloadCatalogue();
-            co_await std::move(reloading);
-        }
-    } catch (const std::exception& error) {
-        failure = nuvra::errorText(error);
-    }
-    if (!self) co_return;
-    if (!failure.isNull()) {
-        self->toast(int(design::NuvraSnackBarType::error), QStringLiteral("Failed to publish: ") + failure);
-        co_return;
-    }
-    self->toast(int(design::NuvraSnackBarType::success), texts::publishedToast(remembered.metadata.version));
+    };
+    auto running = runThenReload(std::move(steps), QStringLiteral("Failed to publish: "),
+                                 texts::publishedToast(remembered.metadata.version));
+    co_await std::move(running);
 }
 
 void ThemeEditorPage::setActiveVersion() {
@@ -369,14 +362,27 @@ QCoro::Task<> ThemeEditorPage::activateSequence() {
     const std::optional<bool> answer = co_await std::move(asking);
     if (!self || answer != true) co_return;
     QPointer<theme::ThemeProvider> provider = theme::ThemeProviderScope::of();
-    QString failure;
-    try {
-        auto activating = studio->activateVersion(remembered.metadata.id, version);
+    std::function<QCoro::Task<>()> steps = [studio, id = remembered.metadata.id, family, version, provider]() -> QCoro::Task<> {
+        auto activating = studio->activateVersion(id, version);
         co_await std::move(activating);
         if (provider) {
             auto moving = provider->setActivePublishedVersion(family, version);
             co_await std::move(moving);
         }
+    };
+    auto running =
+        runThenReload(std::move(steps), QStringLiteral("Failed to activate version: "), texts::activatedToast(family, version));
+    co_await std::move(running);
+}
+
+// Runs the steps of a publish or an activation, then reloads the catalogue;
+// the first failure ends the sequence and is shown with `failedPrefix`.
+QCoro::Task<> ThemeEditorPage::runThenReload(std::function<QCoro::Task<>()> steps, QString failedPrefix, QString success) {
+    QPointer<ThemeEditorPage> self(this);
+    QString failure;
+    try {
+        auto stepping = steps();
+        co_await std::move(stepping);
         if (self) {
             auto reloading = self->reloadCatalogue();
             co_await std::move(reloading);
@@ -386,10 +392,10 @@ QCoro::Task<> ThemeEditorPage::activateSequence() {
     }
     if (!self) co_return;
     if (!failure.isNull()) {
-        self->toast(int(design::NuvraSnackBarType::error), QStringLiteral("Failed to activate version: ") + failure);
+        self->toast(int(design::NuvraSnackBarType::error), failedPrefix + failure);
         co_return;
     }
-    self->toast(int(design::NuvraSnackBarType::success), texts::activatedToast(family, version));
+    self->toast(int(design::NuvraSnackBarType::success), success);
 }
 
 void ThemeEditorPage::previewInStudio() {

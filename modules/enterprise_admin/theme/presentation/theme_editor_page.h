@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     QCoro::Task<> saveSequence();
     QCoro::Task<> publishSequence();
     QCoro::Task<> activateSequence();
+    QCoro::Task<> runThenReload(std::function<QCoro::Task<>()> steps, QString failedPrefix, QString success);
     void takeCatalogue(std::vector<theme::ThemePackage> packages);
     void buildTabs();
     void onDraftChanged();

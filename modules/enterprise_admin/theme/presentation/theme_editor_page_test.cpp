@@ -253,7 +253,9 @@ TEST_F(ThemeEditorPageTest, TheCatalogueAnswerEndsTheSpinner) {
 }
 
 TEST_F(ThemeEditorPageTest, TheHeaderIsCompactBelow768) {
-    for (const auto& [width, compact] : {std::pair{767, true}, std::pair{768, false}}) {
+    for (const auto& [width, compactBinding] : {std::pair{767, true}, std::pair{768, false}}) {
+        // A plain copy: Clang 14 refuses lambdas that capture structured bindings.
+        const bool compact = compactBinding;
         ThemeEditorPage* page = open(width);
         EXPECT_TRUE(waitUntil([&] { return page->isCompact() == compact; })) << width;
         EXPECT_EQ(page->header()->isCompact(), compact);

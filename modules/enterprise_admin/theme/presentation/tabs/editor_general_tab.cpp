@@ -139,6 +139,8 @@ EditorGeneralTab::EditorGeneralTab(std::shared_ptr<ThemeDraftEditingState> state
     rows->addWidget(tags_);
     auto* divider = new QFrame(classification);
     divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setForegroundRole(QPalette::Mid);
     rows->addWidget(divider);
     QLabel* systemHeading = design::makePlainLabel(QStringLiteral("System Metadata (Read-Only)"), classification);
     systemHeading->setForegroundRole(QPalette::PlaceholderText);
