@@ -142,8 +142,8 @@ TEST_F(DepartmentEndpoints, TheSecondDepartmentHasItsOwnTermAndGroupsOnly) {
     EXPECT_EQ(terms[0]["id"], departmentdemo::secondTermId.toStdString());
     result = head.get(facilityPath(f, "groups/"));
     ASSERT_EQ(result.status, 200);
-    for (const Json& group : result.json()["data"]["groups"])
-        EXPECT_EQ(group["term_id"], departmentdemo::secondTermId.toStdString());
+    const Json groups = result.json()["data"]["groups"];
+    for (const Json& group : groups) EXPECT_EQ(group["term_id"], departmentdemo::secondTermId.toStdString());
 
     // The teachers of the first department have nothing there.
     for (const QString& user : {teacherId, departmentdemo::lecturerId}) {

@@ -508,7 +508,7 @@ TEST_F(DepartmentStudentsPageScripted, TheExportSendsOnlyStageAndStudyType) {
     QTest::keyClicks(page->searchBox()->lineEdit(), QStringLiteral("am"));
     ASSERT_TRUE(waitUntil([] { return HttpClient::callsInFlight() == 0; }, std::chrono::seconds(5)));
     settle();
-    const nuvra::testing::RecordedRequest& listed = backend.requestsTo("GET", path("students/")).back();
+    const nuvra::testing::RecordedRequest listed = backend.requestsTo("GET", path("students/")).back();
     EXPECT_EQ(listed.queryValue(QStringLiteral("linked")), QStringLiteral("false"));
     EXPECT_EQ(listed.queryValue(QStringLiteral("search")), QStringLiteral("am"));
     files->saveAnswers.push_back(std::nullopt);
