@@ -1,6 +1,7 @@
 #include "modules/facilities/presentation/screens/facility_portal_studio_screen.h"
 
 #include "modules/facilities/presentation/views/portal_localization_tab.h"
+#include "modules/facilities/presentation/views/portal_page_builder_tab.h"
 #include "modules/facilities/presentation/views/portal_preview_dialog.h"
 #include "modules/facilities/presentation/views/portal_services_tab.h"
 #include "modules/facilities/presentation/views/portal_studio_state.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -46,6 +48,15 @@ QWidget* pendingTab() {
     note->setAlignment(Qt::AlignCenter);
     column->addWidget(note);
     return panel;
+}
+
+// A tab whose content grows with the page scrolls as a whole.
+QWidget* scrolling(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
 }
 
 }  // namespace
@@ -155,6 +166,7 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
             if (state_->portal()) fireAndForget(loadServices(state_->portal()->portalUuid), QStringLiteral("portal services"));
         },
         [this] { fireAndForget(saveServices(), QStringLiteral("portal services save")); });
+    pageBuilder_ = new PortalPageBuilderTab(*state_, [this](const QString& message, bool isError) { notify(message, isError); });
     const design::ControlTheme theme = design::controlThemeFor(this);
     const struct {
         const char* label;
@@ -162,7 +174,7 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
         QWidget* content;
     } tabs[] = {{"نظرة عامة", "dashboard", pendingTab()},
                 {"المظهر والسمات", "palette", pendingTab()},
-                {"منشئ الكتل", "view_quilt", pendingTab()},
+                {"منشئ الكتل", "view_quilt", scrolling(pageBuilder_)},
                 {"محرر اللغات", "translate", localization_},
                 {"عرض الخدمات", "medical_services", services_}};
     for (const auto& tab : tabs) {
@@ -206,6 +218,7 @@ void FacilityPortalStudioScreen::render() {
     save_->setParams(save);
     localization_->render();
     services_->render();
+    pageBuilder_->render();
 }
 
 void FacilityPortalStudioScreen::notify(const QString& message, bool isError) {

@@ -21,6 +21,7 @@ namespace nuvra::facilities {
 
 class FacilityPortalFacadeService;
 class PortalLocalizationTab;
+class PortalPageBuilderTab;
 class PortalServicesTab;
 class PortalStudioState;
 
@@ -57,6 +58,7 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     PortalLocalizationTab* localizationTab() const { return localization_; }
     PortalServicesTab* servicesTab() const { return services_; }
+    PortalPageBuilderTab* pageBuilderTab() const { return pageBuilder_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +83,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     PortalLocalizationTab* localization_ = nullptr;
     PortalServicesTab* services_ = nullptr;
+    PortalPageBuilderTab* pageBuilder_ = nullptr;
 };
 
 // "استوديو البوابة: " + the name, or "استوديو بوابة المنشأة" without one.

@@ -1,0 +1,291 @@
+#include "modules/facilities/presentation/screens/facility_portal_studio_screen.h"
+#include "modules/facilities/presentation/screens/portal_studio_test_support.h"
+#include "modules/facilities/presentation/views/portal_block_card.h"
+#include "modules/facilities/presentation/views/portal_items_editor.h"
+#include "modules/facilities/presentation/views/portal_media_fields.h"
+#include "modules/facilities/presentation/views/portal_page_builder_tab.h"
+#include "modules/facilities/presentation/views/portal_studio_state.h"
+#include "platform/common/clock.h"
+#include "platform/common/file_dialog_service.h"
+#include "platform/common/ui/clipboard.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/details/nuvra_date_dialog.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "testing/screenshots.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace nuvra::facilities {
+namespace {
+
+using namespace testsupport;
+using nuvra::testing::waitUntil;
+
+const QString kBuilderProfile = QStringLiteral("/api/v1/public-portals/portals/by-facility/f1/");
+const QString kBuilderServices = QStringLiteral("/api/v1/public-portals/p1/services/");
+const QString kBuilderUpload = QStringLiteral("/api/v1/files/attachments/");
+const QByteArray kBuilderPng = QByteArray::fromHex("89504E470D0A1A0A0000000D4948445200000001000000010806000000");
+
+Json arabicAndEnglish(Json values) { return Json{{"ar", values}, {"en", Json::object()}}; }
+
+Json builderBlocks() {
+    return Json::array({
+        Json{{"id", "b-hero"}, {"localizedContent", arabicAndEnglish(Json{{"heading", "أهلاً"}, {"title", "مختبر"}})}},
+        Json{{"id", "b-odd"},
+             {"type", "Timeline"},
+             {"visibility", "visible"},
+             {"localizedContent", arabicAndEnglish(Json{{"title", ""}, {"heading", "x"}})}},
+        Json{{"id", "b-news"},
+             {"type", "Announcements"},
+             {"visibility", "HIDDEN"},
+             {"localizedContent",
+              Json{{"ar", Json{{"heading", "تنبيهات"}, {"items", Json::array({Json{{"title", "قديم"}, {"date", "soon"}}})}}}}}},
+        Json{{"id", "b-map"},
+             {"type", "Location"},
+             {"localizedContent", Json{{"ar", Json{{"title", "الموقع"}, {"latitude", 36.19}, {"longitude", 44.01}}}}}},
+    });
+}
+
+Json builderProfile(Json blocks) {
+    return Json{{"portalUuid", "p1"},   {"facilityUuid", "f1"}, {"slug", "lab"},       {"defaultLocale", "ar"},
+                {"themeCode", "ocean"}, {"status", "DRAFT"},    {"contentHash", "h1"}, {"blocks", std::move(blocks)}};
+}
+
+class PortalPageBuilder : public ScriptedPortalBackEnd {
+protected:
+    void SetUp() override {
+        ScriptedPortalBackEnd::SetUp();
+        Clipboard::setCurrent(clipboard);
+    }
+    void TearDown() override {
+        Clipboard::setCurrent(nullptr);
+        ScriptedPortalBackEnd::TearDown();
+    }
+
+    std::unique_ptr<FacilityPortalStudioScreen> open(Json blocks = builderBlocks()) {
+        backend.on("GET", kBuilderProfile).reply(200, envelope(builderProfile(std::move(blocks))));
+        backend.on("GET", kBuilderServices).reply(200, envelope(Json{{"placements", Json::array()}}));
+        auto screen =
+            std::make_unique<FacilityPortalStudioScreen>(QStringLiteral("f1"), QStringLiteral("Central Laboratory"), nullptr);
+        new design::NuvraToastHost(screen.get());
+        screen->pageBuilderTab()->setFileDialogs(dialogs);
+        screen->pageBuilderTab()->setClock(clock);
+        screen->resize(1200, 900);
+        screen->show();
+        screen->tabs()->setCurrentIndex(2);
+        EXPECT_TRUE(waitUntil([&] { return screen->state().portal().has_value(); }));
+        return screen;
+    }
+
+    static Json& block(FacilityPortalStudioScreen& screen, std::size_t index) {
+        return screen.state().editableBlocks().at(index);
+    }
+
+    static std::vector<QString> order(FacilityPortalStudioScreen& screen) {
+        std::vector<QString> keys;
+        for (PortalBlockCard* card : screen.pageBuilderTab()->cards()) keys.push_back(card->blockKey());
+        return keys;
+    }
+
+    static PortalBlockCard* expand(FacilityPortalStudioScreen& screen, const QString& key) {
+        PortalPageBuilderTab* tab = screen.pageBuilderTab();
+        if (!tab->isExpanded(key)) tab->toggleExpanded(key);
+        settle();
+        return tab->card(key);
+    }
+
+    template <typename T>
+    static T* inEditor(PortalBlockCard* card, const QString& name) {
+        return card->editor()->findChild<T*>(name);
+    }
+
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
+    std::shared_ptr<ScriptedFileDialogService> dialogs = std::make_shared<ScriptedFileDialogService>();
+    ManualClock clock{QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC)};
+};
+
+TEST_F(PortalPageBuilder, CardsShowKindSubtitleVisibilityAndOrder) {
+    auto screen = open();
+    PortalPageBuilderTab* tab = screen->pageBuilderTab();
+    EXPECT_EQ(tab->heading()->text(), "أقسام البوابة (4)");
+    EXPECT_FALSE(tab->emptyLabel()->isVisible());
+    struct Case {
+        const char* key;
+        const char* title;
+        const char* subtitle;
+        bool visible;
+    };
+    const Case cases[] = {{"b-hero", "غلاف الصفحة", "مختبر", true},
+                          {"b-odd", "Timeline", "بدون عنوان", true},
+                          {"b-news", "الإعلانات والتنبيهات", "تنبيهات", false},
+                          {"b-map", "الخريطة والموقع الجغرافي", "الموقع", true}};
+    for (const Case& c : cases) {
+        PortalBlockCard* card = tab->card(QLatin1String(c.key));
+        ASSERT_NE(card, nullptr) << c.key;
+        EXPECT_EQ(card->titleLabel()->text(), QString::fromUtf8(c.title)) << c.key;
+        EXPECT_EQ(card->subtitleLabel()->toolTip(), QString::fromUtf8(c.subtitle)) << c.key;
+        EXPECT_EQ(card->visibilitySwitch()->isChecked(), c.visible) << c.key;
+        EXPECT_DOUBLE_EQ(card->opacity(), c.visible ? 1.0 : 0.55) << c.key;
+    }
+    EXPECT_FALSE(tab->card("b-hero")->upButton()->isEnabled());
+    EXPECT_TRUE(tab->card("b-hero")->downButton()->isEnabled());
+    EXPECT_FALSE(tab->card("b-map")->downButton()->isEnabled());
+
+    // Moving keeps the card widgets; an open editor keeps what is typed.
+    PortalBlockCard* hero = expand(*screen, "b-hero");
+    QLineEdit* title = inEditor<design::NuvraTextField>(hero, "portalBlockField_b-hero_title")->lineEdit();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Lab"));
+    EXPECT_EQ(hero->subtitleLabel()->toolTip(), "Lab") << "the subtitle follows the title";
+    hero->downButton()->click();
+    settle();
+    EXPECT_EQ(order(*screen), (std::vector<QString>{"b-odd", "b-hero", "b-news", "b-map"}));
+    EXPECT_EQ(tab->card("b-hero"), hero);
+    EXPECT_EQ(title->text(), "Lab");
+    hero->upButton()->click();
+    settle();
+    EXPECT_EQ(order(*screen), (std::vector<QString>{"b-hero", "b-odd", "b-news", "b-map"}));
+    EXPECT_EQ(block(*screen, 0)["localizedContent"]["ar"]["title"], "Lab");
+
+    tab->card("b-news")->visibilitySwitch()->click();
+    settle();
+    EXPECT_EQ(block(*screen, 2)["visibility"], "VISIBLE");
+    EXPECT_DOUBLE_EQ(tab->card("b-news")->opacity(), 1.0);
+    nuvra::testing::saveScreenshot(screen.get(), QStringLiteral("portal_studio"), QStringLiteral("builder_cards_en"));
+
+    tab->card("b-odd")->deleteButton()->click();
+    settle();
+    EXPECT_EQ(order(*screen), (std::vector<QString>{"b-hero", "b-news", "b-map"}));
+    EXPECT_EQ(tab->heading()->text(), "أقسام البوابة (3)");
+}
+
+TEST_F(PortalPageBuilder, AddedBlocksGoLastWithUniqueIdsAndAnEmptyPageSaysSo) {
+    auto screen = open(Json::array());
+    PortalPageBuilderTab* tab = screen->pageBuilderTab();
+    EXPECT_EQ(tab->heading()->text(), "أقسام البوابة (0)");
+    EXPECT_TRUE(tab->emptyLabel()->isVisible());
+    auto* menu = tab->findChild<QMenu*>("portalBuilderAddMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().size(), 11);
+    menu->findChild<QAction*>("portalBuilderAdd_FAQ")->trigger();
+    menu->findChild<QAction*>("portalBuilderAdd_Hero")->trigger();
+    settle();
+    const QString ms = QString::number(clock.now().toMSecsSinceEpoch());
+    EXPECT_EQ(order(*screen), (std::vector<QString>{"block-" + ms, "block-" + ms + "-2"}));
+    EXPECT_EQ(block(*screen, 1)["type"], "Hero");
+    EXPECT_FALSE(tab->emptyLabel()->isVisible());
+    EXPECT_FALSE(tab->card("block-" + ms)->upButton()->isEnabled());
+}
+
+TEST_F(PortalPageBuilder, ALanguageChipReseedsTheFieldsAndCreatesTheMissingContent) {
+    Json blocks = builderBlocks();
+    blocks[0]["localizedContent"].erase("en");
+    auto screen = open(blocks);
+    PortalBlockCard* hero = expand(*screen, "b-hero");
+    EXPECT_EQ(inEditor<design::NuvraTextField>(hero, "portalBlockField_b-hero_heading")->text(), "أهلاً");
+    screen->pageBuilderTab()->chip("en")->click();
+    settle();
+    EXPECT_EQ(screen->state().editingLocale(), "en");
+    EXPECT_TRUE(screen->pageBuilderTab()->chip("en")->isSelected());
+    EXPECT_TRUE(block(*screen, 0)["localizedContent"]["en"].is_object());
+    auto* heading = inEditor<design::NuvraTextField>(hero, "portalBlockField_b-hero_heading");
+    EXPECT_EQ(heading->text(), "");
+    QTest::keyClicks(heading->lineEdit(), QStringLiteral("Welcome "));
+    EXPECT_EQ(block(*screen, 0)["localizedContent"]["en"]["heading"], "Welcome ") << "texts are stored untrimmed";
+    EXPECT_EQ(block(*screen, 0)["localizedContent"]["ar"]["heading"], "أهلاً");
+    EXPECT_EQ(hero->subtitleLabel()->toolTip(), "بدون عنوان");
+
+    // The unknown kind has the generic fields and no items.
+    PortalBlockCard* odd = expand(*screen, "b-odd");
+    EXPECT_NE(inEditor<design::NuvraTextField>(odd, "portalBlockField_b-odd_body"), nullptr);
+    EXPECT_EQ(odd->editor()->findChild<PortalItemsEditor*>(), nullptr);
+}
+
+TEST_F(PortalPageBuilder, ItemsAreAddedOnTopPastedLastAndKeptPerLanguage) {
+    auto screen = open();
+    screen->state().setEditingLocale(QStringLiteral("en"));
+    PortalBlockCard* news = expand(*screen, "b-news");
+    inEditor<PortalItemsEditor>(news, "portalItemsEditor_b-news")->addButton()->click();
+    settle();
+    const Json& en = block(*screen, 2)["localizedContent"]["en"]["items"];
+    ASSERT_EQ(en.size(), 1u);
+    EXPECT_EQ(en[0]["date"], "2026-03-14");
+    EXPECT_EQ(en[0]["level"], "notice");
+    EXPECT_EQ(block(*screen, 2)["localizedContent"]["ar"]["items"].size(), 1u) << "the Arabic list keeps its count";
+
+    auto* urgent = news->editor()->findChild<design::NuvraChip*>("portalItemLevel_urgent");
+    ASSERT_NE(urgent, nullptr);
+    EXPECT_TRUE(news->editor()->findChild<design::NuvraChip*>("portalItemLevel_notice")->isSelected());
+    urgent->click();
+    settle();
+    EXPECT_EQ(block(*screen, 2)["localizedContent"]["en"]["items"][0]["badge"], "عاجل");
+    EXPECT_TRUE(news->editor()->findChild<design::NuvraChip*>("portalItemLevel_urgent")->isSelected());
+
+    // Paste, then cancel a second paste.
+    inEditor<PortalItemsEditor>(news, "portalItemsEditor_b-news")->pasteButton()->click();
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (dialog = screen->findChild<QDialog*>("portalBulkPasteDialog")) && dialog->isVisible(); }));
+    auto* text = dialog->findChild<QPlainTextEdit*>("portalBulkPasteText");
+    EXPECT_EQ(text->placeholderText(), "سطر لكل عنصر:\nالعنوان | الوصف | رابط الصورة (اختياري)");
+    text->setPlainText(QStringLiteral("One | first\r\n\r\n| skipped\r\nTwo"));
+    nuvra::testing::saveScreenshot(dialog, QStringLiteral("portal_studio"), QStringLiteral("builder_paste_dialog_en"));
+    dialog->findChild<design::NuvraButton*>("portalBulkPasteAdd")->click();
+    ASSERT_TRUE(waitUntil([&] { return shownToast(screen.get()) == "أُضيف 2 عنصر"; }));
+    const Json& items = block(*screen, 2)["localizedContent"]["en"]["items"];
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1]["title"], "One");
+    EXPECT_EQ(items[1]["body"], "first");
+    EXPECT_EQ(items[2]["title"], "Two");
+    settle();
+    news = screen->pageBuilderTab()->card("b-news");
+    inEditor<PortalItemsEditor>(news, "portalItemsEditor_b-news")->pasteButton()->click();
+    ASSERT_TRUE(waitUntil([&] {
+        QDialog* next = screen->findChild<QDialog*>("portalBulkPasteDialog");
+        return next && next != dialog && next->isVisible() && (dialog = next);
+    }));
+    dialog->findChild<QPlainTextEdit*>("portalBulkPasteText")->setPlainText(QStringLiteral("Three"));
+    dialog->findChild<design::NuvraButton*>("portalBulkPasteCancel")->click();
+    settle();
+    EXPECT_EQ(block(*screen, 2)["localizedContent"]["en"]["items"].size(), 3u);
+
+    // Delete the first item.
+    news->editor()->findChild<design::NuvraIconButton*>("portalItemDelete")->click();
+    settle();
+    EXPECT_EQ(block(*screen, 2)["localizedContent"]["en"]["items"][0]["title"], "One");
+}
+
+TEST_F(PortalPageBuilder, TheDateButtonStartsAtTodayForAWordAndStoresTheChosenDay) {
+    auto screen = open();
+    PortalBlockCard* news = expand(*screen, "b-news");
+    auto* date = news->editor()->findChild<design::NuvraButton*>("portalItemDate");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->params().label, "التاريخ: soon");
+    date->click();
+    design::NuvraDateDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (dialog = screen->findChild<design::NuvraDateDialog*>("portalItemDateDialog")) && dialog->isVisible(); }));
+    EXPECT_EQ(dialog->selectedDate(), QDate(2026, 3, 14));
+    EXPECT_EQ(dialog->calendar()->minimumDate(), QDate(2000, 1, 1));
+    EXPECT_EQ(dialog->calendar()->maximumDate(), QDate(2100, 1, 1));
+    dialog->calendar()->setSelectedDate(QDate(2026, 4, 2));
+    dialog->confirmButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return block(*screen, 2)["localizedContent"]["ar"]["items"][0]["date"] == "2026-04-02"; }));
+    settle();
+    news = screen->pageBuilderTab()->card("b-news");
+    EXPECT_EQ(news->editor()->findChild<design::NuvraButton*>("portalItemDate")->params().label, "التاريخ: 2026-04-02");
+}
+
+}  // namespace
+}  // namespace nuvra::facilities
