@@ -287,5 +287,154 @@ TEST_F(PortalPageBuilder, TheDateButtonStartsAtTodayForAWordAndStoresTheChosenDa
     EXPECT_EQ(news->editor()->findChild<design::NuvraButton*>("portalItemDate")->params().label, "التاريخ: 2026-04-02");
 }
 
+TEST_F(PortalPageBuilder, TheBlockImageIsSharedByTheFourLanguages) {
+    Json blocks = builderBlocks();
+    blocks[0]["localizedContent"]["ar"]["imageUrl"] = "https://img.example.org/ar.png";
+    blocks[0]["localizedContent"]["en"]["imageUrl"] = "https://img.example.org/en.png";
+    auto screen = open(blocks);
+    screen->state().setEditingLocale(QStringLiteral("en"));
+    PortalBlockCard* hero = expand(*screen, "b-hero");
+    auto* image = inEditor<PortalImageField>(hero, "portalImageField_b-hero");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->linkEdit()->text(), "https://img.example.org/ar.png") << "the Arabic image first";
+    ASSERT_TRUE(image->showsSizePanel());
+    EXPECT_TRUE(image->sizeChip("medium")->isSelected());
+    EXPECT_EQ(image->heightEdit(), nullptr);
+
+    image->sizeChip("custom")->click();
+    settle();
+    image = inEditor<PortalImageField>(screen->pageBuilderTab()->card("b-hero"), "portalImageField_b-hero");
+    ASSERT_NE(image->heightEdit(), nullptr);
+    EXPECT_EQ(image->heightEdit()->text(), "300");
+    image->heightEdit()->selectAll();
+    QTest::keyClicks(image->heightEdit(), QStringLiteral("12ab "));
+    image->fitBox()->setCurrentIndex(1);
+    emit image->fitBox()->activated(1);
+    settle();
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        const Json& c = block(*screen, 0)["localizedContent"][language];
+        EXPECT_EQ(c["imageSize"], "custom") << language;
+        EXPECT_EQ(c["customHeight"], "12ab") << language;
+        EXPECT_EQ(c["imageFit"], "contain") << language;
+    }
+    EXPECT_EQ(block(*screen, 0)["localizedContent"]["en"]["imageUrl"], "https://img.example.org/en.png")
+        << "only a change of the link makes the four equal";
+    nuvra::testing::saveScreenshot(screen->pageBuilderTab()->card("b-hero"), QStringLiteral("portal_studio"),
+                                   QStringLiteral("builder_image_panel_en"));
+
+    // An empty clipboard says so; a link on it goes everywhere.
+    image = inEditor<PortalImageField>(screen->pageBuilderTab()->card("b-hero"), "portalImageField_b-hero");
+    image->pasteButton()->click();
+    settle();
+    EXPECT_EQ(shownToast(screen.get()), "الحافظة فارغة");
+    clipboard->setText(QStringLiteral("  https://img.example.org/new.png \n"));
+    image->pasteButton()->click();
+    settle();
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        EXPECT_EQ(block(*screen, 0)["localizedContent"][language]["imageUrl"], "https://img.example.org/new.png") << language;
+    }
+    image = inEditor<PortalImageField>(screen->pageBuilderTab()->card("b-hero"), "portalImageField_b-hero");
+    EXPECT_EQ(image->linkEdit()->text(), "https://img.example.org/new.png");
+    image->removeButton()->click();
+    settle();
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        EXPECT_FALSE(block(*screen, 0)["localizedContent"][language].contains("imageUrl")) << language;
+    }
+    image = inEditor<PortalImageField>(screen->pageBuilderTab()->card("b-hero"), "portalImageField_b-hero");
+    EXPECT_FALSE(image->showsSizePanel());
+    EXPECT_EQ(image->removeButton(), nullptr);
+}
+
+TEST_F(PortalPageBuilder, UploadsSendCheckedImagesAndSayWhyOthersFail) {
+    backend.on("POST", kBuilderUpload).reply(201, envelope(Json{{"download_url", "https://files.example.org/a.png"}}));
+    auto screen = open();
+    struct Case {
+        const char* name;
+        std::vector<PickedFile> answer;
+        const char* toast;
+        int uploads;
+    };
+    const Case cases[] = {
+        {"cancelled", {}, "", 0},
+        {"empty file", {PickedFile{QStringLiteral("e.png"), {}, {}}}, "", 0},
+        {"too large",
+         {PickedFile{QStringLiteral("big.png"), {}, {}, 6 * 1024 * 1024}},
+         "تعذر رفع الصورة: حجم الصورة أكبر من 5 ميغابايت",
+         0},
+        {"not an image",
+         {PickedFile{QStringLiteral("x.png"), {}, QByteArray("%PDF-1.7")}},
+         "تعذر رفع الصورة: الملف ليس صورة PNG أو JPEG أو WebP",
+         0},
+    };
+    for (const Case& c : cases) {
+        dialogs->openAnswers.push_back(c.answer);
+        const std::size_t asked = dialogs->openRequests.size();
+        auto* image = inEditor<PortalImageField>(expand(*screen, "b-hero"), "portalImageField_b-hero");
+        image->uploadButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return dialogs->openRequests.size() == asked + 1; })) << c.name;
+        settle();
+        EXPECT_EQ(shownToast(screen.get()), QString::fromUtf8(c.toast)) << c.name;
+        EXPECT_EQ(int(backend.requestsTo("POST", kBuilderUpload).size()), c.uploads) << c.name;
+        EXPECT_FALSE(block(*screen, 0)["localizedContent"]["ar"].contains("imageUrl")) << c.name;
+    }
+    EXPECT_EQ(dialogs->openRequests.back().extensions, (QStringList{"png", "jpg", "jpeg", "webp"}));
+    EXPECT_EQ(dialogs->openRequests.back().maxBytes, std::optional<qint64>(5 * 1024 * 1024));
+
+    dialogs->openAnswers.push_back({PickedFile{QStringLiteral("front.jpg"), {}, kBuilderPng}});
+    inEditor<PortalImageField>(expand(*screen, "b-hero"), "portalImageField_b-hero")->uploadButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return block(*screen, 0)["localizedContent"]["tr"].contains("imageUrl"); }));
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        EXPECT_EQ(block(*screen, 0)["localizedContent"][language]["imageUrl"], "https://files.example.org/a.png") << language;
+    }
+    const nuvra::testing::RecordedRequest upload = backend.requestsTo("POST", kBuilderUpload).back();
+    EXPECT_TRUE(upload.body.contains("name=\"category\"")) << "sent as a branding asset";
+    EXPECT_TRUE(upload.body.contains("branding"));
+    EXPECT_TRUE(upload.body.contains(kBuilderPng));
+
+    // An answer without a link, then a refusal, keep the image.
+    for (int status : {201, 413}) {
+        backend.clearRoutes();
+        backend.on("POST", kBuilderUpload)
+            .reply(status, status == 201 ? envelope(Json::object()) : Json{{"message", "too large"}});
+        dialogs->openAnswers.push_back({PickedFile{QStringLiteral("b.png"), {}, kBuilderPng}});
+        const std::size_t sent = backend.requestsTo("POST", kBuilderUpload).size();
+        inEditor<PortalImageField>(expand(*screen, "b-hero"), "portalImageField_b-hero")->uploadButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return shownToast(screen.get()) == "تعذر رفع الصورة، حاول مجدداً"; })) << status;
+        EXPECT_EQ(backend.requestsTo("POST", kBuilderUpload).size(), sent + 1);
+        EXPECT_EQ(block(*screen, 0)["localizedContent"]["ar"]["imageUrl"], "https://files.example.org/a.png") << status;
+        design::NuvraToastHost::of(screen.get())->hideCurrent();
+    }
+}
+
+TEST_F(PortalPageBuilder, TheLocationIsSharedAndTheCoordinatesLineNeedsBoth) {
+    auto screen = open();
+    PortalBlockCard* map = expand(*screen, "b-map");
+    auto* location = inEditor<PortalLocationFields>(map, "portalLocationFields");
+    ASSERT_NE(location, nullptr);
+    ASSERT_NE(location->coordinatesLabel(), nullptr);
+    EXPECT_EQ(location->coordinatesLabel()->text(), "الموقع المعتمد: 36.19, 44.01");
+    clipboard->setText(QStringLiteral("36.1911, 44.0092"));
+    location->pasteButton()->click();
+    settle();
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        EXPECT_EQ(block(*screen, 3)["localizedContent"][language]["mapLink"], "36.1911, 44.0092") << language;
+    }
+    location = inEditor<PortalLocationFields>(screen->pageBuilderTab()->card("b-map"), "portalLocationFields");
+    EXPECT_EQ(location->mapEdit()->text(), "36.1911, 44.0092");
+    QTest::keyClicks(location->addressEdit(), QStringLiteral(" Main St "));
+    location->mapEdit()->clear();
+    QTest::keyClicks(location->mapEdit(), QStringLiteral(" "));
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        EXPECT_FALSE(block(*screen, 3)["localizedContent"][language].contains("mapLink")) << language;
+        EXPECT_EQ(block(*screen, 3)["localizedContent"][language]["address"], "Main St") << language;
+    }
+    nuvra::testing::saveScreenshot(screen->pageBuilderTab()->card("b-map"), QStringLiteral("portal_studio"),
+                                   QStringLiteral("builder_location_panel_en"));
+    screen->pageBuilderTab()->chip("en")->click();
+    settle();
+    location = inEditor<PortalLocationFields>(screen->pageBuilderTab()->card("b-map"), "portalLocationFields");
+    EXPECT_EQ(location->coordinatesLabel(), nullptr) << "the English content has no coordinates";
+}
+
 }  // namespace
 }  // namespace nuvra::facilities
