@@ -1,6 +1,7 @@
 #include "modules/facilities/presentation/screens/facility_portal_studio_screen.h"
 #include "modules/facilities/presentation/screens/portal_studio_test_support.h"
 #include "modules/facilities/presentation/views/portal_block_card.h"
+#include "modules/facilities/presentation/views/portal_blocks.h"
 #include "modules/facilities/presentation/views/portal_items_editor.h"
 #include "modules/facilities/presentation/views/portal_media_fields.h"
 #include "modules/facilities/presentation/views/portal_page_builder_tab.h"
@@ -434,6 +435,36 @@ TEST_F(PortalPageBuilder, TheLocationIsSharedAndTheCoordinatesLineNeedsBoth) {
     settle();
     location = inEditor<PortalLocationFields>(screen->pageBuilderTab()->card("b-map"), "portalLocationFields");
     EXPECT_EQ(location->coordinatesLabel(), nullptr) << "the English content has no coordinates";
+}
+
+TEST_F(PortalPageBuilder, ScreenshotsOfEveryKindInBothDirections) {
+    Json blocks = Json::array();
+    for (const PortalBlockKind& kind : portalBlockKinds())
+        blocks.push_back(newPortalBlock(kind.wireName, "shot-" + kind.wireName));
+    blocks[2]["visibility"] = "HIDDEN";
+    blocks[3]["localizedContent"]["ar"]["items"] =
+        Json::array({Json{{"title", "تحديث الدوام"}, {"level", "urgent"}, {"date", "2026-03-01"}}});
+    blocks[3]["localizedContent"]["en"]["items"] = Json::array({Json{{"title", "New hours"}, {"level", "event"}}});
+    blocks[2]["localizedContent"]["ar"]["items"] = Json::array({Json{{"title", "تحليل دم"}, {"category", "تحاليل"}}});
+    blocks[2]["localizedContent"]["en"]["items"] = Json::array({Json{{"title", "Blood test"}}});
+    for (const char* language : {"ar", "en"}) {
+        useLanguage(QLatin1String(language));
+        auto screen = open(blocks);
+        screen->state().setEditingLocale(QLatin1String(language));
+        settle();
+        nuvra::testing::saveScreenshot(screen.get(), QStringLiteral("portal_studio"),
+                                       QStringLiteral("builder_collapsed_") + language);
+        for (const PortalBlockKind& kind : portalBlockKinds()) {
+            PortalBlockCard* card = expand(*screen, "shot-" + kind.wireName);
+            ASSERT_NE(card->editor(), nullptr) << kind.wireName.toStdString();
+            EXPECT_EQ(card->editor()->findChild<PortalItemsEditor*>() != nullptr, kind.hasItems()) << kind.wireName.toStdString();
+            card->adjustSize();
+            nuvra::testing::saveScreenshot(card, QStringLiteral("portal_studio"),
+                                           QStringLiteral("builder_open_%1_%2").arg(kind.wireName, QLatin1String(language)));
+        }
+        EXPECT_DOUBLE_EQ(screen->pageBuilderTab()->card("shot-Services")->opacity(), 0.55);
+        backend.clearRoutes();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "modules/facilities/presentation/views/portal_appearance_tab.h"
 
+#include "modules/facilities/presentation/views/portal_label.h"
 #include "modules/facilities/presentation/views/portal_studio_state.h"
 #include "platform/common/async.h"
 #include "platform/common/clock.h"
@@ -22,16 +23,6 @@ namespace {
 
 constexpr int kSwatch = 36;
 
-QLabel* appearanceLabel(const QString& text, bool bold = false, double scale = 1.0) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(bold);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    return label;
-}
-
 QWidget* raisedCard(QWidget* body) {
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::raised;
@@ -40,7 +31,7 @@ QWidget* raisedCard(QWidget* body) {
 
 // A label that ends with an ellipsis within `lines` lines.
 QLabel* elidedLabel(const QString& text, int lines, int width, bool bold = false, double scale = 1.0) {
-    QLabel* label = appearanceLabel(text, bold, scale);
+    QLabel* label = portalLabel(text, bold, scale);
     const QFontMetrics metrics(label->font());
     label->setToolTip(text);
     if (lines == 1) {
@@ -122,11 +113,11 @@ QWidget* PortalAppearanceTab::buildTemplatesCard() {
     auto* sparkle = new QLabel;
     sparkle->setPixmap(design::iconPixmap(QStringLiteral("auto_awesome"), 22, theme.primary));
     heading->addWidget(sparkle);
-    heading->addWidget(appearanceLabel(QStringLiteral("قوالب صفحات البوابة الجاهزة (Ready-made Templates)"), true, 1.15), 1);
+    heading->addWidget(portalLabel(QStringLiteral("قوالب صفحات البوابة الجاهزة (Ready-made Templates)"), true, 1.15), 1);
     column->addLayout(heading);
     QLabel* hint =
-        appearanceLabel(QStringLiteral("اختر قالباً جاهزاً ومصمماً باحترافية حسب تخصص منشأتك لتجهيز أقسام البوابة والسمة "
-                                       "البصرية بضغطة زر واحدة."));
+        portalLabel(QStringLiteral("اختر قالباً جاهزاً ومصمماً باحترافية حسب تخصص منشأتك لتجهيز أقسام البوابة والسمة "
+                                   "البصرية بضغطة زر واحدة."));
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: %1;").arg(theme.textSecondary.name()));
     column->addWidget(hint);
@@ -149,11 +140,11 @@ QWidget* PortalAppearanceTab::buildTemplatesCard() {
         top->addWidget(icon);
         auto* titles = new QVBoxLayout;
         titles->addWidget(elidedLabel(item.title, 1, 300, true));
-        QLabel* category = appearanceLabel(item.category, true, 0.85);
+        QLabel* category = portalLabel(item.category, true, 0.85);
         category->setStyleSheet(QStringLiteral("color: %1;").arg(theme.primary.name()));
         titles->addWidget(category);
         top->addLayout(titles, 1);
-        QLabel* count = appearanceLabel(QString::number(item.blockKinds.size()) + QStringLiteral(" كتل"), false, 0.85);
+        QLabel* count = portalLabel(QString::number(item.blockKinds.size()) + QStringLiteral(" كتل"), false, 0.85);
         count->setObjectName(QStringLiteral("portalTemplateCount"));
         count->setStyleSheet(
             QStringLiteral("border: 1px solid %1; border-radius: 10px; padding: 2px 8px;").arg(theme.border.name()));
@@ -192,10 +183,10 @@ QWidget* PortalAppearanceTab::buildThemesCard() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->addWidget(appearanceLabel(QStringLiteral("السمات البصرية المعتمدة (Approved Themes)"), true, 1.15));
+    column->addWidget(portalLabel(QStringLiteral("السمات البصرية المعتمدة (Approved Themes)"), true, 1.15));
     QLabel* hint =
-        appearanceLabel(QStringLiteral("اختر إحدى السمات البصرية المعتمدة لمنشأتك. يُمنع إدخال أكواد ألوان أو أنماط CSS "
-                                       "غير محكومة وفق القواعد المعمارية."));
+        portalLabel(QStringLiteral("اختر إحدى السمات البصرية المعتمدة لمنشأتك. يُمنع إدخال أكواد ألوان أو أنماط CSS "
+                                   "غير محكومة وفق القواعد المعمارية."));
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: %1;").arg(theme.textSecondary.name()));
     column->addWidget(hint);

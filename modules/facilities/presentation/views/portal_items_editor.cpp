@@ -3,6 +3,7 @@
 #include "modules/facilities/presentation/views/portal_block_content.h"
 #include "modules/facilities/presentation/views/portal_block_editor.h"
 #include "modules/facilities/presentation/views/portal_builder_context.h"
+#include "modules/facilities/presentation/views/portal_label.h"
 #include "modules/facilities/presentation/views/portal_media_fields.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -42,17 +43,6 @@ ItemLabels labelsOf(const QString& kind) {
     return {"صور المعرض", "إضافة صورة", "وصف الصورة", ""};
 }
 
-QLabel* itemsLabel(const QString& text, bool bold = false) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
 }  // namespace
 
 PortalItemsEditor::PortalItemsEditor(PortalBuilderContext& context, QString blockKey, PortalBlockKind kind,
@@ -73,7 +63,7 @@ PortalItemsEditor::PortalItemsEditor(PortalBuilderContext& context, QString bloc
     column->setContentsMargins(0, 0, 0, 0);
     auto* header = new QHBoxLayout;
     QLabel* heading =
-        itemsLabel(QString::fromUtf8(labels.heading) + QStringLiteral(" (") + QString::number(list.size()) + u')', true);
+        portalLabel(QString::fromUtf8(labels.heading) + QStringLiteral(" (") + QString::number(list.size()) + u')', true);
     heading->setObjectName(QStringLiteral("portalItemsHeading"));
     header->addWidget(heading);
     header->addStretch();
@@ -127,7 +117,7 @@ QWidget* PortalItemsEditor::buildItem(std::size_t index, const Json& value) {
     auto* column = new QVBoxLayout(box);
 
     auto* header = new QHBoxLayout;
-    QLabel* number = itemsLabel(QString::number(index + 1));
+    QLabel* number = portalLabel(QString::number(index + 1));
     number->setAlignment(Qt::AlignCenter);
     number->setFixedSize(24, 24);
     number->setStyleSheet(
@@ -293,7 +283,7 @@ QCoro::Task<std::optional<QString>> askPortalBulkPaste(QWidget* parent, QString 
     dialog->setObjectName(QStringLiteral("portalBulkPasteDialog"));
     dialog->setWindowTitle(QStringLiteral("لصق عدة عناصر"));
     auto* column = new QVBoxLayout(dialog);
-    column->addWidget(itemsLabel(QStringLiteral("لصق عدة عناصر"), true));
+    column->addWidget(portalLabel(QStringLiteral("لصق عدة عناصر"), true));
     auto* area = new QPlainTextEdit;
     area->setObjectName(QStringLiteral("portalBulkPasteText"));
     area->setPlaceholderText(hint);

@@ -3,6 +3,7 @@
 #include "modules/facilities/presentation/views/portal_block_content.h"
 #include "modules/facilities/presentation/views/portal_builder_context.h"
 #include "modules/facilities/presentation/views/portal_image_upload.h"
+#include "modules/facilities/presentation/views/portal_label.h"
 #include "platform/common/async.h"
 #include "platform/common/ui/clipboard.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -22,17 +23,6 @@ namespace nuvra::facilities {
 namespace {
 
 const QString kEmptyClipboard = QStringLiteral("الحافظة فارغة");
-
-QLabel* mediaLabel(const QString& text, bool bold = false) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
 
 QLabel* mediaIcon(const QString& icon, int size, const QColor& colour) {
     auto* label = new QLabel;
@@ -98,7 +88,7 @@ PortalImageField::PortalImageField(PortalBuilderContext& context, PortalImageFie
     row->addWidget(preview, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(mediaLabel(params_.label));
+    side->addWidget(portalLabel(params_.label));
     link_->setObjectName(QStringLiteral("portalImageLink"));
     link_->setPlaceholderText(QStringLiteral("الصق رابط الصورة هنا"));
     link_->setText(params_.link);
@@ -167,7 +157,7 @@ QWidget* PortalImageField::buildSizePanel() {
     column->setContentsMargins(0, 0, 0, 0);
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(mediaIcon(QStringLiteral("aspect_ratio"), 18, theme.textSecondary));
-    sizes->addWidget(mediaLabel(QStringLiteral("أبعاد وحجم الصورة:"), true));
+    sizes->addWidget(portalLabel(QStringLiteral("أبعاد وحجم الصورة:"), true));
     for (const auto& size : kImageSizes) {
         const QString value = QLatin1String(size.value);
         auto* chip = new design::NuvraChip(QString::fromUtf8(size.label), design::NuvraChipKind::choice);
@@ -185,15 +175,15 @@ QWidget* PortalImageField::buildSizePanel() {
     if (params_.size != QStringLiteral("custom")) return panel;
 
     auto* custom = new QHBoxLayout;
-    custom->addWidget(mediaLabel(QStringLiteral("الارتفاع المخصص:")));
+    custom->addWidget(portalLabel(QStringLiteral("الارتفاع المخصص:")));
     height_ = new QLineEdit(params_.height);
     height_->setObjectName(QStringLiteral("portalImageHeight"));
     height_->setFixedWidth(86);
     connect(height_, &QLineEdit::textEdited, this, [this](const QString& text) { params_.setHeight(text.trimmed()); });
     custom->addWidget(height_);
-    custom->addWidget(mediaLabel(QStringLiteral("px")));
+    custom->addWidget(portalLabel(QStringLiteral("px")));
     custom->addSpacing(12);
-    custom->addWidget(mediaLabel(QStringLiteral("نمط الملاءمة:")));
+    custom->addWidget(portalLabel(QStringLiteral("نمط الملاءمة:")));
     fit_ = new QComboBox;
     fit_->setObjectName(QStringLiteral("portalImageFit"));
     fit_->addItem(QStringLiteral("تغطية (Cover)"), QStringLiteral("cover"));
@@ -227,12 +217,12 @@ PortalLocationFields::PortalLocationFields(PortalBuilderContext& context, QStrin
     auto* column = new QVBoxLayout(this);
     auto* heading = new QHBoxLayout;
     heading->addWidget(mediaIcon(QStringLiteral("map"), 20, theme.primary));
-    heading->addWidget(mediaLabel(QStringLiteral("موقع المنشأة على الخريطة"), true));
+    heading->addWidget(portalLabel(QStringLiteral("موقع المنشأة على الخريطة"), true));
     heading->addStretch();
     column->addLayout(heading);
     QLabel* help =
-        mediaLabel(QStringLiteral("الصق إحداثيات GPS (مثل 36.1911, 44.0092) أو رابط الموقع الكامل من خرائط جوجل. "
-                                  "إن تركته فارغاً تُستخدم إحداثيات المنشأة المسجلة أو عنوانها."));
+        portalLabel(QStringLiteral("الصق إحداثيات GPS (مثل 36.1911, 44.0092) أو رابط الموقع الكامل من خرائط جوجل. "
+                                   "إن تركته فارغاً تُستخدم إحداثيات المنشأة المسجلة أو عنوانها."));
     help->setWordWrap(true);
     QFont small = help->font();
     small.setPointSizeF(12.5 * 0.75);
@@ -243,7 +233,7 @@ PortalLocationFields::PortalLocationFields(PortalBuilderContext& context, QStrin
     const auto setAll = [this](const std::string& key, const QString& text) {
         if (Json* target = context_.block(blockKey_)) setPortalBlockValueEverywhere(*target, key, text);
     };
-    column->addWidget(mediaLabel(QStringLiteral("إحداثيات GPS أو رابط خرائط جوجل")));
+    column->addWidget(portalLabel(QStringLiteral("إحداثيات GPS أو رابط خرائط جوجل")));
     auto* mapRow = new QHBoxLayout;
     map_->setObjectName(QStringLiteral("portalLocationMap"));
     map_->setText(mapValue);
@@ -270,12 +260,12 @@ PortalLocationFields::PortalLocationFields(PortalBuilderContext& context, QStrin
             return value.is_string() ? toQString(value.get<std::string>()) : toQString(value.dump());
         };
         coordinates_ =
-            mediaLabel(QStringLiteral("الموقع المعتمد: ") + textOf(*latitude) + QStringLiteral(", ") + textOf(*longitude));
+            portalLabel(QStringLiteral("الموقع المعتمد: ") + textOf(*latitude) + QStringLiteral(", ") + textOf(*longitude));
         coordinates_->setObjectName(QStringLiteral("portalLocationCoordinates"));
         coordinates_->setStyleSheet(QStringLiteral("color: %1;").arg(theme.primary.name()));
         column->addWidget(coordinates_);
     }
-    column->addWidget(mediaLabel(QStringLiteral("العنوان النصي (احتياطي إن لم تتوفر إحداثيات)")));
+    column->addWidget(portalLabel(QStringLiteral("العنوان النصي (احتياطي إن لم تتوفر إحداثيات)")));
     address_->setObjectName(QStringLiteral("portalLocationAddress"));
     address_->setText(readText(content, "address"));
     connect(address_, &QLineEdit::textEdited, this, [setAll](const QString& text) { setAll("address", text.trimmed()); });
