@@ -3,23 +3,34 @@
 // sidebar, gives the Central Laboratory an English title, hides one of its
 // services and saves both, finds both again in a reopened studio, sees the
 // title in the English preview, and is refused a save of the Education
-// Department's portal without an Arabic title.
+// Department's portal without an Arabic title. Then the Education
+// Department gets its Arabic title, the medical template, an English cover
+// title, an uploaded cover picture and three pasted questions, and its
+// English preview lists the template's blocks in order.
 
 #include "apps/e2e/road_fixture.h"
 #include "modules/facilities/presentation/screens/facility_portal_studio_entry_page.h"
+#include "modules/facilities/presentation/views/portal_appearance_tab.h"
+#include "modules/facilities/presentation/views/portal_block_card.h"
+#include "modules/facilities/presentation/views/portal_items_editor.h"
 #include "modules/facilities/presentation/views/portal_localization_tab.h"
+#include "modules/facilities/presentation/views/portal_media_fields.h"
+#include "modules/facilities/presentation/views/portal_page_builder_tab.h"
 #include "modules/facilities/presentation/views/portal_preview_dialog.h"
 #include "modules/facilities/presentation/views/portal_services_tab.h"
 #include "modules/facilities/presentation/views/portal_studio_state.h"
+#include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace {
@@ -151,6 +162,80 @@ TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPre
         << toastText().toStdString();
     EXPECT_FALSE(studio->state().portal()->isPublished());
     screenshot("05_education_refused");
+}
+
+TEST_F(PortalStudioRoad, ATemplateWithAnUploadedPictureAndPastedQuestionsReachesTheEnglishPreview) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    FacilityPortalStudioEntryPage* page = openStudioFromSidebar();
+    ASSERT_NE(page, nullptr);
+    FacilityPortalStudioScreen* studio = choose(page, kEducation);
+    ASSERT_NE(studio, nullptr);
+    auto dialogs = std::make_shared<nuvra::ScriptedFileDialogService>();
+    studio->pageBuilderTab()->setFileDialogs(dialogs);
+
+    openLanguage(studio, "ar");
+    QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("ar"))->lineEdit();
+    title->selectAll();
+    title->insert(QStringLiteral("قسم التعليم"));
+
+    studio->tabs()->setCurrentIndex(1);
+    studio->appearanceTab()->applyButtons().front()->click();
+    auto* confirm = waitAnywhere<nuvra::design::NuvraConfirmationDialog>("");
+    ASSERT_NE(confirm, nullptr);
+    confirm->confirmButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return studio->state().blocks().size() == 7; }));
+    EXPECT_EQ(studio->state().selectedTheme(), QStringLiteral("emerald-care"));
+
+    studio->tabs()->setCurrentIndex(2);
+    nuvra::facilities::PortalPageBuilderTab* builder = studio->pageBuilderTab();
+    builder->chip(QStringLiteral("en"))->click();
+    const QString hero = builder->cards().front()->blockKey();
+    builder->toggleExpanded(hero);
+    QLineEdit* heroTitle =
+        builder->card(hero)
+            ->editor()
+            ->findChild<nuvra::design::NuvraTextField*>(QStringLiteral("portalBlockField_") + hero + QStringLiteral("_title"))
+            ->lineEdit();
+    heroTitle->selectAll();
+    QTest::keyClicks(heroTitle, QStringLiteral("Education Online"));
+
+    const QByteArray png = QByteArray::fromHex(
+        "89504E470D0A1A0A0000000D49484452000000010000000108060000001F15C4890000000D4944415478DA63F8FFFF3F0005FE02FEA7356381"
+        "0000000049454E44AE426082");
+    dialogs->openAnswers.push_back({nuvra::PickedFile{QStringLiteral("cover.png"), {}, png}});
+    builder->card(hero)->editor()->findChild<nuvra::facilities::PortalImageField*>()->uploadButton()->click();
+    ASSERT_TRUE(
+        waitUntil([&] { return studio->state().editableBlocks().front()["localizedContent"]["tr"].contains("imageUrl"); }, 10s))
+        << toastText().toStdString();
+
+    const QString faq = builder->cards()[5]->blockKey();
+    builder->toggleExpanded(faq);
+    builder->card(faq)->editor()->findChild<nuvra::facilities::PortalItemsEditor*>()->pasteButton()->click();
+    auto* paste = waitAnywhere<QDialog>("portalBulkPasteDialog");
+    ASSERT_NE(paste, nullptr);
+    paste->findChild<QPlainTextEdit*>("portalBulkPasteText")
+        ->setPlainText(QStringLiteral("When do courses start? | In September\nIs there a fee? | No\nWhere is it? | Building 2"));
+    paste->findChild<nuvra::design::NuvraButton*>("portalBulkPasteAdd")->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("أُضيف 3 عنصر"); }, 10s)) << toastText().toStdString();
+    screenshot("06_education_builder");
+
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
+        << toastText().toStdString();
+
+    studio->previewButton()->click();
+    auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->locale(), QStringLiteral("en"));
+    ASSERT_TRUE(waitUntil([&] { return !preview->isLoading(); }, 10s));
+    const QList<QLabel*> headings = preview->blockHeadings();
+    ASSERT_EQ(headings.size(), 7);
+    EXPECT_EQ(headings.front()->text(), QStringLiteral("Hero: Education Online"));
+    EXPECT_EQ(headings[1]->text(), QStringLiteral("Announcements: الإعلانات والتنبيهات"));
+    EXPECT_EQ(headings[5]->text(), QStringLiteral("FAQ: الأسئلة الشائعة"));
+    screenshotOf(preview, "07_education_preview_en");
+    preview->close();
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 namespace nuvra::sandbox {
 
 const FileCategory* findFileCategory(const QString& name) {
-    // Request attachments: the form sends content only below 5 MiB.
+    // Request attachments: the form sends content only below 5 MiB; branding
+    // images (portal pictures among them) stay below 5 MiB too.
     static const std::vector<FileCategory> categories{
         {QStringLiteral("tasks"), true, false, {}, {}, 0},
-        {QStringLiteral("branding"), false, false, {}, {}, 0},
+        {QStringLiteral("branding"), false, false, {}, {}, 5 * 1024 * 1024},
         {QStringLiteral("laboratory_requests"),
          true,
          true,

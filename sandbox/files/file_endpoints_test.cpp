@@ -143,6 +143,13 @@ TEST(MediaSniffer, ReadsTheContentNotTheName) {
     for (const Case& c : cases) EXPECT_EQ(sniffMediaType(c.bytes), c.type) << c.bytes.toHex().toStdString();
 }
 
+TEST_F(FileEndpoints, BrandingImagesStayBelowFiveMebibytes) {
+    signIn();
+    const qint64 limit = 5 * 1024 * 1024;
+    EXPECT_EQ(upload({{"file", "at-limit.png", QByteArray(limit, 'a')}, {"category", {}, "branding"}}).status, 413);
+    EXPECT_EQ(upload({{"file", "below.png", QByteArray(limit - 1, 'a')}, {"category", {}, "branding"}}).status, 201);
+}
+
 class SmallBodyFileEndpoints : public FileEndpoints {
 protected:
     SmallBodyFileEndpoints() : FileEndpoints(4096) {}

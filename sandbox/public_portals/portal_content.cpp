@@ -2,6 +2,7 @@
 
 #include "platform/common/crypto.h"
 #include "sandbox/api_error.h"
+#include "sandbox/public_portals/portal_block_links.h"
 
 #include <QRegularExpression>
 
@@ -49,6 +50,9 @@ Json blocksOf(const Json& body) {
     if (!blocks->is_array()) throw invalid(QStringLiteral("blocks must be a list."));
     for (const Json& block : *blocks) {
         if (!block.is_object()) throw invalid(QStringLiteral("Every block must be an object."));
+    }
+    if (const std::optional<QString> refused = refusedBlockLink(*blocks)) {
+        throw invalid(QStringLiteral("This link or image is not allowed on a public page: ") + *refused);
     }
     return *blocks;
 }

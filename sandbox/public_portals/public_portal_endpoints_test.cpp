@@ -137,6 +137,12 @@ TEST_F(PublicPortalStandIn, ADraftSaveIsLiveAndChecksItsHashAndValues) {
         {"unknown visibility", "visibility", "SECRET"},
         {"unknown language", "defaultLocale", "fr"},
         {"a block that is text", "blocks", Json::array({"x"})},
+        {"a script link in a block", "blocks",
+         Json::array({Json{{"type", "Hero"}, {"localizedContent", Json{{"ar", Json{{"ctaLink", "javascript:alert(1)"}}}}}}})},
+        {"a local file as an item image", "blocks",
+         Json::array(
+             {Json{{"type", "Gallery"},
+                   {"localizedContent", Json{{"en", Json{{"items", Json::array({Json{{"imageUrl", "file:///x.png"}}})}}}}}}})},
     };
     for (const Case& c : refused) {
         Json bad = next;

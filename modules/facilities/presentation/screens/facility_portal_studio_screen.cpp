@@ -1,6 +1,9 @@
 #include "modules/facilities/presentation/screens/facility_portal_studio_screen.h"
 
+#include "modules/facilities/presentation/views/portal_appearance_tab.h"
 #include "modules/facilities/presentation/views/portal_localization_tab.h"
+#include "modules/facilities/presentation/views/portal_overview_tab.h"
+#include "modules/facilities/presentation/views/portal_page_builder_tab.h"
 #include "modules/facilities/presentation/views/portal_preview_dialog.h"
 #include "modules/facilities/presentation/views/portal_services_tab.h"
 #include "modules/facilities/presentation/views/portal_studio_state.h"
@@ -18,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,15 +41,13 @@ QLabel* studioLabel(const QString& objectName, const QString& text = {}) {
     return label;
 }
 
-// Tabs whose editors come with the page builder and the appearance editors.
-QWidget* pendingTab() {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("portalStudioPendingTab"));
-    auto* column = new QVBoxLayout(panel);
-    QLabel* note = studioLabel(QStringLiteral("portalStudioPendingNote"), QStringLiteral("هذا القسم قيد الإعداد."));
-    note->setAlignment(Qt::AlignCenter);
-    column->addWidget(note);
-    return panel;
+// A tab whose content grows with the page scrolls as a whole.
+QWidget* scrolling(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
 }
 
 }  // namespace
@@ -155,14 +157,17 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
             if (state_->portal()) fireAndForget(loadServices(state_->portal()->portalUuid), QStringLiteral("portal services"));
         },
         [this] { fireAndForget(saveServices(), QStringLiteral("portal services save")); });
+    overview_ = new PortalOverviewTab(*state_);
+    appearance_ = new PortalAppearanceTab(*state_, [this](const QString& message) { notify(message); });
+    pageBuilder_ = new PortalPageBuilderTab(*state_, [this](const QString& message, bool isError) { notify(message, isError); });
     const design::ControlTheme theme = design::controlThemeFor(this);
     const struct {
         const char* label;
         const char* icon;
         QWidget* content;
-    } tabs[] = {{"نظرة عامة", "dashboard", pendingTab()},
-                {"المظهر والسمات", "palette", pendingTab()},
-                {"منشئ الكتل", "view_quilt", pendingTab()},
+    } tabs[] = {{"نظرة عامة", "dashboard", scrolling(overview_)},
+                {"المظهر والسمات", "palette", scrolling(appearance_)},
+                {"منشئ الكتل", "view_quilt", scrolling(pageBuilder_)},
                 {"محرر اللغات", "translate", localization_},
                 {"عرض الخدمات", "medical_services", services_}};
     for (const auto& tab : tabs) {
@@ -206,6 +211,9 @@ void FacilityPortalStudioScreen::render() {
     save_->setParams(save);
     localization_->render();
     services_->render();
+    overview_->render();
+    appearance_->render();
+    pageBuilder_->render();
 }
 
 void FacilityPortalStudioScreen::notify(const QString& message, bool isError) {

@@ -20,7 +20,10 @@ class NuvraIconButton;
 namespace nuvra::facilities {
 
 class FacilityPortalFacadeService;
+class PortalAppearanceTab;
 class PortalLocalizationTab;
+class PortalOverviewTab;
+class PortalPageBuilderTab;
 class PortalServicesTab;
 class PortalStudioState;
 
@@ -57,6 +60,9 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     PortalLocalizationTab* localizationTab() const { return localization_; }
     PortalServicesTab* servicesTab() const { return services_; }
+    PortalPageBuilderTab* pageBuilderTab() const { return pageBuilder_; }
+    PortalOverviewTab* overviewTab() const { return overview_; }
+    PortalAppearanceTab* appearanceTab() const { return appearance_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +87,9 @@ private:
     QTabWidget* tabs_ = nullptr;
     PortalLocalizationTab* localization_ = nullptr;
     PortalServicesTab* services_ = nullptr;
+    PortalPageBuilderTab* pageBuilder_ = nullptr;
+    PortalOverviewTab* overview_ = nullptr;
+    PortalAppearanceTab* appearance_ = nullptr;
 };
 
 // "استوديو البوابة: " + the name, or "استوديو بوابة المنشأة" without one.

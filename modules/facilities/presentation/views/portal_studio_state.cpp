@@ -1,5 +1,7 @@
 #include "modules/facilities/presentation/views/portal_studio_state.h"
 
+#include "modules/facilities/presentation/views/portal_blocks.h"
+
 namespace nuvra::facilities {
 
 PortalStudioState::PortalStudioState(QString facilityId, QObject* parent)
@@ -61,6 +63,38 @@ void PortalStudioState::setPlacementVisible(std::size_t index, bool visible) {
 void PortalStudioState::setEditingLocale(const QString& language) {
     if (language == editingLocale_) return;
     editingLocale_ = language;
+    emit changed();
+}
+
+void PortalStudioState::setDefaultLocale(const QString& language) {
+    if (language.isEmpty()) return;
+    defaultLocale_ = language;
+    emit changed();
+}
+
+void PortalStudioState::setVisibility(const QString& visibility) {
+    if (visibility.isEmpty()) return;
+    visibility_ = visibility;
+    emit changed();
+}
+
+void PortalStudioState::setSelectedTheme(const QString& code) {
+    selectedTheme_ = code;
+    emit changed();
+}
+
+void PortalStudioState::applyTemplate(std::vector<Json> blocks, const QString& themeCode) {
+    templateUndo_ = TemplateUndo{copyPortalBlocks(blocks_), selectedTheme_};
+    selectedTheme_ = themeCode;
+    blocks_ = std::move(blocks);
+    emit changed();
+}
+
+void PortalStudioState::undoTemplate() {
+    if (!templateUndo_) return;
+    blocks_ = std::move(templateUndo_->first);
+    selectedTheme_ = std::move(templateUndo_->second);
+    templateUndo_.reset();
     emit changed();
 }
 

@@ -55,6 +55,18 @@ public:
     void failServices();
     void setPlacementVisible(std::size_t index, bool visible);
     void setEditingLocale(const QString& language);
+    // Empty choices are ignored.
+    void setDefaultLocale(const QString& language);
+    void setVisibility(const QString& visibility);
+    void setSelectedTheme(const QString& code);
+    // The blocks, edited in place; a change that should redraw ends with
+    // notifyChanged().
+    std::vector<Json>& editableBlocks() { return blocks_; }
+    void notifyChanged() { emit changed(); }
+    // Replaces blocks and theme, keeping a deep copy of what they were.
+    void applyTemplate(std::vector<Json> blocks, const QString& themeCode);
+    // Gives back what the last template replaced.
+    void undoTemplate();
     void setSaving(bool saving);
     // Takes over the saved profile; the editors keep what they show.
     void applySavedPortal(const PortalProfileDTO& saved);

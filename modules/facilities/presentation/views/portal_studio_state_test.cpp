@@ -1,5 +1,7 @@
 #include "modules/facilities/presentation/views/portal_studio_state.h"
 
+#include "modules/facilities/presentation/views/portal_templates.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,56 @@ TEST(PortalStudioState, PlacementsChangeOnlyTheirVisibilityAndAFailedLoadEmpties
     EXPECT_EQ(state.servicesError(), servicesLoadErrorText());
     state.setServices({first});
     EXPECT_FALSE(state.servicesError());
+}
+
+}  // namespace
+}  // namespace nuvra::facilities
+
+namespace nuvra::facilities {
+namespace {
+
+const PortalTemplate& templateNumber(int n) { return portalTemplates().at(std::size_t(n - 1)); }
+
+TEST(PortalStudioTemplates, UndoRestoresEditedBlocksAndThemeExactly) {
+    PortalStudioState state(QStringLiteral("f1"));
+    state.applyLoadedPortal(loadedProfile());
+    state.editableBlocks()[1]["localizedContent"]["en"]["title"] = " typed  by hand ";
+    const std::string before = Json(state.blocks()).dump();
+    state.applyTemplate(buildPortalTemplateBlocks(templateNumber(3), 99), templateNumber(3).themeCode);
+    EXPECT_EQ(state.blocks().size(), 6u);
+    EXPECT_EQ(state.selectedTheme(), "emerald-care");
+    ASSERT_TRUE(state.templateUndo());
+    state.undoTemplate();
+    EXPECT_EQ(Json(state.blocks()).dump(), before);
+    EXPECT_EQ(state.selectedTheme(), "royal-violet");
+    EXPECT_FALSE(state.templateUndo());
+}
+
+TEST(PortalStudioTemplates, UndoGoesBackOneApplicationAndASaveDropsIt) {
+    PortalStudioState state(QStringLiteral("f1"));
+    state.applyLoadedPortal(loadedProfile());
+    state.applyTemplate(buildPortalTemplateBlocks(templateNumber(1), 1), templateNumber(1).themeCode);
+    const std::string first = Json(state.blocks()).dump();
+    state.applyTemplate(buildPortalTemplateBlocks(templateNumber(5), 2), templateNumber(5).themeCode);
+    EXPECT_EQ(state.selectedTheme(), "royal-violet");
+    state.undoTemplate();
+    EXPECT_EQ(Json(state.blocks()).dump(), first);
+    EXPECT_EQ(state.selectedTheme(), "emerald-care");
+
+    state.applyTemplate(buildPortalTemplateBlocks(templateNumber(2), 3), templateNumber(2).themeCode);
+    ASSERT_TRUE(state.templateUndo());
+    state.applySavedPortal(loadedProfile());
+    EXPECT_FALSE(state.templateUndo());
+}
+
+TEST(PortalStudioTemplates, EmptyChoicesAreIgnored) {
+    PortalStudioState state(QStringLiteral("f1"));
+    state.setVisibility(QStringLiteral("UNLISTED"));
+    state.setVisibility(QString());
+    state.setDefaultLocale(QStringLiteral("ku"));
+    state.setDefaultLocale(QString());
+    EXPECT_EQ(state.visibility(), "UNLISTED");
+    EXPECT_EQ(state.defaultLocale(), "ku");
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "modules/facilities/presentation/views/portal_label.h"
+
+#include <QLabel>
+
+namespace nuvra::facilities {
+
+QLabel* portalLabel(const QString& text, bool bold, double scale) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(bold);
+    if (scale != 1.0) font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace nuvra::facilities
