@@ -291,16 +291,20 @@ TEST(PortalBulkPaste, LinesBecomeItemsOfTheKind) {
         Json items;
     };
     const Case cases[] = {
-        {"blank line and leading bar", "Services", "Blood test\n\n| skipped", Json{Json{{"title", "Blood test"}}}},
-        {"empty body kept", "Services", "Scan |", Json{Json{{"title", "Scan"}, {"description", ""}}}},
-        {"blank third part", "Services", "Scan | Full body |  ", Json{Json{{"title", "Scan"}, {"description", "Full body"}}}},
+        // Json::array names the list: a braced single object would be read as that object by some compilers.
+        {"blank line and leading bar", "Services", "Blood test\n\n| skipped", Json::array({Json{{"title", "Blood test"}}})},
+        {"empty body kept", "Services", "Scan |", Json::array({Json{{"title", "Scan"}, {"description", ""}}})},
+        {"blank third part", "Services", "Scan | Full body |  ",
+         Json::array({Json{{"title", "Scan"}, {"description", "Full body"}}})},
         {"image third part", "News", "Open day | Come | https://x/y.png | extra",
-         Json{Json{{"title", "Open day"}, {"summary", "Come"}, {"imageUrl", "https://x/y.png"}}}},
-        {"faq ignores the third part", "FAQ", "Q? | A. | https://x/y.png", Json{Json{{"question", "Q?"}, {"answer", "A."}}}},
-        {"gallery of one part", "Gallery", "Front hall", Json{Json{{"caption", "Front hall"}}}},
-        {"gallery image", "Gallery", "Hall | https://x/h.png", Json{Json{{"caption", "Hall"}, {"imageUrl", "https://x/h.png"}}}},
+         Json::array({Json{{"title", "Open day"}, {"summary", "Come"}, {"imageUrl", "https://x/y.png"}}})},
+        {"faq ignores the third part", "FAQ", "Q? | A. | https://x/y.png",
+         Json::array({Json{{"question", "Q?"}, {"answer", "A."}}})},
+        {"gallery of one part", "Gallery", "Front hall", Json::array({Json{{"caption", "Front hall"}}})},
+        {"gallery image", "Gallery", "Hall | https://x/h.png",
+         Json::array({Json{{"caption", "Hall"}, {"imageUrl", "https://x/h.png"}}})},
         {"windows line ends", "Announcements", "One | first\r\nTwo | second\r\n",
-         Json{Json{{"title", "One"}, {"body", "first"}}, Json{{"title", "Two"}, {"body", "second"}}}},
+         Json::array({Json{{"title", "One"}, {"body", "first"}}, Json{{"title", "Two"}, {"body", "second"}}})},
         {"nothing usable", "FAQ", "\n  \n| x", Json::array()},
     };
     for (const Case& c : cases) {

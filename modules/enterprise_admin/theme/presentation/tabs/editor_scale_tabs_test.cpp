@@ -96,7 +96,8 @@ TEST_F(EditorScaleTabsTest, AFontOutsideTheListShowsTheDefaultAndChoosingOneRepl
     EXPECT_EQ(tab->specimenFamily(), QStringLiteral("Comic Neue"));
     EXPECT_EQ(tab->fontSelector()->comboBox()->count(), EditorTypographyTab::fontFamilies().size());
     emit tab->fontSelector()->indexChosen(int(EditorTypographyTab::fontFamilies().indexOf(QStringLiteral("Cairo"))));
-    const OrderedMap<QString>* primary = tokens().typography.fontFamilies.find(QStringLiteral("primary"));
+    const theme::ThemeDesignTokens chosen = tokens();
+    const OrderedMap<QString>* primary = chosen.typography.fontFamilies.find(QStringLiteral("primary"));
     ASSERT_NE(primary, nullptr);
     ASSERT_EQ(primary->size(), 1u);
     EXPECT_EQ(*primary->find(QStringLiteral("default")), QStringLiteral("Cairo"));
@@ -126,7 +127,8 @@ TEST_F(EditorScaleTabsTest, LayoutFieldsShowDefaultsAndStoreOnlyNumbersOfAtLeast
         md->selectAll();
         QKeyEvent typing(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(row.typed));
         QApplication::sendEvent(md, &typing);
-        const double* stored = tokens().layout.spacing.find(QStringLiteral("md"));
+        const theme::ThemeDesignTokens now = tokens();
+        const double* stored = now.layout.spacing.find(QStringLiteral("md"));
         if (row.stored) {
             ++revision;
             ASSERT_NE(stored, nullptr) << row.typed;
