@@ -35,20 +35,20 @@ bool scopeIdInsideOrganization(SandboxServer& server, const SchemeOwner& owner, 
     return false;
 }
 
-bool sameKind(const Json& a, const BindingDraft& b) {
-    return readString(a, "document_type_code") == b.documentTypeCode && readString(a, "scope_type") == b.scopeType &&
-           readString(a, "scope_id") == b.scopeId;
-}
-
+// The store finds the active bindings of the draft's kind; at most the one
+// being switched can be among them besides another.
 void refuseSecondActive(SandboxServer& server, const SchemeOwner& owner, const BindingDraft& draft, const QString& exceptId) {
     ListQuery query;
     query.collection = QLatin1String(bindingsCollection);
     query.scope.tenant = owner.tenant;
     query.scope.organization = owner.organization;
-    query.conditions.push_back({QStringLiteral("$.is_active"), true});
-    query.limit = 10000;
+    query.conditions = {{QStringLiteral("$.is_active"), true},
+                        {QStringLiteral("$.document_type_code"), draft.documentTypeCode},
+                        {QStringLiteral("$.scope_type"), draft.scopeType},
+                        {QStringLiteral("$.scope_id"), draft.scopeId}};
+    query.limit = 2;
     for (const ResourceRow& row : server.resources().list(query).rows) {
-        if (row.id != exceptId && sameKind(row.document, draft)) {
+        if (row.id != exceptId) {
             throw ApiError(409, QStringLiteral("BINDING_ALREADY_ACTIVE"),
                            QStringLiteral("An active binding already numbers this document type at this scope."));
         }

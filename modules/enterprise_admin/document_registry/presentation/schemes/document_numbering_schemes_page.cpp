@@ -17,9 +17,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 
 namespace nuvra {
 
@@ -168,10 +165,6 @@ void DocumentNumberingSchemesPage::render() {
 void DocumentNumberingSchemesPage::renderList() {
     if (frame_->content() != RegistryListContent::list) return;
     const bool shrinkWrap = frame_->isCompact();
-    // A reload keeps where the reader had scrolled to in the same view.
-    auto* previous = qobject_cast<QScrollArea*>(frame_->listView());
-    const bool sameView = previous && previous->objectName() == (state_.tableView ? u"scheme_rows" : u"scheme_cards");
-    const int scrolled = sameView ? previous->verticalScrollBar()->value() : 0;
     QPointer<DocumentNumberingSchemesPage> self(this);
     QWidget* view = state_.tableView
                         ? buildSchemeRows(
@@ -182,12 +175,6 @@ void DocumentNumberingSchemesPage::renderList() {
                               shrinkWrap, frame_)
                         : buildSchemeCards(state_.schemes, shrinkWrap, frame_);
     frame_->setListView(view);
-    if (scrolled > 0) {
-        QPointer<QScrollArea> area = qobject_cast<QScrollArea*>(view);
-        QTimer::singleShot(0, view, [area, scrolled] {
-            if (area) area->verticalScrollBar()->setValue(scrolled);
-        });
-    }
 }
 
 }  // namespace nuvra

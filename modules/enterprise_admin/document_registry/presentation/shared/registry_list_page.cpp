@@ -9,9 +9,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace nuvra {
 
@@ -152,6 +155,11 @@ void RegistryListPage::arrangeFilters() {
 
 void RegistryListPage::setListView(QWidget* view) {
     if (listView_ == view) return;
+    // A reload keeps where the reader had scrolled to in the same kind of view.
+    auto* previous = qobject_cast<QAbstractScrollArea*>(listView_);
+    auto* next = qobject_cast<QAbstractScrollArea*>(view);
+    const int scrolled =
+        previous && next && previous->objectName() == next->objectName() ? previous->verticalScrollBar()->value() : 0;
     if (listView_) {
         listView_->hide();
         listView_->deleteLater();
@@ -159,6 +167,13 @@ void RegistryListPage::setListView(QWidget* view) {
     listView_ = view;
     if (view) listHost_->layout()->addWidget(view);
     fitContent();
+    if (scrolled > 0) {
+        // The new view knows its height only once it is laid out.
+        QPointer<QAbstractScrollArea> area = next;
+        QTimer::singleShot(0, next, [area, scrolled] {
+            if (area) area->verticalScrollBar()->setValue(scrolled);
+        });
+    }
 }
 
 void RegistryListPage::showContent(RegistryListContent content, const QString& errorText, const QString& emptyText) {

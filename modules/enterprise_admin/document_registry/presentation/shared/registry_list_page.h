@@ -36,7 +36,8 @@ public:
     // The lead control (a search box) takes the free width; the others follow
     // it on the same line, or on a line of their own when compact.
     void setFilterControls(QWidget* lead, const std::vector<QWidget*>& trailing);
-    // Takes the view; an earlier one is deleted.
+    // Takes the view; an earlier one is deleted. A scrolling view that takes
+    // the place of one of the same object name keeps its scroll position.
     void setListView(QWidget* view);
     QWidget* listView() const { return listView_; }
 
