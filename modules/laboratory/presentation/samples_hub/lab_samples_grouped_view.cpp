@@ -159,7 +159,8 @@ void LabSamplesGroupedByRequestView::rebuild() {
     tableLook_ = design::controlThemeFor(this).primary.name() + language_;
     headerShared_ =
         QStringList{tableLook_, yes(state_.capabilities.contains(QStringLiteral("laboratory.sample.accept")))}.join(QChar(u' '));
-    lookShared_ = headerShared_ + QChar(u' ') + yes(state_.actionRunning);
+    // Cards gone with their group or page leave nothing to update.
+    cardParts_.removeIf([](const auto& entry) { return !entry.value().check && !entry.value().button; });
     placeContent();
     bulkLook_ = QString(u'\u0002');  // none yet: the rows are applied
     applyGroupRows();
@@ -500,40 +501,52 @@ QCheckBox* LabSamplesGroupedByRequestView::sampleCheckBox(const LabSampleDTO& sa
     return box;
 }
 
-QWidget* LabSamplesGroupedByRequestView::sampleActionButton(const LabSampleDTO& sample, QWidget* parent) {
+std::optional<LabSamplesGroupedByRequestView::CardAction> LabSamplesGroupedByRequestView::sampleAction(
+    const LabSampleDTO& sample) const {
     const LabSampleActionEligibility can = LabSampleActionEligibility::evaluate(sample, state_.capabilities);
-    const bool running = state_.actionRunning;
-    design::NuvraButtonParams params;
+    CardAction action;
+    design::NuvraButtonParams& params = action.params;
     params.isCompact = true;
     LabSampleCallback callback;
-    const char* key = nullptr;
-    bool enabled = !running;
+    bool enabled = !state_.actionRunning;
     if (can.canAccept) {
         params.label = samplesHubText("btn_accept_sample");
         callback = actions_.accept;
-        key = "btn_accept_sample";
+        action.key = "btn_accept_sample";
     } else if (can.canReceive) {
         params.label = samplesHubText("btn_receive_sample");
         params.variant = design::NuvraButtonVariant::outlined;
         callback = actions_.receive;
-        key = "btn_receive_sample";
+        action.key = "btn_receive_sample";
     } else if (can.canGoToExecution) {
         params.label = samplesHubText("btn_go_to_execution");
         params.variant = design::NuvraButtonVariant::outlined;
         callback = actions_.goToExecution;
-        key = "btn_go_to_execution";
+        action.key = "btn_go_to_execution";
         enabled = true;
     } else {
-        return nullptr;
+        return std::nullopt;
     }
     if (enabled && callback) {
         params.onPressed = [this, callback, uuid = sample.uuid] {
             if (const LabSampleDTO* now = sampleOf(uuid)) callback(*now);
         };
     }
-    auto* button = new design::NuvraButton(std::move(params), parent);
-    button->setObjectName(QString::fromLatin1(key));
-    return button;
+    return action;
+}
+
+void LabSamplesGroupedByRequestView::showCardsRunning(const LabSampleRequestGroup& group) {
+    // Kept cards show whether an action runs without being built again.
+    const bool running = state_.actionRunning;
+    for (const LabSampleDTO& sample : group.samples) {
+        const auto it = cardParts_.find(sample.uuid);
+        if (it == cardParts_.end() || it->shownRunning == running) continue;
+        it->shownRunning = running;
+        if (it->check) it->check->setEnabled(!running);
+        if (it->button) {
+            if (std::optional<CardAction> action = sampleAction(sample)) it->button->setParams(std::move(action->params));
+        }
+    }
 }
 
 QWidget* LabSamplesGroupedByRequestView::groupTable(const QString& key) {
@@ -566,7 +579,7 @@ QString LabSamplesGroupedByRequestView::cardLook(const LabSampleDTO& sample) con
                        LabSampleStatus::toWireString(sample.status),
                        yes(selection_.contains(sample.uuid)),
                        yes(can.canAccept) + yes(can.canReceive) + yes(can.canGoToExecution),
-                       lookShared_}
+                       headerShared_}
         .join(QChar(u'\t'));
 }
 
@@ -590,6 +603,7 @@ void LabSamplesGroupedByRequestView::showCards(GroupParts& parts, const LabSampl
                       }});
     }
     rowsBuilt_ += parts.cards->setCards(config, cards);
+    showCardsRunning(group);
 }
 
 QWidget* LabSamplesGroupedByRequestView::sampleCard(const LabSampleDTO& sample, QWidget* parent) {
@@ -601,8 +615,11 @@ QWidget* LabSamplesGroupedByRequestView::sampleCard(const LabSampleDTO& sample, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* top = new QHBoxLayout;
-    if (mayAccept && LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept)
-        top->addWidget(sampleCheckBox(sample, body));
+    QCheckBox* check = nullptr;
+    if (mayAccept && LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept) {
+        check = sampleCheckBox(sample, body);
+        top->addWidget(check);
+    }
     top->addWidget(textLabel(sample.barcode, body, theme.primary, 700), 1);
     top->addWidget(new SampleStatusBadge(LabSampleStatus::toWireString(sample.status), body));
     column->addLayout(top);
@@ -610,7 +627,13 @@ QWidget* LabSamplesGroupedByRequestView::sampleCard(const LabSampleDTO& sample, 
     column->addWidget(textLabel(labGroupedAllocatedTest(sample, language_), body, theme.textSecondary));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(textLabel(labGroupedReceivedDate(sample), body, theme.textSecondary), 1);
-    if (QWidget* button = sampleActionButton(sample, body)) bottom->addWidget(button);
+    CardParts& kept = cardParts_[sample.uuid];
+    kept = {check, nullptr, state_.actionRunning};
+    if (std::optional<CardAction> action = sampleAction(sample)) {
+        kept.button = new design::NuvraButton(std::move(action->params), body);
+        kept.button->setObjectName(QString::fromLatin1(action->key));
+        bottom->addWidget(kept.button);
+    }
     column->addLayout(bottom);
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::outlined;

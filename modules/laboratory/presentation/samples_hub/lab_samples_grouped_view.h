@@ -111,7 +111,13 @@ private:
     QWidget* groupCards(const QString& key);
     void showCards(GroupParts& parts, const LabSampleRequestGroup& group);
     QWidget* sampleCard(const LabSampleDTO& sample, QWidget* parent);
-    QWidget* sampleActionButton(const LabSampleDTO& sample, QWidget* parent);
+    struct CardAction {
+        const char* key = nullptr;
+        design::NuvraButtonParams params;
+    };
+    // The one action a sample card offers, if any, as it is now.
+    std::optional<CardAction> sampleAction(const LabSampleDTO& sample) const;
+    void showCardsRunning(const LabSampleRequestGroup& group);
     QCheckBox* sampleCheckBox(const LabSampleDTO& sample, QWidget* parent);
     QLabel* countChip(const QString& text, const QColor& color, QWidget* parent);
     void rebuild();
@@ -127,8 +133,7 @@ private:
     QString bulkLook_;
     QString language_;
     QString tableLook_;
-    QString lookShared_;
-    // What headers are made under (whether an action runs updates them in place).
+    // What headers and cards are made under (whether an action runs updates them in place).
     QString headerShared_;
     // The selection bar's buttons, updated in place while an action runs.
     struct BulkButton {
@@ -143,6 +148,13 @@ private:
     std::unique_ptr<design::KeyedRows> groupRows_;
     std::unordered_map<QString, GroupParts> groupParts_;
     int rowsBuilt_ = 0;
+    // A sample card's parts that show whether an action runs.
+    struct CardParts {
+        QPointer<QCheckBox> check;
+        QPointer<design::NuvraButton> button;
+        bool shownRunning = false;
+    };
+    QHash<QString, CardParts> cardParts_;
 };
 
 }  // namespace nuvra::lab

@@ -402,9 +402,11 @@ QCoro::Task<LabSampleBulkAcceptOutcome> LabSamplesHubController::bulkAcceptSampl
         setActionRunning(false);
         co_return outcome;
     }
-    actionRunning_ = false;
+    // The accepted samples leave the selection in place; the reload brings their new status.
+    const QStringList chosenBefore = selection_;
     selection_.clear();
-    notify();
+    setActionRunning(false);
+    announce(samples_, chosenBefore, false);
     co_await loadData(facilityId, tenantId);
     co_return outcome;
 }

@@ -3,21 +3,25 @@
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
+#include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_register_table.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -212,6 +216,119 @@ TEST_F(LabSamplesHubPageTest, AReloadAndATickChangeOnlyTheirRowsAndKeepTheRegist
     EXPECT_EQ(table->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
     EXPECT_FALSE(cellOf(QStringLiteral("s34"), Model::checkColumn).data(Qt::CheckStateRole).isValid())
         << "an accepted sample has nothing to select";
+}
+
+// The flat table and the flat cards keep the user's place on a reload that
+// changes one sample: the table's current row and scroll, and the cards of
+// the samples that did not change.
+TEST_F(LabSamplesHubPageTest, AReloadKeepsTheFlatTablesRowAndTheUnchangedCards) {
+    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
+    open(kAcceptor);
+    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
+    page->controller().setGroupByRequest(false);
+    page->controller().setViewMode(NuvraWorkbenchViewMode::table);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->workbench()->face(), LabSamplesWorkbench::Face::table);
+    auto* view = page->workbench()->table()->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    // Reloads with these samples accepted and waits for the newest one.
+    const auto reloadWith = [&](const QSet<int>& accepted, int newest) {
+        backend.on("GET", kSamplesPath).reply(200, registerPageJson(accepted));
+        page->reload();
+        const QString wanted = QStringLiteral("s%1").arg(newest);
+        ASSERT_TRUE(testing::waitUntil([&] {
+            const QList<LabSampleDTO> now = page->controller().samples();
+            return std::any_of(now.begin(), now.end(),
+                               [&](const LabSampleDTO& s) { return s.uuid == wanted && s.status == LabSampleStatus::accepted; });
+        }));
+        QCoreApplication::processEvents();
+    };
+    view->setFocus();
+    const QModelIndex current = view->model()->index(40, 1);
+    view->setCurrentIndex(current);
+    view->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    const int scrolled = view->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    reloadWith({41}, 41);
+    EXPECT_EQ(view->currentIndex().row(), 40);
+    EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(frame->focusWidget(), view);
+
+    page->controller().setViewMode(NuvraWorkbenchViewMode::cards);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->workbench()->face(), LabSamplesWorkbench::Face::cards);
+    QHash<QString, QPointer<LabSampleCard>> before;
+    for (LabSampleCard* card : page->workbench()->cardGrid()->findChildren<LabSampleCard*>())
+        before.insert(card->sample().uuid, card);
+    ASSERT_EQ(before.size(), 60);
+    reloadWith({41, 7}, 7);
+    int kept = 0;
+    for (LabSampleCard* card : page->workbench()->cardGrid()->findChildren<LabSampleCard*>()) {
+        const QString uuid = card->sample().uuid;
+        if (before.value(uuid) == card) ++kept;
+        if (uuid == QStringLiteral("s7")) {
+            EXPECT_NE(before.value(uuid), card) << "the changed sample's card shows its new status";
+            EXPECT_EQ(card->sample().status, LabSampleStatus::accepted);
+        }
+    }
+    EXPECT_EQ(kept, 59);
+}
+
+// In card form the grouped register shows a running bulk accept in place and
+// renders nothing when it succeeds: the kept cards wait while it runs, and
+// afterwards only the accepted sample's card is built again.
+TEST_F(LabSamplesHubPageTest, ABulkAcceptInCardFormKeepsTheCardsAndRendersNothing) {
+    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
+    open(kAcceptor);
+    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
+    page->controller().setViewMode(NuvraWorkbenchViewMode::cards);
+    QCoreApplication::processEvents();
+    const auto cardOf = [&](const QString& uuid) {
+        return page->findChild<QWidget*>(QStringLiteral("grouped_sample_card_") + uuid);
+    };
+    ASSERT_NE(cardOf(QStringLiteral("s33")), nullptr);
+    page->controller().toggleSampleSelection(QStringLiteral("s31"));
+    QCoreApplication::processEvents();
+    QHash<QString, QPointer<QWidget>> before;
+    for (int i = 0; i < 60; ++i) before.insert(QStringLiteral("s%1").arg(i), cardOf(QStringLiteral("s%1").arg(i)));
+    int wholeRenders = 0;
+    QObject::connect(&page->controller(), &LabSamplesHubController::changed, [&] { ++wholeRenders; });
+    struct Seen {
+        bool running = false, checkEnabled = false, buttonEnabled = false;
+    };
+    QList<Seen> seen;
+    QObject::connect(&page->controller(), &LabSamplesHubController::actionRunningChanged, [&] {
+        QWidget* card = cardOf(QStringLiteral("s33"));
+        auto* check = card ? card->findChild<QCheckBox*>() : nullptr;
+        auto* button = card ? card->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_sample")) : nullptr;
+        if (!check || !button) return;
+        seen.append({page->controller().isActionRunning(), check->isEnabled(), button->params().isEnabled()});
+    });
+
+    backend.on("POST", kSamplesPath + "bulk-accept/").reply(200, tasksJson(Json{{"accepted_count", 1}, {"skipped_count", 0}}));
+    backend.on("GET", kSamplesPath).reply(200, registerPageJson({31}));
+    testing::runTask(page->controller().bulkAcceptSamples(QStringLiteral("fac-1"), std::nullopt, std::nullopt,
+                                                          QStringList{QStringLiteral("s31")}, QStringLiteral("ten-1")));
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].running);
+    EXPECT_FALSE(seen[0].checkEnabled);
+    EXPECT_FALSE(seen[0].buttonEnabled);
+    EXPECT_FALSE(seen[1].running);
+    EXPECT_TRUE(seen[1].checkEnabled);
+    EXPECT_TRUE(seen[1].buttonEnabled);
+    EXPECT_EQ(wholeRenders, 0);
+    EXPECT_TRUE(page->controller().selectedSampleIds().isEmpty());
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar")), nullptr);
+    int kept = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value() && cardOf(it.key()) == it.value().data()) ++kept;
+    }
+    EXPECT_EQ(kept, 59);
+    QWidget* accepted = cardOf(QStringLiteral("s31"));
+    ASSERT_NE(accepted, nullptr);
+    EXPECT_EQ(accepted->findChild<QCheckBox*>(), nullptr) << "an accepted sample has nothing to select";
 }
 
 // Accepting a sample shows the running action in place: the rows, the

@@ -198,6 +198,7 @@ design::NuvraDataTableParams<LabSampleDTO> labSamplesTableParams(QList<LabSample
     params.sort = std::move(sort);
     params.sortMode = design::NuvraTableSortMode::client;
     params.onSortChanged = actions.sortChanged;
+    params.rowKey = [](const LabSampleDTO& s) { return s.uuid; };
     params.onRowTap = [capabilities, open = actions.openSample](const LabSampleDTO& s) {
         if (open && LabSampleActionEligibility::evaluate(s, capabilities).canViewDetails) open(s);
     };

@@ -11,6 +11,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "platform/localization/platform_localization_engine.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
@@ -160,6 +161,8 @@ TEST(LabSampleCardTest, ButtonsMenusAndLines) {
 class GroupedViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The header counts and the bar's label are catalog texts with the number in them.
+        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
         host.resize(1200, 800);
         view = new LabSamplesGroupedByRequestView(&host);
         host.show();

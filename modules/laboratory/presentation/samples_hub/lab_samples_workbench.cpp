@@ -32,8 +32,7 @@ LabSamplesWorkbench::LabSamplesWorkbench(QWidget* parent) : QWidget(parent) {
     table_ = new LabSamplesTable;
     table_->setObjectName(QStringLiteral("lab.samples.table"));
     links_ = new LabSamplesTableLinks(table_, this);
-    design::NuvraResponsiveCardGridParams<LabSampleDTO> gridParams;
-    grid_ = new design::NuvraResponsiveCardGrid(std::move(gridParams));
+    grid_ = new design::NuvraResponsiveCardGrid;
     grid_->setObjectName(QStringLiteral("lab.samples.cards"));
     for (QWidget* w : {spinner_, static_cast<QWidget*>(errorState_), static_cast<QWidget*>(empty_),
                        static_cast<QWidget*>(grouped_), static_cast<QWidget*>(table_), static_cast<QWidget*>(grid_)}) {
@@ -74,7 +73,7 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
     // A grid of cards left from cards mode would hold the page's height.
     if (state.loading || state.error || state.samples.isEmpty() || state.groupByRequest ||
         state.viewMode == NuvraWorkbenchViewMode::table) {
-        grid_->setParams(design::NuvraResponsiveCardGridParams<LabSampleDTO>{});
+        grid_->setCards({}, {});
     }
     if (state.loading) {
         face_ = Face::loading;
@@ -131,16 +130,23 @@ void LabSamplesWorkbench::render(LabSamplesWorkbenchState state, LabSamplesViewA
         return;
     }
     face_ = Face::cards;
-    design::NuvraResponsiveCardGridParams<LabSampleDTO> gridParams;
-    gridParams.items.assign(state.samples.begin(), state.samples.end());
-    gridParams.itemHeight = kLabSampleCardHeight;
-    gridParams.scrollable = state.bodyScrolls;
-    gridParams.takesScrollGestures = state.bodyScrolls;
-    gridParams.itemBuilder = [capabilities = state.capabilities, actions](QWidget* parent,
-                                                                          const LabSampleDTO& sample) -> QWidget* {
-        return new LabSampleCard(sample, capabilities, actions, parent);
-    };
-    grid_->setParams(std::move(gridParams));
+    design::NuvraResponsiveCardGridConfig config;
+    config.itemHeight = kLabSampleCardHeight;
+    config.scrollable = state.bodyScrolls;
+    config.takesScrollGestures = state.bodyScrolls;
+    // A card is built again only when what it shows or offers changes.
+    QStringList granted(state.capabilities.begin(), state.capabilities.end());
+    granted.sort();
+    const QString shared = granted.join(u',') + (actions.assignTask ? QStringLiteral("|assign") : QString());
+    QList<design::NuvraKeyedCard> cards;
+    cards.reserve(state.samples.size());
+    for (const LabSampleDTO& sample : state.samples) {
+        cards.append({sample.uuid, QString::fromStdString(sample.toJson().dump()) + shared,
+                      [sample, capabilities = state.capabilities, actions](QWidget* parent) -> QWidget* {
+                          return new LabSampleCard(sample, capabilities, actions, parent);
+                      }});
+    }
+    grid_->setCards(config, cards);
     showBody(grid_);
 }
 

@@ -40,6 +40,9 @@ struct DataTableConfig {
     std::function<std::optional<NuvraRowAction>(int row)> primaryActionBuilder{};
     std::function<std::optional<QList<NuvraRowAction>>(int row)> overflowActionsBuilder{};
     std::function<bool(int row)> isRowHighlighted{};
+    // Who a row is: rows that keep their keys in the same order are updated
+    // in place, so the user's scroll, current row and selection stay.
+    std::function<QString(int row)> rowKey{};
     std::optional<NuvraTablePaginationState> pagination{};
     std::function<void(int)> onPageChanged{};
     std::function<void(int)> onPageSizeChanged{};

@@ -10,6 +10,14 @@ void DataTableModel::setContent(std::shared_ptr<const DataTableConfig> config, s
     endResetModel();
 }
 
+void DataTableModel::updateContent(std::shared_ptr<const DataTableConfig> config, std::vector<int> order,
+                                   std::vector<int> visible) {
+    config_ = std::move(config);
+    order_ = std::move(order);
+    visible_ = std::move(visible);
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int DataTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(order_.size()); }
 
 int DataTableModel::columnCount(const QModelIndex& parent) const {

@@ -17,6 +17,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setContent(std::shared_ptr<const DataTableConfig> config, std::vector<int> order, std::vector<int> visible);
+    // The same rows and columns with new cells: no reset, every cell changed.
+    void updateContent(std::shared_ptr<const DataTableConfig> config, std::vector<int> order, std::vector<int> visible);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -442,6 +443,57 @@ TEST_F(DataTableTest, Screenshots) {
             EXPECT_FALSE(nuvra::testing::saveScreenshot(table->toolbar()->dialog(), "design_system/tables", dialogName).isNull());
             table->toolbar()->dialog()->reject();
         }
+    }
+}
+
+TEST_F(DataTableTest, KeyedRowsUpdateInPlaceAndOtherChangesStartAfresh) {
+    auto keyed = [](QList<Sample> rows) {
+        auto p = NuvraDataTableParams<Sample>{
+            .tableId = "tests.samples", .rows = std::move(rows), .columns = sampleColumns(), .minTableWidth = 600};
+        p.rowKey = [](const Sample& s) { return s.name; };
+        return p;
+    };
+    auto table = makeTable(keyed(samples(40)));
+    auto* view = table->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    int resets = 0;
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    view->setCurrentIndex(model->index(30, 1));
+    view->scrollTo(model->index(30, 1), QAbstractItemView::PositionAtCenter);
+    const int scroll = view->verticalScrollBar()->value();
+    ASSERT_GT(scroll, 0);
+
+    // One row's content changes: the same rows, so cells change in place.
+    QList<Sample> changed = samples(40);
+    changed[30].city = QStringLiteral("Kirkuk");
+    table->setParams(keyed(changed));
+    QApplication::processEvents();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(view->currentIndex().row(), 30);
+    EXPECT_EQ(view->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(model->index(30, 3).data().toString(), QStringLiteral("Kirkuk"));
+
+    struct Case {
+        const char* what;
+        std::function<NuvraDataTableParams<Sample>()> params;
+    };
+    const std::vector<Case> fresh{
+        {"another row at the same place",
+         [&] {
+             QList<Sample> rows = samples(40);
+             rows[5].name = QStringLiteral("Someone else");
+             return keyed(rows);
+         }},
+        {"a row more", [&] { return keyed(samples(41)); }},
+        {"rows without keys", [&] { return params(); }},
+    };
+    for (const Case& c : fresh) {
+        SCOPED_TRACE(c.what);
+        table->setParams(keyed(samples(40)));
+        const int before = resets;
+        table->setParams(c.params());
+        EXPECT_EQ(resets, before + 1);
     }
 }
 

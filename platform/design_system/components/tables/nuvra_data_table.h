@@ -34,6 +34,7 @@ struct NuvraDataTableParams {
     std::function<std::optional<NuvraRowAction>(const T&)> primaryActionBuilder{};
     std::function<std::optional<QList<NuvraRowAction>>(const T&)> overflowActionsBuilder{};
     std::function<bool(const T&)> isRowHighlighted{};
+    std::function<QString(const T&)> rowKey{};
     std::optional<NuvraTablePaginationState> pagination{};
     std::function<void(int)> onPageChanged{};
     std::function<void(int)> onPageSizeChanged{};
@@ -83,6 +84,7 @@ public:
         c.primaryActionBuilder = byRow(rows, params.primaryActionBuilder);
         c.overflowActionsBuilder = byRow(rows, params.overflowActionsBuilder);
         c.isRowHighlighted = byRow(rows, params.isRowHighlighted);
+        c.rowKey = byRow(rows, params.rowKey);
         c.pagination = params.pagination;
         c.onPageChanged = params.onPageChanged;
         c.onPageSizeChanged = params.onPageSizeChanged;

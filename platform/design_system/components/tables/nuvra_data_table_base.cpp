@@ -126,7 +126,13 @@ void NuvraDataTableBase::setConfig(DataTableConfig config) {
     sortColumns.reserve(config_->columns.size());
     for (const auto& c : config_->columns) sortColumns.push_back({c.id, c.sortable, c.sortValue});
     order_ = displayedRowOrder(config_->rowCount, config_->sort, config_->sortMode, sortColumns);
-    shownIds_.clear();
+    QStringList keys;
+    if (config_->rowKey) {
+        keys.reserve(qsizetype(order_.size()));
+        for (int row : order_) keys.append(config_->rowKey(row));
+    }
+    sameRows_ = !keys.isEmpty() && keys == shownKeys_;
+    shownKeys_ = std::move(keys);
     bindScope();
     render();
 }
@@ -183,7 +189,11 @@ void NuvraDataTableBase::render() {
     }
     // The model is rebuilt only when the columns or the rows change, not
     // on every step of a resize.
-    if (visibleIds != shownIds_ || model_->rowCount() != int(order_.size()) || &model_->config() != config_.get()) {
+    const bool sameShape = visibleIds == shownIds_ && model_->rowCount() == int(order_.size()) &&
+                           model_->config().hasRowActions() == c.hasRowActions();
+    if (sameShape && sameRows_ && &model_->config() != config_.get()) {
+        model_->updateContent(config_, order_, visible);
+    } else if (!sameShape || &model_->config() != config_.get()) {
         model_->setContent(config_, order_, visible);
         shownIds_ = visibleIds;
         fitRowHeight();

@@ -61,6 +61,9 @@ private:
     std::shared_ptr<const DataTableConfig> config_;
     std::vector<int> order_;
     QStringList shownIds_;
+    // The shown rows' keys in display order, when rows have keys.
+    QStringList shownKeys_;
+    bool sameRows_ = false;
     double tableWidth_ = 0;
     NuvraTableLayoutScope* scope_ = nullptr;
     NuvraTableLayoutToolbar* toolbar_;
