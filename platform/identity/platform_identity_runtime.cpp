@@ -2,11 +2,14 @@
 
 #include "core/config/nuvra_app_config.h"
 #include "platform/cache/platform_cache_manager.h"
+#include "platform/common/error_kinds.h"
 #include "platform/identity/context_format_error.h"
 #include "platform/identity/session_keys.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/network/http_client.h"
 #include "platform/network/http_exception.h"
+
+#include <QPointer>
 
 #include <stdexcept>
 
@@ -579,6 +582,8 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
     std::optional<RuntimeContext> switched;
     std::exception_ptr error;
     QString failure;
+    // The runtime may be gone by the time the answer arrives (a test replaces it).
+    const QPointer<PlatformIdentityRuntime> self(this);
     try {
         std::optional<HttpResponse> response;
         Json answer;
@@ -590,6 +595,7 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
             if (!httpError.response()) throw;
             answer = httpError.response()->data;
         }
+        if (!self) throw StateError(QStringLiteral("The identity runtime ended during the context switch."));
         const bool accepted =
             response && response->statusCode.value_or(0) == 200 && readString(answer, "status") == QLatin1String("SUCCESS");
         if (!accepted) {
@@ -606,6 +612,7 @@ QCoro::Task<RuntimeContext> PlatformIdentityRuntime::switchContext(std::optional
         error = std::current_exception();
         failure = failureText(error);
     }
+    if (!self) std::rethrow_exception(error);
     switchInProgress_ = false;
     if (error) {
         NuvraLogger::error(kLog + QStringLiteral("Context switch failed: ") + failure);

@@ -1,5 +1,7 @@
 #include "platform/identity/platform_identity_runtime.h"
 
+#include "platform/common/error_kinds.h"
+
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/network/http_client.h"
 
@@ -636,6 +638,27 @@ TEST_F(IdentityRuntime, UnreadableMapsKeepThePreviousContext) {
     EXPECT_TRUE(PlatformIdentityRuntime::offlineModeNotifier().value());
     runtime().updateContextFromMap(contextBody("Online"));
     EXPECT_FALSE(PlatformIdentityRuntime::offlineModeNotifier().value());
+}
+
+// A switch whose answer arrives after its runtime was replaced ends with an
+// error instead of writing into the runtime that is gone.
+TEST_F(IdentityRuntime, ASwitchAnsweredAfterItsRuntimeWasReplacedFails) {
+    backend.on("POST", kSwitchPath)
+        .reply(ScriptedResponse::json(200, Json{{"status", "SUCCESS"}, {"runtime_context", contextBody()["runtime_context"]}})
+                   .withDelay(100));
+    establish();
+    auto switching = []() -> QCoro::Task<QString> {
+        try {
+            co_await PlatformIdentityRuntime::instance().switchContext(QStringLiteral("fac-2"));
+        } catch (const StateError& error) {
+            co_return error.message();
+        }
+        co_return QStringLiteral("switched");
+    }();
+    rebuild();
+    EXPECT_EQ(runTask(std::move(switching)), "The identity runtime ended during the context switch.");
+    EXPECT_FALSE(runtime().isSwitchInProgress());
+    EXPECT_FALSE(runtime().currentContext().has_value()) << "the new runtime heard nothing of the old switch";
 }
 
 TEST_F(IdentityRuntime, SwitchContext) {

@@ -44,7 +44,7 @@ TEST_F(PublicPortalStandIn, DemoPortalsAndWhoMayReadThem) {
     EXPECT_EQ(lab.size(), 17u);
     EXPECT_EQ(lab["status"], "PUBLISHED");
     EXPECT_FALSE(lab["firstPublishedAt"].is_null());
-    EXPECT_EQ(lab["blocks"].size(), 5u);
+    EXPECT_EQ(lab["blocks"].size(), 7u);
     EXPECT_EQ(lab["contentHash"].get<std::string>(), contentHashOf(lab).toStdString());
     EXPECT_FALSE(lab.contains("placements"));
     const Json education = profile(demo::educationFacilityId);
@@ -168,7 +168,7 @@ TEST_F(PublicPortalStandIn, PreviewTitlesAndBlocksFallBack) {
     EXPECT_EQ(en["identity"]["officialName"], "Central Laboratory");
     EXPECT_EQ(en["theme"], "royal-violet");
     EXPECT_EQ(en["color_mode"], "dark");
-    ASSERT_EQ(en["blocks"].size(), 4u) << "the hidden block is left out";
+    ASSERT_EQ(en["blocks"].size(), 6u) << "the hidden block is left out";
     EXPECT_EQ(en["blocks"][0]["type"], "Hero");
     EXPECT_EQ(en["blocks"][1]["content"]["body"], "Serving the city since 2005.");
 

@@ -39,21 +39,56 @@ Json withBodies(Json content, const char* ar, const char* en, const char* ku, co
     return content;
 }
 
+Json openingHours() {
+    Json content = withBodies(texts("ساعات العمل", "Opening hours", "کاتەکانی کار", "Çalışma saatleri"), "من 8 إلى 4",
+                              "8 am to 4 pm", "لە 8 تا 4", "08:00 - 16:00");
+    content["ar"]["weekdays"] = "8:00 - 16:00";
+    content["ar"]["emergencyHours"] = "24 ساعة";
+    return content;
+}
+
+// Two announcements of different levels, so the studio's level chips and badges show.
+Json announcements() {
+    Json content = texts("الإعلانات", "Announcements", "ڕاگەیاندنەکان", "Duyurular");
+    const auto item = [](const char* level, const char* badge, const char* title, const char* body, const char* date) {
+        return Json{{"level", level}, {"badge", badge}, {"title", title},
+                    {"body", body},   {"date", date},   {"imageSize", "medium"}};
+    };
+    content["ar"]["items"] =
+        Json::array({item("urgent", "عاجل", "إغلاق مؤقت يوم الجمعة", "يغلق المختبر يوم الجمعة للصيانة.", "2026-12-20"),
+                     item("offer", "عرض خاص", "خصم على تحليل الدهون", "خصم 20% طوال الشهر.", "2026-12-01")});
+    content["en"]["items"] = Json::array(
+        {item("urgent", "Urgent", "Closed on Friday", "The laboratory closes on Friday for maintenance.", "2026-12-20"),
+         item("offer", "Offer", "Lipid profile discount", "20% off all month.", "2026-12-01")});
+    return content;
+}
+
+// The map link and the coordinates are shared by every language; the address is written per language.
+Json location() {
+    Json content = texts("الموقع", "Find us", "شوێن", "Konum");
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        content[language]["mapLink"] = "https://maps.example.org/?q=33.3152,44.3661";
+        content[language]["address"] = "Baghdad, Al-Mansour Street 14";
+        content[language]["latitude"] = 33.3152;
+        content[language]["longitude"] = 44.3661;
+    }
+    content["ar"]["address"] = "بغداد، شارع المنصور 14";
+    return content;
+}
+
 Json labBlocks() {
-    return Json::array(
-        {block("block-1", "Hero",
-               withBodies(texts("المختبر المركزي", "Central Laboratory", "تاقیگەی ناوەندی", "Merkez Laboratuvarı"),
-                          "تحاليل دقيقة ونتائج سريعة", "Accurate tests, fast results", "پشکنینی ورد و ئەنجامی خێرا",
-                          "Doğru testler, hızlı sonuçlar")),
-         block("block-2", "About",
-               withBodies(texts("عن المختبر", "About the laboratory", "دەربارەی تاقیگە", "Laboratuvar hakkında"),
-                          "نخدم المدينة منذ عام 2005.", "Serving the city since 2005.", "لە ساڵی 2005ەوە خزمەتی شار دەکەین.",
-                          "2005'ten beri şehre hizmet veriyoruz.")),
-         block("block-3", "Services", texts("خدماتنا", "Our services", "خزمەتگوزارییەکانمان", "Hizmetlerimiz")),
-         block("block-4", "Hours",
-               withBodies(texts("ساعات العمل", "Opening hours", "کاتەکانی کار", "Çalışma saatleri"), "من 8 إلى 4", "8 am to 4 pm",
-                          "لە 8 تا 4", "08:00 - 16:00")),
-         block("block-5", "FAQ", texts("أسئلة شائعة", "Questions", "پرسیارەکان", "Sorular", "heading"), "HIDDEN")});
+    return Json::array({block("block-1", "Hero",
+                              withBodies(texts("المختبر المركزي", "Central Laboratory", "تاقیگەی ناوەندی", "Merkez Laboratuvarı"),
+                                         "تحاليل دقيقة ونتائج سريعة", "Accurate tests, fast results",
+                                         "پشکنینی ورد و ئەنجامی خێرا", "Doğru testler, hızlı sonuçlar")),
+                        block("block-2", "About",
+                              withBodies(texts("عن المختبر", "About the laboratory", "دەربارەی تاقیگە", "Laboratuvar hakkında"),
+                                         "نخدم المدينة منذ عام 2005.", "Serving the city since 2005.",
+                                         "لە ساڵی 2005ەوە خزمەتی شار دەکەین.", "2005'ten beri şehre hizmet veriyoruz.")),
+                        block("block-3", "Services", texts("خدماتنا", "Our services", "خزمەتگوزارییەکانمان", "Hizmetlerimiz")),
+                        block("block-4", "OpeningHours", openingHours()),
+                        block("block-5", "FAQ", texts("أسئلة شائعة", "Questions", "پرسیارەکان", "Sorular", "heading"), "HIDDEN"),
+                        block("block-6", "Announcements", announcements()), block("block-7", "Location", location())});
 }
 
 Json placement(const char* uuid, const char* service, const char* name, int order, bool visible, const char* variant) {

@@ -1,7 +1,8 @@
 // The facility portal studio reached as each demo account would, through the
 // frame's sidebar, against the stand-in back end as its own process: the
-// administrators open it from the facilities group in Arabic and English and
-// their facility's portal loads; the laboratory technician has no such entry
+// administrators open it from the facilities group in Arabic and English,
+// their facility's portal loads and its overview, page builder and
+// appearance tabs open with it; the laboratory technician has no such entry
 // and the page id shows the denial view.
 
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
@@ -9,11 +10,22 @@
 #include "modules/facilities/integration/facilities_facade.h"
 #include "modules/facilities/presentation/enterprise_facilities_registrar.h"
 #include "modules/facilities/presentation/screens/facility_portal_studio_entry_page.h"
+#include "modules/facilities/presentation/screens/facility_portal_studio_screen.h"
+#include "modules/facilities/presentation/views/portal_appearance_tab.h"
+#include "modules/facilities/presentation/views/portal_block_card.h"
+#include "modules/facilities/presentation/views/portal_overview_tab.h"
+#include "modules/facilities/presentation/views/portal_page_builder_tab.h"
 #include "modules/facilities/presentation/views/portal_studio_state.h"
 #include "modules/facilities/services/facility_portal_facade_service.h"
+#include "platform/design_system/components/facility/nuvra_facility_selector.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "testing/screenshots.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +39,7 @@ using testing::waitUntil;
 
 const QString kFacilitiesGroup = QStringLiteral("enterpriseNavGroup:enterprise.facilities");
 const QString kPortalStudioEntry = QStringLiteral("enterpriseNav:enterprise.facilities.portal_studio");
+const QString kLaboratory = QStringLiteral("6f1c2a10-0000-4000-8000-000000000100");
 
 class PortalStudioReach : public enterprise_reach::StandInProcessTest {
 protected:
@@ -63,6 +76,45 @@ TEST_F(PortalStudioReach, AdministratorsOpenTheStudioFromTheFacilitiesGroup) {
         EXPECT_FALSE(page->studio()->state().portal()->portalUuid.isEmpty());
         waitUntil([] { return false; }, std::chrono::milliseconds(200));
         testing::saveScreenshot(&frame, QStringLiteral("portal_studio"), QStringLiteral("reach_") + language);
+
+        // The Central Laboratory's portal, chosen in the facility selector, opens its overview, page builder
+        // and appearance tabs from the tab bar with the portal's own data.
+        QComboBox* choices = page->selector()->dropDown();
+        for (int i = 0; i < int(page->authorizedFacilities().size()); ++i) {
+            if (page->authorizedFacilities()[std::size_t(i)].id != kLaboratory) continue;
+            choices->setCurrentIndex(i);
+            emit choices->activated(i);
+        }
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return page->studio() && page->studio()->state().facilityId() == kLaboratory && page->studio()->state().portal();
+            },
+            std::chrono::seconds(15)));
+        facilities::FacilityPortalStudioScreen* studio = page->studio();
+        const auto openTab = [&](QWidget* tab, const char* shot) {
+            QTabBar* bar = studio->tabs()->tabBar();
+            int index = -1;
+            for (int i = 0; i < studio->tabs()->count(); ++i) {
+                QWidget* page = studio->tabs()->widget(i);
+                if (page == tab || page->isAncestorOf(tab)) index = i;
+            }
+            ASSERT_GE(index, 0) << shot;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+            ASSERT_TRUE(waitUntil([&] { return tab->isVisible(); })) << shot;
+            QTest::qWait(200);  // the header lays out the new facility's texts
+            testing::saveScreenshot(&frame, QStringLiteral("portal_studio"),
+                                    QStringLiteral("reach_%1_%2").arg(QString::fromLatin1(shot), language));
+        };
+        openTab(studio->overviewTab(), "overview");
+        EXPECT_EQ(studio->overviewTab()->slugField()->text(), studio->state().portal()->slug);
+        openTab(studio->pageBuilderTab(), "page_builder");
+        EXPECT_EQ(studio->pageBuilderTab()->findChildren<facilities::PortalBlockCard*>().size(),
+                  qsizetype(studio->state().blocks().size()))
+            << "each of the demo portal's blocks shows as a card";
+        EXPECT_GE(studio->state().blocks().size(), 7u);
+        openTab(studio->appearanceTab(), "appearance");
+        EXPECT_FALSE(studio->appearanceTab()->applyButtons().empty()) << "the ready-made templates show";
+        EXPECT_FALSE(studio->appearanceTab()->themeTiles().empty());
         frame.close();
         waitForContext();
     });

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -251,13 +252,18 @@ TEST_F(PortalPageBuilder, ItemsAreAddedOnTopPastedLastAndKeptPerLanguage) {
     EXPECT_EQ(items[2]["title"], "Two");
     settle();
     news = screen->pageBuilderTab()->card("b-news");
+    // The second dialog opens under the Arabic, right-to-left layout.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     inEditor<PortalItemsEditor>(news, "portalItemsEditor_b-news")->pasteButton()->click();
     ASSERT_TRUE(waitUntil([&] {
         QDialog* next = screen->findChild<QDialog*>("portalBulkPasteDialog");
         return next && next != dialog && next->isVisible() && (dialog = next);
     }));
-    dialog->findChild<QPlainTextEdit*>("portalBulkPasteText")->setPlainText(QStringLiteral("Three"));
+    EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+    dialog->findChild<QPlainTextEdit*>("portalBulkPasteText")->setPlainText(QStringLiteral("ثلاثة | الثالث"));
+    nuvra::testing::saveScreenshot(dialog, QStringLiteral("portal_studio"), QStringLiteral("builder_paste_dialog_ar"));
     dialog->findChild<design::NuvraButton*>("portalBulkPasteCancel")->click();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     settle();
     EXPECT_EQ(block(*screen, 2)["localizedContent"]["en"]["items"].size(), 3u);
 
