@@ -1,0 +1,1 @@
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:834a2817169a5a5c19f74108451975b6f2141c9a9ef612dac32fb10826b3e44e"};
