@@ -70,12 +70,12 @@ function context(studio) {
   const state = studio.state;
   const out = { isTable: false, isImage: false, isControl: false, activeZone: studio.activeZone, isReportObject: false };
   if (isInTable(state)) {
+    // Points before the cell, inside its row.
     const $cell = selectionCell(state);
-    const $row = state.doc.resolve($cell.before());
     out.isTable = true;
-    out.trIndex = $row.index();
-    out.tdIndex = $cell.index();
-    const tableNode = $row.node($row.depth - 1);
+    out.trIndex = $cell.index($cell.depth - 1);
+    out.tdIndex = $cell.index($cell.depth);
+    const tableNode = $cell.node($cell.depth - 1);
     if (tableNode.attrs.tableId) out.tableId = tableNode.attrs.tableId;
   }
   out.isImage = selectedImage(state) !== null;
