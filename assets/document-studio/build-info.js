@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:ea3704a98f39d7002008757575c56c4d597627b51934af9b78b93c13408ebe50"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:decd2be82f73e7ecff61ad35e2a402075bfa02f4d8e9b4a73d2419aed7e67eec"};

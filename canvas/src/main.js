@@ -1,6 +1,6 @@
 // Entry of the bundle: reads the page address, connects to the host and
 // mounts the studio; without a session it shows an error and posts nothing.
-import { connect, eventMessage, findHost, pageParameters } from './transport.js';
+import { connect, findHost, pageParameters } from './transport.js';
 import { isRightToLeft, textsFor } from './texts.js';
 import { mountStudio } from './view/app.js';
 
@@ -23,8 +23,9 @@ function start() {
   let dispatch = () => {};
   const send = connect(host, (data) => dispatch(data));
   const assetHash = window.__NUVRA_BUILD__?.assetHash ?? '';
-  dispatch = mountStudio({ root: document.body, session, locale, assetHash, send });
-  send(eventMessage(session, 'bridgeReady', {}));
+  const studio = mountStudio({ root: document.body, session, locale, assetHash, send });
+  dispatch = studio.dispatch;
+  studio.ready();
 }
 
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

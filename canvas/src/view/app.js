@@ -27,7 +27,10 @@ const editingKeys = keymap({
   'Shift-Tab': goToNextCell(-1),
 });
 
-/** Mounts the studio into `root`; returns the handler of host messages. */
+/**
+ * Mounts the studio into `root`. Gives the handler of host messages and
+ * `ready`, which announces the page and then reports selection and statistics.
+ */
 export function mountStudio({ root, session, locale, assetHash, send }) {
   const texts = textsFor(locale);
   let layer = null;
@@ -102,6 +105,11 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
 
   const handlers = createHandlers(studio, { assetHash, print: () => window.print() });
   layer.update();
-  report(true);
-  return createDispatcher({ session, send, handlers });
+  return {
+    dispatch: createDispatcher({ session, send, handlers }),
+    ready() {
+      post('bridgeReady', {});
+      report(true);
+    },
+  };
 }

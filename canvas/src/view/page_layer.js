@@ -36,8 +36,11 @@ export class PageLayer {
     this.stage.append(this.pages, this.sheet);
     this.sizer.append(this.stage);
     this.scroll.append(this.sizer);
-    this.body.append(this.side, this.scroll);
-    this.app.append(this.ruler, this.body);
+    // The ruler sits over the page column, not over the side pane.
+    this.column = el('div', 'nv-column');
+    this.column.append(this.ruler, this.scroll);
+    this.body.append(this.side, this.column);
+    this.app.append(this.body);
     this.printStyle = el('style');
     document.head.append(this.printStyle);
     root.replaceChildren(this.app);
