@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:decd2be82f73e7ecff61ad35e2a402075bfa02f4d8e9b4a73d2419aed7e67eec"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:ffc41a0edf505a94ca7c0995d2c97035324555207655074bc25f0bdfc0d60a59"};

@@ -225,6 +225,7 @@ export const COMMANDS = {
   'edit.copy': {
     mutation: false,
     run: (s) => {
+      s.systemClipboard?.copy();
       s.clipboard = s.state.selection.content();
       return { text: s.state.doc.textBetween(s.state.selection.from, s.state.selection.to, '\n') };
     },
@@ -233,6 +234,7 @@ export const COMMANDS = {
     mutation: true,
     run: (s) => {
       const text = s.state.doc.textBetween(s.state.selection.from, s.state.selection.to, '\n');
+      s.systemClipboard?.copy();
       s.clipboard = s.state.selection.content();
       s.dispatch(s.state.tr.deleteSelection());
       return { text };
@@ -241,7 +243,11 @@ export const COMMANDS = {
   'edit.paste': {
     mutation: true,
     run: (s) => {
-      if (!s.clipboard) throw new StudioError('ERR_CLIPBOARD_EMPTY', 'nothing was copied in this document');
+      if (!s.clipboard) {
+        // Text copied elsewhere comes through the page's own paste handling.
+        if (s.systemClipboard?.paste()) return {};
+        throw new StudioError('ERR_CLIPBOARD_EMPTY', 'nothing was copied in this document');
+      }
       s.dispatch(s.state.tr.replaceSelection(s.clipboard).scrollIntoView());
     },
   },

@@ -32,6 +32,8 @@ export class Studio {
     this.search = null;
     this.painter = null;
     this.clipboard = null;
+    // The page's system clipboard ({ copy(), paste() }), none without a page.
+    this.systemClipboard = null;
     this.pages = { count: 1, current: 1 };
     this.listeners = new Set();
   }

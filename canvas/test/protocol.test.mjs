@@ -135,3 +135,16 @@ test('printDocument replies first and prints on a later turn', () => {
   c.clock.advance(1);
   assert.equal(c.printed.length, 1);
 });
+
+test('the page address gives the session and the language', async () => {
+  const { pageParameters, eventMessage } = await import('../src/transport.js');
+  const rows = [
+    ['?locale=ar&bridgeSession=sess_abc', { session: 'sess_abc', locale: 'ar' }],
+    ['?bridgeSession=%20sess_abc%20', { session: 'sess_abc', locale: 'en' }],
+    ['?locale=TR', { session: null, locale: 'tr' }],
+    ['?bridgeSession=&locale=ku', { session: null, locale: 'ku' }],
+    ['', { session: null, locale: 'en' }],
+  ];
+  for (const [search, expected] of rows) assert.deepEqual(pageParameters(search), expected, search);
+  assert.deepEqual(Object.keys(eventMessage('sess_abc', 'bridgeReady', {})), ['channel', 'session', 'event', 'payload']);
+});

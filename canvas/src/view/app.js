@@ -65,6 +65,18 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
     });
   }
   layer.attachViews(views);
+  // The ribbon's copy, cut and paste reach the system clipboard through the
+  // focused editor's own clipboard handling (the host allows script access).
+  studio.systemClipboard = {
+    copy: () => {
+      views[studio.activeZone].focus();
+      document.execCommand('copy');
+    },
+    paste: () => {
+      views[studio.activeZone].focus();
+      return document.execCommand('paste');
+    },
+  };
 
   // Commands and loads change the Studio's states; the views follow.
   studio.subscribe((change) => {
