@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:ffc41a0edf505a94ca7c0995d2c97035324555207655074bc25f0bdfc0d60a59"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:e32e9f97d15c7a40ec588e6fa8124695ba9f68979f7491985216a9d2a2571293"};

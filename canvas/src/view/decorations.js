@@ -22,7 +22,7 @@ export function decorationPlugin(zone, getStudio, getLayer) {
                 () => {
                   const gap = document.createElement('div');
                   gap.className = 'nv-page-gap';
-                  gap.style.height = `${spacer.height}px`;
+                  gap.style.height = `calc(${spacer.height}px + var(--nv-page-gap))`;
                   gap.contentEditable = 'false';
                   return gap;
                 },

@@ -4,7 +4,10 @@
 // page numbers and the watermark, zoom, the ruler and the print styles.
 import { contentBox, pageNumberText, pageSize, pageStarts, resolveLayout } from '../layout.js';
 
-const PAGE_GAP = 24;
+// The space between pages on screen; print sets --nv-page-gap to 0, so pages
+// and spacers (written with the variable) meet the printer's pages exactly.
+const PAGE_GAP = 24; // as --nv-page-gap in app.css
+const GAP = 'var(--nv-page-gap)';
 const el = (tag, className) => {
   const node = document.createElement(tag);
   if (className) node.className = className;
@@ -84,9 +87,11 @@ export class PageLayer {
     this.app.classList.toggle('nv-zone-active-footer', this.studio.activeZone === 'footer');
     this.ruler.hidden = !view.ruler;
     if (view.ruler) this.drawRuler(size, layout.margins, view.zoom);
-    this.printStyle.textContent =
-      `@page { size: ${size.width}px ${size.height}px; margin: ${top}px ${right}px ${bottom}px ${left}px; }` +
-      `@media print { .nv-sheet { width: auto; padding: 0; } }`;
+    // Paging prints the pages as drawn; continuity lets the printer break the body.
+    this.printStyle.textContent = paging
+      ? `@page { size: ${size.width}px ${size.height}px; margin: 0; }`
+      : `@page { size: ${size.width}px ${size.height}px; margin: ${top}px ${right}px ${bottom}px ${left}px; }` +
+        `@media print { .nv-sheet { width: auto !important; padding: 0 !important; min-height: 0 !important; } .nv-pages { display: none; } }`;
     this.schedule();
   }
 
@@ -106,28 +111,31 @@ export class PageLayer {
     const blocks = [];
     view.state.doc.forEach((node, offset) => {
       const dom = view.nodeDOM(offset);
-      blocks.push({ pos: offset, height: dom instanceof HTMLElement ? dom.offsetHeight : 0, forcedBreak: node.type.name === 'page_break' });
+      // Unscaled and unrounded, so rounding does not creep down the pages.
+      const height = dom instanceof HTMLElement ? dom.getBoundingClientRect().height / this.studio.view.zoom : 0;
+      blocks.push({ pos: offset, height, forcedBreak: node.type.name === 'page_break' });
     });
     let spacers = [];
     let count = 1;
     if (paging && layout.columns.count === 1) {
       const starts = pageStarts(blocks, box.height);
       count = starts.length + 1;
-      let pageTop = 0;
       let used = 0;
       let next = 0;
       blocks.forEach((block, index) => {
         if (starts[next] === index) {
-          const fill = Math.max(0, box.height - used) + layout.margins[2] + PAGE_GAP + layout.margins[0];
-          spacers.push({ pos: block.pos, height: Math.round(fill) });
-          pageTop += size.height + PAGE_GAP;
+          const fill = Math.max(0, box.height - used) + layout.margins[2] + layout.margins[0];
+          spacers.push({ pos: block.pos, height: Math.round(fill * 100) / 100 });
           used = 0;
           next++;
         }
         used += block.forcedBreak ? 0 : block.height;
       });
       const end = starts[starts.length - 1];
-      if (end === blocks.length) spacers.push({ pos: view.state.doc.content.size, height: Math.round(Math.max(0, box.height - used) + layout.margins[2] + PAGE_GAP + layout.margins[0]) });
+      if (end === blocks.length) {
+        const fill = Math.max(0, box.height - used) + layout.margins[2] + layout.margins[0];
+        spacers.push({ pos: view.state.doc.content.size, height: Math.round(fill * 100) / 100 });
+      }
     } else {
       const total = blocks.reduce((sum, b) => sum + b.height, 0);
       count = paging ? Math.max(1, Math.ceil(total / (box.height * layout.columns.count))) : 1;
@@ -161,11 +169,11 @@ export class PageLayer {
     const height = paging ? count * size.height + (count - 1) * PAGE_GAP : Math.max(size.height, this.sheet.offsetHeight);
     this.sizer.style.width = `${size.width * this.studio.view.zoom}px`;
     this.sizer.style.height = `${height * this.studio.view.zoom}px`;
-    this.stage.style.height = `${height}px`;
+    this.stage.style.height = paging ? `calc(${count * size.height}px + ${count - 1} * ${GAP})` : `${height}px`;
     const pages = [];
     for (let index = 0; index < (paging ? count : 1); index++) {
       const page = el('div', 'nv-page');
-      page.style.top = `${index * (size.height + PAGE_GAP)}px`;
+      page.style.top = `calc(${index} * (${size.height}px + ${GAP}))`;
       page.style.width = `${size.width}px`;
       page.style.height = paging ? `${size.height}px` : `${height}px`;
       if (layout.watermark) {
@@ -187,7 +195,7 @@ export class PageLayer {
     this.pages.replaceChildren(...pages);
     // The editable footer sits on the last page, the editable header on the first.
     const footer = this.mounts.footer.style;
-    footer.top = `${paging ? (count - 1) * (size.height + PAGE_GAP) + size.height - layout.margins[2] : height - layout.margins[2]}px`;
+    footer.top = paging ? `calc(${count - 1} * (${size.height}px + ${GAP}) + ${size.height - layout.margins[2]}px)` : `${height - layout.margins[2]}px`;
     footer.insetInlineStart = `${layout.margins[3]}px`;
     footer.width = `${this.geometry.box.width}px`;
   }
