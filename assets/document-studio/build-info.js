@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:e32e9f97d15c7a40ec588e6fa8124695ba9f68979f7491985216a9d2a2571293"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:5e7435b4d1c75d36f7078dad11e8b3975bc1622ea62fccf38862e51fc8476819"};

@@ -3,6 +3,8 @@ import { tableNodes } from 'prosemirror-tables';
 
 // Paragraph attributes travel on the paragraph's end element, so lists and
 // checklists are paragraph attributes too (the element lists are flat).
+const HEADING_LEVELS = ['first', 'second', 'third', 'fourth', 'fifth', 'sixth'];
+
 const paragraphAttrs = {
   align: { default: null },
   direction: { default: null },
@@ -13,7 +15,6 @@ const paragraphAttrs = {
   indent: { default: 0 },
 };
 
-const HEADING_LEVELS = ['first', 'second', 'third', 'fourth', 'fifth', 'sixth'];
 
 function paragraphStyle(attrs) {
   const style = [];
@@ -58,7 +59,8 @@ export const schema = new Schema({
       group: 'block',
       content: 'inline*',
       attrs: paragraphAttrs,
-      parseDOM: [{ tag: 'p' }],
+      // Pasted HTML keeps paragraphs and headings; attributes and styles are dropped.
+      parseDOM: [{ tag: 'p' }, ...HEADING_LEVELS.map((level, i) => ({ tag: `h${i + 1}`, attrs: { heading: level } }))],
       toDOM(node) {
         const a = node.attrs;
         const dom = { style: paragraphStyle(a) };
@@ -145,12 +147,12 @@ export const schema = new Schema({
     },
   },
   marks: {
-    bold: { toDOM: () => ['strong', 0] },
-    italic: { toDOM: () => ['em', 0] },
-    underline: { toDOM: () => ['u', 0] },
-    strikeout: { toDOM: () => ['s', 0] },
-    superscript: { excludes: 'superscript subscript', toDOM: () => ['sup', 0] },
-    subscript: { excludes: 'superscript subscript', toDOM: () => ['sub', 0] },
+    bold: { parseDOM: [{ tag: 'strong' }, { tag: 'b' }], toDOM: () => ['strong', 0] },
+    italic: { parseDOM: [{ tag: 'em' }, { tag: 'i' }], toDOM: () => ['em', 0] },
+    underline: { parseDOM: [{ tag: 'u' }], toDOM: () => ['u', 0] },
+    strikeout: { parseDOM: [{ tag: 's' }, { tag: 'del' }, { tag: 'strike' }], toDOM: () => ['s', 0] },
+    superscript: { excludes: 'superscript subscript', parseDOM: [{ tag: 'sup' }], toDOM: () => ['sup', 0] },
+    subscript: { excludes: 'superscript subscript', parseDOM: [{ tag: 'sub' }], toDOM: () => ['sub', 0] },
     color: { attrs: { color: {} }, toDOM: (m) => ['span', { style: `color:${m.attrs.color}` }, 0] },
     highlight: { attrs: { color: {} }, toDOM: (m) => ['span', { style: `background-color:${m.attrs.color}` }, 0] },
     font: { attrs: { family: {} }, toDOM: (m) => ['span', { style: `font-family:${cssFamily(m.attrs.family)}` }, 0] },

@@ -2,7 +2,8 @@
 // and the wiring between the host's requests, the Studio and the events.
 import { EditorView } from 'prosemirror-view';
 import { keymap } from 'prosemirror-keymap';
-import { baseKeymap } from 'prosemirror-commands';
+import { baseKeymap, toggleMark } from 'prosemirror-commands';
+import { schema } from '../schema.js';
 import { redo, undo } from 'prosemirror-history';
 import { goToNextCell } from 'prosemirror-tables';
 import { Studio } from '../studio.js';
@@ -20,6 +21,9 @@ import { Panes } from './panes.js';
 import { decorationPlugin } from './decorations.js';
 
 const editingKeys = keymap({
+  'Mod-b': toggleMark(schema.marks.bold),
+  'Mod-i': toggleMark(schema.marks.italic),
+  'Mod-u': toggleMark(schema.marks.underline),
   'Mod-z': undo,
   'Mod-y': redo,
   'Shift-Mod-z': redo,
