@@ -32,4 +32,6 @@ if [[ ${1:-} == --check ]]; then
   node --test test/*.test.mjs
 else
   node build.mjs "$bundle"
+  # What the canvas snapshots, for the C++ document validator's test.
+  node test/support/snapshot_cases.mjs
 fi

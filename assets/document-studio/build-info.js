@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:5e7435b4d1c75d36f7078dad11e8b3975bc1622ea62fccf38862e51fc8476819"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:f91baf7c7df4f549370f54f8f7b569c0e29c47e009fc663458c76fdedbbf46bc"};

@@ -80,7 +80,7 @@ export class Studio {
     if (problem) throw new StudioError('ERR_INVALID_DOCUMENT', problem);
     const bindings = new Map();
     for (const binding of document.bindings) {
-      if (binding && typeof binding === 'object' && typeof binding.id === 'string') bindings.set(binding.id.trim(), structuredClone(binding));
+      if (binding && typeof binding === 'object' && typeof binding.id === 'string') bindings.set(binding.id.trim(), keptBinding(binding));
     }
     const value = document.editor.value;
     this.bindings = bindings;
@@ -129,6 +129,17 @@ export class Studio {
     const doc = this.state.doc;
     this.dispatch(this.state.tr.setSelection(TextSelection.create(doc, from, to)));
   }
+}
+
+/**
+ * A binding as the snapshot gives it back. JSON.parse reads a specVersion
+ * written as 1.0 as the number 1, which the host's validator would refuse;
+ * a validated document can only have held 1.0 there, so it goes back as "1.0".
+ */
+function keptBinding(binding) {
+  const copy = structuredClone(binding);
+  if (isObject(copy.bindingSpec) && copy.bindingSpec.specVersion === 1) copy.bindingSpec.specVersion = '1.0';
+  return copy;
 }
 
 function isObject(v) {

@@ -1,8 +1,11 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { binding, canvas, document } from './support/harness.mjs';
+import { canvas, document } from './support/harness.mjs';
 import { fixture } from './support/fixtures.mjs';
 import { collectionRefusal } from './support/strict.mjs';
+import { EVERY_ELEMENT, OBJECTS_EVERYWHERE, snapshotFixtureText } from './support/snapshot_cases.mjs';
+import { readFileSync } from 'node:fs';
+import { SNAPSHOT_FIXTURE } from './support/snapshot_cases.mjs';
 import { schema } from '../src/schema.js';
 
 const validCases = fixture('canonical-document.json').cases.filter((row) => row.expect && !row.catalogue);
@@ -23,6 +26,9 @@ function shownText(list) {
 }
 
 const byId = (list) => Object.fromEntries(list.map((b) => [String(b.id).trim(), b]));
+// A specVersion written 1.0 reaches JavaScript as the number 1 and goes back as "1.0".
+const asSent = (list) =>
+  list.map((b) => (b.bindingSpec?.specVersion === 1 ? { ...b, bindingSpec: { ...b.bindingSpec, specVersion: '1.0' } } : b));
 
 test('load then snapshot of each valid fixture gives an equal document', () => {
   assert.ok(validCases.length >= 10);
@@ -32,7 +38,7 @@ test('load then snapshot of each valid fixture gives an equal document', () => {
     const first = c.call('snapshot').result;
     assert.equal(collectionRefusal(first), null, row.name);
     assert.deepEqual(first.bindings.map((b) => b.id.trim()).sort(), [...row.expect.bindingIds].sort(), row.name);
-    assert.deepEqual(byId(first.bindings), byId(row.document.bindings), row.name);
+    assert.deepEqual(byId(first.bindings), byId(asSent(row.document.bindings)), row.name);
     assert.deepEqual(first.layout, row.document.layout ?? {}, row.name);
     for (const zone of ['main', 'header', 'footer']) assert.equal(shownText(first.editor.value[zone]), shownText(row.document.editor.value[zone]), `${row.name}: ${zone}`);
     assert.equal('canvas' in first, false);
@@ -44,23 +50,7 @@ test('load then snapshot of each valid fixture gives an equal document', () => {
 
 test('report objects in text, cells, header and footer make a snapshot the validator accepts', () => {
   const c = canvas();
-  const main = [
-    { value: 'Total: ' },
-    { type: 'control', value: 'Total', controlId: 'rb-1', reportObjectKind: 'SCALAR' },
-    { value: '\n', align: 'center' },
-    {
-      type: 'table',
-      value: '',
-      trList: [
-        { tdList: [{ value: [{ value: 'A' }, { value: '\n' }] }, { value: [{ type: 'control', value: 'Sales', controlId: 'rb-2', reportObjectKind: 'CHART' }] }] },
-        { tdList: [{ value: [{ value: 'B', bold: true }] }, { colspan: 1, value: [] }] },
-      ],
-    },
-  ];
-  const header = [{ value: 'Org: ' }, { value: '', controlId: 'rb-3', controlComponent: 'PREFIX', reportObjectKind: 'SCALAR' }, { value: 'Acme', controlId: 'rb-3' }, { value: '', controlId: 'rb-3', controlComponent: 'POSTFIX' }];
-  const footer = [{ type: 'control', value: 'Card', controlId: 'rb-4', reportObjectKind: 'SCALAR' }];
-  const bindings = [binding('rb-1'), binding('rb-2', 'CHART'), binding('rb-3'), binding('rb-4', 'SCALAR', { presentation: 'CARD' })];
-  assert.equal(c.call('load', document({ main, header, footer, bindings })).error, null);
+  assert.equal(c.call('load', document(OBJECTS_EVERYWHERE)).error, null);
   c.call('initializeSession', { policyReadOnly: false, userRequestedReadOnly: false });
   // A form control is no report object and its id is no binding id.
   c.studio.select(3);
@@ -91,20 +81,7 @@ test('report objects in text, cells, header and footer make a snapshot the valid
 
 test('formatting, paragraphs, atoms and tables survive a snapshot and a load', () => {
   const c = canvas();
-  const main = [
-    { value: 'Bold', bold: true, color: '#112233', size: 14, font: 'Cairo' },
-    { value: ' link', url: 'https://example.org/a' },
-    { value: '\n', align: 'alignment', direction: 'rtl', heading: 'second', lineSpacing: 1.5, indent: 2 },
-    { value: 'item' },
-    { value: '\n', listType: 'ol' },
-    { type: 'pageBreak', value: '' },
-    { type: 'separator', value: '', style: 'dashed' },
-    { type: 'variable', value: '', name: 'today' },
-    { type: 'formula', value: '=SUM(A1:A3)' },
-    { type: 'image', value: 'data:image/png;base64,AAAA', display: 'block', width: 120, height: 80, crop: { x: 10, y: 0, width: 50, height: 100 } },
-    { value: '\n', checklist: true },
-    { type: 'table', value: '', tableId: 't1', borderType: 'outer', borderColor: '#445566', trList: [{ tdList: [{ colspan: 2, rowspan: 1, header: true, background: '#eeeeee', verticalAlign: 'middle', value: [{ value: 'H' }, { value: '\n' }] }] }, { tdList: [{ colspan: 1, rowspan: 1, value: [{ value: '\n' }] }, { colspan: 1, rowspan: 1, value: [{ value: '\n' }] }] }] },
-  ];
+  const main = EVERY_ELEMENT;
   c.call('load', document({ main, layout: { paperWidth: 816, paperHeight: 1056, orientation: 'horizontal' } }));
   const snap = c.call('snapshot').result;
   assert.deepEqual(snap.editor.value.main, main);
@@ -147,3 +124,9 @@ test('only http, https and mailto links are kept', () => {
   assert.deepEqual([...new Set(links)], ['https://example.org', 'HTTP://example.org', 'mailto:a@example.org']);
 });
 
+
+test('the shared fixture of canvas snapshots is what the canvas builds now', () => {
+  // The C++ document validator checks these (scripts/build-canvas.sh writes them).
+  assert.equal(readFileSync(SNAPSHOT_FIXTURE, 'utf8'), snapshotFixtureText());
+  for (const row of JSON.parse(snapshotFixtureText()).cases) assert.equal(collectionRefusal(row.document), null, row.name);
+});
