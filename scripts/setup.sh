@@ -42,6 +42,20 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# node and npm build the document studio's canvas (scripts/build-canvas.sh)
+# and fetch the font packages below. A node installed from elsewhere (one
+# that brings its own npm) is kept; only what is missing comes from Debian.
+node_packages=()
+command -v node >/dev/null || node_packages+=(nodejs)
+command -v npm >/dev/null || node_packages+=(npm)
+if ((${#node_packages[@]})); then
+  echo "setup: installing ${node_packages[*]}"
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${node_packages[@]}"
+fi
+
 # The font families the stand-in back end serves for download (SIL Open Font
 # License 1.1, licence texts inside each package), from the npm registry into
 # a folder outside the source tree; the stand-in reads them from there.
@@ -50,13 +64,6 @@ fontsource_packages=(@fontsource/cairo@5.3.0 @fontsource/tajawal@5.3.0 @fontsour
                      @fontsource/alexandria@5.3.0 @fontsource/changa@5.3.0)
 fontsource_stamp="$fontsource_dir/.installed-$(printf '%s\n' "${fontsource_packages[@]}" | cksum | cut -d' ' -f1)"
 if [[ ! -f "$fontsource_stamp" ]]; then
-  if ! command -v npm >/dev/null; then
-    echo "setup: installing npm"
-    sudo_cmd=()
-    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
-  fi
   echo "setup: installing the stand-in's font packages into $fontsource_dir"
   mkdir -p "$fontsource_dir"
   npm install --prefix "$fontsource_dir" --no-save --no-audit --no-fund --ignore-scripts --loglevel=error \

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,20 @@ TEST(CanvasAssetDigestTest, ChangesWithAFileAndIgnoresBuildInfo) {
 TEST(DocumentStudioPinsTest, AssetPinIsTheDigestOfTheCommittedBundle) {
     EXPECT_EQ(DocumentStudioPins::assetHash(),
               QStringLiteral("sha256:") + CanvasAssetDigest::compute(sourceDir() + QStringLiteral("/assets/document-studio")));
+}
+
+// The canvas reports the digest its build wrote into build-info.js; the host
+// accepts the one the C++ build computed. All three must be the same value.
+TEST(DocumentStudioPinsTest, BuildInfoOfTheCommittedBundleCarriesThePin) {
+    const QString bundle = sourceDir() + QStringLiteral("/assets/document-studio");
+    ASSERT_TRUE(QFile::exists(bundle + QStringLiteral("/index.html"))) << "the canvas bundle is not committed";
+    const QString buildInfo = QString::fromUtf8(readFile(bundle + QStringLiteral("/build-info.js")));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral(R"re("assetHash"\s*:\s*"(sha256:[0-9a-f]{64})")re")).match(buildInfo);
+    ASSERT_TRUE(match.hasMatch()) << buildInfo.toStdString();
+    const QString written = match.captured(1);
+    EXPECT_EQ(written, QStringLiteral("sha256:") + CanvasAssetDigest::compute(bundle));
+    EXPECT_EQ(written, DocumentStudioPins::assetHash());
 }
 
 TEST(DocumentStudioPinsTest, EveryPinIsComparedExactly) {

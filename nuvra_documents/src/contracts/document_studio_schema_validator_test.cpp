@@ -116,6 +116,28 @@ TEST(DocumentStudioSchemaValidatorTest, FixtureCases) {
     }
 }
 
+// What the canvas really snapshots (written by scripts/build-canvas.sh from the
+// canvas's own code, and checked against it by the canvas tests) passes here.
+TEST(DocumentStudioSchemaValidatorTest, CanvasSnapshotsPass) {
+    const Json fixture = nuvra::testing::readFixtureJson(QStringLiteral("document-studio/canvas-snapshots.json"));
+    ASSERT_TRUE(fixture.contains("cases"));
+    ASSERT_GE(fixture.at("cases").size(), 5u);
+    for (const Json& row : fixture.at("cases")) {
+        SCOPED_TRACE(row.at("name").get<std::string>());
+        try {
+            const auto document = DocumentStudioSchemaValidator::validateJson(row.at("document"));
+            QStringList ids;
+            for (const auto& binding : document.bindings()) ids.append(binding.id().trimmed());
+            QStringList expected;
+            for (const Json& id : row.at("bindingIds")) expected.append(toQString(id.get<std::string>()));
+            EXPECT_EQ(ids, expected);
+            EXPECT_EQ(document.editor().value, row.at("document").at("editor").at("value"));
+        } catch (const DocumentStudioValidationException& error) {
+            ADD_FAILURE() << error.text().toStdString();
+        }
+    }
+}
+
 TEST(DocumentStudioSchemaValidatorTest, SizeLimitCountsCompactUtf8Bytes) {
     const std::size_t limit = 5'242'880;
     const Json atLimit = paddedTo(documentWithBindings(3), limit);

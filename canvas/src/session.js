@@ -1,0 +1,54 @@
+// The actions this canvas serves, on one Studio.
+import { COMMANDS } from './commands.js';
+import { StudioError } from './errors.js';
+import { handshake } from './handshake.js';
+
+/**
+ * @param {import('./studio.js').Studio} studio
+ * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void }} options
+ */
+export function createHandlers(studio, { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0) }) {
+  const bool = (payload, key) => {
+    if (typeof payload[key] !== 'boolean') throw new StudioError('ERR_INVALID_PAYLOAD', `${key} must be true or false`);
+    return payload[key];
+  };
+  return {
+    initializeSession(payload) {
+      studio.readOnly = bool(payload, 'policyReadOnly') || bool(payload, 'userRequestedReadOnly');
+      studio.notify({ docChanged: false, zone: null, readOnly: true });
+      return {};
+    },
+    setReadOnly(payload) {
+      studio.readOnly = bool(payload, 'readOnly');
+      studio.notify({ docChanged: false, zone: null, readOnly: true });
+      return {};
+    },
+    describeCapabilities() {
+      return handshake(assetHash);
+    },
+    executeSemanticCommand(payload) {
+      const id = payload.command;
+      const command = typeof id === 'string' && Object.hasOwn(COMMANDS, id) ? COMMANDS[id] : null;
+      if (!command) throw new StudioError('ERR_UNSUPPORTED_COMMAND', `"${String(id)}" is not a command of this canvas`);
+      if (studio.readOnly && (command.mutation || payload.isMutation === true)) {
+        throw new StudioError('ERR_READONLY', `"${id}" changes the document`);
+      }
+      if (payload.args !== undefined && (payload.args === null || typeof payload.args !== 'object' || Array.isArray(payload.args))) {
+        throw new StudioError('ERR_INVALID_ARGUMENT', 'args must be an object');
+      }
+      return command.run(studio, payload.args ?? {}) ?? {};
+    },
+    load(payload) {
+      studio.load(payload);
+      return {};
+    },
+    snapshot() {
+      return studio.snapshot();
+    },
+    printDocument() {
+      // The reply goes first; the print dialog blocks the page.
+      defer(print);
+      return {};
+    },
+  };
+}
