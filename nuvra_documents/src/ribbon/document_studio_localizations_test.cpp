@@ -1,0 +1,93 @@
+#include "nuvra_documents/src/ribbon/document_studio_localizations.h"
+#include "nuvra_documents/src/ribbon/ribbon_text_table.h"
+
+#include "platform/common/error_kinds.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::documents {
+namespace {
+
+TEST(DocumentStudioLocalizations, TheLocaleCodePicksTheTextsAndTheDirection) {
+    struct Case {
+        const char* code;
+        const char* homeTab;
+        Qt::LayoutDirection direction;
+    };
+    const std::vector<Case> cases{
+        {"en", "Home", Qt::LeftToRight},
+        {"en_US", "Home", Qt::LeftToRight},
+        {"EN", "Home", Qt::LeftToRight},
+        {"ku", "سەرەکی", Qt::RightToLeft},
+        {"tr", "Giriş", Qt::LeftToRight},
+        {"ar", "الصفحة الرئيسية", Qt::RightToLeft},
+        // No such language: Arabic texts, and the direction still follows the code.
+        {"fr", "الصفحة الرئيسية", Qt::LeftToRight},
+        {"", "الصفحة الرئيسية", Qt::LeftToRight},
+        {"en-US", "الصفحة الرئيسية", Qt::LeftToRight},
+        {"AR", "الصفحة الرئيسية", Qt::LeftToRight},
+        {"arz", "الصفحة الرئيسية", Qt::RightToLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const DocumentStudioLocalizations texts(QString::fromUtf8(c.code));
+        EXPECT_EQ(texts.text(QStringLiteral("tab_home")), QString::fromUtf8(c.homeTab));
+        EXPECT_EQ(texts.textDirection(), c.direction);
+        EXPECT_EQ(texts.isRtl(), c.direction == Qt::RightToLeft);
+    }
+}
+
+TEST(DocumentStudioLocalizations, TheRibbonIsArabicAndAnUnknownKeyIsItself) {
+    const DocumentStudioLocalizations& ribbon = DocumentStudioLocalizations::ribbon();
+    EXPECT_EQ(ribbon, DocumentStudioLocalizations(QStringLiteral("ar")));
+    EXPECT_EQ(ribbon.text(QStringLiteral("act_generate_document")), QStringLiteral("تشغيل التقرير (PDF)"));
+    EXPECT_EQ(ribbon.textDirection(), Qt::RightToLeft);
+    EXPECT_EQ(ribbon.text(QStringLiteral("act_no_such_thing")), QStringLiteral("act_no_such_thing"));
+    EXPECT_EQ(DocumentStudioLocalizations(QStringLiteral("tr")).text(QStringLiteral("sb_of")), QStringLiteral("/"));
+    EXPECT_EQ(DocumentStudioLocalizations(QStringLiteral("tr")).text(QStringLiteral("act_zoom_100")), QStringLiteral("%100"));
+}
+
+TEST(DocumentStudioLocalizations, AKeyMissingInALanguageFallsBackToEnglish) {
+    const RibbonTextTable table = RibbonTextTable::fromJson(
+        Json{{"en", Json{{"tab_home", "Home"}, {"only_en", "English only"}}}, {"ar", Json{{"tab_home", "الرئيسية"}}}});
+    ASSERT_NE(table.language(QStringLiteral("ar")), nullptr);
+    EXPECT_EQ(table.language(QStringLiteral("ar"))->value(QStringLiteral("tab_home")), QStringLiteral("الرئيسية"));
+    EXPECT_EQ(table.language(QStringLiteral("fr")), nullptr);
+    for (const Json& broken : {Json::array(), Json{{"en", Json::array()}}, Json{{"en", Json{{"k", 1}}}}}) {
+        EXPECT_THROW(RibbonTextTable::fromJson(broken), FormatError) << broken.dump();
+    }
+}
+
+// Every language holds the same keys in the same order, no text is empty,
+// and the right-to-left languages are written in Arabic script.
+TEST(RibbonTextTable, TheFourLanguagesMatchKeyForKey) {
+    const Json table = RibbonTextTable::packagedJson();
+    std::vector<std::string> languages;
+    for (const auto& entry : table.items()) languages.push_back(entry.key());
+    ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
+    std::vector<std::string> englishKeys;
+    for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
+    EXPECT_EQ(englishKeys.size(), 222u);
+    const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{4,}"));
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
+        std::vector<std::string> keys;
+        for (const auto& entry : table[language].items()) {
+            keys.push_back(entry.key());
+            const QString text = QString::fromStdString(entry.value().get<std::string>());
+            EXPECT_FALSE(text.trimmed().isEmpty()) << entry.key();
+            // Product names and formats (Word, PDF, HTML, LaTeX, QR) may stay in Latin letters.
+            if (language == "ar" || language == "ku") {
+                QString words = text;
+                for (const char* kept : {"Word", "LaTeX", "HTML", "PDF"}) words.remove(QLatin1String(kept));
+                EXPECT_FALSE(words.contains(latinWord)) << entry.key() << ": " << text.toStdString();
+            }
+        }
+        EXPECT_EQ(keys, englishKeys);
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::documents
