@@ -1,5 +1,6 @@
 #include "platform/metadata/builder/workspace/field_inspector_edits.h"
 
+#include "platform/metadata/builder/workspace/field_builder_layout.h"
 #include "platform/metadata/builder/workspace/field_builder_preview.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,17 @@ TEST(FieldBuilderPreview, FieldsMapToTheRenderersKinds) {
     ASSERT_EQ(schema.sections[0].fields.size(), 2);
     EXPECT_EQ(schema.sections[0].fields[1].key, "T");
     EXPECT_EQ(previewSchema({}).sections.size(), 1);
+}
+
+TEST(FieldBuilderLayout, TheWorkspaceStandsInOneRowFrom900Wide) {
+    const struct {
+        int width;
+        WorkspaceArrangement arrangement;
+    } cases[] = {
+        {0, WorkspaceArrangement::column},    {899, WorkspaceArrangement::column}, {900, WorkspaceArrangement::oneRow},
+        {1600, WorkspaceArrangement::oneRow}, {-1, WorkspaceArrangement::column},
+    };
+    for (const auto& row : cases) EXPECT_EQ(arrangementFor(row.width), row.arrangement) << row.width;
 }
 
 }  // namespace
