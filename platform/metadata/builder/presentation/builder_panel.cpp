@@ -39,14 +39,4 @@ QLabel* panelHeading(const QString& text, int pixelSize, QWidget* parent) {
     return label;
 }
 
-QWidget* panelDivider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, design::controlThemeFor(parent).outlineVariant);
-    line->setPalette(palette);
-    return line;
-}
-
 }  // namespace nuvra::metadata::builder

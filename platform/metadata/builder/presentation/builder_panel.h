@@ -14,7 +14,5 @@ QWidget* panelCard(QWidget* content, const QString& objectName, QWidget* parent)
 QWidget* panelScroll(QWidget* content, QWidget* parent);
 // A heading in the theme's heading style at `pixelSize`.
 QLabel* panelHeading(const QString& text, int pixelSize, QWidget* parent);
-// A thin horizontal line in the outline-variant colour.
-QWidget* panelDivider(QWidget* parent);
 
 }  // namespace nuvra::metadata::builder

@@ -5,6 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/design_system/support/themed_divider.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
 #include "platform/metadata/builder/presentation/field_canvas_card.h"
@@ -37,7 +38,7 @@ FieldBuilderCanvas::FieldBuilderCanvas(FieldBuilderController& controller, QWidg
     count_->setObjectName(QStringLiteral("builder_canvas_count"));
     header->addWidget(count_);
     column->addLayout(header);
-    column->addWidget(panelDivider(content));
+    column->addWidget(design::themedDivider(content));
 
     body_ = new QStackedWidget(content);
     auto* empty = new QWidget(body_);

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/design_system/support/themed_divider.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
 
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ QWidget* FieldBuilderInspector::buildForm() {
     inheritedBadge_->setObjectName(QStringLiteral("builder_inspector_inherited"));
     header->addWidget(inheritedBadge_);
     column->addLayout(header);
-    column->addWidget(panelDivider(form));
+    column->addWidget(design::themedDivider(form));
 
     column->addWidget(addInput(FieldInput::code, QStringLiteral("الرمز (Field Code)"), form));
     column->addWidget(addInput(FieldInput::arabicName, QStringLiteral("الاسم بالعربية"), form));
@@ -105,7 +106,7 @@ QWidget* FieldBuilderInspector::buildForm() {
     column->addLayout(requiredRow);
     column->addWidget(addInput(FieldInput::defaultValue, QStringLiteral("القيمة الافتراضية"), form));
 
-    column->addWidget(panelDivider(form));
+    column->addWidget(design::themedDivider(form));
     column->addWidget(panelHeading(QStringLiteral("التحقق والتخطيط"), 14, form));
     column->addWidget(addInput(FieldInput::minimum, QStringLiteral("الحد الأدنى"), form));
     column->addWidget(addInput(FieldInput::maximum, QStringLiteral("الحد الأقصى"), form));
@@ -115,7 +116,7 @@ QWidget* FieldBuilderInspector::buildForm() {
     optionsSection_->setObjectName(QStringLiteral("builder_options_section"));
     auto* options = new QVBoxLayout(optionsSection_);
     options->setContentsMargins(0, 0, 0, 0);
-    options->addWidget(panelDivider(optionsSection_));
+    options->addWidget(design::themedDivider(optionsSection_));
     options->addWidget(panelHeading(QStringLiteral("الخيارات (سطر لكل خيار)"), 14, optionsSection_));
     options->addWidget(addInput(FieldInput::options, QStringLiteral("الخيارات"), optionsSection_));
     column->addWidget(optionsSection_);

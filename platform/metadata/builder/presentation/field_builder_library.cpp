@@ -3,6 +3,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/design_system/support/themed_divider.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
 
@@ -80,7 +81,7 @@ FieldBuilderLibrary::FieldBuilderLibrary(std::function<void(DynamicFieldType)> o
     column->setSpacing(4);
     heading_ = panelHeading({}, 16, content);
     column->addWidget(heading_);
-    column->addWidget(panelDivider(content));
+    column->addWidget(design::themedDivider(content));
     for (const Entry& entry : kEntries) {
         QLabel* label = nullptr;
         auto* row = new LibraryRow(entry, label, content);

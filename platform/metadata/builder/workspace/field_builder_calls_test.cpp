@@ -20,31 +20,11 @@ using nuvra::testing::waitUntil;
 
 const Json kServerError = Json{{"code", "SERVER_ERROR"}, {"message", "boom"}};
 
-class FieldBuilderCalls : public ::testing::Test {
+class FieldBuilderCalls : public BuilderControllerTest {
 protected:
-    FieldBuilderController& load(Json definitions) {
-        server.served = std::move(definitions);
-        controller = std::make_unique<FieldBuilderController>(server.service(), QStringLiteral("facility"), steppingClock());
-        QObject::connect(controller.get(), &FieldBuilderController::message,
-                         [this](BuilderMessageKind kind, const QString& text) {
-                             messages.push_back({kind, text});
-                         });
-        runTask(controller->loadWorkspace());
-        return *controller;
-    }
-    void selectCode(const QString& code) {
-        for (const BuilderField& field : controller->fields()) {
-            if (field.attributeCode == code) controller->select(field.id);
-        }
-    }
     static Json draftBody(Json fields) {
         return Json{{"target_entity_type", "facility"}, {"scope_type", "GLOBAL"}, {"scope_id", nullptr}, {"fields", fields}};
     }
-    QString lastMessage() const { return messages.empty() ? QString() : messages.back().second; }
-
-    BuilderBackend server;
-    std::unique_ptr<FieldBuilderController> controller;
-    std::vector<std::pair<BuilderMessageKind, QString>> messages;
 };
 
 TEST_F(FieldBuilderCalls, TheWorkspaceReadAsksForTheGlobalWorkspaceOfTheEntity) {
@@ -61,7 +41,7 @@ TEST_F(FieldBuilderCalls, AFailedReadLeavesAnEmptyReadyListAndSaysWhy) {
     EXPECT_FALSE(controller->loading());
     EXPECT_TRUE(controller->fields().isEmpty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, BuilderMessageKind::error);
+    EXPECT_EQ(messages[0].kind, BuilderMessageKind::error);
     EXPECT_TRUE(lastMessage().startsWith("تعذر تحميل مساحة العمل: ")) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().contains("boom")) << lastMessage().toStdString();
     // Nothing retries; what is added afterwards still saves.
@@ -91,7 +71,7 @@ TEST_F(FieldBuilderCalls, ADraftCarriesTheChangedOwnFieldsThenTheDeletionsAndCle
     EXPECT_EQ(expected[1]["configuration_json"], (Json{{"options", {"x", "y"}}}));
     EXPECT_EQ(expected[0]["validation_rules_json"], (Json{{"min", 2.5}}));
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back().first, BuilderMessageKind::success);
+    EXPECT_EQ(messages.back().kind, BuilderMessageKind::success);
     EXPECT_EQ(lastMessage(), "تم حفظ المسودة. الحقول المنشورة لم تتغير بعد.");
     // Everything counts as saved, the inherited move too; the list is not read again.
     for (const BuilderField& field : controller->fields()) EXPECT_FALSE(field.dirty) << field.attributeCode.toStdString();
@@ -139,7 +119,7 @@ TEST_F(FieldBuilderCalls, AFailedSaveKeepsTheChangesForTheNextTry) {
         .replySequence({ScriptedResponse::json(500, kServerError), ScriptedResponse::json(200, envelope(nullptr))});
 
     EXPECT_FALSE(runTask(controller->saveDraft()));
-    EXPECT_EQ(messages.back().first, BuilderMessageKind::error);
+    EXPECT_EQ(messages.back().kind, BuilderMessageKind::error);
     EXPECT_TRUE(lastMessage().startsWith("تعذر حفظ المسودة: ")) << lastMessage().toStdString();
     EXPECT_TRUE(controller->fields()[0].dirty);
     EXPECT_EQ(controller->deletedCodes(), QStringList{"gone"});
@@ -241,7 +221,7 @@ TEST_F(FieldBuilderCalls, AFailedPublishKeepsTheSavedDraftAndTheScreen) {
     QSignalSpy closing(controller.get(), &FieldBuilderController::closeRequested);
     runTask(controller->publish());
     EXPECT_EQ(closing.size(), 0);
-    EXPECT_EQ(messages.back().first, BuilderMessageKind::error);
+    EXPECT_EQ(messages.back().kind, BuilderMessageKind::error);
     EXPECT_TRUE(lastMessage().startsWith("تعذر نشر الإصدار: ")) << lastMessage().toStdString();
     EXPECT_FALSE(controller->saving());
     EXPECT_TRUE(controller->editable());

@@ -13,41 +13,17 @@ namespace {
 using namespace testing_support;
 using nuvra::testing::runTask;
 
-struct Message {
-    BuilderMessageKind kind;
-    QString text;
-};
-
-class FieldBuilderState : public ::testing::Test {
+class FieldBuilderState : public BuilderControllerTest {
 protected:
-    FieldBuilderController& load(Json definitions) {
-        server.served = std::move(definitions);
-        controller = std::make_unique<FieldBuilderController>(server.service(), QStringLiteral("facility"), steppingClock());
-        QObject::connect(controller.get(), &FieldBuilderController::message,
-                         [this](BuilderMessageKind kind, const QString& text) {
-                             messages.push_back({kind, text});
-                         });
-        runTask(controller->loadWorkspace());
-        return *controller;
-    }
     QString selectedCode() const {
         const BuilderField* field = controller->selectedField();
         return field ? field->attributeCode : QString();
-    }
-    void selectCode(const QString& code) {
-        for (const BuilderField& field : controller->fields()) {
-            if (field.attributeCode == code) controller->select(field.id);
-        }
     }
     QList<bool> flags(bool BuilderField::*member) const {
         QList<bool> out;
         for (const BuilderField& field : controller->fields()) out << field.*member;
         return out;
     }
-
-    BuilderBackend server;
-    std::unique_ptr<FieldBuilderController> controller;
-    std::vector<Message> messages;
 };
 
 TEST_F(FieldBuilderState, TheLoadSplitsOwnFromInheritedAndSelectsTheFirstField) {

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,10 +79,42 @@ struct Running {
     QCoro::Task<> runner;
 };
 
+struct BuilderMessage {
+    BuilderMessageKind kind;
+    QString text;
+};
+
+// A controller for "facility" over the loopback back end, read once per
+// load(), with the messages it gave.
+class BuilderControllerTest : public ::testing::Test {
+protected:
+    FieldBuilderController& load(Json definitions);
+    void selectCode(const QString& code) {
+        for (const BuilderField& field : controller->fields()) {
+            if (field.attributeCode == code) controller->select(field.id);
+        }
+    }
+    QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
+
+    BuilderBackend server;
+    std::unique_ptr<FieldBuilderController> controller;
+    std::vector<BuilderMessage> messages;
+};
+
 // Microseconds that go up by one at each reading.
 inline FieldBuilderController::MicrosecondClock steppingClock(qint64 start = 1000) {
     auto now = std::make_shared<qint64>(start);
     return [now] { return (*now)++; };
+}
+
+inline FieldBuilderController& BuilderControllerTest::load(Json definitions) {
+    server.served = std::move(definitions);
+    controller = std::make_unique<FieldBuilderController>(server.service(), QStringLiteral("facility"), steppingClock());
+    QObject::connect(controller.get(), &FieldBuilderController::message, [this](BuilderMessageKind kind, const QString& text) {
+        messages.push_back({kind, text});
+    });
+    nuvra::testing::runTask(controller->loadWorkspace());
+    return *controller;
 }
 
 }  // namespace nuvra::metadata::builder::testing_support
