@@ -242,6 +242,19 @@ TEST_F(FieldBuilderState, DuplicateOwnCodesStopTheSaveByExactText) {
     }
 }
 
+TEST_F(FieldBuilderState, OptionsThatAreNotTextsAreKeptUntilTheOptionsInputIsEdited) {
+    Json odd = definition("odd");
+    odd["data_type"] = "SELECT";
+    odd["configuration_json"] = {{"options", {{{"value", "a"}}}}, {"placeholder", "p"}};
+    load(Json::array({odd}));
+    EXPECT_EQ(inputText(*controller->selectedField(), FieldInput::options), "");
+    controller->change([](BuilderField& f) { applyInputText(f, FieldInput::englishName, "Odd"); });
+    controller->change([](BuilderField& f) { f.type = DynamicFieldType::multiSelect; });
+    EXPECT_EQ(controller->draftPayload()[0]["configuration_json"], odd["configuration_json"]);
+    controller->change([](BuilderField& f) { applyInputText(f, FieldInput::options, "x"); });
+    EXPECT_EQ(controller->draftPayload()[0]["configuration_json"], (Json{{"options", {"x"}}, {"placeholder", "p"}}));
+}
+
 TEST_F(FieldBuilderState, EditsWithoutASelectionDoNothing) {
     load(Json::array());
     controller->change([](BuilderField& f) { f.attributeCode = "X"; });
