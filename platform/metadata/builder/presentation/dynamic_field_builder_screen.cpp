@@ -10,9 +10,8 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/flow_layout.h"
-#include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/metadata/builder/presentation/builder_panel.h"
 #include "platform/metadata/builder/presentation/field_builder_canvas.h"
 #include "platform/metadata/builder/presentation/field_builder_design_workspace.h"
 #include "platform/metadata/builder/presentation/field_builder_inspector.h"
@@ -101,7 +100,6 @@ DynamicFieldBuilderScreen::DynamicFieldBuilderScreen(std::shared_ptr<DynamicAttr
 DynamicFieldBuilderScreen::~DynamicFieldBuilderScreen() = default;
 
 QWidget* DynamicFieldBuilderScreen::buildAppBar() {
-    const design::ControlTheme theme = design::controlThemeFor(this);
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("builder_app_bar"));
     auto* row = new QHBoxLayout(bar);
@@ -115,9 +113,8 @@ QWidget* DynamicFieldBuilderScreen::buildAppBar() {
                                              bar);
     back->setObjectName(QStringLiteral("builder_back"));
     row->addWidget(back);
-    titleLabel_ = design::makePlainLabel({}, bar);
+    titleLabel_ = lookLabel({}, TextLook::appTitle, bar);
     titleLabel_->setObjectName(QStringLiteral("builder_title"));
-    design::applyLabelStyle(titleLabel_, design::themeFont(theme, theme.type.titleLarge, 600), theme.onSurface);
     titleLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(titleLabel_, 1);
     modeSwitch_ = new design::NuvraIconButton({}, bar);
@@ -137,19 +134,15 @@ QWidget* DynamicFieldBuilderScreen::buildContextBar() {
     auto* content = new QWidget;
     auto* flow = new design::FlowLayout(content, int(theme.spacing.md), int(theme.spacing.sm));
     flow->setCentredAcross(true);
-    auto* icon = new design::IconView(content);
-    icon->setIcon(QStringLiteral("account_tree"), 22, theme.primary);
-    flow->addWidget(icon);
-    target_ = design::makePlainLabel({}, content);
+    flow->addWidget(primaryIcon(QStringLiteral("account_tree"), 22, content));
+    target_ = lookLabel({}, TextLook::title, content);
     target_->setObjectName(QStringLiteral("builder_target"));
-    design::applyLabelStyle(target_, design::themeFont(theme, theme.type.titleSmall, 700), theme.onSurface);
     flow->addWidget(target_);
     scope_ = new design::NuvraBadge({}, design::NuvraBadgeVariant::info, content);
     scope_->setObjectName(QStringLiteral("builder_scope_badge"));
     flow->addWidget(scope_);
-    hint_ = design::makePlainLabel({}, content);
+    hint_ = lookLabel({}, TextLook::caption, content);
     hint_->setObjectName(QStringLiteral("builder_hint"));
-    design::applyLabelStyle(hint_, design::themeFont(theme, theme.type.bodySmall), theme.onSurfaceVariant.value_or(theme.muted));
     flow->addWidget(hint_);
     design::NuvraCardParams params;
     params.style.variant = design::NuvraCardVariant::raised;

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -423,6 +424,22 @@ TEST_F(FieldBuilderScreen, ThePreviewDrawsEachKindAsTheRendererDoes) {
     QCoreApplication::processEvents();
     EXPECT_NE(shown("builder_design_workspace"), nullptr);
     EXPECT_EQ(inputText(FieldInput::code), "visit");
+}
+
+TEST_F(FieldBuilderScreen, ATurnToTheDarkThemeRestylesTheScreenInPlace) {
+    open(Json::array({definition("a")}));
+    auto* title = shown<QLabel>("builder_title");
+    const QColor light = title->palette().color(QPalette::WindowText);
+    const design::ControlTheme dark = design::ControlTheme::builtInDark();
+    ASSERT_NE(light, dark.onSurface);
+    design::setControlThemeSource([dark](const QWidget*) { return dark; });
+    design::notifyControlThemeChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), dark.onSurface);
+    EXPECT_EQ(shown<QLabel>("builder_target")->palette().color(QPalette::WindowText), dark.onSurface);
+    EXPECT_EQ(card(0)->titleLabel()->palette().color(QPalette::WindowText), dark.primary);  // selected
+    design::setControlThemeSource({});
+    design::notifyControlThemeChanged();
 }
 
 TEST_F(FieldBuilderScreen, ScreenshotsOfDesignNarrowAndPreviewInBothDirections) {

@@ -2,9 +2,6 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
-#include "platform/design_system/support/control_theme.h"
-#include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/themed_divider.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
@@ -28,7 +25,6 @@ enum Body { emptyBody, listBody };
 
 FieldBuilderCanvas::FieldBuilderCanvas(FieldBuilderController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
-    const design::ControlTheme theme = design::controlThemeFor(parent ? parent : this);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     auto* header = new QHBoxLayout;
@@ -44,18 +40,13 @@ FieldBuilderCanvas::FieldBuilderCanvas(FieldBuilderController& controller, QWidg
     auto* empty = new QWidget(body_);
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch(1);
-    auto* icon = new design::IconView(empty);
-    icon->setIcon(QStringLiteral("note_add"), 48, theme.primary);
-    emptyColumn->addWidget(icon, 0, Qt::AlignHCenter);
-    emptyTitle_ = design::makePlainLabel({}, empty);
+    emptyColumn->addWidget(primaryIcon(QStringLiteral("note_add"), 48, empty), 0, Qt::AlignHCenter);
+    emptyTitle_ = lookLabel({}, TextLook::title, empty);
     emptyTitle_->setObjectName(QStringLiteral("builder_canvas_empty_title"));
-    design::applyLabelStyle(emptyTitle_, design::themeFont(theme, theme.type.titleSmall, 700), theme.onSurface);
     emptyColumn->addWidget(emptyTitle_, 0, Qt::AlignHCenter);
-    emptyHint_ = design::makePlainLabel({}, empty);
+    emptyHint_ = lookLabel({}, TextLook::mutedBody, empty);
     emptyHint_->setWordWrap(true);
     emptyHint_->setAlignment(Qt::AlignCenter);
-    design::applyLabelStyle(emptyHint_, design::themeFont(theme, theme.type.bodyMedium),
-                            theme.onSurfaceVariant.value_or(theme.muted));
     emptyColumn->addWidget(emptyHint_);
     addFirst_ = new design::NuvraButton({}, empty);
     addFirst_->setObjectName(QStringLiteral("builder_canvas_add"));

@@ -6,8 +6,6 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
-#include "platform/design_system/support/control_theme.h"
-#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/themed_divider.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
 
@@ -45,13 +43,11 @@ QString inputName(FieldInput which) {
 
 FieldBuilderInspector::FieldBuilderInspector(FieldBuilderController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
-    const design::ControlTheme theme = design::controlThemeFor(parent ? parent : this);
     pages_ = new QStackedWidget;
-    QLabel* none = design::makePlainLabel(QStringLiteral("اختر حقلاً لتعديل خصائصه."), pages_);
+    QLabel* none = lookLabel(QStringLiteral("اختر حقلاً لتعديل خصائصه."), TextLook::mutedBody, pages_);
     none->setObjectName(QStringLiteral("builder_inspector_empty"));
     none->setAlignment(Qt::AlignCenter);
     none->setWordWrap(true);
-    design::applyLabelStyle(none, design::themeFont(theme, theme.type.bodyMedium), theme.onSurfaceVariant.value_or(theme.muted));
     pages_->addWidget(none);
     pages_->addWidget(panelScroll(buildForm(), pages_));
     auto* outer = new QVBoxLayout(this);
@@ -96,7 +92,7 @@ QWidget* FieldBuilderInspector::buildForm() {
     column->addWidget(type_);
     column->addWidget(addInput(FieldInput::category, QStringLiteral("القسم (Category)"), form));
     auto* requiredRow = new QHBoxLayout;
-    QLabel* requiredLabel = design::makePlainLabel(QStringLiteral("حقل مطلوب"), form);
+    QLabel* requiredLabel = lookLabel(QStringLiteral("حقل مطلوب"), TextLook::body, form);
     requiredRow->addWidget(requiredLabel, 1);
     required_ = new design::NuvraSwitch(form);
     required_->setObjectName(QStringLiteral("builder_input_required"));

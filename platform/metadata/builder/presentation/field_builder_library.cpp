@@ -1,8 +1,6 @@
 #include "platform/metadata/builder/presentation/field_builder_library.h"
 
 #include "platform/design_system/support/control_theme.h"
-#include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/themed_divider.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
@@ -41,17 +39,13 @@ public:
         setObjectName(QStringLiteral("builder_library_") + apiName(entry.type));
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        const design::ControlTheme theme = design::controlThemeFor(parent);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(8, 6, 8, 6);
-        auto* icon = new design::IconView(this);
-        icon->setIcon(QString::fromLatin1(entry.icon), 20, theme.primary);
+        auto* icon = primaryIcon(QString::fromLatin1(entry.icon), 20, this);
         row->addWidget(icon);
-        label = design::makePlainLabel({}, this);
-        design::applyLabelStyle(label, design::themeFont(theme, theme.type.bodyMedium), theme.onSurface);
+        label = lookLabel({}, TextLook::body, this);
         row->addWidget(label, 1);
-        auto* add = new design::IconView(this);
-        add->setIcon(QStringLiteral("add_circle_outline"), 20, theme.primary);
+        auto* add = primaryIcon(QStringLiteral("add_circle_outline"), 20, this);
         row->addWidget(add);
         for (QWidget* child : {static_cast<QWidget*>(icon), static_cast<QWidget*>(label), static_cast<QWidget*>(add)}) {
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
