@@ -2,12 +2,18 @@
 // back end: the administrator adds a facility attribute in the catalog, saves
 // and publishes it, sees it counted as published after the reload, types into
 // the live form, then removes it, saves, and it stays gone after a refresh.
+// Then the field builder, opened from the studio's header, adds a select
+// field with two options, saves and publishes it; the builder closes and the
+// studio, reading the workspace again, shows the field as published.
 
 #include "apps/e2e/road_fixture.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -122,6 +128,58 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
     EXPECT_EQ(catalogRow(kCode, 1s), nullptr);
     EXPECT_EQ(metric("metric_total"), QStringLiteral("6"));
     screenshot("05_removed");
+
+    // The field builder over the studio: the facility workspace, own fields and the inherited one.
+    waitFor<QAbstractButton>("studio_open_field_builder")->click();
+    QPointer<QWidget> builder = waitFor("DynamicFieldBuilderScreen");
+    ASSERT_NE(builder, nullptr);
+    auto* canvas = waitFor<QListView>("builder_canvas_list");
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return canvas->model()->rowCount() == 6; }, 15s)) << canvas->model()->rowCount();
+    waitFor<QAbstractButton>("builder_library_SELECT")->click();
+    ASSERT_TRUE(waitUntil([&] { return canvas->model()->rowCount() == 7; }, 5s));
+    type(waitFor("builder_input_code"), QStringLiteral("road_gate"));
+    type(waitFor("builder_input_name_en"), QStringLiteral("Road Gate"));
+    auto* options = waitFor("builder_input_options")->findChild<QPlainTextEdit*>();
+    ASSERT_NE(options, nullptr);
+    options->setFocus();
+    options->selectAll();
+    QTest::keyClicks(options, QStringLiteral("East"));
+    QTest::keyClick(options, Qt::Key_Return);
+    QTest::keyClicks(options, QStringLiteral("West"));
+    screenshot("06_field_builder");
+
+    // Saved: the new card loses its draft badge.
+    const auto newCard = [&] {
+        QWidget* card = canvas->indexWidget(canvas->model()->index(6, 0));
+        return card ? card->findChild<nuvra::design::NuvraBadge*>(QStringLiteral("builder_badge_draft")) : nullptr;
+    };
+    ASSERT_NE(newCard(), nullptr);
+    EXPECT_TRUE(newCard()->isVisible());
+    waitFor<QAbstractButton>("builder_save_draft")->click();
+    ASSERT_TRUE(waitUntil([&] { return newCard() && !newCard()->isVisible(); }, 15s));
+
+    // Published: the builder closes and the studio reads its workspace again.
+    waitFor<QAbstractButton>("builder_publish")->click();
+    ASSERT_TRUE(waitUntil([&] { return builder.isNull(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return metric("metric_total") == u"7"; }, 20s)) << metric("metric_total").toStdString();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(metric("metric_published"), QStringLiteral("7"));
+    EXPECT_EQ(metric("metric_drafts"), QStringLiteral("0"));
+    QWidget* gate = catalogRow(QStringLiteral("ROAD_GATE"));
+    ASSERT_NE(gate, nullptr);
+    screenshot("07_published_from_builder");
+
+    // The live form offers its two options.
+    selectTab(2);
+    auto* live = waitFor("playground_form");
+    ASSERT_NE(live, nullptr);
+    bool offered = false;
+    for (auto* choice : live->findChildren<nuvra::design::DropdownView*>()) {
+        offered = offered || choice->viewParams().optionLabels == QStringList{QStringLiteral("East"), QStringLiteral("West")};
+    }
+    EXPECT_TRUE(offered);
+    screenshot("08_builder_field_live");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "modules/enterprise_admin/theme/theme_studio_registrar.h"
 #include "platform/logging/nuvra_logger.h"
+#include "platform/metadata/builder/presentation/dynamic_field_builder_screen.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/module_route_registry.h"
@@ -33,7 +34,7 @@ struct ScreenRow {
     const char* titleAr;
     const char* titleEn;
     const char* route;
-    const char* pageId;  // the page registry entry the screen builds
+    const char* pageId;  // the page registry entry the screen builds, unless it has a view of its own
 };
 
 const std::vector<ScreenRow>& screenRows() {
@@ -93,6 +94,17 @@ ViewBuilder registryPage(const QString& pageId) {
         empty->setFixedSize(0, 0);
         return empty;
     };
+}
+
+// The field builder of the facility attributes, pushed as a page.
+QWidget* facilityFieldBuilder(QWidget*) {
+    return new metadata::builder::DynamicFieldBuilderScreen(QStringLiteral("facility"), QStringLiteral("Facility Attributes"));
+}
+
+// The builder a screen contract gets: its own view, else the page registry's.
+ViewBuilder screenBuilder(const ScreenRow& row) {
+    if (qstrcmp(row.code, "EA_METADATA_STUDIO") == 0) return &facilityFieldBuilder;
+    return registryPage(QString::fromLatin1(row.pageId));
 }
 
 EnterpriseAdminShell* newFrame() { return new EnterpriseAdminShell(EnterpriseAdminShellParams{}); }
@@ -179,7 +191,7 @@ void EnterpriseAdminOnboarding::registerScreens() {
                               QString::fromUtf8(row.titleAr),
                               QString::fromUtf8(row.titleEn),
                               QString::fromLatin1(row.route),
-                              registryPage(QString::fromLatin1(row.pageId))};
+                              screenBuilder(row)};
         NuvraApplicationSDK::registerScreen(screen);
     }
 }

@@ -1,13 +1,18 @@
 // The metadata studio reached as each demo account would, through the
 // frame's sidebar, against the stand-in back end as its own process: the
-// administrator opens it from the studios group; the laboratory technician
-// gets the denial view, and the back end refuses the technician's draft.
+// administrator opens it from the studios group and the field builder from
+// its header; the laboratory technician gets the denial view, and the back
+// end refuses the technician's draft.
 
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "platform/errors/nuvra_api_exception.h"
+#include "platform/metadata/builder/presentation/dynamic_field_builder_screen.h"
 #include "platform/metadata/studio/presentation/dynamic_forms_studio_page.h"
 #include "platform/navigation/page_registry.h"
+#include "platform/routing/service/platform_routing_service.h"
+
+#include <QCoro/QCoroTimer>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -18,6 +23,7 @@ namespace nuvra {
 namespace {
 
 using enterprise_reach::visibleButton;
+using metadata::builder::DynamicFieldBuilderScreen;
 using metadata::studio::DynamicFormsStudioPage;
 using testing::waitUntil;
 
@@ -25,6 +31,22 @@ const QString kMetadataEntry = QStringLiteral("enterpriseNav:enterprise.studios.
 
 class MetadataStudioReach : public enterprise_reach::StandInProcessTest {
 protected:
+    void SetUp() override {
+        StandInProcessTest::SetUp();
+        // Full pages are shown on their own and count as closed once gone.
+        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
+            pushed = page;
+            page->resize(1440, 900);
+            page->show();
+            const QPointer<QWidget> open(page);
+            while (open) co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+        });
+    }
+    void TearDown() override {
+        delete pushed.data();
+        PlatformRoutingService::setFullPagePusher({});
+        StandInProcessTest::TearDown();
+    }
     static bool frameReady(EnterpriseAdminShell& frame) {
         frame.resize(1440, 900);
         frame.show();
@@ -36,6 +58,8 @@ protected:
         }
         return nullptr;
     }
+
+    QPointer<QWidget> pushed;
 };
 
 TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
@@ -57,6 +81,48 @@ TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
     EXPECT_TRUE(page->state().fields.last().inherited);
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("metric_inherited"))->text(), QStringLiteral("1"));
     EXPECT_EQ(page->state().entities.size(), 10);
+}
+
+TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAttributes) {
+    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    if (HasFatalFailure()) return;
+    enterprise_test::useLanguage(QStringLiteral("ar"));
+    // The screen contract itself builds the field builder.
+    std::unique_ptr<QWidget> built(ScreenRuntimeRegistry::buildScreenWidget(nullptr, QStringLiteral("EA_METADATA_STUDIO")));
+    auto* contract = qobject_cast<DynamicFieldBuilderScreen*>(built.get());
+    ASSERT_NE(contract, nullptr);
+    EXPECT_EQ(contract->controller().entityType(), QStringLiteral("facility"));
+    ASSERT_TRUE(waitUntil([&] { return !contract->controller().loading(); }, std::chrono::seconds(10)));
+    built.reset();
+
+    EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
+    ASSERT_TRUE(frameReady(frame));
+    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kMetadataEntry));
+    visibleButton(&frame, kMetadataEntry)->click();
+    DynamicFormsStudioPage* page = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (page = shownPage(frame)) != nullptr && !page->state().loading; }, std::chrono::seconds(10)));
+    QAbstractButton* open = visibleButton(page, QStringLiteral("studio_open_field_builder"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->toolTip(),
+              page->isRightToLeft() ? QStringLiteral("مصمم حقول المنشآت") : QStringLiteral("Facility Attributes"));
+    open->click();
+    DynamicFieldBuilderScreen* screen = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (screen = qobject_cast<DynamicFieldBuilderScreen*>(pushed.data())) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return !screen->controller().loading(); }, std::chrono::seconds(10)));
+    // The facility workspace at the global scope: its own five, then the tenant's one as inherited.
+    const auto& fields = screen->controller().fields();
+    ASSERT_EQ(fields.size(), 6);
+    EXPECT_TRUE(fields.last().inherited);
+    EXPECT_FALSE(fields.first().inherited);
+    EXPECT_EQ(screen->controller().selectedIndex(), 0);
+    enterprise_reach::shoot(screen, QStringLiteral("metadata/builder"), QStringLiteral("reach_from_studio"));
+
+    // Closed through its own back: the page goes, the studio stays as it was.
+    delete screen;
+    EXPECT_TRUE(pushed.isNull());
+    EXPECT_EQ(shownPage(frame), page);
+    EXPECT_EQ(page->state().fields.size(), 6);
 }
 
 TEST_F(MetadataStudioReach, TheTechnicianIsDeniedTheStudioAndItsDrafts) {

@@ -3,6 +3,7 @@
 #include "platform/common/numbers.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/themed_divider.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -71,16 +72,6 @@ QLabel* chip(const QString& text, const char* name, const QColor& color, double 
     return label;
 }
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, design::controlThemeFor(parent).outlineVariant);
-    line->setPalette(palette);
-    return line;
-}
-
 QLabel* circledIcon(const QString& name, const QColor& color, QWidget* parent) {
     QLabel* icon = views::icon(name, 20, color, parent);
     icon->setFixedSize(36, 36);
@@ -136,7 +127,7 @@ DynamicLivePreviewPanel::DynamicLivePreviewPanel(QWidget* parent) : DynamicBuild
     description_->setObjectName(QStringLiteral("previewDescription"));
     description_->setWordWrap(true);
     column->addWidget(description_);
-    column->addWidget(divider(this));
+    column->addWidget(design::themedDivider(this));
 
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
@@ -226,7 +217,7 @@ void DynamicLivePreviewPanel::rebuildRows() {
 
     const auto loose = live_preview::formulasWithoutField(formulas_, definition_.fields);
     if (!loose.isEmpty()) {
-        column->addWidget(divider(body));
+        column->addWidget(design::themedDivider(body));
         auto* heading = new QHBoxLayout();
         heading->addWidget(views::icon(QStringLiteral("calculate"), 20, theme.primary, body));
         QLabel* title = views::label(views::text("liveCalculatedFieldsTitle"), body, true, theme.primary);

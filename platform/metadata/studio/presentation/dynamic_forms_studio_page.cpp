@@ -1,5 +1,6 @@
 #include "platform/metadata/studio/presentation/dynamic_forms_studio_page.h"
 
+#include "core/workspace/screen_runtime_registry.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -12,6 +13,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/metadata/builder/presentation/dynamic_field_builder_screen.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
 #include "platform/metadata/studio/presentation/forms_studio_bindings_tab.h"
 #include "platform/metadata/studio/presentation/forms_studio_builder_tab.h"
@@ -19,6 +21,7 @@
 #include "platform/metadata/studio/presentation/forms_studio_field_dialog.h"
 #include "platform/metadata/studio/presentation/forms_studio_playground_tab.h"
 #include "platform/metadata/studio/presentation/forms_studio_widgets.h"
+#include "platform/routing/service/platform_routing_service.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -203,6 +206,12 @@ QWidget* DynamicFormsStudioPage::buildHeader() {
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     top->addLayout(titles, 1);
+    auto* fieldBuilder = new design::NuvraIconButton(
+        {QStringLiteral("schema"), pick(rtl, QStringLiteral("مصمم حقول المنشآت"), QStringLiteral("Facility Attributes")),
+         [this] { fireAndForget(openFieldBuilder(), QStringLiteral("forms studio field builder")); }},
+        content);
+    fieldBuilder->setObjectName(QStringLiteral("studio_open_field_builder"));
+    top->addWidget(fieldBuilder);
     saveButton_ = new design::NuvraButton({}, content);
     saveButton_->setObjectName(QStringLiteral("forms_studio_save_draft"));
     top->addWidget(saveButton_);
@@ -476,6 +485,21 @@ QCoro::Task<> DynamicFormsStudioPage::publishWorkspace() {
     design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
                                 pick(rtl, QStringLiteral("تم اعتماد ونشر النموذج الديناميكي بنجاح"),
                                      QStringLiteral("Dynamic form published successfully")));
+    auto reloading = loadWorkspace();
+    co_await std::move(reloading);
+}
+
+QCoro::Task<> DynamicFormsStudioPage::openFieldBuilder() {
+    QWidget* page = ScreenRuntimeRegistry::buildScreenWidget(this, QStringLiteral("EA_METADATA_STUDIO"));
+    const auto published = std::make_shared<bool>(false);
+    if (auto* fieldBuilder = qobject_cast<builder::DynamicFieldBuilderScreen*>(page)) {
+        connect(fieldBuilder, &builder::DynamicFieldBuilderScreen::finished, this,
+                [published](bool result) { *published = result; });
+    }
+    QPointer<DynamicFormsStudioPage> self(this);
+    auto pushing = PlatformRoutingService::pushPage(this, page);
+    co_await std::move(pushing);
+    if (!self || !*published) co_return;
     auto reloading = loadWorkspace();
     co_await std::move(reloading);
 }

@@ -54,6 +54,9 @@ public:
     QCoro::Task<> publishWorkspace();
     void addNewField();
     void editField(const QString& id);
+    // The field builder as a page over the window; a publish there reloads
+    // the workspace once the page has closed.
+    QCoro::Task<> openFieldBuilder();
 
 protected:
     void changeEvent(QEvent* event) override;

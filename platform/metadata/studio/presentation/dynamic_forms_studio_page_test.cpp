@@ -1,5 +1,9 @@
 #include "platform/metadata/studio/presentation/dynamic_forms_studio_page.h"
 
+#include "core/workspace/screen_runtime_registry.h"
+#include "platform/metadata/builder/presentation/dynamic_field_builder_screen.h"
+#include "platform/routing/service/platform_routing_service.h"
+
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -430,6 +435,77 @@ TEST_F(FormsStudioPage, EveryTabAndTheDialogInArabicAndEnglish) {
         EXPECT_FALSE(nuvra::testing::saveScreenshot(d, QStringLiteral("metadata/studio"), language + "_dialog").isNull());
         d->reject();
         QTest::qWait(20);
+    }
+}
+
+// The header's field builder: the screen contract's view pushed as a page;
+// only a publish there makes the studio read its workspace again.
+class StudioFieldBuilder : public FormsStudioPage {
+protected:
+    void SetUp() override {
+        FormsStudioPage::SetUp();
+        ScreenRuntimeRegistry::resetForTesting();
+        ScreenRuntimeRegistry::registerScreen(
+            ScreenContract{QStringLiteral("EA_METADATA_STUDIO"),
+                           QStringLiteral("enterprise_admin"),
+                           QStringLiteral("eaNavMetadataStudio"),
+                           {},
+                           {},
+                           QStringLiteral("/enterprise/studios/metadata"),
+                           [this](QWidget*) -> QWidget* {
+                               return new builder::DynamicFieldBuilderScreen(
+                                   std::make_shared<DynamicAttributesPlatformService>(
+                                       std::make_shared<Repository>(nuvra::testing::clientOn(backend.baseUrl()))),
+                                   QStringLiteral("facility"), QStringLiteral("Facility Attributes"), {});
+                           }});
+        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* pushedPage) -> QCoro::Task<> {
+            pushed = pushedPage;
+            pushedPage->show();
+            // Closed once gone, as in the page host.
+            const QPointer<QWidget> open(pushedPage);
+            while (open) co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+        });
+    }
+    void TearDown() override {
+        delete pushed.data();
+        PlatformRoutingService::setFullPagePusher({});
+        ScreenRuntimeRegistry::resetForTesting();
+        FormsStudioPage::TearDown();
+    }
+    builder::DynamicFieldBuilderScreen* openBuilder() {
+        press("studio_open_field_builder");
+        builder::DynamicFieldBuilderScreen* screen = nullptr;
+        waitUntil([&] { return (screen = qobject_cast<builder::DynamicFieldBuilderScreen*>(pushed.data())) != nullptr; });
+        if (screen) waitUntil([&] { return !screen->controller().loading(); });
+        return screen;
+    }
+
+    QPointer<QWidget> pushed;
+};
+
+TEST_F(StudioFieldBuilder, APublishThereReloadsTheStudioOnceThePageHasClosed) {
+    for (const bool rtl : {false, true}) {
+        open(rtl);
+        auto* button = shown<QAbstractButton>("studio_open_field_builder");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), rtl ? QStringLiteral("مصمم حقول المنشآت") : QStringLiteral("Facility Attributes"));
+        const int before = workspaceReads();
+        builder::DynamicFieldBuilderScreen* screen = openBuilder();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->controller().fields().size(), 2);
+        // Closed without publishing: nothing is read again.
+        delete screen;
+        QTest::qWait(50);
+        EXPECT_EQ(workspaceReads(), before + 1);
+
+        screen = openBuilder();
+        ASSERT_NE(screen, nullptr);
+        screen->controller().add(DynamicFieldType::text);
+        screen->findChild<QAbstractButton*>(QStringLiteral("builder_publish"))->click();
+        ASSERT_TRUE(waitUntil([&] { return pushed.isNull(); }));
+        ASSERT_TRUE(waitUntil([&] { return workspaceReads() == before + 3 && settled(); }));
+        EXPECT_EQ(drafts().size(), size_t(rtl ? 2 : 1));
+        EXPECT_EQ(backend.requestsTo("POST", Repository::kPublishPath).back().json()["target_entity_type"], "facility");
     }
 }
 

@@ -1,0 +1,42 @@
+#include "platform/metadata/builder/presentation/field_builder_preview_view.h"
+
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/metadata/forms/metadata_form_engine.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace nuvra::metadata::builder {
+
+FieldBuilderPreviewView::FieldBuilderPreviewView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("builder_preview"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    auto* pageColumn = new QVBoxLayout(page);
+    auto* formHolder = new QWidget;
+    cardColumn_ = new QVBoxLayout(formHolder);
+    cardColumn_->setContentsMargins(0, 0, 0, 0);
+    design::NuvraCardParams params;
+    params.style.variant = design::NuvraCardVariant::raised;
+    auto* card = new design::NuvraCard(formHolder, params, page);
+    card->setObjectName(QStringLiteral("builder_preview_card"));
+    pageColumn->addWidget(card);
+    pageColumn->addStretch(1);
+    scroll->setWidget(page);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
+
+void FieldBuilderPreviewView::render(const MetadataEntitySchema& schema) {
+    if (shown_ == schema && form_) return;
+    shown_ = schema;
+    delete form_.data();
+    form_ = new MetadataFormRenderer(schema, {}, [](const QString&, const QVariant&) {});
+    form_->setObjectName(QStringLiteral("builder_preview_form"));
+    cardColumn_->addWidget(form_);
+}
+
+}  // namespace nuvra::metadata::builder
