@@ -5,11 +5,13 @@
 #include "modules/education/attendance/department_runtime.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/identity/platform_identity_runtime.h"
 
 #include <QCoro/QCoroTask>
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace nuvra::attendance {
 
@@ -34,6 +36,15 @@ inline QCoro::Task<std::shared_ptr<DepartmentRuntime>> ensureRuntimeInto(Departm
         failure = std::current_exception();
     }
     co_return std::shared_ptr<DepartmentRuntime>();
+}
+
+// The page's facility: the one given, else the current context's execution
+// location's ("" when it has none), none without a context.
+inline std::optional<QString> facilityOrContext(const std::optional<QString>& given) {
+    if (given) return given;
+    const std::optional<RuntimeContext>& context = PlatformIdentityRuntime::instance().currentContext();
+    if (!context) return std::nullopt;
+    return context->execution.facilityId;
 }
 
 // A failed write's toast: the failure's education text.
