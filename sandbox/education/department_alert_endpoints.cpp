@@ -3,6 +3,7 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_governance_endpoints.h"
+#include "sandbox/education/department_request_fields.h"
 #include "sandbox/education/section_tallies.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -31,16 +32,8 @@ struct AlertFilter {
 AlertFilter alertFilterOf(const SandboxRequest& request) {
     AlertFilter filter;
     filter.termId = request.queryValue(QStringLiteral("term_id")).value_or(QString()).trimmed();
-    if (const std::optional<QString> stage = request.queryValue(QStringLiteral("stage")); stage && !stage->isEmpty()) {
-        bool ok = false;
-        const int value = stage->toInt(&ok);
-        if (!ok || value < 1 || value > 6)
-            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("stage must be 1 to 6."));
-        filter.stage = value;
-    }
-    filter.studyType = request.queryValue(QStringLiteral("study_type")).value_or(QString()).trimmed().toUpper();
-    if (!filter.studyType.isEmpty() && filter.studyType != u"MORNING" && filter.studyType != u"EVENING")
-        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("study_type must be MORNING or EVENING."));
+    filter.stage = queryStage(request);
+    filter.studyType = queryStudyType(request);
     return filter;
 }
 

@@ -49,26 +49,20 @@ QCoro::Task<> DepartmentAlertsPage::load() {
         emit settled();
         co_return;
     }
-    const quint64 generation = frame_->beginLoad();
     loading_ = true;
-    const QString facility = *facility_;
-    const AlertFilters filters = filters_;
-    std::exception_ptr failure;
-    QList<AbsenceAlertItem> alerts;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
-    std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
-    if (!self) co_return;
-    if (runtime) {
-        auto reading = runtime->service.facilityAlerts(facility, args_.termId, filters.stage, filters.studyType);
-        co_await awaitInto(reading, alerts, failure);
-    }
-    // Only the newest load applies: a slower answer for older filters is dropped.
-    if (!self || !frame_->isCurrent(generation)) co_return;
-    if (failure) {
-        error_ = failure;
+    auto reading = readThroughFrame<QList<AbsenceAlertItem>>(
+        this, frame_, runtimeSource_,
+        [facility = *facility_, term = args_.termId, filters = filters_](DepartmentService& service) {
+            return service.facilityAlerts(facility, term, filters.stage, filters.studyType);
+        });
+    FramedRead<QList<AbsenceAlertItem>> read = co_await std::move(reading);
+    // A slower answer for older filters is dropped.
+    if (!read.applies) co_return;
+    if (read.failure) {
+        error_ = read.failure;
     } else {
-        runtime_ = std::move(runtime);
-        alerts_ = std::move(alerts);
+        runtime_ = std::move(read.runtime);
+        alerts_ = std::move(read.value);
         error_ = nullptr;
     }
     loading_ = false;
@@ -118,15 +112,17 @@ void DepartmentAlertsPage::buildContent() {
     chips_->addChip(QStringLiteral("MORNING"), et("edu_acad_morning"));
     chips_->addChip(QStringLiteral("EVENING"), et("edu_acad_evening"));
     row->addWidget(chips_, 1);
-    export_ = new design::NuvraButton({.label = et("edu_export_excel"), .icon = QStringLiteral("download")});
+    const QString exportLabel = et("edu_export_excel");
+    export_ = new design::NuvraButton({.label = exportLabel, .icon = QStringLiteral("download")});
     export_->setObjectName(QStringLiteral("alerts_export"));
     row->addWidget(export_, 0, Qt::AlignTop);
     auto* filterCard = new design::NuvraCard(filters);
     filterCard->setObjectName(QStringLiteral("alerts_filters"));
     column->addWidget(filterCard);
 
-    auto* empty = new design::NuvraEmptyState(
-        {.title = et("edu_alerts_empty_title"), .message = et("edu_alerts_empty_desc"), .icon = QStringLiteral("verified")});
+    const QString emptyTitle = et("edu_alerts_empty_title");
+    const QString emptyMessage = et("edu_alerts_empty_desc");
+    auto* empty = new design::NuvraEmptyState({.title = emptyTitle, .message = emptyMessage, .icon = QStringLiteral("verified")});
     empty->setObjectName(QStringLiteral("alerts_empty"));
     empty_ = empty;
     column->addWidget(empty_);

@@ -62,23 +62,18 @@ QCoro::Task<> DepartmentClaimRequestsPage::load() {
         emit settled();
         co_return;
     }
-    const quint64 generation = frame_->beginLoad();
     loading_ = true;
-    std::exception_ptr failure;
-    FacilityClaimQueue queue;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
-    std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
-    if (!self) co_return;
-    if (runtime) {
-        auto reading = runtime->service.facilityClaimRequests(*facility_, status_);
-        co_await awaitInto(reading, queue, failure);
-    }
-    if (!self || !frame_->isCurrent(generation)) co_return;
-    if (failure) {
-        error_ = failure;
+    auto reading = readThroughFrame<FacilityClaimQueue>(this, frame_, runtimeSource_,
+                                                        [facility = *facility_, status = status_](DepartmentService& service) {
+                                                            return service.facilityClaimRequests(facility, status);
+                                                        });
+    FramedRead<FacilityClaimQueue> read = co_await std::move(reading);
+    if (!read.applies) co_return;
+    if (read.failure) {
+        error_ = read.failure;
     } else {
-        runtime_ = std::move(runtime);
-        queue_ = std::move(queue);
+        runtime_ = std::move(read.runtime);
+        queue_ = std::move(read.value);
         error_ = nullptr;
     }
     loading_ = false;
@@ -108,8 +103,9 @@ void DepartmentClaimRequestsPage::render() {
         {QStringLiteral("status"), status_ + u'/' + QString::number(queue_.requests.size()), [this] { return statusRow(); }});
     if (queue_.requests.isEmpty()) {
         rows.append({QStringLiteral("empty"), {}, [] {
-                         auto* empty = new design::NuvraEmptyState(
-                             {.title = et("edu_claim_queue_empty"), .message = {}, .icon = QStringLiteral("how_to_reg")});
+                         const QString title = et("edu_claim_queue_empty");
+                         auto* empty =
+                             new design::NuvraEmptyState({.title = title, .message = {}, .icon = QStringLiteral("how_to_reg")});
                          empty->setObjectName(QStringLiteral("claims_empty"));
                          return empty;
                      }});

@@ -59,23 +59,17 @@ QCoro::Task<> DepartmentExcusesPage::load() {
         emit settled();
         co_return;
     }
-    const quint64 generation = frame_->beginLoad();
     loading_ = true;
     const std::optional<QString> status = status_ == u"ALL" ? std::nullopt : std::optional<QString>(status_);
-    std::exception_ptr failure;
-    QList<ExcuseRequestItem> excuses;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
-    std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
-    if (!self) co_return;
-    if (runtime) {
-        auto reading = runtime->service.facilityExcuses(*facility_, status);
-        co_await awaitInto(reading, excuses, failure);
-    }
-    if (!self || !frame_->isCurrent(generation)) co_return;
-    if (failure) {
-        error_ = failure;
+    auto reading = readThroughFrame<QList<ExcuseRequestItem>>(
+        this, frame_, runtimeSource_,
+        [facility = *facility_, status](DepartmentService& service) { return service.facilityExcuses(facility, status); });
+    FramedRead<QList<ExcuseRequestItem>> read = co_await std::move(reading);
+    if (!read.applies) co_return;
+    if (read.failure) {
+        error_ = read.failure;
     } else {
-        excuses_ = std::move(excuses);
+        excuses_ = std::move(read.value);
         error_ = nullptr;
     }
     loading_ = false;
@@ -104,8 +98,9 @@ void DepartmentExcusesPage::render() {
                  }});
     if (excuses_.isEmpty()) {
         rows.append({QStringLiteral("empty"), {}, [] {
+                         const QString title = et("edu_excuses_empty");
                          auto* empty = new design::NuvraEmptyState(
-                             {.title = et("edu_excuses_empty"), .message = {}, .icon = QStringLiteral("assignment_turned_in")});
+                             {.title = title, .message = {}, .icon = QStringLiteral("assignment_turned_in")});
                          empty->setObjectName(QStringLiteral("excuses_empty"));
                          return empty;
                      }});

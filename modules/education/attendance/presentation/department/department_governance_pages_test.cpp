@@ -352,6 +352,71 @@ TEST_F(GovernanceScripted, ExcusesAllSendsNoStatusAndEveryApproveSpinsWhileOneIs
     delete page;
 }
 
+TEST_F(GovernanceScripted, CaseAndRosterDecisionsSendTheirBodiesAndRefusalsShowTheirTexts) {
+    const Json caseJson{{"id", "c1"},
+                        {"reason", "R"},
+                        {"record", {{"student_number", "N1"}, {"status", "PENDING_REVIEW"}}},
+                        {"evidence", Json::array()}};
+    backend.on("GET", attendance(QStringLiteral("review-cases/"))).reply(200, envelope(Json::array({caseJson})));
+    backend.on("POST", attendance(QStringLiteral("review-cases/c1/decide/")))
+        .reply(409, Json{{"code", "CASE_NOT_OPEN"}, {"message", "closed"}});
+    backend.on("POST", attendance(QStringLiteral("review-cases/c1/request-info/"))).reply(200, envelope(Json::object()));
+    GovernanceListPage* queue = settled(makeReviewQueuePage(source()));
+    ASSERT_EQ(queue->items().size(), 1);
+    runOpen(queue, QStringLiteral("c1"));
+    auto* page = qobject_cast<ReviewCasePage*>(pushed.data());
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(shownChild<QWidget>(page, QStringLiteral("review_no_evidence")), nullptr);
+    shownChild<design::NuvraButton>(page, QStringLiteral("review_reject"))->click();
+    answerNote(QStringLiteral(" late  scan "), false);
+    ASSERT_TRUE(waitForAction(page));
+    EXPECT_EQ(backend.requestsTo("POST", attendance(QStringLiteral("review-cases/c1/decide/"))).back().json(),
+              (Json{{"decision", "REJECT"}, {"justification", "late  scan"}}));
+    EXPECT_EQ(host.toast(), et("edu_err_case_closed"));
+    EXPECT_FALSE(page->isBusy());
+    // The note is not kept: the next try asks again.
+    testing::EmitCount reloaded(queue, &GovernanceListPage::reloadedAfterPage);
+    shownChild<design::NuvraButton>(page, QStringLiteral("review_ask_info"))->click();
+    answerNote(QStringLiteral("Send the note"), false);
+    ASSERT_TRUE(reloaded.waitFor(1));
+    EXPECT_EQ(backend.requestsTo("POST", attendance(QStringLiteral("review-cases/c1/request-info/"))).back().json(),
+              (Json{{"message", "Send the note"}}));
+    EXPECT_EQ(host.toast(), et("edu_review_saved"));
+    EXPECT_EQ(backend.requestsTo("GET", attendance(QStringLiteral("review-cases/"))).size(), 2u);
+    delete queue;
+
+    const Json summary{{"id", "r1"}, {"section", "CE201 A"}, {"version", 2}, {"source_filename", ""}};
+    Json detail = summary;
+    detail["report"] =
+        Json{{"counts", {{"MATCHED", 3}, {"NOT_ENROLLED", 0}}}, {"missing_from_file", Json::array()}, {"name_mismatches", 2}};
+    detail["entries"] = Json::array();
+    backend.on("GET", attendance(QStringLiteral("rosters/pending/"))).reply(200, envelope(Json::array({summary})));
+    backend.on("GET", attendance(QStringLiteral("rosters/r1/"))).reply(200, envelope(detail));
+    backend.on("POST", attendance(QStringLiteral("rosters/r1/reject/")))
+        .reply(409, Json{{"code", "ROSTER_NOT_DRAFT"}, {"message", "x"}});
+    backend.on("POST", attendance(QStringLiteral("rosters/r1/approve/"))).reply(200, envelope(Json::object()));
+    GovernanceListPage* list = settled(makeRosterApprovalsPage(source()));
+    runOpen(list, QStringLiteral("r1"));
+    auto* roster = qobject_cast<RosterDetailPage*>(pushed.data());
+    ASSERT_TRUE(waitUntil([&] { return roster && roster->detail().has_value(); }));
+    settle();
+    EXPECT_EQ(roster->title(), et("edu_roster_version", {{QStringLiteral("section"), QStringLiteral("CE201 A")},
+                                                         {QStringLiteral("version"), QStringLiteral("2")}}));
+    EXPECT_EQ(shownChild<QLabel>(roster, QStringLiteral("roster_file"))->text(),
+              et("edu_roster_file", {{QStringLiteral("name"), QString()}}));
+    shownChild<design::NuvraButton>(roster, QStringLiteral("roster_reject"))->click();
+    answerNote(QStringLiteral("wrong file"), false);
+    ASSERT_TRUE(waitForAction(roster));
+    EXPECT_EQ(backend.requestsTo("POST", attendance(QStringLiteral("rosters/r1/reject/"))).back().json(),
+              (Json{{"note", "wrong file"}}));
+    EXPECT_EQ(host.toast(), et("edu_err_roster_closed"));
+    testing::EmitCount back(list, &GovernanceListPage::reloadedAfterPage);
+    shownChild<design::NuvraButton>(roster, QStringLiteral("roster_approve"))->click();
+    ASSERT_TRUE(back.waitFor(1)) << "a count of 0 beside the matched ones and name mismatches need no note";
+    EXPECT_EQ(backend.requestsTo("POST", attendance(QStringLiteral("rosters/r1/approve/"))).back().json(), (Json{{"note", ""}}));
+    delete list;
+}
+
 TEST_F(GovernancePagesTest, AReviewCaseIsDecidedWithATrimmedNoteAndItsEditorIsRefused) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);

@@ -37,23 +37,15 @@ void GovernanceListPage::start(QCoro::Task<> task, const QString& what) { tasks_
 
 QCoro::Task<> GovernanceListPage::load() {
     QPointer<GovernanceListPage> self(this);
-    const quint64 generation = frame_->beginLoad();
     loading_ = true;
-    std::exception_ptr failure;
-    QList<GovernanceListItem> items;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
-    std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
-    if (!self) co_return;
-    if (runtime) {
-        auto reading = read_(runtime->service);
-        co_await awaitInto(reading, items, failure);
-    }
-    if (!self || !frame_->isCurrent(generation)) co_return;
-    if (failure) {
-        error_ = failure;
+    auto reading = readThroughFrame<QList<GovernanceListItem>>(this, frame_, runtimeSource_, read_);
+    FramedRead<QList<GovernanceListItem>> read = co_await std::move(reading);
+    if (!read.applies) co_return;
+    if (read.failure) {
+        error_ = read.failure;
     } else {
-        runtime_ = std::move(runtime);
-        items_ = std::move(items);
+        runtime_ = std::move(read.runtime);
+        items_ = std::move(read.value);
         error_ = nullptr;
     }
     loading_ = false;
@@ -143,5 +135,15 @@ void GovernanceFullPage::setTitle(const QString& title) {
 }
 
 void GovernanceFullPage::close() { deleteLater(); }
+
+bool GovernanceFullPage::finishDecision(std::exception_ptr failure) {
+    if (failure) {
+        toastEducationError(this, failure);
+        return false;
+    }
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_review_saved"));
+    close();
+    return true;
+}
 
 }  // namespace nuvra::attendance

@@ -81,6 +81,9 @@ public:
     void close();
 
 protected:
+    // A decision's end: the failure's toast, or the saved toast and the page
+    // closes. True when it succeeded.
+    bool finishDecision(std::exception_ptr failure);
     ContentScrollArea* body() const { return body_; }
 
 private:

@@ -176,15 +176,8 @@ QCoro::Task<> ReviewCasePage::run(std::function<QCoro::Task<>(DepartmentService&
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure) {
-        toastEducationError(this, failure);
-        setBusy(false);
-        emit actionFinished();
-        co_return;
-    }
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_review_saved"));
+    if (!finishDecision(failure)) setBusy(false);
     emit actionFinished();
-    close();
 }
 
 }  // namespace nuvra::attendance
