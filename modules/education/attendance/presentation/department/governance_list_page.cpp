@@ -10,8 +10,10 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/direction.h"
 #include "platform/routing/service/platform_routing_service.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -76,27 +78,27 @@ void GovernanceListPage::render() {
                      return heading;
                  }});
     for (const GovernanceListItem& item : items_) {
-        rows.append({QStringLiteral("item_") + item.key, item.title + u'\x1f' + item.subtitle, [this, item] {
-                         const design::ControlTheme theme = design::controlThemeFor(this);
-                         QPointer<GovernanceListPage> self(this);
-                         const QString key = item.key;
-                         auto* row = new TapRow([self, key] {
-                             if (self) self->start(self->open(key), QStringLiteral("governance open"));
-                         });
-                         row->setObjectName(texts_.name + QStringLiteral("_row_") + item.key);
-                         row->setCursor(Qt::PointingHandCursor);
-                         auto* line = new QHBoxLayout(row);
-                         auto* texts = new QVBoxLayout;
-                         texts->addWidget(plainLabel(item.title, {}, true));
-                         QLabel* subtitle = plainLabel(item.subtitle, theme.muted);
-                         subtitle->setWordWrap(true);
-                         texts->addWidget(subtitle);
-                         line->addLayout(texts, 1);
-                         line->addWidget(shellIconLabel(layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                                                             : QStringLiteral("chevron_right"),
-                                                        theme.muted));
-                         return new design::NuvraCard(row);
-                     }});
+        rows.append(
+            {QStringLiteral("item_") + item.key, item.title + u'\x1f' + item.subtitle, [this, item] {
+                 const design::ControlTheme theme = design::controlThemeFor(this);
+                 QPointer<GovernanceListPage> self(this);
+                 const QString key = item.key;
+                 auto* row = new TapRow([self, key] {
+                     if (self) self->start(self->open(key), QStringLiteral("governance open"));
+                 });
+                 row->setObjectName(texts_.name + QStringLiteral("_row_") + item.key);
+                 row->setCursor(Qt::PointingHandCursor);
+                 auto* line = new QHBoxLayout(row);
+                 auto* texts = new QVBoxLayout;
+                 texts->addWidget(plainLabel(item.title, {}, true));
+                 QLabel* subtitle = plainLabel(item.subtitle, theme.muted);
+                 subtitle->setWordWrap(true);
+                 texts->addWidget(subtitle);
+                 line->addLayout(texts, 1);
+                 line->addWidget(shellIconLabel(
+                     design::glyphIconName(design::DirectionalGlyph::next, QGuiApplication::layoutDirection()), theme.muted));
+                 return new design::NuvraCard(row);
+             }});
     }
     frame_->scrollArea()->showRows(rows);
     frame_->showContent(frame_->scrollArea()->content());
