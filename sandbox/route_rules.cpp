@@ -105,6 +105,15 @@ const std::vector<Declaration>& declarations() {
             // A department's students, for its managers at that facility.
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/students/"),
              right("education.department.manage")},
+            // Its alerts and what it decides, for the same managers.
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/alerts/"),
+             right("education.department.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/claim-requests/"),
+             right("education.department.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/claim-policy/"),
+             right("education.department.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/excuses/"),
+             right("education.department.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/education/attendance_routes.h"
+#include "sandbox/education/department_governance_endpoints.h"
 #include "sandbox/education/department_structure_reads.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -104,12 +105,8 @@ Json dashboard(SandboxDatabase& db, const QString& facility, const QString& aske
                                 "SELECT COUNT(*) FROM edu_sessions s JOIN edu_sections c ON c.id = s.section_id "
                                 "WHERE c.facility = ? AND s.status = 'OPEN'",
                                 {facility})},
-        {"pending_reviews",
-         count(db,
-               "SELECT COUNT(*) FROM edu_records r JOIN edu_sessions s ON s.id = r.session_id "
-               "JOIN edu_sections c ON c.id = s.section_id WHERE c.facility = ? AND r.status = 'PENDING_REVIEW'",
-               {facility})},
-        {"pending_rosters", 0},
+        {"pending_reviews", openReviewCount(db, facility)},
+        {"pending_rosters", pendingRosterCount(db, facility)},
         {"warning_students", warning},
         {"critical_students", critical},
     };
@@ -277,41 +274,41 @@ void registerDepartmentEndpoints(SandboxServer& server) {
         managed([&db, &users](const SandboxRequest&, const QString& facility) { return instructors(db, users, facility); }));
 
     // One row per organization in which the caller manages a department, over those departments only.
-    routes.addHandler(
-        QStringLiteral("GET"), attendancePath("department/summary/"), ScopeRule::organizationWide(),
-        [&server, &db](const SandboxRequest&, const Caller& caller, const PathParams&) {
-            QSqlQuery q =
-                db.run("SELECT facility, organization_name FROM edu_departments WHERE organization = ?", {caller.organization});
-            QString organizationName;
-            qint64 reviews = 0;
-            qint64 sessions = 0;
-            bool managesAny = false;
-            while (q.next()) {
-                const QString facility = q.value(0).toString();
-                if (!security::holdsAtFacility(server, caller.user.id, caller.organization, facility,
-                                               QString::fromLatin1(kDepartmentRight)))
-                    continue;
-                managesAny = true;
-                organizationName = q.value(1).toString();
-                reviews +=
-                    count(db,
-                          "SELECT COUNT(*) FROM edu_records r JOIN edu_sessions s ON s.id = r.session_id "
-                          "JOIN edu_sections c ON c.id = s.section_id WHERE c.facility = ? AND r.status = 'PENDING_REVIEW'",
-                          {facility});
-                sessions += count(db,
-                                  "SELECT COUNT(*) FROM edu_sessions s JOIN edu_sections c ON c.id = s.section_id "
-                                  "WHERE c.facility = ? AND s.status = 'OPEN'",
-                                  {facility});
-            }
-            Json rows = Json::array();
-            if (managesAny) {
-                rows.push_back(Json{{"organization", toStdString(organizationName)},
-                                    {"open_reviews", reviews},
-                                    {"pending_rosters", 0},
-                                    {"open_sessions", sessions}});
-            }
-            return HttpReply::envelope(rows);
-        });
+    routes.addHandler(QStringLiteral("GET"), attendancePath("department/summary/"), ScopeRule::organizationWide(),
+                      [&server, &db](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                          QSqlQuery q = db.run("SELECT facility, organization_name FROM edu_departments WHERE organization = ?",
+                                               {caller.organization});
+                          QString organizationName;
+                          qint64 reviews = 0;
+                          qint64 infoRequested = 0;
+                          qint64 rosters = 0;
+                          qint64 sessions = 0;
+                          bool managesAny = false;
+                          while (q.next()) {
+                              const QString facility = q.value(0).toString();
+                              if (!security::holdsAtFacility(server, caller.user.id, caller.organization, facility,
+                                                             QString::fromLatin1(kDepartmentRight)))
+                                  continue;
+                              managesAny = true;
+                              organizationName = q.value(1).toString();
+                              reviews += openReviewCount(db, facility);
+                              infoRequested += infoRequestedCount(db, facility);
+                              rosters += pendingRosterCount(db, facility);
+                              sessions += count(db,
+                                                "SELECT COUNT(*) FROM edu_sessions s JOIN edu_sections c ON c.id = s.section_id "
+                                                "WHERE c.facility = ? AND s.status = 'OPEN'",
+                                                {facility});
+                          }
+                          Json rows = Json::array();
+                          if (managesAny) {
+                              rows.push_back(Json{{"organization", toStdString(organizationName)},
+                                                  {"open_reviews", reviews},
+                                                  {"info_requested", infoRequested},
+                                                  {"pending_rosters", rosters},
+                                                  {"open_sessions", sessions}});
+                          }
+                          return HttpReply::envelope(rows);
+                      });
 }
 
 }  // namespace nuvra::sandbox::education

@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_database.h"
+#include "sandbox/sandbox_request.h"
 
 #include <QSqlQuery>
 #include <QUuid>
@@ -48,5 +49,22 @@ void requireOwnRecord(SandboxDatabase& db, const char* table, const QString& fac
 Json firstOf(const Json& list, const char* key) { return list.at(key).empty() ? Json(nullptr) : list.at(key).at(0); }
 
 void refuseWith(const char* code, const QString& message) { throw ApiError(409, QString::fromLatin1(code), message); }
+
+std::optional<qint64> queryStage(const SandboxRequest& request) {
+    const std::optional<QString> stage = request.queryValue(QStringLiteral("stage"));
+    if (!stage || stage->isEmpty()) return std::nullopt;
+    bool ok = false;
+    const int value = stage->toInt(&ok);
+    if (!ok || value < 1 || value > 6)
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("stage must be 1 to 6."));
+    return value;
+}
+
+QString queryStudyType(const SandboxRequest& request) {
+    const QString study = request.queryValue(QStringLiteral("study_type")).value_or(QString()).trimmed().toUpper();
+    if (!study.isEmpty() && study != u"MORNING" && study != u"EVENING")
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("study_type must be MORNING or EVENING."));
+    return study;
+}
 
 }  // namespace nuvra::sandbox::education

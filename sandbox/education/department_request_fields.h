@@ -9,7 +9,8 @@
 
 namespace nuvra::sandbox {
 class SandboxDatabase;
-}
+class SandboxRequest;
+}  // namespace nuvra::sandbox
 
 // What the department writes read from a request body, and the checks they share.
 namespace nuvra::sandbox::education {
@@ -23,6 +24,10 @@ QString bodyRequiredText(const Json& body, const char* key);
 std::optional<qint64> bodyStage(const Json& body, const char* key);
 // "MORNING" or "EVENING" in any case; anything else gives 400.
 QString bodyStudyType(const Json& body);
+// The query's `stage` (1 to 6) and `study_type` (MORNING or EVENING, any
+// case); none or "" when absent, 400 VALIDATION_ERROR for anything else.
+std::optional<qint64> queryStage(const SandboxRequest& request);
+QString queryStudyType(const SandboxRequest& request);
 bool rowExists(SandboxDatabase& db, const QString& sql, const QVariantList& binds);
 // The record must be the facility's own; ids of another facility are unknown here (404).
 void requireOwnRecord(SandboxDatabase& db, const char* table, const QString& facility, const QString& id);

@@ -59,16 +59,8 @@ QString likePattern(const QString& text) {
 
 StudentFilter filterOf(const SandboxRequest& request) {
     StudentFilter filter;
-    if (const std::optional<QString> stage = request.queryValue(QStringLiteral("stage")); stage && !stage->isEmpty()) {
-        bool ok = false;
-        const int value = stage->toInt(&ok);
-        if (!ok || value < 1 || value > 6)
-            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("stage must be 1 to 6."));
-        filter.stage = value;
-    }
-    filter.studyType = request.queryValue(QStringLiteral("study_type")).value_or(QString()).trimmed().toUpper();
-    if (!filter.studyType.isEmpty() && filter.studyType != u"MORNING" && filter.studyType != u"EVENING")
-        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("study_type must be MORNING or EVENING."));
+    filter.stage = queryStage(request);
+    filter.studyType = queryStudyType(request);
     if (const std::optional<QString> linked = request.queryValue(QStringLiteral("linked")); linked && !linked->isEmpty()) {
         if (*linked != u"true" && *linked != u"false")
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("linked must be true or false."));

@@ -1,6 +1,7 @@
 #include "sandbox/education/education_family.h"
 
 #include "sandbox/education/department_endpoints.h"
+#include "sandbox/education/department_governance_endpoints.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/education_schema.h"
 #include "sandbox/education/student_endpoints.h"
@@ -22,6 +23,8 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSetting
     registerDepartmentStructureEndpoints(server);
     registerDepartmentStudentEndpoints(server);
     registerDepartmentImportEndpoints(server);
+    registerDepartmentAlertEndpoints(server);
+    registerDepartmentGovernanceEndpoints(server);
     return codes;
 }
 

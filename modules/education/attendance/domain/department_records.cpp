@@ -213,8 +213,8 @@ RosterEntryRow RosterEntryRow::fromJson(const Json& json) {
 
 bool RosterDetail::needsNote() const {
     if (missingFromFileCount > 0) return true;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.key() != QLatin1String("MATCHED") && it.value() > 0) return true;
+    for (const auto& [state, count] : counts) {
+        if (state != QLatin1String("MATCHED") && count > 0) return true;
     }
     return false;
 }
@@ -225,7 +225,7 @@ RosterDetail RosterDetail::fromJson(const Json& json) {
     if (const Json* report = f::object(json, "report")) {
         if (const Json* counts = f::object(*report, "counts")) {
             for (auto it = counts->begin(); it != counts->end(); ++it)
-                detail.counts.insert(toQString(it.key()), f::integer(*counts, it.key().c_str(), 0));
+                detail.counts.append({toQString(it.key()), f::integer(*counts, it.key().c_str(), 0)});
         }
         if (const Json* missing = f::member(*report, "missing_from_file")) {
             if (!missing->is_array()) throw f::listError("missing_from_file");

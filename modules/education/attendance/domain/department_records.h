@@ -270,7 +270,8 @@ struct RosterEntryRow {
 
 struct RosterDetail {
     RosterSummary summary;
-    QMap<QString, qint64> counts;
+    // Each match state and its count, in the server's order.
+    QList<std::pair<QString, qint64>> counts;
     qint64 missingFromFileCount = 0;
     qint64 nameMismatches = 0;
     QList<RosterEntryRow> entries;

@@ -1,6 +1,8 @@
 #include "modules/education/attendance/presentation/department/department_shell.h"
 
 #include "modules/education/attendance/presentation/department/department_academic_page.h"
+#include "modules/education/attendance/presentation/department/department_alerts_page.h"
+#include "modules/education/attendance/presentation/department/department_governance_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_rules.h"
 #include "modules/education/attendance/presentation/department/department_shell_rules.h"
@@ -291,6 +293,8 @@ QWidget* DepartmentShell::makePage() {
                                           runtimeSource_);
     }
     if (activeTab_ == studentsTab) return new DepartmentStudentsPage({.facilityId = facilityId_}, runtimeSource_);
+    if (activeTab_ == alertsTab) return new DepartmentAlertsPage({.facilityId = facilityId_, .termId = termId_}, runtimeSource_);
+    if (activeTab_ == governanceTab) return new DepartmentGovernancePage(facilityId_, runtimeSource_);
     return new DepartmentOverviewPage({.facilityId = facilityId_,
                                        .termId = termId_,
                                        .openTab =

@@ -9,7 +9,9 @@ QList<DepartmentNavItem> departmentNavItems() {
     return {
         {overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
         {structureTab, {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}},
-        {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}}};
+        {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}},
+        {alertsTab, {QStringLiteral("warning_amber"), QStringLiteral("warning_amber"), QStringLiteral("edu_nav_alerts")}},
+        {governanceTab, {QStringLiteral("fact_check"), QStringLiteral("fact_check"), QStringLiteral("edu_nav_governance")}}};
 }
 
 bool departmentHasTab(int index) {

@@ -128,7 +128,11 @@ TEST_F(StudentCourseDetailTest, CheckInPanelHistoryAndExcuse) {
     runTask(page->submitExcuseDialog());
     ASSERT_NE(toasts.current(), nullptr);
     EXPECT_EQ(toasts.current()->message(), EducationText::et(QStringLiteral("edu_excuse_submitted_msg")));
-    QSqlQuery q = standIn.server.database().run("SELECT reason, attachment_note, section_id FROM edu_excuses", {});
+    // The demo department holds other students' excuses too.
+    QSqlQuery q = standIn.server.database().run(
+        "SELECT reason, attachment_note, section_id FROM edu_excuses WHERE student_id IN "
+        "(SELECT id FROM edu_students WHERE user_id = ?)",
+        {studentUserId});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "fever");
     EXPECT_TRUE(q.value(1).toString().isEmpty());

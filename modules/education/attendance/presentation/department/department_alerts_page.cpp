@@ -1,0 +1,182 @@
+#include "modules/education/attendance/presentation/department/department_alerts_page.h"
+
+#include "modules/education/attendance/presentation/department/academic_form_dialog.h"
+#include "modules/education/attendance/presentation/department/department_alerts_model.h"
+#include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/external/platform_file_viewer.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nuvra::attendance {
+
+using edutext::et;
+
+DepartmentAlertsPage::DepartmentAlertsPage(DepartmentAlertsArgs args, DepartmentRuntimeSource runtimeSource, QWidget* parent)
+    : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
+    setObjectName(QStringLiteral("dept_alerts_page"));
+    facility_ = facilityOrContext(args_.facilityId);
+    model_ = new DepartmentAlertsModel(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    frame_ = new DepartmentPageFrame(
+        QStringLiteral("dept_alerts_frame"), [this] { start(load(), QStringLiteral("alerts reload")); }, this);
+    column->addWidget(frame_);
+    start(load(), QStringLiteral("alerts load"));
+}
+
+void DepartmentAlertsPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
+
+void DepartmentAlertsPage::chooseChip(const QString& id) {
+    filters_ = filters_.chosen(id);
+    start(load(), QStringLiteral("alerts filter"));
+}
+
+QCoro::Task<> DepartmentAlertsPage::load() {
+    QPointer<DepartmentAlertsPage> self(this);
+    if (!hasFacility()) {
+        loading_ = false;
+        render();
+        emit settled();
+        co_return;
+    }
+    loading_ = true;
+    auto reading = readThroughFrame<QList<AbsenceAlertItem>>(
+        this, frame_, runtimeSource_,
+        [facility = *facility_, term = args_.termId, filters = filters_](DepartmentService& service) {
+            return service.facilityAlerts(facility, term, filters.stage, filters.studyType);
+        });
+    FramedRead<QList<AbsenceAlertItem>> read = co_await std::move(reading);
+    // A slower answer for older filters is dropped.
+    if (!read.applies) co_return;
+    if (read.failure) {
+        error_ = read.failure;
+    } else {
+        runtime_ = std::move(read.runtime);
+        alerts_ = std::move(read.value);
+        error_ = nullptr;
+    }
+    loading_ = false;
+    render();
+    emit settled();
+}
+
+void DepartmentAlertsPage::render() {
+    if (!hasFacility()) {
+        auto* none = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
+                                                  .message = et("edu_acad_no_facility_desc"),
+                                                  .icon = QStringLiteral("apartment")});
+        none->setObjectName(QStringLiteral("alerts_no_facility"));
+        frame_->showContent(centredBox(none));
+        return;
+    }
+    if (error_) {
+        frame_->showError(error_);
+        return;
+    }
+    if (!content_) buildContent();
+    chips_->showSelected([this](const QString& id) { return filters_.isSelected(id); });
+    model_->setAlerts(alerts_);
+    empty_->setVisible(alerts_.isEmpty());
+    tableCard_->setVisible(!alerts_.isEmpty());
+    table_->resizeColumnsToContents();
+    table_->setFixedHeight(
+        std::min(640, table_->horizontalHeader()->height() + table_->verticalHeader()->length() + 2 * table_->frameWidth() + 24));
+    renderExport();
+    frame_->showContent(content_);
+}
+
+void DepartmentAlertsPage::buildContent() {
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("alerts_content"));
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+
+    auto* filters = new QWidget;
+    auto* row = new QHBoxLayout(filters);
+    row->setContentsMargins(0, 0, 0, 0);
+    chips_ = new ChoiceChipRow(QStringLiteral("alert_chip"), [this](const QString& id) { chooseChip(id); });
+    chips_->addChip(QStringLiteral("all"), et("edu_filter_all"));
+    for (int stage = 1; stage <= 6; ++stage)
+        chips_->addChip(QString::number(stage), et("edu_acad_stage_n", {{QStringLiteral("n"), QString::number(stage)}}));
+    chips_->addChip(QStringLiteral("MORNING"), et("edu_acad_morning"));
+    chips_->addChip(QStringLiteral("EVENING"), et("edu_acad_evening"));
+    row->addWidget(chips_, 1);
+    const QString exportLabel = et("edu_export_excel");
+    export_ = new design::NuvraButton({.label = exportLabel, .icon = QStringLiteral("download")});
+    export_->setObjectName(QStringLiteral("alerts_export"));
+    row->addWidget(export_, 0, Qt::AlignTop);
+    auto* filterCard = new design::NuvraCard(filters);
+    filterCard->setObjectName(QStringLiteral("alerts_filters"));
+    column->addWidget(filterCard);
+
+    const QString emptyTitle = et("edu_alerts_empty_title");
+    const QString emptyMessage = et("edu_alerts_empty_desc");
+    auto* empty = new design::NuvraEmptyState({.title = emptyTitle, .message = emptyMessage, .icon = QStringLiteral("verified")});
+    empty->setObjectName(QStringLiteral("alerts_empty"));
+    empty_ = empty;
+    column->addWidget(empty_);
+
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("alerts_table"));
+    table_->setModel(model_);
+    table_->setItemDelegate(new AlertBadgeDelegate(table_));
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    tableCard_ = new design::NuvraCard(table_);
+    tableCard_->setObjectName(QStringLiteral("alerts_table_card"));
+    column->addWidget(tableCard_);
+    column->addStretch();
+}
+
+void DepartmentAlertsPage::renderExport() {
+    if (!export_) return;
+    export_->setParams(export_->params().copyWith(
+        {.onPressed = exporting_ ? std::function<void()>()
+                                 : std::function<void()>([this] { start(exportExcel(), QStringLiteral("alerts export")); })}));
+}
+
+QCoro::Task<> DepartmentAlertsPage::exportExcel() {
+    QPointer<DepartmentAlertsPage> self(this);
+    if (!runtime_ || exporting_ || !hasFacility()) co_return;
+    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
+    exporting_ = true;
+    renderExport();
+    std::exception_ptr failure;
+    std::optional<QString> saved;
+    try {
+        auto reading = runtime->service.exportFacilityAlerts(*facility_, filters_.stage, filters_.studyType, args_.termId);
+        const QByteArray bytes = co_await std::move(reading);
+        if (!self) co_return;
+        auto saving = PlatformFileViewer::download(bytes, QStringLiteral("department_absence_alerts.xlsx"));
+        saved = co_await std::move(saving);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    // Only a written file is reported; a cancelled save shows nothing.
+    if (failure) {
+        frame_->toastFailure(failure);
+    } else if (saved) {
+        frame_->toastSaved();
+    }
+    exporting_ = false;
+    renderExport();
+    emit exportFinished();
+}
+
+}  // namespace nuvra::attendance

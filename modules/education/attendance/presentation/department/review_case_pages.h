@@ -1,0 +1,49 @@
+#pragma once
+
+#include "modules/education/attendance/department_runtime.h"
+#include "modules/education/attendance/domain/department_records.h"
+#include "modules/education/attendance/presentation/department/governance_list_page.h"
+#include "platform/common/async.h"
+
+#include <functional>
+#include <memory>
+
+namespace nuvra::design {
+class NuvraButton;
+}
+
+namespace nuvra::attendance {
+
+// The review section: the open review cases the server gives the signed-in user.
+GovernanceListPage* makeReviewQueuePage(DepartmentRuntimeSource runtimeSource = {}, QWidget* parent = nullptr);
+
+// One case as it was listed: its reason, the record's status and the
+// evidence, decided with a justification or sent back with a message.
+class ReviewCasePage : public GovernanceFullPage {
+    Q_OBJECT
+public:
+    ReviewCasePage(std::shared_ptr<DepartmentRuntime> runtime, ReviewCaseItem reviewCase, QWidget* parent = nullptr);
+
+    QCoro::Task<> decide(bool approve);
+    QCoro::Task<> askInfo();
+
+    bool isBusy() const { return busy_; }
+    const ReviewCaseItem& reviewCase() const { return case_; }
+
+signals:
+    void actionFinished();
+
+private:
+    QWidget* buildBody();
+    void setBusy(bool busy);
+    QCoro::Task<> run(std::function<QCoro::Task<>(DepartmentService&)> call);
+
+    std::shared_ptr<DepartmentRuntime> runtime_;
+    ReviewCaseItem case_;
+    bool busy_ = false;
+    QList<design::NuvraButton*> buttons_;
+    QList<std::function<void()>> handlers_;
+    TaskScope tasks_;
+};
+
+}  // namespace nuvra::attendance
