@@ -2,6 +2,7 @@
 
 #include "nuvra_documents/src/capabilities/canvas_asset_digest.h"
 #include "nuvra_documents/src/presentation/host/local_document_studio_server.h"
+#include "nuvra_documents/src/presentation/host/studio_print_service.h"
 #include "nuvra_documents/src/presentation/host/studio_url_policy.h"
 #include "nuvra_documents/src/presentation/host/studio_web_page.h"
 #include "testing/run_task.h"
@@ -46,6 +47,16 @@ constexpr const char* kPageScript = R"JS(
 })();
 )JS";
 
+// Records what would be printed instead of opening the print dialog.
+class RecordingPrintService final : public StudioPrintService {
+public:
+    QCoro::Task<> print(QWebEngineView* view) override {
+        printed.push_back(view);
+        co_return;
+    }
+    std::vector<QWebEngineView*> printed;
+};
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -77,6 +88,7 @@ protected:
         options.assetSearch = CanvasAssetSearch{program.path(), program.path(), {}, false};
         options.expectedAssetHash = QStringLiteral("sha256:") + CanvasAssetDigest::compute(canvas);
         options.opener = opener;
+        options.printService = printer;
         QObject::connect(&bridge, &DocumentStudioBridge::eventReceived,
                          [this](const DocumentStudioBridgeEvent& event) { events.push_back(event); });
     }
@@ -105,6 +117,7 @@ protected:
     QString canvas;
     DocumentStudioHostOptions options;
     std::shared_ptr<RecordingExternalOpener> opener = std::make_shared<RecordingExternalOpener>();
+    std::shared_ptr<RecordingPrintService> printer = std::make_shared<RecordingPrintService>();
     DocumentStudioBridge bridge;
     std::vector<DocumentStudioBridgeEvent> events;
 };
@@ -137,6 +150,11 @@ TEST_F(HostViewWebEngineTest, PageRoundTripsThroughTheShimAndStaysLockedDown) {
         [&] { return evaluate(page, QStringLiteral("String(window.__permission)")) != QLatin1String("undefined"); }, 10s));
     EXPECT_EQ(evaluate(page, QStringLiteral("window.__permission")), QStringLiteral("denied"));
     EXPECT_GE(page->refusedPermissions(), 1);
+
+    // The page's print request goes to the print service with this view.
+    evaluate(page, QStringLiteral("window.print(); 'printing'"));
+    ASSERT_TRUE(waitUntil([&] { return !printer->printed.empty(); }, 10s));
+    EXPECT_EQ(printer->printed.front(), view->webView());
 
     // Another loopback origin serving the same page: the page's own
     // navigation is handed to the browser and a load from outside is refused;
