@@ -1,7 +1,9 @@
 #include "nuvra_documents/src/presentation/host/local_document_studio_server.h"
 
 #include "nuvra_documents/src/presentation/host/canvas_asset_folder.h"
+#include "nuvra_documents/src/presentation/host/static_file_answer.h"
 #include "testing/document_studio/task_outcome.h"
+#include "testing/document_studio/test_files.h"
 #include "testing/run_task.h"
 
 #include <QDir>
@@ -14,8 +16,10 @@
 namespace nuvra::documents {
 namespace {
 
+using testing::copyTestFolder;
 using testing::outcomeOf;
 using testing::runTask;
+using testing::writeTestFile;
 
 QString fixtureBundle() {
     return qEnvironmentVariable("NUVRA_SOURCE_DIR") + QStringLiteral("/testing/fixtures/document-studio/asset-bundle");
@@ -27,36 +31,12 @@ QByteArray readAll(const QString& path) {
     return file.readAll();
 }
 
-void write(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-void copyFolder(const QString& from, const QString& to) {
-    QDir source(from);
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entry.isDir()) {
-            copyFolder(entry.absoluteFilePath(), to + QLatin1Char('/') + entry.fileName());
-        } else {
-            QFile::copy(entry.absoluteFilePath(), to + QLatin1Char('/') + entry.fileName());
-        }
-    }
-}
-
 struct RawReply {
     int status = 0;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
 
-    QByteArray header(const QByteArray& name) const {
-        for (const auto& [key, value] : headers) {
-            if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
-        }
-        return {};
-    }
+    QByteArray header(const QByteArray& name) const { return headerIn(headers, name); }
     bool hasHeader(const QByteArray& name) const {
         for (const auto& [key, value] : headers) {
             if (key.compare(name, Qt::CaseInsensitive) == 0) return true;
@@ -101,9 +81,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         root = folder.filePath(QStringLiteral("canvas"));
-        copyFolder(fixtureBundle(), root);
-        write(folder.filePath(QStringLiteral("secret.txt")), "secret");
-        write(root + QStringLiteral("/empty/readme.txt"), "no entry page here");
+        copyTestFolder(fixtureBundle(), root);
+        writeTestFile(folder.filePath(QStringLiteral("secret.txt")), "secret");
+        writeTestFile(root + QStringLiteral("/empty/readme.txt"), "no entry page here");
         ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("secret.txt")), root + QStringLiteral("/escape.txt")));
         ASSERT_TRUE(QFile::link(root + QStringLiteral("/app/main.js"), root + QStringLiteral("/inner-link.js")));
         server = std::make_unique<LocalDocumentStudioServer>(root);
@@ -224,7 +204,7 @@ TEST_F(ServerTest, ConditionalRequests) {
         EXPECT_EQ(reply.header("ETag"), etag);
     }
     // A changed file has a new tag.
-    write(root + QStringLiteral("/app/main.js"), "changed();");
+    writeTestFile(root + QStringLiteral("/app/main.js"), "changed();");
     QFile touched(root + QStringLiteral("/app/main.js"));
     ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
     touched.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime);
@@ -296,8 +276,8 @@ TEST(CanvasFolderDigestTest, OnlyTheBundleOfThisBuildPasses) {
               QStringLiteral("ok"));
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("canvas"));
-    copyFolder(fixtureBundle(), copy);
-    write(copy + QStringLiteral("/app/main.js"), "window.foreign = true;");
+    copyTestFolder(fixtureBundle(), copy);
+    writeTestFile(copy + QStringLiteral("/app/main.js"), "window.foreign = true;");
     try {
         verifyCanvasFolder(copy, expected);
         ADD_FAILURE() << "a changed bundle passed";

@@ -167,12 +167,14 @@ StaticFileAnswer answerFile(const QFileInfo& file, const StaticFileRequest& requ
 
 }  // namespace
 
-QByteArray StaticFileRequest::header(const QByteArray& name) const {
+QByteArray headerIn(const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name) {
     for (const auto& [key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
     }
     return {};
 }
+
+QByteArray StaticFileRequest::header(const QByteArray& name) const { return headerIn(headers, name); }
 
 void StaticFileAnswer::setHeader(const QByteArray& name, const QByteArray& value) {
     for (auto& [key, existing] : headers) {
@@ -185,12 +187,7 @@ void StaticFileAnswer::setHeader(const QByteArray& name, const QByteArray& value
     headers.append({name, value});
 }
 
-QByteArray StaticFileAnswer::header(const QByteArray& name) const {
-    for (const auto& [key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
-    }
-    return {};
-}
+QByteArray StaticFileAnswer::header(const QByteArray& name) const { return headerIn(headers, name); }
 
 QByteArray canvasContentSecurityPolicy() {
     return "default-src 'self'; script-src 'self'; connect-src 'self'; img-src 'self' data: blob:; "

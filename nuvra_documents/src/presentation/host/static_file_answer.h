@@ -7,6 +7,9 @@
 
 namespace nuvra::documents {
 
+// The first header of that name, compared without case; empty when none.
+QByteArray headerIn(const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name);
+
 // One request as the static handler reads it.
 struct StaticFileRequest {
     QByteArray method;

@@ -5,6 +5,7 @@
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
 #include "nuvra_documents/src/presentation/host/studio_url_policy.h"
 #include "nuvra_documents/src/presentation/host/studio_web_page.h"
+#include "testing/document_studio/test_files.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
@@ -57,13 +58,6 @@ public:
     std::vector<QWebEngineView*> printed;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // What a page script evaluates to, as text.
 QString evaluate(QWebEnginePage* page, const QString& script) {
     QString result;
@@ -81,10 +75,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(program.isValid());
         canvas = program.filePath(QStringLiteral("document-studio"));
-        writeFile(canvas + QStringLiteral("/index.html"),
-                  "<!doctype html><html><head><meta charset=\"utf-8\"><title>Studio test</title></head>"
-                  "<body><p>canvas</p><script src=\"page.js\"></script></body></html>");
-        writeFile(canvas + QStringLiteral("/page.js"), kPageScript);
+        testing::writeTestFile(canvas + QStringLiteral("/index.html"),
+                               "<!doctype html><html><head><meta charset=\"utf-8\"><title>Studio test</title></head>"
+                               "<body><p>canvas</p><script src=\"page.js\"></script></body></html>");
+        testing::writeTestFile(canvas + QStringLiteral("/page.js"), kPageScript);
         options.assetSearch = CanvasAssetSearch{program.path(), program.path(), {}, false};
         options.expectedAssetHash = QStringLiteral("sha256:") + CanvasAssetDigest::compute(canvas);
         options.opener = opener;
