@@ -1,6 +1,6 @@
 #include "platform/workspace_frame/workspace_drawer.h"
 
-#include "platform/workspace_frame/document_studio_bridge.h"
+#include "nuvra_documents/src/runtime/document_studio_bridge.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,13 +43,13 @@ WorkspaceDrawer::WorkspaceDrawer(QWidget* host, QWidget* panel, WorkspaceDrawerP
 }
 
 WorkspaceDrawer::~WorkspaceDrawer() {
-    if (open_) DocumentStudioBridge::setGlobalOverlayActive(false);
+    if (open_) documents::DocumentStudioBridge::setGlobalOverlayActive(false);
 }
 
 void WorkspaceDrawer::setOpen(bool open) {
     if (open_ == open) return;
     open_ = open;
-    DocumentStudioBridge::setGlobalOverlayActive(open);
+    documents::DocumentStudioBridge::setGlobalOverlayActive(open);
     relayout();
 }
 

@@ -1,5 +1,5 @@
 #include "platform/workspace_frame/workspace_frame.h"
-#include "platform/workspace_frame/document_studio_bridge.h"
+#include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "platform/workspace_frame/workspace_drawer.h"
 #include "platform/workspace_frame/workspace_page_slot.h"
 #include "platform/workspace_frame/workspace_rail.h"
@@ -52,7 +52,7 @@ Framed makeFrame(bool inDrawer, Qt::LayoutDirection direction) {
 
 class WorkspaceDrawerTest : public ::testing::TestWithParam<Qt::LayoutDirection> {
 protected:
-    void TearDown() override { DocumentStudioBridge::setGlobalOverlayActive(false); }
+    void TearDown() override { documents::DocumentStudioBridge::setGlobalOverlayActive(false); }
 };
 
 TEST_P(WorkspaceDrawerTest, TheDrawerSlidesInFromTheStartEdgeOverAScrimThatClosesIt) {
@@ -68,7 +68,7 @@ TEST_P(WorkspaceDrawerTest, TheDrawerSlidesInFromTheStartEdgeOverAScrimThatClose
 
     frame.openDrawer();
     EXPECT_TRUE(frame.isDrawerOpen());
-    EXPECT_TRUE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_TRUE(documents::DocumentStudioBridge::globalOverlayActive());
     EXPECT_TRUE(made.navigation->isVisible());
     EXPECT_EQ(scrim->geometry(), frame.rect());
     const int start = GetParam() == Qt::RightToLeft ? 800 - kDrawerWidth : 0;
@@ -82,7 +82,7 @@ TEST_P(WorkspaceDrawerTest, TheDrawerSlidesInFromTheStartEdgeOverAScrimThatClose
     const QPoint beside = GetParam() == Qt::RightToLeft ? QPoint(10, 250) : QPoint(690, 250);
     QTest::mouseClick(scrim, Qt::LeftButton, {}, scrim->mapFrom(&frame, beside));
     EXPECT_FALSE(frame.isDrawerOpen());
-    EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
     EXPECT_FALSE(made.navigation->isVisible());
     EXPECT_FALSE(scrim->isVisible());
 }
@@ -98,7 +98,7 @@ TEST_P(WorkspaceDrawerTest, AWideFrameKeepsTheNavigationBesideTheContentAndOpens
     EXPECT_EQ(frame.content()->x(), rtl ? 0 : kDrawerWidth);
     frame.openDrawer();
     EXPECT_FALSE(frame.isDrawerOpen());
-    EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
 }
 
 TEST_P(WorkspaceDrawerTest, AFrameThatGoesWithItsDrawerOpenUncoversTheCanvas) {
@@ -106,16 +106,16 @@ TEST_P(WorkspaceDrawerTest, AFrameThatGoesWithItsDrawerOpenUncoversTheCanvas) {
         SCOPED_TRACE(retire ? "retired" : "deleted");
         Framed made = makeFrame(true, GetParam());
         made.frame->openDrawer();
-        ASSERT_TRUE(DocumentStudioBridge::globalOverlayActive());
+        ASSERT_TRUE(documents::DocumentStudioBridge::globalOverlayActive());
         if (retire) {
             QPointer<WorkspaceFrame> frame(made.frame.release());
             frame->retire();
-            EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+            EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
             EXPECT_FALSE(frame->isVisible());
             EXPECT_TRUE(deletedLater(frame));
         } else {
             made.frame.reset();
-            EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+            EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
         }
     }
 }
@@ -131,7 +131,7 @@ TEST_P(WorkspaceDrawerTest, ADrawerBelowATopBarTakesThePanelsOwnWidth) {
     EXPECT_FALSE(panel->isVisible());
     drawer.open();
     EXPECT_TRUE(drawer.isOpen());
-    EXPECT_TRUE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_TRUE(documents::DocumentStudioBridge::globalOverlayActive());
     EXPECT_EQ(drawer.scrim()->geometry(), QRect(0, 56, 600, 344));
     EXPECT_EQ(panel->geometry(), QRect(GetParam() == Qt::RightToLeft ? 400 : 0, 56, 200, 344));
     // A click on the panel stays there; one beside it closes the drawer.
@@ -140,7 +140,7 @@ TEST_P(WorkspaceDrawerTest, ADrawerBelowATopBarTakesThePanelsOwnWidth) {
     QTest::mouseClick(drawer.scrim(), Qt::LeftButton, {}, QPoint(GetParam() == Qt::RightToLeft ? 100 : 500, 100));
     EXPECT_FALSE(drawer.isOpen());
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WorkspaceDrawerTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));

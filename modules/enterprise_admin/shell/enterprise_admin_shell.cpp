@@ -7,6 +7,7 @@
 #include "modules/enterprise_admin/shell/enterprise_navigation_provider.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_views.h"
+#include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -15,7 +16,6 @@
 #include "platform/navigation/page_route_arguments.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
-#include "platform/workspace_frame/document_studio_bridge.h"
 #include "platform/workspace_frame/workspace_frame.h"
 #include "platform/workspace_frame/workspace_sign_out.h"
 
@@ -347,7 +347,7 @@ void EnterpriseAdminShell::buildReady() {
         readyView_->arrange(sidebar_, topBar_, laidOutNarrow_, EnterpriseAdminSidebar::kExpandedWidth);
         stack_->addWidget(readyView_);
         page_.putInto(readyView_->content());
-        DocumentStudioBridge::setGlobalOverlayActive(false);
+        documents::DocumentStudioBridge::setGlobalOverlayActive(false);
     } else {
         sidebar_->setParams(sidebar);
         topBar_->setParams(bar);

@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/shell/enterprise_admin_top_bar.h"
 #include "modules/enterprise_admin/shell/enterprise_branding_images.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
+#include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -20,7 +21,6 @@
 #include "platform/notifications/ui/notification_realtime_service.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
-#include "platform/workspace_frame/document_studio_bridge.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -293,7 +293,7 @@ TEST_F(FrameTest, NarrowFramesUseADrawer) {
         if (row.drawer) {
             frame->openDrawer();
             EXPECT_TRUE(sidebar->isVisible());
-            EXPECT_TRUE(DocumentStudioBridge::globalOverlayActive());
+            EXPECT_TRUE(documents::DocumentStudioBridge::globalOverlayActive());
             EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("enterpriseSidebarPin")), nullptr);
             shoot(frame, QStringLiteral("frame_drawer"));
             frame->state().toggleGroup(QStringLiteral("enterprise.security"));
@@ -301,7 +301,7 @@ TEST_F(FrameTest, NarrowFramesUseADrawer) {
             ASSERT_NE(entry, nullptr);
             entry->click();
             EXPECT_FALSE(frame->isDrawerOpen());
-            EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+            EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
             EXPECT_EQ(frame->state().activePageId(), QStringLiteral("enterprise.security.audit"));
         } else {
             frame->state().toggleSidebarPin(false);

@@ -9,6 +9,7 @@
 #include "modules/laboratory/presentation/shell/frame/lab_top_bar.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
+#include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "platform/common/preference_store.h"
 #include "platform/common/secure_store.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
@@ -40,7 +41,6 @@
 #include "platform/notifications/ui/notification_panel_overlay.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
-#include "platform/workspace_frame/document_studio_bridge.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
@@ -93,7 +93,7 @@ protected:
     void TearDown() override {
         shell.reset();
         setGoHomeCallback({});
-        DocumentStudioBridge::setGlobalOverlayActive(false);
+        documents::DocumentStudioBridge::setGlobalOverlayActive(false);
         ImmersiveMode::resetForTesting();
         LabPageRegistrar::resetForTesting();
         PageRegistry::resetForTesting();
@@ -212,11 +212,11 @@ TEST_F(LaboratoryShellTest, TheDrawerOpensFromTheMenuRaisesTheOverlayFlagAndClos
     LaboratoryShell& compact = open(on("lab.command_center"), 700);
     std::vector<bool> flags;
     QObject listening;  // ends the connection with the test
-    QObject::connect(&DocumentStudioBridge::instance(), &DocumentStudioBridge::globalOverlayActiveChanged, &listening,
+    QObject::connect(&documents::DocumentStudioBridge::globalOverlay(), &documents::ObservableFlag::changed, &listening,
                      [&flags](bool active) { flags.push_back(active); });
     compact.topBar()->bar()->sidebarToggle()->click();
     EXPECT_TRUE(compact.isDrawerOpen());
-    EXPECT_TRUE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_TRUE(documents::DocumentStudioBridge::globalOverlayActive());
     ASSERT_TRUE(compact.sidebar()->isVisible());
     // In the drawer the sidebar is expanded and has neither pin nor footer.
     EXPECT_EQ(compact.sidebar()->width(), LabSidebar::kExpandedWidth);
@@ -228,7 +228,7 @@ TEST_F(LaboratoryShellTest, TheDrawerOpensFromTheMenuRaisesTheOverlayFlagAndClos
     navItem("lab.requests")->click();
     EXPECT_EQ(compact.state().activePageId(), "lab.requests");
     EXPECT_FALSE(compact.isDrawerOpen());
-    EXPECT_FALSE(DocumentStudioBridge::globalOverlayActive());
+    EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
 }
 

@@ -1,0 +1,44 @@
+#include "nuvra_documents/src/presentation/host/canvas_studio_widget.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace nuvra::documents {
+
+CanvasStudioWidget::CanvasStudioWidget(DocumentStudioController& controller, CanvasStudioAssetLocator assetLocator,
+                                       StudioFallbackBuilder fallbackBuilder, DocumentStudioHostOptions options, QWidget* parent)
+    : QWidget(parent),
+      controller_(&controller),
+      assetLocator_(std::move(assetLocator)),
+      fallbackBuilder_(std::move(fallbackBuilder)),
+      options_(std::move(options)) {
+    setObjectName(QStringLiteral("canvasStudioWidget"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildHostView();
+}
+
+QString CanvasStudioWidget::interfaceLanguage() {
+    const QString code = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    return code == QLatin1String("ckb") ? QStringLiteral("ku") : code;
+}
+
+void CanvasStudioWidget::buildHostView() {
+    if (!controller_) return;
+    const QString language = interfaceLanguage();
+    const QString identity =
+        controller_->bridge().sessionId() + QLatin1Char('|') + assetLocator_.relativePath + QLatin1Char('|') + language;
+    if (hostView_ && identity == identity_) return;
+    identity_ = identity;
+    delete hostView_;
+    hostView_ = new DocumentStudioHostView(controller_->bridge(), assetLocator_, language, fallbackBuilder_, options_, this);
+    layout()->addWidget(hostView_);
+}
+
+void CanvasStudioWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) buildHostView();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace nuvra::documents

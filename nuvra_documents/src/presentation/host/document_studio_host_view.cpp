@@ -1,0 +1,192 @@
+#include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
+
+#include "nuvra_documents/src/capabilities/document_studio_pins.h"
+#include "nuvra_documents/src/presentation/host/local_document_studio_server.h"
+#include "nuvra_documents/src/presentation/host/studio_host_channel.h"
+#include "nuvra_documents/src/presentation/host/studio_print_service.h"
+#include "nuvra_documents/src/presentation/host/studio_url_policy.h"
+#include "nuvra_documents/src/presentation/host/studio_web_environment.h"
+#include "nuvra_documents/src/presentation/host/studio_web_page.h"
+#include "platform/common/async.h"
+#include "platform/common/error_kinds.h"
+#include "platform/common/ui/desktop_external_opener.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+
+#include <QLoggingCategory>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+#include <QCoro/QCoroSignal>
+
+namespace nuvra::documents {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHost, "nuvra.documents.host")
+
+QWidget* centredSpinner(QWidget* parent) {
+    auto* surface = new QWidget(parent);
+    surface->setObjectName(QStringLiteral("documentStudioHostSpinner"));
+    surface->setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(surface);
+    layout->addWidget(new design::NuvraSpinner(36, surface), 0, Qt::AlignCenter);
+    return surface;
+}
+
+}  // namespace
+
+DocumentStudioHostView::DocumentStudioHostView(DocumentStudioBridge& bridge, CanvasStudioAssetLocator assetLocator,
+                                               QString locale, StudioFallbackBuilder fallbackBuilder,
+                                               DocumentStudioHostOptions options, QWidget* parent)
+    : QWidget(parent),
+      bridge_(&bridge),
+      assetLocator_(std::move(assetLocator)),
+      locale_(std::move(locale)),
+      fallbackBuilder_(std::move(fallbackBuilder)),
+      options_(std::move(options)) {
+    setObjectName(QStringLiteral("documentStudioHostView"));
+    if (options_.expectedAssetHash.isEmpty()) options_.expectedAssetHash = DocumentStudioPins::assetHash();
+    if (!options_.opener) options_.opener = std::make_shared<DesktopExternalOpener>();
+    if (!options_.printService) options_.printService = std::make_shared<DialogStudioPrintService>();
+    stack_ = new QStackedLayout(this);
+    stack_->setContentsMargins(0, 0, 0, 0);
+    spinner_ = centredSpinner(this);
+    stack_->addWidget(spinner_);
+    if (!studioWebViewsEnabled()) {
+        failed_ = true;
+    } else {
+        start();  // runs on its own; failures end in the fallback
+    }
+    showPhase();
+}
+
+DocumentStudioHostView::~DocumentStudioHostView() {
+    // The sender stays on the bridge and drops everything from now on.
+    if (webView_) {
+        delete webView_;
+        webView_ = nullptr;
+    }
+    if (server_) fireAndForget(server_->stop());
+}
+
+DocumentStudioHostView::Phase DocumentStudioHostView::phase() const {
+    if (failed_) return Phase::failed;
+    return loaded_ ? Phase::loaded : Phase::starting;
+}
+
+quint16 DocumentStudioHostView::port() const { return server_ ? server_->port() : 0; }
+
+StudioWebPage* DocumentStudioHostView::page() const { return webView_ ? static_cast<StudioWebPage*>(webView_->page()) : nullptr; }
+
+QCoro::Task<> DocumentStudioHostView::start() {
+    QPointer<DocumentStudioHostView> self = this;
+    QString failure;
+    try {
+        const CanvasAssetSearch search = options_.assetSearch.value_or(CanvasAssetSearch::fromProcess());
+        const std::optional<QString> folder = findCanvasFolder(search);
+        if (!folder) throw StateError(QStringLiteral("Could not locate document-studio asset directory on local filesystem."));
+        verifyCanvasFolder(*folder, options_.expectedAssetHash);
+        server_ = std::make_unique<LocalDocumentStudioServer>(*folder);
+        auto starting = server_->start();
+        const quint16 port = co_await std::move(starting);
+        if (!self) co_return;
+        QString reason;
+        if (!studioWebRuntimeAvailable(&reason)) throw StateError(reason);
+        if (!bridge_) throw StateError(QStringLiteral("The studio session is gone."));
+
+        const QString origin = QStringLiteral("http://127.0.0.1:") + QString::number(port);
+        canvasUrl_ = assetLocator_.resolve(QUrl(origin), origin + QLatin1Char('/'), bridge_->sessionId(),
+                                           {{QStringLiteral("locale"), locale_}});
+
+        auto* page = new StudioWebPage(studioWebProfile(), canvasUrl_, options_.opener, this);
+        webView_ = new QWebEngineView(this);
+        webView_->setObjectName(QStringLiteral("documentStudioWebView"));
+        webView_->setPage(page);
+        page->setParent(webView_);
+        stack_->addWidget(webView_);
+
+        bridge_->setSender([view = QPointer<DocumentStudioHostView>(this)](const Json& request) {
+            if (view) view->sendToPage(request);
+        });
+        hostChannel_ = new StudioHostChannel(this);
+        connect(hostChannel_, &StudioHostChannel::posted, this, &DocumentStudioHostView::receive);
+        connect(page, &QWebEnginePage::loadStarted, this, [this] {
+            if (bridge_) bridge_->markPageLoad();
+        });
+        connect(page, &QWebEnginePage::renderProcessTerminated, this,
+                [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+                    qCWarning(lcHost) << "The canvas renderer ended" << status << code << "; reloading";
+                    if (webView_) webView_->load(canvasUrl_);
+                });
+        connect(page, &QWebEnginePage::printRequested, this,
+                [this] { fireAndForget(options_.printService->print(webView_), QStringLiteral("studio print")); });
+
+        webChannel_ = new QWebChannel(page);
+        webChannel_->registerObject(kStudioHostObjectName, hostChannel_);
+        page->setWebChannel(webChannel_);
+        QWebEngineScript shim;
+        shim.setName(QStringLiteral("nuvra-studio-host"));
+        shim.setSourceCode(studioChannelScriptSource());
+        shim.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        shim.setWorldId(QWebEngineScript::MainWorld);
+        shim.setRunsOnSubFrames(false);
+        page->scripts().insert(shim);
+        initialized_ = true;
+
+        webView_->load(canvasUrl_);
+        const bool ok = co_await qCoro(page, &QWebEnginePage::loadFinished);
+        if (!self) co_return;
+        if (!ok) throw StateError(QStringLiteral("The canvas page did not load."));
+        loaded_ = true;
+        showPhase();
+        co_return;
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    qCWarning(lcHost).noquote() << "Initialization error:" << failure;
+    if (!self) co_return;
+    failed_ = true;
+    showPhase();
+}
+
+void DocumentStudioHostView::sendToPage(const Json& request) {
+    if (!initialized_ || !hostChannel_) return;
+    emit hostChannel_->hostMessage(toQString(request.dump(-1, ' ', false, Json::error_handler_t::replace)));
+}
+
+void DocumentStudioHostView::receive(const QString& text) {
+    if (!bridge_ || !webView_ || !studioPageMayTalk(webView_->page()->url(), canvasUrl_)) return;
+    const std::optional<Json> message = parseJson(text.toUtf8());
+    if (!message) {
+        qCWarning(lcHost) << "Failed to parse web message: not JSON";
+        return;
+    }
+    if (!message->is_object()) return;
+    try {
+        bridge_->handleIncomingMessage(*message);
+    } catch (const std::exception& error) {
+        qCWarning(lcHost).noquote() << "Failed to parse web message:" << errorText(error);
+    }
+}
+
+void DocumentStudioHostView::showPhase() {
+    if (phase() == Phase::failed) {
+        if (!fallback_ && fallbackBuilder_) {
+            fallback_ = fallbackBuilder_(this);
+            if (fallback_) stack_->addWidget(fallback_);
+        }
+        if (webView_) webView_->hide();
+        if (fallback_) stack_->setCurrentWidget(fallback_);
+    } else if (phase() == Phase::loaded && webView_) {
+        stack_->setCurrentWidget(webView_);
+    } else {
+        stack_->setCurrentWidget(spinner_);
+    }
+    emit phaseChanged(phase());
+}
+
+}  // namespace nuvra::documents

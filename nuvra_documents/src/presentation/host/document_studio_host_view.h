@@ -1,0 +1,90 @@
+#pragma once
+
+#include "nuvra_documents/src/presentation/host/canvas_asset_folder.h"
+#include "nuvra_documents/src/presentation/host/canvas_studio_asset_locator.h"
+#include "nuvra_documents/src/runtime/document_studio_bridge.h"
+#include "platform/common/external_opener.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QStackedLayout;
+class QWebChannel;
+class QWebEngineView;
+
+namespace nuvra::documents {
+
+class LocalDocumentStudioServer;
+class StudioHostChannel;
+class StudioPrintService;
+class StudioWebPage;
+
+// Makes the view shown instead of the canvas.
+using StudioFallbackBuilder = std::function<QWidget*(QWidget* parent)>;
+
+// What a host view reads of its surroundings; tests give their own.
+struct DocumentStudioHostOptions {
+    // From the process when none.
+    std::optional<CanvasAssetSearch> assetSearch;
+    // "sha256:" and the digest the canvas folder must have; this build's pin when empty.
+    QString expectedAssetHash;
+    std::shared_ptr<ExternalOpener> opener;
+    std::shared_ptr<StudioPrintService> printService;
+};
+
+// Starts the loopback server and the web view for one bridge, wires the
+// page's messages to it, and shows a spinner while starting, the canvas once
+// loaded, or the fallback when the canvas cannot be shown.
+class DocumentStudioHostView final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Phase { starting, loaded, failed };
+
+    DocumentStudioHostView(DocumentStudioBridge& bridge, CanvasStudioAssetLocator assetLocator, QString locale,
+                           StudioFallbackBuilder fallbackBuilder, DocumentStudioHostOptions options = {},
+                           QWidget* parent = nullptr);
+    ~DocumentStudioHostView() override;
+
+    Phase phase() const;
+    const QString& locale() const { return locale_; }
+    // The page address once known; its origin is the server's.
+    const QUrl& canvasUrl() const { return canvasUrl_; }
+    quint16 port() const;
+    QWebEngineView* webView() const { return webView_; }
+    StudioWebPage* page() const;
+
+signals:
+    void phaseChanged(nuvra::documents::DocumentStudioHostView::Phase phase);
+
+private:
+    QCoro::Task<> start();
+    void sendToPage(const Json& request);
+    void receive(const QString& text);
+    void showPhase();
+
+    QPointer<DocumentStudioBridge> bridge_;
+    CanvasStudioAssetLocator assetLocator_;
+    QString locale_;
+    StudioFallbackBuilder fallbackBuilder_;
+    DocumentStudioHostOptions options_;
+    QStackedLayout* stack_ = nullptr;
+    QWidget* spinner_ = nullptr;
+    QWidget* fallback_ = nullptr;
+    QWebEngineView* webView_ = nullptr;
+    StudioHostChannel* hostChannel_ = nullptr;
+    QWebChannel* webChannel_ = nullptr;
+    std::unique_ptr<LocalDocumentStudioServer> server_;
+    QUrl canvasUrl_;
+    bool loaded_ = false;
+    bool failed_ = false;
+    bool initialized_ = false;
+};
+
+}  // namespace nuvra::documents
