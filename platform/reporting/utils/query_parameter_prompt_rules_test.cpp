@@ -58,13 +58,15 @@ TEST(QueryParameterPromptRules, StartValuesAndInputs) {
 }
 
 TEST(QueryParameterPromptRules, SubmitErrorsNameMissingAndBlankValuesOnly) {
-    const QList<QueryParameterDefinition> definitions{definition("a", nullptr), definition("b", nullptr), definition("c", nullptr),
-                                                      definition("d", nullptr), definition("e", nullptr), definition("f", nullptr)};
+    const QList<QueryParameterDefinition> definitions{definition("a", nullptr), definition("b", nullptr),
+                                                      definition("c", nullptr), definition("d", nullptr),
+                                                      definition("e", nullptr), definition("f", nullptr)};
     const Json values = promptJson(R"({"a": "  ", "b": null, "d": 0, "e": false, "f": "12a"})");
     const auto errors = QueryParameterPromptRules::validate(definitions, values);
     EXPECT_EQ(QSet<QString>(errors.keyBegin(), errors.keyEnd()), (QSet<QString>{"a", "b", "c"}));
     for (const QString& error : errors) EXPECT_EQ(error, QStringLiteral("يرجى إدخال قيمة لهذا الحقل"));
-    EXPECT_TRUE(QueryParameterPromptRules::validate(definitions, promptJson(R"({"a":1,"b":1,"c":"x","d":1,"e":1,"f":1})")).isEmpty());
+    EXPECT_TRUE(
+        QueryParameterPromptRules::validate(definitions, promptJson(R"({"a":1,"b":1,"c":"x","d":1,"e":1,"f":1})")).isEmpty());
 }
 
 TEST(QueryParameterPromptRules, NumberFieldsStoreNumbersOrTheText) {
@@ -73,9 +75,8 @@ TEST(QueryParameterPromptRules, NumberFieldsStoreNumbersOrTheText) {
         bool decimal;
         const char* stored;
     };
-    const Row rows[] = {{" 12 ", false, "12"},   {"12a", false, R"("12a")"}, {"12.5", false, R"("12.5")"},
-                        {"12.5", true, "12.5"},  {"-3", true, "-3"},         {"nan", true, R"("nan")"},
-                        {"", false, R"("")"},    {"1e3", true, "1000.0"}};
+    const Row rows[] = {{" 12 ", false, "12"}, {"12a", false, R"("12a")"}, {"12.5", false, R"("12.5")"}, {"12.5", true, "12.5"},
+                        {"-3", true, "-3"},    {"nan", true, R"("nan")"},  {"", false, R"("")"},         {"1e3", true, "1000.0"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
         EXPECT_EQ(QueryParameterPromptRules::numberFieldValue(QString::fromUtf8(row.typed), row.decimal), promptJson(row.stored));

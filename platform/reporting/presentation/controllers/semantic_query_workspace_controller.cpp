@@ -56,10 +56,8 @@ bool textContainsAny(const QString& text, std::initializer_list<const char*> nee
 
 }  // namespace
 
-SemanticQueryWorkspaceController::SemanticQueryWorkspaceController(QString applicationCode,
-                                                                   SemanticQueryBindingV2 initialBinding,
-                                                                   std::optional<QString> savedQueryId,
-                                                                   QString semanticModelCode,
+SemanticQueryWorkspaceController::SemanticQueryWorkspaceController(QString applicationCode, SemanticQueryBindingV2 initialBinding,
+                                                                   std::optional<QString> savedQueryId, QString semanticModelCode,
                                                                    SemanticQueryWorkspaceService service,
                                                                    SavedRevisionStart revision, QObject* parent)
     : QObject(parent),
@@ -90,7 +88,8 @@ QCoro::Task<> SemanticQueryWorkspaceController::initialize() {
         auto load = service.loadCatalog(applicationCode_, semanticModelCode_);
         StatisticalSemanticCatalog catalog = co_await std::move(load);
         if (!self || !current(ticket, loadSequence_)) co_return;
-        const SimpleQueryCompatibilityResult analysis = SimpleQueryCompatibilityAnalyzer::analyze(state_->workingBinding, catalog);
+        const SimpleQueryCompatibilityResult analysis =
+            SimpleQueryCompatibilityAnalyzer::analyze(state_->workingBinding, catalog);
         publish(state_->copyWith({.loading = false,
                                   .catalog = setTo<StatisticalSemanticCatalog>(std::move(catalog)),
                                   .errorCode = setTo<QString>(std::nullopt),
@@ -161,7 +160,8 @@ QCoro::Task<SavedQueryDraftResult> SemanticQueryWorkspaceController::saveQuery(Q
     std::exception_ptr failure;
     std::optional<SavedQueryDraftResult> saved;
     try {
-        auto call = service.saveQuery(at->workingBinding, std::move(code), at->savedRevision, std::move(names), at->savedQueryUuid);
+        auto call =
+            service.saveQuery(at->workingBinding, std::move(code), at->savedRevision, std::move(names), at->savedQueryUuid);
         saved = co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
@@ -264,8 +264,8 @@ void SemanticQueryWorkspaceController::toggleMember(const StatisticalSemanticMem
     if (disposed_ || !member.selectable) return;
     const SemanticQueryBindingV2& binding = state_->workingBinding;
     QList<SemanticQueryMember> members = binding.members;
-    const auto found = std::find_if(members.begin(), members.end(),
-                                    [&](const SemanticQueryMember& m) { return m.memberCode == member.code; });
+    const auto found =
+        std::find_if(members.begin(), members.end(), [&](const SemanticQueryMember& m) { return m.memberCode == member.code; });
     if (found != members.end()) {
         members.erase(found);
     } else {

@@ -75,11 +75,12 @@ protected:
         controller = makeController(std::nullopt);
     }
 
-    std::unique_ptr<SemanticQueryWorkspaceController> makeController(std::optional<QString> savedId, SavedRevisionStart start = {}) {
+    std::unique_ptr<SemanticQueryWorkspaceController> makeController(std::optional<QString> savedId,
+                                                                     SavedRevisionStart start = {}) {
         auto repository = std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
         SemanticQueryWorkspaceService service(repository, "tenant-1", "fac-1", &clock);
         auto made = std::make_unique<SemanticQueryWorkspaceController>("lab", binding(), std::move(savedId), "ops",
-                                                                        std::move(service), start);
+                                                                       std::move(service), start);
         QObject::connect(made.get(), &SemanticQueryWorkspaceController::stateChanged, made.get(),
                          [this, c = made.get()] { log << line(*c->state()); });
         return made;
@@ -177,9 +178,9 @@ TEST_F(WorkspaceControllerTest, SaveErrorsAreMappedInOrder) {
         const char* code;
         const char* expected;
     };
-    const Row rows[] = {{409, "SOMETHING", "QUERY_CHANGED"},         {403, "QUERY_CHANGED", "QUERY_CHANGED"},
-                        {403, "OTHER", "PERMISSION_DENIED"},         {400, "PERMISSION_DENIED", "PERMISSION_DENIED"},
-                        {500, "SERVER_ERROR", "SERVER_ERROR"},       {400, "QUERY_CODE_EXISTS", "QUERY_CODE_EXISTS"}};
+    const Row rows[] = {{409, "SOMETHING", "QUERY_CHANGED"},   {403, "QUERY_CHANGED", "QUERY_CHANGED"},
+                        {403, "OTHER", "PERMISSION_DENIED"},   {400, "PERMISSION_DENIED", "PERMISSION_DENIED"},
+                        {500, "SERVER_ERROR", "SERVER_ERROR"}, {400, "QUERY_CODE_EXISTS", "QUERY_CODE_EXISTS"}};
     ready();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
@@ -192,8 +193,10 @@ TEST_F(WorkspaceControllerTest, SaveErrorsAreMappedInOrder) {
         const char* message;
         const char* expected;
     };
-    const TextRow texts[] = {{"write CONFLICT", "QUERY_CHANGED"}, {"got 409", "QUERY_CHANGED"},
-                             {"got 403", "PERMISSION_DENIED"}, {"disk full", "QUERY_SAVE_FAILED"}};
+    const TextRow texts[] = {{"write CONFLICT", "QUERY_CHANGED"},
+                             {"got 409", "QUERY_CHANGED"},
+                             {"got 403", "PERMISSION_DENIED"},
+                             {"disk full", "QUERY_SAVE_FAILED"}};
     for (const TextRow& row : texts) {
         EXPECT_EQ(SemanticQueryWorkspaceController::saveErrorCode(std::make_exception_ptr(StateError(row.message))),
                   QString::fromUtf8(row.expected));
@@ -206,7 +209,8 @@ TEST_F(WorkspaceControllerTest, SaveErrorsAreMappedInOrder) {
 
 TEST_F(WorkspaceControllerTest, ASecondSaveWhileOneRunsIsRefused) {
     ready();
-    nuvra::testing::Route& route = backend.on("POST", kQueriesPath).reply(201, envelope(json(R"({"id": "q-1", "revision": 1})"))).hold();
+    nuvra::testing::Route& route =
+        backend.on("POST", kQueriesPath).reply(201, envelope(json(R"({"id": "q-1", "revision": 1})"))).hold();
     auto first = controller->saveQuery("c", {});
     EXPECT_THROW(runTask(controller->saveQuery("c", {})), StateError);
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return route.heldCount() == 1; }));
@@ -253,7 +257,8 @@ TEST_F(WorkspaceControllerTest, EditingOperationsRewriteTheBinding) {
          R"({"members": [{"memberCode": "request.number", "role": "FIELD"},
              {"memberCode": "sample.code", "role": "FIELD", "aggregationCode": "COUNT_DISTINCT"}, {"memberCode": "unknown.x", "role": "FIELD"}]})"},
         {"filter cleared", [](auto& c) { c.updateFilterTree(std::nullopt); }, R"({"filterTree": null})"},
-        {"grouping, sort and limit", [](auto& c) {
+        {"grouping, sort and limit",
+         [](auto& c) {
              c.updateGrouping({"sample.code"});
              c.updateSort({});
              c.updateLimit(5000);

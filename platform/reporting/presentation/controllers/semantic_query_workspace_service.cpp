@@ -25,7 +25,7 @@ SemanticQueryWorkspaceService::SemanticQueryWorkspaceService(std::shared_ptr<Sta
 QueryRequestWindow SemanticQueryWorkspaceService::window() const { return QueryRequestWindow::around(clock_->now()); }
 
 QCoro::Task<StatisticalSemanticCatalog> SemanticQueryWorkspaceService::loadCatalog(QString applicationCode,
-                                                                                 QString semanticModelCode) const {
+                                                                                   QString semanticModelCode) const {
     auto repository = repository_;
     auto call = repository->applicationCatalog(scope_, std::move(applicationCode), std::move(semanticModelCode));
     co_return co_await std::move(call);
@@ -46,13 +46,13 @@ QCoro::Task<StatisticalQueryValidation> SemanticQueryWorkspaceService::validateQ
 }
 
 QCoro::Task<SavedQueryDraftResult> SemanticQueryWorkspaceService::saveQuery(SemanticQueryBindingV2 binding, QString code,
-                                                                           std::optional<qint64> expectedRevision,
-                                                                           LabelMap names,
-                                                                           std::optional<QString> savedQueryId) const {
+                                                                            std::optional<qint64> expectedRevision,
+                                                                            LabelMap names,
+                                                                            std::optional<QString> savedQueryId) const {
     auto repository = repository_;
     const QueryRequestWindow dates = window();
-    auto call = repository->createSavedQuery(scope_, std::move(savedQueryId), std::move(code), std::move(names),
-                                             binding.toJson(), dates.from, dates.to, expectedRevision);
+    auto call = repository->createSavedQuery(scope_, std::move(savedQueryId), std::move(code), std::move(names), binding.toJson(),
+                                             dates.from, dates.to, expectedRevision);
     SavedQueryDraftResult result = co_await std::move(call);
     if (result.queryUuid.isEmpty()) throw StateError(QStringLiteral("QUERY_SAVE_FAILED"));
     co_return result;

@@ -42,9 +42,8 @@ SemanticQueryWorkspaceStatePtr SemanticQueryWorkspaceState::copyWith(const Seman
 }
 
 SemanticQueryWorkspaceStatePtr SemanticQueryWorkspaceState::withUpdatedBinding(const SemanticQueryBindingV2& binding) const {
-    return copyWith({.workingBinding = binding,
-                     .errorCode = setTo<QString>(std::nullopt),
-                     .errorMessage = setTo<QString>(std::nullopt)});
+    return copyWith(
+        {.workingBinding = binding, .errorCode = setTo<QString>(std::nullopt), .errorMessage = setTo<QString>(std::nullopt)});
 }
 
 }  // namespace nuvra::reporting
