@@ -66,6 +66,9 @@ protected:
         for (const auto& [name, value] : results)
             put("laboratory_tests",
                 Json{{"test_name_en", name}, {"result_value", value}, {"created_at", "2026-01-05T00:00:00Z"}});
+        // Outside every window the tests ask for.
+        put("laboratory_requests",
+            Json{{"request_number", "R-OLD"}, {"status", "SUBMITTED"}, {"created_at", "2020-01-01T00:00:00Z"}});
         // Another tenant's row, which no preview may see.
         put("laboratory_requests",
             Json{{"request_number", "FOREIGN"}, {"status", "SUBMITTED"}, {"created_at", "2026-01-05T00:00:00Z"}},
@@ -169,7 +172,7 @@ TEST_F(QueryEngineStandIn, EachOperatorWithBoundValues) {
                                  Json::array(), Json::array({{{"member", "test_request.created_at"}, {"direction", "ASC"}}})));
         EXPECT_EQ(column(block, "test_request.request_number"), row.numbers);
     }
-    // The table survived the quoted value, and the other tenant's row was never seen.
+    // The table survived the quoted value; the old row and the other tenant's were never seen.
     const Json all = preview(queryBinding("test_request", Json::array({member("test_request.count", "MEASURE")})));
     EXPECT_EQ(column(all, "test_request.count"), (QStringList{"4"}));
 }

@@ -241,6 +241,16 @@ TEST_F(FilterEditorWidgets, TypedInputsForBooleanDateAndOptions) {
     EXPECT_EQ(phase->shownText(), QStringLiteral("2025-01-01"));
 }
 
+TEST_F(FilterEditorWidgets, InHasNoListEditor) {
+    EditorHarness harness(R"({"memberCode": "note", "operatorCode": "IN", "value": ["a", "b"]})");
+    SimpleQueryFilterRow* row = harness.row("filter-row-0-note");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->findChild<QWidget*>("value-input-from"), nullptr);
+    auto* field = row->findChild<design::NuvraTextField*>("value-input")->lineEdit();
+    typeInto(field, "a,b");
+    EXPECT_EQ(harness.tree()["children"][0]["value"], "a,b");
+}
+
 TEST_F(FilterEditorWidgets, RowsSwitchLayoutAtFiveHundredPixels) {
     EditorHarness harness(R"({"memberCode": "note", "operatorCode": "EQ", "value": "x"})");
     SimpleQueryFilterRow* row = harness.row("filter-row-0-note");
