@@ -5,6 +5,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/security/security_test_support.h"
+#include "sandbox/user_directory.h"
 
 #include <QCryptographicHash>
 
@@ -296,11 +297,20 @@ TEST_F(QueryEngineStandIn, EveryRouteNeedsTheReportViewRight) {
     const std::pair<QString, Json> calls[] = {{kPreview, Json{{"query_binding_v2", binding}}},
                                               {kValidate, Json{{"query_binding_v2", binding}}},
                                               {kSavedQueries + kOpenRequests + "/preview/", Json::object()}};
+    // A teacher who works at the laboratory too, in a role without the report right.
+    server.users().addMembership(Membership{.userId = users::teacher,
+                                            .tenantId = demo::tenantId,
+                                            .organizationId = demo::organizationId,
+                                            .facilityId = demo::laboratoryFacilityId,
+                                            .roleCode = QStringLiteral("TEACHER")});
     for (const QString& user : {users::technician, users::teacher}) {
         actAs(user);
         for (const auto& [path, body] : calls) {
             const HttpResult answer = post(path, body);
             EXPECT_EQ(answer.status, user == users::technician ? 200 : 403) << path.toStdString() << answer.body.toStdString();
+            if (answer.status == 403) {
+                EXPECT_EQ(answer.json()["code"], "PERMISSION_DENIED");
+            }
         }
     }
 }
