@@ -10,8 +10,8 @@ QueryPreviewContent queryPreviewContent(const SemanticQueryWorkspaceState& state
     if (state.previewResult && !state.previewResult->blockResults.isEmpty())
         block = &state.previewResult->blockResults.entries().front().second;
     if (block) content.rows = block->rows;
-    if (!content.rows.isEmpty() && content.rows.first().is_object()) {
-        for (const auto& [key, value] : content.rows.first().items()) content.columns << toQString(key);
+    if (!content.rows.isEmpty() && content.rows.constFirst().is_object()) {
+        for (const auto& [key, value] : content.rows.constFirst().items()) content.columns << toQString(key);
     }
     content.errorState = state.errorCode.has_value() || (block && block->status == StatisticalBlockResultStatus::error);
     if (state.errorMessage && !state.errorMessage->isEmpty()) {

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -303,6 +305,14 @@ TEST_P(FullscreenPreviewTest, RowsShowAsATableEvenWithAnErrorCode) {
     EXPECT_EQ(dialog->findChild<QLabel*>("preview-fields-chip")->text(), QStringLiteral("الحقول: 2"));
     EXPECT_FALSE(dialog->findChild<QWidget*>("btn-fullscreen-preview-parameters")->isVisibleTo(dialog));
     nuvra::testing::saveScreenshot(dialog, QStringLiteral("reporting"), shotName("rows"));
+    // A notification that keeps the result leaves the table's model alone.
+    QSignalSpy resets(table->view()->model(), &QAbstractItemModel::modelReset);
+    QApplication::processEvents();
+    resets.clear();
+    controller->updateBinding(controller->state()->workingBinding);
+    QApplication::processEvents();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(dialog->findChild<QStackedWidget*>()->currentWidget(), table);
     close(showing);
 }
 

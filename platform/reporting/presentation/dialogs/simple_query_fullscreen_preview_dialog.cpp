@@ -173,7 +173,11 @@ void SimpleQueryFullscreenPreviewDialog::render() {
     switch (content.body) {
     case QueryPreviewContent::Body::loading: body_->setCurrentWidget(loadingView_); break;
     case QueryPreviewContent::Body::table:
-        table_->setParams(previewTableParams(content.columns, content.rows));
+        // The same result keeps the table, its scroll position and its selection.
+        if (shownRows_.isEmpty() || !shownRows_.isSharedWith(content.rows)) {
+            table_->setParams(previewTableParams(content.columns, content.rows));
+            shownRows_ = content.rows;
+        }
         body_->setCurrentWidget(table_);
         break;
     case QueryPreviewContent::Body::empty: body_->setCurrentWidget(emptyView_); break;

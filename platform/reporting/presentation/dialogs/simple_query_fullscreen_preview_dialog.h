@@ -64,6 +64,7 @@ private:
     design::NuvraEmptyState* emptyView_ = nullptr;
     QWidget* errorView_ = nullptr;
     design::NuvraMaterialDataTable* table_ = nullptr;
+    QList<Json> shownRows_;
 };
 
 // Asks for the runtime values when the working query has any, then shows the
