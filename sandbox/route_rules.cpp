@@ -100,6 +100,10 @@ const std::vector<Declaration>& declarations() {
             {Methods::Write, QStringLiteral("/api/v1/assignments/routing-policies/"), right("organization.manage")},
             // Reporting at the facility the headers name: saved-query writes
             // need the publish right, every read the report view right.
+            // Previews and validation are reads in effect: whoever may view reports runs them.
+            {Methods::Any, QStringLiteral("/api/v1/reporting/queries/preview/"), right("laboratory.report.view")},
+            {Methods::Any, QStringLiteral("/api/v1/reporting/queries/validate/"), right("laboratory.report.view")},
+            {Methods::Any, QStringLiteral("/api/v1/reporting/queries/{id}/preview/"), right("laboratory.report.view")},
             {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
             {Methods::Read, QStringLiteral("/api/v1/reporting/"), right("laboratory.report.view")},
             // A department's students, for its managers at that facility.

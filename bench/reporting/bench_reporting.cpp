@@ -3,13 +3,20 @@
 // parseJson of the same text in the same run; goal: read_ratio at most 3. And
 // the members-by-code index over those members (member_index_us), against
 // inserting the same codes into a QHash of the same reserved size; goal:
-// index_ratio at most 2.
+// index_ratio at most 2. And a preview of 5,000 rows of 12 columns read from
+// its reply and put into the preview table's rows (preview_model_ms), against
+// reading the same reply into a QStandardItemModel with the same cell texts
+// in the same run; goal: model_ratio at most 1.5.
 
 #include "bench/run_benchmarks.h"
+#include "nuvra_documents/src/contracts/json_text_form.h"
+#include "platform/reporting/models/preview_results.h"
 #include "platform/reporting/models/statistical_semantic_catalog.h"
+#include "platform/reporting/presentation/dialogs/query_preview_content.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
+#include <QStandardItemModel>
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +156,67 @@ void BM_MemberIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_MemberIndex)->Unit(benchmark::kMicrosecond);
 
+constexpr int kPreviewRows = 5000;
+constexpr int kPreviewColumns = 12;
+
+// A preview reply as the back end sends it: texts, integers, reals and nulls.
+std::string previewReplyText() {
+    Json rows = Json::array();
+    for (int r = 0; r < kPreviewRows; ++r) {
+        Json row = Json::object();
+        for (int c = 0; c < kPreviewColumns; ++c) {
+            const std::string key = "entity.member_" + std::to_string(c);
+            switch (c % 4) {
+            case 0: row[key] = "LAB-" + std::to_string(r) + "-" + std::to_string(c); break;
+            case 1: row[key] = r * 31 + c; break;
+            case 2: row[key] = (r % 97) * 1.25; break;
+            default: row[key] = r % 5 == 0 ? Json() : Json("SUBMITTED"); break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return Json{
+        {"blockResults",
+         {{"main", {{"status", "SUCCESS"}, {"data", {{"summary", Json::object()}, {"rows", rows}, {"series", Json::array()}}}}}}}}
+        .dump();
+}
+
+void BM_PreviewModel(benchmark::State& state) {
+    const std::string text = previewReplyText();
+    double modelNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        SemanticQueryWorkspaceState shown;
+        shown.previewResult = StatisticalReportPreview::fromJson(*parseJson(text));
+        const QueryPreviewContent content = queryPreviewContent(shown);
+        const auto table = previewTableParams(content.columns, content.rows);
+        benchmark::DoNotOptimize(table.rows.size());
+        modelNs += nsSince(start);
+
+        start = Clock::now();
+        const Json reply = *parseJson(text);
+        const Json& rows = reply["blockResults"]["main"]["data"]["rows"];
+        QStandardItemModel baseline(int(rows.size()), kPreviewColumns);
+        for (int r = 0; r < int(rows.size()); ++r) {
+            int c = 0;
+            for (const auto& [key, value] : rows[std::size_t(r)].items())
+                baseline.setItem(r, c++, new QStandardItem(documents::jsonTextForm(value).value_or(QString())));
+        }
+        benchmark::DoNotOptimize(baseline.rowCount());
+        baselineNs += nsSince(start);
+        if (table.rows.size() != kPreviewRows || table.columns.size() != kPreviewColumns ||
+            table.rows.back().cells[0].content.text != baseline.item(kPreviewRows - 1, 0)->text()) {
+            state.SkipWithError("the preview table lost cells");
+            return;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["preview_model_ms"] = modelNs / n / 1e6;
+    state.counters["baseline_ms"] = baselineNs / n / 1e6;
+    state.counters["model_ratio"] = modelNs / baselineNs;
+}
+BENCHMARK(BM_PreviewModel)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QApplication>(argc, argv); }

@@ -1,0 +1,83 @@
+#include "sandbox/reporting/reporting_preview_endpoints.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/api_error.h"
+#include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/reporting/reporting_query_engine.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+
+namespace nuvra::sandbox {
+
+namespace {
+
+const char kViewRight[] = "laboratory.report.view";
+
+// The laboratory rows a caller may query: its own tenant, organization and facility.
+ResourceScope rowsScope(const Caller& caller) {
+    return ResourceScope{caller.tenant, caller.organization, caller.facility, std::nullopt};
+}
+
+reporting::QueryWindow windowOf(const Json& body) {
+    return reporting::QueryWindow{readString(body, "date_from"), readString(body, "date_to")};
+}
+
+Json parameterValuesOf(const Json& body) {
+    const Json values = body.value("parameter_values", Json::object());
+    return values.is_object() ? values : Json::object();
+}
+
+HttpReply previewBinding(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    security::requireRight(server, caller, QLatin1String(kViewRight));
+    const Json body = request.jsonObjectBody();
+    const reporting::QueryRun run =
+        reporting::runSemanticQuery(server.database(), rowsScope(caller), body.value("query_binding_v2", Json()),
+                                    reporting::QueryInputs{.window = windowOf(body), .parameterValues = parameterValuesOf(body)});
+    return HttpReply::envelope(Json{{"blockResults", {{"main", run.block}}}});
+}
+
+HttpReply validateBinding(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    security::requireRight(server, caller, QLatin1String(kViewRight));
+    return HttpReply::envelope(reporting::validateSemanticQuery(request.jsonObjectBody().value("query_binding_v2", Json())));
+}
+
+// Inside the envelope: bare, {status, data} would itself read as one.
+HttpReply previewSaved(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
+    security::requireRight(server, caller, QLatin1String(kViewRight));
+    const auto row = server.resources().find(QLatin1String(reporting::kSavedQueries), id,
+                                             ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt});
+    if (!row) throw ApiError::notFound(QStringLiteral("Saved query not found."));
+    const Json body = request.jsonObjectBody();
+    const reporting::QueryRun run = reporting::runSemanticQuery(
+        server.database(), rowsScope(caller), row->document.value("queryBinding", Json()),
+        reporting::QueryInputs{.window = windowOf(body),
+                               .parameterValues = parameterValuesOf(body),
+                               .declaredParameters = row->document.value("parameters", Json::array())});
+    Json data = run.block["data"];
+    data["metadata"] = run.metadata;
+    if (run.block.contains("error")) data["error"] = run.block["error"];
+    return HttpReply::envelope(Json{{"status", run.block["status"]}, {"data", std::move(data)}});
+}
+
+}  // namespace
+
+void registerReportingPreviewEndpoints(SandboxServer& server) {
+    auto& routes = server.routes();
+    const QString queries = QStringLiteral("/api/v1/reporting/queries/");
+    ScopeRule scope = ScopeRule::facilityWide();
+    scope.tenant = ScopeRule::Need::Required;
+    SandboxServer* s = &server;
+    routes.addHandler("POST", queries + "preview/", scope,
+                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return previewBinding(*s, r, c); });
+    routes.addHandler("POST", queries + "validate/", scope,
+                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return validateBinding(*s, r, c); });
+    routes.addHandler("POST", queries + "{id}/preview/", scope,
+                      [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
+                          return previewSaved(*s, r, c, p.value(QStringLiteral("id")));
+                      });
+}
+
+}  // namespace nuvra::sandbox

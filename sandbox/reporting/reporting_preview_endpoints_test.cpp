@@ -1,0 +1,320 @@
+#include "platform/common/canonical_json.h"
+#include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/reporting/reporting_query_engine.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/sandbox_database.h"
+#include "sandbox/security/security_test_support.h"
+#include "sandbox/user_directory.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace query_engine_test {
+namespace {
+
+namespace users = security::testsupport::users;
+using security::testsupport::HttpResult;
+
+const QString kPreview = QStringLiteral("/api/v1/reporting/queries/preview/");
+const QString kValidate = QStringLiteral("/api/v1/reporting/queries/validate/");
+const QString kSavedQueries = QStringLiteral("/api/v1/reporting/queries/");
+const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
+const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+
+Json member(const char* code, const char* role, Json aggregation = nullptr) {
+    Json m{{"memberCode", code}, {"role", role}};
+    if (!aggregation.is_null()) m["aggregationCode"] = aggregation;
+    return m;
+}
+
+Json queryBinding(const char* root, Json members, Json filter = nullptr, Json grouping = Json::array(), Json sort = Json::array(),
+                  int limit = 500) {
+    return Json{{"version", 2},
+                {"semanticIdentity",
+                 {{"applicationCode", "laboratory.construction"},
+                  {"semanticModelCode", "laboratory.operations"},
+                  {"semanticSchemaVersion", "1"}}},
+                {"rootEntity", root},
+                {"selectedEntities", Json::array({root})},
+                {"members", std::move(members)},
+                {"expectedShape", "ROWSET"},
+                {"filterTree", std::move(filter)},
+                {"grouping", std::move(grouping)},
+                {"sort", std::move(sort)},
+                {"limit", limit},
+                {"parameters", Json::array()}};
+}
+
+Json condition(const char* member, const char* op, Json value) {
+    return Json{{"memberCode", member}, {"operatorCode", op}, {"value", std::move(value)}};
+}
+
+class QueryEngineStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    QueryEngineStandIn() {
+        registerReportingEndpoints(server);
+        actAs(users::labAdmin);
+        const char* requests[][3] = {{"R-1", "SUBMITTED", "2026-01-02T10:00:00Z"},
+                                     {"R-2", "COMPLETED", "2026-01-10T10:00:00Z"},
+                                     {"R-3", "SUBMITTED", "2026-02-01T10:00:00Z"},
+                                     {"O'Brien \"x\"; DROP", "DRAFT", "2026-02-03T10:00:00Z"}};
+        for (const auto& [number, status, created] : requests)
+            put("laboratory_requests", Json{{"request_number", number}, {"status", status}, {"created_at", created}});
+        const std::pair<const char*, int> results[] = {{"Slump", 10}, {"Slump", 20}, {"Cube", 5}, {"Cube", 5}};
+        for (const auto& [name, value] : results)
+            put("laboratory_tests",
+                Json{{"test_name_en", name}, {"result_value", value}, {"created_at", "2026-01-05T00:00:00Z"}});
+        // Outside every window the tests ask for.
+        put("laboratory_requests",
+            Json{{"request_number", "R-OLD"}, {"status", "SUBMITTED"}, {"created_at", "2020-01-01T00:00:00Z"}});
+        // Another tenant's row, which no preview may see.
+        put("laboratory_requests",
+            Json{{"request_number", "FOREIGN"}, {"status", "SUBMITTED"}, {"created_at", "2026-01-05T00:00:00Z"}},
+            QStringLiteral("tenant-other"));
+    }
+
+    void actAs(const QString& userId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+
+    void put(const char* collection, Json document, const QString& tenant = demo::tenantId) {
+        ResourceRow row;
+        row.collection = QLatin1String(collection);
+        row.tenant = tenant;
+        row.organization = demo::organizationId;
+        row.facility = demo::laboratoryFacilityId;
+        row.document = std::move(document);
+        server.resources().insert(row);
+    }
+
+    HttpResult post(const QString& path, const Json& body) {
+        return client.send("POST", path, QByteArray::fromStdString(body.dump()));
+    }
+
+    // The main block of a preview, which must answer 200.
+    Json preview(const Json& binding, const Json& values = Json::object()) {
+        const HttpResult answer = post(kPreview, Json{{"query_binding_v2", binding},
+                                                      {"date_from", "2025-12-01T00:00:00.000Z"},
+                                                      {"date_to", "2026-12-01T00:00:00.000Z"},
+                                                      {"parameter_values", values}});
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json()["data"]["blockResults"]["main"];
+    }
+
+    static QStringList column(const Json& block, const char* key) {
+        QStringList values;
+        for (const Json& row : block["data"]["rows"]) values << QString::fromStdString(row[key].dump());
+        return values;
+    }
+};
+
+TEST_F(QueryEngineStandIn, EachAggregationOverGroupedRows) {
+    struct Row {
+        const char* aggregation;
+        QStringList values;  // Cube, then Slump
+    };
+    const Row rows[] = {{"COUNT", {"2", "2"}},    {"COUNT_DISTINCT", {"1", "2"}}, {"SUM", {"10", "30"}},
+                        {"AVG", {"5.0", "15.0"}}, {"MIN", {"5", "10"}},           {"MAX", {"5", "20"}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.aggregation);
+        const Json block = preview(queryBinding(
+            "test_result",
+            Json::array({member("test_result.test_name", "DIMENSION"), member("test_result.value", "MEASURE", row.aggregation)}),
+            nullptr, Json::array({"test_result.test_name"}),
+            Json::array({{{"member", "test_result.test_name"}, {"direction", "ASC"}}})));
+        EXPECT_EQ(block["status"], "SUCCESS");
+        EXPECT_EQ(column(block, "test_result.test_name"), (QStringList{"\"Cube\"", "\"Slump\""}));
+        EXPECT_EQ(column(block, "test_result.value"), row.values);
+    }
+    // A measure without an aggregation sums; the keys follow the members.
+    const Json summed = preview(queryBinding("test_result", Json::array({member("test_result.value", "MEASURE")})));
+    EXPECT_EQ(column(summed, "test_result.value"), (QStringList{"40"}));
+}
+
+TEST_F(QueryEngineStandIn, EachOperatorWithBoundValues) {
+    struct Row {
+        const char* name;
+        Json filter;
+        QStringList numbers;
+    };
+    const Row rows[] = {
+        {"EQ", condition("test_request.status", "EQ", "SUBMITTED"), {"\"R-1\"", "\"R-3\""}},
+        {"NEQ", condition("test_request.status", "NEQ", "SUBMITTED"), {"\"R-2\"", "\"O'Brien \\\"x\\\"; DROP\""}},
+        {"GT on a date",
+         condition("test_request.created_at", "GT", "2026-01-10"),
+         {"\"R-2\"", "\"R-3\"", "\"O'Brien \\\"x\\\"; DROP\""}},
+        {"LT on a date", condition("test_request.created_at", "LT", "2026-01-10"), {"\"R-1\""}},
+        {"CONTAINS ignores case", condition("test_request.request_number", "CONTAINS", "r-"), {"\"R-1\"", "\"R-2\"", "\"R-3\""}},
+        {"BETWEEN",
+         condition("test_request.created_at", "between", Json::array({"2026-01-05", "2026-02-02"})),
+         {"\"R-2\"", "\"R-3\""}},
+        {"IN",
+         condition("test_request.status", "IN", Json::array({"DRAFT", "COMPLETED"})),
+         {"\"R-2\"", "\"O'Brien \\\"x\\\"; DROP\""}},
+        {"a value with quotes is data",
+         condition("test_request.request_number", "EQ", "O'Brien \"x\"; DROP"),
+         {"\"O'Brien \\\"x\\\"; DROP\""}},
+        {"a quote inside CONTAINS", condition("test_request.request_number", "CONTAINS", "'"), {"\"O'Brien \\\"x\\\"; DROP\""}},
+        {"OR group",
+         Json{{"operator", "OR"},
+              {"children", Json::array({condition("test_request.request_number", "EQ", "R-1"),
+                                        condition("test_request.status", "EQ", "COMPLETED")})}},
+         {"\"R-1\"", "\"R-2\""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Json block =
+            preview(queryBinding("test_request", Json::array({member("test_request.request_number", "FIELD")}), row.filter,
+                                 Json::array(), Json::array({{{"member", "test_request.created_at"}, {"direction", "ASC"}}})));
+        EXPECT_EQ(column(block, "test_request.request_number"), row.numbers);
+    }
+    // The table survived the quoted value; the old row and the other tenant's were never seen.
+    const Json all = preview(queryBinding("test_request", Json::array({member("test_request.count", "MEASURE")})));
+    EXPECT_EQ(column(all, "test_request.count"), (QStringList{"4"}));
+}
+
+TEST_F(QueryEngineStandIn, RowsStopAtTheLimitAndAtFiveThousand) {
+    server.database().transaction([&] {
+        for (int i = 0; i < reporting::kMaxPreviewRows + 1; ++i)
+            put("laboratory_samples",
+                Json{{"barcode", toStdString(QStringLiteral("S-%1").arg(i))}, {"created_at", "2026-01-05T00:00:00Z"}});
+    });
+    struct Row {
+        int limit;
+        std::size_t rows;
+    };
+    for (const Row row : {Row{10, 10}, Row{9000, 5000}}) {
+        const Json block = preview(queryBinding("sample", Json::array({member("sample.sample_code", "FIELD")}), nullptr,
+                                                Json::array(), Json::array(), row.limit));
+        EXPECT_EQ(block["data"]["rows"].size(), row.rows);
+        EXPECT_EQ(block["data"]["summary"]["truncated"], true);
+    }
+}
+
+TEST_F(QueryEngineStandIn, RefusedQueriesAreErrorBlocksWithTheirPath) {
+    struct Row {
+        const char* name;
+        Json binding;
+        Json values;
+        const char* code;
+        const char* path;
+    };
+    const Json number = Json::array({member("test_request.request_number", "FIELD")});
+    const Row rows[] = {
+        {"a token without a value", queryBinding("test_request", number, condition("test_request.status", "EQ", "[Status]")),
+         Json::object(), "MISSING_PARAMETER", "query_binding_v2.filterTree.value"},
+        {"a range bound without a value",
+         queryBinding("test_request", number,
+                      Json{{"operator", "AND"},
+                           {"children", Json::array({condition("test_request.created_at", "BETWEEN", Json::array({"2026-01-01", "[]"}))})}}),
+         Json{{"param_0_test_request.created_at_from", "2026-01-01"}}, "MISSING_PARAMETER",
+         "query_binding_v2.filterTree.children[0].value[1]"},
+        {"an unknown member", queryBinding("test_request", Json::array({member("test_request.secret", "FIELD")})), Json::object(),
+         "UNKNOWN_MEMBER", "query_binding_v2.members[0].memberCode"},
+        {"an unknown operator", queryBinding("test_request", number, condition("test_request.status", "LIKE_SQL", "x")), Json::object(),
+         "UNKNOWN_OPERATOR", "query_binding_v2.filterTree.operatorCode"},
+        {"an unknown aggregation", queryBinding("test_request", Json::array({member("test_request.count", "MEASURE", "MEDIAN")})),
+         Json::object(), "UNKNOWN_AGGREGATION", "query_binding_v2.members[0].aggregationCode"},
+        {"scope in the body", [&] {
+             Json b = queryBinding("test_request", number);
+             b["members"][0]["tenantId"] = "tenant-other";
+             return b;
+         }(),
+         Json::object(), "FORBIDDEN_KEY", "query_binding_v2.members[0].tenantId"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Json block = preview(row.binding, row.values);
+        EXPECT_EQ(block["status"], "ERROR");
+        EXPECT_EQ(block["error"]["code"], row.code);
+        EXPECT_EQ(block["error"]["path"], row.path);
+        EXPECT_TRUE(block["data"]["rows"].empty());
+    }
+    // Given values fill the tokens by position.
+    const Json filled = preview(queryBinding("test_request", number, condition("test_request.status", "EQ", "[Status]")),
+                                Json{{"param_test_request.status", "COMPLETED"}});
+    EXPECT_EQ(column(filled, "test_request.request_number"), (QStringList{"\"R-2\""}));
+}
+
+TEST_F(QueryEngineStandIn, ValidationAnswersTwoHundredWithTheFingerprint) {
+    const Json good = queryBinding("test_request", Json::array({member("test_request.request_number", "FIELD")}),
+                                   condition("test_request.status", "EQ", "[Asked later]"));
+    const HttpResult valid = post(kValidate, Json{{"query_binding_v2", good}});
+    ASSERT_EQ(valid.status, 200) << valid.body.toStdString();
+    const Json verdict = valid.json()["data"];
+    EXPECT_EQ(verdict["valid"], true);
+    const QByteArray expected = QCryptographicHash::hash(canonicalJsonBytes(good), QCryptographicHash::Sha256).toHex();
+    EXPECT_EQ(verdict["queryFingerprint"], expected.toStdString());
+
+    Json shuffled = Json::object();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : good.items()) keys.insert(keys.begin(), key);
+    for (const std::string& key : keys) shuffled[key] = good[key];
+    EXPECT_EQ(post(kValidate, Json{{"query_binding_v2", shuffled}}).json()["data"]["queryFingerprint"], expected.toStdString());
+
+    const HttpResult invalid =
+        post(kValidate, Json{{"query_binding_v2", queryBinding("test_request", Json::array({member("nope", "FIELD")}))}});
+    ASSERT_EQ(invalid.status, 200);
+    EXPECT_EQ(invalid.json()["data"]["valid"], false);
+    EXPECT_EQ(invalid.json()["data"]["error"],
+              (Json{{"path", "query_binding_v2.members[0].memberCode"}, {"code", "UNKNOWN_MEMBER"}}));
+}
+
+TEST_F(QueryEngineStandIn, SavedQueryPreviewInsideTheTenantOnly) {
+    const Json window{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}};
+    const HttpResult open = post(kSavedQueries + kOpenRequests + "/preview/", window);
+    ASSERT_EQ(open.status, 200) << open.body.toStdString();
+    const Json reply = open.json()["data"];
+    EXPECT_EQ(reply["status"], "SUCCESS");
+    EXPECT_EQ(reply["data"]["rows"].size(), 4u);
+    EXPECT_EQ(reply["data"]["metadata"]["rowCount"], 4);
+    EXPECT_EQ(reply["data"]["metadata"]["truncated"], false);
+    EXPECT_TRUE(reply["data"]["metadata"]["executionDurationMs"].is_number_integer());
+
+    // "{{status}}" takes the given value, else the declared default.
+    Json given = window;
+    given["parameter_values"] = {{"status", "COMPLETED"}};
+    EXPECT_EQ(post(kSavedQueries + kByStatus + "/preview/", given).json()["data"]["data"]["rows"].size(), 1u);
+    EXPECT_EQ(post(kSavedQueries + kByStatus + "/preview/", window).json()["data"]["data"]["rows"].size(), 2u);
+
+    ResourceRow foreign;
+    foreign.collection = QLatin1String(reporting::kSavedQueries);
+    foreign.id = QStringLiteral("foreign-query");
+    foreign.tenant = QStringLiteral("tenant-other");
+    foreign.organization = demo::organizationId;
+    foreign.document = server.resources().find(QLatin1String(reporting::kSavedQueries), kOpenRequests, {})->document;
+    server.resources().insert(foreign);
+    EXPECT_EQ(post(kSavedQueries + "foreign-query/preview/", window).status, 404);
+}
+
+TEST_F(QueryEngineStandIn, EveryRouteNeedsTheReportViewRight) {
+    const Json binding = queryBinding("test_request", Json::array({member("test_request.request_number", "FIELD")}));
+    const std::pair<QString, Json> calls[] = {{kPreview, Json{{"query_binding_v2", binding}}},
+                                              {kValidate, Json{{"query_binding_v2", binding}}},
+                                              {kSavedQueries + kOpenRequests + "/preview/", Json::object()}};
+    // A teacher who works at the laboratory too, in a role without the report right.
+    server.users().addMembership(Membership{.userId = users::teacher,
+                                            .tenantId = demo::tenantId,
+                                            .organizationId = demo::organizationId,
+                                            .facilityId = demo::laboratoryFacilityId,
+                                            .roleCode = QStringLiteral("TEACHER")});
+    for (const QString& user : {users::technician, users::teacher}) {
+        actAs(user);
+        for (const auto& [path, body] : calls) {
+            const HttpResult answer = post(path, body);
+            EXPECT_EQ(answer.status, user == users::technician ? 200 : 403) << path.toStdString() << answer.body.toStdString();
+            if (answer.status == 403) {
+                EXPECT_EQ(answer.json()["code"], "PERMISSION_DENIED");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace query_engine_test
+}  // namespace nuvra::sandbox
