@@ -24,7 +24,7 @@ Json binding(const char* application, const char* model, const char* root, Json 
         if (std::find(selected.begin(), selected.end(), entity) == selected.end()) selected.push_back(entity);
     }
     return Json{
-        {"version", "query_binding_v2"},
+        {"version", 2},
         {"semanticIdentity", {{"applicationCode", application}, {"semanticModelCode", model}, {"semanticSchemaVersion", "1"}}},
         {"rootEntity", root},
         {"selectedEntities", selected},

@@ -18,7 +18,7 @@ const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004")
 const QString kRetired = QStringLiteral("6f1c2a10-0000-4000-8000-000000005007");
 
 Json binding(const char* memberCode) {
-    return Json{{"version", "query_binding_v2"},
+    return Json{{"version", 2},
                 {"semanticIdentity",
                  {{"applicationCode", "laboratory.construction"},
                   {"semanticModelCode", "laboratory.operations"},

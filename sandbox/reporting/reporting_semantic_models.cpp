@@ -61,7 +61,7 @@ Json identity(const char* model) {
 }
 
 Json templateBinding(const char* model, const char* root, const char* memberCode, const char* role, const char* shape) {
-    Json binding{{"version", "query_binding_v2"},
+    Json binding{{"version", 2},
                  {"semanticIdentity", identity(model)},
                  {"rootEntity", root},
                  {"selectedEntities", Json::array({root})},
