@@ -3,6 +3,7 @@
 namespace nuvra::sandbox {
 
 class SandboxServer;
+struct SandboxRequest;
 
 // Every endpoint family of the stand-in, added to the server's route table.
 // A family lives in its own <family>_endpoints.cpp and gets one line here.
@@ -22,5 +23,8 @@ void registerEndpoints(SandboxServer& server);
 
 // GET /api/v1/health/
 void registerHealthEndpoints(SandboxServer& server);
+// A liveness check (the server's or the identity service's health), which
+// is answered ahead of requests that wait.
+bool isHealthProbe(const SandboxRequest& request);
 
 }  // namespace nuvra::sandbox

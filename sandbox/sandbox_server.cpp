@@ -34,7 +34,9 @@ SandboxServer::SandboxServer(const Settings& s)
       userDirectory(db),
       tokenStore(db),
       guard(resourceStore, tokenStore, userDirectory),
-      routeTable(resourceStore, guard) {
+      routeTable(resourceStore, guard),
+      queue([this](const SandboxRequest& request, const HttpReply::Delivery& deliver) { respond(request, deliver); },
+            isHealthProbe) {
     workers.setMaxThreadCount(s.hashThreads > 0 ? s.hashThreads : std::max(2, QThread::idealThreadCount() / 2));
     userDirectory.setHashIterations(s.passwordHashIterations);
     if (s.reset) db.reset();
@@ -151,7 +153,7 @@ quint16 SandboxServer::listen(quint16 requested) {
         settings.connections,
         [this](const WireRequest& head) { return bodyLimitFor(QString::fromLatin1(head.method), head.target); },
         [this](const WireRequest& head) { return checkHead(head); },
-        [this](SandboxRequest request, HttpReply::Delivery deliver) { respond(request, deliver); });
+        [this](SandboxRequest request, HttpReply::Delivery deliver) { queue.enqueue(std::move(request), std::move(deliver)); });
     if (!listener->listen(QHostAddress::LocalHost, requested)) {
         listener.reset();
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(requested));

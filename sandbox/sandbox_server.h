@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/http_connection.h"
 #include "sandbox/http_reply.h"
+#include "sandbox/request_queue.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -102,6 +103,7 @@ private:
     // while the stores they use still exist.
     QObject home;  // deferred replies are finished on its thread
     QThreadPool workers;
+    RequestQueue queue;  // requests off the sockets wait here for their turn
     std::unique_ptr<SandboxListener> listener;
 };
 

@@ -37,18 +37,18 @@ namespace nuvra {
 
 namespace {
 
-QWidget* emptyState(const QString& key, const design::ControlTheme& theme) {
-    auto* box = new QFrame;
+QWidget* emptyState(const QString& key, const design::ControlTheme& theme, QWidget* parent) {
+    auto* box = new QFrame(parent);
     box->setObjectName(key);
     box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 12px; }")
                            .arg(key, theme.cardBackground.name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(24, 32, 24, 32);
     column->setSpacing(12);
-    auto* icon = new design::IconView;
+    auto* icon = new design::IconView(box);
     icon->setIcon(QStringLiteral("business"), 48, theme.muted);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* message = homeLabel(nuvra::tr(key), homeFont(theme, 14), theme.muted);
+    auto* message = homeLabel(nuvra::tr(key), homeFont(theme, 14), theme.muted, box);
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     column->addWidget(message);
@@ -224,7 +224,8 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     hero.onCreateFacility = [this] { handleCreateFacility(); };
     hero.onOpenInvitations = [this] { navigate(QStringLiteral("/platform/invitations")); };
     hero.onOpenProfile = [this] { navigate(QStringLiteral("/profile")); };
-    heroHost_->addWidget(new NuvraHomeHeroHeader(hero, canvas_));
+    // Made in the widget the layout places it in, so it is not restyled by a move.
+    heroHost_->addWidget(new NuvraHomeHeroHeader(hero, heroHost_->parentWidget()));
 
     if (s.invitations.empty()) return;
     auto* banner = new QFrame;
@@ -262,7 +263,7 @@ void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
     cards_.clear();
     noSearchResults_ = nullptr;
     if (s.organizations.empty() && !controller_->isLoading()) {
-        listHost_->addWidget(emptyState(QStringLiteral("emptyNoOrganizations"), theme));
+        listHost_->addWidget(emptyState(QStringLiteral("emptyNoOrganizations"), theme, listHost_->parentWidget()));
         return;
     }
     if (s.organizations.is_array()) {
@@ -282,11 +283,11 @@ void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
             };
             card.onOpenPortal = [this](const QString& slug) { openPortal(slug); };
             card.opensApplication = params_.opensApplication;
-            cards_.push_back(new NuvraHomeOrgCard(card, canvas_));
+            cards_.push_back(new NuvraHomeOrgCard(card, listHost_->parentWidget()));
             listHost_->addWidget(cards_.back());
         }
     }
-    noSearchResults_ = emptyState(QStringLiteral("emptyNoSearchResults"), theme);
+    noSearchResults_ = emptyState(QStringLiteral("emptyNoSearchResults"), theme, listHost_->parentWidget());
     listHost_->addWidget(noSearchResults_);
     applySearch();
 }

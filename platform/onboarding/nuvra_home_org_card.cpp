@@ -58,24 +58,6 @@ QString homeFacilityTitle(const Json& facility) {
 NuvraHomeOrgCard::NuvraHomeOrgCard(NuvraHomeOrgCardParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("homeOrgCard:") + textOrEmpty(params_.organizationData, "id"));
     const design::ControlTheme theme = homeTheme(parent);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
-    column->addWidget(buildHeader());
-    const std::vector<const Json*> facilities = objectEntries(params_.organizationData, "facilities");
-    if (const Json* list = listMember(params_.organizationData, "facilities"); list != nullptr && !list->empty()) {
-        auto* divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme.border.name()));
-        column->addWidget(divider);
-        for (const Json* facility : facilities) {
-            facilities_.push_back({nullptr, *facility, {}});
-            facilities_.back().box = buildFacility(*facility);
-            column->addWidget(facilities_.back().box);
-        }
-    }
-
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::raised;
     card.style.elevation = 1;
@@ -83,7 +65,25 @@ NuvraHomeOrgCard::NuvraHomeOrgCard(NuvraHomeOrgCardParams params, QWidget* paren
     card.margin = QMargins(0, 0, 0, int(theme.spacing.md));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new design::NuvraCard(content, card));
+    auto* content = new QWidget;
+    layout->addWidget(new design::NuvraCard(content, card, this));
+
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(int(theme.spacing.sm));
+    column->addWidget(buildHeader(content));
+    const std::vector<const Json*> facilities = objectEntries(params_.organizationData, "facilities");
+    if (const Json* list = listMember(params_.organizationData, "facilities"); list != nullptr && !list->empty()) {
+        auto* divider = new QFrame(content);
+        divider->setFrameShape(QFrame::HLine);
+        divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme.border.name()));
+        column->addWidget(divider);
+        for (const Json* facility : facilities) {
+            facilities_.push_back({nullptr, *facility, {}});
+            facilities_.back().box = buildFacility(*facility, content);
+            column->addWidget(facilities_.back().box);
+        }
+    }
 }
 
 bool NuvraHomeOrgCard::applyFilter(const QString& query) {
@@ -104,32 +104,32 @@ bool NuvraHomeOrgCard::applyFilter(const QString& query) {
     return whole || anyShown;
 }
 
-QWidget* NuvraHomeOrgCard::buildHeader() {
+QWidget* NuvraHomeOrgCard::buildHeader(QWidget* parent) {
     const design::ControlTheme theme = homeTheme(parentWidget());
     const Json& org = params_.organizationData;
     const QString orgId = textOrEmpty(org, "id");
-    auto* header = new QWidget;
+    auto* header = new QWidget(parent);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(int(theme.spacing.md));
-    row->addWidget(new NuvraHomeLogoTile(QStringLiteral("business"), imageOf(org), 42), 0, Qt::AlignTop);
+    row->addWidget(new NuvraHomeLogoTile(QStringLiteral("business"), imageOf(org), 42, header), 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
     auto* chips = new QHBoxLayout;
     chips->setSpacing(int(theme.spacing.sm));
-    chips->addWidget(homeChip(nuvra::tr(u"labelOrganization"), theme.primary, theme));
+    chips->addWidget(homeChip(nuvra::tr(u"labelOrganization"), theme.primary, theme, header));
     const QString code = textOrEmpty(org, "code");
-    if (!code.isEmpty()) chips->addWidget(homeLabel(code, homeFont(theme, 12), theme.muted));
+    if (!code.isEmpty()) chips->addWidget(homeLabel(code, homeFont(theme, 12), theme.muted, header));
     chips->addStretch(1);
     text->addLayout(chips);
-    auto* title = homeLabel(homeOrganizationTitle(org), homeFont(theme, 17, 700), theme.onSurface);
+    auto* title = homeLabel(homeOrganizationTitle(org), homeFont(theme, 17, 700), theme.onSurface, header);
     title->setObjectName(QStringLiteral("homeOrgTitle"));
     text->addWidget(title);
     const QString role = nuvraHomeLocalizeRole(textOrEmpty(org, "roleTitle"));
     if (!role.isEmpty()) {
         text->addWidget(
-            homeLabel(nuvra::tr(u"labelYourRole", {{QStringLiteral("role"), role}}), homeFont(theme, 12), theme.muted));
+            homeLabel(nuvra::tr(u"labelYourRole", {{QStringLiteral("role"), role}}), homeFont(theme, 12), theme.muted, header));
     }
     row->addLayout(text, 1);
 
@@ -140,7 +140,7 @@ QWidget* NuvraHomeOrgCard::buildHeader() {
         add.onPressed = [callback = params_.onCreateFacility, orgId] {
             if (callback) callback(orgId);
         };
-        auto* addButton = new design::NuvraIconButton(add);
+        auto* addButton = new design::NuvraIconButton(add, header);
         addButton->setObjectName(QStringLiteral("btnCreateFacility"));
         row->addWidget(addButton, 0, Qt::AlignTop);
         design::NuvraButtonParams manage;
@@ -150,20 +150,20 @@ QWidget* NuvraHomeOrgCard::buildHeader() {
         manage.onPressed = [callback = params_.onManageOrganization, orgId] {
             if (callback) callback(orgId);
         };
-        auto* manageButton = new design::NuvraButton(manage);
+        auto* manageButton = new design::NuvraButton(manage, header);
         manageButton->setObjectName(QStringLiteral("btnManageOrg"));
         row->addWidget(manageButton, 0, Qt::AlignTop);
     }
     return header;
 }
 
-QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
+QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility, QWidget* parent) {
     const design::ControlTheme theme = homeTheme(parentWidget());
     const QString facilityId = textOrEmpty(facility, "id");
     const bool active = params_.activeFacilityId && *params_.activeFacilityId == facilityId;
-    auto* box = borderedBox(QStringLiteral("homeFacility_") + QString::number(qHash(facilityId)),
-                            active ? theme.primary : withAlpha(theme.outlineVariant, 140), theme.cardBackground, theme.radius.md,
-                            nullptr);
+    auto* box =
+        borderedBox(QStringLiteral("homeFacility_") + QString::number(qHash(facilityId)),
+                    active ? theme.primary : withAlpha(theme.outlineVariant, 140), theme.cardBackground, theme.radius.md, parent);
     box->setProperty("facilityId", facilityId);
     box->setProperty("isActiveFacility", active);
     auto* column = new QVBoxLayout(box);
@@ -172,23 +172,23 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(int(theme.spacing.sm));
-    row->addWidget(new NuvraHomeLogoTile(QStringLiteral("storefront"), imageOf(facility), 34), 0, Qt::AlignTop);
+    row->addWidget(new NuvraHomeLogoTile(QStringLiteral("storefront"), imageOf(facility), 34, box), 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(int(theme.spacing.sm));
-    titleRow->addWidget(homeChip(nuvra::tr(u"labelFacility"), theme.primary, theme));
+    titleRow->addWidget(homeChip(nuvra::tr(u"labelFacility"), theme.primary, theme, box));
     const QString facilityName = homeFacilityTitle(facility);
-    titleRow->addWidget(homeLabel(facilityName, homeFont(theme, 15, 700), theme.onSurface));
+    titleRow->addWidget(homeLabel(facilityName, homeFont(theme, 15, 700), theme.onSurface, box));
     if (active) {
-        auto* badge = new design::NuvraBadge(nuvra::tr(u"badgeActiveNow"), design::NuvraBadgeVariant::success);
+        auto* badge = new design::NuvraBadge(nuvra::tr(u"badgeActiveNow"), design::NuvraBadgeVariant::success, box);
         badge->setObjectName(QStringLiteral("badgeActiveNow"));
         titleRow->addWidget(badge);
     }
     titleRow->addStretch(1);
     text->addLayout(titleRow);
     const QString unit = nuvraHomeLocalizeUnitType(textOrEmpty(facility, "unit_type"));
-    if (!unit.isEmpty()) text->addWidget(homeLabel(unit, homeFont(theme, 12), theme.muted));
+    if (!unit.isEmpty()) text->addWidget(homeLabel(unit, homeFont(theme, 12), theme.muted, box));
     row->addLayout(text, 1);
     if (const Json* portal = objectMember(facility, "portal")) {
         const Json* available = findMember(*portal, "available");
@@ -200,7 +200,7 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
             open.onPressed = [callback = params_.onOpenPortal, slug = textOrEmpty(*portal, "slug")] {
                 if (callback) callback(slug);
             };
-            auto* portalButton = new design::NuvraButton(open);
+            auto* portalButton = new design::NuvraButton(open, box);
             portalButton->setObjectName(QStringLiteral("btnFacilityPortal"));
             row->addWidget(portalButton, 0, Qt::AlignTop);
         }
@@ -212,15 +212,15 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
         std::erase_if(applications, [this](const Json* app) { return !params_.opensApplication(*app); });
     }
     if (applications.empty()) {
-        auto* none = homeLabel(nuvra::tr(u"emptyNoAssignedApps"), homeFont(theme, 12), theme.muted);
+        auto* none = homeLabel(nuvra::tr(u"emptyNoAssignedApps"), homeFont(theme, 12), theme.muted, box);
         none->setObjectName(QStringLiteral("emptyNoAssignedApps"));
         column->addWidget(none);
     } else {
-        auto* grid = new QWidget;
+        auto* grid = new QWidget(box);
         grid->setObjectName(QStringLiteral("homeApplicationGrid"));
         auto* layout = new ApplicationGridLayout(int(theme.spacing.xs), int(theme.spacing.sm), grid);
         for (const Json* app : applications) {
-            QWidget* card = buildApplication(*app, facility, facilityName);
+            QWidget* card = buildApplication(*app, facility, facilityName, grid);
             facilities_.back().applications.emplace_back(card, *app);
             layout->addWidget(card);
         }
@@ -229,17 +229,18 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility) {
     return box;
 }
 
-QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json& facility, const QString& facilityName) {
+QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json& facility, const QString& facilityName,
+                                            QWidget* parent) {
     const design::ControlTheme theme = homeTheme(parentWidget());
     const QString assignmentId = textOrEmpty(application, "assignment_id");
     auto* card = borderedBox(QStringLiteral("homeApplicationCard"), withAlpha(theme.outlineVariant, 140), theme.cardBackground,
-                             theme.radius.md, nullptr);
+                             theme.radius.md, parent);
     card->setProperty("assignmentId", assignmentId);
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm));
     row->setSpacing(int(theme.spacing.sm));
 
-    auto* icon = new design::IconView;
+    auto* icon = new design::IconView(card);
     icon->setIcon(nuvraHomeIconForApplication(textOrEmpty(application, "application_code")), 18, theme.primary);
     icon->setDisc(withAlpha(theme.primary, 28), 8);
     row->addWidget(icon, 0, Qt::AlignVCenter);
@@ -247,11 +248,11 @@ QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json&
     auto* text = new QVBoxLayout;
     text->setSpacing(0);
     auto* name = homeLabel(firstNonEmptyText(application, {"display_name", "application_code"}), homeFont(theme, 14, 600),
-                           theme.onSurface);
+                           theme.onSurface, card);
     name->setWordWrap(true);
     text->addWidget(name);
     auto* where = homeLabel(nuvra::tr(u"appOpenInFacility", {{QStringLiteral("facility"), facilityName}}), homeFont(theme, 11),
-                            theme.muted);
+                            theme.muted, card);
     where->setWordWrap(true);
     text->addWidget(where);
     row->addLayout(text, 1);
@@ -271,7 +272,7 @@ QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json&
             if (callback) callback(request);
         };
     }
-    auto* button = new design::NuvraButton(open);
+    auto* button = new design::NuvraButton(open, card);
     button->setObjectName(QStringLiteral("btnOpenApp:") + assignmentId);
     row->addWidget(button, 0, Qt::AlignVCenter);
     return card;

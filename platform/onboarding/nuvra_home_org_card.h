@@ -47,9 +47,11 @@ private:
         std::vector<std::pair<QWidget*, Json>> applications;
     };
 
-    QWidget* buildHeader();
-    QWidget* buildFacility(const Json& facility);
-    QWidget* buildApplication(const Json& application, const Json& facility, const QString& facilityName);
+    // Each part is made inside its final parent: moving a built part into
+    // another parent restyles all of it again.
+    QWidget* buildHeader(QWidget* parent);
+    QWidget* buildFacility(const Json& facility, QWidget* parent);
+    QWidget* buildApplication(const Json& application, const Json& facility, const QString& facilityName, QWidget* parent);
 
     NuvraHomeOrgCardParams params_;
     std::vector<FacilityView> facilities_;
