@@ -5,6 +5,7 @@
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
 #include "nuvra_documents/src/presentation/host/studio_url_policy.h"
 #include "nuvra_documents/src/presentation/host/studio_web_page.h"
+#include "nuvra_documents/src/presentation/host/webengine/page_script.h"
 #include "testing/document_studio/test_files.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -21,6 +22,7 @@ namespace nuvra::documents {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::evaluate;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -57,18 +59,6 @@ public:
     }
     std::vector<QWebEngineView*> printed;
 };
-
-// What a page script evaluates to, as text.
-QString evaluate(QWebEnginePage* page, const QString& script) {
-    QString result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value.toString();
-        done = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return done; }, 10s)) << script.toStdString();
-    return result;
-}
 
 class HostViewWebEngineTest : public ::testing::Test {
 protected:
