@@ -9,7 +9,6 @@
 #include "testing/screenshots.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -90,47 +89,86 @@ int countEvents(const std::vector<DocumentStudioBridgeEvent>& events, const char
     return count;
 }
 
-// The real canvas bundle, found beside the program the way the installed
-// client finds it and checked against this build's pin, in a host view
-// driven by a real controller.
-class CanvasSmokeWebEngineTest : public ::testing::TestWithParam<const char*> {};
+// One studio session on the real canvas bundle, found beside the program the
+// way the installed client finds it and checked against this build's pin, in
+// a host view driven by a real controller.
+struct RealCanvasSession {
+    RealCanvasSession(const QString& locale, bool canEdit) : controller(canEdit) {
+        QObject::connect(&controller.bridge(), &DocumentStudioBridge::eventReceived,
+                         [this](const DocumentStudioBridgeEvent& event) { events.push_back(event); });
+        QObject::connect(&controller, &DocumentStudioController::shortcut,
+                         [this](const QString& action) { shortcuts << action; });
+        DocumentStudioHostOptions options;
+        options.assetSearch = search();
+        options.opener = std::make_shared<RecordingExternalOpener>();
+        view = std::make_unique<DocumentStudioHostView>(
+            controller.bridge(), CanvasStudioAssetLocator::canvas(), locale,
+            [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); }, options);
+        view->setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        view->resize(1100, 860);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+    }
+
+    static CanvasAssetSearch search() {
+        const QString programFolder = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
+        return CanvasAssetSearch{programFolder, programFolder, {}, false};
+    }
+
+    // Waits for the session the canvas asked for once mounted.
+    void expectReady() {
+        ASSERT_TRUE(waitUntil([&] { return controller.state().status != DocumentStudioStatus::loading; }, 60s))
+            << "the canvas never became ready\n"
+            << diagnostics();
+        ASSERT_EQ(controller.state().status, DocumentStudioStatus::ready) << diagnostics();
+        ASSERT_EQ(view->phase(), DocumentStudioHostView::Phase::loaded);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().event, QStringLiteral("bridgeReady"));
+        EXPECT_TRUE(controller.featureSet().isProtocolCompatible());
+    }
+
+    std::string diagnostics() const { return controller.diagnostics().join(QLatin1Char('\n')).toStdString(); }
+    QWebEnginePage* page() const { return view->webView()->page(); }
+    // Where the view's key presses go.
+    QWidget* keys() const { return view->webView()->focusProxy(); }
+
+    void focusMainZone() const {
+        evaluate(page(), QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror').focus(); 'focused'"));
+    }
+
+    Json mainZone() {
+        const std::optional<Json> snapshot = runTask(controller.requestSnapshot(), 20s);
+        EXPECT_TRUE(snapshot.has_value()) << diagnostics();
+        return snapshot ? snapshot->at("editor").at("value").at("main") : Json::array();
+    }
+
+    DocumentStudioController controller;
+    std::vector<DocumentStudioBridgeEvent> events;
+    QStringList shortcuts;
+    std::unique_ptr<DocumentStudioHostView> view;
+};
+
+class RealCanvasWebEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("NUVRA_RUNTIME_DIR")) << "NUVRA_RUNTIME_DIR names the client's folder";
+        const std::optional<QString> folder = findCanvasFolder(RealCanvasSession::search());
+        ASSERT_TRUE(folder.has_value()) << "no canvas bundle beside the client program";
+        ASSERT_TRUE(QFileInfo::exists(*folder + QStringLiteral("/app.js")));
+    }
+};
+
+class CanvasSmokeWebEngineTest : public RealCanvasWebEngineTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
     const QString locale = QString::fromLatin1(GetParam());
-    const QString programFolder = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
-    ASSERT_FALSE(programFolder.isEmpty()) << "NUVRA_RUNTIME_DIR names the folder of the client program";
-    const CanvasAssetSearch search{programFolder, programFolder, {}, false};
-    const std::optional<QString> folder = findCanvasFolder(search);
-    ASSERT_TRUE(folder.has_value()) << "no canvas bundle beside " << programFolder.toStdString();
-    ASSERT_TRUE(QFileInfo::exists(*folder + QStringLiteral("/app.js")));
-
-    DocumentStudioController controller(true);
-    std::vector<DocumentStudioBridgeEvent> events;
-    QObject::connect(&controller.bridge(), &DocumentStudioBridge::eventReceived,
-                     [&](const DocumentStudioBridgeEvent& event) { events.push_back(event); });
-    QStringList shortcuts;
-    QObject::connect(&controller, &DocumentStudioController::shortcut, [&](const QString& action) { shortcuts << action; });
-    DocumentStudioHostOptions options;
-    options.assetSearch = search;
-    options.opener = std::make_shared<RecordingExternalOpener>();
-    DocumentStudioHostView view(
-        controller.bridge(), CanvasStudioAssetLocator::canvas(), locale,
-        [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); }, options);
-    view.setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-    view.resize(1100, 860);
-    view.show();
-    QApplication::setActiveWindow(&view);
-
-    const auto diagnostics = [&] { return controller.diagnostics().join(QLatin1Char('\n')).toStdString(); };
-    ASSERT_TRUE(waitUntil([&] { return controller.state().status != DocumentStudioStatus::loading; }, 60s))
-        << "the canvas never became ready\n"
-        << diagnostics();
-    ASSERT_EQ(controller.state().status, DocumentStudioStatus::ready) << diagnostics();
-    ASSERT_EQ(view.phase(), DocumentStudioHostView::Phase::loaded);
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front().event, QStringLiteral("bridgeReady"));
+    RealCanvasSession session(locale, true);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    DocumentStudioController& controller = session.controller;
+    DocumentStudioHostView& view = *session.view;
+    const auto& events = session.events;
+    const auto diagnostics = [&] { return session.diagnostics(); };
     EXPECT_FALSE(controller.state().isReadOnly);
-    EXPECT_TRUE(controller.featureSet().isProtocolCompatible());
     EXPECT_TRUE(controller.featureSet().supportsCommand(StudioTextCommands::bold.command));
 
     // A fixture document with Arabic and English text in front of its bound value.
@@ -141,9 +179,9 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
     EXPECT_FALSE(controller.state().isDirty);
 
     // The caret to a new last line, then bold from the host and typed text.
-    auto* keys = view.webView()->focusProxy();
+    QWidget* keys = session.keys();
     ASSERT_NE(keys, nullptr);
-    evaluate(view.webView()->page(), QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror').focus(); 'focused'"));
+    session.focusMainZone();
     // The caret's moves reach the host: the first line is a heading, the last is not.
     ASSERT_TRUE(waitUntil([&] { return controller.selection().headingLevel == QStringLiteral("first"); }, 10s))
         << controller.selection().text().toStdString();
@@ -184,6 +222,9 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
         const DocumentStudioCanonicalDocument validated = DocumentStudioSchemaValidator::validateJson(*snapshot);
         ASSERT_EQ(validated.bindings().size(), 1);
         EXPECT_EQ(validated.bindings().front().id(), QStringLiteral("rb-1"));
+        const auto canonical = runTask(controller.requestCanonicalSnapshot(), 20s);
+        ASSERT_TRUE(canonical.has_value());
+        EXPECT_EQ(canonical->toJson(), validated.toJson());
     } catch (const DocumentStudioValidationException& error) {
         ADD_FAILURE() << error.text().toStdString() << "\n" << snapshot->dump();
     }
@@ -201,12 +242,41 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
     // Save and print keys pressed inside the page belong to the host.
     QTest::keyClick(keys, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(keys, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(waitUntil([&] { return shortcuts.size() == 2; }, 10s)) << shortcuts.join(u',').toStdString();
-    EXPECT_EQ(shortcuts, (QStringList{QStringLiteral("save"), QStringLiteral("print")}));
+    ASSERT_TRUE(waitUntil([&] { return session.shortcuts.size() == 2; }, 10s)) << session.shortcuts.join(u',').toStdString();
+    EXPECT_EQ(session.shortcuts, (QStringList{QStringLiteral("save"), QStringLiteral("print")}));
     // The keys typed nothing.
-    const std::optional<Json> after = runTask(controller.requestSnapshot(), 20s);
-    ASSERT_TRUE(after.has_value());
-    EXPECT_EQ(zoneText(after->at("editor").at("value").at("main")), zoneText(main));
+    EXPECT_EQ(zoneText(session.mainZone()), zoneText(main));
+}
+
+// A session the policy keeps read-only: the page takes no typing and refuses
+// a mutating command even when it reaches the page.
+TEST_F(RealCanvasWebEngineTest, PolicyReadOnlySessionChangesNothing) {
+    RealCanvasSession session(QStringLiteral("en"), false);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    EXPECT_TRUE(session.controller.state().isReadOnly);
+    ASSERT_TRUE(runTask(session.controller.loadDefinition(withArabicAndEnglishText(fixtureDocument("one bound scalar"))), 20s))
+        << session.diagnostics();
+    const std::string before = zoneText(session.mainZone());
+    ASSERT_FALSE(before.empty());
+
+    session.focusMainZone();
+    QTest::keyClicks(session.keys(), QStringLiteral("typed"));
+    QTest::keyClick(session.keys(), Qt::Key_Return);
+    const DocumentStudioBridgeResponse forced =
+        runTask(session.controller.bridge().executeSemanticCommand(StudioTextCommands::bold, false), 20s);
+    EXPECT_FALSE(forced.success);
+    const QString refusal = forced.error.value_or(QString());
+    EXPECT_TRUE(refusal.startsWith(QLatin1String("ERR_READONLY:"))) << refusal.toStdString();
+    const StudioCommandResult gated = runTask(session.controller.executeCommand(StudioTextCommands::bold), 20s);
+    ASSERT_TRUE(std::holds_alternative<StudioCommandRejected>(gated)) << studioCommandResultText(gated).toStdString();
+    EXPECT_EQ(std::get<StudioCommandRejected>(gated).reason, RibbonRejectReason::readOnly);
+
+    // Ctrl+S still reaches the host; nothing else changed.
+    QTest::keyClick(session.keys(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return !session.shortcuts.isEmpty(); }, 10s));
+    EXPECT_EQ(session.shortcuts, QStringList{QStringLiteral("save")});
+    EXPECT_EQ(zoneText(session.mainZone()), before);
+    EXPECT_FALSE(session.controller.state().isDirty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CanvasSmokeWebEngineTest, ::testing::Values("ar", "en"));
