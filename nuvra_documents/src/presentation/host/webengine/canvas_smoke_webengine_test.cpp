@@ -1,7 +1,7 @@
 #include "nuvra_documents/src/contracts/document_studio_schema_validator.h"
 #include "nuvra_documents/src/contracts/document_studio_validation_exception.h"
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
-#include "nuvra_documents/src/presentation/host/webengine/page_script.h"
+#include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "nuvra_documents/src/runtime/studio_commands.h"
 #include "testing/fixture_json.h"
@@ -23,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::evaluate;
+using testing::RecordingPrintService;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -101,6 +102,7 @@ struct RealCanvasSession {
         DocumentStudioHostOptions options;
         options.assetSearch = search();
         options.opener = std::make_shared<RecordingExternalOpener>();
+        options.printService = printer;
         view = std::make_unique<DocumentStudioHostView>(
             controller.bridge(), CanvasStudioAssetLocator::canvas(), locale,
             [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); }, options);
@@ -145,6 +147,7 @@ struct RealCanvasSession {
     DocumentStudioController controller;
     std::vector<DocumentStudioBridgeEvent> events;
     QStringList shortcuts;
+    std::shared_ptr<RecordingPrintService> printer = std::make_shared<RecordingPrintService>();
     std::unique_ptr<DocumentStudioHostView> view;
 };
 
@@ -246,6 +249,13 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
     EXPECT_EQ(session.shortcuts, (QStringList{QStringLiteral("save"), QStringLiteral("print")}));
     // The keys typed nothing.
     EXPECT_EQ(zoneText(session.mainZone()), zoneText(main));
+
+    // Printing is the host's: the page's print request reaches its print service.
+    EXPECT_TRUE(session.printer->printed.empty());
+    const DocumentStudioBridgeResponse printing = runTask(controller.printDocument(), 20s);
+    EXPECT_TRUE(printing.success) << printing.error.value_or(QString()).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !session.printer->printed.empty(); }, 10s));
+    EXPECT_EQ(session.printer->printed, std::vector<QWebEngineView*>{view.webView()});
 }
 
 // A session the policy keeps read-only: the page takes no typing and refuses

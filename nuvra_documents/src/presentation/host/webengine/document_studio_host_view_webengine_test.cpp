@@ -5,7 +5,7 @@
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
 #include "nuvra_documents/src/presentation/host/studio_url_policy.h"
 #include "nuvra_documents/src/presentation/host/studio_web_page.h"
-#include "nuvra_documents/src/presentation/host/webengine/page_script.h"
+#include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
 #include "testing/document_studio/test_files.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -23,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::evaluate;
+using testing::RecordingPrintService;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -49,16 +50,6 @@ constexpr const char* kPageScript = R"JS(
   post({channel: channel, session: session, event: 'bridgeReady', payload: {locale: params.get('locale')}});
 })();
 )JS";
-
-// Records what would be printed instead of opening the print dialog.
-class RecordingPrintService final : public StudioPrintService {
-public:
-    QCoro::Task<> print(QWebEngineView* view) override {
-        printed.push_back(view);
-        co_return;
-    }
-    std::vector<QWebEngineView*> printed;
-};
 
 class HostViewWebEngineTest : public ::testing::Test {
 protected:

@@ -1,5 +1,8 @@
 #pragma once
 
+// Helpers of the tests that run real web views.
+
+#include "nuvra_documents/src/presentation/host/studio_print_service.h"
 #include "testing/run_task.h"
 
 #include <QString>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 namespace nuvra::testing {
 
@@ -23,5 +27,15 @@ inline QString evaluate(QWebEnginePage* page, const QString& script) {
     EXPECT_TRUE(waitUntil([&] { return done; }, std::chrono::seconds(10))) << script.toStdString();
     return result;
 }
+
+// Records what would be printed instead of opening the print dialog.
+class RecordingPrintService final : public documents::StudioPrintService {
+public:
+    QCoro::Task<> print(QWebEngineView* view) override {
+        printed.push_back(view);
+        co_return;
+    }
+    std::vector<QWebEngineView*> printed;
+};
 
 }  // namespace nuvra::testing
