@@ -5,6 +5,7 @@
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
 #include "nuvra_documents/src/presentation/host/studio_url_policy.h"
 #include "nuvra_documents/src/presentation/host/studio_web_page.h"
+#include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
 #include "testing/document_studio/test_files.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -21,6 +22,8 @@ namespace nuvra::documents {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::evaluate;
+using testing::RecordingPrintService;
 using testing::runTask;
 using testing::waitUntil;
 
@@ -47,28 +50,6 @@ constexpr const char* kPageScript = R"JS(
   post({channel: channel, session: session, event: 'bridgeReady', payload: {locale: params.get('locale')}});
 })();
 )JS";
-
-// Records what would be printed instead of opening the print dialog.
-class RecordingPrintService final : public StudioPrintService {
-public:
-    QCoro::Task<> print(QWebEngineView* view) override {
-        printed.push_back(view);
-        co_return;
-    }
-    std::vector<QWebEngineView*> printed;
-};
-
-// What a page script evaluates to, as text.
-QString evaluate(QWebEnginePage* page, const QString& script) {
-    QString result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value.toString();
-        done = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return done; }, 10s)) << script.toStdString();
-    return result;
-}
 
 class HostViewWebEngineTest : public ::testing::Test {
 protected:
