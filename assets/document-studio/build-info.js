@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:f91baf7c7df4f549370f54f8f7b569c0e29c47e009fc663458c76fdedbbf46bc"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:f3dc58a67971b135224b66a90a6434c5943fe2b2ca898cc1bc9dcc47a996a091"};

@@ -2,6 +2,7 @@
 import { COMMANDS } from './commands.js';
 import { StudioError } from './errors.js';
 import { handshake } from './handshake.js';
+import { insertReportObject, moveReportObject, removeReportObject, updateReportObjectBinding } from './report_objects.js';
 
 /**
  * @param {import('./studio.js').Studio} studio
@@ -45,6 +46,10 @@ export function createHandlers(studio, { assetHash, print = () => {}, defer = (f
     snapshot() {
       return studio.snapshot();
     },
+    insertReportObject: (payload) => insertReportObject(studio, payload),
+    updateReportObjectBinding: (payload) => updateReportObjectBinding(studio, payload),
+    moveReportObject: (payload) => moveReportObject(studio, payload),
+    removeReportObject: (payload) => removeReportObject(studio, payload),
     printDocument() {
       // The reply goes first; the print dialog blocks the page.
       defer(print);

@@ -19,7 +19,7 @@ test('every request of the session gets one reply with its id, channel and sessi
     ['renameEverything', {}, 'ERR_UNKNOWN_ACTION'],
     ['insertContent', {}, 'ERR_UNSUPPORTED_ACTION'],
     ['testReconciliation', {}, 'ERR_UNSUPPORTED_ACTION'],
-    ['insertReportObject', { kind: 'SCALAR' }, 'ERR_UNSUPPORTED_ACTION'],
+    ['insertReportObject', { kind: 'SCALAR' }, 'ERR_READONLY'],
     ['importDocx', { contentBase64: '' }, 'ERR_UNSUPPORTED_ACTION'],
     ['previewReportBindings', { resolvedValues: {} }, 'ERR_UNSUPPORTED_ACTION'],
     ['load', { schemaId: 'nuvra.document-studio' }, 'ERR_INVALID_DOCUMENT'],
