@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:f3dc58a67971b135224b66a90a6434c5943fe2b2ca898cc1bc9dcc47a996a091"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:765890200bf1281ace4aa035a0b5e0f933919d6000cc44c2042f23e8aab0fd2f"};

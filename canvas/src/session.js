@@ -2,6 +2,8 @@
 import { COMMANDS } from './commands.js';
 import { StudioError } from './errors.js';
 import { handshake } from './handshake.js';
+import { describeChart } from './chart.js';
+import { exitPreviewMode, previewReportBindings } from './report_display.js';
 import { insertReportObject, moveReportObject, removeReportObject, updateReportObjectBinding } from './report_objects.js';
 
 /**
@@ -31,7 +33,7 @@ export function createHandlers(studio, { assetHash, print = () => {}, defer = (f
       const id = payload.command;
       const command = typeof id === 'string' && Object.hasOwn(COMMANDS, id) ? COMMANDS[id] : null;
       if (!command) throw new StudioError('ERR_UNSUPPORTED_COMMAND', `"${String(id)}" is not a command of this canvas`);
-      if (studio.readOnly && (command.mutation || payload.isMutation === true)) {
+      if ((studio.readOnly || studio.preview) && (command.mutation || payload.isMutation === true)) {
         throw new StudioError('ERR_READONLY', `"${id}" changes the document`);
       }
       if (payload.args !== undefined && (payload.args === null || typeof payload.args !== 'object' || Array.isArray(payload.args))) {
@@ -50,6 +52,13 @@ export function createHandlers(studio, { assetHash, print = () => {}, defer = (f
     updateReportObjectBinding: (payload) => updateReportObjectBinding(studio, payload),
     moveReportObject: (payload) => moveReportObject(studio, payload),
     removeReportObject: (payload) => removeReportObject(studio, payload),
+    describeChart(payload) {
+      if (!Array.isArray(payload.fieldMappings)) throw new StudioError('ERR_INVALID_ARGUMENT', 'fieldMappings must be a list');
+      return describeChart({ fieldMappings: payload.fieldMappings, bindingSpec: payload.bindingSpec, displayConfig: payload.displayConfig });
+    },
+    // Allowed while read-only: the preview never changes the document.
+    previewReportBindings: (payload) => previewReportBindings(studio, payload),
+    exitPreviewMode: () => exitPreviewMode(studio),
     printDocument() {
       // The reply goes first; the print dialog blocks the page.
       defer(print);
