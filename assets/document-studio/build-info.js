@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:765890200bf1281ace4aa035a0b5e0f933919d6000cc44c2042f23e8aab0fd2f"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:4bdce3a20e06ea908a504f9491b43316517ec24b5d1fc27f6b9986316c9e2247"};

@@ -3,14 +3,20 @@ import { COMMANDS } from './commands.js';
 import { StudioError } from './errors.js';
 import { handshake } from './handshake.js';
 import { describeChart } from './chart.js';
+import { exportHtml, importHtml } from './html_io.js';
+import { exportDocx, importDocx } from './docx_io.js';
 import { exitPreviewMode, previewReportBindings } from './report_display.js';
 import { insertReportObject, moveReportObject, removeReportObject, updateReportObjectBinding } from './report_objects.js';
 
 /**
  * @param {import('./studio.js').Studio} studio
- * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void }} options
+ * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void, window?: Window }} options
+ * `window` parses and sanitises imports and builds the HTML export (the page's own, or a test's).
  */
-export function createHandlers(studio, { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0) }) {
+export function createHandlers(studio, { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0), window: win = globalThis.window }) {
+  const writable = () => {
+    if (studio.readOnly || studio.preview) throw new StudioError('ERR_READONLY', 'the document is read-only');
+  };
   const bool = (payload, key) => {
     if (typeof payload[key] !== 'boolean') throw new StudioError('ERR_INVALID_PAYLOAD', `${key} must be true or false`);
     return payload[key];
@@ -59,6 +65,16 @@ export function createHandlers(studio, { assetHash, print = () => {}, defer = (f
     // Allowed while read-only: the preview never changes the document.
     previewReportBindings: (payload) => previewReportBindings(studio, payload),
     exitPreviewMode: () => exitPreviewMode(studio),
+    exportDocumentHtml: () => exportHtml(studio, win.document),
+    exportDocx: () => exportDocx(studio),
+    importDocumentHtml(payload) {
+      writable();
+      return importHtml(studio, win, payload.html);
+    },
+    importDocx(payload) {
+      writable();
+      return importDocx(studio, win, payload.contentBase64);
+    },
     printDocument() {
       // The reply goes first; the print dialog blocks the page.
       defer(print);

@@ -20,7 +20,7 @@ test('every request of the session gets one reply with its id, channel and sessi
     ['insertContent', {}, 'ERR_UNSUPPORTED_ACTION'],
     ['testReconciliation', {}, 'ERR_UNSUPPORTED_ACTION'],
     ['insertReportObject', { kind: 'SCALAR' }, 'ERR_READONLY'],
-    ['importDocx', { contentBase64: '' }, 'ERR_UNSUPPORTED_ACTION'],
+    ['importDocx', { contentBase64: '' }, 'ERR_READONLY'],
     ['previewReportBindings', { resolvedValues: {} }, null],
     ['exitPreviewMode', {}, null],
     ['load', { schemaId: 'nuvra.document-studio' }, 'ERR_INVALID_DOCUMENT'],

@@ -1,3 +1,4 @@
+import { JSDOM } from 'jsdom';
 import { Studio } from '../../src/studio.js';
 import { createDispatcher } from '../../src/protocol.js';
 import { createHandlers } from '../../src/session.js';
@@ -6,6 +7,13 @@ import { trackReportObjects } from '../../src/report_events.js';
 import { eventMessage } from '../../src/transport.js';
 
 export const SESSION = 'sess_0123456789abcdef0123456789abcdef';
+
+// A window for the import and export actions; it runs no scripts.
+let sharedWindow = null;
+export function testWindow() {
+  sharedWindow ??= new JSDOM('<!DOCTYPE html><html><body></body></html>').window;
+  return sharedWindow;
+}
 
 /** A clock whose time moves only when told. */
 export function manualClock() {
@@ -47,7 +55,7 @@ export function canvas({ handlers: extra = {}, assetHash = `sha256:${'ab'.repeat
   const clock = manualClock();
   const tracker = trackReportObjects(studio, { post: (event, payload) => sent.push(eventMessage(SESSION, event, payload)), defer: (fn) => clock.setTimeout(fn, 0) });
   const printed = [];
-  const handlers = { ...createHandlers(studio, { assetHash, print: () => printed.push(true), defer: (fn) => clock.setTimeout(fn, 0) }), ...extra };
+  const handlers = { ...createHandlers(studio, { assetHash, print: () => printed.push(true), defer: (fn) => clock.setTimeout(fn, 0), window: testWindow() }), ...extra };
   const dispatch = createDispatcher({ session: SESSION, send: (m) => sent.push(m), handlers, clock, afterReply: tracker.flush });
   let requests = 0;
   const request = (action, payload, overrides = {}) => {
@@ -70,7 +78,15 @@ export function canvas({ handlers: extra = {}, assetHash = `sha256:${'ab'.repeat
     clock.advance(0);
     return sent.filter((m) => m.event === name).map((m) => m.payload);
   };
-  return { studio, sent, clock, dispatch, request, call, run, printed, events };
+  /** Sends a request whose handler may finish later, and gives its one reply. */
+  const callAsync = async (action, payload) => {
+    const { replies } = request(action, payload);
+    for (let i = 0; i < 200 && replies().length === 0; i++) await new Promise((resolve) => setImmediate(resolve));
+    const got = replies();
+    if (got.length !== 1) throw new Error(`${action} got ${got.length} replies`);
+    return got[0];
+  };
+  return { studio, sent, clock, dispatch, request, call, callAsync, run, printed, events };
 }
 
 /** A canonical document around zone lists. */
