@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:4bdce3a20e06ea908a504f9491b43316517ec24b5d1fc27f6b9986316c9e2247"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:b798ef0ce5ba44abf6c4a05372eb20f71d7cc250a32787d788586fd2662ba8de"};

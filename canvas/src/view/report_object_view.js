@@ -91,15 +91,19 @@ export function reportObjectViews({ studio, locale, post }) {
       const close = (event) => {
         if (!menu.contains(event.target)) this.closeMenu();
       };
-      this.closeListener = close;
-      setTimeout(() => document.addEventListener('mousedown', close, true), 0);
+      // Listened for from the next turn, so the press that opened it does not close it.
+      setTimeout(() => {
+        if (this.menu !== menu) return;
+        this.closeListener = close;
+        menu.ownerDocument.addEventListener('mousedown', close, true);
+      }, 0);
     }
 
     closeMenu() {
+      if (this.closeListener) this.menu?.ownerDocument.removeEventListener('mousedown', this.closeListener, true);
+      this.closeListener = null;
       this.menu?.remove();
       this.menu = null;
-      if (this.closeListener) document.removeEventListener('mousedown', this.closeListener, true);
-      this.closeListener = null;
     }
 
     update(node) {
