@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:b798ef0ce5ba44abf6c4a05372eb20f71d7cc250a32787d788586fd2662ba8de"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:9fa577e960b03f30ea2bac021ccd62d34dc0922e76a8f3a215e514c77f57b563"};

@@ -57,6 +57,11 @@ function count(dropped, name, n = 1) {
  */
 export function sanitizeHtml(win, html, dropped = {}) {
   const inert = new win.DOMParser().parseFromString(html, 'text/html');
+  // Only the body is imported; what the head would have run is counted too.
+  for (const element of inert.head.querySelectorAll('*')) {
+    const kind = KIND_OF_TAG[element.localName];
+    if (kind) count(dropped, kind);
+  }
   const purify = createDOMPurify(win);
   purify.addHook('uponSanitizeAttribute', (node, data) => {
     const name = data.attrName;
@@ -75,14 +80,13 @@ export function sanitizeHtml(win, html, dropped = {}) {
   });
   purify.addHook('uponSanitizeElement', (node, data) => {
     const tag = data.tagName;
-    if (tag === 'img' && !/^data:image\//i.test((node.getAttribute?.('src') ?? '').trim())) {
-      // Counted once here; the element goes, its attribute hook does not run.
-      count(dropped, 'externalImage');
-      node.remove();
-      return;
-    }
-    if (node.nodeType !== 1 || ALLOWED_TAGS.includes(tag)) return;
-    count(dropped, KIND_OF_TAG[tag] ?? 'otherElement');
+    if (node.nodeType !== 1) return;
+    const outsidePicture = tag === 'img' && !/^data:image\//i.test((node.getAttribute('src') ?? '').trim());
+    if (ALLOWED_TAGS.includes(tag) && !outsidePicture) return;
+    // A removed element's attributes are never looked at: count its handlers here.
+    count(dropped, outsidePicture ? 'externalImage' : KIND_OF_TAG[tag] ?? 'otherElement');
+    for (const attr of [...node.attributes]) if (/^on/i.test(attr.name)) count(dropped, 'script');
+    if (outsidePicture) node.remove();
   });
   const body = purify.sanitize(inert.body, {
     ALLOWED_TAGS,
