@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:9fa577e960b03f30ea2bac021ccd62d34dc0922e76a8f3a215e514c77f57b563"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:6203c17352c8b356a7ca27d302d49ad869dc7b92bf2bf3b74abdae5692c6fe8e"};

@@ -1,5 +1,5 @@
 // Word files in and out. Export writes the three zones with the docx library
-// (text and its marks, headings, alignment, direction, tables, page breaks;
+// (text and its marks, headings, lists, alignment, direction, tables, page breaks;
 // report objects as their labels). Import counts what the editor cannot keep
 // in the file's XML, turns the file into HTML with mammoth and imports that
 // through the same sanitising path as HTML.
@@ -9,6 +9,7 @@ import {
   Footer,
   Header,
   HeadingLevel,
+  LevelFormat,
   Packer,
   PageBreak,
   PageOrientation,
@@ -29,6 +30,7 @@ import { pageSize, resolveLayout } from './layout.js';
 const HEADINGS = [HeadingLevel.HEADING_1, HeadingLevel.HEADING_2, HeadingLevel.HEADING_3, HeadingLevel.HEADING_4, HeadingLevel.HEADING_5, HeadingLevel.HEADING_6];
 const ALIGN = { left: AlignmentType.LEFT, center: AlignmentType.CENTER, right: AlignmentType.RIGHT, alignment: AlignmentType.JUSTIFIED };
 const TWIPS_PER_PX = 15;
+const NUMBERED = 'nv-numbered';
 
 function runsOf(block) {
   const runs = [];
@@ -74,6 +76,8 @@ function blocksOf(content) {
           ...(level >= 0 ? { heading: HEADINGS[level] } : {}),
           ...(ALIGN[a.align] ? { alignment: ALIGN[a.align] } : {}),
           ...(a.direction === 'rtl' ? { bidirectional: true } : {}),
+          ...(a.listType === 'ul' ? { bullet: { level: 0 } } : {}),
+          ...(a.listType === 'ol' ? { numbering: { reference: NUMBERED, level: 0 } } : {}),
         }),
       );
     } else if (name === 'page_break') {
@@ -119,7 +123,8 @@ export async function exportDocx(studio) {
     footers: { default: new Footer({ children: blocksOf(studio.states.footer.doc.content) }) },
     children: blocksOf(studio.states.main.doc.content),
   };
-  const doc = new Document({ creator: 'Nuvra', sections: [section] });
+  const numbering = { config: [{ reference: NUMBERED, levels: [{ level: 0, format: LevelFormat.DECIMAL, text: '%1.', alignment: AlignmentType.START }] }] };
+  const doc = new Document({ creator: 'Nuvra', numbering, sections: [section] });
   return { contentBase64: await Packer.toBase64String(doc) };
 }
 

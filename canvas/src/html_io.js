@@ -134,8 +134,28 @@ export function exportHtml(studio, doc) {
     part.append(serializer.serializeFragment(content, { document: html }));
     html.body.append(part);
   }
+  listsAsHtml(html);
   // Pictures that are not data: images would reach outside; links only as allowed.
   for (const img of [...html.querySelectorAll('img')]) if (!/^data:image\//i.test(img.getAttribute('src') ?? '')) img.remove();
   for (const a of [...html.querySelectorAll('a')]) if (!isAllowedLink(a.getAttribute('href'))) a.removeAttribute('href');
   return { html: `<!DOCTYPE html>\n${root.outerHTML}` };
+}
+
+/** List paragraphs become ul/ol items, so any reader (and our import) sees lists. */
+function listsAsHtml(html) {
+  for (const p of [...html.querySelectorAll('[data-list]')]) {
+    const type = p.getAttribute('data-list') === 'ol' ? 'ol' : 'ul';
+    const before = p.previousElementSibling;
+    const list = before && before.localName === type && before.dataset.fromList === '1' ? before : html.createElement(type);
+    if (list !== before) {
+      list.dataset.fromList = '1';
+      p.before(list);
+    }
+    const item = html.createElement('li');
+    for (const attr of ['style', 'dir']) if (p.hasAttribute(attr)) item.setAttribute(attr, p.getAttribute(attr));
+    item.append(...p.childNodes);
+    list.append(item);
+    p.remove();
+  }
+  for (const list of html.querySelectorAll('[data-from-list]')) list.removeAttribute('data-from-list');
 }

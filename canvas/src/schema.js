@@ -59,8 +59,12 @@ export const schema = new Schema({
       group: 'block',
       content: 'inline*',
       attrs: paragraphAttrs,
-      // Pasted HTML keeps paragraphs and headings; attributes and styles are dropped.
-      parseDOM: [{ tag: 'p' }, ...HEADING_LEVELS.map((level, i) => ({ tag: `h${i + 1}`, attrs: { heading: level } }))],
+      // Pasted and imported HTML keeps paragraphs, headings and list items (one level); attributes and styles are dropped.
+      parseDOM: [
+        { tag: 'p' },
+        ...HEADING_LEVELS.map((level, i) => ({ tag: `h${i + 1}`, attrs: { heading: level } })),
+        { tag: 'li', getAttrs: (dom) => ({ listType: dom.parentNode?.nodeName === 'OL' ? 'ol' : 'ul' }) },
+      ],
       toDOM(node) {
         const a = node.attrs;
         const dom = { style: paragraphStyle(a) };

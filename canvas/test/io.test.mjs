@@ -18,6 +18,11 @@ function textOf(list) {
     .join('');
 }
 
+/** [text, list kind] of each list paragraph. */
+function listsOf(list) {
+  return list.flatMap((e, i) => (e.listType ? [[list[i - 1].value, e.listType]] : []));
+}
+
 const REPORT = [
   { value: 'Quarterly' },
   { value: '\n', heading: 'first' },
@@ -25,6 +30,10 @@ const REPORT = [
   { value: 'world', url: 'https://example.org/' },
   { type: 'control', value: 'Total', controlId: 'rb-1', reportObjectKind: 'SCALAR' },
   { value: '\n' },
+  { value: 'first point' },
+  { value: '\n', listType: 'ul' },
+  { value: 'step one' },
+  { value: '\n', listType: 'ol' },
   {
     type: 'table',
     value: '',
@@ -40,7 +49,7 @@ test('the HTML export is one self-contained page without script, and imports bac
   const { html } = c.call('exportDocumentHtml', {}).result;
   assert.match(html, /^<!DOCTYPE html>\n<html lang="en" dir="ltr">/);
   assert.ok(!/<script|\son\w+=|<link|<iframe/i.test(html), 'no script, handler, outside file or frame');
-  for (const part of ['<h1', '<strong>Hello </strong>', 'href="https://example.org/"', '<table', 'Total', '<header', 'Head']) assert.ok(html.includes(part), part);
+  for (const part of ['<h1', '<ul><li', '<ol><li', '<strong>Hello </strong>', 'href="https://example.org/"', '<table', 'Total', '<header', 'Head']) assert.ok(html.includes(part), part);
 
   const other = editable();
   const reply = other.call('importDocumentHtml', { html });
@@ -48,7 +57,8 @@ test('the HTML export is one self-contained page without script, and imports bac
   assert.deepEqual(reply.result, { dropped: {} });
   const main = other.call('snapshot').result.editor.value.main;
   // The header comes in as body text; the report object as its label.
-  assert.equal(textOf(main), 'HeadQuarterlyHello worldTotalA|B/C|D');
+  assert.equal(textOf(main), 'HeadQuarterlyHello worldTotalfirst pointstep oneA|B/C|D');
+  assert.deepEqual(listsOf(main), [['first point', 'ul'], ['step one', 'ol']]);
   assert.ok(main.some((e) => e.heading === 'first'));
   assert.ok(main.some((e) => e.url === 'https://example.org/'));
   assert.deepEqual(other.call('snapshot').result.bindings, []);
@@ -121,6 +131,7 @@ test('a Word export is a plain Base64 zip, and reading it back keeps the text, h
   const table = main.find((e) => e.type === 'table');
   assert.deepEqual(table.trList.map((r) => r.tdList.map((d) => textOf(d.value))), [['A', 'B'], ['C', 'D']]);
   assert.ok(textOf(main).includes('Hello worldTotal'));
+  assert.deepEqual(listsOf(main), [['first point', 'ul'], ['step one', 'ol']], 'lists come back with their kind');
 });
 
 /** A small Word file with a text box, a footnote and a picture linked from outside. */
