@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:6203c17352c8b356a7ca27d302d49ad869dc7b92bf2bf3b74abdae5692c6fe8e"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:2a51adbc104b1e030ca265d6d585fdda74004a6ee3085c622185845118d8263b"};

@@ -1,5 +1,5 @@
 // Word files in and out. Export writes the three zones with the docx library
-// (text and its marks, headings, lists, alignment, direction, tables, page breaks;
+// (text and its marks, headings, lists, data: pictures, alignment, direction, tables, page breaks;
 // report objects as their labels). Import counts what the editor cannot keep
 // in the file's XML, turns the file into HTML with mammoth and imports that
 // through the same sanitising path as HTML.
@@ -9,6 +9,7 @@ import {
   Footer,
   Header,
   HeadingLevel,
+  ImageRun,
   LevelFormat,
   Packer,
   PageBreak,
@@ -56,11 +57,25 @@ function runsOf(block) {
       runs.push(new TextRun({ text: `{${node.attrs.name}}` }));
     } else if (node.type.name === 'formula') {
       runs.push(new TextRun({ text: String(node.attrs.value) }));
+    } else if (node.type.name === 'image') {
+      const picture = imageRun(node.attrs);
+      if (picture) runs.push(picture);
     } else if (node.type.name === 'form_control') {
       runs.push(new TextRun({ text: node.attrs.placeholder || '' }));
     }
   });
   return runs;
+}
+
+const IMAGE_TYPES = { png: 'png', jpeg: 'jpg', jpg: 'jpg', gif: 'gif', bmp: 'bmp' };
+
+/** A data: picture as a Word picture; other sources are not written. */
+function imageRun({ src, width, height }) {
+  const match = /^data:image\/([a-z]+);base64,([A-Za-z0-9+/=\s]+)$/i.exec(String(src));
+  const type = match && IMAGE_TYPES[match[1].toLowerCase()];
+  if (!type) return null;
+  const data = base64ToBytes(match[2]);
+  return new ImageRun({ type, data, transformation: { width: width || 120, height: height || width || 120 } });
 }
 
 function blocksOf(content) {

@@ -23,6 +23,9 @@ function listsOf(list) {
   return list.flatMap((e, i) => (e.listType ? [[list[i - 1].value, e.listType]] : []));
 }
 
+// A 1×1 PNG.
+const PIXEL = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
+
 const REPORT = [
   { value: 'Quarterly' },
   { value: '\n', heading: 'first' },
@@ -34,6 +37,8 @@ const REPORT = [
   { value: '\n', listType: 'ul' },
   { value: 'step one' },
   { value: '\n', listType: 'ol' },
+  { type: 'image', value: PIXEL, display: 'inline', width: 20, height: 10 },
+  { value: '\n' },
   {
     type: 'table',
     value: '',
@@ -132,6 +137,7 @@ test('a Word export is a plain Base64 zip, and reading it back keeps the text, h
   assert.deepEqual(table.trList.map((r) => r.tdList.map((d) => textOf(d.value))), [['A', 'B'], ['C', 'D']]);
   assert.ok(textOf(main).includes('Hello worldTotal'));
   assert.deepEqual(listsOf(main), [['first point', 'ul'], ['step one', 'ol']], 'lists come back with their kind');
+  assert.deepEqual(main.filter((e) => e.type === 'image').map((e) => e.value), [PIXEL], 'the picture comes back as the same data: image');
 });
 
 /** A small Word file with a text box, a footnote and a picture linked from outside. */
