@@ -44,9 +44,37 @@ async function bundleScript() {
     legalComments: 'none',
     charset: 'utf8',
     write: false,
+    metafile: true,
     logLevel: 'warning',
   });
-  return result.outputFiles[0].contents;
+  return { code: result.outputFiles[0].contents, inputs: Object.keys(result.metafile.inputs) };
+}
+
+/**
+ * The licence of every npm package bundled into app.js, as licenses/<name>.txt
+ * (a scoped name's slash becomes "__"), plus a list of names, versions and
+ * licence kinds.
+ */
+async function packageLicences(inputs) {
+  const names = new Set();
+  for (const input of inputs) {
+    const parts = input.split('/');
+    const at = parts.lastIndexOf('node_modules');
+    if (at < 0) continue;
+    names.add(parts[at + 1].startsWith('@') ? `${parts[at + 1]}/${parts[at + 2]}` : parts[at + 1]);
+  }
+  const files = [];
+  const list = [];
+  for (const name of [...names].sort()) {
+    const dir = path.join(here, 'node_modules', ...name.split('/'));
+    const pkg = JSON.parse(await readFile(path.join(dir, 'package.json'), 'utf8'));
+    const licence = (await readdir(dir)).filter((f) => /^(licen[cs]e|copying)/i.test(f)).sort()[0];
+    const file = `${name.replace('/', '__')}.txt`;
+    const text = licence ? await readFile(path.join(dir, licence), 'utf8') : `${name} ${pkg.version}: ${pkg.license ?? 'no licence file'}\n`;
+    files.push([file, text]);
+    list.push(`${name} ${pkg.version} ${pkg.license ?? ''} ${file}`.trim());
+  }
+  return { files, list: `${list.join('\n')}\n` };
 }
 
 async function fontFiles() {
@@ -87,7 +115,12 @@ async function fontFiles() {
 async function build() {
   await rm(out, { recursive: true, force: true });
   await mkdir(path.join(out, 'fonts'), { recursive: true });
-  await writeFile(path.join(out, 'app.js'), await bundleScript());
+  const script = await bundleScript();
+  await writeFile(path.join(out, 'app.js'), script.code);
+  const licences = await packageLicences(script.inputs);
+  await mkdir(path.join(out, 'licenses'), { recursive: true });
+  for (const [file, text] of licences.files) await writeFile(path.join(out, 'licenses', file), text);
+  await writeFile(path.join(out, 'licenses', 'packages.txt'), licences.list);
   const css = await esbuild.transform(await readFile(path.join(here, 'static', 'app.css'), 'utf8'), { loader: 'css', minify: true, target: 'chrome102' });
   await writeFile(path.join(out, 'app.css'), css.code);
   await copyFile(path.join(here, 'static', 'index.html'), path.join(out, 'index.html'));

@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:f91baf7c7df4f549370f54f8f7b569c0e29c47e009fc663458c76fdedbbf46bc"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:2a51adbc104b1e030ca265d6d585fdda74004a6ee3085c622185845118d8263b"};

@@ -22,6 +22,7 @@ import { HEADING_LEVELS, isAllowedLink, schema } from './schema.js';
 import { StudioError } from './errors.js';
 import { splitCellInto } from './table_split.js';
 import { findMatches } from './search.js';
+import { freshenPasted } from './report_objects.js';
 
 export const FONT_SIZES = [8, 9, 10, 10.5, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72];
 export const DEFAULT_FONT_SIZE = 12;
@@ -248,7 +249,7 @@ export const COMMANDS = {
         if (s.systemClipboard?.paste()) return {};
         throw new StudioError('ERR_CLIPBOARD_EMPTY', 'nothing was copied in this document');
       }
-      s.dispatch(s.state.tr.replaceSelection(s.clipboard).scrollIntoView());
+      s.dispatch(s.state.tr.replaceSelection(freshenPasted(s, s.clipboard)).scrollIntoView());
     },
   },
   'edit.formatPainter': {

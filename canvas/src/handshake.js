@@ -14,6 +14,6 @@ export function handshake(assetHash) {
     protocolVersion: PROTOCOL_VERSION,
     registryVersion: REGISTRY_VERSION,
     supportedSemanticCommands: Object.keys(COMMANDS),
-    features: { pageLayer: true, headerFooterZones: true, tables: true, reportObjects: false, importExport: false, preview: false },
+    features: { pageLayer: true, headerFooterZones: true, tables: true, reportObjects: true, importExport: true, preview: true },
   };
 }

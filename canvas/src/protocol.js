@@ -51,13 +51,16 @@ function errorText(error) {
  * @param {{ session: string,
  *           send: (message: object) => void,
  *           handlers: Record<string, (payload: any) => any>,
- *           clock?: typeof systemClock }} options
+ *           clock?: typeof systemClock, afterReply?: () => void }} options
  * `handlers` holds the actions this canvas serves; the rest of the allow-list
- * is answered with ERR_UNSUPPORTED_ACTION.
+ * is answered with ERR_UNSUPPORTED_ACTION. `afterReply` runs after each reply
+ * is sent (events a request caused go out behind its reply).
  */
-export function createDispatcher({ session, send, handlers, clock = systemClock }) {
-  const reply = (requestId, result, error) =>
+export function createDispatcher({ session, send, handlers, clock = systemClock, afterReply = () => {} }) {
+  const reply = (requestId, result, error) => {
     send({ channel: CHANNEL, session, requestId, result: error ? null : result ?? {}, error: error ?? null });
+    afterReply();
+  };
 
   return function dispatch(data) {
     const message = decodeMessage(data);

@@ -59,8 +59,12 @@ export const schema = new Schema({
       group: 'block',
       content: 'inline*',
       attrs: paragraphAttrs,
-      // Pasted HTML keeps paragraphs and headings; attributes and styles are dropped.
-      parseDOM: [{ tag: 'p' }, ...HEADING_LEVELS.map((level, i) => ({ tag: `h${i + 1}`, attrs: { heading: level } }))],
+      // Pasted and imported HTML keeps paragraphs, headings and list items (one level); attributes and styles are dropped.
+      parseDOM: [
+        { tag: 'p' },
+        ...HEADING_LEVELS.map((level, i) => ({ tag: `h${i + 1}`, attrs: { heading: level } })),
+        { tag: 'li', getAttrs: (dom) => ({ listType: dom.parentNode?.nodeName === 'OL' ? 'ol' : 'ul' }) },
+      ],
       toDOM(node) {
         const a = node.attrs;
         const dom = { style: paragraphStyle(a) };
@@ -108,6 +112,8 @@ export const schema = new Schema({
         }
         return ['img', { src: safeImageSource(a.src), class: `nv-image nv-image-${a.display}`, style: style.join(';') }];
       },
+      // Imported and pasted pictures are taken only as data: images.
+      parseDOM: [{ tag: 'img[src]', getAttrs: (dom) => (/^data:image\//i.test(dom.getAttribute('src') ?? '') ? { src: dom.getAttribute('src') } : false) }],
     },
     form_control: {
       group: 'inline',
@@ -158,7 +164,12 @@ export const schema = new Schema({
     font: { attrs: { family: {} }, toDOM: (m) => ['span', { style: `font-family:${cssFamily(m.attrs.family)}` }, 0] },
     size: { attrs: { size: {} }, toDOM: (m) => ['span', { style: `font-size:${m.attrs.size}pt` }, 0] },
     // Links are shown, never followed inside the page (the view stops clicks).
-    link: { attrs: { href: {} }, inclusive: false, toDOM: (m) => ['a', { href: m.attrs.href, rel: 'noopener noreferrer' }, 0] },
+    link: {
+      attrs: { href: {} },
+      inclusive: false,
+      parseDOM: [{ tag: 'a[href]', getAttrs: (dom) => (isAllowedLink(dom.getAttribute('href')) ? { href: dom.getAttribute('href').trim() } : false) }],
+      toDOM: (m) => ['a', { href: m.attrs.href, rel: 'noopener noreferrer' }, 0],
+    },
   },
 });
 

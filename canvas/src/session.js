@@ -2,12 +2,21 @@
 import { COMMANDS } from './commands.js';
 import { StudioError } from './errors.js';
 import { handshake } from './handshake.js';
+import { describeChart } from './chart.js';
+import { exportHtml, importHtml } from './html_io.js';
+import { exportDocx, importDocx } from './docx_io.js';
+import { exitPreviewMode, previewReportBindings } from './report_display.js';
+import { insertReportObject, moveReportObject, removeReportObject, updateReportObjectBinding } from './report_objects.js';
 
 /**
  * @param {import('./studio.js').Studio} studio
- * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void }} options
+ * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void, window?: Window }} options
+ * `window` parses and sanitises imports and builds the HTML export (the page's own, or a test's).
  */
-export function createHandlers(studio, { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0) }) {
+export function createHandlers(studio, { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0), window: win = globalThis.window }) {
+  const writable = () => {
+    if (studio.readOnly || studio.preview) throw new StudioError('ERR_READONLY', 'the document is read-only');
+  };
   const bool = (payload, key) => {
     if (typeof payload[key] !== 'boolean') throw new StudioError('ERR_INVALID_PAYLOAD', `${key} must be true or false`);
     return payload[key];
@@ -30,7 +39,7 @@ export function createHandlers(studio, { assetHash, print = () => {}, defer = (f
       const id = payload.command;
       const command = typeof id === 'string' && Object.hasOwn(COMMANDS, id) ? COMMANDS[id] : null;
       if (!command) throw new StudioError('ERR_UNSUPPORTED_COMMAND', `"${String(id)}" is not a command of this canvas`);
-      if (studio.readOnly && (command.mutation || payload.isMutation === true)) {
+      if ((studio.readOnly || studio.preview) && (command.mutation || payload.isMutation === true)) {
         throw new StudioError('ERR_READONLY', `"${id}" changes the document`);
       }
       if (payload.args !== undefined && (payload.args === null || typeof payload.args !== 'object' || Array.isArray(payload.args))) {
@@ -44,6 +53,27 @@ export function createHandlers(studio, { assetHash, print = () => {}, defer = (f
     },
     snapshot() {
       return studio.snapshot();
+    },
+    insertReportObject: (payload) => insertReportObject(studio, payload),
+    updateReportObjectBinding: (payload) => updateReportObjectBinding(studio, payload),
+    moveReportObject: (payload) => moveReportObject(studio, payload),
+    removeReportObject: (payload) => removeReportObject(studio, payload),
+    describeChart(payload) {
+      if (!Array.isArray(payload.fieldMappings)) throw new StudioError('ERR_INVALID_ARGUMENT', 'fieldMappings must be a list');
+      return describeChart({ fieldMappings: payload.fieldMappings, bindingSpec: payload.bindingSpec, displayConfig: payload.displayConfig });
+    },
+    // Allowed while read-only: the preview never changes the document.
+    previewReportBindings: (payload) => previewReportBindings(studio, payload),
+    exitPreviewMode: () => exitPreviewMode(studio),
+    exportDocumentHtml: () => exportHtml(studio, win.document),
+    exportDocx: () => exportDocx(studio),
+    importDocumentHtml(payload) {
+      writable();
+      return importHtml(studio, win, payload.html);
+    },
+    importDocx(payload) {
+      writable();
+      return importDocx(studio, win, payload.contentBase64);
     },
     printDocument() {
       // The reply goes first; the print dialog blocks the page.

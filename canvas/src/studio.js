@@ -15,7 +15,7 @@ export function createZoneState(doc, extraPlugins = []) {
 
 export class Studio {
   /**
-   * @param {{ newId?: () => string, locale?: string,
+   * @param {{ newId?: () => string, newUuid?: () => string, locale?: string,
    *           plugins?: (zone: string) => import('prosemirror-state').Plugin[] }} [options]
    * `plugins` adds the page's own plugins (keys, highlights) to every zone state.
    */
@@ -23,10 +23,15 @@ export class Studio {
     this.plugins = options.plugins ?? (() => []);
     this.locale = options.locale ?? 'en';
     this.newId = options.newId ?? (() => `ctl_${Math.random().toString(16).slice(2, 14)}`);
+    this.newUuid = options.newUuid ?? (() => crypto.randomUUID());
     this.states = Object.fromEntries(ZONES.map((zone) => [zone, createZoneState(elementsToDoc([]), this.plugins(zone))]));
     this.activeZone = 'main';
     this.layout = {};
     this.bindings = new Map();
+    // Ids given to pasted copies since the last report, new id → source id.
+    this.clonedObjectIds = {};
+    // The values shown by the preview, or null in the design view.
+    this.preview = null;
     this.readOnly = true;
     this.view = { zoom: 1, pageMode: 'paging', ruler: false, outline: false, catalog: false };
     this.search = null;
@@ -89,6 +94,8 @@ export class Studio {
     this.activeZone = 'main';
     this.search = null;
     this.painter = null;
+    this.clonedObjectIds = {};
+    this.preview = null;
     this.notify({ docChanged: false, zone: null, loaded: true });
   }
 

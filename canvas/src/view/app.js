@@ -14,6 +14,9 @@ import { eventMessage } from '../transport.js';
 import { selectionPayload } from '../selection.js';
 import { statsPayload } from '../stats.js';
 import { applyPainter } from '../commands.js';
+import { trackReportObjects } from '../report_events.js';
+import { freshenPasted } from '../report_objects.js';
+import { reportObjectViews } from './report_object_view.js';
 import { ZONES } from '../constants.js';
 import { isRightToLeft, textsFor } from '../texts.js';
 import { PageLayer } from './page_layer.js';
@@ -41,10 +44,13 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
   const studio = new Studio({
     locale,
     newId: () => `ctl_${crypto.randomUUID().replace(/-/g, '')}`,
+    newUuid: () => crypto.randomUUID(),
     plugins: (zone) => [decorationPlugin(zone, () => studio, () => layer), editingKeys, keymap(baseKeymap)],
   });
   const post = (event, payload) => send(eventMessage(session, event, payload));
   const events = createEventReporter({ post });
+  const reportObjects = trackReportObjects(studio, { post });
+  const objectViews = reportObjectViews({ studio, locale, post });
 
   layer = new PageLayer({ root, studio, texts, rtl: isRightToLeft(locale) });
   const panes = new Panes({ root, studio, texts, layer });
@@ -52,7 +58,10 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
   for (const zone of ZONES) {
     views[zone] = new EditorView(layer.zoneMount(zone), {
       state: studio.states[zone],
-      editable: () => !studio.readOnly,
+      editable: () => !studio.readOnly && !studio.preview,
+      nodeViews: objectViews.nodeViews,
+      // A pasted copy of an object in the document gets its own id.
+      transformPasted: (slice) => freshenPasted(studio, slice),
       handleDOMEvents: {
         focus: () => {
           if (studio.activeZone !== zone) studio.setActiveZone(zone);
@@ -89,6 +98,7 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
       else views[zone].setProps({});
     }
     if (change.zoneSwitch) views[studio.activeZone].focus();
+    if (change.preview || change.bindings) objectViews.refresh();
     layer.update();
     panes.update();
     if (change.loaded) events.loaded();
@@ -122,7 +132,7 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
   const handlers = createHandlers(studio, { assetHash, print: () => window.print() });
   layer.update();
   return {
-    dispatch: createDispatcher({ session, send, handlers }),
+    dispatch: createDispatcher({ session, send, handlers, afterReply: reportObjects.flush }),
     ready() {
       post('bridgeReady', {});
       report(true);

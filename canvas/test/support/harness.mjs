@@ -1,9 +1,19 @@
+import { JSDOM } from 'jsdom';
 import { Studio } from '../../src/studio.js';
 import { createDispatcher } from '../../src/protocol.js';
 import { createHandlers } from '../../src/session.js';
 import { CHANNEL } from '../../src/constants.js';
+import { trackReportObjects } from '../../src/report_events.js';
+import { eventMessage } from '../../src/transport.js';
 
 export const SESSION = 'sess_0123456789abcdef0123456789abcdef';
+
+// A window for the import and export actions; it runs no scripts.
+let sharedWindow = null;
+export function testWindow() {
+  sharedWindow ??= new JSDOM('<!DOCTYPE html><html><body></body></html>').window;
+  return sharedWindow;
+}
 
 /** A clock whose time moves only when told. */
 export function manualClock() {
@@ -37,12 +47,16 @@ export function manualClock() {
 /** A canvas session as the page runs it, with the replies it sent. */
 export function canvas({ handlers: extra = {}, assetHash = `sha256:${'ab'.repeat(32)}` } = {}) {
   let counter = 0;
-  const studio = new Studio({ newId: () => `ctl_${++counter}` });
+  let uuids = 0;
+  // Version 4 in form, counted so snapshots stay the same from run to run.
+  const newUuid = () => `00000000-0000-4000-8000-${String(++uuids).padStart(12, '0')}`;
+  const studio = new Studio({ newId: () => `ctl_${++counter}`, newUuid });
   const sent = [];
   const clock = manualClock();
+  const tracker = trackReportObjects(studio, { post: (event, payload) => sent.push(eventMessage(SESSION, event, payload)), defer: (fn) => clock.setTimeout(fn, 0) });
   const printed = [];
-  const handlers = { ...createHandlers(studio, { assetHash, print: () => printed.push(true), defer: (fn) => clock.setTimeout(fn, 0) }), ...extra };
-  const dispatch = createDispatcher({ session: SESSION, send: (m) => sent.push(m), handlers, clock });
+  const handlers = { ...createHandlers(studio, { assetHash, print: () => printed.push(true), defer: (fn) => clock.setTimeout(fn, 0), window: testWindow() }), ...extra };
+  const dispatch = createDispatcher({ session: SESSION, send: (m) => sent.push(m), handlers, clock, afterReply: tracker.flush });
   let requests = 0;
   const request = (action, payload, overrides = {}) => {
     const requestId = `req_${String(++requests).padStart(32, '0')}`;
@@ -59,7 +73,20 @@ export function canvas({ handlers: extra = {}, assetHash = `sha256:${'ab'.repeat
     return got[0];
   };
   const run = (command, args) => call('executeSemanticCommand', { command, ...(args ? { args } : {}), isMutation: true });
-  return { studio, sent, clock, dispatch, request, call, run, printed };
+  /** The events sent so far with that name, after the deferred ones went out. */
+  const events = (name) => {
+    clock.advance(0);
+    return sent.filter((m) => m.event === name).map((m) => m.payload);
+  };
+  /** Sends a request whose handler may finish later, and gives its one reply. */
+  const callAsync = async (action, payload) => {
+    const { replies } = request(action, payload);
+    for (let i = 0; i < 200 && replies().length === 0; i++) await new Promise((resolve) => setImmediate(resolve));
+    const got = replies();
+    if (got.length !== 1) throw new Error(`${action} got ${got.length} replies`);
+    return got[0];
+  };
+  return { studio, sent, clock, dispatch, request, call, callAsync, run, printed, events };
 }
 
 /** A canonical document around zone lists. */

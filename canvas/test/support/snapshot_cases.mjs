@@ -95,6 +95,28 @@ export function snapshotCases() {
     }),
     bindingIds: [],
   });
+  cases.push({
+    name: 'report objects inserted, rebound, moved and copied through the actions',
+    document: snapshotOf((c) => {
+      c.call('load', document({ main: [{ value: 'Sales ' }, { value: '\n' }], bindings: [] }));
+      c.call('initializeSession', { policyReadOnly: false, userRequestedReadOnly: false });
+      c.studio.select(7);
+      for (const [id, kind, displayConfig] of [
+        ['9b1d7e2a-5c4f-4a3b-8e6d-1f2a3b4c5d6e', 'SCALAR', { presentation: 'CARD', label: 'Total' }],
+        ['4c2e8f1b-6d5a-4b7c-9e8f-2a3b4c5d6e7f', 'CHART', { presentation: 'CHART' }],
+      ]) {
+        const { fieldMappings, savedQueryRef, bindingSpec } = binding(id, kind);
+        c.call('insertReportObject', { kind, savedQueryRef, fieldMappings, label: kind, objectId: id, bindingSpec, displayConfig });
+      }
+      c.call('updateReportObjectBinding', { objectId: '9b1d7e2a-5c4f-4a3b-8e6d-1f2a3b4c5d6e', bindingSpec: { specVersion: '1.0', objectId: '9b1d7e2a-5c4f-4a3b-8e6d-1f2a3b4c5d6e', formatter: 'INTEGER' } });
+      c.call('moveReportObject', { objectId: '4c2e8f1b-6d5a-4b7c-9e8f-2a3b4c5d6e7f', direction: 'up' });
+      c.studio.select(7, 8);
+      c.run('edit.copy');
+      c.studio.select(1);
+      c.run('edit.paste');
+    }),
+    bindingIds: ['00000000-0000-4000-8000-000000000001', '4c2e8f1b-6d5a-4b7c-9e8f-2a3b4c5d6e7f', '9b1d7e2a-5c4f-4a3b-8e6d-1f2a3b4c5d6e'],
+  });
   return cases;
 }
 

@@ -1,0 +1,157 @@
+// Chart pictures drawn by the canvas itself: an SVG of the binding's chart
+// type over its category and measure fields, with sample values in the design
+// view and the preview's series when there are some. Every text from the
+// binding or the data is XML-escaped.
+
+export const CHART_WIDTH = 560;
+export const CHART_HEIGHT = 300;
+const CATEGORY_ROLES = ['category', 'dimension', 'time'];
+const MEASURE_ROLES = ['measure', 'series', 'value'];
+const COLOURS = ['#3366cc', '#dc7633', '#28a745', '#8e44ad', '#c0392b', '#16a085'];
+const SAMPLE = [
+  [4, 7, 5, 9, 6],
+  [3, 5, 8, 4, 7],
+  [6, 2, 4, 7, 5],
+];
+const PAD = { top: 34, right: 16, bottom: 34, left: 44 };
+
+function isObject(v) {
+  return v !== null && typeof v === 'object' && !Array.isArray(v);
+}
+
+function escapeXml(text) {
+  return String(text).replace(/[<>&"']/g, (c) => ({ '<': '&lt;', '>': '&gt;', '&': '&amp;', '"': '&quot;', "'": '&apos;' })[c]);
+}
+
+/** The category field and the measure fields, by the mappings' roles. */
+export function chartFields(fieldMappings) {
+  const mappings = Array.isArray(fieldMappings) ? fieldMappings.filter(isObject) : [];
+  const role = (m) => String(m.targetRole ?? '').toLowerCase();
+  const field = (m) => String(m.sourceField ?? '');
+  const category = mappings.find((m) => CATEGORY_ROLES.includes(role(m)));
+  const measures = [...new Set(mappings.filter((m) => MEASURE_ROLES.includes(role(m))).map(field))].filter(Boolean);
+  return { category: category ? field(category) : '', measures };
+}
+
+export function chartType(bindingSpec, displayConfig) {
+  const spec = isObject(bindingSpec) ? bindingSpec : {};
+  const config = isObject(displayConfig) ? displayConfig : {};
+  return String(spec.chartType ?? config.chartType ?? 'BAR').toUpperCase();
+}
+
+/**
+ * The chart's data: categories and one value list per measure, from the
+ * series (point maps) or, without any, from sample values.
+ */
+export function chartData({ fieldMappings }, series = null) {
+  const { category, measures } = chartFields(fieldMappings);
+  const names = measures.length ? measures : ['value'];
+  if (Array.isArray(series) && series.length) {
+    const points = series.filter(isObject);
+    return {
+      categories: points.map((p, i) => (category && p[category] !== undefined && p[category] !== null ? String(p[category]) : String(i + 1))),
+      measures: names.map((name) => ({ name, values: points.map((p) => (Number.isFinite(Number(p[name])) ? Number(p[name]) : 0)) })),
+    };
+  }
+  return {
+    categories: SAMPLE[0].map((_, i) => `${category || '#'} ${i + 1}`),
+    measures: names.map((name, m) => ({ name, values: SAMPLE[m % SAMPLE.length] })),
+  };
+}
+
+/** The SVG text of the chart. */
+export function chartSvg(binding, series = null) {
+  const data = chartData(binding, series);
+  const type = chartType(binding.bindingSpec, binding.displayConfig);
+  const w = CHART_WIDTH;
+  const h = CHART_HEIGHT;
+  const parts = [`<rect width="${w}" height="${h}" fill="#ffffff"/>`];
+  parts.push(legend(data.measures));
+  if (type === 'PIE' || type === 'DONUT') parts.push(circular(data, type === 'DONUT'));
+  else parts.push(axes(data, type));
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}" font-family="sans-serif" font-size="11">${parts.join('')}</svg>`;
+}
+
+/** The describeChart answer: an SVG data URL and its size. */
+export function describeChart(binding, series = null) {
+  return { src: `data:image/svg+xml;charset=utf-8,${encodeURIComponent(chartSvg(binding, series))}`, width: CHART_WIDTH, height: CHART_HEIGHT };
+}
+
+function legend(measures) {
+  return measures
+    .map((m, i) => {
+      const x = PAD.left + i * 120;
+      return `<rect x="${x}" y="10" width="10" height="10" fill="${COLOURS[i % COLOURS.length]}"/><text x="${x + 14}" y="19">${escapeXml(m.name)}</text>`;
+    })
+    .join('');
+}
+
+function axes(data, type) {
+  const stacked = type === 'BAR_STACKED';
+  const horizontal = type === 'BAR_HORIZONTAL';
+  const n = data.categories.length;
+  const totals = data.categories.map((_, i) => data.measures.reduce((sum, m) => sum + Math.max(0, m.values[i]), 0));
+  const max = Math.max(1, ...(stacked ? totals : data.measures.flatMap((m) => m.values)));
+  const x0 = PAD.left;
+  const y0 = CHART_HEIGHT - PAD.bottom;
+  const plotW = CHART_WIDTH - PAD.left - PAD.right;
+  const plotH = CHART_HEIGHT - PAD.top - PAD.bottom;
+  const out = [`<line x1="${x0}" y1="${y0}" x2="${x0 + plotW}" y2="${y0}" stroke="#888"/><line x1="${x0}" y1="${PAD.top}" x2="${x0}" y2="${y0}" stroke="#888"/>`];
+  out.push(`<text x="${x0 - 6}" y="${PAD.top + 4}" text-anchor="end">${escapeXml(max)}</text><text x="${x0 - 6}" y="${y0}" text-anchor="end">0</text>`);
+  const band = (horizontal ? plotH : plotW) / Math.max(1, n);
+  data.categories.forEach((label, i) => {
+    if (horizontal) out.push(`<text x="${x0 - 6}" y="${PAD.top + band * (i + 0.5) + 4}" text-anchor="end">${escapeXml(label)}</text>`);
+    else out.push(`<text x="${x0 + band * (i + 0.5)}" y="${y0 + 16}" text-anchor="middle">${escapeXml(label)}</text>`);
+  });
+  const scale = (v) => (Math.max(0, v) / max) * (horizontal ? plotW : plotH);
+  if (type === 'LINE' || type === 'AREA') {
+    data.measures.forEach((m, k) => {
+      const points = m.values.map((v, i) => `${(x0 + band * (i + 0.5)).toFixed(1)},${(y0 - scale(v)).toFixed(1)}`);
+      const colour = COLOURS[k % COLOURS.length];
+      if (type === 'AREA') {
+        out.push(`<polygon points="${x0 + band * 0.5},${y0} ${points.join(' ')} ${x0 + band * (n - 0.5)},${y0}" fill="${colour}" fill-opacity="0.3"/>`);
+      }
+      out.push(`<polyline points="${points.join(' ')}" fill="none" stroke="${colour}" stroke-width="2"/>`);
+    });
+    return out.join('');
+  }
+  const groups = stacked ? 1 : data.measures.length;
+  const bar = (band * 0.8) / groups;
+  data.categories.forEach((_, i) => {
+    let base = 0;
+    data.measures.forEach((m, k) => {
+      const length = scale(m.values[i]);
+      const offset = band * i + band * 0.1 + (stacked ? 0 : k * bar);
+      const colour = COLOURS[k % COLOURS.length];
+      if (horizontal) out.push(`<rect x="${x0}" y="${(PAD.top + offset).toFixed(1)}" width="${length.toFixed(1)}" height="${bar.toFixed(1)}" fill="${colour}"/>`);
+      else out.push(`<rect x="${(x0 + offset).toFixed(1)}" y="${(y0 - base - length).toFixed(1)}" width="${bar.toFixed(1)}" height="${length.toFixed(1)}" fill="${colour}"/>`);
+      if (stacked) base += length;
+    });
+  });
+  return out.join('');
+}
+
+function circular(data, hole) {
+  const values = data.measures[0].values.map((v) => Math.max(0, v));
+  const total = values.reduce((a, b) => a + b, 0) || 1;
+  const cx = CHART_WIDTH / 2;
+  const cy = (CHART_HEIGHT + PAD.top) / 2;
+  const r = (CHART_HEIGHT - PAD.top - 20) / 2;
+  const out = [];
+  let angle = -Math.PI / 2;
+  values.forEach((v, i) => {
+    const sweep = (v / total) * Math.PI * 2;
+    const end = angle + sweep;
+    const colour = COLOURS[i % COLOURS.length];
+    if (sweep >= Math.PI * 2 - 1e-9) out.push(`<circle cx="${cx}" cy="${cy}" r="${r}" fill="${colour}"/>`);
+    else if (sweep > 0) {
+      const p = (a) => `${(cx + r * Math.cos(a)).toFixed(1)},${(cy + r * Math.sin(a)).toFixed(1)}`;
+      out.push(`<path d="M${cx},${cy} L${p(angle)} A${r},${r} 0 ${sweep > Math.PI ? 1 : 0} 1 ${p(end)} Z" fill="${colour}"/>`);
+    }
+    const mid = angle + sweep / 2;
+    out.push(`<text x="${(cx + (r + 12) * Math.cos(mid)).toFixed(1)}" y="${(cy + (r + 12) * Math.sin(mid)).toFixed(1)}" text-anchor="middle">${escapeXml(data.categories[i])}</text>`);
+    angle = end;
+  });
+  if (hole) out.push(`<circle cx="${cx}" cy="${cy}" r="${(r * 0.55).toFixed(1)}" fill="#ffffff"/>`);
+  return out.join('');
+}
