@@ -105,6 +105,13 @@ const std::vector<Declaration>& declarations() {
             // A department's students, for its managers at that facility.
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/students/"),
              right("education.department.manage")},
+            // Its instructors, rooms and timetable, for the same managers.
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/instructors/"),
+             right("education.department.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/rooms/"),
+             right("education.department.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/timetable/"),
+             right("education.department.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},

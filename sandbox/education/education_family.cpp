@@ -22,6 +22,7 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSetting
     registerDepartmentStructureEndpoints(server);
     registerDepartmentStudentEndpoints(server);
     registerDepartmentImportEndpoints(server);
+    registerDepartmentTimetableEndpoints(server);
     return codes;
 }
 
