@@ -77,7 +77,12 @@ AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title
                                            this);
     cancel->setObjectName(QStringLiteral("acad_dialog_cancel"));
     actions->addWidget(cancel);
-    auto* confirm = new design::NuvraButton({.label = confirmLabel, .onPressed = [this] { accept(); }}, this);
+    auto* confirm = new design::NuvraButton({.label = confirmLabel,
+                                             .onPressed =
+                                                 [this] {
+                                                     if (!guard_ || guard_()) accept();
+                                                 }},
+                                            this);
     confirm->setObjectName(QStringLiteral("acad_dialog_confirm"));
     actions->addWidget(confirm);
     column->addLayout(actions);
@@ -100,6 +105,8 @@ ChoiceChipRow* AcademicFormDialog::addChipRow(const QString& name, std::function
     fields_->addWidget(row);
     return row;
 }
+
+void AcademicFormDialog::addWidget(QWidget* widget) { fields_->addWidget(widget); }
 
 // A scrolling column opens as tall as its fields need, up to most of the screen:
 // the scroll area alone would ask for the few lines it had when it was made.

@@ -48,15 +48,20 @@ public:
     design::NuvraTextField* addTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight);
     void addHeading(const QString& text);
     ChoiceChipRow* addChipRow(const QString& name, std::function<void(const QString&)> onChosen);
+    void addWidget(QWidget* widget);
+    // While it answers false the confirm does nothing and the dialog stays open.
+    void setConfirmGuard(std::function<bool()> guard) { guard_ = std::move(guard); }
 
     // Opens over `context`'s window; true only when confirmed. `collect`
     // runs as the dialog closes, while its fields still exist.
     static QCoro::Task<bool> run(AcademicFormDialog* dialog, QWidget* context, std::function<void()> collect);
 
-private:
+    // As tall as the fields need, up to most of the screen; again after fields show or hide.
     void fitToFields();
 
+private:
     QVBoxLayout* fields_;
+    std::function<bool()> guard_;
     QScrollArea* scroll_ = nullptr;  // only in dialogs that scroll
 };
 

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/department/department_shell.h"
 
 #include "modules/education/attendance/presentation/department/department_academic_page.h"
+#include "modules/education/attendance/presentation/department/department_instructors_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_rules.h"
 #include "modules/education/attendance/presentation/department/department_shell_rules.h"
@@ -291,6 +292,8 @@ QWidget* DepartmentShell::makePage() {
                                           runtimeSource_);
     }
     if (activeTab_ == studentsTab) return new DepartmentStudentsPage({.facilityId = facilityId_}, runtimeSource_);
+    if (activeTab_ == instructorsTab)
+        return new DepartmentInstructorsPage({.facilityId = facilityId_, .termId = termId_}, runtimeSource_);
     return new DepartmentOverviewPage({.facilityId = facilityId_,
                                        .termId = termId_,
                                        .openTab =

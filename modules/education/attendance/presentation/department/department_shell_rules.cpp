@@ -9,7 +9,8 @@ QList<DepartmentNavItem> departmentNavItems() {
     return {
         {overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
         {structureTab, {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}},
-        {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}}};
+        {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}},
+        {instructorsTab, {QStringLiteral("co_present"), QStringLiteral("co_present"), QStringLiteral("edu_nav_instructors")}}};
 }
 
 bool departmentHasTab(int index) {

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/department/department_shell.h"
 
 #include "modules/education/attendance/presentation/department/department_academic_page.h"
+#include "modules/education/attendance/presentation/department/department_instructors_page.h"
 #include "modules/education/attendance/presentation/department/department_kpi_grid.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
@@ -87,7 +88,8 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         ASSERT_NE(shortcuts, nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_1")), nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_2")), nullptr);
-        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_3")), nullptr) << "no shortcut to a missing tab";
+        EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_3")), nullptr);
+        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_4")), nullptr) << "no shortcut to a missing tab";
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
@@ -325,6 +327,19 @@ TEST_F(DepartmentShellTest, TheStudentsTabOpensFromItsTileWithTheShellsFacility)
     EXPECT_EQ(shell->activeTab(), 2);
     EXPECT_EQ(page->students().size(), 30);
     EXPECT_EQ(page->model()->rowCount(), 30);
+}
+
+TEST_F(DepartmentShellTest, TheInstructorsTabOpensFromItsShortcutWithTheShellsFacilityAndTerm) {
+    std::unique_ptr<DepartmentShell> shell = openShell(1200);
+    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_3"));
+    ASSERT_NE(shortcut, nullptr);
+    qobject_cast<QAbstractButton*>(shortcut)->click();
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentInstructorsPage*>(shell->contentPage()) != nullptr; }));
+    auto* page = qobject_cast<DepartmentInstructorsPage*>(shell->contentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(shell->activeTab(), 3);
+    EXPECT_EQ(page->instructors().size(), 2);
 }
 
 }  // namespace
