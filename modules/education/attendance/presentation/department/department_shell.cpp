@@ -6,6 +6,7 @@
 #include "modules/education/attendance/presentation/department/department_overview_rules.h"
 #include "modules/education/attendance/presentation/department/department_shell_rules.h"
 #include "modules/education/attendance/presentation/department/department_students_page.h"
+#include "modules/education/attendance/presentation/department/department_timetable_page.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
@@ -294,6 +295,8 @@ QWidget* DepartmentShell::makePage() {
     if (activeTab_ == studentsTab) return new DepartmentStudentsPage({.facilityId = facilityId_}, runtimeSource_);
     if (activeTab_ == instructorsTab)
         return new DepartmentInstructorsPage({.facilityId = facilityId_, .termId = termId_}, runtimeSource_);
+    if (activeTab_ == timetableTab)
+        return new DepartmentTimetablePage({.facilityId = facilityId_, .termId = termId_}, runtimeSource_);
     return new DepartmentOverviewPage({.facilityId = facilityId_,
                                        .termId = termId_,
                                        .openTab =

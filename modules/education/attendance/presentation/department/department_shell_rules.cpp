@@ -10,7 +10,9 @@ QList<DepartmentNavItem> departmentNavItems() {
         {overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
         {structureTab, {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}},
         {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}},
-        {instructorsTab, {QStringLiteral("co_present"), QStringLiteral("co_present"), QStringLiteral("edu_nav_instructors")}}};
+        {instructorsTab, {QStringLiteral("co_present"), QStringLiteral("co_present"), QStringLiteral("edu_nav_instructors")}},
+        {timetableTab,
+         {QStringLiteral("calendar_month"), QStringLiteral("calendar_month"), QStringLiteral("edu_nav_timetable")}}};
 }
 
 bool departmentHasTab(int index) {

@@ -8,6 +8,7 @@
 #include "modules/education/attendance/presentation/department/department_students_model.h"
 #include "modules/education/attendance/presentation/department/department_students_page.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
+#include "modules/education/attendance/presentation/department/department_timetable_page.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
@@ -89,7 +90,8 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_1")), nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_2")), nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_3")), nullptr);
-        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_4")), nullptr) << "no shortcut to a missing tab";
+        EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_4")), nullptr);
+        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_5")), nullptr) << "no shortcut to a missing tab";
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
@@ -340,6 +342,19 @@ TEST_F(DepartmentShellTest, TheInstructorsTabOpensFromItsShortcutWithTheShellsFa
     EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
     EXPECT_EQ(shell->activeTab(), 3);
     EXPECT_EQ(page->instructors().size(), 2);
+}
+
+TEST_F(DepartmentShellTest, TheTimetableTabOpensFromItsShortcutWithTheShellsFacility) {
+    std::unique_ptr<DepartmentShell> shell = openShell(1200);
+    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_4"));
+    ASSERT_NE(shortcut, nullptr);
+    qobject_cast<QAbstractButton*>(shortcut)->click();
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentTimetablePage*>(shell->contentPage()) != nullptr; }));
+    auto* page = qobject_cast<DepartmentTimetablePage*>(shell->contentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(shell->activeTab(), 4);
+    EXPECT_FALSE(page->slotList().isEmpty());
 }
 
 }  // namespace
