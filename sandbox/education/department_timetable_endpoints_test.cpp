@@ -1,6 +1,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/department_endpoints.h"
+#include "sandbox/education/department_head_test_support.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/sandbox_database.h"
@@ -16,24 +17,10 @@ namespace {
 
 using namespace educationdemo;
 
-const QString kTimetableHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
 const QString kHallId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003151");
 
-class DepartmentTimetableEndpoints : public ::testing::Test {
+class DepartmentTimetableEndpoints : public DepartmentHeadEndpointsTest {
 protected:
-    DepartmentTimetableEndpoints() : server(testsupport::quickSettings()) {
-        registerEducation(server);
-        port = server.listen();
-        signIn(head, kTimetableHeadId);
-    }
-    void signIn(testsupport::HttpClient& client, const QString& userId) {
-        client.setPort(port);
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-    }
-    static QString path(const QString& rest) {
-        return QString::fromLatin1(kFacilitiesRoot) + demo::educationFacilityId + QLatin1Char('/') + rest;
-    }
     Json lectureList() { return head.get(path(QStringLiteral("timetable/"))).json()["data"]["slots"]; }
     Json instructor(const QString& id) {
         const Json all = head.get(path(QStringLiteral("instructors/"))).json()["data"]["instructors"];
@@ -51,10 +38,6 @@ protected:
         body.update(changes);
         return head.post(path(QStringLiteral("timetable/")), body);
     }
-
-    SandboxServer server;
-    quint16 port = 0;
-    testsupport::HttpClient head;
 };
 
 TEST_F(DepartmentTimetableEndpoints, TheDemoHasEveryRoomKindAndTheOddLectures) {
@@ -198,7 +181,7 @@ TEST_F(DepartmentTimetableEndpoints, AProfileIsKeptAndTheLimitOnlyWhenSent) {
     EXPECT_EQ(lecturer["max_weekly_hours"], 16);
     // Only an instructor of the facility has a profile there.
     EXPECT_EQ(
-        head.put(path(QStringLiteral("instructors/%1/profile/").arg(kTimetableHeadId)), Json{{"academic_rank", "X"}}).status,
+        head.put(path(QStringLiteral("instructors/%1/profile/").arg(kDepartmentTestHeadId)), Json{{"academic_rank", "X"}}).status,
         404);
 }
 

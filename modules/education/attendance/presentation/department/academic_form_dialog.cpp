@@ -88,12 +88,28 @@ AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title
     column->addLayout(actions);
 }
 
-design::NuvraTextField* AcademicFormDialog::addTextField(const QString& name, const QString& label, const QString& initial,
-                                                         bool leftToRight) {
+design::NuvraTextField* formTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight,
+                                      bool numeric) {
     design::NuvraTextFieldParams params{.label = label, .initialValue = initial};
-    if (leftToRight) params.textDirection = Qt::LeftToRight;
+    if (leftToRight || numeric) params.textDirection = Qt::LeftToRight;
+    if (numeric) params.keyboardType = design::NuvraKeyboardType::number;
     auto* field = new design::NuvraTextField(std::move(params));
     field->setObjectName(name);
+    return field;
+}
+
+QWidget* formFieldPair(QWidget* first, QWidget* second) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(first, 1);
+    line->addWidget(second, 1);
+    return row;
+}
+
+design::NuvraTextField* AcademicFormDialog::addTextField(const QString& name, const QString& label, const QString& initial,
+                                                         bool leftToRight) {
+    design::NuvraTextField* field = formTextField(name, label, initial, leftToRight);
     fields_->addWidget(field);
     return field;
 }

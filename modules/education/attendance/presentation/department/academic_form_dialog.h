@@ -37,6 +37,12 @@ private:
     QStringList ids_;
 };
 
+// A single-line field of the input dialogs; a numeric one reads left to right.
+design::NuvraTextField* formTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight,
+                                      bool numeric = false);
+// Two fields side by side, sharing the width.
+QWidget* formFieldPair(QWidget* first, QWidget* second);
+
 // The frame of the academic input dialogs: a title, a column of fields,
 // "edu_cancel" and a primary confirm that always closes.
 class AcademicFormDialog : public QDialog {

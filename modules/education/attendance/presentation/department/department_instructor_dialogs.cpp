@@ -24,25 +24,6 @@ using NumberDropdown = design::NuvraDropdown<int>;
 
 QString dialogFieldText(design::NuvraTextField* field) { return field ? field->text().trimmed() : QString(); }
 
-design::NuvraTextField* instructorTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight,
-                                            bool numeric = false) {
-    design::NuvraTextFieldParams params{.label = label, .initialValue = initial};
-    if (leftToRight) params.textDirection = Qt::LeftToRight;
-    if (numeric) params.keyboardType = design::NuvraKeyboardType::number;
-    auto* field = new design::NuvraTextField(std::move(params));
-    field->setObjectName(name);
-    return field;
-}
-
-QWidget* instructorFieldPair(QWidget* first, QWidget* second) {
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(first, 1);
-    line->addWidget(second, 1);
-    return row;
-}
-
 }  // namespace
 
 std::optional<int> maxHoursFromText(const QString& text) {
@@ -77,13 +58,13 @@ QCoro::Task<std::optional<InstructorProfileInput>> showInstructorProfileDialog(Q
     rank->setObjectName(QStringLiteral("inst_field_rank"));
     dialog->addWidget(rank);
     QPointer<design::NuvraTextField> title =
-        instructorTextField(QStringLiteral("inst_field_title"), et("edu_tt_title_prefix"), instructor.titlePrefix, false);
+        formTextField(QStringLiteral("inst_field_title"), et("edu_tt_title_prefix"), instructor.titlePrefix, false);
     QPointer<design::NuvraTextField> degree =
-        instructorTextField(QStringLiteral("inst_field_degree"), et("edu_tt_degree"), instructor.degree, false);
-    QPointer<design::NuvraTextField> hours = instructorTextField(QStringLiteral("inst_field_max_hours"), et("edu_tt_max_hours"),
-                                                                 QString::number(instructor.maxWeeklyHours), true, true);
-    QPointer<design::NuvraTextField> specialization = instructorTextField(
-        QStringLiteral("inst_field_specialization"), et("edu_tt_specialization"), instructor.specialization, false);
+        formTextField(QStringLiteral("inst_field_degree"), et("edu_tt_degree"), instructor.degree, false);
+    QPointer<design::NuvraTextField> hours = formTextField(QStringLiteral("inst_field_max_hours"), et("edu_tt_max_hours"),
+                                                           QString::number(instructor.maxWeeklyHours), true, true);
+    QPointer<design::NuvraTextField> specialization =
+        formTextField(QStringLiteral("inst_field_specialization"), et("edu_tt_specialization"), instructor.specialization, false);
     for (design::NuvraTextField* field : {title.data(), degree.data(), hours.data(), specialization.data()})
         dialog->addWidget(field);
     auto running = AcademicFormDialog::run(dialog, context, [=] {
@@ -117,16 +98,16 @@ QCoro::Task<std::optional<AssignCourseGroupsInput>> showAssignCourseGroupDialog(
     auto* newColumn = new QVBoxLayout(newBox);
     newColumn->setContentsMargins(0, 0, 0, 0);
     QPointer<design::NuvraTextField> code =
-        instructorTextField(QStringLiteral("inst_field_course_code"), et("edu_acad_course_code"), {}, true);
+        formTextField(QStringLiteral("inst_field_course_code"), et("edu_acad_course_code"), {}, true);
     std::vector<design::NuvraDropdownOption<int>> stages;
     for (int n = 1; n <= 4; ++n) stages.push_back({n, et("edu_acad_stage") + u' ' + QString::number(n)});
     auto* stage = new NumberDropdown(
         {.label = et("edu_acad_stage"), .value = 1, .options = stages, .onChanged = [held](int n) { held->input.stage = n; }},
         [](int n) { return QString::number(n); });
     stage->setObjectName(QStringLiteral("inst_field_stage"));
-    newColumn->addWidget(instructorFieldPair(code, stage));
+    newColumn->addWidget(formFieldPair(code, stage));
     QPointer<design::NuvraTextField> name =
-        instructorTextField(QStringLiteral("inst_field_course_name"), et("edu_acad_course_name"), {}, false);
+        formTextField(QStringLiteral("inst_field_course_name"), et("edu_acad_course_name"), {}, false);
     newColumn->addWidget(name);
 
     QPointer<TextDropdown> courseChooser;
@@ -174,8 +155,8 @@ QCoro::Task<std::optional<AssignCourseGroupsInput>> showAssignCourseGroupDialog(
         for (const AcademicGroup& group : groups) (*groupRow)->addChip(group.id, linkGroupChipLabel(group));
         showGroups();
     } else {
-        sectionCode = instructorTextField(QStringLiteral("inst_field_section_code"), et("edu_acad_section_code"),
-                                          QStringLiteral("A"), true);
+        sectionCode =
+            formTextField(QStringLiteral("inst_field_section_code"), et("edu_acad_section_code"), QStringLiteral("A"), true);
         std::vector<design::NuvraDropdownOption<QString>> studies{{QStringLiteral("MORNING"), et("edu_acad_morning")},
                                                                   {QStringLiteral("EVENING"), et("edu_acad_evening")}};
         auto* study = new TextDropdown({.label = et("edu_acad_study_type"),
@@ -184,7 +165,7 @@ QCoro::Task<std::optional<AssignCourseGroupsInput>> showAssignCourseGroupDialog(
                                         .onChanged = [held](const QString& value) { held->input.studyType = value; }},
                                        [](const QString& value) { return value; });
         study->setObjectName(QStringLiteral("inst_field_study"));
-        dialog->addWidget(instructorFieldPair(sectionCode, study));
+        dialog->addWidget(formFieldPair(sectionCode, study));
     }
     const bool hasGroups = !groups.isEmpty();
     dialog->setConfirmGuard([held, code, name, hasGroups] {

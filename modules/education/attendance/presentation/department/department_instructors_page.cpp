@@ -6,6 +6,7 @@
 #include "modules/education/attendance/presentation/department/department_instructors_rules.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_workload_bar.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -400,25 +401,9 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
 QCoro::Task<> DepartmentInstructorsPage::runAction(ServiceCall call) {
     QPointer<DepartmentInstructorsPage> self(this);
     if (!runtime_) co_return;
-    frame_->setBusy(true);
-    std::exception_ptr failure;
-    try {
-        auto calling = call(runtime_->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (failure) {
-        frame_->toastFailure(failure);
-    } else {
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-        frame_->toastSaved();
-    }
-    frame_->setBusy(false);
-    emit actionFinished();
+    auto running = runDepartmentWrite(this, frame_, runtime_, std::move(call), [this] { return load(); });
+    const bool shown = co_await std::move(running);
+    if (shown && self) emit actionFinished();
 }
 
 QCoro::Task<> DepartmentInstructorsPage::openProfileDialog(FacilityInstructor instructor) {

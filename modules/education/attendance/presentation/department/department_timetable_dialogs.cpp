@@ -32,17 +32,6 @@ using Options = std::vector<design::NuvraDropdownOption<QString>>;
 
 QString slotFieldText(design::NuvraTextField* field) { return field ? field->text().trimmed() : QString(); }
 
-design::NuvraTextField* slotTextField(const QString& name, const QString& label, const QString& initial, bool numeric) {
-    design::NuvraTextFieldParams params{.label = label, .initialValue = initial};
-    if (numeric) {
-        params.keyboardType = design::NuvraKeyboardType::number;
-        params.textDirection = Qt::LeftToRight;
-    }
-    auto* field = new design::NuvraTextField(std::move(params));
-    field->setObjectName(name);
-    return field;
-}
-
 Choice* choice(const QString& name, const QString& label, std::optional<QString> value, Options options,
                std::function<void(const QString&)> onChanged) {
     auto* dropdown =
@@ -50,15 +39,6 @@ Choice* choice(const QString& name, const QString& label, std::optional<QString>
                    [](const QString& v) { return v; });
     dropdown->setObjectName(name);
     return dropdown;
-}
-
-QWidget* pair(QWidget* first, QWidget* second) {
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(first, 1);
-    line->addWidget(second, 1);
-    return row;
 }
 
 Options periodOptions(const QString& studyType) {
@@ -93,9 +73,9 @@ QCoro::Task<> showCreateRoomDialog(QWidget* context, std::function<QCoro::Task<>
     auto* dialog = new AcademicFormDialog(QStringLiteral("tt_room_dialog"), et("edu_tt_add_room"), et("edu_save"), false);
     dialog->setMinimumWidth(400);
     QPointer<design::NuvraTextField> code =
-        slotTextField(QStringLiteral("tt_field_room_code"), et("edu_tt_room_code"), {}, false);
+        formTextField(QStringLiteral("tt_field_room_code"), et("edu_tt_room_code"), {}, false, false);
     QPointer<design::NuvraTextField> name =
-        slotTextField(QStringLiteral("tt_field_room_name"), et("edu_tt_room_name"), {}, false);
+        formTextField(QStringLiteral("tt_field_room_name"), et("edu_tt_room_name"), {}, false, false);
     dialog->addWidget(code);
     dialog->addWidget(name);
     Options kinds;
@@ -104,7 +84,7 @@ QCoro::Task<> showCreateRoomDialog(QWidget* context, std::function<QCoro::Task<>
     dialog->addWidget(choice(QStringLiteral("tt_field_room_kind"), et("edu_tt_room_kind"), held->roomKind, kinds,
                              [held](const QString& kind) { held->roomKind = kind; }));
     QPointer<design::NuvraTextField> capacity =
-        slotTextField(QStringLiteral("tt_field_room_capacity"), et("edu_tt_room_capacity"), QStringLiteral("60"), true);
+        formTextField(QStringLiteral("tt_field_room_capacity"), et("edu_tt_room_capacity"), QStringLiteral("60"), false, true);
     dialog->addWidget(capacity);
     // A blank code or name keeps the dialog open without a word.
     dialog->setConfirmGuard([code, name] { return !slotFieldText(code).isEmpty() && !slotFieldText(name).isEmpty(); });
@@ -168,14 +148,15 @@ QCoro::Task<> showCreateTimetableSlotDialog(QWidget* context, int day, QString s
     Options days;
     for (int d : kTimetableWeek) days.push_back({QString::number(d), et(ttDayLabel(d))});
     *study = choice(QStringLiteral("tt_field_study"), et("edu_acad_study_type"), held->studyType, studyOptions(), onStudy);
-    dialog->addWidget(pair(choice(QStringLiteral("tt_field_day"), et("edu_tt_day"), QString::number(day), days,
-                                  [held](const QString& d) { held->dayOfWeek = d.toInt(); }),
-                           *study));
+    dialog->addWidget(formFieldPair(choice(QStringLiteral("tt_field_day"), et("edu_tt_day"), QString::number(day), days,
+                                           [held](const QString& d) { held->dayOfWeek = d.toInt(); }),
+                                    *study));
     *period = choice(QStringLiteral("tt_field_period"), et("edu_tt_period"), QStringLiteral("1"), periodOptions(studyType),
                      [held](const QString& p) { held->periodNumber = p.toInt(); });
     Options lectureTypes{{QStringLiteral("THEORY"), et("edu_tt_theory")}, {QStringLiteral("PRACTICAL"), et("edu_tt_practical")}};
-    dialog->addWidget(pair(*period, choice(QStringLiteral("tt_field_lecture_type"), et("edu_tt_lecture_type"), held->lectureType,
-                                           lectureTypes, [held](const QString& t) { held->lectureType = t; })));
+    dialog->addWidget(
+        formFieldPair(*period, choice(QStringLiteral("tt_field_lecture_type"), et("edu_tt_lecture_type"), held->lectureType,
+                                      lectureTypes, [held](const QString& t) { held->lectureType = t; })));
     if (!rooms.isEmpty()) {
         Options roomOptions{{QString(), et("edu_none")}};
         for (const FacilityRoomModel& room : rooms)
@@ -193,7 +174,7 @@ QCoro::Task<> showCreateTimetableSlotDialog(QWidget* context, int day, QString s
                    [held](const QString& id) { held->instructorPersonId = id.isEmpty() ? std::nullopt : std::optional(id); }));
     }
     QPointer<design::NuvraTextField> hours =
-        slotTextField(QStringLiteral("tt_field_weekly_hours"), et("edu_tt_weekly_hours"), QStringLiteral("2"), true);
+        formTextField(QStringLiteral("tt_field_weekly_hours"), et("edu_tt_weekly_hours"), QStringLiteral("2"), false, true);
     dialog->addWidget(hours);
     auto running = AcademicFormDialog::run(dialog, context,
                                            [=] { held->weeklyHours = weeklyHoursFromText(hours ? hours->text() : QString()); });

@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_timetable_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_timetable_views.h"
 #include "modules/education/attendance/presentation/education_text.h"
@@ -295,25 +296,9 @@ void DepartmentTimetablePage::setStudyType(const QString& studyType) {
 QCoro::Task<> DepartmentTimetablePage::runAction(ServiceCall call) {
     QPointer<DepartmentTimetablePage> self(this);
     if (!runtime_) co_return;
-    frame_->setBusy(true);
-    std::exception_ptr failure;
-    try {
-        auto calling = call(runtime_->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (failure) {
-        frame_->toastFailure(failure);
-    } else {
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-        frame_->toastSaved();
-    }
-    frame_->setBusy(false);
-    emit actionFinished();
+    auto running = runDepartmentWrite(this, frame_, runtime_, std::move(call), [this] { return load(); });
+    const bool shown = co_await std::move(running);
+    if (shown && self) emit actionFinished();
 }
 
 QCoro::Task<> DepartmentTimetablePage::addSlot() {

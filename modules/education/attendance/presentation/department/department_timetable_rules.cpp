@@ -1,5 +1,6 @@
 #include "modules/education/attendance/presentation/department/department_timetable_rules.h"
 
+#include "modules/education/attendance/presentation/personal_schedule_rules.h"
 #include "platform/common/numbers.h"
 
 #include <QRegularExpression>
@@ -16,17 +17,7 @@ int initialTimetableDay(const QDate& today) {
 
 bool isTimetableDay(qint64 day) { return std::ranges::find(kTimetableWeek, int(day)) != kTimetableWeek.end() && day >= 0; }
 
-QString ttDayLabel(qint64 day) {
-    switch (day) {
-    case 0: return QStringLiteral("edu_tt_day_sun");
-    case 1: return QStringLiteral("edu_tt_day_mon");
-    case 2: return QStringLiteral("edu_tt_day_tue");
-    case 3: return QStringLiteral("edu_tt_day_wed");
-    case 4: return QStringLiteral("edu_tt_day_thu");
-    case 6: return QStringLiteral("edu_tt_day_sat");
-    default: return QStringLiteral("edu_tt_day_fri");
-    }
-}
+QString ttDayLabel(qint64 day) { return schedulecard::dayKey(day); }
 
 QString ttPeriodRange(const QString& studyType, qint64 period) {
     static const char* const evening[] = {"15:00 - 16:30", "16:30 - 18:00", "18:00 - 19:30", "19:30 - 21:00"};
