@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_academic_rules.h"
 #include "modules/education/attendance/presentation/department/department_instructors_rules.h"
+#include "modules/education/attendance/presentation/department/dropdown_picks.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "platform/common/numbers.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -50,11 +51,11 @@ QCoro::Task<std::optional<InstructorProfileInput>> showInstructorProfileDialog(Q
     auto* dialog = new AcademicFormDialog(QStringLiteral("inst_profile_dialog"), et("edu_tt_edit_profile"), et("edu_save"), true);
     std::vector<design::NuvraDropdownOption<QString>> ranks;
     for (const QString& code : rankCodes()) ranks.push_back({code, et(rankLabelKey(code))});
-    auto* rank = new TextDropdown({.label = et("edu_tt_academic_rank"),
-                                   .value = instructor.academicRank,
-                                   .options = ranks,
-                                   .onChanged = [held](const QString& code) { held->academicRank = code; }},
-                                  [](const QString& code) { return code; });
+    auto* rank = pickingDropdown<QString>({.label = et("edu_tt_academic_rank"),
+                                           .value = instructor.academicRank,
+                                           .options = ranks,
+                                           .onChanged = [held](const QString& code) { held->academicRank = code; }},
+                                          [](const QString& code) { return code; });
     rank->setObjectName(QStringLiteral("inst_field_rank"));
     dialog->addWidget(rank);
     QPointer<design::NuvraTextField> title =
@@ -101,7 +102,7 @@ QCoro::Task<std::optional<AssignCourseGroupsInput>> showAssignCourseGroupDialog(
         formTextField(QStringLiteral("inst_field_course_code"), et("edu_acad_course_code"), {}, true);
     std::vector<design::NuvraDropdownOption<int>> stages;
     for (int n = 1; n <= 4; ++n) stages.push_back({n, et("edu_acad_stage") + u' ' + QString::number(n)});
-    auto* stage = new NumberDropdown(
+    auto* stage = pickingDropdown<int>(
         {.label = et("edu_acad_stage"), .value = 1, .options = stages, .onChanged = [held](int n) { held->input.stage = n; }},
         [](int n) { return QString::number(n); });
     stage->setObjectName(QStringLiteral("inst_field_stage"));
@@ -114,11 +115,11 @@ QCoro::Task<std::optional<AssignCourseGroupsInput>> showAssignCourseGroupDialog(
     if (!courses.isEmpty()) {
         std::vector<design::NuvraDropdownOption<QString>> options;
         for (const AcademicCourse& course : courses) options.push_back({course.id, linkCourseOptionLabel(course)});
-        courseChooser = new TextDropdown({.label = et("edu_acad_courses"),
-                                          .value = courses.first().id,
-                                          .options = options,
-                                          .onChanged = [held](const QString& id) { held->input.courseId = id; }},
-                                         [](const QString& id) { return id; });
+        courseChooser = pickingDropdown<QString>({.label = et("edu_acad_courses"),
+                                                  .value = courses.first().id,
+                                                  .options = options,
+                                                  .onChanged = [held](const QString& id) { held->input.courseId = id; }},
+                                                 [](const QString& id) { return id; });
         courseChooser->setObjectName(QStringLiteral("inst_field_course"));
     }
     const auto showMode = [held, newBox = QPointer<QWidget>(newBox), courseChooser,
@@ -159,11 +160,11 @@ QCoro::Task<std::optional<AssignCourseGroupsInput>> showAssignCourseGroupDialog(
             formTextField(QStringLiteral("inst_field_section_code"), et("edu_acad_section_code"), QStringLiteral("A"), true);
         std::vector<design::NuvraDropdownOption<QString>> studies{{QStringLiteral("MORNING"), et("edu_acad_morning")},
                                                                   {QStringLiteral("EVENING"), et("edu_acad_evening")}};
-        auto* study = new TextDropdown({.label = et("edu_acad_study_type"),
-                                        .value = QStringLiteral("MORNING"),
-                                        .options = studies,
-                                        .onChanged = [held](const QString& value) { held->input.studyType = value; }},
-                                       [](const QString& value) { return value; });
+        auto* study = pickingDropdown<QString>({.label = et("edu_acad_study_type"),
+                                                .value = QStringLiteral("MORNING"),
+                                                .options = studies,
+                                                .onChanged = [held](const QString& value) { held->input.studyType = value; }},
+                                               [](const QString& value) { return value; });
         study->setObjectName(QStringLiteral("inst_field_study"));
         dialog->addWidget(formFieldPair(sectionCode, study));
     }

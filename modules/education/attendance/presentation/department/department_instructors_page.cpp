@@ -8,6 +8,7 @@
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_workload_bar.h"
+#include "modules/education/attendance/presentation/department/dropdown_picks.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -338,10 +339,10 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
         column->addWidget(plainLabel(et("edu_acad_assign_instructor"), {}, true));
         std::vector<design::NuvraDropdownOption<QString>> options;
         for (const AcademicSection& section : candidates) options.push_back({section.id, candidateSectionLabel(section)});
-        auto* chooser = new design::NuvraDropdown<QString>({.value = sectionToAssign(candidates, chosenSection_),
-                                                            .options = std::move(options),
-                                                            .onChanged = [this](const QString& id) { chosenSection_ = id; }},
-                                                           [](const QString& id) { return id; });
+        auto* chooser = pickingDropdown<QString>({.value = sectionToAssign(candidates, chosenSection_),
+                                                  .options = std::move(options),
+                                                  .onChanged = [this](const QString& id) { chosenSection_ = id; }},
+                                                 [](const QString& id) { return id; });
         chooser->setObjectName(QStringLiteral("inst_candidates"));
         column->addWidget(chooser);
         auto* assign = new design::NuvraButton({.label = et("edu_acad_assign"),

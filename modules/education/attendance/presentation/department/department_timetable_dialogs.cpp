@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_timetable_rules.h"
+#include "modules/education/attendance/presentation/department/dropdown_picks.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/common/numbers.h"
@@ -34,9 +35,9 @@ QString slotFieldText(design::NuvraTextField* field) { return field ? field->tex
 
 Choice* choice(const QString& name, const QString& label, std::optional<QString> value, Options options,
                std::function<void(const QString&)> onChanged) {
-    auto* dropdown =
-        new Choice({.label = label, .value = std::move(value), .options = std::move(options), .onChanged = std::move(onChanged)},
-                   [](const QString& v) { return v; });
+    auto* dropdown = pickingDropdown<QString>(
+        {.label = label, .value = std::move(value), .options = std::move(options), .onChanged = std::move(onChanged)},
+        [](const QString& v) { return v; });
     dropdown->setObjectName(name);
     return dropdown;
 }
@@ -117,10 +118,10 @@ QCoro::Task<> showCreateTimetableSlotDialog(QWidget* context, int day, QString s
     // The study type sets the period labels.
     const auto showPeriods = [held, period] {
         if (*period)
-            (*period)->setParams({.label = et("edu_tt_period"),
-                                  .value = QString::number(held->periodNumber),
-                                  .options = periodOptions(held->studyType),
-                                  .onChanged = [held](const QString& p) { held->periodNumber = p.toInt(); }});
+            showPicks<QString>(*period, {.label = et("edu_tt_period"),
+                                         .value = QString::number(held->periodNumber),
+                                         .options = periodOptions(held->studyType),
+                                         .onChanged = [held](const QString& p) { held->periodNumber = p.toInt(); }});
     };
     const auto onStudy = [held, showPeriods](const QString& value) {
         held->studyType = value;
@@ -129,7 +130,8 @@ QCoro::Task<> showCreateTimetableSlotDialog(QWidget* context, int day, QString s
     // A chosen section brings its study type.
     const auto showStudy = [held, study, showPeriods, onStudy] {
         if (*study)
-            (*study)->setParams(
+            showPicks<QString>(
+                *study,
                 {.label = et("edu_acad_study_type"), .value = held->studyType, .options = studyOptions(), .onChanged = onStudy});
         showPeriods();
     };

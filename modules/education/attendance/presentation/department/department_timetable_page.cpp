@@ -6,6 +6,7 @@
 #include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_timetable_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_timetable_views.h"
+#include "modules/education/attendance/presentation/department/dropdown_picks.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/common/clock.h"
@@ -163,17 +164,17 @@ void DepartmentTimetablePage::buildContent() {
     flow->addWidget(studyChips_);
     std::vector<design::NuvraDropdownOption<int>> stages{{0, et("edu_filter_all_stages")}};
     for (int n = 1; n <= 4; ++n) stages.push_back({n, et("edu_acad_stage") + u' ' + QString::number(n)});
-    auto* stage = new design::NuvraDropdown<int>({.value = 0,
-                                                  .options = std::move(stages),
-                                                  .onChanged =
-                                                      [this](int n) {
-                                                          filter_.stage = n == 0 ? std::nullopt : std::optional(n);
-                                                          showView();
-                                                      },
-                                                  .style = design::NuvraDropdownStyle::filter,
-                                                  .minWidth = 160,
-                                                  .maxWidth = 220},
-                                                 [](int n) { return QString::number(n); });
+    auto* stage = pickingDropdown<int>({.value = 0,
+                                        .options = std::move(stages),
+                                        .onChanged =
+                                            [this](int n) {
+                                                filter_.stage = n == 0 ? std::nullopt : std::optional(n);
+                                                showView();
+                                            },
+                                        .style = design::NuvraDropdownStyle::filter,
+                                        .minWidth = 160,
+                                        .maxWidth = 220},
+                                       [](int n) { return QString::number(n); });
     stage->setObjectName(QStringLiteral("tt_stage_filter"));
     flow->addWidget(stage);
     search_ = new design::NuvraSearchBox({.hint = et("edu_search_hint"), .onChanged = [this](const QString& text) {

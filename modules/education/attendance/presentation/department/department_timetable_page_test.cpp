@@ -92,8 +92,12 @@ protected:
     static void choose(QWidget* root, const char* name, const QString& value) {
         auto* dropdown = root->findChild<design::NuvraDropdown<QString>*>(QString::fromLatin1(name));
         ASSERT_NE(dropdown, nullptr) << name;
-        for (int i = 0; i < int(dropdown->shownOptions().size()); ++i)
-            if (dropdown->shownOptions()[size_t(i)].value == value) emit dropdown->indexChosen(i);
+        // As a person picks: the shown entry changes and the choice is reported.
+        for (int i = 0; i < int(dropdown->shownOptions().size()); ++i) {
+            if (dropdown->shownOptions()[size_t(i)].value != value) continue;
+            dropdown->comboBox()->setCurrentIndex(i);
+            emit dropdown->comboBox()->activated(i);
+        }
     }
 
     std::shared_ptr<ScriptedFileDialogService> files = std::make_shared<ScriptedFileDialogService>();
@@ -219,6 +223,12 @@ TEST_F(DepartmentTimetablePageTest, ALectureIsAddedAClashIsRefusedWithItsTextAnd
         choose(dialog, "tt_field_instructor", QString());
         choose(dialog, "tt_field_day", QStringLiteral("2"));
         typeInto(dialog, "tt_field_weekly_hours", QStringLiteral("1.5"));
+        settle();
+        // Each pick shows in its closed box.
+        EXPECT_EQ(dialog->findChild<design::NuvraDropdown<QString>*>(QStringLiteral("tt_field_day"))->shownText(),
+                  et("edu_tt_day_tue"));
+        EXPECT_EQ(dialog->findChild<design::NuvraDropdown<QString>*>(QStringLiteral("tt_field_room"))->shownText(),
+                  et("edu_none"));
         nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
                                        QStringLiteral("dialog_slot_%1").arg(QLatin1String(language)));
         click(dialog, QStringLiteral("acad_dialog_confirm"));
