@@ -117,6 +117,12 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/claim-policy/"),
              right("education.department.manage")},
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/excuses/"),
+            // Its instructors, rooms and timetable, for the same managers.
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/instructors/"),
+             right("education.department.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/rooms/"),
+             right("education.department.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/timetable/"),
              right("education.department.manage")},
             // The rest: signed in, with the scope checks and record rights of
             // their handlers.

@@ -14,10 +14,7 @@
 
 #include <QSqlQuery>
 
-#include <QTime>
-
 #include <map>
-#include <set>
 
 namespace nuvra::sandbox::education {
 
@@ -145,57 +142,6 @@ Json liveSessions(SandboxDatabase& db, UserDirectory& users, const QString& faci
     return Json{{"live_sessions", sessions}};
 }
 
-// Every instructor of the facility's sections with the load the timetable gives them.
-Json instructors(SandboxDatabase& db, UserDirectory& users, const QString& facility) {
-    QSqlQuery people = db.run(
-        "SELECT DISTINCT instructor_user_id FROM edu_sections WHERE facility = ? AND instructor_user_id IS NOT NULL "
-        "ORDER BY instructor_user_id",
-        {facility});
-    QStringList ids;
-    while (people.next()) ids.append(people.value(0).toString());
-    Json list = Json::array();
-    for (const QString& id : ids) {
-        const std::optional<UserAccount> person = users.findById(id);
-        Json assigned = Json::array();
-        QSqlQuery held =
-            db.run("SELECT id FROM edu_sections WHERE facility = ? AND instructor_user_id = ? ORDER BY code", {facility, id});
-        while (held.next()) assigned.push_back(toStdString(held.value(0).toString()));
-        QSqlQuery weekly = db.run(
-            "SELECT l.day_of_week, l.starts_at, l.ends_at, l.lecture_type, c.study_type FROM edu_slots l "
-            "JOIN edu_sections c ON c.id = l.section_id WHERE c.facility = ? AND c.instructor_user_id = ?",
-            {facility, id});
-        qint64 lectures = 0;
-        double theory = 0, practical = 0, morning = 0, evening = 0;
-        std::set<int> days;
-        while (weekly.next()) {
-            const double hours = QTime::fromString(weekly.value(1).toString(), QStringLiteral("HH:mm"))
-                                     .secsTo(QTime::fromString(weekly.value(2).toString(), QStringLiteral("HH:mm"))) /
-                                 3600.0;
-            ++lectures;
-            days.insert(weekly.value(0).toInt());
-            (weekly.value(3).toString() == u"PRACTICAL" ? practical : theory) += hours;
-            (weekly.value(4).toString() == u"EVENING" ? evening : morning) += hours;
-        }
-        list.push_back(Json{{"person_uuid", toStdString(id)},
-                            {"full_name", toStdString(person ? person->displayName : QString())},
-                            {"email", toStdString(person ? person->email : QString())},
-                            {"assigned_sections", assigned},
-                            {"academic_rank", "LECTURER"},
-                            {"degree", ""},
-                            {"title_prefix", ""},
-                            {"max_weekly_hours", 14},
-                            {"weekly_lectures", lectures},
-                            {"weekly_hours", theory + practical},
-                            {"theory_hours", theory},
-                            {"practical_hours", practical},
-                            {"morning_hours", morning},
-                            {"evening_hours", evening},
-                            {"working_days", Json(std::vector<int>(days.begin(), days.end()))},
-                            {"specialization", ""}});
-    }
-    return Json{{"instructors", list}};
-}
-
 }  // namespace
 
 QString departmentFacilityPath(const char* rest) {
@@ -269,9 +215,6 @@ void registerDepartmentEndpoints(SandboxServer& server) {
     routes.addHandler(
         QStringLiteral("GET"), facilityPath("sections/"), facilityRule(),
         managed([&db, &users](const SandboxRequest&, const QString& facility) { return sections(db, users, facility); }));
-    routes.addHandler(
-        QStringLiteral("GET"), facilityPath("instructors/"), facilityRule(),
-        managed([&db, &users](const SandboxRequest&, const QString& facility) { return instructors(db, users, facility); }));
 
     // One row per organization in which the caller manages a department, over those departments only.
     routes.addHandler(QStringLiteral("GET"), attendancePath("department/summary/"), ScopeRule::organizationWide(),

@@ -15,7 +15,7 @@ inline constexpr char kDepartmentRight[] = "education.department.manage";
 
 // The department administration reads: the facilities the caller may manage
 // or teach in, a facility's dashboard, live sessions, terms, groups, courses,
-// sections and instructors, and the
+// and sections, and the
 // governance summary of the managed facilities. Every facility route needs
 // the department right at that facility.
 void registerDepartmentEndpoints(SandboxServer& server);
@@ -26,6 +26,8 @@ void registerDepartmentStructureEndpoints(SandboxServer& server);
 void registerDepartmentStudentEndpoints(SandboxServer& server);
 // The students' workbook preview and the import of a sheet into a group.
 void registerDepartmentImportEndpoints(SandboxServer& server);
+// Instructors with their profiles and loads, rooms, the timetable and its workbook.
+void registerDepartmentTimetableEndpoints(SandboxServer& server);
 
 // kFacilitiesRoot + "{facility_id}/" + rest.
 QString departmentFacilityPath(const char* rest);

@@ -1,5 +1,6 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/department_endpoints.h"
+#include "sandbox/education/department_head_test_support.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/sandbox_server.h"
@@ -12,25 +13,11 @@ namespace {
 
 using namespace educationdemo;
 
-const QString kStructureHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
 const QString kSeededGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
 const QString kSeededCourse = QStringLiteral("6f1c2a10-0000-4000-8000-000000003101");
 
-class DepartmentStructureEndpoints : public ::testing::Test {
+class DepartmentStructureEndpoints : public DepartmentHeadEndpointsTest {
 protected:
-    DepartmentStructureEndpoints() : server(testsupport::quickSettings()) {
-        registerEducation(server);
-        port = server.listen();
-        signIn(head, kStructureHeadId);
-    }
-    void signIn(testsupport::HttpClient& client, const QString& userId) {
-        client.setPort(port);
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-    }
-    static QString path(const QString& rest) {
-        return QString::fromLatin1(kFacilitiesRoot) + demo::educationFacilityId + QLatin1Char('/') + rest;
-    }
     Json created(const QString& rest, const Json& body) {
         const testsupport::HttpResult result = head.post(path(rest), body);
         EXPECT_EQ(result.status, 201) << result.body.toStdString();
@@ -43,10 +30,6 @@ protected:
         }
         return nullptr;
     }
-
-    SandboxServer server;
-    quint16 port = 0;
-    testsupport::HttpClient head;
 };
 
 TEST_F(DepartmentStructureEndpoints, ATermGroupCourseAndSectionAreMadeAndReadBack) {
@@ -132,7 +115,7 @@ TEST_F(DepartmentStructureEndpoints, OnlyATeacherOfTheFacilityIsAssignedAndAssig
     Json instructors = listed("sections", sectionIds[2].toStdString())["instructors"];
     ASSERT_EQ(instructors.size(), 1u);
     EXPECT_EQ(instructors[0]["person_uuid"], teacherId.toStdString());
-    EXPECT_EQ(head.post(path(assign), Json{{"person_uuid", kStructureHeadId.toStdString()}}).status, 400);
+    EXPECT_EQ(head.post(path(assign), Json{{"person_uuid", kDepartmentTestHeadId.toStdString()}}).status, 400);
 
     EXPECT_EQ(head.del(path(assign + teacherId + QLatin1Char('/'))).status, 204);
     EXPECT_TRUE(listed("sections", sectionIds[2].toStdString())["instructors"].empty());

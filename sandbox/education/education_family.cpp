@@ -25,6 +25,7 @@ std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSetting
     registerDepartmentImportEndpoints(server);
     registerDepartmentAlertEndpoints(server);
     registerDepartmentGovernanceEndpoints(server);
+    registerDepartmentTimetableEndpoints(server);
     return codes;
 }
 

@@ -77,18 +77,39 @@ AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title
                                            this);
     cancel->setObjectName(QStringLiteral("acad_dialog_cancel"));
     actions->addWidget(cancel);
-    auto* confirm = new design::NuvraButton({.label = confirmLabel, .onPressed = [this] { accept(); }}, this);
+    auto* confirm = new design::NuvraButton({.label = confirmLabel,
+                                             .onPressed =
+                                                 [this] {
+                                                     if (!guard_ || guard_()) accept();
+                                                 }},
+                                            this);
     confirm->setObjectName(QStringLiteral("acad_dialog_confirm"));
     actions->addWidget(confirm);
     column->addLayout(actions);
 }
 
-design::NuvraTextField* AcademicFormDialog::addTextField(const QString& name, const QString& label, const QString& initial,
-                                                         bool leftToRight) {
+design::NuvraTextField* formTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight,
+                                      bool numeric) {
     design::NuvraTextFieldParams params{.label = label, .initialValue = initial};
-    if (leftToRight) params.textDirection = Qt::LeftToRight;
+    if (leftToRight || numeric) params.textDirection = Qt::LeftToRight;
+    if (numeric) params.keyboardType = design::NuvraKeyboardType::number;
     auto* field = new design::NuvraTextField(std::move(params));
     field->setObjectName(name);
+    return field;
+}
+
+QWidget* formFieldPair(QWidget* first, QWidget* second) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(first, 1);
+    line->addWidget(second, 1);
+    return row;
+}
+
+design::NuvraTextField* AcademicFormDialog::addTextField(const QString& name, const QString& label, const QString& initial,
+                                                         bool leftToRight) {
+    design::NuvraTextField* field = formTextField(name, label, initial, leftToRight);
     fields_->addWidget(field);
     return field;
 }
@@ -100,6 +121,8 @@ ChoiceChipRow* AcademicFormDialog::addChipRow(const QString& name, std::function
     fields_->addWidget(row);
     return row;
 }
+
+void AcademicFormDialog::addWidget(QWidget* widget) { fields_->addWidget(widget); }
 
 // A scrolling column opens as tall as its fields need, up to most of the screen:
 // the scroll area alone would ask for the few lines it had when it was made.

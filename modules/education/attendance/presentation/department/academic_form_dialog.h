@@ -37,6 +37,12 @@ private:
     QStringList ids_;
 };
 
+// A single-line field of the input dialogs; a numeric one reads left to right.
+design::NuvraTextField* formTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight,
+                                      bool numeric = false);
+// Two fields side by side, sharing the width.
+QWidget* formFieldPair(QWidget* first, QWidget* second);
+
 // The frame of the academic input dialogs: a title, a column of fields,
 // "edu_cancel" and a primary confirm that always closes.
 class AcademicFormDialog : public QDialog {
@@ -48,15 +54,20 @@ public:
     design::NuvraTextField* addTextField(const QString& name, const QString& label, const QString& initial, bool leftToRight);
     void addHeading(const QString& text);
     ChoiceChipRow* addChipRow(const QString& name, std::function<void(const QString&)> onChosen);
+    void addWidget(QWidget* widget);
+    // While it answers false the confirm does nothing and the dialog stays open.
+    void setConfirmGuard(std::function<bool()> guard) { guard_ = std::move(guard); }
 
     // Opens over `context`'s window; true only when confirmed. `collect`
     // runs as the dialog closes, while its fields still exist.
     static QCoro::Task<bool> run(AcademicFormDialog* dialog, QWidget* context, std::function<void()> collect);
 
-private:
+    // As tall as the fields need, up to most of the screen; again after fields show or hide.
     void fitToFields();
 
+private:
     QVBoxLayout* fields_;
+    std::function<bool()> guard_;
     QScrollArea* scroll_ = nullptr;  // only in dialogs that scroll
 };
 

@@ -6,6 +6,7 @@
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/common/ui/widget_file_dialog_service.h"
@@ -446,26 +447,13 @@ QWidget* DepartmentAcademicPage::termsCard() {
 QCoro::Task<> DepartmentAcademicPage::runAction(ServiceCall call) {
     QPointer<DepartmentAcademicPage> self(this);
     if (!runtime_) co_return;
-    frame_->setBusy(true);
-    std::exception_ptr failure;
-    try {
-        auto calling = call(runtime_->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (failure) {
-        frame_->toastFailure(failure);
-    } else {
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-        if (args_.structureChanged) args_.structureChanged();
-        frame_->toastSaved();
-    }
-    frame_->setBusy(false);
-    emit actionFinished();
+    auto running = runDepartmentWrite(
+        this, frame_, runtime_, std::move(call), [this] { return load(); },
+        [this] {
+            if (args_.structureChanged) args_.structureChanged();
+        });
+    const bool shown = co_await std::move(running);
+    if (shown && self) emit actionFinished();
 }
 
 QCoro::Task<> DepartmentAcademicPage::confirmDelete(QString name, ServiceCall remove) {

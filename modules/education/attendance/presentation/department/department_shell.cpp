@@ -3,10 +3,12 @@
 #include "modules/education/attendance/presentation/department/department_academic_page.h"
 #include "modules/education/attendance/presentation/department/department_alerts_page.h"
 #include "modules/education/attendance/presentation/department/department_governance_page.h"
+#include "modules/education/attendance/presentation/department/department_instructors_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_overview_rules.h"
 #include "modules/education/attendance/presentation/department/department_shell_rules.h"
 #include "modules/education/attendance/presentation/department/department_students_page.h"
+#include "modules/education/attendance/presentation/department/department_timetable_page.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_user_menu.h"
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
@@ -293,6 +295,10 @@ QWidget* DepartmentShell::makePage() {
                                           runtimeSource_);
     }
     if (activeTab_ == studentsTab) return new DepartmentStudentsPage({.facilityId = facilityId_}, runtimeSource_);
+    if (activeTab_ == instructorsTab)
+        return new DepartmentInstructorsPage({.facilityId = facilityId_, .termId = termId_}, runtimeSource_);
+    if (activeTab_ == timetableTab)
+        return new DepartmentTimetablePage({.facilityId = facilityId_, .termId = termId_}, runtimeSource_);
     if (activeTab_ == alertsTab) return new DepartmentAlertsPage({.facilityId = facilityId_, .termId = termId_}, runtimeSource_);
     if (activeTab_ == governanceTab) return new DepartmentGovernancePage(facilityId_, runtimeSource_);
     return new DepartmentOverviewPage({.facilityId = facilityId_,

@@ -1,12 +1,14 @@
 #include "modules/education/attendance/presentation/department/department_shell.h"
 
 #include "modules/education/attendance/presentation/department/department_academic_page.h"
+#include "modules/education/attendance/presentation/department/department_instructors_page.h"
 #include "modules/education/attendance/presentation/department/department_kpi_grid.h"
 #include "modules/education/attendance/presentation/department/department_overview_page.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_students_model.h"
 #include "modules/education/attendance/presentation/department/department_students_page.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
+#include "modules/education/attendance/presentation/department/department_timetable_page.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
@@ -87,7 +89,9 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         ASSERT_NE(shortcuts, nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_1")), nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_2")), nullptr);
-        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_3")), nullptr) << "no shortcut to a missing tab";
+        EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_3")), nullptr);
+        EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_4")), nullptr);
+        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_5")), nullptr) << "no shortcut to a missing tab";
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
@@ -325,6 +329,32 @@ TEST_F(DepartmentShellTest, TheStudentsTabOpensFromItsTileWithTheShellsFacility)
     EXPECT_EQ(shell->activeTab(), 2);
     EXPECT_EQ(page->students().size(), 30);
     EXPECT_EQ(page->model()->rowCount(), 30);
+}
+
+TEST_F(DepartmentShellTest, TheInstructorsTabOpensFromItsShortcutWithTheShellsFacilityAndTerm) {
+    std::unique_ptr<DepartmentShell> shell = openShell(1200);
+    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_3"));
+    ASSERT_NE(shortcut, nullptr);
+    qobject_cast<QAbstractButton*>(shortcut)->click();
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentInstructorsPage*>(shell->contentPage()) != nullptr; }));
+    auto* page = qobject_cast<DepartmentInstructorsPage*>(shell->contentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(shell->activeTab(), 3);
+    EXPECT_EQ(page->instructors().size(), 2);
+}
+
+TEST_F(DepartmentShellTest, TheTimetableTabOpensFromItsShortcutWithTheShellsFacility) {
+    std::unique_ptr<DepartmentShell> shell = openShell(1200);
+    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_4"));
+    ASSERT_NE(shortcut, nullptr);
+    qobject_cast<QAbstractButton*>(shortcut)->click();
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentTimetablePage*>(shell->contentPage()) != nullptr; }));
+    auto* page = qobject_cast<DepartmentTimetablePage*>(shell->contentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(shell->activeTab(), 4);
+    EXPECT_FALSE(page->slotList().isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,445 @@
+#include "modules/education/attendance/presentation/department/department_instructors_page.h"
+
+#include "modules/education/attendance/presentation/department/department_academic_rules.h"
+#include "modules/education/attendance/presentation/department/department_instructor_dialogs.h"
+#include "modules/education/attendance/presentation/department/department_instructor_linking.h"
+#include "modules/education/attendance/presentation/department/department_instructors_rules.h"
+#include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
+#include "modules/education/attendance/presentation/department/department_workload_bar.h"
+#include "modules/education/attendance/presentation/department/dropdown_picks.h"
+#include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/details/nuvra_details_drawer.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/keyed_rows.h"
+#include "platform/localization/platform_localization_engine.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace nuvra::attendance {
+
+namespace {
+
+using edutext::et;
+
+QFrame* instructorDivider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    return line;
+}
+
+// What a card shows, so it is rebuilt only when that changes (the language included).
+QString instructorLook(const FacilityInstructor& i) {
+    QStringList parts{PlatformLocalizationEngine::currentLanguage(),
+                      i.fullName,
+                      i.email,
+                      i.titlePrefix,
+                      i.academicRank,
+                      i.degree,
+                      QString::number(i.maxWeeklyHours),
+                      QString::number(i.weeklyLectures),
+                      QString::number(i.weeklyHours),
+                      QString::number(i.workingDays.size()),
+                      i.assignedSections.join(u',')};
+    return parts.join(u'\x1f');
+}
+
+QString instructorRankText(const QString& rank) { return et(rankLabelKey(rank)); }
+
+}  // namespace
+
+DepartmentInstructorsPage::DepartmentInstructorsPage(DepartmentInstructorsArgs args, DepartmentRuntimeSource runtimeSource,
+                                                     QWidget* parent)
+    : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
+    setObjectName(QStringLiteral("dept_instructors_page"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    frame_ = new DepartmentPageFrame(
+        QStringLiteral("dept_instructors_frame"), [this] { start(load(), QStringLiteral("instructors reload")); }, this);
+    row->addWidget(frame_, 1);
+    auto* side = new QWidget(this);
+    side_ = new QVBoxLayout(side);
+    side_->setContentsMargins(0, 8, 8, 8);
+    row->addWidget(side);
+    start(load(), QStringLiteral("instructors load"));
+}
+
+DepartmentInstructorsPage::~DepartmentInstructorsPage() = default;
+
+bool DepartmentInstructorsPage::isBusy() const { return frame_->isBusy(); }
+
+std::optional<QString> DepartmentInstructorsPage::selectedInstructor() const {
+    return selected_ ? std::optional(selected_->personUuid) : std::nullopt;
+}
+
+void DepartmentInstructorsPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
+
+QCoro::Task<> DepartmentInstructorsPage::load() {
+    QPointer<DepartmentInstructorsPage> self(this);
+    if (!args_.facilityId || args_.facilityId->isEmpty()) {
+        loading_ = false;
+        render();
+        emit settled();
+        co_return;
+    }
+    // Only the newest of overlapping loads applies its answer.
+    const quint64 generation = frame_->beginLoad();
+    loading_ = true;
+    renderDrawer();
+    const QString facility = *args_.facilityId;
+    std::exception_ptr failure;
+    QList<FacilityInstructor> instructors;
+    QList<AcademicSection> sections;
+    QList<AcademicCourse> courses;
+    QList<AcademicGroup> groups;
+    QList<AcademicTerm> terms;
+    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
+    std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
+    if (!self) co_return;
+    if (runtime) {
+        auto readInstructors = runtime->service.facilityInstructors(facility);
+        auto readSections = runtime->service.facilitySections(facility);
+        auto readCourses = runtime->service.facilityCourses(facility);
+        auto readGroups = runtime->service.facilityGroups(facility);
+        auto readTerms = runtime->service.facilityTerms(facility);
+        co_await awaitInto(readInstructors, instructors, failure);
+        co_await awaitInto(readSections, sections, failure);
+        co_await awaitInto(readCourses, courses, failure);
+        co_await awaitInto(readGroups, groups, failure);
+        co_await awaitInto(readTerms, terms, failure);
+    }
+    if (!self || !frame_->isCurrent(generation)) co_return;
+    if (failure) {
+        error_ = failure;
+    } else {
+        runtime_ = std::move(runtime);
+        instructors_ = std::move(instructors);
+        sections_ = std::move(sections);
+        courses_ = std::move(courses);
+        groups_ = std::move(groups);
+        terms_ = std::move(terms);
+        error_ = nullptr;
+        if (selected_) {
+            const auto again = std::ranges::find_if(
+                instructors_, [&](const FacilityInstructor& i) { return i.personUuid == selected_->personUuid; });
+            selected_ = again != instructors_.end() ? std::optional(*again) : std::nullopt;
+        }
+    }
+    loading_ = false;
+    render();
+    emit settled();
+}
+
+void DepartmentInstructorsPage::selectInstructor(const std::optional<QString>& personUuid) {
+    selected_.reset();
+    if (personUuid) {
+        const auto found =
+            std::ranges::find_if(instructors_, [&](const FacilityInstructor& i) { return i.personUuid == *personUuid; });
+        if (found != instructors_.end()) selected_ = *found;
+    }
+    renderDrawer();
+}
+
+void DepartmentInstructorsPage::render() {
+    if (!args_.facilityId || args_.facilityId->isEmpty()) {
+        auto* empty = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
+                                                   .message = et("edu_acad_no_facility_desc"),
+                                                   .icon = QStringLiteral("apartment")});
+        empty->setObjectName(QStringLiteral("inst_no_facility"));
+        frame_->showContent(centredBox(empty));
+        return;
+    }
+    if (error_) {
+        frame_->showError(error_);
+        renderDrawer();
+        return;
+    }
+    if (!cards_) {
+        cards_ = new QWidget;
+        cards_->setObjectName(QStringLiteral("inst_content"));
+        auto* column = new QVBoxLayout(cards_);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(12);
+        column->addStretch();
+        rows_ = std::make_unique<design::KeyedRows>(column);
+    }
+    QList<design::KeyedRows::Row> rows;
+    const QString language = PlatformLocalizationEngine::currentLanguage();
+    QStringList unassigned{language};
+    for (const AcademicSection& section : sections_)
+        if (section.instructors.isEmpty()) unassigned << section.id << candidateSectionLabel(section);
+    if (unassigned.size() > 1)
+        rows.append({QStringLiteral("unassigned"), unassigned.join(u'\t'), [this] { return unassignedCard(); }});
+    if (instructors_.isEmpty()) {
+        rows.append({QStringLiteral("empty"), language, [] {
+                         auto* empty = new design::NuvraEmptyState({.title = et("edu_nav_instructors"),
+                                                                    .message = et("edu_acad_no_instructors"),
+                                                                    .icon = QStringLiteral("co_present")});
+                         empty->setObjectName(QStringLiteral("inst_empty"));
+                         return static_cast<QWidget*>(empty);
+                     }});
+    }
+    for (const FacilityInstructor& instructor : instructors_) {
+        rows.append({QStringLiteral("inst_") + instructor.personUuid, instructorLook(instructor),
+                     [this, instructor] { return instructorCard(instructor); }});
+    }
+    rows_->apply(rows);
+    frame_->showContent(cards_);
+    renderDrawer();
+}
+
+QWidget* DepartmentInstructorsPage::unassignedCard() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QHBoxLayout;
+    auto* icon = new design::IconView;
+    icon->setIcon(QStringLiteral("warning"), 20, theme.warning);
+    heading->addWidget(icon);
+    int count = 0;
+    auto* badges = new QWidget;
+    auto* flow = new design::FlowLayout(badges);
+    for (const AcademicSection& section : sections_) {
+        if (!section.instructors.isEmpty()) continue;
+        ++count;
+        auto* badge = new design::NuvraStatusBadge(QStringLiteral("WARNING"), candidateSectionLabel(section));
+        badge->setObjectName(QStringLiteral("inst_unassigned_") + section.id);
+        flow->addWidget(badge);
+    }
+    QLabel* title = plainLabel(et("edu_kpi_unassigned_sections", {{QStringLiteral("count"), QString::number(count)}}), {}, true);
+    title->setObjectName(QStringLiteral("inst_unassigned_title"));
+    heading->addWidget(title, 1);
+    column->addLayout(heading);
+    column->addWidget(badges);
+    auto* card = new design::NuvraCard(box);
+    card->setObjectName(QStringLiteral("inst_unassigned"));
+    return card;
+}
+
+QWidget* DepartmentInstructorsPage::instructorCard(const FacilityInstructor& instructor) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* avatar = new design::IconView;
+    avatar->setIcon(QStringLiteral("person"), 22, theme.primaryContainer ? theme.onPrimary : theme.onPrimary);
+    avatar->setDisc(theme.primaryContainer.value_or(theme.primary), 9);
+    avatar->setIcon(QStringLiteral("person"), 22, theme.primaryContainer ? theme.primary : theme.onPrimary);
+    row->addWidget(avatar, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    auto* titleRow = new QHBoxLayout;
+    QLabel* name = plainLabel(instructor.displayWithTitle(), {}, true);
+    name->setObjectName(QStringLiteral("inst_name"));
+    QFont big = name->font();
+    big.setPointSizeF(big.pointSizeF() * 1.1);
+    name->setFont(big);
+    name->setWordWrap(false);
+    name->setMinimumWidth(40);
+    titleRow->addWidget(name);
+    auto* rank = new design::NuvraStatusBadge(QStringLiteral("INFO"), instructorRankText(instructor.academicRank));
+    rank->setObjectName(QStringLiteral("inst_rank"));
+    titleRow->addWidget(rank);
+    titleRow->addStretch();
+    texts->addLayout(titleRow);
+    QString contact = instructor.email;
+    if (!instructor.degree.isEmpty()) contact += QStringLiteral(" · ") + instructor.degree;
+    QLabel* email = plainLabel(contact, theme.textSecondary);
+    email->setObjectName(QStringLiteral("inst_contact"));
+    texts->addWidget(email);
+    texts->addWidget(new DepartmentWorkloadBar(instructor));
+    row->addLayout(texts, 1);
+    auto* count =
+        new design::NuvraStatusBadge(assignedCountStatus(instructor), QString::number(instructor.assignedSections.size()));
+    count->setObjectName(QStringLiteral("inst_section_count"));
+    row->addWidget(count);
+    const QString person = instructor.personUuid;
+    auto* open =
+        new design::NuvraIconButton({.icon = isRightToLeft() ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
+                                     .tooltip = et("edu_acad_assign_instructor"),
+                                     .onPressed = [this, person] { selectInstructor(person); }});
+    open->setObjectName(QStringLiteral("inst_open"));
+    row->addWidget(open);
+    auto* card = new design::NuvraCard(box, {.onTap = [this, person] { selectInstructor(person); }});
+    card->setObjectName(QStringLiteral("inst_card_") + person);
+    return card;
+}
+
+void DepartmentInstructorsPage::renderDrawer() {
+    if (drawer_) {
+        drawer_->hide();
+        drawer_->deleteLater();
+    }
+    if (!selected_ || loading_ || error_) return;
+    const FacilityInstructor instructor = *selected_;
+    drawer_ = new design::NuvraDetailsDrawer(drawerContent(instructor), {.title = instructor.displayWithTitle(),
+                                                                         .subtitle = instructorRankText(instructor.academicRank) +
+                                                                                     QStringLiteral(" · ") + instructor.email,
+                                                                         .onClose = [this] { selectInstructor(std::nullopt); }});
+    drawer_->setObjectName(QStringLiteral("inst_drawer"));
+    side_->addWidget(drawer_);
+}
+
+QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& instructor) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const QString facility = args_.facilityId.value_or(QString());
+    const QString person = instructor.personUuid;
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new DepartmentWorkloadBar(instructor));
+    auto* hours = new QWidget;
+    auto* hoursFlow = new design::FlowLayout(hours);
+    const std::pair<const char*, std::pair<const char*, double>> split[] = {
+        {"INFO", {"edu_tt_theory", instructor.theoryHours}},
+        {"SUCCESS", {"edu_tt_practical", instructor.practicalHours}},
+        {"ACTIVE", {"edu_acad_morning", instructor.morningHours}},
+        {"WARNING", {"edu_acad_evening", instructor.eveningHours}}};
+    for (const auto& [status, labelled] : split) {
+        auto* badge = new design::NuvraStatusBadge(QString::fromLatin1(status),
+                                                   et(labelled.first) + QStringLiteral(": ") + hoursText(labelled.second));
+        badge->setObjectName(QStringLiteral("inst_hours_") + QString::fromLatin1(labelled.first).mid(4));
+        hoursFlow->addWidget(badge);
+    }
+    column->addWidget(hours);
+    auto* link = new design::NuvraButton(
+        {.label = et("edu_inst_link_course_group"),
+         .onPressed = [this, instructor] { start(openAssignCourseGroupDialog(instructor), QStringLiteral("link course")); },
+         .icon = QStringLiteral("link")});
+    link->setObjectName(QStringLiteral("inst_link"));
+    frame_->controls().add(link);
+    column->addWidget(link);
+    auto* profile = new design::NuvraButton(
+        {.label = et("edu_tt_edit_profile"),
+         .onPressed = [this, instructor] { start(openProfileDialog(instructor), QStringLiteral("profile")); },
+         .variant = design::NuvraButtonVariant::secondary,
+         .icon = QStringLiteral("badge")});
+    profile->setObjectName(QStringLiteral("inst_profile"));
+    frame_->controls().add(profile);
+    column->addWidget(profile);
+    column->addWidget(instructorDivider());
+    const QList<AcademicSection> candidates = candidateSections(sections_, person);
+    if (!candidates.isEmpty()) {
+        column->addWidget(plainLabel(et("edu_acad_assign_instructor"), {}, true));
+        std::vector<design::NuvraDropdownOption<QString>> options;
+        for (const AcademicSection& section : candidates) options.push_back({section.id, candidateSectionLabel(section)});
+        auto* chooser = pickingDropdown<QString>({.value = sectionToAssign(candidates, chosenSection_),
+                                                  .options = std::move(options),
+                                                  .onChanged = [this](const QString& id) { chosenSection_ = id; }},
+                                                 [](const QString& id) { return id; });
+        chooser->setObjectName(QStringLiteral("inst_candidates"));
+        column->addWidget(chooser);
+        auto* assign = new design::NuvraButton({.label = et("edu_acad_assign"),
+                                                .onPressed =
+                                                    [this, facility, person, candidates] {
+                                                        const QString section =
+                                                            sectionToAssign(candidates, chosenSection_).value_or(QString());
+                                                        start(runAction([=](DepartmentService& service) {
+                                                                  return service.assignInstructor(facility, section, person);
+                                                              }),
+                                                              QStringLiteral("assign section"));
+                                                    },
+                                                .icon = QStringLiteral("add")});
+        assign->setObjectName(QStringLiteral("inst_assign"));
+        frame_->controls().add(assign);
+        column->addWidget(assign);
+        column->addWidget(instructorDivider());
+    }
+    column->addWidget(plainLabel(et("edu_acad_sections"), {}, true));
+    const QList<AcademicSection> own = sectionsOfInstructor(sections_, person);
+    if (own.isEmpty()) {
+        QLabel* none = plainLabel(et("edu_empty"), theme.textSecondary);
+        none->setObjectName(QStringLiteral("inst_no_sections"));
+        column->addWidget(none);
+    }
+    for (const AcademicSection& section : own) {
+        auto* inner = new QWidget;
+        auto* line = new QHBoxLayout(inner);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* texts = new QVBoxLayout;
+        texts->addWidget(plainLabel(section.courseCode + QStringLiteral(" · ") + section.courseName, {}, true));
+        texts->addWidget(plainLabel(
+            section.code + QStringLiteral(" · ") + et(section.studyType == u"EVENING" ? "edu_acad_evening" : "edu_acad_morning"),
+            theme.textSecondary));
+        line->addLayout(texts, 1);
+        auto* remove = new design::NuvraIconButton({.icon = QStringLiteral("person_remove"),
+                                                    .tooltip = et("edu_delete"),
+                                                    .onPressed =
+                                                        [this, facility, person, id = section.id] {
+                                                            start(runAction([=](DepartmentService& service) {
+                                                                      return service.unassignInstructor(facility, id, person);
+                                                                  }),
+                                                                  QStringLiteral("unassign section"));
+                                                        },
+                                                    .color = theme.danger});
+        remove->setObjectName(QStringLiteral("inst_unassign"));
+        frame_->controls().add(remove);
+        line->addWidget(remove);
+        auto* card = new design::NuvraCard(inner);
+        card->setObjectName(QStringLiteral("inst_section_") + section.id);
+        column->addWidget(card);
+    }
+    column->addStretch();
+    return box;
+}
+
+QCoro::Task<> DepartmentInstructorsPage::runAction(ServiceCall call) {
+    QPointer<DepartmentInstructorsPage> self(this);
+    if (!runtime_) co_return;
+    auto running = runDepartmentWrite(this, frame_, runtime_, std::move(call), [this] { return load(); });
+    const bool shown = co_await std::move(running);
+    if (shown && self) emit actionFinished();
+}
+
+QCoro::Task<> DepartmentInstructorsPage::openProfileDialog(FacilityInstructor instructor) {
+    QPointer<DepartmentInstructorsPage> self(this);
+    auto asking = showInstructorProfileDialog(this, instructor);
+    const std::optional<InstructorProfileInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    auto running =
+        runAction([facility = *args_.facilityId, person = instructor.personUuid, in = *input](DepartmentService& service) {
+            return service.upsertInstructorProfile(facility, person,
+                                                   {.academicRank = in.academicRank,
+                                                    .degree = in.degree,
+                                                    .titlePrefix = in.titlePrefix,
+                                                    .maxWeeklyHours = in.maxWeeklyHours,
+                                                    .specialization = in.specialization});
+        });
+    co_await std::move(running);
+}
+
+QCoro::Task<> DepartmentInstructorsPage::openAssignCourseGroupDialog(FacilityInstructor instructor) {
+    QPointer<DepartmentInstructorsPage> self(this);
+    const std::optional<QString> term = linkingTermId(args_.termId, terms_);
+    if (!term || term->isEmpty()) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning, et("edu_inst_no_term_warn"));
+        co_return;
+    }
+    auto asking = showAssignCourseGroupDialog(this, courses_, groups_, instructor);
+    const std::optional<AssignCourseGroupsInput> input = co_await std::move(asking);
+    if (!self || !input) co_return;
+    LinkingLists lists{terms_, courses_, groups_, sections_};
+    auto running = runAction([facility = *args_.facilityId, termId = *term, person = instructor.personUuid, lists,
+                              in = *input](DepartmentService& service) {
+        return linkInstructorToCourse(service, facility, termId, person, lists, in);
+    });
+    co_await std::move(running);
+}
+
+}  // namespace nuvra::attendance
