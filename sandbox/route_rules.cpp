@@ -117,6 +117,7 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/claim-policy/"),
              right("education.department.manage")},
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/excuses/"),
+             right("education.department.manage")},
             // Its instructors, rooms and timetable, for the same managers.
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/instructors/"),
              right("education.department.manage")},

@@ -12,7 +12,7 @@ QList<DepartmentNavItem> departmentNavItems(){
             {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}},
             {instructorsTab, {QStringLiteral("co_present"), QStringLiteral("co_present"), QStringLiteral("edu_nav_instructors")}},
             {timetableTab,
-             {QStringLiteral("calendar_month"), QStringLiteral("calendar_month"), QStringLiteral("edu_nav_timetable")}}},
+             {QStringLiteral("calendar_month"), QStringLiteral("calendar_month"), QStringLiteral("edu_nav_timetable")}},
            {alertsTab, {QStringLiteral("warning_amber"), QStringLiteral("warning_amber"), QStringLiteral("edu_nav_alerts")}},
            {governanceTab, {QStringLiteral("fact_check"), QStringLiteral("fact_check"), QStringLiteral("edu_nav_governance")}}};
 }

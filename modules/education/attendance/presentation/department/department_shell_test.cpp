@@ -91,7 +91,7 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_2")), nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_3")), nullptr);
         EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_4")), nullptr);
-        EXPECT_EQ(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_5")), nullptr) << "no shortcut to a missing tab";
+        EXPECT_NE(shortcuts->findChild<QWidget*>(QStringLiteral("dept_shortcut_5")), nullptr) << "the alerts tab is built";
         auto* badge = shownChild<QWidget>(*shell, QStringLiteral("dept_term_badge"));
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell, QStringLiteral("dept_term_selector")); }));
