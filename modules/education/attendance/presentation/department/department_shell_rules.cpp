@@ -4,17 +4,16 @@
 
 namespace nuvra::attendance {
 
-QList<DepartmentNavItem> departmentNavItems(){
+QList<DepartmentNavItem> departmentNavItems() {
     // A tab joins once its page is built.
-    return {{overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
-            {structureTab,
-             {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}},
-            {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}},
-            {instructorsTab, {QStringLiteral("co_present"), QStringLiteral("co_present"), QStringLiteral("edu_nav_instructors")}},
-            {timetableTab,
-             {QStringLiteral("calendar_month"), QStringLiteral("calendar_month"), QStringLiteral("edu_nav_timetable")}},
-           {alertsTab, {QStringLiteral("warning_amber"), QStringLiteral("warning_amber"), QStringLiteral("edu_nav_alerts")}},
-           {governanceTab, {QStringLiteral("fact_check"), QStringLiteral("fact_check"), QStringLiteral("edu_nav_governance")}}};
+    return {
+        {overviewTab, {QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("edu_dept_tab_overview")}},
+        {structureTab, {QStringLiteral("account_tree"), QStringLiteral("account_tree"), QStringLiteral("edu_dept_tab_academic")}},
+        {studentsTab, {QStringLiteral("groups"), QStringLiteral("groups"), QStringLiteral("edu_nav_students")}},
+        {instructorsTab, {QStringLiteral("co_present"), QStringLiteral("co_present"), QStringLiteral("edu_nav_instructors")}},
+        {timetableTab, {QStringLiteral("calendar_month"), QStringLiteral("calendar_month"), QStringLiteral("edu_nav_timetable")}},
+        {alertsTab, {QStringLiteral("warning_amber"), QStringLiteral("warning_amber"), QStringLiteral("edu_nav_alerts")}},
+        {governanceTab, {QStringLiteral("fact_check"), QStringLiteral("fact_check"), QStringLiteral("edu_nav_governance")}}};
 }
 
 bool departmentHasTab(int index) {
