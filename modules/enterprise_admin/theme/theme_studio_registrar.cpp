@@ -1,7 +1,9 @@
 #include "modules/enterprise_admin/theme/theme_studio_registrar.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
 #include "modules/enterprise_admin/theme/services/appearance_policy_service.h"
@@ -63,6 +65,12 @@ void ThemeStudioRegistrar::registerPages() {
     });
     navigation.registerPage(QStringLiteral("studios.theme.editor"), [](QWidget* parent) -> QWidget* {
         return new ThemeEditorPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.assignment"), [](QWidget* parent) -> QWidget* {
+        return new ThemeAssignmentPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.import_export"), [](QWidget* parent) -> QWidget* {
+        return new ThemeImportExportPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
     });
     QHash<QString, QString> parents;
     for (const QString& pageId : studioPageIds()) parents.insert(pageId, kHubPageId);

@@ -97,9 +97,12 @@ TEST_F(ThemeStudioRegistrarTest, TheHubShowsBuiltPagesOnlyAndItsColumnsFollowThe
         EXPECT_EQ(design::NuvraFluidCardGrid::resolveColumns(4, row.width, 280, 16), row.columns) << row.width;
     }
     ThemeStudioPage hub;
-    ASSERT_EQ(hub.shownCards().size(), 2u);
-    EXPECT_EQ(hub.shownCards()[0].pageId, QStringLiteral("enterprise.studios.theme.library"));
-    EXPECT_EQ(hub.shownCards()[1].pageId, QStringLiteral("enterprise.studios.theme.editor"));
+    QStringList shown;
+    for (const auto& card : hub.shownCards()) shown << card.pageId;
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("enterprise.studios.theme.library"), QStringLiteral("enterprise.studios.theme.editor"),
+                           QStringLiteral("enterprise.studios.theme.assignment"),
+                           QStringLiteral("enterprise.studios.theme.import_export")}));
     EXPECT_EQ(ThemeStudioPage::allCards().size(), 7u);
     hub.resize(1300, 700);
     hub.show();

@@ -1,0 +1,106 @@
+// The theme studio's assignment and import-export pages reached as each
+// administrator would, from the hub in the frame, against the stand-in back
+// end as its own process; what each page wrote is read back through it.
+
+#include "modules/enterprise_admin/registration/theme_studio_reach_support.h"
+#include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
+#include "modules/enterprise_admin/theme/services/theme_studio_service.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace nuvra {
+namespace {
+
+using testing::waitUntil;
+using theme_reach::openFromHub;
+using theme_reach::shoot;
+
+class ThemeStudioPagesReach : public enterprise_reach::StandInProcessTest {};
+
+QString cardText(const QWidget* card, const char* part) { return card->findChild<QLabel*>(QString::fromLatin1(part))->text(); }
+
+TEST_F(ThemeStudioPagesReach, AdministratorsRecordAndDeleteAnAssignment) {
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
+        auto* page = openFromHub<ThemeAssignmentPage>(frame, QStringLiteral("enterprise.studios.theme.assignment"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_studio_title"))->text(),
+                  language == u"ar" ? QStringLiteral("إسناد السمات") : QStringLiteral("Theme Assignment"));
+        ASSERT_TRUE(waitUntil([&] { return page->isSettled() && !page->offeredThemes().empty(); }, std::chrono::seconds(10)));
+        EXPECT_TRUE(page->emptyText()->isVisible());
+        shoot(&frame, language + QStringLiteral("_assignment_empty"));
+
+        const QString offered = page->offeredThemes().front().id;
+        enterprise_reach::visibleButton(&frame, QStringLiteral("theme_assignment_add"))->click();
+        ASSERT_TRUE(waitUntil([&] { return page->isSettled() && page->shownAssignments().size() == 1; }));
+        const auto& recorded = EnterpriseAdminFacade::instance().themeStudio()->assignments();
+        ASSERT_EQ(recorded.size(), 1u);
+        EXPECT_EQ(recorded[0].themeId, offered);
+        EXPECT_EQ(recorded[0].targetId, QStringLiteral("default-enterprise"));
+        EXPECT_EQ(recorded[0].targetType, QStringLiteral("enterprise"));
+        const QWidget* card = page->assignmentCard(recorded[0].id);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(cardText(card, "theme_list_card_subtitle"),
+                  QStringLiteral("Platform > Enterprise > Default > Default Enterprise"));
+        EXPECT_EQ(cardText(card, "theme_list_card_title"), recorded[0].themeName);
+        EXPECT_FALSE(recorded[0].themeName.isEmpty());
+        shoot(&frame, language + QStringLiteral("_assignment"));
+        frame.resize(720, 900);
+        ASSERT_TRUE(waitUntil([&] { return page->isCompact(); }));
+        shoot(&frame, language + QStringLiteral("_assignment_compact"));
+
+        card->findChild<QAbstractButton*>(QStringLiteral("theme_assignment_delete"))->click();
+        ASSERT_TRUE(waitUntil([&] { return page->isSettled() && page->emptyText()->isVisible(); }));
+        EXPECT_TRUE(page->shownAssignments().empty());
+    });
+}
+
+TEST_F(ThemeStudioPagesReach, AdministratorsImportRefusedPayloadsAndAPublishedExportAsADraft) {
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
+        auto* page = openFromHub<ThemeImportExportPage>(frame, QStringLiteral("enterprise.studios.theme.import_export"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_studio_title"))->text(),
+                  language == u"ar" ? QStringLiteral("الاستيراد والتصدير") : QStringLiteral("Import and Export"));
+        // Each administrator takes a published family of its own: both share one stand-in.
+        const QString id = language == u"ar" ? QStringLiteral("theme-ocean-teal") : QStringLiteral("theme-desert-sand");
+        ASSERT_TRUE(waitUntil([&] { return page->isSettled() && page->exportButton(id); }, std::chrono::seconds(10)));
+        const size_t listed = page->packages().size();
+
+        for (const QString& refused : {QStringLiteral("[]"), QStringLiteral("42"), QStringLiteral("{}")}) {
+            SCOPED_TRACE(refused.toStdString());
+            page->payload()->setPlainText(refused);
+            page->importButton()->click();
+            ASSERT_TRUE(waitUntil([&] { return page->statusLine()->text().startsWith(QStringLiteral("Import failed: ")); }));
+            page->statusLine()->clear();
+        }
+        EXPECT_TRUE(waitUntil([&] { return page->isSettled(); }));
+        EXPECT_EQ(page->packages().size(), listed) << "nothing refused was stored";
+
+        static_cast<QAbstractButton*>(page->exportButton(id))->click();
+        ASSERT_TRUE(waitUntil([&] { return page->statusLine()->text() == QStringLiteral("Exported theme ") + id; }));
+        EXPECT_TRUE(page->payload()->toPlainText().contains(QStringLiteral("\"status\": \"published\"")));
+        shoot(&frame, language + QStringLiteral("_import_export"));
+
+        page->importButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return page->statusLine()->text().startsWith(QStringLiteral("Imported ")); }));
+        EXPECT_TRUE(page->statusLine()->text().endsWith(QStringLiteral(" v1.0.0")));
+        ASSERT_TRUE(waitUntil([&] { return page->isSettled(); }));
+        EXPECT_EQ(page->packages().size(), listed) << "the same id was stored again";
+        // Read back through the page: the stored package is a draft now.
+        page->payload()->clear();
+        static_cast<QAbstractButton*>(page->exportButton(id))->click();
+        ASSERT_TRUE(waitUntil([&] { return page->payload()->toPlainText().contains(QStringLiteral("\"status\": \"draft\"")); }));
+        EXPECT_TRUE(page->payload()->toPlainText().contains(QStringLiteral("\"id\": \"") + id + QLatin1Char('"')));
+
+        frame.resize(720, 900);
+        ASSERT_TRUE(waitUntil([&] { return page->isCompact(); }));
+        shoot(&frame, language + QStringLiteral("_import_export_compact"));
+    });
+}
+
+}  // namespace
+}  // namespace nuvra
