@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "platform/common/async.h"
@@ -51,6 +52,7 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     form_ = new QWidget;
     auto* formColumn = new QVBoxLayout(form_);
     formColumn->setSpacing(12);
+    formColumn->setContentsMargins(16, 16, 16, 16);
     formHeading_ = design::makePlainLabel(QStringLiteral("Scope Cascade"), form_);
     formColumn->addWidget(formHeading_);
     scopeChain_ = formField(QStringLiteral("theme_assignment_scope_chain"), QStringLiteral("Scope Chain"),
@@ -68,57 +70,23 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     formColumn->addWidget(themeField_);
     formColumn->addStretch(1);
 
-    divider_ = new QFrame;
-    divider_->setObjectName(QStringLiteral("theme_assignment_divider"));
-
-    auto* listSide = new QWidget;
-    auto* listColumn = new QVBoxLayout(listSide);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->setSpacing(8);
-    listHeading_ = design::makePlainLabel(QStringLiteral("Active Assignments"), listSide);
-    listHeading_->setObjectName(QStringLiteral("theme_assignment_list_heading"));
-    listColumn->addWidget(listHeading_);
-    listStack_ = new QStackedWidget(listSide);
-    loading_ = new QWidget(listStack_);
+    body_ = new ThemeSplitBody(form_, QStringLiteral("Active Assignments"), 2, 3);
+    QStackedWidget* listStack = body_->listStack();
+    loading_ = new QWidget(listStack);
     auto* loadingLayout = new QVBoxLayout(loading_);
     loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignCenter);
-    listStack_->addWidget(loading_);
-    emptyText_ =
-        makeCentredStudioText(listStack_, QStringLiteral("theme_assignment_empty"), QStringLiteral("No active assignments."));
+    listStack->addWidget(loading_);
+    emptyText_ = makeCentredStudioText(listStack, QStringLiteral("theme_assignment_empty"), QStringLiteral("No active assignments."));
     emptyText_->setContentsMargins(24, 24, 24, 24);
-    listStack_->addWidget(emptyText_);
-    listScroll_ = new QScrollArea(listStack_);
-    listScroll_->setObjectName(QStringLiteral("theme_assignment_list"));
-    listScroll_->setWidgetResizable(true);
-    listScroll_->setFrameShape(QFrame::NoFrame);
-    list_ = new QWidget;
-    auto* cards = new QVBoxLayout(list_);
-    cards->setContentsMargins(16, 16, 16, 16);
-    cards->setSpacing(0);
-    cards->addStretch(1);
-    rows_ = std::make_unique<design::KeyedRows>(cards);
-    listScroll_->setWidget(list_);
-    listStack_->addWidget(listScroll_);
-    listColumn->addWidget(listStack_, 1);
-
-    auto* content = new QWidget;
-    sides_ = new QBoxLayout(QBoxLayout::LeftToRight, content);
-    sides_->setSpacing(0);
-    sides_->addWidget(form_, 2);
-    sides_->addWidget(divider_);
-    sides_->addWidget(listSide, 3);
-    scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("theme_assignment_body"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidget(content);
+    listStack->addWidget(emptyText_);
+    rows_ = std::make_unique<design::KeyedRows>(body_->listColumn());
 
     auto* add = makeThemeActionButton(
         QStringLiteral("add"), QStringLiteral("Add Assignment"), [this] { assign(); }, true);
     add->setObjectName(QStringLiteral("theme_assignment_add"));
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeAssignmentTitle"), scroll_, {add}, this));
+    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeAssignmentTitle"), body_, {add}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
     drawThemeField();
@@ -137,7 +105,7 @@ std::optional<QString> ThemeAssignmentPage::themeToAssign() const {
 QWidget* ThemeAssignmentPage::assignmentCard(const QString& assignmentId) const { return rows_->widget(assignmentId); }
 
 void ThemeAssignmentPage::reload() {
-    listStack_->setCurrentWidget(loading_);
+    body_->listStack()->setCurrentWidget(loading_);
     fireAndForget(load(++generation_), QStringLiteral("theme assignment load"));
 }
 
@@ -184,7 +152,7 @@ void ThemeAssignmentPage::drawThemeField() {
 void ThemeAssignmentPage::drawAssignments() {
     if (assignments_.empty()) {
         rows_->apply({});
-        listStack_->setCurrentWidget(emptyText_);
+        body_->listStack()->setCurrentWidget(emptyText_);
         return;
     }
     QList<design::KeyedRows::Row> rows;
@@ -202,8 +170,8 @@ void ThemeAssignmentPage::drawAssignments() {
                      }});
     }
     rows_->apply(rows);
-    listStack_->setCurrentWidget(listScroll_);
-    if (compact_) listScroll_->setMinimumHeight(list_->sizeHint().height());
+    body_->listStack()->setCurrentWidget(body_->listScroll());
+    body_->listChanged();
 }
 
 void ThemeAssignmentPage::assign() { fireAndForget(runAssign(), QStringLiteral("theme assignment")); }
@@ -248,27 +216,13 @@ void ThemeAssignmentPage::arrange(int width) {
     if (arranged_ && compact == compact_) return;
     arranged_ = true;
     compact_ = compact;
-    // Wide: the form and the list side by side, two fifths to three, the list
-    // scrolling by itself. Compact: one scrolling column.
-    sides_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    sides_->setStretch(0, compact ? 0 : 2);
-    sides_->setStretch(2, compact ? 0 : 3);
-    sides_->setSpacing(compact ? 8 : 0);
-    form_->layout()->setContentsMargins(16, 16, 16, 16);
-    divider_->setFrameShape(compact ? QFrame::HLine : QFrame::VLine);
-    listHeading_->setVisible(compact);
-    listHeading_->setContentsMargins(compact ? QMargins(16, 8, 16, 0) : QMargins());
-    scroll_->setVerticalScrollBarPolicy(compact ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    listScroll_->setVerticalScrollBarPolicy(compact ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    listScroll_->setMinimumHeight(compact ? list_->sizeHint().height() : 0);
+    body_->setCompact(compact);
 }
 
 void ThemeAssignmentPage::restyle() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     design::applyLabelStyle(formHeading_, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
-    design::applyLabelStyle(listHeading_, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
     design::applyLabelStyle(emptyText_, design::themeFont(theme, theme.type.bodyMedium), theme.textSecondary);
-    divider_->setStyleSheet(QStringLiteral("color: %1;").arg(theme.outlineVariant.name()));
 }
 
 }  // namespace nuvra

@@ -10,14 +10,11 @@
 #include <optional>
 #include <vector>
 
-class QBoxLayout;
-class QFrame;
 class QLabel;
-class QScrollArea;
-class QStackedWidget;
 
 namespace nuvra {
 
+class ThemeSplitBody;
 class ThemeStudioService;
 
 namespace design {
@@ -77,21 +74,15 @@ private:
     bool compact_ = false;
     bool arranged_ = false;
 
-    QScrollArea* scroll_;
-    QBoxLayout* sides_;
+    ThemeSplitBody* body_;
     QWidget* form_;
     QLabel* formHeading_;
     design::NuvraTextField* scopeChain_;
     design::NuvraTextField* targetType_;
     design::NuvraTextField* targetName_;
     design::NuvraDropdown<QString>* themeField_;
-    QFrame* divider_;
-    QLabel* listHeading_;
-    QStackedWidget* listStack_;
     QWidget* loading_;
     QLabel* emptyText_;
-    QScrollArea* listScroll_;
-    QWidget* list_;
     std::unique_ptr<design::KeyedRows> rows_;
 };
 

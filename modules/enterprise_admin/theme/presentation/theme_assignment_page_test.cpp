@@ -145,7 +145,7 @@ TEST_F(ThemeAssignmentPageTest, CompactBelow768) {
     for (const auto& [width, compact] : {std::pair{767, true}, std::pair{768, false}}) {
         auto page = open(width);
         EXPECT_EQ(page->isCompact(), compact) << width;
-        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_assignment_list_heading"))->isVisible(), compact) << width;
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_split_heading"))->isVisible(), compact) << width;
     }
 }
 

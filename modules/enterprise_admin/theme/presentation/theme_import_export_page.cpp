@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "platform/common/async.h"
@@ -45,6 +46,7 @@ ThemeImportExportPage::ThemeImportExportPage(std::shared_ptr<ThemeStudioService>
     importSide_ = new QWidget;
     auto* importColumn = new QVBoxLayout(importSide_);
     importColumn->setSpacing(0);
+    importColumn->setContentsMargins(16, 16, 16, 16);
     payloadHeading_ = design::makePlainLabel(QStringLiteral("Payload"), importSide_);
     importColumn->addWidget(payloadHeading_);
     importColumn->addSpacing(12);
@@ -66,44 +68,12 @@ ThemeImportExportPage::ThemeImportExportPage(std::shared_ptr<ThemeStudioService>
     actions->addWidget(status_, 1);
     importColumn->addLayout(actions);
 
-    divider_ = new QFrame;
-    divider_->setObjectName(QStringLiteral("theme_import_export_divider"));
-
-    auto* exportSide = new QWidget;
-    auto* exportColumn = new QVBoxLayout(exportSide);
-    exportColumn->setContentsMargins(0, 0, 0, 0);
-    exportColumn->setSpacing(8);
-    exportHeading_ = design::makePlainLabel(QStringLiteral("Installed Themes (Export)"), exportSide);
-    exportHeading_->setObjectName(QStringLiteral("theme_export_heading"));
-    exportColumn->addWidget(exportHeading_);
-    exportScroll_ = new QScrollArea(exportSide);
-    exportScroll_->setObjectName(QStringLiteral("theme_export_list"));
-    exportScroll_->setWidgetResizable(true);
-    exportScroll_->setFrameShape(QFrame::NoFrame);
-    exportList_ = new QWidget;
-    auto* listColumn = new QVBoxLayout(exportList_);
-    listColumn->setContentsMargins(16, 16, 16, 16);
-    listColumn->setSpacing(0);
-    listColumn->addStretch(1);
-    exportRows_ = std::make_unique<design::KeyedRows>(listColumn);
-    exportScroll_->setWidget(exportList_);
-    exportColumn->addWidget(exportScroll_, 1);
-
-    auto* content = new QWidget;
-    sides_ = new QBoxLayout(QBoxLayout::LeftToRight, content);
-    sides_->setSpacing(0);
-    sides_->addWidget(importSide_, 1);
-    sides_->addWidget(divider_);
-    sides_->addWidget(exportSide, 1);
-    scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("theme_import_export_body"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidget(content);
+    body_ = new ThemeSplitBody(importSide_, QStringLiteral("Installed Themes (Export)"), 1, 1);
+    exportRows_ = std::make_unique<design::KeyedRows>(body_->listColumn());
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeImportExportTitle"), scroll_, {}, this));
+    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeImportExportTitle"), body_, {}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
     arrange(width());
@@ -159,7 +129,7 @@ void ThemeImportExportPage::drawPackages() {
                      }});
     }
     exportRows_->apply(rows);
-    if (compact_) exportScroll_->setMinimumHeight(exportList_->sizeHint().height());
+    body_->listChanged();
 }
 
 void ThemeImportExportPage::importPayload() {
@@ -220,18 +190,7 @@ void ThemeImportExportPage::arrange(int width) {
     if (arranged_ && compact == compact_) return;
     arranged_ = true;
     compact_ = compact;
-    // Wide: two halves, the list scrolling by itself. Compact: one column
-    // that scrolls, the list at full length below a divider.
-    sides_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    sides_->setContentsMargins(compact ? QMargins(16, 16, 16, 16) : QMargins());
-    sides_->setSpacing(compact ? 12 : 0);
-    importSide_->layout()->setContentsMargins(compact ? QMargins() : QMargins(16, 16, 16, 16));
-    divider_->setFrameShape(compact ? QFrame::HLine : QFrame::VLine);
-    exportHeading_->setVisible(compact);
-    exportList_->layout()->setContentsMargins(compact ? QMargins() : QMargins(16, 16, 16, 16));
-    scroll_->setVerticalScrollBarPolicy(compact ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    exportScroll_->setVerticalScrollBarPolicy(compact ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    exportScroll_->setMinimumHeight(compact ? exportList_->sizeHint().height() : 0);
+    body_->setCompact(compact);
     const int line = payload_->fontMetrics().lineSpacing();
     payload_->setMaximumHeight(compact ? kCompactPayloadLines * line + 2 * payload_->frameWidth() + 12 : QWIDGETSIZE_MAX);
     payload_->setMinimumHeight(compact ? 4 * line : 0);
@@ -240,13 +199,11 @@ void ThemeImportExportPage::arrange(int width) {
 void ThemeImportExportPage::restyle() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     design::applyLabelStyle(payloadHeading_, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
-    design::applyLabelStyle(exportHeading_, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
     design::applyLabelStyle(status_, design::themeFont(theme, theme.type.bodySmall), theme.textSecondary);
     payload_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     payload_->setStyleSheet(QStringLiteral("QPlainTextEdit#theme_import_payload { border: 1px solid %1; border-radius: 8px; "
                                            "padding: 6px; background: %2; color: %3; }")
                                 .arg(theme.outline.name(), theme.surface.name(), theme.onSurface.name()));
-    divider_->setStyleSheet(QStringLiteral("color: %1;").arg(theme.outlineVariant.name()));
 }
 
 }  // namespace nuvra

@@ -9,14 +9,12 @@
 #include <memory>
 #include <vector>
 
-class QBoxLayout;
-class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QScrollArea;
 
 namespace nuvra {
 
+class ThemeSplitBody;
 class ThemeStudioService;
 
 namespace design {
@@ -65,17 +63,12 @@ private:
     bool compact_ = false;
     bool arranged_ = false;
 
-    QScrollArea* scroll_;
-    QBoxLayout* sides_;
     QWidget* importSide_;
     QLabel* payloadHeading_;
     QPlainTextEdit* payload_;
     design::NuvraButton* importButton_;
     QLabel* status_;
-    QFrame* divider_;
-    QLabel* exportHeading_;
-    QScrollArea* exportScroll_;
-    QWidget* exportList_;
+    ThemeSplitBody* body_;
     std::unique_ptr<design::KeyedRows> exportRows_;
 };
 

@@ -124,8 +124,8 @@ TEST_F(ThemeImportExportPageTest, CompactBelow768) {
         SCOPED_TRACE(row.width);
         auto page = open(row.width);
         EXPECT_EQ(page->isCompact(), row.compact);
-        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_export_heading"))->isVisible(), row.compact);
-        EXPECT_EQ(page->findChild<QFrame*>(QStringLiteral("theme_import_export_divider"))->frameShape(),
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_split_heading"))->isVisible(), row.compact);
+        EXPECT_EQ(page->findChild<QFrame*>(QStringLiteral("theme_split_divider"))->frameShape(),
                   row.compact ? QFrame::HLine : QFrame::VLine);
     }
 }
