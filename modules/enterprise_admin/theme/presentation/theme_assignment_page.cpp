@@ -76,7 +76,8 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     auto* loadingLayout = new QVBoxLayout(loading_);
     loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignCenter);
     listStack->addWidget(loading_);
-    emptyText_ = makeCentredStudioText(listStack, QStringLiteral("theme_assignment_empty"), QStringLiteral("No active assignments."));
+    emptyText_ =
+        makeCentredStudioText(listStack, QStringLiteral("theme_assignment_empty"), QStringLiteral("No active assignments."));
     emptyText_->setContentsMargins(24, 24, 24, 24);
     listStack->addWidget(emptyText_);
     rows_ = std::make_unique<design::KeyedRows>(body_->listColumn());
