@@ -5,8 +5,10 @@
 #include "modules/enterprise_admin/registration/theme_studio_reach_support.h"
 #include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -99,6 +101,43 @@ TEST_F(ThemeStudioPagesReach, AdministratorsImportRefusedPayloadsAndAPublishedEx
         frame.resize(720, 900);
         ASSERT_TRUE(waitUntil([&] { return page->isCompact(); }));
         shoot(&frame, language + QStringLiteral("_import_export_compact"));
+    });
+}
+
+TEST_F(ThemeStudioPagesReach, AdministratorsRestoreADraftFromAVersionOfTheHistory) {
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
+        // A history entry of this session, as the editor's publish would leave one.
+        const QString id = language == u"ar" ? QStringLiteral("theme-ocean-teal") : QStringLiteral("theme-desert-sand");
+        testing::runTask(EnterpriseAdminFacade::instance().themeStudio()->restoreDraft(id, QStringLiteral("1.0.0")));
+
+        auto* page = openFromHub<ThemeVersionsPage>(frame, QStringLiteral("enterprise.studios.theme.versions"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_studio_title"))->text(),
+                  language == u"ar" ? QStringLiteral("إصدارات السمات") : QStringLiteral("Theme Versions"));
+        ASSERT_TRUE(waitUntil([&] { return page->content() == ThemeVersionsPage::Content::done; }, std::chrono::seconds(10)));
+        const QString first = page->selected()->metadata.id;
+        page->select(id);
+        ASSERT_TRUE(waitUntil([&] { return page->isHistorySettled() && page->history().size() == 1; }));
+        QWidget* card = page->versionCard(QStringLiteral("1.0.0"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(card->findChild<QLabel*>(QStringLiteral("theme_version_active_chip")), nullptr);
+        shoot(&frame, language + QStringLiteral("_versions"));
+
+        card->findChild<QAbstractButton*>(QStringLiteral("theme_version_restore"))->click();
+        design::NuvraConfirmationDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (dialog = frame.window()->findChild<design::NuvraConfirmationDialog*>()) && dialog->isVisible(); }));
+        shoot(dialog, language + QStringLiteral("_versions_restore_dialog"));
+        dialog->confirmButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return page->endedChanges() == 1 && page->selected(); }));
+        EXPECT_EQ(page->selected()->metadata.id, first);
+        // Read back: the history shows the restore, the stored package is a draft.
+        page->select(id);
+        ASSERT_TRUE(waitUntil([&] { return page->isHistorySettled() && page->history().size() == 2; }));
+        EXPECT_EQ(page->selected()->metadata.status, theme::ThemeStatus::draft);
+        frame.resize(720, 900);
+        ASSERT_TRUE(waitUntil([&] { return page->isCompact(); }));
+        shoot(&frame, language + QStringLiteral("_versions_compact"));
     });
 }
 

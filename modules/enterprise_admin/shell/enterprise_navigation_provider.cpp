@@ -185,6 +185,7 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
          {StudioPage{"enterprise.studios.theme.library", "themeLibraryTitle", "مكتبة السمات"},
           StudioPage{"enterprise.studios.theme.editor", "themeEditorTitle", "محرر السمات"},
           StudioPage{"enterprise.studios.theme.assignment", "themeAssignmentTitle", "إسناد السمات"},
+          StudioPage{"enterprise.studios.theme.versions", "themeVersionsTitle", "إصدارات السمات"},
           StudioPage{"enterprise.studios.theme.import_export", "themeImportExportTitle", "الاستيراد والتصدير"}}) {
         if (activePageId != QLatin1String(page.pageId)) continue;
         return {crumb(moduleText("eaNavStudiosGroup", "الاستوديوهات")),

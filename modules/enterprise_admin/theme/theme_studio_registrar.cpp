@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 #include "modules/enterprise_admin/theme/services/appearance_policy_service.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -68,6 +69,9 @@ void ThemeStudioRegistrar::registerPages() {
     });
     navigation.registerPage(QStringLiteral("studios.theme.assignment"), [](QWidget* parent) -> QWidget* {
         return new ThemeAssignmentPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.versions"), [](QWidget* parent) -> QWidget* {
+        return new ThemeVersionsPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
     });
     navigation.registerPage(QStringLiteral("studios.theme.import_export"), [](QWidget* parent) -> QWidget* {
         return new ThemeImportExportPage(EnterpriseAdminFacade::instance().themeStudio(), parent);

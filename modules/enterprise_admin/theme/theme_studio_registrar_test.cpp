@@ -99,10 +99,11 @@ TEST_F(ThemeStudioRegistrarTest, TheHubShowsBuiltPagesOnlyAndItsColumnsFollowThe
     ThemeStudioPage hub;
     QStringList shown;
     for (const auto& card : hub.shownCards()) shown << card.pageId;
-    EXPECT_EQ(shown,
-              (QStringList{QStringLiteral("enterprise.studios.theme.library"), QStringLiteral("enterprise.studios.theme.editor"),
-                           QStringLiteral("enterprise.studios.theme.assignment"),
-                           QStringLiteral("enterprise.studios.theme.import_export")}));
+    EXPECT_EQ(
+        shown,
+        (QStringList{QStringLiteral("enterprise.studios.theme.library"), QStringLiteral("enterprise.studios.theme.editor"),
+                     QStringLiteral("enterprise.studios.theme.assignment"), QStringLiteral("enterprise.studios.theme.versions"),
+                     QStringLiteral("enterprise.studios.theme.import_export")}));
     EXPECT_EQ(ThemeStudioPage::allCards().size(), 7u);
     hub.resize(1300, 700);
     hub.show();
