@@ -3,12 +3,16 @@
 // end as its own process; what each page wrote is read back through it.
 
 #include "modules/enterprise_admin/registration/theme_studio_reach_support.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
 #include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/design_system/components/selection/nuvra_segmented_control.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -138,6 +142,37 @@ TEST_F(ThemeStudioPagesReach, AdministratorsRestoreADraftFromAVersionOfTheHistor
         frame.resize(720, 900);
         ASSERT_TRUE(waitUntil([&] { return page->isCompact(); }));
         shoot(&frame, language + QStringLiteral("_versions_compact"));
+    });
+}
+
+TEST_F(ThemeStudioPagesReach, AdministratorsPreviewEachDeviceLightAndDarkInBothDirections) {
+    forEachAdministrator([&](EnterpriseAdminShell& frame, const QString& language) {
+        auto* page = openFromHub<ThemePreviewPage>(frame, QStringLiteral("enterprise.studios.theme.preview"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("theme_studio_title"))->text(),
+                  language == u"ar" ? QStringLiteral("معاينة السمات") : QStringLiteral("Theme Preview"));
+        ASSERT_TRUE(waitUntil([&] { return page->area() == ThemePreviewPage::Area::preview; }, std::chrono::seconds(10)));
+        const Qt::LayoutDirection running = frame.layoutDirection();
+        const char* devices[] = {"desktop", "tablet", "mobile"};
+        for (const bool dark : {false, true}) {
+            if ((page->brightness() == theme::Brightness::dark) != dark) page->modeToggle()->click();
+            for (const bool rightToLeft : {false, true}) {
+                if (page->isRightToLeft() != rightToLeft) page->directionToggle()->click();
+                for (int device = 0; device < 3; ++device) {
+                    page->deviceSelector()->segment(device)->click();
+                    shoot(&frame, language + QStringLiteral("_preview_%1_%2_%3")
+                                                 .arg(QString::fromLatin1(devices[device]),
+                                                      dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                                      rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")));
+                }
+                EXPECT_EQ(page->scope()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+                EXPECT_EQ(frame.layoutDirection(), running) << "the frame's direction is the preview's own";
+            }
+        }
+        EXPECT_EQ(page->compilations(), 1);
+        frame.resize(720, 900);
+        ASSERT_TRUE(waitUntil([&] { return page->isCompact(); }));
+        shoot(&frame, language + QStringLiteral("_preview_compact"));
     });
 }
 

@@ -184,6 +184,7 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
     for (const StudioPage& page :
          {StudioPage{"enterprise.studios.theme.library", "themeLibraryTitle", "مكتبة السمات"},
           StudioPage{"enterprise.studios.theme.editor", "themeEditorTitle", "محرر السمات"},
+          StudioPage{"enterprise.studios.theme.preview", "themePreviewTitle", "معاينة السمات"},
           StudioPage{"enterprise.studios.theme.assignment", "themeAssignmentTitle", "إسناد السمات"},
           StudioPage{"enterprise.studios.theme.versions", "themeVersionsTitle", "إصدارات السمات"},
           StudioPage{"enterprise.studios.theme.import_export", "themeImportExportTitle", "الاستيراد والتصدير"}}) {

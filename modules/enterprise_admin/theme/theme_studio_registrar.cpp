@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 #include "modules/enterprise_admin/theme/services/appearance_policy_service.h"
@@ -66,6 +67,9 @@ void ThemeStudioRegistrar::registerPages() {
     });
     navigation.registerPage(QStringLiteral("studios.theme.editor"), [](QWidget* parent) -> QWidget* {
         return new ThemeEditorPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.preview"), [](QWidget* parent) -> QWidget* {
+        return new ThemePreviewPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
     });
     navigation.registerPage(QStringLiteral("studios.theme.assignment"), [](QWidget* parent) -> QWidget* {
         return new ThemeAssignmentPage(EnterpriseAdminFacade::instance().themeStudio(), parent);

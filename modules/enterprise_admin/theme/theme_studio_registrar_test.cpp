@@ -102,7 +102,8 @@ TEST_F(ThemeStudioRegistrarTest, TheHubShowsBuiltPagesOnlyAndItsColumnsFollowThe
     EXPECT_EQ(
         shown,
         (QStringList{QStringLiteral("enterprise.studios.theme.library"), QStringLiteral("enterprise.studios.theme.editor"),
-                     QStringLiteral("enterprise.studios.theme.assignment"), QStringLiteral("enterprise.studios.theme.versions"),
+                     QStringLiteral("enterprise.studios.theme.preview"), QStringLiteral("enterprise.studios.theme.assignment"),
+                     QStringLiteral("enterprise.studios.theme.versions"),
                      QStringLiteral("enterprise.studios.theme.import_export")}));
     EXPECT_EQ(ThemeStudioPage::allCards().size(), 7u);
     hub.resize(1300, 700);
