@@ -57,7 +57,7 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
         EXPECT_NE(hub->findChild<QLabel*>(QStringLiteral("theme_studio_headline"))->text(),
                   QStringLiteral("themeStudioHeadline"));
         // Only the cards of built pages show.
-        ASSERT_EQ(hub->shownCards().size(), 6u);
+        ASSERT_EQ(hub->shownCards().size(), 7u);
         shoot(&frame, language + QStringLiteral("_hub"));
 
         auto* card = hub->findChild<design::NuvraCard*>(QStringLiteral("theme_studio_card.enterprise.studios.theme.library"));

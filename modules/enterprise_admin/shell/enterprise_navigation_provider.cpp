@@ -183,6 +183,7 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
     };
     for (const StudioPage& page :
          {StudioPage{"enterprise.studios.theme.library", "themeLibraryTitle", "مكتبة السمات"},
+          StudioPage{"enterprise.studios.theme.marketplace", "themeMarketplaceTitle", "سوق السمات"},
           StudioPage{"enterprise.studios.theme.editor", "themeEditorTitle", "محرر السمات"},
           StudioPage{"enterprise.studios.theme.preview", "themePreviewTitle", "معاينة السمات"},
           StudioPage{"enterprise.studios.theme.assignment", "themeAssignmentTitle", "إسناد السمات"},

@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
@@ -67,6 +68,9 @@ void ThemeStudioRegistrar::registerPages() {
     });
     navigation.registerPage(QStringLiteral("studios.theme.editor"), [](QWidget* parent) -> QWidget* {
         return new ThemeEditorPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.marketplace"), [](QWidget* parent) -> QWidget* {
+        return new ThemeMarketplacePage(EnterpriseAdminFacade::instance().themeStudio(), parent);
     });
     navigation.registerPage(QStringLiteral("studios.theme.preview"), [](QWidget* parent) -> QWidget* {
         return new ThemePreviewPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
