@@ -201,7 +201,7 @@ TEST_F(ThemeStudioPagesReach, TheMarketplaceAndTheLibraryOpenPreviewAssignAndImp
         EXPECT_EQ(market->findChild<QLabel*>(QStringLiteral("theme_studio_title"))->text(),
                   language == u"ar" ? QStringLiteral("سوق السمات") : QStringLiteral("Theme Marketplace"));
         ASSERT_TRUE(waitFor([&] { return market->isSettled() && market->content() == ThemeMarketplacePage::Content::done; },
-                              std::chrono::seconds(10)));
+                            std::chrono::seconds(10)));
         market->tabs()->setCurrentIndex(1);
         ASSERT_TRUE(waitFor([&] { return market->isSettled() && !market->tiles().empty(); }));
         shoot(&frame, language + QStringLiteral("_marketplace"));
