@@ -113,11 +113,17 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
         // The page background of the theme around, whatever the running sheet gives scroll areas.
         column->setStyleSheet(QStringLiteral("#theme_preview_canvas_column { background: %1; }").arg(theme.canvas.name()));
         bar->setStyleSheet(QStringLiteral("#theme_preview_canvas_bar { background: %1; }").arg(theme.primary.name()));
-        design::applyLabelStyle(title, design::themeFont(theme, theme.type.titleLarge), theme.onPrimary);
-        design::applyLabelStyle(dashboard, design::themeFont(theme, theme.type.headlineSmall), theme.onSurface);
-        design::applyLabelStyle(metrics, design::themeFont(theme, theme.type.bodyMedium), theme.textSecondary);
-        design::applyLabelStyle(formHeading, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
-        design::applyLabelStyle(tableHeading, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
+        // A colour of the label's own sheet: a re-polish after the running
+        // sheet changes cannot give it the running theme's text colour.
+        const auto style = [](QLabel* label, const QFont& font, const QColor& colour) {
+            design::applyLabelStyle(label, font, colour);
+            label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colour.name()));
+        };
+        style(title, design::themeFont(theme, theme.type.titleLarge), theme.onPrimary);
+        style(dashboard, design::themeFont(theme, theme.type.headlineSmall), theme.onSurface);
+        style(metrics, design::themeFont(theme, theme.type.bodyMedium), theme.textSecondary);
+        style(formHeading, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
+        style(tableHeading, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
     };
     design::watchRestyle(this, restyle);
     restyle();

@@ -118,6 +118,21 @@ TEST_F(ThemePreviewPageTest, PreviewsStayInsideTheFrame) {
         EXPECT_EQ(&provider->compiledPackage(), running);
     }
     EXPECT_EQ(page->compilations(), 1) << "brightness and direction reuse the compilation";
+
+    // The running theme changes as the application restyles: the preview keeps its own.
+    const auto preview = page->scope()->previewTheme();
+    provider->activate(repository->packages[1].metadata);
+    theme::VisualThemeApplier::applyToApplication(provider->sharedTheme());
+    design::notifyControlThemeChanged();
+    QCoreApplication::processEvents();
+    QLabel* dashboard = nullptr;
+    for (QLabel* label : page->scope()->findChildren<QLabel*>())
+        if (label->text() == u"Dashboard") dashboard = label;
+    ASSERT_NE(dashboard, nullptr);
+    EXPECT_EQ(theme::nuvraThemeFor(dashboard), theme::NuvraThemeExtension::nuvra(*preview));
+    EXPECT_EQ(dashboard->palette().color(QPalette::WindowText), design::controlThemeFor(page->scope()).onSurface);
+    const QImage shot = dashboard->grab().toImage();
+    EXPECT_EQ(dashboard->palette().color(QPalette::WindowText), design::controlThemeFor(inside).onSurface);
     EXPECT_EQ(repository->calls.count(QStringLiteral("compile")), 1);
 }
 
