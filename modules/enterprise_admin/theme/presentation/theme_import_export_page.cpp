@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
@@ -91,24 +92,18 @@ void ThemeImportExportPage::loadThemes() { fireAndForget(load(++generation_), QS
 
 QCoro::Task<> ThemeImportExportPage::load(quint64 generation) {
     QPointer<ThemeImportExportPage> self(this);
-    std::shared_ptr<ThemeStudioService> studio = studio_;
-    std::optional<std::vector<theme::ThemePackage>> loaded;
-    QString failure;
-    try {
-        auto finding = studio->repository()->findAll();
-        loaded = co_await std::move(finding);
-    } catch (const std::exception& error) {
-        failure = nuvra::errorText(error);
-    }
+    auto loading = loadStudioPackages(studio_);
+    LoadedThemePackages loaded = co_await std::move(loading);
     if (!self) co_return;
     self->loadsEnded_ = std::max(self->loadsEnded_, generation);
     if (generation != self->generation_) co_return;
-    if (!loaded) {
+    if (!loaded.packages) {
         // The list keeps what it had; the user learns why it did not change.
-        design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error, QStringLiteral("Failed to load themes: ") + failure);
+        design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error,
+                                    QStringLiteral("Failed to load themes: ") + loaded.failure);
         co_return;
     }
-    self->packages_ = std::move(*loaded);
+    self->packages_ = std::move(*loaded.packages);
     self->drawPackages();
 }
 

@@ -19,13 +19,13 @@ namespace nuvra {
 
 namespace {
 
-struct IconAction {
+struct TileAction {
     const char* action;
     const char* tooltip;
     const char* icon;
 };
 
-constexpr IconAction kIconActions[] = {{"apply", "Apply Theme", "palette"},
+constexpr TileAction kTileActions[] = {{"apply", "Apply Theme", "palette"},
                                        {"preview", "Preview", "preview"},
                                        {"export", "Export", "share"},
                                        {"assign", "Assign", "link"},
@@ -107,7 +107,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
     auto* iconLine = new QHBoxLayout(icons);
     iconLine->setContentsMargins(0, 0, 0, 0);
     iconLine->setSpacing(0);
-    for (const IconAction& action : kIconActions) {
+    for (const TileAction& action : kTileActions) {
         design::NuvraIconButtonParams params;
         params.icon = QString::fromLatin1(action.icon);
         params.tooltip = QString::fromLatin1(action.tooltip);

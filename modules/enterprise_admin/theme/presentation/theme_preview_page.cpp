@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
@@ -160,24 +161,17 @@ void ThemePreviewPage::loadThemes() { fireAndForget(load(++generation_), QString
 
 QCoro::Task<> ThemePreviewPage::load(quint64 generation) {
     QPointer<ThemePreviewPage> self(this);
-    std::shared_ptr<ThemeStudioService> studio = studio_;
-    std::optional<std::vector<theme::ThemePackage>> loaded;
-    QString failure;
-    try {
-        auto finding = studio->repository()->findAll();
-        loaded = co_await std::move(finding);
-    } catch (const std::exception& error) {
-        failure = nuvra::errorText(error);
-    }
+    auto loading = loadStudioPackages(studio_);
+    LoadedThemePackages loaded = co_await std::move(loading);
     if (!self || generation != self->generation_) co_return;
-    if (!loaded) {
+    if (!loaded.packages) {
         self->packages_.clear();
         self->selected_.reset();
         self->drawControls();
-        self->showMessage(QStringLiteral("Failed to load themes: ") + failure);
+        self->showMessage(QStringLiteral("Failed to load themes: ") + loaded.failure);
         co_return;
     }
-    self->packages_ = std::move(*loaded);
+    self->packages_ = std::move(*loaded.packages);
     self->selected_ = self->packages_.empty() ? std::nullopt : std::optional<theme::ThemePackage>(self->packages_.front());
     self->drawControls();
     self->compileSelected();

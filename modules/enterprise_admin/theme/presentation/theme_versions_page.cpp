@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/theme_version_card.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
@@ -142,24 +143,17 @@ void ThemeVersionsPage::loadThemes() {
 
 QCoro::Task<> ThemeVersionsPage::load(quint64 generation) {
     QPointer<ThemeVersionsPage> self(this);
-    std::shared_ptr<ThemeStudioService> studio = studio_;
-    std::optional<std::vector<theme::ThemePackage>> loaded;
-    QString failure;
-    try {
-        auto finding = studio->repository()->findAll();
-        loaded = co_await std::move(finding);
-    } catch (const std::exception& error) {
-        failure = nuvra::errorText(error);
-    }
+    auto loading = loadStudioPackages(studio_);
+    LoadedThemePackages loaded = co_await std::move(loading);
     if (!self || generation != self->generation_) co_return;
-    if (!loaded) {
+    if (!loaded.packages) {
         // A failure is not "no themes": it is shown with a way to try again.
-        self->errorText_->setText(QStringLiteral("Failed to load themes: ") + failure);
+        self->errorText_->setText(QStringLiteral("Failed to load themes: ") + loaded.failure);
         self->content_ = Content::failed;
         self->stack_->setCurrentWidget(self->failed_);
         co_return;
     }
-    self->showPackages(std::move(*loaded));
+    self->showPackages(std::move(*loaded.packages));
 }
 
 void ThemeVersionsPage::showPackages(std::vector<theme::ThemePackage> packages) {
@@ -280,27 +274,17 @@ QCoro::Task<> ThemeVersionsPage::runRevert(QString version) {
         QStringLiteral("تأكيد الرجوع بالإصدار النشط"), QStringLiteral("إلغاء"), options);
     const std::optional<bool> answer = co_await std::move(asking);
     if (!self || answer != true) co_return;
-    try {
+    std::function<QCoro::Task<>()> change = [studio, themeId, family, version, provider]() -> QCoro::Task<> {
         auto activating = studio->activateVersion(themeId, version);
         co_await std::move(activating);
         if (provider) {
             auto moving = provider->setActivePublishedVersion(family, version);
             co_await std::move(moving);
         }
-        if (!self) co_return;
-        auto reloading = self->reloadAfterChange();
-        co_await std::move(reloading);
-    } catch (const std::exception& error) {
-        if (!self) co_return;
-        ++self->endedChanges_;
-        design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error,
-                                    QStringLiteral("فشل تفعيل الإصدار: ") + nuvra::errorText(error));
-        co_return;
-    }
-    if (!self) co_return;
-    ++self->endedChanges_;
-    design::NuvraSnackBar::show(self, design::NuvraSnackBarType::success,
-                                QStringLiteral("تم تفعيل الإصدار ") + version + QStringLiteral(" كمؤشر نشط بنجاح."));
+    };
+    auto changing = changeThenReload(std::move(change), QStringLiteral("فشل تفعيل الإصدار: "),
+                                     QStringLiteral("تم تفعيل الإصدار ") + version + QStringLiteral(" كمؤشر نشط بنجاح."));
+    co_await std::move(changing);
 }
 
 void ThemeVersionsPage::restoreToDraft(const QString& version) {
@@ -319,23 +303,35 @@ QCoro::Task<> ThemeVersionsPage::runRestore(QString version) {
                                                         QStringLiteral("إلغاء"), options);
     const std::optional<bool> answer = co_await std::move(asking);
     if (!self || answer != true) co_return;
-    try {
+    std::function<QCoro::Task<>()> change = [studio, themeId, version]() -> QCoro::Task<> {
         auto restoring = studio->restoreDraft(themeId, version);
         co_await std::move(restoring);
+    };
+    auto changing = changeThenReload(std::move(change), QStringLiteral("فشل استعادة المسودة: "),
+                                     QStringLiteral("تمت استعادة المسودة بنجاح من الإصدار ") + version + QLatin1Char('.'));
+    co_await std::move(changing);
+}
+
+// Runs a confirmed change, then reads the list again (back on the first
+// theme); a failure of either is the change's failure.
+QCoro::Task<> ThemeVersionsPage::changeThenReload(std::function<QCoro::Task<>()> change, QString failedPrefix, QString success) {
+    QPointer<ThemeVersionsPage> self(this);
+    QString failure;
+    bool failed = false;
+    try {
+        auto changing = change();
+        co_await std::move(changing);
         if (!self) co_return;
         auto reloading = self->reloadAfterChange();
         co_await std::move(reloading);
     } catch (const std::exception& error) {
-        if (!self) co_return;
-        ++self->endedChanges_;
-        design::NuvraSnackBar::show(self, design::NuvraSnackBarType::error,
-                                    QStringLiteral("فشل استعادة المسودة: ") + nuvra::errorText(error));
-        co_return;
+        failed = true;
+        failure = nuvra::errorText(error);
     }
     if (!self) co_return;
     ++self->endedChanges_;
-    design::NuvraSnackBar::show(self, design::NuvraSnackBarType::success,
-                                QStringLiteral("تمت استعادة المسودة بنجاح من الإصدار ") + version + QLatin1Char('.'));
+    design::NuvraSnackBar::show(self, failed ? design::NuvraSnackBarType::error : design::NuvraSnackBarType::success,
+                                failed ? failedPrefix + failure : success);
 }
 
 void ThemeVersionsPage::resizeEvent(QResizeEvent* event) {

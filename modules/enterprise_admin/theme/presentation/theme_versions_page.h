@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +65,7 @@ private:
     QCoro::Task<> runRevert(QString version);
     QCoro::Task<> runRestore(QString version);
     QCoro::Task<> reloadAfterChange();
+    QCoro::Task<> changeThenReload(std::function<QCoro::Task<>()> change, QString failedPrefix, QString success);
     void showPackages(std::vector<theme::ThemePackage> packages);
     void fetchHistory();
     void drawSelector();
