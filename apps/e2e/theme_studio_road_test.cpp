@@ -4,12 +4,24 @@
 // the running theme change, and after signing in again the theme still comes
 // from the stored policy. In the editor the administrator changes the demo
 // draft's primary seed and Arabic name, saves, publishes and activates it,
-// and choosing it again shows it published under the new name.
+// and choosing it again shows it published under the new name. In the
+// marketplace the administrator clones "ocean-teal", installs the clone,
+// previews it dark and right to left, applies it live and sees the running
+// theme change; the import-export page exports it and imports it back as a
+// draft, which its next export shows.
 
 #include "apps/e2e/road_fixture.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
+#include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 
@@ -17,6 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -174,6 +188,141 @@ TEST_F(ThemeEditorRoad, AnEditedDraftIsSavedPublishedAndActivated) {
     waitFor<QTabWidget>("theme_editor_tabs")->setCurrentIndex(1);
     EXPECT_EQ(fieldIn("theme_editor_seed.primary")->text(), QStringLiteral("#3949AB"));
     screenshot("07_editor_published");
+}
+
+// A road of its own: each road starts from a fresh sign-in.
+class ThemeMarketplaceRoad : public ThemeStudioRoad {
+protected:
+    // Opens a studio page from the hub's card; its page object, or null.
+    template <typename Page>
+    Page* openFromHub(const char* pageId) {
+        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
+        if (HasFatalFailure()) return nullptr;
+        QWidget* card = waitFor((std::string("theme_studio_card.") + pageId).c_str());
+        if (!card) return nullptr;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        if (!frameShows(QString::fromLatin1(pageId))) return nullptr;
+        return waitAnywhere<Page>(pageId);
+    }
+
+    static QStringList copyIds(const nuvra::ThemeMarketplacePage& market) {
+        QStringList ids;
+        for (const auto& item : market.shownItems())
+            if (item.code == u"ocean-teal_copy") ids << item.id;
+        return ids;
+    }
+
+    static QAbstractButton* tileControl(nuvra::ThemeMarketplacePage& market, const QString& id, const char* name) {
+        for (nuvra::ThemeMarketplaceTile* tile : market.tiles())
+            if (tile->item().id == id) return tile->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        return nullptr;
+    }
+
+    static bool showTab(nuvra::ThemeMarketplacePage& market, int tab) {
+        market.tabs()->setCurrentIndex(tab);
+        return waitUntil([&] { return market.isSettled() && market.content() == nuvra::ThemeMarketplacePage::Content::done; },
+                         20s);
+    }
+
+    QString toastText() {
+        nuvra::design::NuvraToast* toast = nullptr;
+        waitUntil([&] { return (toast = shownAnywhere<nuvra::design::NuvraToast>("")) != nullptr; }, 20s);
+        const QString message = toast ? toast->message() : QStringLiteral("no toast");
+        if (toast) toast->hide();
+        return message;
+    }
+};
+
+TEST_F(ThemeMarketplaceRoad, ACloneIsInstalledPreviewedAppliedLiveAndComesBackAsADraft) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(waitUntil([] { return runningFamily() == QLatin1String("ocean-teal"); }, 15s)) << runningFamily().toStdString();
+    QPointer<nuvra::ThemeMarketplacePage> market =
+        openFromHub<nuvra::ThemeMarketplacePage>("enterprise.studios.theme.marketplace");
+    ASSERT_NE(market, nullptr);
+
+    // Clone "ocean-teal"; the clone joins the "Imported" tab.
+    ASSERT_TRUE(showTab(*market, 3));
+    const QStringList before = copyIds(*market);
+    ASSERT_TRUE(showTab(*market, 1));
+    QAbstractButton* clone = tileControl(*market, QStringLiteral("theme-ocean-teal"), "theme_marketplace_clone");
+    ASSERT_NE(clone, nullptr);
+    clone->click();
+    ASSERT_TRUE(waitUntil([&] { return market->isSettled(); }, 20s));
+    ASSERT_TRUE(showTab(*market, 3));
+    ASSERT_TRUE(waitUntil([&] { return copyIds(*market).size() == before.size() + 1; }, 20s));
+    QString cloneId;
+    for (const QString& id : copyIds(*market))
+        if (!before.contains(id)) cloneId = id;
+    ASSERT_FALSE(cloneId.isEmpty());
+
+    // Install it: its button becomes "Clone".
+    QAbstractButton* install = tileControl(*market, cloneId, "theme_marketplace_install");
+    ASSERT_NE(install, nullptr);
+    install->click();
+    ASSERT_TRUE(waitUntil([&] { return tileControl(*market, cloneId, "theme_marketplace_clone") != nullptr; }, 20s));
+    screenshot("08_marketplace_clone_installed");
+
+    // Preview it dark and right to left.
+    tileControl(*market, cloneId, "theme_marketplace_action.preview")->click();
+    ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.preview")));
+    auto* preview = waitAnywhere<nuvra::ThemePreviewPage>("enterprise.studios.theme.preview");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !preview->packages().empty(); }, 20s));
+    const auto& options = preview->themeChoice()->shownOptions();
+    int index = -1;
+    for (int i = 0; i < int(options.size()); ++i)
+        if (options[size_t(i)].value == cloneId) index = i;
+    ASSERT_GE(index, 0);
+    emit preview->themeChoice()->comboBox()->activated(index);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return preview->area() == nuvra::ThemePreviewPage::Area::preview && preview->selected() &&
+                   preview->selected()->metadata.id == cloneId;
+        },
+        20s));
+    preview->modeToggle()->click();
+    preview->directionToggle()->click();
+    EXPECT_EQ(preview->scope()->previewTheme()->brightness, nuvra::theme::Brightness::dark);
+    EXPECT_EQ(preview->scope()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(runningFamily(), QStringLiteral("ocean-teal")) << "a preview changes nothing that runs";
+    screenshot("09_preview_dark_rtl");
+
+    // Apply it live: the running theme becomes the clone's.
+    const auto shownBefore = nuvra::theme::VisualThemeApplier::applicationTheme();
+    ASSERT_TRUE(preview->applyButton()->isEnabled());
+    preview->applyButton()->click();
+    EXPECT_EQ(toastText(), QStringLiteral("Applied theme live: Ocean Teal"));
+    EXPECT_EQ(ThemeProviderScope::of()->compiledPackage().source().id, cloneId);
+    EXPECT_NE(nuvra::theme::VisualThemeApplier::applicationTheme(), shownBefore);
+    // The preview keeps its own theme while the running one changes.
+    QLabel* dashboard = nullptr;
+    for (QLabel* label : preview->scope()->findChildren<QLabel*>())
+        if (label->text() == u"Dashboard") dashboard = label;
+    ASSERT_NE(dashboard, nullptr);
+    EXPECT_EQ(nuvra::theme::nuvraThemeFor(dashboard),
+              nuvra::theme::NuvraThemeExtension::nuvra(*preview->scope()->previewTheme()));
+    waitUntil([] { return false; }, 1s);
+    screenshot("10_applied_live");
+
+    // Export it and import it back: it is stored as a draft under its id.
+    auto* transfer = openFromHub<nuvra::ThemeImportExportPage>("enterprise.studios.theme.import_export");
+    ASSERT_NE(transfer, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return transfer->isSettled() && transfer->exportButton(cloneId); }, 20s));
+    static_cast<QAbstractButton*>(transfer->exportButton(cloneId))->click();
+    ASSERT_TRUE(waitUntil([&] { return transfer->statusLine()->text() == QStringLiteral("Exported theme ") + cloneId; }, 20s));
+    EXPECT_TRUE(transfer->payload()->toPlainText().contains(QStringLiteral("\"status\": \"published\"")));
+    transfer->importButton()->click();
+    ASSERT_TRUE(
+        waitUntil([&] { return transfer->statusLine()->text() == QStringLiteral("Imported ocean-teal_copy v1.0.0"); }, 20s))
+        << transfer->statusLine()->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return transfer->isSettled(); }, 20s));
+    transfer->payload()->clear();
+    static_cast<QAbstractButton*>(transfer->exportButton(cloneId))->click();
+    ASSERT_TRUE(
+        waitUntil([&] { return transfer->payload()->toPlainText().contains(QStringLiteral("\"status\": \"draft\"")); }, 20s));
+    EXPECT_TRUE(transfer->payload()->toPlainText().contains(QStringLiteral("\"id\": \"") + cloneId + QLatin1Char('"')));
+    screenshot("11_import_export_round_trip");
 }
 
 }  // namespace

@@ -1,14 +1,27 @@
-// One tone edit of the theme editor's draft on the built-in blue theme
-// (a light and a dark variant) with five colour families, set against a
-// bare copy of that package's JSON in the same run. `ratio` is the edit's
-// time over the copy's.
+// DraftUpdate: one tone edit of the theme editor's draft on the built-in
+// blue theme (a light and a dark variant) with five colour families, set
+// against a bare copy of that package's JSON in the same run. `ratio` is the
+// edit's time over the copy's.
+// PreviewApply: a preview frame re-themed in place (palette, font, sheet,
+// control tokens and direction) on the preview page's sample screen, set
+// against a bare setStyleSheet of the same sheets on an identical subtree.
+// `ratio` is the frame's time over the bare one's; `app_sheet_applies`
+// counts style sheets set on the application meanwhile.
 
 #include "bench/run_benchmarks.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
+#include "platform/theme/applier/visual_theme_applier.h"
+#include "platform/theme/applier/visual_theme_style_sheet.h"
 #include "platform/theme/catalog/built_in_themes.h"
+#include "platform/theme/compiler/theme_compiler.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QElapsedTimer>
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +73,65 @@ void BM_DraftUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_DraftUpdate)->Name("DraftUpdate")->Iterations(5)->Unit(benchmark::kMillisecond);
 
+constexpr int kApplies = 40;
+
+// A shown frame holding one sample screen.
+std::unique_ptr<QWidget> sampleSubtree(QWidget* frame) {
+    auto window = std::make_unique<QWidget>();
+    auto* line = new QVBoxLayout(window.get());
+    frame->setParent(window.get());
+    line->addWidget(frame);
+    auto* inner = new QVBoxLayout(frame);
+    inner->addWidget(new ThemePreviewCanvas(frame));
+    window->resize(960, 640);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void BM_PreviewApply(benchmark::State& state) {
+    const theme::CompiledThemePackage compiled =
+        theme::ThemeCompiler::standard().compile(theme::BuiltInThemes::createOfficialBlueTheme());
+    const theme::VisualTheme themes[] = {
+        ThemePreviewScope::buildPreviewTheme(compiled, theme::Brightness::light, QStringLiteral("en")),
+        ThemePreviewScope::buildPreviewTheme(compiled, theme::Brightness::dark, QStringLiteral("en"))};
+    const QString sheets[] = {theme::styleSheetFor(themes[0]), theme::styleSheetFor(themes[1])};
+    double scoped = 0, bare = 0;
+    int appSheets = 0;
+    for (auto _ : state) {
+        {
+            auto* plain = new QWidget;
+            const auto window = sampleSubtree(plain);
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < kApplies; ++i) {
+                plain->setStyleSheet(sheets[i % 2]);
+                QCoreApplication::processEvents();
+            }
+            bare = timer.nsecsElapsed() / 1e6;
+        }
+        {
+            auto* scope = new ThemePreviewScope;
+            const auto window = sampleSubtree(scope);
+            const int before = theme::VisualThemeApplier::styleSheetApplications();
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < kApplies; ++i) {
+                scope->setPreviewTheme(themes[i % 2]);
+                scope->setPreviewDirection(i % 2 ? Qt::RightToLeft : Qt::LeftToRight);
+                QCoreApplication::processEvents();
+            }
+            scoped = timer.nsecsElapsed() / 1e6;
+            appSheets = theme::VisualThemeApplier::styleSheetApplications() - before;
+        }
+    }
+    state.counters["preview_ms"] = scoped;
+    state.counters["bare_sheet_ms"] = bare;
+    state.counters["ratio"] = bare > 0 ? scoped / bare : 0;
+    state.counters["app_sheet_applies"] = appSheets;
+}
+BENCHMARK(BM_PreviewApply)->Name("PreviewApply")->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QApplication>(argc, argv); }

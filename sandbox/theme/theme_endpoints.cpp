@@ -81,6 +81,22 @@ Json demoPackage(const std::string& code, const char* nameAr, const char* nameEn
           {"audit", {{"createdAt", "2026-01-01T00:00:00Z"}, {"updatedAt", "2026-01-01T00:00:00Z"}}}}}};
 }
 
+// The draft a studio "Clone" makes of a package: a new id, "<code>_copy",
+// version 1.0.0 and the source as its parent.
+Json studioCopyOf(Json source) {
+    Json& metadata = source["metadata"];
+    const std::string parentId = metadata["id"];
+    const std::string id = "5b0c7e1a-3d2f-4c61-9a8e-0f1e2d3c4b5a";
+    metadata["id"] = id;
+    metadata["code"] = metadata["code"].get<std::string>() + "_copy";
+    metadata["version"] = "1.0.0";
+    metadata["status"] = "draft";
+    metadata["parentThemeId"] = parentId;
+    metadata["manifest"]["id"] = id;
+    metadata["manifest"]["code"] = metadata["code"];
+    return source;
+}
+
 // The families the theme studio's library is built for: seven complete,
 // one without a dark variant, one draft only, and "olive-earth" left out.
 void seedStudioFamilies(SandboxServer& server) {
@@ -108,6 +124,8 @@ void seedStudioFamilies(SandboxServer& server) {
         store.seed(demo::tenantId, demo::organizationId,
                    demoPackage(f.code, f.nameAr, f.nameEn, f.status, f.primary, f.withDark));
     }
+    store.seed(demo::tenantId, demo::organizationId,
+               studioCopyOf(demoPackage("ocean-teal", "المحيط الفيروزي", "Ocean Teal", "published", kOceanTeal)));
 }
 
 void seedThemeDemo(SandboxServer& server) {

@@ -52,8 +52,8 @@ TEST_F(ThemeEndpoints, ListsTheSeededFamilyAndItsActiveVersion) {
     ASSERT_EQ(list.status, 200);
     const Json items = list.json()["data"];
     // The organization's theme, a second published one and a draft, and the
-    // theme studio's families but "olive-earth".
-    ASSERT_EQ(items.size(), 11u);
+    // theme studio's families but "olive-earth", and a studio copy of the first.
+    ASSERT_EQ(items.size(), 12u);
     std::map<std::string, std::string> statuses;
     for (const Json& item : items) statuses[item["family_code"].get<std::string>()] = item["status"].get<std::string>();
     EXPECT_EQ(statuses, (std::map<std::string, std::string>{{"ocean-teal", "published"},
@@ -66,7 +66,8 @@ TEST_F(ThemeEndpoints, ListsTheSeededFamilyAndItsActiveVersion) {
                                                             {"sunset-orange", "published"},
                                                             {"ruby-red", "published"},
                                                             {"graphite", "published"},
-                                                            {"rose-modern", "draft"}}));
+                                                            {"rose-modern", "draft"},
+                                                            {"ocean-teal_copy", "draft"}}));
     const Json graphite = client.get(kBase + "theme-graphite/").json()["data"]["package_json"]["metadata"];
     ASSERT_EQ(graphite["variants"].size(), 1u);
     EXPECT_EQ(graphite["variants"][0]["code"], "light");
@@ -108,6 +109,47 @@ TEST_F(ThemeEndpoints, PublishActivateAndRestoreAnswerTheirExactStatuses) {
     EXPECT_EQ(restored.status, 200);
     EXPECT_EQ(restored.json()["data"]["package_json"]["metadata"]["status"], "draft");
     EXPECT_EQ(restored.json()["data"]["package_json"]["metadata"]["version"], "1.0.0");
+}
+
+// Only publishing makes a published package: a write that says "published"
+// keeps it only when it is that version's snapshot as stored.
+TEST_F(ThemeEndpoints, AWrittenPackageIsPublishedOnlyAsItsOwnSnapshot) {
+    const Json stored = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
+    Json renamed = stored;
+    renamed["metadata"]["name"]["en"] = "Renamed";
+    Json otherVersion = stored;
+    otherVersion["metadata"]["version"] = "9.9.9";
+    Json newPackage = stored;
+    newPackage["metadata"]["id"] = "theme-pasted";
+    struct Case {
+        const char* what;
+        const char* id;
+        const char* family;
+        Json packageJson;
+        const char* status;
+    };
+    const std::vector<Case> cases{
+        {"the snapshot itself", "theme-ocean-teal", "ocean-teal", stored, "published"},
+        {"edited content", "theme-ocean-teal", "ocean-teal", renamed, "draft"},
+        {"a version without a snapshot", "theme-ocean-teal", "ocean-teal", otherVersion, "draft"},
+        {"a new package", "theme-pasted", "pasted", newPackage, "draft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HttpResult written =
+            client.post(kBase, Json{{"id", c.id}, {"family_code", c.family}, {"package_json", c.packageJson}});
+        ASSERT_TRUE(written.status == 200 || written.status == 201) << written.status;
+        const Json item = client.get(kBase + c.id + "/").json()["data"];
+        EXPECT_EQ(item["status"], c.status);
+        EXPECT_EQ(item["package_json"]["metadata"]["status"], c.status);
+        EXPECT_EQ(item["package_json"]["metadata"]["name"], c.packageJson["metadata"]["name"]);
+    }
+    // What others see of a family stays its published snapshot.
+    EXPECT_EQ(client.get(kBase + "published-version/?family_code=ocean-teal").json()["data"]["package_json"]["metadata"]["name"],
+              stored["metadata"]["name"]);
+    for (const Json& body : {Json{{"id", ""}, {"family_code", ""}, {"package_json", Json::object()}},
+                             Json{{"id", "x"}, {"family_code", " "}, {"package_json", Json::object()}}})
+        EXPECT_EQ(client.post(kBase, body).status, 400) << body.dump();
 }
 
 TEST_F(ThemeEndpoints, WritesNeedTheOrganizationAdministrator) {
@@ -222,7 +264,7 @@ TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
                   Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draftOf(current, "9.9.9")}})
             .status,
         200);
-    EXPECT_EQ(client.get(kBase).json()["data"].size(), 12u);
+    EXPECT_EQ(client.get(kBase).json()["data"].size(), 13u);
 
     for (const QString* user : {&kStudent, &kTechnician}) {
         signInAs(*user);

@@ -77,6 +77,24 @@ Json withStatus(Json packageJson, const char* status, const std::optional<QStrin
     return packageJson;
 }
 
+// Key order aside, the same document.
+bool sameContent(const Json& a, const Json& b) { return nlohmann::json::parse(a.dump()) == nlohmann::json::parse(b.dump()); }
+
+// A written package may say "published" only as the very snapshot of its
+// version; anything else enters as a draft, since only publishing makes one.
+Json admittedPackage(const Json& packageJson, const Json& versions, const std::string& version) {
+    const Json metadata = packageJson.value("metadata", Json::object());
+    if (!metadata.is_object() || metadata.value("status", Json("draft")) != "published") return packageJson;
+    if (versions.is_object() && versions.contains(version) &&
+        sameContent(versions[version].value("package_json", Json()), packageJson))
+        return packageJson;
+    return withStatus(packageJson, "draft");
+}
+
+std::string statusOf(const Json& packageJson) {
+    return optionalText(packageJson.value("metadata", Json::object()), "status", "draft");
+}
+
 }  // namespace
 
 Json ThemePackageStore::list(const Caller& caller) const {
@@ -139,7 +157,8 @@ ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, cons
         throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("package_json.metadata must be an object."),
                                    Json{{"field", "package_json.metadata"}});
     }
-    const Json metadata = metadataMember != nullptr && metadataMember->is_object() ? *metadataMember : Json::object();
+    const Json given = metadataMember != nullptr && metadataMember->is_object() ? *metadataMember : Json::object();
+    optionalText(given, "status", "draft");  // a status of another kind is refused
     Json document = Json::object();
     const QString key = rowKey(caller.tenant, id);
     if (auto existing = server.resources().find(QLatin1String(collection), key, scopeOf(caller))) {
@@ -148,9 +167,11 @@ ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, cons
             throw ApiError(409, QStringLiteral("FAMILY_MISMATCH"),
                            QStringLiteral("The theme package belongs to another family."));
         }
-        document["package_json"] = *packageJson;
-        document["version"] = optionalText(metadata, "version", document.value("version", "1.0.0"));
-        document["status"] = optionalText(metadata, "status", "draft");
+        const std::string version = optionalText(given, "version", document.value("version", "1.0.0"));
+        const Json admitted = admittedPackage(*packageJson, document.value("versions", Json::object()), version);
+        document["package_json"] = admitted;
+        document["version"] = version;
+        document["status"] = statusOf(admitted);
         server.resources().update(*existing, document);
         return Upserted{id, false};
     }
@@ -158,12 +179,10 @@ ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, cons
         // Another organization of the tenant has it.
         throw ApiError(409, QStringLiteral("ALREADY_EXISTS"), QStringLiteral("This theme package id is taken."));
     }
-    document = Json{{"family_code", family.toStdString()},
-                    {"version", optionalText(metadata, "version", "1.0.0")},
-                    {"status", optionalText(metadata, "status", "draft")},
-                    {"package_json", *packageJson},
-                    {"versions", Json::object()},
-                    {"active_version", nullptr}};
+    const Json admitted = admittedPackage(*packageJson, Json::object(), {});
+    document = Json{{"family_code", family.toStdString()}, {"version", optionalText(given, "version", "1.0.0")},
+                    {"status", statusOf(admitted)},        {"package_json", admitted},
+                    {"versions", Json::object()},          {"active_version", nullptr}};
     ResourceRow row;
     row.collection = QLatin1String(collection);
     row.id = key;

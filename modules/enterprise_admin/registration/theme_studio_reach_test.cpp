@@ -5,6 +5,7 @@
 // library by the studio's screen.
 
 #include "modules/enterprise_admin/registration/enterprise_reach_test_support.h"
+#include "modules/enterprise_admin/registration/theme_studio_reach_support.h"
 #include "modules/enterprise_admin/shell/enterprise_admin_shell.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -38,30 +39,13 @@ using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
-const QString kStudioEntry = QStringLiteral("enterpriseNav:enterprise.studios.theme");
-const QString kThemeStudioArea = QStringLiteral("theme_studio");
-
-template <typename Page>
-Page* shownStudioPage(const QWidget& root) {
-    for (auto* page : root.findChildren<Page*>()) {
-        if (page->isVisible()) return page;
-    }
-    return nullptr;
-}
-
-// The studio's hub, opened from the frame's sidebar; null when it does not show.
-ThemeStudioPage* openHub(EnterpriseAdminShell& frame) {
-    if (!frameReady(frame) || !enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kStudioEntry))
-        return nullptr;
-    visibleButton(&frame, kStudioEntry)->click();
-    ThemeStudioPage* hub = nullptr;
-    waitUntil([&] { return (hub = shownStudioPage<ThemeStudioPage>(frame)) != nullptr; }, std::chrono::seconds(10));
-    return hub;
-}
+using theme_reach::kStudioEntry;
+using theme_reach::openHub;
+using theme_reach::shownStudioPage;
 
 class ThemeStudioReach : public enterprise_reach::StandInProcessTest {
 protected:
-    static void shoot(QWidget* widget, const QString& name) { enterprise_reach::shoot(widget, kThemeStudioArea, name); }
+    static void shoot(QWidget* widget, const QString& name) { theme_reach::shoot(widget, name); }
 };
 
 TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages) {
@@ -72,8 +56,8 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
         EXPECT_EQ(title, language == u"ar" ? QStringLiteral("استوديو المظهر") : QStringLiteral("Theme Studio"));
         EXPECT_NE(hub->findChild<QLabel*>(QStringLiteral("theme_studio_headline"))->text(),
                   QStringLiteral("themeStudioHeadline"));
-        // The other studio pages join with their own issues; only the library's and the editor's cards show.
-        ASSERT_EQ(hub->shownCards().size(), 2u);
+        // Only the cards of built pages show.
+        ASSERT_EQ(hub->shownCards().size(), 7u);
         shoot(&frame, language + QStringLiteral("_hub"));
 
         auto* card = hub->findChild<design::NuvraCard*>(QStringLiteral("theme_studio_card.enterprise.studios.theme.library"));

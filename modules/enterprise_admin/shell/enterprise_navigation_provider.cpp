@@ -181,8 +181,14 @@ std::vector<EnterpriseCrumb> resolveEnterpriseBreadcrumbs(const QString& activeP
         const char* titleKey;
         const char* fallback;
     };
-    for (const StudioPage& page : {StudioPage{"enterprise.studios.theme.library", "themeLibraryTitle", "مكتبة السمات"},
-                                   StudioPage{"enterprise.studios.theme.editor", "themeEditorTitle", "محرر السمات"}}) {
+    for (const StudioPage& page :
+         {StudioPage{"enterprise.studios.theme.library", "themeLibraryTitle", "مكتبة السمات"},
+          StudioPage{"enterprise.studios.theme.marketplace", "themeMarketplaceTitle", "سوق السمات"},
+          StudioPage{"enterprise.studios.theme.editor", "themeEditorTitle", "محرر السمات"},
+          StudioPage{"enterprise.studios.theme.preview", "themePreviewTitle", "معاينة السمات"},
+          StudioPage{"enterprise.studios.theme.assignment", "themeAssignmentTitle", "إسناد السمات"},
+          StudioPage{"enterprise.studios.theme.versions", "themeVersionsTitle", "إصدارات السمات"},
+          StudioPage{"enterprise.studios.theme.import_export", "themeImportExportTitle", "الاستيراد والتصدير"}}) {
         if (activePageId != QLatin1String(page.pageId)) continue;
         return {crumb(moduleText("eaNavStudiosGroup", "الاستوديوهات")),
                 crumb(moduleText("eaNavThemeStudio", "استوديو المظهر"), Action::open, "enterprise.studios.theme"),

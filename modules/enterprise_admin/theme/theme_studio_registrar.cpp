@@ -1,9 +1,14 @@
 #include "modules/enterprise_admin/theme/theme_studio_registrar.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
+#include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 #include "modules/enterprise_admin/theme/services/appearance_policy_service.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -63,6 +68,21 @@ void ThemeStudioRegistrar::registerPages() {
     });
     navigation.registerPage(QStringLiteral("studios.theme.editor"), [](QWidget* parent) -> QWidget* {
         return new ThemeEditorPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.marketplace"), [](QWidget* parent) -> QWidget* {
+        return new ThemeMarketplacePage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.preview"), [](QWidget* parent) -> QWidget* {
+        return new ThemePreviewPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.assignment"), [](QWidget* parent) -> QWidget* {
+        return new ThemeAssignmentPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.versions"), [](QWidget* parent) -> QWidget* {
+        return new ThemeVersionsPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
+    });
+    navigation.registerPage(QStringLiteral("studios.theme.import_export"), [](QWidget* parent) -> QWidget* {
+        return new ThemeImportExportPage(EnterpriseAdminFacade::instance().themeStudio(), parent);
     });
     QHash<QString, QString> parents;
     for (const QString& pageId : studioPageIds()) parents.insert(pageId, kHubPageId);

@@ -39,20 +39,21 @@ protected:
     }
 };
 
-TEST_F(ThemeStudioRegistrarTest, RegistersTheHubTheLibraryAndTheEditorUnderOnePrefix) {
+TEST_F(ThemeStudioRegistrarTest, RegistersTheHubAndEveryStudioPageUnderOnePrefix) {
     const QStringList ids = PageRegistry::instance().pageIds();
-    EXPECT_TRUE(ids.contains(QStringLiteral("enterprise.studios.theme")));
-    EXPECT_TRUE(ids.contains(QStringLiteral("enterprise.studios.theme.library")));
     for (const QString& id : ids) EXPECT_FALSE(id.startsWith(QStringLiteral("enterprise.enterprise."))) << id.toStdString();
-    // Pages of later issues are not registered yet.
-    EXPECT_FALSE(ids.contains(QStringLiteral("enterprise.studios.theme.marketplace")));
-
-    std::unique_ptr<QWidget> hub(PageRegistry::instance().build(QStringLiteral("enterprise.studios.theme"), nullptr));
-    ASSERT_NE(qobject_cast<ThemeStudioPage*>(hub.get()), nullptr);
+    QStringList pages = ThemeStudioRegistrar::studioPageIds();
+    pages.prepend(QStringLiteral("enterprise.studios.theme"));
+    for (const QString& id : pages) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_TRUE(ids.contains(id));
+        // Each id builds the page of that name.
+        std::unique_ptr<QWidget> page(PageRegistry::instance().build(id, nullptr));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), id);
+    }
     std::unique_ptr<QWidget> library(PageRegistry::instance().build(QStringLiteral("enterprise.studios.theme.library"), nullptr));
-    ASSERT_NE(qobject_cast<ThemeLibraryPage*>(library.get()), nullptr);
-    std::unique_ptr<QWidget> editor(PageRegistry::instance().build(QStringLiteral("enterprise.studios.theme.editor"), nullptr));
-    ASSERT_NE(qobject_cast<ThemeEditorPage*>(editor.get()), nullptr);
+    EXPECT_NE(qobject_cast<ThemeLibraryPage*>(library.get()), nullptr);
 }
 
 TEST_F(ThemeStudioRegistrarTest, TheFacadeMakesEachServiceOnceAndTheStudioForgetsOnSignOut) {
@@ -97,9 +98,14 @@ TEST_F(ThemeStudioRegistrarTest, TheHubShowsBuiltPagesOnlyAndItsColumnsFollowThe
         EXPECT_EQ(design::NuvraFluidCardGrid::resolveColumns(4, row.width, 280, 16), row.columns) << row.width;
     }
     ThemeStudioPage hub;
-    ASSERT_EQ(hub.shownCards().size(), 2u);
-    EXPECT_EQ(hub.shownCards()[0].pageId, QStringLiteral("enterprise.studios.theme.library"));
-    EXPECT_EQ(hub.shownCards()[1].pageId, QStringLiteral("enterprise.studios.theme.editor"));
+    QStringList shown;
+    for (const auto& card : hub.shownCards()) shown << card.pageId;
+    EXPECT_EQ(
+        shown,
+        (QStringList{QStringLiteral("enterprise.studios.theme.library"), QStringLiteral("enterprise.studios.theme.marketplace"),
+                     QStringLiteral("enterprise.studios.theme.editor"), QStringLiteral("enterprise.studios.theme.preview"),
+                     QStringLiteral("enterprise.studios.theme.assignment"), QStringLiteral("enterprise.studios.theme.versions"),
+                     QStringLiteral("enterprise.studios.theme.import_export")}));
     EXPECT_EQ(ThemeStudioPage::allCards().size(), 7u);
     hub.resize(1300, 700);
     hub.show();

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 
 #include "modules/enterprise_admin/theme/services/theme_library_rules.h"
+#include "platform/common/json.h"
 
 #include <QUuid>
 
@@ -37,6 +38,18 @@ theme::ThemePackage draftCopyOf(const theme::ThemeMetadata& source) {
     theme::ThemePackage package;
     package.metadata = std::move(copy);
     return package;
+}
+
+// The pasted text with its status made "draft": an import never publishes,
+// only the publish call does. Text that is no object goes on unchanged, so
+// the repository reports what is wrong with it.
+QString asDraftPayload(const QString& jsonText) {
+    std::optional<Json> json = parseJson(jsonText.toUtf8());
+    if (!json || !json->is_object()) return jsonText;
+    auto metadata = json->find("metadata");
+    if (metadata == json->end() || !metadata->is_object()) return jsonText;
+    (*metadata)["status"] = "draft";
+    return QString::fromStdString(json->dump());
 }
 
 }  // namespace
@@ -106,7 +119,7 @@ QCoro::Task<QString> ThemeStudioService::exportPackage(QString id) {
 }
 
 QCoro::Task<theme::ThemePackage> ThemeStudioService::importPackage(QString jsonText) {
-    auto importing = repository_->importPackage(jsonText);
+    auto importing = repository_->importPackage(asDraftPayload(jsonText));
     theme::ThemePackage imported = co_await std::move(importing);
     recordVersion(imported, QStringLiteral("Imported"));
     co_return imported;

@@ -26,6 +26,20 @@ class ThemeStudioService {
 public:
     using TenantSource = std::function<QString()>;
 
+    // One recorded assignment of the current tenant, as created.
+    struct Assignment {
+        QString id;
+        QString scopeChain;
+        QString targetType;
+        QString targetId;
+        QString targetName;
+        QString themeId;
+        QString themeName;
+        int priority = 0;
+        QDateTime createdAt;
+        QString createdBy;
+    };
+
     explicit ThemeStudioService(std::shared_ptr<theme::ThemeRepository> repository, TenantSource tenant = {});
 
     QCoro::Task<ThemeLibraryResult> loadLibrary(ThemeFilter filter, ThemeSort sort);
@@ -52,19 +66,10 @@ public:
 
     const std::shared_ptr<theme::ThemeRepository>& repository() const { return repository_; }
 
+    // The current tenant's assignments in creation order.
+    const std::vector<Assignment>& assignments() { return memory().assignments; }
+
 private:
-    struct Assignment {
-        QString id;
-        QString scopeChain;
-        QString targetType;
-        QString targetId;
-        QString targetName;
-        QString themeId;
-        QString themeName;
-        int priority = 0;
-        QDateTime createdAt;
-        QString createdBy;
-    };
     struct TenantMemory {
         std::vector<Assignment> assignments;
         QHash<QString, std::vector<ThemeVersionViewModel>> histories;

@@ -120,6 +120,7 @@ public:
     QCoro::Task<theme::ThemePackage> importPackage(QString jsonText) override {
         check(QStringLiteral("importPackage"));
         auto package = theme::ThemePackage::fromJson(Json::parse(jsonText.toStdString()));
+        std::erase_if(packages, [&package](const auto& p) { return p.metadata.id == package.metadata.id; });
         packages.push_back(package);
         co_return package;
     }
