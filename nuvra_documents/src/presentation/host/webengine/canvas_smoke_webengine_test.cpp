@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvra::documents {
 namespace {
@@ -84,6 +87,17 @@ Json lastTextRun(const Json& elements) {
     return last;
 }
 
+// Saves a screenshot once the page has settled its pages, and checks it is not blank.
+void saveCanvasPicture(DocumentStudioHostView& view, const QString& name) {
+    waitUntil([] { return false; }, 1s);
+    const QImage picture = testing::saveScreenshot(&view, QStringLiteral("document_studio"), name);
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 7) {
+        for (int x = 0; x < picture.width(); x += 7) colours.insert(picture.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 16) << "the picture of the canvas is blank: " << name.toStdString();
+}
+
 int countEvents(const std::vector<DocumentStudioBridgeEvent>& events, const char* name) {
     int count = 0;
     for (const auto& event : events) count += event.event == QLatin1String(name) ? 1 : 0;
@@ -96,7 +110,10 @@ int countEvents(const std::vector<DocumentStudioBridgeEvent>& events, const char
 struct RealCanvasSession {
     RealCanvasSession(const QString& locale, bool canEdit) : controller(canEdit) {
         QObject::connect(&controller.bridge(), &DocumentStudioBridge::eventReceived,
-                         [this](const DocumentStudioBridgeEvent& event) { events.push_back(event); });
+                         [this](const DocumentStudioBridgeEvent& event) {
+                             events.push_back(event);
+                             pendingAtEvent.push_back(controller.bridge().pendingRequests());
+                         });
         QObject::connect(&controller, &DocumentStudioController::shortcut,
                          [this](const QString& action) { shortcuts << action; });
         DocumentStudioHostOptions options;
@@ -144,8 +161,18 @@ struct RealCanvasSession {
         return snapshot ? snapshot->at("editor").at("value").at("main") : Json::array();
     }
 
+    // The first event of that name from index `from` on.
+    std::optional<std::size_t> eventSince(const char* name, std::size_t from) const {
+        for (std::size_t index = from; index < events.size(); ++index) {
+            if (events[index].event == QLatin1String(name)) return index;
+        }
+        return std::nullopt;
+    }
+
     DocumentStudioController controller;
     std::vector<DocumentStudioBridgeEvent> events;
+    // How many requests still awaited their reply when each event arrived.
+    std::vector<int> pendingAtEvent;
     QStringList shortcuts;
     std::shared_ptr<RecordingPrintService> printer = std::make_shared<RecordingPrintService>();
     std::unique_ptr<DocumentStudioHostView> view;
@@ -232,15 +259,7 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
         ADD_FAILURE() << error.text().toStdString() << "\n" << snapshot->dump();
     }
 
-    // Let the page settle its pages before the picture.
-    waitUntil([] { return false; }, 1s);
-    const QImage picture =
-        testing::saveScreenshot(&view, QStringLiteral("document_studio"), QStringLiteral("canvas_smoke_") + locale);
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 7) {
-        for (int x = 0; x < picture.width(); x += 7) colours.insert(picture.pixel(x, y));
-    }
-    EXPECT_GT(colours.size(), 16) << "the picture of the canvas is blank";
+    saveCanvasPicture(view, QStringLiteral("canvas_smoke_") + locale);
 
     // Save and print keys pressed inside the page belong to the host.
     QTest::keyClick(keys, Qt::Key_S, Qt::ControlModifier);
@@ -289,7 +308,258 @@ TEST_F(RealCanvasWebEngineTest, PolicyReadOnlySessionChangesNothing) {
     EXPECT_FALSE(session.controller.state().isDirty);
 }
 
+// One report object the binding layer would insert, with the binding it sends.
+struct InsertedObject {
+    const char* kind;
+    const char* objectId;
+    const char* label;
+    Json fieldMappings;
+    Json displayConfig;
+    Json bindingSpec;
+};
+
+constexpr const char* kSavedQuery = "3f2b8c1e-4d5a-4b6c-8d7e-9f0a1b2c3d4e";
+constexpr const char* kCardId = "5d0c7a3e-2b1f-4c6d-9e8a-1f2b3c4d5e6f";
+constexpr const char* kTableId = "8a4b2c1d-3e5f-4a6b-8c7d-9e0f1a2b3c4d";
+constexpr const char* kChartId = "c3d4e5f6-a7b8-4c9d-8e0f-1a2b3c4d5e6f";
+
+Json mapping(const char* field, const char* role) { return Json{{"sourceField", field}, {"targetRole", role}}; }
+
+// A KPI card, a table and a bar chart over the same query.
+std::vector<InsertedObject> reportObjects() {
+    return {
+        {"SCALAR", kCardId, "Total sales", Json::array({mapping("total", "value")}), Json{{"presentation", "CARD"}},
+         Json{{"specVersion", "1.0"}, {"objectId", kCardId}, {"formatter", "INTEGER"}}},
+        {"TABLE", kTableId, "Sales by branch", Json::array({mapping("branch", "column"), mapping("total", "column")}),
+         Json{{"presentation", "TABLE"}}, Json{{"specVersion", "1.0"}, {"objectId", kTableId}}},
+        {"CHART", kChartId, "Sales chart", Json::array({mapping("branch", "category"), mapping("total", "measure")}),
+         Json{{"presentation", "CHART"}}, Json{{"specVersion", "1.0"}, {"objectId", kChartId}, {"chartType", "BAR"}}},
+    };
+}
+
+// The canvas's own texts the test expects on the page, by page language.
+struct CanvasTexts {
+    const char* sampleValue;
+    const char* permissionDenied;
+};
+
+CanvasTexts canvasTexts(const QString& locale) {
+    if (locale == QLatin1String("ar")) return {"نموذج", "لا يُسمح لك بعرض هذه البيانات."};
+    return {"Sample", "You are not allowed to see this data."};
+}
+
+std::vector<std::string> bindingIds(const Json& bindings) {
+    std::vector<std::string> ids;
+    for (const Json& binding : bindings) ids.push_back(binding.value("id", ""));
+    return ids;
+}
+
+// A text as a script literal.
+QString scriptText(const QString& text) { return QString::fromStdString(Json(text.toStdString()).dump()); }
+
+// What the page shows for one report object, read with a selector inside it.
+QString objectText(QWebEnginePage* page, const char* objectId, const char* selector) {
+    return evaluate(page, QStringLiteral("(function () { const found = document.querySelector('[data-object-id=\"%1\"] %2');"
+                                         " return found ? found.textContent : '<none>'; })()")
+                              .arg(QLatin1String(objectId), QLatin1String(selector)));
+}
+
+int pageCount(QWebEnginePage* page, const char* selector) {
+    return evaluate(page, QStringLiteral("document.querySelectorAll('%1').length").arg(QLatin1String(selector))).toInt();
+}
+
+class CanvasReportObjectsWebEngineTest : public RealCanvasWebEngineTest, public ::testing::WithParamInterface<const char*> {};
+
+// Report objects, their preview, a chart picture and the Word and HTML
+// exchange, through the real bundle, bridge and controller.
+TEST_P(CanvasReportObjectsWebEngineTest, ReportObjectsPreviewAndExchangeThroughTheHost) {
+    const QString locale = QString::fromLatin1(GetParam());
+    const CanvasTexts texts = canvasTexts(locale);
+    RealCanvasSession session(locale, true);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    DocumentStudioController& controller = session.controller;
+    DocumentStudioBridge& bridge = controller.bridge();
+    QWebEnginePage* page = session.page();
+    const auto& events = session.events;
+    const auto diagnostics = [&] { return session.diagnostics(); };
+    ASSERT_TRUE(runTask(controller.loadDefinition(withArabicAndEnglishText(fixtureDocument("one bound scalar"))), 20s))
+        << diagnostics();
+
+    // The caret to the end of the body, after the bound value.
+    session.focusMainZone();
+    ASSERT_TRUE(waitUntil([&] { return controller.selection().headingLevel == QStringLiteral("first"); }, 10s));
+    QTest::keyClick(session.keys(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return !controller.selection().headingLevel.has_value(); }, 10s));
+
+    // Each insert is verified, and its report of the objects comes after the reply.
+    std::vector<std::string> expectedIds{"rb-1"};
+    for (const InsertedObject& object : reportObjects()) {
+        const std::size_t before = events.size();
+        const DocumentStudioBridgeResponse reply =
+            runTask(bridge.insertReportObject(QString::fromLatin1(object.kind), QString::fromLatin1(kSavedQuery),
+                                              object.fieldMappings, QString::fromUtf8(object.label),
+                                              QString::fromLatin1(object.objectId), object.bindingSpec, object.displayConfig),
+                    20s);
+        ASSERT_TRUE(reply.success) << reply.error.value_or(QString()).toStdString();
+        const Json verified = reply.result.value_or(Json()).value("verified", Json());
+        EXPECT_EQ(verified.value("verified", false), true) << reply.result.value_or(Json()).dump();
+        EXPECT_EQ(verified.value("objectId", ""), object.objectId);
+        EXPECT_EQ(verified.value("kind", ""), object.kind);
+
+        std::optional<std::size_t> changed;
+        ASSERT_TRUE(waitUntil([&] { return (changed = session.eventSince("reportObjectsChanged", before)).has_value(); }, 10s))
+            << "no reportObjectsChanged after inserting " << object.objectId;
+        EXPECT_EQ(session.pendingAtEvent[*changed], 0) << "the report came before the insert's reply";
+        const Json& payload = events[*changed].payload;
+        expectedIds.push_back(object.objectId);
+        EXPECT_EQ(bindingIds(payload.at("bindings")), expectedIds);
+        EXPECT_EQ(payload.at("deletedControlIds"), Json::array());
+        EXPECT_EQ(payload.at("clonedObjectIds"), Json::object());
+        const Json& binding = payload.at("bindings").back();
+        EXPECT_EQ(binding.value("canvasControlId", ""), object.objectId);
+        EXPECT_EQ(binding.value("savedQueryRef", ""), kSavedQuery);
+        EXPECT_EQ(binding.value("cardinality", ""), std::string(object.kind) == "SCALAR" ? "ONE" : "MANY");
+        EXPECT_EQ(binding.at("fieldMappings"), object.fieldMappings);
+        EXPECT_EQ(binding.at("bindingSpec"), object.bindingSpec);
+    }
+
+    // The document with its four objects passes the host's validator.
+    const std::optional<Json> designed = runTask(controller.requestSnapshot(), 20s);
+    ASSERT_TRUE(designed.has_value()) << diagnostics();
+    try {
+        const DocumentStudioCanonicalDocument validated = DocumentStudioSchemaValidator::validateJson(*designed);
+        std::vector<std::string> validatedIds;
+        for (const auto& binding : validated.bindings()) validatedIds.push_back(binding.id().toStdString());
+        EXPECT_EQ(validatedIds, expectedIds);
+    } catch (const DocumentStudioValidationException& error) {
+        ADD_FAILURE() << error.text().toStdString() << "\n" << designed->dump();
+    }
+
+    // The design view: a sample in the card, the mapped fields as columns, a chart picture, a menu on each.
+    ASSERT_TRUE(waitUntil([&] { return pageCount(page, ".nv-report-object") == 4; }, 10s));
+    EXPECT_EQ(objectText(page, kCardId, ".nv-report-value"), QString::fromUtf8(texts.sampleValue));
+    EXPECT_EQ(objectText(page, kTableId, "th"), QStringLiteral("branch"));
+    EXPECT_EQ(pageCount(page, "img.nv-report-chart"), 1);
+    EXPECT_EQ(pageCount(page, ".nv-report-menu-button"), 4);
+    saveCanvasPicture(*session.view, QStringLiteral("canvas_objects_") + locale);
+
+    // A chart picture: an SVG data URL the page can draw at its size.
+    const InsertedObject chart = reportObjects().back();
+    const DocumentStudioBridgeResponse described = runTask(
+        bridge.describeChart(QString::fromLatin1(kSavedQuery), chart.fieldMappings, chart.bindingSpec, chart.displayConfig), 20s);
+    ASSERT_TRUE(described.success) << described.error.value_or(QString()).toStdString();
+    const Json picture = described.result.value_or(Json());
+    const QString src = QString::fromStdString(picture.value("src", ""));
+    ASSERT_TRUE(src.startsWith(QLatin1String("data:image/svg+xml"))) << src.left(80).toStdString();
+    const QString svg = QUrl::fromPercentEncoding(src.section(QLatin1Char(','), 1).toUtf8());
+    EXPECT_TRUE(svg.contains(QLatin1String("<svg")) && svg.contains(QLatin1String("</svg>"))) << svg.left(200).toStdString();
+    const int width = picture.value("width", 0);
+    const int height = picture.value("height", 0);
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    evaluate(page,
+             QStringLiteral("(function () { const image = new Image();"
+                            " image.onload = () => { window.__nuvraChartSize = image.naturalWidth + 'x' + image.naturalHeight; };"
+                            " image.onerror = () => { window.__nuvraChartSize = 'broken'; };"
+                            " image.src = %1; return 'loading'; })()")
+                 .arg(scriptText(src)));
+    const QString drawnSize = QStringLiteral("%1x%2").arg(width).arg(height);
+    EXPECT_TRUE(waitUntil([&] { return evaluate(page, QStringLiteral("String(window.__nuvraChartSize)")) == drawnSize; }, 10s))
+        << evaluate(page, QStringLiteral("String(window.__nuvraChartSize)")).toStdString();
+
+    // The preview shows a value, a failure in the page's language and the chart's series; the document stays as it was.
+    const Json resolvedValues = {
+        {"rb-1", 42},
+        {kCardId, "12500"},
+        {kTableId, {{"__nuvraPreviewError", true}, {"localizationKey", "document_preview_permission_denied"}}},
+        {kChartId, Json::array({Json{{"branch", "North"}, {"total", 120}}, Json{{"branch", "South"}, {"total", 80}}})},
+    };
+    const DocumentStudioBridgeResponse previewed = runTask(bridge.previewReportBindings(resolvedValues), 20s);
+    ASSERT_TRUE(previewed.success) << previewed.error.value_or(QString()).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return pageCount(page, ".nv-report-preview") == 4; }, 10s));
+    EXPECT_EQ(objectText(page, kCardId, ".nv-report-value"), QStringLiteral("12500"));
+    EXPECT_EQ(objectText(page, kTableId, ".nv-report-value"), QString::fromUtf8(texts.permissionDenied));
+    EXPECT_EQ(pageCount(page, QStringLiteral("[data-object-id=\"%1\"].nv-report-error").arg(kTableId).toLatin1().constData()), 1);
+    EXPECT_EQ(evaluate(page, QStringLiteral("String(document.querySelector('img.nv-report-chart').src.includes('North'))")),
+              QStringLiteral("true"));
+    EXPECT_EQ(pageCount(page, ".nv-report-menu-button"), 0);
+    EXPECT_EQ(runTask(controller.requestSnapshot(), 20s), designed);
+    saveCanvasPicture(*session.view, QStringLiteral("canvas_preview_") + locale);
+
+    const DocumentStudioBridgeResponse exited = runTask(bridge.exitPreviewMode(), 20s);
+    ASSERT_TRUE(exited.success) << exited.error.value_or(QString()).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return pageCount(page, ".nv-report-preview") == 0; }, 10s));
+    EXPECT_EQ(objectText(page, kCardId, ".nv-report-value"), QString::fromUtf8(texts.sampleValue));
+    EXPECT_EQ(pageCount(page, ".nv-report-error"), 0);
+    EXPECT_EQ(pageCount(page, ".nv-report-menu-button"), 4);
+
+    // The Word export is standard Base64 of a zip holding the Word document.
+    const DocumentStudioBridgeResponse exported = runTask(bridge.exportDocx(), 20s);
+    ASSERT_TRUE(exported.success) << exported.error.value_or(QString()).toStdString();
+    const std::string base64 = exported.result.value_or(Json()).value("contentBase64", "");
+    const QByteArray::FromBase64Result docx =
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64), QByteArray::AbortOnBase64DecodingErrors);
+    ASSERT_TRUE(docx.decodingStatus == QByteArray::Base64DecodingStatus::Ok) << base64.substr(0, 80);
+    EXPECT_TRUE(docx.decoded.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(docx.decoded.contains("word/document.xml"));
+
+    // An imported page's script and handlers are dropped and never run, even when its text is clicked.
+    const std::size_t beforeImport = events.size();
+    const DocumentStudioBridgeResponse imported = runTask(
+        bridge.importDocumentHtml(QStringLiteral("<h1>Imported heading</h1>"
+                                                 "<p onclick=\"window.__nuvraImportRan = 'onclick'\">Click the imported line</p>"
+                                                 "<script>window.__nuvraImportRan = 'script'</script>"
+                                                 "<img src=\"missing.png\" onerror=\"window.__nuvraImportRan = 'onerror'\">"),
+                                  false),
+        20s);
+    ASSERT_TRUE(imported.success) << imported.error.value_or(QString()).toStdString();
+    const Json dropped = imported.result.value_or(Json()).value("dropped", Json());
+    // The script element and the two handlers; the outside picture.
+    EXPECT_EQ(dropped.value("script", 0), 3) << dropped.dump();
+    EXPECT_EQ(dropped.value("externalImage", 0), 1) << dropped.dump();
+    const QString mainZone = QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror')");
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return evaluate(page, mainZone + QStringLiteral(".textContent")).contains(QLatin1String("Click the imported line"));
+        },
+        10s));
+    const QString zoneHtml = evaluate(page, mainZone + QStringLiteral(".innerHTML"));
+    EXPECT_FALSE(zoneHtml.contains(QLatin1String("onclick"))) << zoneHtml.toStdString();
+    EXPECT_FALSE(zoneHtml.contains(QLatin1String("<script"))) << zoneHtml.toStdString();
+    EXPECT_FALSE(zoneHtml.contains(QLatin1String("missing.png"))) << zoneHtml.toStdString();
+    const QString line =
+        QStringLiteral("[...%1.querySelectorAll('p')].find((p) => p.textContent === 'Click the imported line')").arg(mainZone);
+    const QStringList box =
+        evaluate(page, QStringLiteral("(function () { const r = %1.getBoundingClientRect();"
+                                      " return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)].join(','); })()")
+                           .arg(line))
+            .split(QLatin1Char(','));
+    ASSERT_EQ(box.size(), 2);
+    QTest::mouseClick(session.keys(), Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
+    evaluate(page, line + QStringLiteral(".click(); 'clicked'"));
+    waitUntil([] { return false; }, 500ms);
+    // The test's scripts run beside the page's own, so a flag set by the page would be seen here.
+    EXPECT_EQ(evaluate(page, QStringLiteral("typeof window.nuvraStudioHost.postMessage")), QStringLiteral("function"));
+    EXPECT_EQ(evaluate(page, QStringLiteral("typeof window.__nuvraImportRan")), QStringLiteral("undefined"))
+        << evaluate(page, QStringLiteral("String(window.__nuvraImportRan)")).toStdString();
+
+    // The body was replaced: its objects are reported gone, and the snapshot holds the imported text only.
+    std::optional<std::size_t> afterImport;
+    ASSERT_TRUE(
+        waitUntil([&] { return (afterImport = session.eventSince("reportObjectsChanged", beforeImport)).has_value(); }, 10s));
+    std::vector<std::string> gone;
+    for (const Json& id : events[*afterImport].payload.at("deletedControlIds")) gone.push_back(id.get<std::string>());
+    std::sort(gone.begin(), gone.end());
+    std::vector<std::string> sortedIds = expectedIds;
+    std::sort(sortedIds.begin(), sortedIds.end());
+    EXPECT_EQ(gone, sortedIds);
+    const Json importedMain = session.mainZone();
+    EXPECT_NE(zoneText(importedMain).find("Imported heading"), std::string::npos);
+    EXPECT_EQ(importedMain.dump().find("__nuvraImportRan"), std::string::npos) << importedMain.dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CanvasSmokeWebEngineTest, ::testing::Values("ar", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, CanvasReportObjectsWebEngineTest, ::testing::Values("ar", "en"));
 
 }  // namespace
 }  // namespace nuvra::documents
