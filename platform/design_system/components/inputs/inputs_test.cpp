@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace nuvra::design {
 namespace {
 
@@ -95,6 +97,33 @@ TEST(Dropdown, CaptionLineAndChoice) {
     NuvraDropdown<QString> disabled({.label = QString("Kind"), .options = options}, text);
     EXPECT_FALSE(disabled.comboBox()->isEnabled());
     EXPECT_FALSE(disabled.captionLabel()->isHidden());
+}
+
+// Read by the handler below after it has replaced the dropdown's params: not
+// through its own captures, which may be gone by then.
+std::weak_ptr<int> handlerState;
+bool handlerStateAlive = false;
+
+TEST(Dropdown, AHandlerThatSetsNewParamsKeepsRunningOnItsOwnCopy) {
+    const std::vector<NuvraDropdownOption<int>> options{{1, "One"}, {2, "Two"}};
+    auto state = std::make_shared<int>(0);
+    handlerState = state;
+    NuvraDropdown<int>* dropdown = nullptr;
+    NuvraDropdown<int> shown({.options = options,
+                              .onChanged =
+                                  [state, &dropdown, options](const int& value) {
+                                      *state = value;
+                                      // The owner redraws from inside the handler, as pages do.
+                                      dropdown->setParams({.value = value, .options = options, .onChanged = [](const int&) {}});
+                                      handlerStateAlive = !handlerState.expired();
+                                  }},
+                             intText);
+    dropdown = &shown;
+    state.reset();
+    emit shown.comboBox()->activated(1);
+    EXPECT_TRUE(handlerStateAlive) << "the running handler's captures stay alive until it returns";
+    EXPECT_TRUE(handlerState.expired()) << "and go with it afterwards";
+    EXPECT_EQ(shown.comboBox()->currentText(), QStringLiteral("Two"));
 }
 
 TEST(Dropdown, FilterTexts) {

@@ -103,7 +103,11 @@ public:
     NuvraDropdown(Params params, std::function<QString(const T&)> textOf, QWidget* parent = nullptr)
         : DropdownView(parent), textOf_(std::move(textOf)) {
         QObject::connect(this, &DropdownView::indexChosen, this, [this](int index) {
-            if (index >= 0 && index < int(shown_.size()) && params_.onChanged) params_.onChanged(shown_[index].value);
+            if (index < 0 || index >= int(shown_.size()) || !params_.onChanged) return;
+            // The handler may set new params, which frees the handler and the shown options.
+            const auto onChanged = params_.onChanged;
+            const T value = shown_[std::size_t(index)].value;
+            onChanged(value);
         });
         setParams(std::move(params));
     }
