@@ -8,8 +8,7 @@ namespace nuvra::reporting {
 
 namespace {
 
-const QString kResource =
-    QStringLiteral(":/platform/reporting/document_studio/localization/document_studio_texts.json");
+const QString kResource = QStringLiteral(":/platform/reporting/document_studio/localization/document_studio_texts.json");
 
 }  // namespace
 

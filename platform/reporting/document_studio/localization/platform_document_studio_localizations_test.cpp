@@ -17,9 +17,16 @@ TEST(PlatformDocumentStudioLocalizations, TheLanguageCodePicksTheMapExactly) {
         const char* sideTitle;
     };
     const std::vector<Case> cases{
-        {"ar", "التقارير"}, {"ku", "ڕاپۆرتەکان"}, {"tr", "Raporlar"}, {"en", "Reports"},
+        {"ar", "التقارير"},
+        {"ku", "ڕاپۆرتەکان"},
+        {"tr", "Raporlar"},
+        {"en", "Reports"},
         // Only the exact codes pick a map; everything else reads English.
-        {"fr", "Reports"}, {"", "Reports"}, {"AR", "Reports"}, {"ar_IQ", "Reports"}, {"ckb", "Reports"},
+        {"fr", "Reports"},
+        {"", "Reports"},
+        {"AR", "Reports"},
+        {"ar_IQ", "Reports"},
+        {"ckb", "Reports"},
         {"tr ", "Reports"},
     };
     for (const Case& c : cases) {
