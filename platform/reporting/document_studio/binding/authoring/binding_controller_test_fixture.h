@@ -40,9 +40,9 @@ inline Json catalogueReply() {
                               savedQuery("q8", "laboratory.construction", 1), savedQuery("q8", "laboratory.construction", 2)})}};
 }
 
-class BindingControllerTest : public ::testing::Test {
-protected:
-    BindingControllerTest() {
+// One controller with its canvas, back end and cache; a table row may build its own.
+struct BindingControllerRig {
+    BindingControllerRig() {
         catalogue_ = &backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/reporting/queries/"));
         catalogue_->reply(200, catalogueReply());
         QObject::connect(&controller, &DocumentDataBindingController::changed, &controller, [this] { ++notifications; });
@@ -55,7 +55,7 @@ protected:
     void loadContext() {
         controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
         runTask(controller.loadCatalogue());
-        ASSERT_TRUE(controller.isCatalogueLoaded());
+        EXPECT_TRUE(controller.isCatalogueLoaded());
     }
     void settle() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -89,9 +89,9 @@ protected:
     DocumentStudioAuthoringCatalogueService service{repository, cache, [this] { return userId; }};
     DocumentDataBindingController controller{bridge, service};
     int notifications = 0;
-
-private:
     nuvra::testing::Route* catalogue_ = nullptr;
 };
+
+class BindingControllerTest : public ::testing::Test, public BindingControllerRig {};
 
 }  // namespace nuvra::reporting

@@ -184,6 +184,10 @@ QCoro::Task<QList<DocumentStudioReportBinding>> DocumentDataBindingController::i
     }
     const QString code = QStringLiteral("INSERT_FIELD_GROUP");
     const QString groupId = newReportObjectId();
+    // The canvas reports each member as it lands, before the group commits;
+    // those reports confirm the members rather than duplicate them.
+    QSet<QString> listedBefore;
+    for (const DocumentStudioReportBinding& binding : bindings_) listedBefore.insert(binding.id());
     QStringList inserted;
     QList<DocumentStudioReportBinding> staged;
     for (const auto& [fieldKey, givenLabel] : request.fieldLabels) {
@@ -212,7 +216,7 @@ QCoro::Task<QList<DocumentStudioReportBinding>> DocumentDataBindingController::i
                                                   ReportObjectKind::scalar, BindingCardinality::one,
                                                   fieldMappingsOf(maps.fieldMappings), maps.displayConfig, maps.bindingSpec));
     }
-    co_await commitStagedBindings(staged, code);
+    co_await commitStagedBindings(staged, listedBefore, code);
     co_return staged;
 }
 
@@ -252,16 +256,18 @@ QCoro::Task<DocumentStudioBridgeResponse> DocumentDataBindingController::insertC
     co_return response;
 }
 
-void DocumentDataBindingController::validateCanonicalCommit(const DocumentStudioReportBinding& binding) const {
+void DocumentDataBindingController::validateCanonicalCommit(const DocumentStudioReportBinding& binding,
+                                                            const QSet<QString>* listedBefore) const {
     const Json spec = binding.bindingSpec().value_or(Json::object());
     const QString id = binding.id();
     if (id.isEmpty() || binding.canvasControlId() != id || memberTextForm(spec, "objectId") != id ||
         memberTextForm(spec, "specVersion") != u"1.0") {
         throw StateError(QStringLiteral("DOCUMENT_CANONICAL_BINDING_INVALID:") + id);
     }
-    for (const DocumentStudioReportBinding& listed : bindings_) {
-        if (listed.id() == id) throw StateError(QStringLiteral("DOCUMENT_CANONICAL_BINDING_DUPLICATE:") + id);
-    }
+    const bool listed = listedBefore ? listedBefore->contains(id)
+                                     : std::any_of(bindings_.cbegin(), bindings_.cend(),
+                                                   [&](const DocumentStudioReportBinding& b) { return b.id() == id; });
+    if (listed) throw StateError(QStringLiteral("DOCUMENT_CANONICAL_BINDING_DUPLICATE:") + id);
 }
 
 QCoro::Task<> DocumentDataBindingController::commitInsertedBinding(DocumentStudioReportBinding binding, QString code) {
@@ -280,10 +286,11 @@ QCoro::Task<> DocumentDataBindingController::commitInsertedBinding(DocumentStudi
     }
 }
 
-QCoro::Task<> DocumentDataBindingController::commitStagedBindings(QList<DocumentStudioReportBinding> staged, QString code) {
+QCoro::Task<> DocumentDataBindingController::commitStagedBindings(QList<DocumentStudioReportBinding> staged,
+                                                                  QSet<QString> listedBefore, QString code) {
     std::exception_ptr failure;
     try {
-        for (const DocumentStudioReportBinding& binding : staged) validateCanonicalCommit(binding);
+        for (const DocumentStudioReportBinding& binding : staged) validateCanonicalCommit(binding, &listedBefore);
         for (const DocumentStudioReportBinding& binding : staged) upsertCanonicalBinding(binding);
         if (!staged.isEmpty()) selectedObjectId_ = staged.back().id();
         emit changed();
