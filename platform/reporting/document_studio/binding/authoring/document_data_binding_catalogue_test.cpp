@@ -1,3 +1,4 @@
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/reporting/document_studio/binding/authoring/binding_controller_test_fixture.h"
 #include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
 
@@ -102,6 +103,23 @@ TEST_F(BindingControllerTest, SavedQueriesChangedDropsThatScopeOnly) {
     EXPECT_EQ(catalogueRequests(), 2);
     cache.clear();
     EXPECT_EQ(cache.size(), 0);
+}
+
+TEST(DocumentStudioCatalogueSessionCache, AnEndedSessionOrAnotherUserEmptiesIt) {
+    PlatformIdentityRuntime& identity = PlatformIdentityRuntime::instance();
+    DocumentStudioCatalogueSessionCache cache;
+    cache.followIdentity(identity);
+    cache.followIdentity(identity);
+    const DocumentStudioCatalogueCacheKey key{QStringLiteral("t"), QStringLiteral("f"), QStringLiteral("a"),
+                                              QStringLiteral("u-1")};
+    const std::function<void()> ends[] = {[&] { emit identity.sessionCleared(); },
+                                          [&] { emit identity.signedInUserChanged(QStringLiteral("u-2")); }};
+    for (const auto& end : ends) {
+        cache.write(key, DocumentStudioAuthoringCatalogue{});
+        ASSERT_TRUE(cache.read(key).has_value());
+        end();
+        EXPECT_FALSE(cache.read(key).has_value());
+    }
 }
 
 TEST_F(BindingControllerTest, AFailedLoadKeepsTheOldCatalogueAndAFailedReloadLeavesItUnloaded) {

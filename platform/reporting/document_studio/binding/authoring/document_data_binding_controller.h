@@ -125,6 +125,7 @@ private:
     void onSavedQueriesChanged(const QString& tenantId, const QString& facilityId);
 
     QCoro::Task<> prepareMutation();
+    QCoro::Task<DocumentStudioReportBinding> insertScalarObject(ScalarBindingInsert request, bool kpi);
     QCoro::Task<DocumentStudioReportBinding> insertSingle(Json spec, Json displayConfig, Json wireMappings, QString kind,
                                                           QString label, QString objectId, QString code, QString savedQueryRef);
     void validateInsertPreflight(const QStringList& sourceFields, const QString& savedQueryRef) const;

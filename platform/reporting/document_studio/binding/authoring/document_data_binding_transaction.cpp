@@ -145,21 +145,21 @@ QCoro::Task<> DocumentDataBindingController::updateBindingSpec(QString objectId,
 }
 
 QCoro::Task<DocumentStudioReportBinding> DocumentDataBindingController::insertScalarBinding(ScalarBindingInsert request) {
-    co_await prepareMutation();
-    const QString objectId = newReportObjectId();
-    BindingInsertMaps maps = scalarInsertMaps(objectId, request, false);
-    co_return co_await insertSingle(std::move(maps.bindingSpec), std::move(maps.displayConfig), std::move(maps.fieldMappings),
-                                    QStringLiteral("SCALAR"), request.label, objectId, QStringLiteral("INSERT_SCALAR"),
-                                    request.savedQueryRef);
+    return insertScalarObject(std::move(request), false);
 }
 
 QCoro::Task<DocumentStudioReportBinding> DocumentDataBindingController::insertKpiBinding(ScalarBindingInsert request) {
+    return insertScalarObject(std::move(request), true);
+}
+
+QCoro::Task<DocumentStudioReportBinding> DocumentDataBindingController::insertScalarObject(ScalarBindingInsert request,
+                                                                                           bool kpi) {
     co_await prepareMutation();
     const QString objectId = newReportObjectId();
-    BindingInsertMaps maps = scalarInsertMaps(objectId, request, true);
+    BindingInsertMaps maps = scalarInsertMaps(objectId, request, kpi);
     co_return co_await insertSingle(std::move(maps.bindingSpec), std::move(maps.displayConfig), std::move(maps.fieldMappings),
-                                    QStringLiteral("SCALAR"), request.label, objectId, QStringLiteral("INSERT_KPI"),
-                                    request.savedQueryRef);
+                                    QStringLiteral("SCALAR"), request.label, objectId,
+                                    kpi ? QStringLiteral("INSERT_KPI") : QStringLiteral("INSERT_SCALAR"), request.savedQueryRef);
 }
 
 QCoro::Task<DocumentStudioReportBinding> DocumentDataBindingController::insertSingle(Json spec, Json displayConfig,
