@@ -4,10 +4,14 @@
 // compact dump plus parse of the same document in the same run; goal:
 // validate_ratio at most 3. And one full selectionChange payload
 // (selection_parse_us) against parsing its text; goal: selection_ratio at most 2.
+// And the canvas's report of 200 report objects reconciled into canonical
+// bindings (reconcile_us) against parsing the report's text; goal:
+// reconcile_ratio at most 3.
 
 #include "bench/run_benchmarks.h"
 #include "nuvra_documents/src/contracts/document_studio_schema_validator.h"
 #include "nuvra_documents/src/runtime/editor_selection_state.h"
+#include "platform/reporting/document_studio/binding/authoring/document_binding_runtime_reconciler.h"
 
 #include <QCoreApplication>
 
@@ -143,6 +147,35 @@ void BM_ParseSelectionChange(benchmark::State& state) {
     state.counters["selection_ratio"] = parseNs / baselineNs;
 }
 BENCHMARK(BM_ParseSelectionChange)->Unit(benchmark::kMicrosecond);
+
+void BM_ReconcileReport(benchmark::State& state) {
+    Json bindings = Json::array();
+    for (int index = 0; index < kBindings; ++index) bindings.push_back(binding("rb-" + std::to_string(index)));
+    const Json payload{{"bindings", bindings}, {"deletedControlIds", Json::array()}, {"clonedObjectIds", Json::object()}};
+    const std::string text = payload.dump();
+    const DocumentStudioBridgeEvent event{QStringLiteral("reportObjectsChanged"), payload};
+    double reconcileNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const auto reconciled = reporting::DocumentBindingRuntimeReconciler::parse(event);
+        benchmark::DoNotOptimize(reconciled.has_value());
+        reconcileNs += nsSince(start);
+        if (!reconciled || reconciled->size() != kBindings) {
+            state.SkipWithError("the reconciler lost bindings");
+            return;
+        }
+
+        start = Clock::now();
+        const Json parsed = Json::parse(text);
+        benchmark::DoNotOptimize(parsed.size());
+        baselineNs += nsSince(start);
+    }
+    const double n = double(state.iterations());
+    state.counters["reconcile_us"] = reconcileNs / n / 1e3;
+    state.counters["baseline_us"] = baselineNs / n / 1e3;
+    state.counters["reconcile_ratio"] = reconcileNs / baselineNs;
+}
+BENCHMARK(BM_ReconcileReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

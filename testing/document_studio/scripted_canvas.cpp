@@ -70,17 +70,26 @@ void ScriptedCanvas::answerWith(const QString& action, ReplyBuilder reply, std::
 
 void ScriptedCanvas::reset(const QString& action) { scripts_.erase(action); }
 
-ScriptedCanvas::Script ScriptedCanvas::scriptFor(const QString& action) const {
-    if (const auto found = scripts_.find(action); found != scripts_.end()) return found->second;
-    Json result = Json::object();
-    if (action == QLatin1String("describeCapabilities")) result = pinnedHandshake();
-    if (action == QLatin1String("snapshot")) result = minimalDocument();
-    return Script{[this, result](const Json& request) {
-                      Json reply = replyTo(request);
-                      reply["result"] = result;
-                      return reply;
-                  },
-                  {}};
+std::vector<Json> ScriptedCanvas::defaultMessages(const QString& action, const Json& request) {
+    Json reply = replyTo(request);
+    reply["result"] = Json::object();
+    if (action == QLatin1String("describeCapabilities")) reply["result"] = pinnedHandshake();
+    if (action == QLatin1String("snapshot")) {
+        Json document = minimalDocument();
+        document["bindings"] = reportObjects_.bindings();
+        reply["result"] = knobs_.snapshotResult.value_or(document);
+    }
+    bool changed = false;
+    const Json payload = request.value("payload", Json::object());
+    if (std::optional<Json> result = reportObjects_.apply(action, payload, knobs_, changed)) reply["result"] = *result;
+    if (!changed) return {reply};
+    Json report = Json::object();
+    report["channel"] = toStdString(documents::DocumentStudioBridge::channel());
+    report["session"] = bridge_ ? toStdString(bridge_->sessionId()) : std::string();
+    report["event"] = "reportObjectsChanged";
+    report["payload"] = knobs_.malformedReport.value_or(reportObjects_.report());
+    if (knobs_.reportBeforeReply) return {report, reply};
+    return {reply, report};
 }
 
 void ScriptedCanvas::receive(const Json& request) {
@@ -88,17 +97,29 @@ void ScriptedCanvas::receive(const Json& request) {
     std::optional<Json> payload;
     if (request.contains("payload")) payload = request.at("payload");
     received_.push_back({action, payload, request});
-    const Script script = scriptFor(action);
-    if (!script.reply) return;
-    const Json reply = script.reply(request);
+    if (const auto found = scripts_.find(action); found != scripts_.end()) {
+        if (found->second.reply) deliver({found->second.reply(request)}, found->second.delay);
+        return;
+    }
+    deliver(defaultMessages(action, request), {});
+}
+
+// Each message goes out on its own turn, the way the page's messages arrive:
+// a reply first resumes its awaiting caller, then the next message comes.
+void ScriptedCanvas::deliver(std::vector<Json> messages, std::chrono::milliseconds delay) {
+    if (messages.empty()) return;
     QPointer<ScriptedCanvas> self = this;
-    const auto deliver = [self, reply] {
-        if (self) self->post(reply);
+    const auto next = [self, messages = std::move(messages)]() mutable {
+        if (!self) return;
+        const Json first = messages.front();
+        messages.erase(messages.begin());
+        self->post(first);
+        if (self) self->deliver(std::move(messages), {});
     };
-    if (script.delay.count() > 0) {
-        clock_.callAfter(script.delay, this, deliver);
+    if (delay.count() > 0) {
+        clock_.callAfter(delay, this, next);
     } else {
-        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, next, Qt::QueuedConnection);
     }
 }
 

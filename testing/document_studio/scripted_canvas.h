@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "platform/common/clock.h"
 #include "platform/common/json.h"
+#include "testing/document_studio/canvas_report_objects.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +21,9 @@ namespace nuvra::testing {
 // A canvas that answers a bridge by table, in place of the web page: it is the
 // bridge's sender, records every request, and raises events as the page would.
 // Unscripted actions succeed with {}; the handshake reports the pinned identity
-// and "snapshot" gives a small valid document.
+// and "snapshot" gives a small valid document holding the canvas's report
+// objects. The report-object actions change those objects, and each change is
+// reported with "reportObjectsChanged" after its reply (see knobs()).
 class ScriptedCanvas final : public QObject {
     Q_OBJECT
 public:
@@ -60,6 +63,12 @@ public:
     // The payloads sent with `action`, oldest first.
     std::vector<Json> payloadsOf(const QString& action) const;
 
+    // The canvas's report objects; tests may seed them.
+    CanvasReportObjects& reportObjects() { return reportObjects_; }
+    ReportObjectKnobs& knobs() { return knobs_; }
+    // Raises "reportObjectsChanged" with the current objects, as after a user's edit.
+    void reportObjectsNow() { raise(QStringLiteral("reportObjectsChanged"), reportObjects_.report()); }
+
     // The handshake of a canvas that matches every pin of this build.
     static Json pinnedHandshake();
     static Json minimalDocument();
@@ -71,12 +80,16 @@ private:
     };
 
     void receive(const Json& request);
-    Script scriptFor(const QString& action) const;
+    // The reply, and the report that follows a change, for an unscripted action.
+    std::vector<Json> defaultMessages(const QString& action, const Json& request);
+    void deliver(std::vector<Json> messages, std::chrono::milliseconds delay);
 
     QPointer<documents::DocumentStudioBridge> bridge_;
     Clock& clock_;
     std::map<QString, Script> scripts_;
     std::vector<Received> received_;
+    CanvasReportObjects reportObjects_;
+    ReportObjectKnobs knobs_;
 };
 
 }  // namespace nuvra::testing

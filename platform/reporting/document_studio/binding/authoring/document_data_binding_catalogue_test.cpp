@@ -1,0 +1,157 @@
+#include "platform/identity/platform_identity_runtime.h"
+#include "platform/reporting/document_studio/binding/authoring/binding_controller_test_fixture.h"
+#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+
+namespace nuvra::reporting {
+namespace {
+
+QStringList refsOf(const DocumentStudioAuthoringCatalogue& catalogue) {
+    QStringList refs;
+    for (const StatisticalSavedQuerySource& source : catalogue.sources) refs.append(source.savedQueryRef);
+    return refs;
+}
+
+TEST(DocumentStudioAuthoringCatalogueService, TheFamilyRule) {
+    struct Case {
+        const char* source;
+        const char* requested;
+        bool offered;
+    };
+    const std::vector<Case> cases{
+        {"laboratory.construction", "laboratory.construction", true},
+        {"laboratory", "laboratory.construction", true},
+        {"laboratory.samples", "laboratory.construction", true},
+        {"laboratory.construction.x", "laboratory.construction", true},
+        {"laboratoryx", "laboratory.construction", false},
+        {"", "laboratory.construction", false},
+        {"education.academics", "laboratory.construction", false},
+        {"anything", "", true},
+        {"laboratory.x", "laboratory", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            DocumentStudioAuthoringCatalogueService::belongsToFamily(QString::fromUtf8(c.source), QString::fromUtf8(c.requested)),
+            c.offered)
+            << c.source << " for " << c.requested;
+    }
+}
+
+TEST_F(BindingControllerTest, LoadFiltersByFamilyAndTheLaterSchemaOfARepeatedReferenceWins) {
+    runTask(controller.loadCatalogue());
+    EXPECT_EQ(notifications, 0) << "no context yet";
+    EXPECT_EQ(catalogueRequests(), 0);
+
+    loadContext();
+    EXPECT_EQ(notifications, 2);
+    EXPECT_EQ(refsOf(controller.catalogue()),
+              (QStringList{QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q8"), QStringLiteral("q8")}));
+    EXPECT_EQ(controller.catalogue().schemaOf(QStringLiteral("q8"))->version, 2);
+    EXPECT_EQ(controller.catalogue().getSource(QStringLiteral("q8"))->revision, 1);
+    EXPECT_EQ(controller.catalogue().schemaOf(QStringLiteral("q1"))->fields.size(), 4);
+    EXPECT_EQ(backend.lastRequest().header("X-Tenant-Id"), "tenant-1");
+    EXPECT_EQ(backend.lastRequest().header("X-Facility-Id"), "fac-7");
+}
+
+TEST_F(BindingControllerTest, CacheHitRefreshInvalidationUserSwitchAndContextChange) {
+    loadContext();
+    EXPECT_EQ(catalogueRequests(), 1);
+
+    // Another page of the same scope and user takes the cached catalogue.
+    DocumentDataBindingController second(bridge, service);
+    second.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    runTask(second.loadCatalogue());
+    EXPECT_TRUE(second.isCatalogueLoaded());
+    EXPECT_EQ(catalogueRequests(), 1);
+
+    runTask(second.loadCatalogue(std::nullopt, std::nullopt, std::nullopt, true));
+    EXPECT_EQ(catalogueRequests(), 2);
+
+    controller.invalidateCatalogueCache();
+    EXPECT_FALSE(controller.isCatalogueLoaded());
+    EXPECT_EQ(controller.catalogue().sources.size(), 4) << "the catalogue stays until the next load";
+    runTask(controller.ensureCatalogueLoaded());
+    EXPECT_EQ(catalogueRequests(), 3);
+    runTask(controller.ensureCatalogueLoaded());
+    EXPECT_EQ(catalogueRequests(), 3) << "loaded: nothing to do";
+
+    // Another signed-in user never sees the first user's catalogue.
+    userId = QStringLiteral("user-2");
+    DocumentDataBindingController third(bridge, service);
+    third.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    runTask(third.loadCatalogue());
+    EXPECT_EQ(catalogueRequests(), 4);
+
+    // The same context again keeps the loaded catalogue; another facility empties it.
+    controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    EXPECT_TRUE(controller.isCatalogueLoaded());
+    const int before = notifications;
+    controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-8"));
+    EXPECT_FALSE(controller.isCatalogueLoaded());
+    EXPECT_TRUE(controller.catalogue().sources.isEmpty());
+    EXPECT_EQ(notifications, before);
+}
+
+TEST_F(BindingControllerTest, SavedQueriesChangedDropsThatScopeOnly) {
+    loadContext();
+    DocumentStudioAuthoringCatalogue other;
+    cache.write({QStringLiteral("tenant-1"), QStringLiteral("fac-9"), QString(), QStringLiteral("user-1")}, other);
+    ASSERT_EQ(cache.size(), 2);
+    SavedQueriesChangedNotice::announce(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    EXPECT_EQ(cache.size(), 1);
+    EXPECT_FALSE(controller.isCatalogueLoaded());
+    runTask(controller.ensureCatalogueLoaded());
+    EXPECT_EQ(catalogueRequests(), 2);
+    cache.clear();
+    EXPECT_EQ(cache.size(), 0);
+}
+
+TEST(DocumentStudioCatalogueSessionCache, AnEndedSessionOrAnotherUserEmptiesIt) {
+    PlatformIdentityRuntime& identity = PlatformIdentityRuntime::instance();
+    DocumentStudioCatalogueSessionCache cache;
+    cache.followIdentity(identity);
+    cache.followIdentity(identity);
+    const DocumentStudioCatalogueCacheKey key{QStringLiteral("t"), QStringLiteral("f"), QStringLiteral("a"),
+                                              QStringLiteral("u-1")};
+    const std::function<void()> ends[] = {[&] { emit identity.sessionCleared(); },
+                                          [&] { emit identity.signedInUserChanged(QStringLiteral("u-2")); }};
+    for (const auto& end : ends) {
+        cache.write(key, DocumentStudioAuthoringCatalogue{});
+        ASSERT_TRUE(cache.read(key).has_value());
+        end();
+        EXPECT_FALSE(cache.read(key).has_value());
+    }
+}
+
+TEST_F(BindingControllerTest, AFailedLoadKeepsTheOldCatalogueAndAFailedReloadLeavesItUnloaded) {
+    loadContext();
+    catalogueRoute().reply(500, Json{{"code", "BOOM"}, {"message", "down"}});
+    runTask(controller.loadCatalogue(std::nullopt, std::nullopt, std::nullopt, true));
+    EXPECT_TRUE(controller.isCatalogueLoaded());
+    EXPECT_EQ(controller.catalogue().sources.size(), 4);
+    ASSERT_TRUE(controller.lastError().has_value());
+    EXPECT_FALSE(controller.isCatalogueLoading());
+
+    runTask(controller.reloadCatalogue());
+    EXPECT_FALSE(controller.isCatalogueLoaded());
+    EXPECT_TRUE(controller.lastError().has_value());
+}
+
+TEST_F(BindingControllerTest, EnsureReturnsAtOnceWhileALoadRuns) {
+    controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    catalogueRoute().hold();
+    auto loading = controller.loadCatalogue();
+    while (catalogueRoute().heldCount() == 0) QCoreApplication::processEvents();
+    EXPECT_TRUE(controller.isCatalogueLoading());
+    EXPECT_EQ(outcomeOf(controller.ensureCatalogueLoaded()), QStringLiteral("ok"));
+    EXPECT_TRUE(controller.isCatalogueLoading());
+    // A mutation meanwhile fails at once: the catalogue is not loaded yet.
+    EXPECT_EQ(outcomeOf(controller.removeBinding(QStringLiteral("x"))),
+              QStringLiteral("Bad state: DOCUMENT_QUERY_CATALOGUE_REQUIRED"));
+    EXPECT_TRUE(canvas.payloadsOf(QStringLiteral("removeReportObject")).empty());
+    catalogueRoute().release();
+    runTask(std::move(loading));
+    EXPECT_TRUE(controller.isCatalogueLoaded());
+}
+
+}  // namespace
+}  // namespace nuvra::reporting

@@ -1,0 +1,10 @@
+#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+
+namespace nuvra::reporting {
+
+SavedQueriesChangedNotice& SavedQueriesChangedNotice::instance() {
+    static SavedQueriesChangedNotice notice;
+    return notice;
+}
+
+}  // namespace nuvra::reporting

@@ -1,0 +1,111 @@
+#include "platform/reporting/document_studio/localization/document_studio_text_table.h"
+
+#include "platform/common/error_kinds.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace nuvra::reporting {
+namespace {
+
+std::multiset<QString> placeholdersOf(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z]+\\}"));
+    std::multiset<QString> found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found.insert(match.captured());
+    return found;
+}
+
+TEST(DocumentStudioTextTable, TheFourMapsHoldTheSameKeysInOrderWithTheSamePlaceholders) {
+    const Json table = DocumentStudioTextTable::packagedJson();
+    std::vector<std::string> languages;
+    for (const auto& entry : table.items()) languages.push_back(entry.key());
+    ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
+    std::vector<std::string> englishKeys;
+    for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
+    EXPECT_EQ(englishKeys.size(), 399u);
+    EXPECT_EQ(std::set<std::string>(englishKeys.begin(), englishKeys.end()).size(), englishKeys.size());
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
+        std::vector<std::string> keys;
+        for (const auto& entry : table[language].items()) {
+            keys.push_back(entry.key());
+            const QString text = QString::fromStdString(entry.value().get<std::string>());
+            EXPECT_FALSE(text.trimmed().isEmpty()) << entry.key();
+            const QString english = QString::fromStdString(table["en"].value(entry.key(), std::string()));
+            EXPECT_EQ(placeholdersOf(text), placeholdersOf(english)) << entry.key();
+        }
+        EXPECT_EQ(keys, englishKeys);
+    }
+}
+
+// Right-to-left texts are written in Arabic script: besides placeholders, Latin
+// letters appear only as upper-case codes (PDF, KPI, SUM, ISO-8601) and the
+// product names Word and SmartArt.
+TEST(DocumentStudioTextTable, RightToLeftTextsHoldNoLatinWords) {
+    const Json table = DocumentStudioTextTable::packagedJson();
+    static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z]+\\}"));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    static const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    const QStringList productNames{QStringLiteral("Word"), QStringLiteral("SmartArt")};
+    for (const char* language : {"ar", "ku"}) {
+        SCOPED_TRACE(language);
+        for (const auto& [key, value] : table[language].items()) {
+            QString text = QString::fromStdString(value.get<std::string>());
+            text.remove(placeholder);
+            if (text.contains(latinWord)) {
+                for (const QRegularExpressionMatch& word : latinWord.globalMatch(text)) {
+                    const QString w = word.captured();
+                    EXPECT_TRUE(w == w.toUpper() || productNames.contains(w)) << key << ": " << w.toStdString();
+                }
+            }
+            const bool onlyPlaceholdersAndMarks = !text.contains(QRegularExpression(QStringLiteral("[^\\s•.,:()\\-0-9]")));
+            if (!onlyPlaceholdersAndMarks && key != "iso_timezone_hint") {
+                EXPECT_TRUE(text.contains(arabicLetter)) << key;
+            }
+        }
+    }
+}
+
+TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
+    const DocumentStudioTextTable& table = DocumentStudioTextTable::instance();
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {"en", "object_repair_required", "This document needs repair before this operation can continue."},
+        {"en", "object_query_changed", "The linked query changed. Review and repair this binding before continuing."},
+        {"en", "object_mode_blocked", "This operation is not available in the current document mode."},
+        {"en", "object_canvas_failed", "The editor could not apply this report object. Try again or repair the document."},
+        {"ar", "object_mode_blocked", "هذه العملية غير متاحة في وضع المستند الحالي."},
+        {"ku", "chart_legend_right", "ڕاست"},
+        {"tr", "parameters_title", "Sorgu parametreleri"},
+        {"en", "save_name_label", "Document name"},
+        {"en", "import_report_item_sections",
+         "Sections with a different page size or orientation (the first section's page is used throughout)"},
+        {"en", "issue_err_SELF_APPROVAL", "You cannot be the only approver of your own document."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const DocumentStudioTextTable::Texts* texts = table.language(QString::fromUtf8(c.language));
+        ASSERT_NE(texts, nullptr);
+        EXPECT_EQ(texts->value(QString::fromUtf8(c.key)), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(DocumentStudioTextTable, MalformedTablesAreRefused) {
+    for (const Json& broken : {Json::array(), Json{{"en", Json::array()}}, Json{{"en", Json{{"k", 1}}}}}) {
+        EXPECT_THROW(DocumentStudioTextTable::fromJson(broken), FormatError) << broken.dump();
+    }
+    const DocumentStudioTextTable table = DocumentStudioTextTable::fromJson(Json{{"en", Json{{"k", "v"}}}});
+    EXPECT_EQ(table.language(QStringLiteral("fr")), nullptr);
+    ASSERT_NE(table.language(QStringLiteral("en")), nullptr);
+    EXPECT_EQ(table.language(QStringLiteral("en"))->value(QStringLiteral("k")), QStringLiteral("v"));
+}
+
+}  // namespace
+}  // namespace nuvra::reporting
