@@ -60,6 +60,62 @@ TEST(DocumentStudioLocalizations, AKeyMissingInALanguageFallsBackToEnglish) {
     }
 }
 
+TEST(DocumentStudioLocalizations, TheGivenEnglishAndArabicTextsStandAsWritten) {
+    struct Given {
+        const char* key;
+        const char* english;
+        const char* arabic;
+    };
+    const std::vector<Given> given{
+        {"tab_home", "Home", "الصفحة الرئيسية"},
+        {"tab_insert", "Insert", "إدراج"},
+        {"tab_data", "Reports", "التقارير"},
+        {"tab_layout", "Layout", "تخطيط الصفحة"},
+        {"tab_review", "Review", "مراجعة"},
+        {"tab_view", "View", "عرض"},
+        {"tab_table_tools", "Table Tools", "أدوات الجدول"},
+        {"tab_image_tools", "Image Tools", "أدوات الصورة"},
+        {"tab_chart_tools", "Chart Tools", "أدوات المخطط"},
+        {"state_web_only_title", "Document Studio Web Capability", "استديو المستندات متاح عبر الويب"},
+        {"state_web_only_description", "Document Studio requires a modern web browser to render the Word-style editor.",
+         "يتطلب استديو المستندات متصفح ويب حديثاً لعرض محرر المستندات."},
+        {"grp_symbols", "Symbols & Math", "الرموز والمعادلات"},
+        {"grp_data_insert", "Insert Data Object", "إدراج كائن بيانات"},
+        {"grp_comments_tracking", "Collaboration", "التعاون والمتابعة"},
+        {"grp_import_export", "Import & Export", "استيراد وتصدير"},
+        {"act_align_center", "Center", "توسيط"},
+        {"act_align_justify", "Justify", "ضبط"},
+        {"act_sort", "Normal paragraph", "فقرة عادية"},
+        {"act_formatting_marks", "Ruler", "المسطرة"},
+        {"act_image", "Picture", "صورة"},
+        {"act_insert_scalar", "Single Field", "حقل مفرد"},
+        {"act_manage_bindings", "Manage Object", "إدارة الكائن"},
+        {"act_edit_selected_object", "Edit Selected Object", "تعديل الكائن المحدد"},
+        {"act_validate_bindings", "Verify Links", "التحقق من الروابط"},
+        {"act_generate_document", "Run Report (PDF)", "تشغيل التقرير (PDF)"},
+        {"act_export_menu", "Save As", "حفظ باسم"},
+        {"act_export_pdf", "PDF from Page", "حفظ PDF من الصفحة"},
+        {"act_print_preview", "Print preview", "معاينة الطباعة"},
+        {"act_save_copy", "Save a copy", "حفظ نسخة"},
+        {"act_issue", "Official issue...", "الإصدار الرسمي..."},
+        {"act_zoom_100", "100%", "100%"},
+        {"act_table_header_row", "Repeat header row", "تكرار صف العنوان"},
+        {"fld_control_options", "Options (comma separated)", "الخيارات مفصولة بفواصل"},
+        {"var_official_number", "Official number (issued)", "الرقم الرسمي (عند الإصدار)"},
+        {"var_verification_qr", "Verification QR (issued)", "QR التحقق (عند الإصدار)"},
+        {"sb_of", "of", "من"},
+        {"sb_loading", "Loading…", "جارٍ التحميل…"},
+        {"sb_zoom_reset", "Reset zoom to 100%", "إعادة الزوم إلى 100%"},
+    };
+    const DocumentStudioLocalizations english(QStringLiteral("en"));
+    const DocumentStudioLocalizations arabic(QStringLiteral("ar"));
+    for (const Given& row : given) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(english.text(QString::fromUtf8(row.key)), QString::fromUtf8(row.english));
+        EXPECT_EQ(arabic.text(QString::fromUtf8(row.key)), QString::fromUtf8(row.arabic));
+    }
+}
+
 // Every language holds the same keys in the same order, no text is empty,
 // and the right-to-left languages are written in Arabic script.
 TEST(RibbonTextTable, TheFourLanguagesMatchKeyForKey) {
