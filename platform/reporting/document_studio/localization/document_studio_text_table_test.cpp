@@ -42,14 +42,16 @@ TEST(DocumentStudioTextTable, TheFourMapsHoldTheSameKeysInOrderWithTheSamePlaceh
 }
 
 // Right-to-left texts are written in Arabic script: besides placeholders, Latin
-// letters appear only as upper-case codes (PDF, KPI, SUM, ISO-8601) and the
-// product names Word and SmartArt.
+// letters appear only as upper-case codes (PDF, KPI, SUM, ISO-8601), the
+// product names Word and SmartArt, and the English glosses two given Arabic
+// texts carry ("(Limit)", "(Dataset Alias)").
 TEST(DocumentStudioTextTable, RightToLeftTextsHoldNoLatinWords) {
     const Json table = DocumentStudioTextTable::packagedJson();
     static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z]+\\}"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
-    const QStringList productNames{QStringLiteral("Word"), QStringLiteral("SmartArt")};
+    const QStringList productNames{QStringLiteral("Word"), QStringLiteral("SmartArt"), QStringLiteral("Limit"),
+                                   QStringLiteral("Dataset"), QStringLiteral("Alias")};
     for (const char* language : {"ar", "ku"}) {
         SCOPED_TRACE(language);
         for (const auto& [key, value] : table[language].items()) {
@@ -78,6 +80,8 @@ TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
     };
     const std::vector<Case> cases{
         {"en", "object_repair_required", "This document needs repair before this operation can continue."},
+        {"ar", "row_limit", "الحد الأقصى لعدد الصفوف (Limit)"},
+        {"ar", "source_alias_required", "يجب تحديد مصدر البيانات (Dataset Alias)."},
         {"en", "object_query_changed", "The linked query changed. Review and repair this binding before continuing."},
         {"en", "object_mode_blocked", "This operation is not available in the current document mode."},
         {"en", "object_canvas_failed", "The editor could not apply this report object. Try again or repair the document."},
