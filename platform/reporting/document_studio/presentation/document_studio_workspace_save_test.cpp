@@ -35,8 +35,9 @@ class StudioWorkspaceSaveTest : public ::testing::Test {};
 // revision and hash are threaded through and a failure keeps them.
 TEST_F(StudioWorkspaceSaveTest, CreateUpdateCopyAndConflict) {
     WorkspaceRig t(true, std::nullopt);
-    t.backend.on("POST", kCollection).replySequence({nuvra::testing::ScriptedResponse::json(201, assetReply("r5", 1, "h1")),
-                                                     nuvra::testing::ScriptedResponse::json(201, assetReply("r6", 1, "h6"))});
+    t.backend.on("POST", kCollection)
+        .replySequence({nuvra::testing::ScriptedResponse::json(201, assetReply("r5", 1, "h1")),
+                        nuvra::testing::ScriptedResponse::json(201, assetReply("r6", 1, "h6"))});
     t.backend.on("PATCH", assetPath("r5")).reply(200, Json{{"data", {{"revision", 2}, {"definitionHash", "h2"}}}});
     t.backend.on("PATCH", assetPath("r6")).reply(409, Json{{"code", "REPORT_CHANGED"}, {"message", "changed"}});
 
@@ -91,8 +92,11 @@ TEST_F(StudioWorkspaceSaveTest, LoadTable) {
     };
     const std::vector<Row> rows{
         {"loaded", ScriptedCanvas::minimalDocument(), {}, true, {"load"}},
-        {"canvas refuses", ScriptedCanvas::minimalDocument(), [](auto& t) { t.canvas.refuse(QStringLiteral("load"), "NO"); },
-         false, {"load"}},
+        {"canvas refuses",
+         ScriptedCanvas::minimalDocument(),
+         [](auto& t) { t.canvas.refuse(QStringLiteral("load"), "NO"); },
+         false,
+         {"load"}},
         {"invalid definition", Json{{"schemaId", "other"}}, {}, false, {}},
     };
     for (const Row& row : rows) {
@@ -127,8 +131,7 @@ TEST_F(StudioWorkspaceSaveTest, RefusedSavesSendNothing) {
              (void)t.workspace->enterPreview(t.step(true));
          },
          "Bad state: DOCUMENT_SAVE_UNAVAILABLE"},
-        {"repair", [](auto& t) { t.breakBindings(); },
-         "Bad state: DOCUMENT_REPAIR_REQUIRED_AFTER_INSERT_SCALAR"},
+        {"repair", [](auto& t) { t.breakBindings(); }, "Bad state: DOCUMENT_REPAIR_REQUIRED_AFTER_INSERT_SCALAR"},
         {"no snapshot", [](auto& t) { t.canvas.refuse(QStringLiteral("snapshot"), "NO"); },
          "Bad state: DOCUMENT_SNAPSHOT_INVALID"},
     };

@@ -18,18 +18,18 @@ void apply(std::optional<T>& field, const WorkspaceReplacement<T>& value) {
 
 QString toString(DocumentStudioWorkspaceView view) {
     switch (view) {
-        case DocumentStudioWorkspaceView::editor: return QStringLiteral("DocumentStudioWorkspaceView.editor");
-        case DocumentStudioWorkspaceView::queryManagement: return QStringLiteral("DocumentStudioWorkspaceView.queryManagement");
-        case DocumentStudioWorkspaceView::queryBuilder: return QStringLiteral("DocumentStudioWorkspaceView.queryBuilder");
+    case DocumentStudioWorkspaceView::editor: return QStringLiteral("DocumentStudioWorkspaceView.editor");
+    case DocumentStudioWorkspaceView::queryManagement: return QStringLiteral("DocumentStudioWorkspaceView.queryManagement");
+    case DocumentStudioWorkspaceView::queryBuilder: return QStringLiteral("DocumentStudioWorkspaceView.queryBuilder");
     }
     return {};
 }
 
 QString toString(DocumentStudioAuthoringMode mode) {
     switch (mode) {
-        case DocumentStudioAuthoringMode::design: return QStringLiteral("DocumentStudioAuthoringMode.design");
-        case DocumentStudioAuthoringMode::preview: return QStringLiteral("DocumentStudioAuthoringMode.preview");
-        case DocumentStudioAuthoringMode::readOnly: return QStringLiteral("DocumentStudioAuthoringMode.readOnly");
+    case DocumentStudioAuthoringMode::design: return QStringLiteral("DocumentStudioAuthoringMode.design");
+    case DocumentStudioAuthoringMode::preview: return QStringLiteral("DocumentStudioAuthoringMode.preview");
+    case DocumentStudioAuthoringMode::readOnly: return QStringLiteral("DocumentStudioAuthoringMode.readOnly");
     }
     return {};
 }

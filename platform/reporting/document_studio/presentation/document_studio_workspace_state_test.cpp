@@ -16,7 +16,8 @@ DocumentStudioWorkspaceState busyQueryBuilderState() {
     s.previousView = View::queryManagement;
     s.isBusy = true;
     s.modeBeforePreview = Mode::readOnly;
-    s.lastSavedSnapshot = documents::DocumentStudioSchemaValidator::validateJson(nuvra::testing::ScriptedCanvas::minimalDocument());
+    s.lastSavedSnapshot =
+        documents::DocumentStudioSchemaValidator::validateJson(nuvra::testing::ScriptedCanvas::minimalDocument());
     s.revision = 4;
     s.definitionHash = QStringLiteral("h4");
     return s;
@@ -151,9 +152,11 @@ TEST(StudioWorkspaceReadOnlyTest, AStudioWithoutEditRightStartsReadOnly) {
     EXPECT_EQ(t.workspace->state().authoringMode, Mode::readOnly);
     EXPECT_FALSE(t.workspace->canSave());
     EXPECT_FALSE(t.workspace->canMutateData());
-    EXPECT_EQ(outcomeOf(t.workspace->ensureDataMutationAllowed()), QStringLiteral("Bad state: DOCUMENT_READONLY_MUTATION_REJECTED"));
-    EXPECT_EQ(outcomeOf(t.workspace->setReadOnly(false)),
-              QStringLiteral("Bad state: ERR_POLICY_READONLY_VIOLATION: Cannot disable read-only mode when restricted by policy."));
+    EXPECT_EQ(outcomeOf(t.workspace->ensureDataMutationAllowed()),
+              QStringLiteral("Bad state: DOCUMENT_READONLY_MUTATION_REJECTED"));
+    EXPECT_EQ(
+        outcomeOf(t.workspace->setReadOnly(false)),
+        QStringLiteral("Bad state: ERR_POLICY_READONLY_VIOLATION: Cannot disable read-only mode when restricted by policy."));
     EXPECT_TRUE(t.log.isEmpty());
 }
 
@@ -179,8 +182,7 @@ TEST_F(StudioWorkspaceTest, MutationGuardOrder) {
              (void)t.workspace->enterPreview(t.step(true));
          },
          "Bad state: DOCUMENT_MODE_TRANSITION_IN_PROGRESS"},
-        {"in preview",
-         [](auto& t) { runTask(t.workspace->enterPreview(t.step(true))); },
+        {"in preview", [](auto& t) { runTask(t.workspace->enterPreview(t.step(true))); },
          "Bad state: DOCUMENT_PREVIEW_MUTATION_REJECTED"},
         {"read-only mode", [](auto& t) { runTask(t.workspace->setReadOnly(true)); },
          "Bad state: DOCUMENT_READONLY_MUTATION_REJECTED"},

@@ -25,13 +25,13 @@ inline QString workspaceLine(const DocumentStudioWorkspaceState& s) {
 }
 
 struct WorkspaceRig {
-    explicit WorkspaceRig(bool canEdit = true, std::optional<QString> reportUuid = QStringLiteral("r1")) : studio(canEdit, clock) {
+    explicit WorkspaceRig(bool canEdit = true, std::optional<QString> reportUuid = QStringLiteral("r1"))
+        : studio(canEdit, clock) {
         catalogue->reply(200, catalogueReply());
         canvas.announceReady();
         runTask(studio.waitUntilReady());
-        workspace = std::make_unique<DocumentStudioWorkspaceController>(binding, studio, QStringLiteral("fac-7"),
-                                                                        std::move(reportUuid), repository,
-                                                                        QStringLiteral("tenant-1"));
+        workspace = std::make_unique<DocumentStudioWorkspaceController>(
+            binding, studio, QStringLiteral("fac-7"), std::move(reportUuid), repository, QStringLiteral("tenant-1"));
         QObject::connect(workspace.get(), &DocumentStudioWorkspaceController::changed,
                          [this] { log.append(workspaceLine(workspace->state())); });
     }
