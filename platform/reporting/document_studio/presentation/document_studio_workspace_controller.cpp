@@ -54,7 +54,15 @@ DocumentStudioWorkspaceController::DocumentStudioWorkspaceController(DocumentDat
       repository_(repository),
       tenantId_(std::move(tenantId)),
       facilityId_(std::move(facilityId)),
-      state_(DocumentStudioWorkspaceState::initial(studioController.state().isReadOnly, std::move(reportUuid))) {}
+      state_(DocumentStudioWorkspaceState::initial(studioController.state().isReadOnly, std::move(reportUuid))) {
+    connect(&studioController.bridge(), &documents::DocumentStudioBridge::eventReceived, this,
+            [this](const documents::DocumentStudioBridgeEvent& event) {
+                const Json* dirty =
+                    event.payload.is_object() && event.payload.contains("dirty") ? &event.payload["dirty"] : nullptr;
+                if (event.event == QLatin1String("dirtyChanged") && dirty != nullptr && dirty->is_boolean() && dirty->get<bool>())
+                    ++dirtyMarks_;
+            });
+}
 
 bool DocumentStudioWorkspaceController::canSave() const {
     return !state_.isBusy && !state_.isModeTransitioning && !bindingController_->isRepairRequired() &&
@@ -214,6 +222,7 @@ QCoro::Task<> DocumentStudioWorkspaceController::save(DocumentStudioWorkspaceSav
     const std::optional<DocumentStudioCanonicalDocument> captured = co_await captureCanonicalDocument();
     if (!self) co_return;
     if (!captured) throw StateError(QStringLiteral("DOCUMENT_SNAPSHOT_INVALID"));
+    const quint64 marksAtCapture = dirtyMarks_;
     update(busyChange(true));
     const bool updating = !details.asCopy && state_.reportUuid && !state_.reportUuid->isEmpty();
     std::exception_ptr failure;
@@ -239,7 +248,7 @@ QCoro::Task<> DocumentStudioWorkspaceController::save(DocumentStudioWorkspaceSav
         std::rethrow_exception(failure);
     }
     update(saved);
-    studioController_->setDirty(false);
+    if (dirtyMarks_ == marksAtCapture) studioController_->setDirty(false);
 }
 
 QCoro::Task<bool> DocumentStudioWorkspaceController::restoreLastSnapshot() {

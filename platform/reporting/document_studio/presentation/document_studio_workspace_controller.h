@@ -77,6 +77,9 @@ private:
     QString tenantId_;
     QString facilityId_;
     DocumentStudioWorkspaceState state_;
+    // Count of the canvas's "dirty" reports; a save clears the flag only when
+    // none came in after its capture, so later edits stay unsaved-marked.
+    quint64 dirtyMarks_ = 0;
 };
 
 }  // namespace nuvra::reporting

@@ -70,6 +70,26 @@ TEST_F(StudioWorkspaceSaveTest, CreateUpdateCopyAndConflict) {
                                   "editor<- design<- busy r6 r1 h6 saved", "editor<- design<- r6 r1 h6 saved"}));
 }
 
+// An edit reported while the update is on its way keeps the canvas dirty.
+TEST_F(StudioWorkspaceSaveTest, AnEditDuringTheSaveKeepsTheDirtyFlag) {
+    for (const bool editMeanwhile : {false, true}) {
+        SCOPED_TRACE(editMeanwhile);
+        WorkspaceRig t;
+        nuvra::testing::Route& update = t.backend.on("PATCH", assetPath("r1"));
+        update.reply(200, Json{{"data", {{"revision", 2}, {"definitionHash", "h2"}}}}).hold();
+        t.canvas.raise(QStringLiteral("dirtyChanged"), Json{{"dirty", true}});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(t.studio.state().isDirty);
+        auto saving = t.workspace->save(details());
+        while (update.heldCount() == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (editMeanwhile) t.canvas.raise(QStringLiteral("dirtyChanged"), Json{{"dirty", true}});
+        update.release();
+        EXPECT_EQ(outcomeOf(std::move(saving)), QStringLiteral("ok"));
+        EXPECT_EQ(t.studio.state().isDirty, editMeanwhile);
+        EXPECT_EQ(t.workspace->state().revision, 2);
+    }
+}
+
 TEST_F(StudioWorkspaceSaveTest, ASaveAfterAFailedLoadSendsTheFirstRevisionAndTheEmptyHash) {
     WorkspaceRig t;
     t.backend.on("GET", assetPath("r1")).reply(500, Json{{"code", "BOOM"}});
