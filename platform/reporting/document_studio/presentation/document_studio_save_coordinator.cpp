@@ -1,0 +1,175 @@
+#include "platform/reporting/document_studio/presentation/document_studio_save_coordinator.h"
+
+#include "platform/common/async.h"
+#include "platform/reporting/repositories/reporting_exceptions.h"
+
+#include <exception>
+
+namespace nuvra::reporting {
+
+namespace {
+
+// The same text under every studio language, in their order.
+LabelMap everyLanguage(const QString& text) {
+    LabelMap map;
+    if (text.isEmpty()) return map;
+    for (const char* language : {"ar", "en", "ku", "tr"}) map.insert(QString::fromLatin1(language), text);
+    return map;
+}
+
+// Clears the flag however the scope ends.
+struct FlagScope {
+    QPointer<DocumentStudioSaveCoordinator> owner;
+    bool& flag;
+    explicit FlagScope(DocumentStudioSaveCoordinator* o, bool& f) : owner(o), flag(f) { flag = true; }
+    ~FlagScope() {
+        if (owner) flag = false;
+    }
+};
+
+}  // namespace
+
+DocumentStudioSaveCoordinator::DocumentStudioSaveCoordinator(documents::DocumentStudioController& studioController,
+                                                             DocumentDataBindingController& bindingController,
+                                                             DocumentStudioWorkspaceController& workspace,
+                                                             AskSaveDetails askSaveDetails, ShowMessage showMessage, Clock& clock,
+                                                             QObject* parent)
+    : QObject(parent),
+      studio_(&studioController),
+      binding_(&bindingController),
+      workspace_(&workspace),
+      askSaveDetails_(std::move(askSaveDetails)),
+      showMessage_(std::move(showMessage)),
+      clock_(clock) {}
+
+DocumentStudioSaveCoordinator::~DocumentStudioSaveCoordinator() { cancelAutosave(); }
+
+QString DocumentStudioSaveCoordinator::newCode() const {
+    return QStringLiteral("DOC-") + QString::number(clock_.now().toMSecsSinceEpoch());
+}
+
+void DocumentStudioSaveCoordinator::startAutosave() {
+    cancelAutosave();
+    scheduleTick();
+}
+
+void DocumentStudioSaveCoordinator::scheduleTick() {
+    timer_ = clock_.callAfter(kAutosaveInterval, this, [this] {
+        scheduleTick();
+        fireAndForget(autosave(), QStringLiteral("autosave"));
+    });
+}
+
+void DocumentStudioSaveCoordinator::cancelAutosave() {
+    if (timer_) clock_.cancelCall(*timer_);
+    timer_.reset();
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::autosave() {
+    if (!workspace_ || !studio_ || !binding_) co_return;
+    const DocumentStudioWorkspaceState& state = workspace_->state();
+    const bool allowed = !autosaveInProgress_ && !autosaveSuspended_ && !saveInFlight_ && studio_->state().isDirty &&
+                         !studio_->state().isReadOnly && state.reportUuid && !state.reportUuid->isEmpty() && !state.isBusy &&
+                         !state.isModeTransitioning && state.authoringMode == DocumentStudioAuthoringMode::design &&
+                         state.view == DocumentStudioWorkspaceView::editor && !binding_->isRepairRequired();
+    if (!allowed) co_return;
+    FlagScope inProgress(this, autosaveInProgress_);
+    QPointer<DocumentStudioSaveCoordinator> self(this);
+    QString failure;
+    try {
+        co_await workspace_->save(DocumentStudioWorkspaceSave{});
+    } catch (const ReportChangedException&) {
+        failure = QStringLiteral("report_changed_conflict");
+    } catch (...) {
+        failure = QStringLiteral("autosave_failed");
+    }
+    if (!self) co_return;
+    if (failure.isEmpty()) {
+        showMessage_(QStringLiteral("autosaved"), StudioToast::info);
+        co_return;
+    }
+    autosaveSuspended_ = true;
+    showMessage_(failure, StudioToast::error);
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::runStudioAction(Action action, QString failureKey, bool markBusy) {
+    if (!workspace_ || workspace_->state().isBusy || saveInFlight_) co_return;
+    QPointer<DocumentStudioSaveCoordinator> self(this);
+    if (markBusy) workspace_->setBusy(true);
+    bool failed = false;
+    try {
+        co_await action();
+    } catch (...) {
+        failed = true;
+    }
+    if (!self) co_return;
+    if (failed) showMessage_(failureKey, StudioToast::error);
+    if (markBusy && workspace_) workspace_->setBusy(false);
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::saveThroughDialog(bool asCopy) {
+    FlagScope inFlight(this, saveInFlight_);
+    QPointer<DocumentStudioSaveCoordinator> self(this);
+    DocumentStudioWorkspaceSave save;
+    save.asCopy = asCopy;
+    const std::optional<QString>& uuid = workspace_->state().reportUuid;
+    if (asCopy || !uuid || uuid->isEmpty()) {
+        const auto entered =
+            co_await askSaveDetails_(asCopy ? QStringLiteral("save_copy_dialog_title") : QStringLiteral("save_dialog_title"));
+        if (!self || !workspace_ || !entered) co_return;
+        save.code = newCode();
+        save.name = everyLanguage(entered->first);
+        save.description = everyLanguage(entered->second);
+    }
+    bool conflict = false;
+    try {
+        co_await workspace_->save(save);
+    } catch (const ReportChangedException&) {
+        conflict = true;
+    }
+    if (!self) co_return;
+    if (conflict) {
+        showMessage_(QStringLiteral("report_changed_conflict"), StudioToast::error);
+        co_return;
+    }
+    autosaveSuspended_ = false;
+    showMessage_(QStringLiteral("report_saved"), StudioToast::success);
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::saveCanonicalSnapshot() {
+    return runStudioAction([this] { return saveThroughDialog(false); }, QStringLiteral("snapshot_validation_failed"), false);
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::saveCopy() {
+    return runStudioAction([this] { return saveThroughDialog(true); }, QStringLiteral("snapshot_validation_failed"), false);
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::toggleReadOnly() {
+    return runStudioAction(
+        [this]() -> QCoro::Task<> {
+            const bool wanted = !studio_->state().isReadOnly;
+            QPointer<DocumentStudioSaveCoordinator> self(this);
+            co_await workspace_->setReadOnly(wanted);
+            if (self)
+                showMessage_(wanted ? QStringLiteral("read_only_enabled") : QStringLiteral("read_only_disabled"),
+                             StudioToast::info);
+        },
+        QStringLiteral("toggle_read_only_failed"));
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::restoreLastSnapshot() {
+    return runStudioAction(
+        [this]() -> QCoro::Task<> {
+            if (!workspace_->state().lastSavedSnapshot) co_return;
+            QPointer<DocumentStudioSaveCoordinator> self(this);
+            const bool accepted = co_await workspace_->restoreLastSnapshot();
+            if (!self) co_return;
+            if (accepted)
+                showMessage_(QStringLiteral("snapshot_restored"), StudioToast::success);
+            else
+                showMessage_(QStringLiteral("snapshot_restore_failed"), StudioToast::error);
+        },
+        QStringLiteral("snapshot_restore_failed"));
+}
+
+}  // namespace nuvra::reporting
