@@ -351,7 +351,8 @@ void registerDepartmentTimetableEndpoints(SandboxServer& server) {
                    {facility, person, bodyRequiredText(body, "academic_rank"), bodyText(body, "degree"),
                     bodyText(body, "title_prefix"), bodyInteger(body, "max_weekly_hours").value_or(previousLimit),
                     bodyText(body, "specialization")});
-            for (const Json& one : instructorsJson(server, facility).at("instructors"))
+            const Json listed = instructorsJson(server, facility);
+            for (const Json& one : listed.at("instructors"))
                 if (one.at("person_uuid") == toStdString(person)) return HttpReply::envelope(one);
             return HttpReply::envelope(Json::object());
         }));
