@@ -1,5 +1,7 @@
 #include "platform/reporting/presentation/query_builder/query_member_rules.h"
 
+#include "platform/reporting/presentation/query_builder/catalog_search.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,15 +50,8 @@ bool chipEmphasised(const SemanticQueryMember& queryMember) {
 
 bool chipHasMenu(const SemanticQueryMember& queryMember) { return queryMember.role != u"MEASURE"; }
 
-static bool anyContains(const LabelMap& texts, const QString& query) {
-    return std::any_of(texts.cbegin(), texts.cend(),
-                       [&](const QString& text) { return text.trimmed().toLower().contains(query); });
-}
-
 bool matchesSearch(const StatisticalSemanticMember& member, const QString& searchText) {
-    const QString query = searchText.trimmed().toLower();
-    if (query.isEmpty()) return true;
-    return member.code.toLower().contains(query) || anyContains(member.labels, query) || anyContains(member.description, query);
+    return catalogSearchMatches(member.code, member.labels, member.description, searchText);
 }
 
 QList<PickerGroup> pickerGroups(const StatisticalSemanticCatalog& catalog, const QStringList& selectedEntities,
