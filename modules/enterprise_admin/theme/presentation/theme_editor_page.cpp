@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
@@ -59,7 +60,7 @@ const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"components", "Components", nullptr},
     {"motion", "Motion", &makeTab<EditorMotionTab>},
     {"layout", "Layout", &makeTab<EditorLayoutTab>},
-    {"accessibility", "Accessibility", nullptr},
+    {"accessibility", "Accessibility", &makeTab<EditorAccessibilityTab>},
     {"assignments", "Assignments", nullptr},
     {"variants", "Variants", nullptr},
     {"preview", "Preview", &makeTab<EditorPreviewTab>},

@@ -58,7 +58,8 @@ EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft
     auto* barLine = new QHBoxLayout(bar);
     barLine->setContentsMargins(0, 0, 0, 0);
     QPointer<EditorPreviewTab> self(this);
-    languageChoice_ = new design::NuvraDropdown<QString>({}, [](const QString& code) { return code; }, bar);
+    languageChoice_ = new design::NuvraDropdown<QString>(
+        {}, [](const QString& code) { return code; }, bar);
     languageChoice_->setObjectName(QStringLiteral("editor_preview_language"));
     barLine->addWidget(languageChoice_);
     design::NuvraIconButtonParams brightness;
@@ -83,8 +84,8 @@ EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft
 
     banner_ = design::makePlainLabel({});
     banner_->setObjectName(QStringLiteral("editor_preview_banner"));
-    banner_->setStyleSheet(QStringLiteral("QLabel { background: #FFF3E0; color: %1; font-size: 12px; padding: 8px; }")
-                               .arg(kDarkOrange.name()));
+    banner_->setStyleSheet(
+        QStringLiteral("QLabel { background: #FFF3E0; color: %1; font-size: 12px; padding: 8px; }").arg(kDarkOrange.name()));
     banner_->hide();
     column()->addWidget(banner_);
 
@@ -226,7 +227,9 @@ void EditorPreviewTab::draw() {
     design::NuvraSegmentedControlParams segments;
     for (const DeviceRow& row : kDevices)
         segments.segments.push_back({QStringLiteral("editor_preview_device.") + QString::fromLatin1(row.key),
-                                     QString::fromLatin1(row.icon), QString::fromLatin1(row.label), {}});
+                                     QString::fromLatin1(row.icon),
+                                     QString::fromLatin1(row.label),
+                                     {}});
     segments.selected = int(device_);
     segments.onTapped = [self](int index) {
         if (self) self->setDevice(EditorPreviewDevice(index));
@@ -263,9 +266,9 @@ void EditorPreviewTab::draw() {
     if (!shown) {
         const design::ControlTheme running = design::controlThemeFor(this);
         placeholder_->setFixedSize(size.width(), 300);
-        placeholder_->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                                        .arg(running.surfaceContainer.value_or(running.surface).name(),
-                                             running.outlineVariant.name()));
+        placeholder_->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                .arg(running.surfaceContainer.value_or(running.surface).name(), running.outlineVariant.name()));
         return;
     }
     if (!visualApplied_) scope_->setPreviewTheme(*visual_);

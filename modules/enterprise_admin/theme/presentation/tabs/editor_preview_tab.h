@@ -43,8 +43,8 @@ public:
     static constexpr int kDebounceMs = 250;
 
     // `clock` and `compile` default to the system clock and the standard compiler.
-    EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged,
-                     QWidget* parent = nullptr, Clock* clock = nullptr, Compile compile = {});
+    EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged, QWidget* parent = nullptr,
+                     Clock* clock = nullptr, Compile compile = {});
     ~EditorPreviewTab() override;
 
     void render() override;

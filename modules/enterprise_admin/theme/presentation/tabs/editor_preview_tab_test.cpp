@@ -1,6 +1,6 @@
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
-#include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/mini_app_shell.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"

@@ -74,16 +74,16 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("mini_app_bar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    sheets.push_back({bar, [](const auto& t) {
-                          return QStringLiteral("#mini_app_bar { background: %1; }").arg(t.cardBackground.name());
-                      }});
+    sheets.push_back(
+        {bar, [](const auto& t) { return QStringLiteral("#mini_app_bar { background: %1; }").arg(t.cardBackground.name()); }});
     auto* barLine = new QHBoxLayout(bar);
     barLine->setContentsMargins(16, 10, 16, 10);
     title_ = design::makePlainLabel({}, bar);
     title_->setObjectName(QStringLiteral("mini_app_title"));
-    sheets.push_back({title_, [](const auto& t) {
-                          return QStringLiteral("QLabel { font-weight: bold; font-size: 16px; color: %1; }").arg(t.onSurface.name());
-                      }});
+    sheets.push_back(
+        {title_, [](const auto& t) {
+             return QStringLiteral("QLabel { font-weight: bold; font-size: 16px; color: %1; }").arg(t.onSurface.name());
+         }});
     addText("Clinical Dashboard", "لوحة المتابعة السريرية", [label = title_](const QString& s) { label->setText(s); });
     barLine->addWidget(title_);
     barLine->addStretch(1);
@@ -126,9 +126,10 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
         top->addWidget(delta);
         cardColumn->addLayout(top);
         auto* value = design::makePlainLabel(QString::fromLatin1(figure.value), card);
-        sheets.push_back({value, [](const auto& t) {
-                              return QStringLiteral("QLabel { font-size: 22px; font-weight: bold; color: %1; }").arg(t.onSurface.name());
-                          }});
+        sheets.push_back(
+            {value, [](const auto& t) {
+                 return QStringLiteral("QLabel { font-size: 22px; font-weight: bold; color: %1; }").arg(t.onSurface.name());
+             }});
         cardColumn->addWidget(value);
         auto* label = design::makePlainLabel({}, card);
         sheets.push_back({label, [](const auto& t) {
