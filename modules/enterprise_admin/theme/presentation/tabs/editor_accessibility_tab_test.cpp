@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/contrast_ratio.h"
+#include "testing/screenshots.h"
 
 #include <QLabel>
 
@@ -118,6 +119,8 @@ TEST(EditorAccessibilityTab, FollowsEditsOfTheDraft) {
     package.metadata.variants = {variantWith(QStringLiteral("light"))};
     auto draft = std::make_shared<ThemeDraftEditingState>(package);
     EditorAccessibilityTab tab(draft, {});
+    tab.resize(900, 900);
+    tab.show();
     struct Row {
         const char* role;
         const char* colour;
@@ -132,6 +135,7 @@ TEST(EditorAccessibilityTab, FollowsEditsOfTheDraft) {
         for (int b = 0; b < 3; ++b) EXPECT_EQ(tab.badgeMet(row.pair, b), EditorAccessibilityTab::meetsBadge(ratio, b));
     }
     EXPECT_EQ(tab.summary()->text(), QStringLiteral("3 / 6 Passed AA"));
+    testing::saveScreenshot(&tab, QStringLiteral("theme_studio"), QStringLiteral("en_editor_accessibility_light"));
     EXPECT_FALSE(tab.summary()->property("allPassed").toBool());
 }
 

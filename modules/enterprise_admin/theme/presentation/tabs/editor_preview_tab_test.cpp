@@ -7,6 +7,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/theme/catalog/built_in_themes.h"
 #include "platform/theme/compiler/theme_compiler.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -207,6 +208,16 @@ TEST_F(EditorPreviewTabTest, DeviceFramesHaveTheirSizesAndTheSampleScrollsOnAPho
                            Row{EditorPreviewDevice::mobile, {380, 700}}}) {
         tab->setDevice(row.device);
         EXPECT_EQ(tab->frame()->size(), row.size) << int(row.device);
+        for (const char* language : {"ar", "en"}) {
+            tab->setLanguage(QString::fromLatin1(language));
+            for (int side = 0; side < 2; ++side) {
+                tab->toggleBrightness();
+                const QString brightness = tab->brightness() == theme::Brightness::dark ? "dark" : "light";
+                testing::saveScreenshot(
+                    tab.get(), QStringLiteral("theme_studio"),
+                    QStringLiteral("%1_editor_preview_%2_%3").arg(language).arg(row.size.width()).arg(brightness));
+            }
+        }
     }
     QApplication::processEvents();
     // The sample fills the phone inside its outline and scrolls there.
