@@ -2,10 +2,12 @@
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_palette_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_typography_tab.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
@@ -58,10 +60,10 @@ const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"components", "Components", nullptr},
     {"motion", "Motion", &makeTab<EditorMotionTab>},
     {"layout", "Layout", &makeTab<EditorLayoutTab>},
-    {"accessibility", "Accessibility", nullptr},
+    {"accessibility", "Accessibility", &makeTab<EditorAccessibilityTab>},
     {"assignments", "Assignments", nullptr},
     {"variants", "Variants", nullptr},
-    {"preview", "Preview", nullptr},
+    {"preview", "Preview", &makeTab<EditorPreviewTab>},
 };
 
 }  // namespace
@@ -133,7 +135,7 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     save_->setObjectName(QStringLiteral("theme_editor_action.save"));
     publish_->setObjectName(QStringLiteral("theme_editor_action.publish"));
     activate_->setObjectName(QStringLiteral("theme_editor_action.activate"));
-    // Previewing moves to a tab that is not built yet.
+    // Previewing moves to the preview tab, shown only once it is built.
     preview_->setVisible(kTabSlots[kPreviewTab].factory != nullptr);
 
     auto* frame = new QVBoxLayout(this);

@@ -152,7 +152,7 @@ TEST_F(OverridesPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
         for (const QLabel* line : page.list()->findChildren<QLabel*>(QStringLiteral("overridePersonLine"))) lines << line->text();
         return lines;
     };
-    for (const char* language : {"en", "tr", "ar"}) {
+    for (const char* language : {"en", "tr", "ar", "en"}) {  // ends in English: later tests read the direction
         SCOPED_TRACE(language);
         const QString titleBefore = title->text();
         sandbox::testsupport::SignedInStandIn::useLanguage(QString::fromLatin1(language));
