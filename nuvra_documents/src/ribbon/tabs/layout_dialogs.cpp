@@ -6,52 +6,10 @@
 #include "nuvra_documents/src/runtime/studio_commands.h"
 #include "platform/design_system/support/control_theme.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace nuvra::documents {
-LayoutCommandDialog::LayoutCommandDialog(QWidget* parent) : QDialog(parent) {
-    auto* column = new QVBoxLayout(this);
-    fields_ = new QFormLayout;
-    actions_ = new QHBoxLayout;
-    actions_->addStretch(1);
-    column->addLayout(fields_);
-    column->addLayout(actions_);
-    setMinimumWidth(360);
-}
-
-QLineEdit* LayoutCommandDialog::addField(const QString& objectName, const QString& label, const QString& text,
-                                         Qt::InputMethodHints hints) {
-    auto* field = new QLineEdit(text, this);
-    field->setObjectName(objectName);
-    field->setInputMethodHints(hints);
-    auto* caption = new QLabel(label, this);
-    caption->setTextFormat(Qt::PlainText);
-    fields_->addRow(caption, field);
-    return field;
-}
-
-void LayoutCommandDialog::addAction(const QString& objectName, const QString& text, Rule rule, const QString& style) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    if (!style.isEmpty()) button->setStyleSheet(style);
-    actions_->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, rule = std::move(rule)] {
-        if (!rule) {
-            reject();
-            return;
-        }
-        chosen_ = rule();
-        if (chosen_) accept();
-    });
-}
-
-PageNumberDialog::PageNumberDialog(QWidget* parent) : LayoutCommandDialog(parent) {
+PageNumberDialog::PageNumberDialog(QWidget* parent) : StudioCommandDialog(parent) {
     setObjectName(QStringLiteral("dlg_page_number"));
     setWindowTitle(ribbonText("dlg_page_number_title"));
     setLayoutDirection(DocumentStudioLocalizations::ribbon().textDirection());
@@ -63,23 +21,23 @@ PageNumberDialog::PageNumberDialog(QWidget* parent) : LayoutCommandDialog(parent
                                Qt::ImhDigitsOnly);
     addAction(QStringLiteral("act_cancel"), ribbonText("act_cancel"), {});
     addAction(QStringLiteral("act_remove"), ribbonText("act_remove"),
-              [] { return std::optional(StudioLayoutCommands::pageNumber(false)); });
+              [] { return QList{StudioLayoutCommands::pageNumber(false)}; });
     addAction(
         QStringLiteral("act_apply"), ribbonText("act_apply"),
-        [format, start, from] { return pageNumberApplied(format->text(), start->text(), from->text()); },
+        [format, start, from] { return onlyIfAny(pageNumberApplied(format->text(), start->text(), from->text())); },
         QStringLiteral("font-weight: 600;"));
 }
 
-WatermarkDialog::WatermarkDialog(QWidget* parent) : LayoutCommandDialog(parent) {
+WatermarkDialog::WatermarkDialog(QWidget* parent) : StudioCommandDialog(parent) {
     setObjectName(QStringLiteral("dlg_watermark"));
     setWindowTitle(QStringLiteral("Page Watermark"));
     QLineEdit* text = addField(QStringLiteral("fld_watermark_text"), QStringLiteral("Watermark Text"),
                                QStringLiteral("CONFIDENTIAL"), Qt::ImhNone);
     addAction(
         QStringLiteral("act_remove_watermark"), QStringLiteral("Remove Watermark"),
-        [] { return std::optional(StudioLayoutCommands::deleteWatermark); },
+        [] { return QList{StudioLayoutCommands::deleteWatermark}; },
         QStringLiteral("color: %1;").arg(design::controlThemeFor(this).danger.name()));
-    addAction(QStringLiteral("act_apply"), QStringLiteral("Apply"), [text] { return watermarkApplied(text->text()); });
+    addAction(QStringLiteral("act_apply"), QStringLiteral("Apply"), [text] { return onlyIfAny(watermarkApplied(text->text())); });
 }
 
 }  // namespace nuvra::documents

@@ -40,7 +40,11 @@ template <typename Dialog>
 QCoro::Task<std::optional<StudioSemanticCommand>> showLayoutDialog(QWidget* context, DocumentStudioController& controller) {
     co_return co_await showStudioDialog<StudioSemanticCommand>(
         context, controller, [](QWidget* parent) -> QDialog* { return new Dialog(parent); },
-        [](QDialog& dialog) { return static_cast<LayoutCommandDialog&>(dialog).chosen(); });
+        [](QDialog& dialog) -> std::optional<StudioSemanticCommand> {
+            const QList<StudioSemanticCommand>& chosen = static_cast<StudioCommandDialog&>(dialog).chosen();
+            if (chosen.isEmpty()) return std::nullopt;
+            return chosen.first();
+        });
 }
 
 }  // namespace

@@ -24,8 +24,12 @@ using testing::StudioSession;
 
 const DocumentStudioConfiguration& config() { return DocumentStudioConfiguration::defaults(); }
 
+// Also runs the deletions a running event loop would: closed dialogs go.
 void settle() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 DocumentStats paper(qint64 width, qint64 height) {
