@@ -41,10 +41,12 @@ QCoro::Task<std::optional<T>> showStudioDialog(QWidget* context, DocumentStudioC
     dialog->open();
     // Deleted here, not on close: a dialog deleted on close can be gone
     // before the awaited signal is delivered, and the await never resumes.
+    // Later, not at once: this resumes inside the dialog's own signal, often
+    // still inside the handler of the button that closed it.
     const int code = co_await qCoro(dialog.data(), &QDialog::finished);
     std::optional<T> chosen;
     if (dialog && code == QDialog::Accepted && result) chosen = result(*dialog);
-    delete dialog.data();
+    if (dialog) dialog->deleteLater();
     co_return chosen;
 }
 

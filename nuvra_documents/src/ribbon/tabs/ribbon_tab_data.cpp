@@ -45,6 +45,8 @@ const std::vector<DataGroup>& dataGroups() {
 
 }  // namespace
 
+QString ribbonText(const char* key) { return DocumentStudioLocalizations::ribbon().text(QString::fromLatin1(key)); }
+
 QWidget* ribbonTabRow(QScrollArea* area, const QList<QWidget*>& groups) {
     area->setObjectName(QStringLiteral("ribbonTab"));
     area->setWidgetResizable(true);

@@ -17,5 +17,7 @@ public:
 
 // A horizontally scrolling row of ribbon groups in the ribbon's direction.
 QWidget* ribbonTabRow(QScrollArea* area, const QList<QWidget*>& groups);
+// The key's text in the ribbon's own (Arabic) table.
+QString ribbonText(const char* key);
 
 }  // namespace nuvra::documents

@@ -86,8 +86,6 @@ QString headingLabel(const std::optional<QString>& level) {
     return *level;
 }
 
-QString ribbonText(const char* key) { return DocumentStudioLocalizations::ribbon().text(QString::fromLatin1(key)); }
-
 QWidget* spacer(int width) {
     auto* gap = new QWidget;
     gap->setFixedWidth(width);

@@ -1,0 +1,165 @@
+#include "nuvra_documents/src/ribbon/status/document_studio_status_bar.h"
+
+#include "nuvra_documents/src/ribbon/controls/ribbon_glyphs.h"
+#include "nuvra_documents/src/ribbon/document_studio_localizations.h"
+#include "nuvra_documents/src/ribbon/status/status_bar_segments.h"
+#include "nuvra_documents/src/ribbon/status/zoom_controls.h"
+#include "nuvra_documents/src/ribbon/status/zoom_target.h"
+#include "nuvra_documents/src/runtime/document_studio_controller.h"
+#include "nuvra_documents/src/runtime/studio_commands.h"
+#include "platform/design_system/support/control_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace nuvra::documents {
+namespace {
+
+QString t(const char* key) { return DocumentStudioLocalizations::ribbon().text(QString::fromLatin1(key)); }
+
+QLabel* plainLabel(const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& controller, QWidget* parent)
+    : QFrame(parent), controller_(controller) {
+    setObjectName(QStringLiteral("documentStudioStatusBar"));
+    setLayoutDirection(DocumentStudioLocalizations::ribbon().textDirection());
+    setFixedHeight(28);
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    QColor tint = theme.primary;
+    tint.setAlphaF(0.10f);
+    const QColor variant = theme.onSurfaceVariant.value_or(theme.muted);
+    setStyleSheet(QStringLiteral("QFrame#documentStudioStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                 " stop:0 %1, stop:1 %1); border-top: 1px solid %2; }"
+                                 "QLabel { font-size: 11px; color: %3; }")
+                      .arg(tint.name(QColor::HexArgb), theme.outlineVariant.name(), variant.name()));
+    setAutoFillBackground(true);
+    QPalette base = palette();
+    base.setColor(QPalette::Window, theme.surface);
+    setPalette(base);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 0, 10, 0);
+    row->setSpacing(0);
+
+    dot_ = plainLabel(QStringLiteral("status-dot"), this);
+    dot_->setFixedSize(8, 8);
+    statusText_ = plainLabel(QStringLiteral("status-text"), this);
+    statusText_->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    row->addWidget(dot_);
+    row->addSpacing(6);
+    row->addWidget(statusText_);
+
+    readOnly_ = new QWidget(this);
+    readOnly_->setObjectName(QStringLiteral("status-read-only"));
+    auto* readOnlyRow = new QHBoxLayout(readOnly_);
+    readOnlyRow->setContentsMargins(12, 0, 0, 0);
+    readOnlyRow->setSpacing(4);
+    auto* lock = plainLabel(QStringLiteral("status-lock"), readOnly_);
+    lock->setPixmap(ribbonIconNamed(QStringLiteral("lock"), 12, theme.warning).pixmap(12, 12));
+    auto* readOnlyText = plainLabel(QStringLiteral("status-read-only-text"), readOnly_);
+    readOnlyText->setText(t("sb_read_only"));
+    readOnlyText->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(theme.warning.name()));
+    readOnlyRow->addWidget(lock);
+    readOnlyRow->addWidget(readOnlyText);
+    row->addWidget(readOnly_);
+
+    unsaved_ = plainLabel(QStringLiteral("status-unsaved"), this);
+    unsaved_->setText(QStringLiteral("• ") + t("sb_unsaved"));
+    unsaved_->setStyleSheet(QStringLiteral("font-style: italic; margin-left: 12px; margin-right: 12px;"));
+    row->addWidget(unsaved_);
+
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("status-strip"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto* stripBox = new QWidget(scroller);
+    strip_ = new QHBoxLayout(stripBox);
+    strip_->setContentsMargins(0, 0, 0, 0);
+    strip_->setSpacing(8);
+    scroller->setWidget(stripBox);
+    row->addSpacing(12);
+    row->addWidget(scroller, 1);
+    row->addSpacing(12);
+
+    zoom_ = new ZoomControls({t("sb_zoom_in"), t("sb_zoom_out"), t("sb_zoom_reset")},
+                             {.onChanged =
+                                  [this](double value) {
+                                      draggedZoom_ = value;
+                                      present();
+                                  },
+                              .onChangeEnd =
+                                  [this](double value) {
+                                      draggedZoom_.reset();
+                                      present();
+                                      setZoom(value);
+                                  },
+                              .onStep = [this](int delta) { setZoom(zoomStepTarget(shownZoom(), delta)); },
+                              .onReset = [this] { run(StudioViewCommands::zoomReset); }},
+                             this);
+    row->addWidget(zoom_);
+
+    connect(&controller_, &DocumentStudioController::changed, this, &DocumentStudioStatusBar::present);
+    present();
+}
+
+double DocumentStudioStatusBar::shownZoom() const {
+    return clampZoomPercent(draggedZoom_.value_or(double(controller_.stats().zoomPercent)));
+}
+
+void DocumentStudioStatusBar::setZoom(double percent) { run(StudioViewCommands::zoomScale(clampZoomPercent(percent) / 100.0)); }
+
+// The answer is not looked at: the canvas reports the zoom it took.
+void DocumentStudioStatusBar::run(StudioSemanticCommand command) {
+    commands_.start(controller_.executeCommand(std::move(command)), QStringLiteral("status bar zoom"));
+}
+
+void DocumentStudioStatusBar::present() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const DocumentStudioStatus status = controller_.state().status;
+    const QColor dotColor = status == DocumentStudioStatus::ready   ? theme.success
+                            : status == DocumentStudioStatus::error ? theme.danger
+                                                                    : theme.warning;
+    const QString statusKey = status == DocumentStudioStatus::ready   ? t("sb_ready")
+                              : status == DocumentStudioStatus::error ? t("sb_error")
+                                                                      : t("sb_loading");
+    dot_->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(dotColor.name()));
+    dot_->setToolTip(statusKey);
+    statusText_->setText(statusKey);
+    statusText_->setVisible(status != DocumentStudioStatus::ready);
+    readOnly_->setVisible(controller_.state().isReadOnly);
+    unsaved_->setVisible(controller_.state().isDirty);
+
+    while (QLayoutItem* item = strip_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QStringList segments =
+        statusBarSegments(controller_.stats(), controller_.selection(), DocumentStudioLocalizations::ribbon());
+    QWidget* box = strip_->parentWidget();
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (i > 0) {
+            QLabel* separator = plainLabel(QStringLiteral("status-separator"), box);
+            separator->setText(QStringLiteral("|"));
+            separator->setStyleSheet(QStringLiteral("color: %1;").arg(theme.outlineVariant.name()));
+            strip_->addWidget(separator);
+        }
+        QLabel* segment = plainLabel(QStringLiteral("status-segment"), box);
+        segment->setText(segments[i]);
+        strip_->addWidget(segment);
+    }
+    strip_->addStretch(1);
+    zoom_->present(shownZoom(), status == DocumentStudioStatus::ready);
+}
+
+}  // namespace nuvra::documents

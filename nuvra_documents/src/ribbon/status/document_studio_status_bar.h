@@ -1,0 +1,45 @@
+#pragma once
+
+#include "nuvra_documents/src/runtime/studio_semantic_command.h"
+#include "platform/common/async.h"
+
+#include <QFrame>
+
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace nuvra::documents {
+
+class DocumentStudioController;
+class ZoomControls;
+
+// The strip under the canvas: session status, read-only and unsaved marks,
+// page and word counters, and the zoom. Always Arabic, right to left.
+class DocumentStudioStatusBar final : public QFrame {
+    Q_OBJECT
+public:
+    explicit DocumentStudioStatusBar(DocumentStudioController& controller, QWidget* parent = nullptr);
+
+    // The zoom being dragged, none outside a drag.
+    std::optional<double> draggedZoom() const { return draggedZoom_; }
+
+private:
+    void present();
+    void setZoom(double percent);
+    double shownZoom() const;
+    void run(StudioSemanticCommand command);
+
+    DocumentStudioController& controller_;
+    std::optional<double> draggedZoom_;
+    QLabel* dot_;
+    QLabel* statusText_;
+    QWidget* readOnly_;
+    QLabel* unsaved_;
+    QHBoxLayout* strip_;
+    ZoomControls* zoom_;
+    TaskScope commands_;
+};
+
+}  // namespace nuvra::documents

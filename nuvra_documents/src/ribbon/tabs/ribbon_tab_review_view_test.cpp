@@ -1,0 +1,242 @@
+#include "nuvra_documents/src/ribbon/controls/ribbon_dropdown.h"
+#include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
+#include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/tabs/review_dialogs.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_review.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_view.h"
+#include "testing/document_studio/studio_session.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::documents::review_view_tab_test {
+namespace {
+
+using testing::StudioSession;
+
+// Also runs the deletions a running event loop would: closed dialogs go.
+void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+RibbonIconButton* buttonOf(QWidget* tab, const char* key) {
+    return tab->findChild<RibbonIconButton*>(QStringLiteral("ribbon-") + QString::fromLatin1(key));
+}
+
+std::vector<Json> sent(const StudioSession& session) {
+    return session.canvas.payloadsOf(QStringLiteral("executeSemanticCommand"));
+}
+
+template <typename Dialog>
+Dialog* openDialog(QWidget* tab, const char* key) {
+    buttonOf(tab, key)->click();
+    settle();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Dialog*>(top); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+void press(QWidget* dialog, const char* action) {
+    dialog->findChild<QPushButton*>(QString::fromLatin1(action))->click();
+    settle();
+}
+
+Json searchArgs(const char* keyword) { return Json{{"keyword", keyword}, {"matchCase", false}}; }
+
+TEST(ReviewDialogRulesTest, FindAndReplaceInput) {
+    EXPECT_EQ(findNextCommand(QStringLiteral("   ")), std::nullopt);
+    EXPECT_EQ(findNextCommand(QString()), std::nullopt);
+    EXPECT_EQ(findNextCommand(QStringLiteral("  total ")).value().args, searchArgs("total"));
+    struct Row {
+        const char* findWhat;
+        const char* replaceWith;
+        std::vector<Json> args;
+    };
+    for (const Row& row : {Row{"", "x", {}}, Row{"  ", "x", {}}, Row{" a ", "", {searchArgs("a"), Json{{"replacement", ""}}}},
+                           Row{"a", "  b  ", {searchArgs("a"), Json{{"replacement", "  b  "}}}}}) {
+        SCOPED_TRACE(std::string(row.findWhat) + "|" + row.replaceWith);
+        const QList<StudioSemanticCommand> commands =
+            replaceCommands(QString::fromLatin1(row.findWhat), QString::fromLatin1(row.replaceWith));
+        ASSERT_EQ(std::size_t(commands.size()), row.args.size());
+        for (qsizetype i = 0; i < commands.size(); ++i) EXPECT_EQ(commands[i].args, row.args[std::size_t(i)]);
+        if (!commands.isEmpty()) {
+            EXPECT_EQ(commands[0].command, QStringLiteral("review.search"));
+            EXPECT_FALSE(commands[0].isMutation);
+            EXPECT_EQ(commands[1].command, QStringLiteral("review.replace"));
+            EXPECT_TRUE(commands[1].isMutation);
+        }
+    }
+}
+
+TEST(RibbonTabReviewTest, FindNextSendsTheTrimmedSearchEachTimeAndStaysOpen) {
+    for (const bool canEdit : {true, false}) {
+        SCOPED_TRACE(canEdit);
+        StudioSession session(canEdit);
+        session.becomeReady();
+        RibbonTabReview tab(session.controller);
+        tab.show();
+        auto* dialog = openDialog<FindDialog>(&tab, "act_find");
+        ASSERT_NE(dialog, nullptr);
+        auto* keyword = dialog->findChild<QLineEdit*>(QStringLiteral("fld_search_keyword"));
+        EXPECT_TRUE(keyword->text().isEmpty());
+        keyword->setText(QStringLiteral("   "));
+        press(dialog, "act_find_next");
+        EXPECT_TRUE(sent(session).empty());
+        keyword->setText(QStringLiteral("  total  "));
+        press(dialog, "act_find_next");
+        press(dialog, "act_find_next");
+        EXPECT_TRUE(dialog->isVisible());
+        const std::vector<Json> payloads = sent(session);
+        ASSERT_EQ(payloads.size(), 2u);
+        for (const Json& payload : payloads) {
+            EXPECT_EQ(payload.at("command"), "review.search");
+            EXPECT_EQ(payload.at("args"), searchArgs("total"));
+        }
+        QPointer<FindDialog> closing(dialog);
+        press(dialog, "act_close");
+        EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+    }
+}
+
+TEST(RibbonTabReviewTest, ReplaceNeedsWhatToFindThenSearchesAndReplaces) {
+    StudioSession session;
+    session.becomeReady();
+    RibbonTabReview tab(session.controller);
+    tab.show();
+    auto* dialog = openDialog<ReplaceDialog>(&tab, "act_replace");
+    ASSERT_NE(dialog, nullptr);
+    press(dialog, "act_replace");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(sent(session).empty());
+    dialog->findChild<QLineEdit*>(QStringLiteral("fld_find_what"))->setText(QStringLiteral(" old "));
+    press(dialog, "act_replace");
+    settle();
+    const std::vector<Json> payloads = sent(session);
+    ASSERT_EQ(payloads.size(), 2u);
+    EXPECT_EQ(payloads[0].at("command"), "review.search");
+    EXPECT_EQ(payloads[0].at("args"), searchArgs("old"));
+    EXPECT_EQ(payloads[1].at("command"), "review.replace");
+    EXPECT_EQ(payloads[1].at("args"), (Json{{"replacement", ""}}));
+}
+
+TEST(RibbonTabReviewTest, ReadOnlyDisablesReplaceOnlyAndTheCollaborationGroupNeverShows) {
+    for (const bool canEdit : {true, false}) {
+        SCOPED_TRACE(canEdit);
+        StudioSession session(canEdit);
+        session.becomeReady();
+        RibbonTabReview tab(session.controller);
+        tab.show();
+        settle();
+        EXPECT_TRUE(buttonOf(&tab, "act_find")->isEnabled());
+        EXPECT_EQ(buttonOf(&tab, "act_replace")->isEnabled(), canEdit);
+        EXPECT_FALSE(tab.findChild<RibbonGroup*>(QStringLiteral("ribbon-grp_comments_tracking"))->isVisible());
+        for (const char* key : {"act_comments", "act_track_changes", "act_compare"})
+            EXPECT_FALSE(buttonOf(&tab, key)->actionState().visible) << key;
+    }
+}
+
+TEST(RibbonTabViewTest, ButtonsSendTheirCommandsAlsoWhenReadOnly) {
+    struct Row {
+        const char* key;
+        const char* command;
+        Json args;
+    };
+    const std::vector<Row> rows{
+        {"act_view_paged", "view.pageMode", Json{{"mode", "paging"}}},
+        {"act_view_continuous", "view.pageMode", Json{{"mode", "continuity"}}},
+        {"act_ruler", "view.ruler", nullptr},
+        {"act_outline", "view.outline", nullptr},
+        {"act_catalog", "view.catalog", nullptr},
+        {"act_zoom_in", "view.zoomIn", nullptr},
+        {"act_zoom_out", "view.zoomOut", nullptr},
+        {"act_zoom_100", "view.zoomReset", nullptr},
+    };
+    for (const bool canEdit : {true, false}) {
+        StudioSession session(canEdit);
+        session.becomeReady();
+        RibbonTabView tab(session.controller, DocumentStudioConfiguration::defaults());
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.key) + (canEdit ? "" : " read-only"));
+            const std::size_t before = sent(session).size();
+            RibbonIconButton* button = buttonOf(&tab, row.key);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isEnabled());
+            button->click();
+            settle();
+            const std::vector<Json> payloads = sent(session);
+            ASSERT_EQ(payloads.size(), before + 1);
+            EXPECT_EQ(payloads.back().at("command"), row.command);
+            EXPECT_EQ(payloads.back().value("args", Json()), row.args);
+        }
+    }
+}
+
+TEST(RibbonTabViewTest, TheZoomDropdownSendsTheLevelAndStillReads100) {
+    StudioSession session(false);
+    session.becomeReady();
+    RibbonTabView tab(session.controller, DocumentStudioConfiguration::defaults());
+    auto* zoom = tab.findChild<RibbonDropdown*>(QStringLiteral("ribbon-zoom-level"));
+    QStringList labels;
+    for (int i = 0; i < zoom->count(); ++i) labels.append(zoom->itemText(i));
+    EXPECT_EQ(labels, (QStringList{"50%", "75%", "100%", "125%", "150%", "200%"}));
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("100%"));
+    EXPECT_TRUE(zoom->isEnabled());
+    zoom->setCurrentIndex(4);
+    emit zoom->activated(4);
+    settle();
+    const std::vector<Json> payloads = sent(session);
+    ASSERT_EQ(payloads.size(), 1u);
+    EXPECT_EQ(payloads[0].at("command"), "view.zoomScale");
+    EXPECT_EQ(payloads[0].at("args"), (Json{{"scale", 1.5}}));
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("100%"));
+}
+
+TEST(RibbonTabReviewViewScreenshotTest, TabsAndDialogsInEitherApplicationLanguage) {
+    testing::ScreenshotLook look;
+    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
+    for (const char* language : {"ar", "en"}) {
+        QApplication::setLayoutDirection(QString::fromLatin1(language) == QStringLiteral("ar") ? Qt::RightToLeft
+                                                                                               : Qt::LeftToRight);
+        const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
+        StudioSession session;
+        session.becomeReady();
+        RibbonTabReview review(session.controller);
+        RibbonTabView view(session.controller, DocumentStudioConfiguration::defaults());
+        for (QScrollArea* tab : {static_cast<QScrollArea*>(&review), static_cast<QScrollArea*>(&view)}) {
+            tab->resize(900, tab->height());
+            tab->show();
+            settle();
+            EXPECT_EQ(tab->layoutDirection(), Qt::RightToLeft);
+        }
+        EXPECT_FALSE(testing::saveScreenshot(&review, QStringLiteral("document_studio"), QStringLiteral("ribbon_review") + suffix)
+                         .isNull());
+        EXPECT_FALSE(
+            testing::saveScreenshot(&view, QStringLiteral("document_studio"), QStringLiteral("ribbon_view") + suffix).isNull());
+        auto* find = openDialog<FindDialog>(&review, "act_find");
+        ASSERT_NE(find, nullptr);
+        EXPECT_FALSE(
+            testing::saveScreenshot(find, QStringLiteral("document_studio"), QStringLiteral("dialog_find") + suffix).isNull());
+        press(find, "act_close");
+        auto* replace = openDialog<ReplaceDialog>(&review, "act_replace");
+        ASSERT_NE(replace, nullptr);
+        EXPECT_FALSE(
+            testing::saveScreenshot(replace, QStringLiteral("document_studio"), QStringLiteral("dialog_replace") + suffix)
+                .isNull());
+        press(replace, "act_close");
+        EXPECT_TRUE(sent(session).empty());
+    }
+    QApplication::setLayoutDirection(appDirection);
+}
+
+}  // namespace
+}  // namespace nuvra::documents::review_view_tab_test
