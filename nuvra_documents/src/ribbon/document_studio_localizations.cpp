@@ -10,14 +10,14 @@ const DocumentStudioLocalizations& DocumentStudioLocalizations::ribbon() {
 }
 
 QString DocumentStudioLocalizations::text(const QString& key) const {
-    const RibbonTextTable& table = RibbonTextTable::instance();
+    const LanguageTextTable& table = RibbonTextTable::instance();
     const QString language = localeCode_.section(u'_', 0, 0).toLower();
-    const RibbonTextTable::Texts* texts = table.language(language);
+    const LanguageTextTable::Texts* texts = table.language(language);
     if (!texts) texts = table.language(QStringLiteral("ar"));
     if (texts) {
         if (const auto it = texts->constFind(key); it != texts->cend()) return *it;
     }
-    if (const RibbonTextTable::Texts* english = table.language(QStringLiteral("en"))) {
+    if (const LanguageTextTable::Texts* english = table.language(QStringLiteral("en"))) {
         if (const auto it = english->constFind(key); it != english->cend()) return *it;
     }
     return key;

@@ -50,13 +50,13 @@ TEST(DocumentStudioLocalizations, TheRibbonIsArabicAndAnUnknownKeyIsItself) {
 }
 
 TEST(DocumentStudioLocalizations, AKeyMissingInALanguageFallsBackToEnglish) {
-    const RibbonTextTable table = RibbonTextTable::fromJson(
+    const LanguageTextTable table = LanguageTextTable::fromJson(
         Json{{"en", Json{{"tab_home", "Home"}, {"only_en", "English only"}}}, {"ar", Json{{"tab_home", "الرئيسية"}}}});
     ASSERT_NE(table.language(QStringLiteral("ar")), nullptr);
     EXPECT_EQ(table.language(QStringLiteral("ar"))->value(QStringLiteral("tab_home")), QStringLiteral("الرئيسية"));
     EXPECT_EQ(table.language(QStringLiteral("fr")), nullptr);
     for (const Json& broken : {Json::array(), Json{{"en", Json::array()}}, Json{{"en", Json{{"k", 1}}}}}) {
-        EXPECT_THROW(RibbonTextTable::fromJson(broken), FormatError) << broken.dump();
+        EXPECT_THROW(LanguageTextTable::fromJson(broken), FormatError) << broken.dump();
     }
 }
 

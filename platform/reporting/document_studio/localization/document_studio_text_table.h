@@ -1,28 +1,14 @@
 #pragma once
 
-#include "platform/common/json.h"
-
-#include <QHash>
-#include <QString>
+#include "platform/common/language_text_table.h"
 
 namespace nuvra::reporting {
 
-// The studio's packaged text table: four maps of the same keys. Read once.
-class DocumentStudioTextTable {
-public:
-    using Texts = QHash<QString, QString>;
-
-    static const DocumentStudioTextTable& instance();
+// The studio's packaged text table (four maps of the same keys), read once.
+struct DocumentStudioTextTable {
+    static const LanguageTextTable& instance();
     // The packaged file as it stands, in its order.
     static Json packagedJson();
-    // Throws FormatError when `table` is not a map of languages to maps of texts.
-    static DocumentStudioTextTable fromJson(const Json& table);
-
-    // None when the table has no such language.
-    const Texts* language(const QString& code) const;
-
-private:
-    QHash<QString, Texts> languages_;
 };
 
 }  // namespace nuvra::reporting

@@ -72,7 +72,7 @@ TEST(DocumentStudioTextTable, RightToLeftTextsHoldNoLatinWords) {
 }
 
 TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
-    const DocumentStudioTextTable& table = DocumentStudioTextTable::instance();
+    const LanguageTextTable& table = DocumentStudioTextTable::instance();
     struct Case {
         const char* language;
         const char* key;
@@ -95,7 +95,7 @@ TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const DocumentStudioTextTable::Texts* texts = table.language(QString::fromUtf8(c.language));
+        const LanguageTextTable::Texts* texts = table.language(QString::fromUtf8(c.language));
         ASSERT_NE(texts, nullptr);
         EXPECT_EQ(texts->value(QString::fromUtf8(c.key)), QString::fromUtf8(c.text));
     }
@@ -103,9 +103,9 @@ TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
 
 TEST(DocumentStudioTextTable, MalformedTablesAreRefused) {
     for (const Json& broken : {Json::array(), Json{{"en", Json::array()}}, Json{{"en", Json{{"k", 1}}}}}) {
-        EXPECT_THROW(DocumentStudioTextTable::fromJson(broken), FormatError) << broken.dump();
+        EXPECT_THROW(LanguageTextTable::fromJson(broken), FormatError) << broken.dump();
     }
-    const DocumentStudioTextTable table = DocumentStudioTextTable::fromJson(Json{{"en", Json{{"k", "v"}}}});
+    const LanguageTextTable table = LanguageTextTable::fromJson(Json{{"en", Json{{"k", "v"}}}});
     EXPECT_EQ(table.language(QStringLiteral("fr")), nullptr);
     ASSERT_NE(table.language(QStringLiteral("en")), nullptr);
     EXPECT_EQ(table.language(QStringLiteral("en"))->value(QStringLiteral("k")), QStringLiteral("v"));

@@ -21,10 +21,10 @@ PlatformDocumentStudioLocalizations PlatformDocumentStudioLocalizations::current
 PlatformDocumentStudioLocalizations PlatformDocumentStudioLocalizations::of(const QObject*) { return current(); }
 
 QString PlatformDocumentStudioLocalizations::text(const QString& key, const StudioTextArgs& args) const {
-    const DocumentStudioTextTable& table = DocumentStudioTextTable::instance();
+    const LanguageTextTable& table = DocumentStudioTextTable::instance();
     QString result = key;
-    const DocumentStudioTextTable::Texts* selected = table.language(tableLanguage(languageCode_));
-    const DocumentStudioTextTable::Texts* english = table.language(QStringLiteral("en"));
+    const LanguageTextTable::Texts* selected = table.language(tableLanguage(languageCode_));
+    const LanguageTextTable::Texts* english = table.language(QStringLiteral("en"));
     if (selected && selected->contains(key)) {
         result = selected->value(key);
     } else if (english && english->contains(key)) {
