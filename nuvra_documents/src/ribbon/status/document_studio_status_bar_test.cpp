@@ -2,7 +2,7 @@
 #include "nuvra_documents/src/ribbon/document_studio_localizations.h"
 #include "nuvra_documents/src/ribbon/status/status_bar_segments.h"
 #include "nuvra_documents/src/ribbon/status/zoom_target.h"
-#include "testing/document_studio/studio_session.h"
+#include "testing/document_studio/ribbon_test_support.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -21,9 +21,7 @@ using testing::StudioSession;
 
 QString t(const char* key) { return DocumentStudioLocalizations::ribbon().text(QString::fromLatin1(key)); }
 
-void settle() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-}
+using testing::settle;
 
 Json statsPayload(qint64 seq, Json overrides = Json::object()) {
     Json payload{{"seq", seq},

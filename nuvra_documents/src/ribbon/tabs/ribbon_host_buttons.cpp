@@ -15,9 +15,10 @@ RibbonIconButton* hostActionButton(DocumentStudioController& controller, const R
     const DocumentStudioDataActions::Action callback = actions.*action.callback;
     RibbonIconButton::PressHandler press;
     if (callback) press = [callback] { return callback(); };
-    return new RibbonIconButton(
-        controller, hostActionItem(action.labelKey, action.capability, action.icon, action.isMutation, bool(callback)),
-        RibbonIconButton::Size::large, std::move(press), DocumentStudioLocalizations::ribbon(), parent);
+    RibbonActionItem item = hostActionItem(action.labelKey, action.capability, action.icon, action.isMutation, bool(callback));
+    item.scope = action.scope;
+    return new RibbonIconButton(controller, std::move(item), RibbonIconButton::Size::large, std::move(press),
+                                DocumentStudioLocalizations::ribbon(), parent);
 }
 
 }  // namespace nuvra::documents

@@ -13,6 +13,8 @@ struct RibbonHostAction {
     RibbonIcon icon;
     bool isMutation;
     DocumentStudioDataActions::Action DocumentStudioDataActions::*callback;
+    // Contextual tabs' actions are hidden outside their context.
+    std::optional<ContextualScope> scope = std::nullopt;
 };
 
 // The item of a host action: no command, shown disabled when unsupported,

@@ -4,7 +4,7 @@
 #include "nuvra_documents/src/ribbon/tabs/layout_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/page_setup_rules.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_data.h"
-#include "testing/document_studio/studio_session.h"
+#include "testing/document_studio/ribbon_test_support.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -24,13 +24,7 @@ using testing::StudioSession;
 
 const DocumentStudioConfiguration& config() { return DocumentStudioConfiguration::defaults(); }
 
-// Also runs the deletions a running event loop would: closed dialogs go.
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testing::settle;
 
 DocumentStats paper(qint64 width, qint64 height) {
     DocumentStats stats;
@@ -54,10 +48,7 @@ void reportPaper(StudioSession& session, qint64 width, qint64 height) {
     settle();
 }
 
-// Every "executeSemanticCommand" payload sent: command and args.
-std::vector<Json> sent(const StudioSession& session) {
-    return session.canvas.payloadsOf(QStringLiteral("executeSemanticCommand"));
-}
+std::vector<Json> sent(const StudioSession& session) { return testing::commandPayloads(session); }
 
 QStringList currentTitles(const QList<RibbonPaletteEntry>& entries) {
     QStringList titles;
@@ -66,23 +57,13 @@ QStringList currentTitles(const QList<RibbonPaletteEntry>& entries) {
     return titles;
 }
 
-RibbonIconButton* buttonOf(QWidget* tab, const char* key) {
-    return tab->findChild<RibbonIconButton*>(QStringLiteral("ribbon-") + QString::fromLatin1(key));
-}
+RibbonIconButton* buttonOf(QWidget* tab, const char* key) { return testing::ribbonButton<RibbonIconButton>(tab, key); }
 
-QMenu* openPalette(RibbonTabLayout& tab, const char* key, const char* menuName) {
-    buttonOf(&tab, key)->click();
-    settle();
-    return tab.findChild<QMenu*>(QString::fromLatin1(menuName));
-}
+QMenu* openPalette(RibbonTabLayout& tab, const char* key, const char* menuName) { return testing::openMenu(&tab, key, menuName); }
 
 template <typename Dialog>
 Dialog* openDialog(RibbonTabLayout& tab, const char* key) {
-    buttonOf(&tab, key)->click();
-    settle();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<Dialog*>(top); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
+    return testing::openDialog<Dialog>(&tab, key);
 }
 
 TEST(PageSetupRulesTest, CurrentPaperAndOrientation) {

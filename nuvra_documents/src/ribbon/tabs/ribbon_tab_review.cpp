@@ -50,7 +50,6 @@ RibbonTabReview::RibbonTabReview(DocumentStudioController& controller, QWidget* 
          new RibbonIconButton(controller, reviewItem("act_track_changes", Cap::trackChanges, Icon::trackChanges, true),
                               Size::large),
          new RibbonIconButton(controller, reviewItem("act_compare", Cap::documentCompare, Icon::compare, false), Size::large)});
-    collaboration_->setObjectName(QStringLiteral("ribbon-grp_comments_tracking"));
     ribbonTabRow(this, {new RibbonGroup(ribbonText("grp_proofing"), {find, replace}), collaboration_});
     connect(&controller, &DocumentStudioController::changed, this, &RibbonTabReview::presentCollaboration);
     presentCollaboration();

@@ -4,7 +4,7 @@
 #include "nuvra_documents/src/ribbon/tabs/review_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_review.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_view.h"
-#include "testing/document_studio/studio_session.h"
+#include "testing/document_studio/ribbon_test_support.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -21,35 +21,12 @@ namespace {
 
 using testing::StudioSession;
 
-// Also runs the deletions a running event loop would: closed dialogs go.
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testing::openDialog;
+using testing::settle;
 
-RibbonIconButton* buttonOf(QWidget* tab, const char* key) {
-    return tab->findChild<RibbonIconButton*>(QStringLiteral("ribbon-") + QString::fromLatin1(key));
-}
-
-std::vector<Json> sent(const StudioSession& session) {
-    return session.canvas.payloadsOf(QStringLiteral("executeSemanticCommand"));
-}
-
-template <typename Dialog>
-Dialog* openDialog(QWidget* tab, const char* key) {
-    buttonOf(tab, key)->click();
-    settle();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<Dialog*>(top); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
-
-void press(QWidget* dialog, const char* action) {
-    dialog->findChild<QPushButton*>(QString::fromLatin1(action))->click();
-    settle();
-}
+RibbonIconButton* buttonOf(QWidget* tab, const char* key) { return testing::ribbonButton<RibbonIconButton>(tab, key); }
+std::vector<Json> sent(const StudioSession& session) { return testing::commandPayloads(session); }
+void press(QWidget* dialog, const char* action) { testing::pressAction(dialog, action); }
 
 Json searchArgs(const char* keyword) { return Json{{"keyword", keyword}, {"matchCase", false}}; }
 
@@ -139,7 +116,7 @@ TEST(RibbonTabReviewTest, ReadOnlyDisablesReplaceOnlyAndTheCollaborationGroupNev
         settle();
         EXPECT_TRUE(buttonOf(&tab, "act_find")->isEnabled());
         EXPECT_EQ(buttonOf(&tab, "act_replace")->isEnabled(), canEdit);
-        EXPECT_FALSE(tab.findChild<RibbonGroup*>(QStringLiteral("ribbon-grp_comments_tracking"))->isVisible());
+        EXPECT_FALSE(testing::ribbonGroup(&tab, "grp_comments_tracking")->isVisible());
         for (const char* key : {"act_comments", "act_track_changes", "act_compare"})
             EXPECT_FALSE(buttonOf(&tab, key)->actionState().visible) << key;
     }

@@ -5,7 +5,7 @@
 #include "nuvra_documents/src/ribbon/tabs/ribbon_import_export_group.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_data.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_home.h"
-#include "testing/document_studio/studio_session.h"
+#include "testing/document_studio/ribbon_test_support.h"
 #include "testing/fixture_json.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -48,9 +48,7 @@ QList<RibbonIconButton*> homeButtons(RibbonTabHome& tab) {
     return buttons;
 }
 
-void settle() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-}
+using testing::settle;
 
 Json handshakeWithout(const std::vector<std::string>& commands) {
     Json handshake = testing::ScriptedCanvas::pinnedHandshake();

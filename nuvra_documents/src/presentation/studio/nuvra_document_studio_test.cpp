@@ -1,0 +1,71 @@
+#include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
+
+#include "nuvra_documents/src/presentation/host/canvas_studio_widget.h"
+#include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
+#include "nuvra_documents/src/ribbon/status/document_studio_status_bar.h"
+#include "testing/document_studio/ribbon_test_support.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::documents::studio_view_test {
+namespace {
+
+using testing::settle;
+using testing::StudioSession;
+
+QWidget* fallbackView(QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("The canvas cannot be shown here."), parent);
+    label->setObjectName(QStringLiteral("studioFallback"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// Without a web view (headless tests) the canvas area shows the fallback;
+// ribbon and status bar keep their heights and the canvas takes the rest.
+TEST(NuvraDocumentStudioTest, StacksRibbonCanvasAndStatusBarOnOneController) {
+    testing::ScreenshotLook look;
+    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        QApplication::setLayoutDirection(QString::fromLatin1(language) == QLatin1String("ar") ? Qt::RightToLeft
+                                                                                              : Qt::LeftToRight);
+        StudioSession session;
+        session.becomeReady();
+        auto* header = new QLabel(QStringLiteral("Save"));
+        NuvraDocumentStudio studio(session.controller, fallbackView, DocumentStudioConfiguration::defaults(), {}, header);
+        studio.resize(1280, 720);
+        studio.show();
+        settle();
+        EXPECT_EQ(studio.ribbon()->height(), 132);
+        EXPECT_EQ(studio.statusBar()->height(), 28);
+        EXPECT_EQ(studio.ribbon()->geometry().top(), 0);
+        EXPECT_EQ(studio.canvasArea()->geometry().top(), studio.ribbon()->geometry().bottom() + 1);
+        EXPECT_EQ(studio.statusBar()->geometry().top(), studio.canvasArea()->geometry().bottom() + 1);
+        EXPECT_EQ(studio.statusBar()->geometry().bottom(), studio.height() - 1);
+        EXPECT_EQ(studio.canvasArea()->height(), 720 - 132 - 28);
+        EXPECT_TRUE(studio.ribbon()->isAncestorOf(header));
+        EXPECT_NE(studio.findChild<QLabel*>(QStringLiteral("studioFallback")), nullptr);
+
+        // One controller drives all three: the selection reaches the ribbon.
+        auto* bold = testing::ribbonButton<RibbonIconButton>(studio.ribbon(), "act_bold");
+        ASSERT_NE(bold, nullptr);
+        EXPECT_FALSE(bold->isChecked());
+        session.select(Json{{"bold", true}}, Json{{"isTable", true}, {"trIndex", 0}, {"tdIndex", 0}, {"tableId", "t"}});
+        EXPECT_TRUE(bold->isChecked());
+        EXPECT_EQ(studio.ribbon()->tabBar()->currentIndex(), 6);
+        settle();
+        EXPECT_FALSE(testing::saveScreenshot(&studio, QStringLiteral("document_studio"),
+                                             QStringLiteral("studio_view_") + QString::fromLatin1(language))
+                         .isNull());
+    }
+    QApplication::setLayoutDirection(appDirection);
+}
+
+}  // namespace
+}  // namespace nuvra::documents::studio_view_test

@@ -1,0 +1,154 @@
+#include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
+
+#include "nuvra_documents/src/ribbon/controls/ribbon_glyphs.h"
+#include "nuvra_documents/src/ribbon/document_studio_localizations.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_chart.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_image.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_table.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_data.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_home.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_insert.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_layout.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_review.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_tab_view.h"
+#include "platform/design_system/support/control_theme.h"
+
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace nuvra::documents {
+namespace {
+
+const QColor kContextualCaption(0xFF, 0xA0, 0x00);
+
+}  // namespace
+
+QString contextualTabGlyph(ContextualScope scope) {
+    switch (scope) {
+    case ContextualScope::table: return QStringLiteral("table_chart");
+    case ContextualScope::chart: return QStringLiteral("insert_chart_outlined");
+    case ContextualScope::image: return QStringLiteral("image");
+    case ContextualScope::control: return QStringLiteral("tune");
+    }
+    return QStringLiteral("tune");
+}
+
+NuvraDocumentStudioRibbon::NuvraDocumentStudioRibbon(DocumentStudioController& controller,
+                                                     DocumentStudioConfiguration configuration,
+                                                     DocumentStudioDataActions dataActions, QWidget* headerActions,
+                                                     QWidget* parent)
+    : QWidget(parent), controller_(&controller), configuration_(std::move(configuration)), dataActions_(std::move(dataActions)) {
+    setObjectName(QStringLiteral("documentStudioRibbon"));
+    setLayoutDirection(DocumentStudioLocalizations::ribbon().textDirection());
+    setFixedHeight(kHeight);
+    setAttribute(Qt::WA_StyledBackground);
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    setStyleSheet(QStringLiteral("#documentStudioRibbon { border-bottom: 1px solid %1; }").arg(theme.outline.name()));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 1);
+    column->setSpacing(0);
+    auto* strip = new QWidget(this);
+    strip->setFixedHeight(kStripHeight);
+    auto* stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(4, 0, 4, 0);
+    tabBar_ = new QTabBar(strip);
+    tabBar_->setObjectName(QStringLiteral("ribbonTabBar"));
+    tabBar_->setExpanding(false);
+    tabBar_->setDrawBase(false);
+    tabBar_->setUsesScrollButtons(true);
+    tabBar_->setElideMode(Qt::ElideNone);
+    tabBar_->setIconSize(QSize(14, 14));
+    tabBar_->setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 12px; padding: 4px 12px; border: none; }"
+                                          "QTabBar::tab:selected { font-weight: 700; border-bottom: 2px solid %1; }")
+                               .arg(theme.primary.name()));
+    stripRow->addWidget(tabBar_, 1);
+    if (headerActions) stripRow->addWidget(headerActions);
+    column->addWidget(strip);
+    stack_ = new QStackedWidget(this);
+    column->addWidget(stack_, 1);
+
+    visibleTabs_ = buildVisibleTabs(controller.selection());
+    selectedIndex_ = std::clamp(selectedIndex_, 0, int(visibleTabs_.size()) - 1);
+    for (const RibbonTabDefinition& tab : visibleTabs_) tabBar_->addTab(DocumentStudioLocalizations::ribbon().text(tab.labelKey));
+    tabBar_->setCurrentIndex(selectedIndex_);
+    connect(tabBar_, &QTabBar::currentChanged, this, &NuvraDocumentStudioRibbon::onTabChanged);
+    connect(&controller, &DocumentStudioController::changed, this, &NuvraDocumentStudioRibbon::syncTabs);
+    showSelected();
+}
+
+QWidget* NuvraDocumentStudioRibbon::currentContent() const { return stack_->currentWidget(); }
+
+QWidget* NuvraDocumentStudioRibbon::builtContent(const QString& id) const {
+    const auto found = contents_.find(id);
+    return found == contents_.end() ? nullptr : found->second;
+}
+
+void NuvraDocumentStudioRibbon::syncTabs() {
+    if (!controller_) return;
+    QList<RibbonTabDefinition> next = buildVisibleTabs(controller_->selection());
+    const RibbonTabSync sync = documents::syncTabs(visibleTabs_, next, selectedIndex_);
+    if (!sync.replaced) return;
+    {
+        // The strip's own notifications would take the rebuild for a person's choice.
+        const QSignalBlocker blocker(tabBar_);
+        while (tabBar_->count() > 0) tabBar_->removeTab(tabBar_->count() - 1);
+        for (const RibbonTabDefinition& tab : next) tabBar_->addTab(DocumentStudioLocalizations::ribbon().text(tab.labelKey));
+        tabBar_->setCurrentIndex(sync.selectedIndex);
+    }
+    visibleTabs_ = std::move(next);
+    selectedIndex_ = sync.selectedIndex;
+    ++replacements_;
+    showSelected();
+}
+
+void NuvraDocumentStudioRibbon::onTabChanged(int index) {
+    if (index < 0 || index == selectedIndex_) return;
+    selectedIndex_ = index;
+    showSelected();
+}
+
+void NuvraDocumentStudioRibbon::showSelected() {
+    if (visibleTabs_.isEmpty()) return;
+    const QString id = visibleTabs_[selectedIndex_].id;
+    QWidget* content = builtContent(id);
+    if (!content) {
+        content = buildContent(id);
+        content->setObjectName(QStringLiteral("ribbon-tab-") + id);
+        contents_[id] = content;
+        stack_->addWidget(content);
+    }
+    stack_->setCurrentWidget(content);
+    paintCaptions();
+}
+
+QWidget* NuvraDocumentStudioRibbon::buildContent(const QString& id) {
+    DocumentStudioController& c = *controller_;
+    if (id == QLatin1String("home")) return new RibbonTabHome(c, configuration_, dataActions_);
+    if (id == QLatin1String("insert")) return new RibbonTabInsert(c);
+    if (id == QLatin1String("layout")) return new RibbonTabLayout(c, configuration_);
+    if (id == QLatin1String("review")) return new RibbonTabReview(c);
+    if (id == QLatin1String("view")) return new RibbonTabView(c, configuration_);
+    if (id == QLatin1String("contextual_chart")) return new RibbonTabContextualChart(c, dataActions_);
+    if (id == QLatin1String("contextual_table")) return new RibbonTabContextualTable(c, dataActions_);
+    if (id == QLatin1String("contextual_image")) return new RibbonTabContextualImage(c);
+    return new RibbonTabData(c, dataActions_);
+}
+
+void NuvraDocumentStudioRibbon::paintCaptions() {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    for (int i = 0; i < visibleTabs_.size(); ++i) {
+        const std::optional<ContextualScope> scope = visibleTabs_[i].scope;
+        if (scope) {
+            tabBar_->setTabIcon(i, ribbonIconNamed(contextualTabGlyph(*scope), 14, kContextualCaption));
+            tabBar_->setTabTextColor(i, kContextualCaption);
+        } else {
+            tabBar_->setTabTextColor(i, i == selectedIndex_ ? theme.primary : theme.onSurface);
+        }
+    }
+}
+
+}  // namespace nuvra::documents

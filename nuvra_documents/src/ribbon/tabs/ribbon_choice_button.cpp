@@ -1,0 +1,49 @@
+#include "nuvra_documents/src/ribbon/tabs/ribbon_choice_button.h"
+
+#include "nuvra_documents/src/presentation/show_studio_dialog.h"
+#include "nuvra_documents/src/ribbon/ribbon_action_resolver.h"
+
+#include <memory>
+
+namespace nuvra::documents {
+
+RibbonIconButton* ribbonChoiceButton(DocumentStudioController& controller, RibbonActionItem item, RibbonIconButton::Size size,
+                                     RibbonChoice choose) {
+    auto self = std::make_shared<QPointer<RibbonIconButton>>();
+    QPointer<DocumentStudioController> owner(&controller);
+    auto* button = new RibbonIconButton(controller, std::move(item), size, [self, owner, choose]() -> QCoro::Task<> {
+        // Locals, not the captures: the button (and so this handler) may go while the choice is open.
+        QPointer<RibbonIconButton> pressed = *self;
+        QPointer<DocumentStudioController> studio = owner;
+        const RibbonChoice ask = choose;
+        if (!pressed || !studio) co_return;
+        QCoro::Task<std::optional<RibbonActionItem>> asking = ask(pressed.data());
+        std::optional<RibbonActionItem> chosen = co_await std::move(asking);
+        if (!pressed || !studio || !chosen) co_return;
+        QCoro::Task<StudioCommandResult> running = RibbonActionExecutor::execute(*studio, std::move(*chosen));
+        co_await std::move(running);
+    });
+    *self = button;
+    return button;
+}
+
+RibbonActionItem withCommand(RibbonActionItem item, StudioSemanticCommand command) {
+    item.command = std::move(command);
+    return item;
+}
+
+QCoro::Task<std::optional<StudioSemanticCommand>> showCommandDialog(QWidget* context, DocumentStudioController& controller,
+                                                                    std::function<StudioCommandDialog*(QWidget*)> build) {
+    const std::function<QDialog*(QWidget*)> builder = [build](QWidget* parent) -> QDialog* { return build(parent); };
+    const std::function<std::optional<StudioSemanticCommand>(QDialog&)> result =
+        [](QDialog& dialog) -> std::optional<StudioSemanticCommand> {
+        const QList<StudioSemanticCommand>& chosen = static_cast<StudioCommandDialog&>(dialog).chosen();
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.first();
+    };
+    QCoro::Task<std::optional<StudioSemanticCommand>> shown =
+        showStudioDialog<StudioSemanticCommand>(context, controller, builder, result);
+    co_return co_await std::move(shown);
+}
+
+}  // namespace nuvra::documents

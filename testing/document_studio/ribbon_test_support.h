@@ -1,0 +1,76 @@
+#pragma once
+
+// Helpers of the ribbon's widget tests: settling the event loop, finding a
+// ribbon button, opening its dialog or menu, and what reached the canvas.
+
+#include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
+#include "nuvra_documents/src/ribbon/document_studio_localizations.h"
+#include "testing/document_studio/studio_session.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <vector>
+
+namespace nuvra::testing {
+
+// Also runs the deletions a running event loop would: closed dialogs go.
+inline void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The ribbon button of an item's label key under `root`.
+template <typename Button = QToolButton>
+Button* ribbonButton(QWidget* root, const char* key) {
+    return root->findChild<Button*>(QStringLiteral("ribbon-") + QString::fromLatin1(key));
+}
+
+// The ribbon group captioned with the text of `captionKey`, if any.
+inline documents::RibbonGroup* ribbonGroup(QWidget* root, const char* captionKey) {
+    const QString caption = documents::DocumentStudioLocalizations::ribbon().text(QString::fromLatin1(captionKey));
+    for (documents::RibbonGroup* group : root->findChildren<documents::RibbonGroup*>())
+        if (group->label() == caption) return group;
+    return nullptr;
+}
+
+// Every "executeSemanticCommand" payload sent: command, args and context.
+inline std::vector<Json> commandPayloads(const StudioSession& session) {
+    return session.canvas.payloadsOf(QStringLiteral("executeSemanticCommand"));
+}
+
+// The visible top-level dialog of that type, if any.
+template <typename Dialog>
+Dialog* visibleDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Dialog*>(top); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+// Taps the button of `key` and gives the dialog it opened.
+template <typename Dialog>
+Dialog* openDialog(QWidget* root, const char* key) {
+    ribbonButton(root, key)->click();
+    settle();
+    return visibleDialog<Dialog>();
+}
+
+// Taps the button of `key` and gives the menu of that name it opened.
+inline QMenu* openMenu(QWidget* root, const char* key, const char* menuName) {
+    ribbonButton(root, key)->click();
+    settle();
+    return root->findChild<QMenu*>(QString::fromLatin1(menuName));
+}
+
+// Taps a dialog's action button by its object name.
+inline void pressAction(QWidget* dialog, const char* action) {
+    dialog->findChild<QPushButton*>(QString::fromLatin1(action))->click();
+    settle();
+}
+
+}  // namespace nuvra::testing
