@@ -4,6 +4,7 @@
 // ribbon button, opening its dialog or menu, and what reached the canvas.
 
 #include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
+#include "nuvra_documents/src/ribbon/document_studio_data_actions.h"
 #include "nuvra_documents/src/ribbon/document_studio_localizations.h"
 #include "testing/document_studio/studio_session.h"
 
@@ -71,6 +72,41 @@ inline QMenu* openMenu(QWidget* root, const char* key, const char* menuName) {
 inline void pressAction(QWidget* dialog, const char* action) {
     dialog->findChild<QPushButton*>(QString::fromLatin1(action))->click();
     settle();
+}
+
+// Every host callback, each recording its name in `called` when it runs.
+inline documents::DocumentStudioDataActions recordingDataActions(QStringList& called) {
+    documents::DocumentStudioDataActions actions;
+    const auto record = [&called](const char* name) {
+        return [&called, name]() -> QCoro::Task<> {
+            called.append(QString::fromLatin1(name));
+            co_return;
+        };
+    };
+    actions.onQueryManagement = record("onQueryManagement");
+    actions.onCreateQuery = record("onCreateQuery");
+    actions.onParameters = record("onParameters");
+    actions.onInsertScalar = record("onInsertScalar");
+    actions.onInsertFieldGroup = record("onInsertFieldGroup");
+    actions.onInsertTable = record("onInsertTable");
+    actions.onInsertChart = record("onInsertChart");
+    actions.onInsertKpiCard = record("onInsertKpiCard");
+    actions.onManageBindings = record("onManageBindings");
+    actions.onEditSelectedObject = record("onEditSelectedObject");
+    actions.onRemoveBinding = record("onRemoveBinding");
+    actions.onPreviewSelected = record("onPreviewSelected");
+    actions.onPreviewReport = record("onPreviewReport");
+    actions.onRefresh = record("onRefresh");
+    actions.onValidateBindings = record("onValidateBindings");
+    actions.onGenerateDocument = record("onGenerateDocument");
+    actions.onExportWord = record("onExportWord");
+    actions.onExportPdf = record("onExportPdf");
+    actions.onPrintPreview = record("onPrintPreview");
+    actions.onSaveCopy = record("onSaveCopy");
+    actions.onIssue = record("onIssue");
+    actions.onExportHtml = record("onExportHtml");
+    actions.onImportFile = record("onImportFile");
+    return actions;
 }
 
 }  // namespace nuvra::testing

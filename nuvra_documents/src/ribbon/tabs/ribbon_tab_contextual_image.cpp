@@ -85,9 +85,10 @@ RibbonTabContextualImage::RibbonTabContextualImage(DocumentStudioController& con
                                        imageDialogChoice(c, crop, [](QWidget* parent) { return new ImageCropDialog(parent); }))}),
                new RibbonGroup(ribbonText("grp_image_layout"),
                                {display("act_img_inline", "inline", Size::large), display("act_img_block", "block", Size::large),
+                                // Two small buttons a column: three would not fit the ribbon's height.
                                 ribbonColumn({display("act_img_surround", "surround", Size::small),
-                                              display("act_img_float_top", "float-top", Size::small),
-                                              display("act_img_float_bottom", "float-bottom", Size::small)})}),
+                                              display("act_img_float_top", "float-top", Size::small)}),
+                                ribbonColumn({display("act_img_float_bottom", "float-bottom", Size::small)})}),
                new RibbonGroup(ribbonText("grp_image_size"),
                                {ribbonColumn({sizeButton("act_img_width"), sizeButton("act_img_height")})})});
 }

@@ -58,39 +58,7 @@ Json handshakeWithout(const std::vector<std::string>& commands) {
     return handshake;
 }
 
-DocumentStudioDataActions everyAction(QStringList& called) {
-    DocumentStudioDataActions actions;
-    const auto record = [&called](const char* name) {
-        return [&called, name]() -> QCoro::Task<> {
-            called.append(QString::fromLatin1(name));
-            co_return;
-        };
-    };
-    actions.onQueryManagement = record("onQueryManagement");
-    actions.onCreateQuery = record("onCreateQuery");
-    actions.onParameters = record("onParameters");
-    actions.onInsertScalar = record("onInsertScalar");
-    actions.onInsertFieldGroup = record("onInsertFieldGroup");
-    actions.onInsertTable = record("onInsertTable");
-    actions.onInsertChart = record("onInsertChart");
-    actions.onInsertKpiCard = record("onInsertKpiCard");
-    actions.onManageBindings = record("onManageBindings");
-    actions.onEditSelectedObject = record("onEditSelectedObject");
-    actions.onRemoveBinding = record("onRemoveBinding");
-    actions.onPreviewSelected = record("onPreviewSelected");
-    actions.onPreviewReport = record("onPreviewReport");
-    actions.onRefresh = record("onRefresh");
-    actions.onValidateBindings = record("onValidateBindings");
-    actions.onGenerateDocument = record("onGenerateDocument");
-    actions.onExportWord = record("onExportWord");
-    actions.onExportPdf = record("onExportPdf");
-    actions.onPrintPreview = record("onPrintPreview");
-    actions.onSaveCopy = record("onSaveCopy");
-    actions.onIssue = record("onIssue");
-    actions.onExportHtml = record("onExportHtml");
-    actions.onImportFile = record("onImportFile");
-    return actions;
-}
+DocumentStudioDataActions everyAction(QStringList& called) { return testing::recordingDataActions(called); }
 
 const QStringList kReportsKeys{
     "act_query_management",     "act_query_create",   "act_parameters",      "act_insert_scalar",     "act_insert_field_group",
