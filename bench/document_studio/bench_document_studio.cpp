@@ -7,17 +7,31 @@
 // And the canvas's report of 200 report objects reconciled into canonical
 // bindings (reconcile_us) against parsing the report's text; goal:
 // reconcile_ratio at most 3.
+// And the ribbon with all nine tabs built following a stream of selection
+// changes that enter and leave a table (sync_us per change: the tab sync and
+// every bound item resolved again, painting left to the event loop), against
+// calling setEnabled and setVisible with the states the items resolved to on
+// as many bare tool buttons; goal: sync_ratio at most 3.
 
 #include "bench/run_benchmarks.h"
+#include "nuvra_documents/src/capabilities/document_studio_pins.h"
+#include "nuvra_documents/src/capabilities/studio_capability.h"
 #include "nuvra_documents/src/contracts/document_studio_schema_validator.h"
+#include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
 #include "nuvra_documents/src/runtime/editor_selection_state.h"
 #include "platform/reporting/document_studio/binding/authoring/document_binding_runtime_reconciler.h"
+#include "testing/document_studio/studio_session.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 
 namespace {
@@ -177,6 +191,98 @@ void BM_ReconcileReport(benchmark::State& state) {
 }
 BENCHMARK(BM_ReconcileReport)->Unit(benchmark::kMicrosecond);
 
+// A canvas offering every command this version knows, under this build's pins.
+Json everyCommandHandshake() {
+    std::set<std::string> commands;
+    for (int index = 0; index < kStudioCapabilityCount; ++index)
+        for (std::string_view command : canonicalCommands(static_cast<StudioCapability>(index))) commands.emplace(command);
+    return Json{{"engineVersion", DocumentStudioPins::engineVersion().toStdString()},
+                {"engineBuildId", DocumentStudioPins::engineBuildId().toStdString()},
+                {"assetHash", DocumentStudioPins::assetHash().toStdString()},
+                {"protocolVersion", DocumentStudioPins::protocolVersion().toStdString()},
+                {"registryVersion", DocumentStudioPins::registryVersion().toStdString()},
+                {"supportedSemanticCommands", commands},
+                {"features", {{"rtl", true}, {"pagination", false}}}};
+}
+
+// The caret in cell `cell` of a table, or (cell < 0) in plain text.
+Json caretContext(int cell) {
+    if (cell < 0) return Json::object();
+    return Json{{"isTable", true}, {"trIndex", 0}, {"tdIndex", cell}, {"tableId", "t1"}};
+}
+
+void BM_RibbonSync(benchmark::State& state) {
+    nuvra::testing::StudioSession session;
+    session.becomeReady(everyCommandHandshake());
+    NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
+    ribbon.resize(1280, ribbon.height());
+    ribbon.show();
+    // Every tab built: the six main ones, then the chart, table and picture tabs.
+    for (int index = 0; index < 6; ++index) ribbon.tabBar()->setCurrentIndex(index);
+    session.select(Json::object(), Json{{"isReportObject", true},
+                                        {"controlId", "rb-1"},
+                                        {"reportObjectKind", "CHART"},
+                                        {"reportObjectPresentation", "CHART"}});
+    Json imageInTable = caretContext(0);
+    imageInTable["isImage"] = true;
+    session.select(Json::object(), imageInTable);
+    ribbon.tabBar()->setCurrentIndex(7);
+    QCoreApplication::processEvents();
+    const QStringList ids{"home", "insert",           "layout",           "review",          "view",
+                          "data", "contextual_chart", "contextual_table", "contextual_image"};
+    for (const QString& id : ids) {
+        if (!ribbon.builtContent(id)) {
+            state.SkipWithError("a tab was not built");
+            return;
+        }
+    }
+    const QList<RibbonIconButton*> bound = ribbon.findChildren<RibbonIconButton*>();
+    const int items = int(bound.size());
+
+    QWidget bare;
+    auto* column = new QVBoxLayout(&bare);
+    std::vector<QToolButton*> buttons;
+    for (int i = 0; i < items; ++i) {
+        buttons.push_back(new QToolButton(&bare));
+        column->addWidget(buttons.back());
+    }
+    bare.show();
+    QCoreApplication::processEvents();
+
+    // Cells 0, 1, then out of the table, and again: the tab list changes on
+    // two changes of three.
+    const int stream[] = {0, 1, -1};
+    double syncNs = 0, baselineNs = 0;
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const int cell = stream[step++ % std::size(stream)];
+        Json change{{"seq", ++session.seq}, {"formatting", Json::object()}, {"context", caretContext(cell)}};
+        // The change is handled as it arrives; painting waits for the event loop, outside both timings.
+        auto start = Clock::now();
+        session.canvas.raise(QStringLiteral("selectionChange"), std::move(change));
+        syncNs += nsSince(start);
+        QCoreApplication::processEvents();
+
+        // The bare buttons take the states the ribbon's items resolved to.
+        std::vector<std::pair<bool, bool>> states;
+        for (RibbonIconButton* item : bound) states.emplace_back(item->actionState().enabled, item->actionState().visible);
+        start = Clock::now();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            buttons[i]->setEnabled(states[i].first);
+            buttons[i]->setVisible(states[i].second);
+        }
+        baselineNs += nsSince(start);
+        QCoreApplication::processEvents();
+    }
+    if (ribbon.replacements() < 2) state.SkipWithError("the tab list never followed the selection");
+    const double n = double(state.iterations());
+    state.counters["items"] = items;
+    state.counters["sync_us"] = syncNs / n / 1e3;
+    state.counters["baseline_us"] = baselineNs / n / 1e3;
+    state.counters["sync_ratio"] = syncNs / baselineNs;
+}
+BENCHMARK(BM_RibbonSync)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QCoreApplication>(argc, argv); }
+int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QApplication>(argc, argv); }

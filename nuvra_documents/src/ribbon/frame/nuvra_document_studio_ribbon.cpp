@@ -26,6 +26,36 @@ const QColor kContextualCaption(0xFF, 0xA0, 0x00);
 
 }  // namespace
 
+RibbonTabStrip::RibbonTabStrip(QWidget* parent) : QTabBar(parent) {}
+
+QString RibbonTabStrip::sizeKey(int index) const {
+    // The selected caption is bold, so it is measured apart.
+    return tabText(index) + (index == currentIndex() ? QStringLiteral("\n1") : QStringLiteral("\n0")) +
+           (tabIcon(index).isNull() ? QString() : QStringLiteral("\ni"));
+}
+
+QSize RibbonTabStrip::tabSizeHint(int index) const {
+    const QString key = sizeKey(index);
+    const auto found = sizes_.find(key);
+    if (found != sizes_.end()) return found->second;
+    return sizes_[key] = QTabBar::tabSizeHint(index);
+}
+
+QSize RibbonTabStrip::minimumTabSizeHint(int index) const {
+    const QString key = sizeKey(index);
+    const auto found = minimumSizes_.find(key);
+    if (found != minimumSizes_.end()) return found->second;
+    return minimumSizes_[key] = QTabBar::minimumTabSizeHint(index);
+}
+
+void RibbonTabStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        sizes_.clear();
+        minimumSizes_.clear();
+    }
+    QTabBar::changeEvent(event);
+}
+
 QString contextualTabGlyph(ContextualScope scope) {
     switch (scope) {
     case ContextualScope::table: return QStringLiteral("table_chart");
@@ -55,7 +85,7 @@ NuvraDocumentStudioRibbon::NuvraDocumentStudioRibbon(DocumentStudioController& c
     strip->setFixedHeight(kStripHeight);
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(4, 0, 4, 0);
-    tabBar_ = new QTabBar(strip);
+    tabBar_ = new RibbonTabStrip(strip);
     tabBar_->setObjectName(QStringLiteral("ribbonTabBar"));
     tabBar_->setExpanding(false);
     tabBar_->setDrawBase(false);
@@ -95,8 +125,12 @@ void NuvraDocumentStudioRibbon::syncTabs() {
     {
         // The strip's own notifications would take the rebuild for a person's choice.
         const QSignalBlocker blocker(tabBar_);
-        while (tabBar_->count() > 0) tabBar_->removeTab(tabBar_->count() - 1);
-        for (const RibbonTabDefinition& tab : next) tabBar_->addTab(DocumentStudioLocalizations::ribbon().text(tab.labelKey));
+        // The tabs both lists share at the front stay: every tab the strip
+        // lays out again costs a text shaping of each caption.
+        int kept = 0;
+        while (kept < visibleTabs_.size() && kept < next.size() && visibleTabs_[kept].id == next[kept].id) ++kept;
+        while (tabBar_->count() > kept) tabBar_->removeTab(tabBar_->count() - 1);
+        for (qsizetype i = kept; i < next.size(); ++i) addTab(next[i]);
         tabBar_->setCurrentIndex(sync.selectedIndex);
     }
     visibleTabs_ = std::move(next);
@@ -138,16 +172,21 @@ QWidget* NuvraDocumentStudioRibbon::buildContent(const QString& id) {
     return new RibbonTabData(c, dataActions_);
 }
 
+void NuvraDocumentStudioRibbon::addTab(const RibbonTabDefinition& tab) {
+    const QString caption = DocumentStudioLocalizations::ribbon().text(tab.labelKey);
+    if (!tab.scope) {
+        tabBar_->addTab(caption);
+        return;
+    }
+    const int index = tabBar_->addTab(ribbonIconNamed(contextualTabGlyph(*tab.scope), 14, kContextualCaption), caption);
+    tabBar_->setTabTextColor(index, kContextualCaption);
+}
+
 void NuvraDocumentStudioRibbon::paintCaptions() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     for (int i = 0; i < visibleTabs_.size(); ++i) {
-        const std::optional<ContextualScope> scope = visibleTabs_[i].scope;
-        if (scope) {
-            tabBar_->setTabIcon(i, ribbonIconNamed(contextualTabGlyph(*scope), 14, kContextualCaption));
-            tabBar_->setTabTextColor(i, kContextualCaption);
-        } else {
-            tabBar_->setTabTextColor(i, i == selectedIndex_ ? theme.primary : theme.onSurface);
-        }
+        // Contextual captions stay amber, selected or not.
+        if (!visibleTabs_[i].scope) tabBar_->setTabTextColor(i, i == selectedIndex_ ? theme.primary : theme.onSurface);
     }
 }
 

@@ -6,14 +6,34 @@
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 
 #include <QPointer>
+#include <QTabBar>
 #include <QWidget>
 
 #include <map>
 
 class QStackedWidget;
-class QTabBar;
 
 namespace nuvra::documents {
+
+// The ribbon's tab strip. Its captions are measured once per caption and
+// state: the strip lays its tabs out again on every change, and shaping the
+// Arabic captions each time would dominate a selection change.
+class RibbonTabStrip final : public QTabBar {
+    Q_OBJECT
+public:
+    explicit RibbonTabStrip(QWidget* parent = nullptr);
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString sizeKey(int index) const;
+
+    mutable std::map<QString, QSize> sizes_;
+    mutable std::map<QString, QSize> minimumSizes_;
+};
 
 // The command bar above the canvas: a tab strip over the selected tab's
 // content, six main tabs and the contextual ones the selection calls for.
@@ -44,12 +64,13 @@ private:
     void onTabChanged(int index);
     void showSelected();
     QWidget* buildContent(const QString& id);
+    void addTab(const RibbonTabDefinition& tab);
     void paintCaptions();
 
     QPointer<DocumentStudioController> controller_;
     DocumentStudioConfiguration configuration_;
     DocumentStudioDataActions dataActions_;
-    QTabBar* tabBar_ = nullptr;
+    RibbonTabStrip* tabBar_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     QList<RibbonTabDefinition> visibleTabs_;
     int selectedIndex_ = 0;
