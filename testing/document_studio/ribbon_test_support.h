@@ -32,6 +32,24 @@ Button* ribbonButton(QWidget* root, const char* key) {
     return root->findChild<Button*>(QStringLiteral("ribbon-") + QString::fromLatin1(key));
 }
 
+// Screenshots are taken with the application in Arabic, then in English.
+inline constexpr const char* kApplicationLanguages[] = {"ar", "en"};
+
+// The application laid out in a language's direction while this lives.
+class ApplicationLanguage {
+public:
+    explicit ApplicationLanguage(const char* language) : saved_(QApplication::layoutDirection()) {
+        QApplication::setLayoutDirection(QString::fromLatin1(language) == QLatin1String("ar") ? Qt::RightToLeft
+                                                                                              : Qt::LeftToRight);
+    }
+    ~ApplicationLanguage() { QApplication::setLayoutDirection(saved_); }
+    ApplicationLanguage(const ApplicationLanguage&) = delete;
+    ApplicationLanguage& operator=(const ApplicationLanguage&) = delete;
+
+private:
+    Qt::LayoutDirection saved_;
+};
+
 // The ribbon group captioned with the text of `captionKey`, if any.
 inline documents::RibbonGroup* ribbonGroup(QWidget* root, const char* captionKey) {
     const QString caption = documents::DocumentStudioLocalizations::ribbon().text(QString::fromLatin1(captionKey));

@@ -42,4 +42,10 @@ struct RibbonActionItem {
     std::function<std::optional<bool>(const RibbonActionContext&)> isEnabled;
 };
 
+// The common shape of an item: hidden while the canvas lacks its capability,
+// with no selected or enabled test of its own.
+RibbonActionItem ribbonItem(const char* labelKey, StudioCapability capability, RibbonIcon icon,
+                            std::optional<StudioSemanticCommand> command = std::nullopt, bool isMutation = true,
+                            std::optional<ContextualScope> scope = std::nullopt);
+
 }  // namespace nuvra::documents

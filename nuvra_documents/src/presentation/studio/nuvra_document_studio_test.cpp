@@ -30,11 +30,9 @@ QWidget* fallbackView(QWidget* parent) {
 // ribbon and status bar keep their heights and the canvas takes the rest.
 TEST(NuvraDocumentStudioTest, StacksRibbonCanvasAndStatusBarOnOneController) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
-    for (const char* language : {"ar", "en"}) {
+    for (const char* language : testing::kApplicationLanguages) {
         SCOPED_TRACE(language);
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QLatin1String("ar") ? Qt::RightToLeft
-                                                                                              : Qt::LeftToRight);
+        const testing::ApplicationLanguage application(language);
         StudioSession session;
         session.becomeReady();
         auto* header = new QLabel(QStringLiteral("Save"));
@@ -64,7 +62,6 @@ TEST(NuvraDocumentStudioTest, StacksRibbonCanvasAndStatusBarOnOneController) {
                                              QStringLiteral("studio_view_") + QString::fromLatin1(language))
                          .isNull());
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace

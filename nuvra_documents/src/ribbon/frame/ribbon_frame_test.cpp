@@ -232,10 +232,8 @@ TEST(NuvraDocumentStudioRibbonTest, FrameCaptionsAndHeaderActions) {
 // ribbon stays Arabic and right to left in both.
 TEST(NuvraDocumentStudioRibbonScreenshotTest, EveryTabInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
-    for (const char* language : {"ar", "en"}) {
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QLatin1String("ar") ? Qt::RightToLeft
-                                                                                              : Qt::LeftToRight);
+    for (const char* language : testing::kApplicationLanguages) {
+        const testing::ApplicationLanguage application(language);
         StudioSession session;
         session.becomeReady();
         NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
@@ -257,7 +255,6 @@ TEST(NuvraDocumentStudioRibbonScreenshotTest, EveryTabInEitherApplicationLanguag
         shoot(7);
         EXPECT_EQ(ribbon.layoutDirection(), Qt::RightToLeft);
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace

@@ -292,10 +292,8 @@ TEST(DocumentStudioStatusBarTest, InactiveZoomIgnoresThePerson) {
 
 TEST(DocumentStudioStatusBarScreenshotTest, StatusBarInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
-    for (const char* language : {"ar", "en"}) {
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QStringLiteral("ar") ? Qt::RightToLeft
-                                                                                               : Qt::LeftToRight);
+    for (const char* language : testing::kApplicationLanguages) {
+        const testing::ApplicationLanguage application(language);
         struct Shot {
             const char* name;
             bool ready;
@@ -319,7 +317,6 @@ TEST(DocumentStudioStatusBarScreenshotTest, StatusBarInEitherApplicationLanguage
             EXPECT_FALSE(testing::saveScreenshot(&bar.widget, QStringLiteral("document_studio"), name).isNull());
         }
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace

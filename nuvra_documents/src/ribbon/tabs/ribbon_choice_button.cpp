@@ -27,6 +27,22 @@ RibbonIconButton* ribbonChoiceButton(DocumentStudioController& controller, Ribbo
     return button;
 }
 
+RibbonChoice commandDialogChoice(DocumentStudioController& controller, std::function<StudioCommandDialog*(QWidget*)> build,
+                                 std::optional<RibbonActionItem> item) {
+    QPointer<DocumentStudioController> owner(&controller);
+    return [owner, build, item](RibbonIconButton* button) -> QCoro::Task<std::optional<RibbonActionItem>> {
+        QPointer<RibbonIconButton> pressed(button);
+        QPointer<DocumentStudioController> studio = owner;
+        const std::function<StudioCommandDialog*(QWidget*)> builder = build;
+        const std::optional<RibbonActionItem> sent = item;
+        if (!studio) co_return std::nullopt;
+        QCoro::Task<std::optional<StudioSemanticCommand>> shown = showCommandDialog(button, *studio, builder);
+        const std::optional<StudioSemanticCommand> command = co_await std::move(shown);
+        if (!command || (!sent && !pressed)) co_return std::nullopt;
+        co_return withCommand(sent ? *sent : pressed->item(), *command);
+    };
+}
+
 RibbonActionItem withCommand(RibbonActionItem item, StudioSemanticCommand command) {
     item.command = std::move(command);
     return item;

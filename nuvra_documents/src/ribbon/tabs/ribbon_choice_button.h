@@ -18,6 +18,11 @@ using RibbonChoice = std::function<QCoro::Task<std::optional<RibbonActionItem>>(
 RibbonIconButton* ribbonChoiceButton(DocumentStudioController& controller, RibbonActionItem item, RibbonIconButton::Size size,
                                      RibbonChoice choose);
 
+// A choice made in a command dialog: its command runs as `item`, or as the
+// pressed button's item when none is given.
+RibbonChoice commandDialogChoice(DocumentStudioController& controller, std::function<StudioCommandDialog*(QWidget*)> build,
+                                 std::optional<RibbonActionItem> item = std::nullopt);
+
 // The button's item carrying `command` instead.
 RibbonActionItem withCommand(RibbonActionItem item, StudioSemanticCommand command);
 

@@ -18,15 +18,7 @@ using Table = StudioTableCommands;
 
 RibbonActionItem tableToolItem(const char* key, Cap capability, Icon icon,
                                std::optional<StudioSemanticCommand> command = std::nullopt) {
-    return {capability,
-            std::move(command),
-            icon,
-            QString::fromLatin1(key),
-            true,
-            ContextualScope::table,
-            RibbonVisibilityPolicy::hideIfUnsupported,
-            {},
-            {}};
+    return ribbonItem(key, capability, icon, std::move(command), true, ContextualScope::table);
 }
 
 RibbonActionItem shadingItem(const QString& color) {

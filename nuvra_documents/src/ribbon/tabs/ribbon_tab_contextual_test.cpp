@@ -304,13 +304,11 @@ TEST(RibbonTabContextualChartTest, HostActionsByCallbackAndReadOnly) {
 
 TEST(RibbonTabContextualScreenshotTest, DialogsAndShadingInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
     const auto save = [](QWidget* widget, const QString& name) {
         EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("document_studio"), name).isNull()) << name.toStdString();
     };
-    for (const char* language : {"ar", "en"}) {
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QLatin1String("ar") ? Qt::RightToLeft
-                                                                                              : Qt::LeftToRight);
+    for (const char* language : testing::kApplicationLanguages) {
+        const testing::ApplicationLanguage application(language);
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
         StudioSession session;
         session.becomeReady();
@@ -340,7 +338,6 @@ TEST(RibbonTabContextualScreenshotTest, DialogsAndShadingInEitherApplicationLang
         settle();
         EXPECT_TRUE(commandPayloads(session).empty());
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace

@@ -315,13 +315,11 @@ TEST(RibbonTabInsertTest, ReadOnlyDisablesEveryItemAndOpensNothing) {
 
 TEST(RibbonTabInsertScreenshotTest, PalettesAndDialogsInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
     const auto save = [](QWidget* widget, const QString& name) {
         EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("document_studio"), name).isNull()) << name.toStdString();
     };
-    for (const char* language : {"ar", "en"}) {
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QLatin1String("ar") ? Qt::RightToLeft
-                                                                                              : Qt::LeftToRight);
+    for (const char* language : testing::kApplicationLanguages) {
+        const testing::ApplicationLanguage application(language);
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
         StudioSession session;
         session.becomeReady();
@@ -352,7 +350,6 @@ TEST(RibbonTabInsertScreenshotTest, PalettesAndDialogsInEitherApplicationLanguag
         shootDialog(openDialog<ControlDialog>(&tab, "act_control_select"), "control_select");
         EXPECT_TRUE(commandPayloads(session).empty());
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace

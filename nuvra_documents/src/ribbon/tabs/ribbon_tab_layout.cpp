@@ -7,6 +7,7 @@
 #include "nuvra_documents/src/ribbon/ribbon_action_resolver.h"
 #include "nuvra_documents/src/ribbon/tabs/layout_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/page_setup_rules.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_choice_button.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_data.h"
 #include "nuvra_documents/src/runtime/studio_commands.h"
 
@@ -16,10 +17,6 @@ namespace {
 using Cap = StudioCapability;
 using Icon = RibbonIcon;
 using Size = RibbonIconButton::Size;
-
-RibbonActionItem layoutItem(const QString& key, Cap capability, Icon icon, std::optional<StudioSemanticCommand> command) {
-    return {capability, std::move(command), icon, key, true, {}, RibbonVisibilityPolicy::hideIfUnsupported, {}, {}};
-}
 
 constexpr int kPaperWidth = 240;
 constexpr int kOrientationWidth = 240;
@@ -36,24 +33,12 @@ constexpr Orientation kOrientations[] = {
     {"horizontal", "crop_landscape", "opt_orientation_landscape", "desc_orientation_landscape"},
 };
 
-template <typename Dialog>
-QCoro::Task<std::optional<StudioSemanticCommand>> showLayoutDialog(QWidget* context, DocumentStudioController& controller) {
-    co_return co_await showStudioDialog<StudioSemanticCommand>(
-        context, controller, [](QWidget* parent) -> QDialog* { return new Dialog(parent); },
-        [](QDialog& dialog) -> std::optional<StudioSemanticCommand> {
-            const QList<StudioSemanticCommand>& chosen = static_cast<StudioCommandDialog&>(dialog).chosen();
-            if (chosen.isEmpty()) return std::nullopt;
-            return chosen.first();
-        });
-}
-
 }  // namespace
 
 RibbonTabLayout::RibbonTabLayout(DocumentStudioController& controller, DocumentStudioConfiguration configuration, QWidget* parent)
     : QScrollArea(parent), controller_(&controller), configuration_(std::move(configuration)) {
     const auto plain = [&controller](const char* key, Cap capability, Icon icon, StudioSemanticCommand command) {
-        return new RibbonIconButton(controller, layoutItem(QString::fromLatin1(key), capability, icon, std::move(command)),
-                                    Size::large);
+        return new RibbonIconButton(controller, ribbonItem(key, capability, icon, std::move(command)), Size::large);
     };
     ribbonTabRow(
         this,
@@ -73,19 +58,15 @@ RibbonTabLayout::RibbonTabLayout(DocumentStudioController& controller, DocumentS
 }
 
 RibbonIconButton* RibbonTabLayout::choiceButton(const char* key, StudioCapability capability, RibbonIcon icon, Pick pick) {
-    const QString labelKey = QString::fromLatin1(key);
-    return new RibbonIconButton(*controller_, layoutItem(labelKey, capability, icon, std::nullopt), Size::large,
-                                [this, labelKey, pick]() -> QCoro::Task<> {
-                                    QPointer<RibbonTabLayout> self(this);
-                                    QPointer<RibbonIconButton> button =
-                                        findChild<RibbonIconButton*>(QStringLiteral("ribbon-") + labelKey);
-                                    if (!button) co_return;
-                                    const std::optional<StudioSemanticCommand> command = co_await (this->*pick)(button);
-                                    if (!self || !button || !controller_ || !command) co_return;
-                                    RibbonActionItem chosen = button->item();
-                                    chosen.command = *command;
-                                    co_await RibbonActionExecutor::execute(*controller_, std::move(chosen));
-                                });
+    return ribbonChoiceButton(*controller_, ribbonItem(key, capability, icon), Size::large,
+                              [this, pick](RibbonIconButton* button) -> QCoro::Task<std::optional<RibbonActionItem>> {
+                                  QPointer<RibbonTabLayout> self(this);
+                                  QPointer<RibbonIconButton> pressed(button);
+                                  QCoro::Task<std::optional<StudioSemanticCommand>> picking = (this->*pick)(button);
+                                  const std::optional<StudioSemanticCommand> command = co_await std::move(picking);
+                                  if (!self || !pressed || !command) co_return std::nullopt;
+                                  co_return withCommand(pressed->item(), *command);
+                              });
 }
 
 QList<RibbonPaletteEntry> RibbonTabLayout::paperEntries() const {
@@ -137,12 +118,16 @@ QCoro::Task<std::optional<StudioSemanticCommand>> RibbonTabLayout::pickPaper(Rib
 
 QCoro::Task<std::optional<StudioSemanticCommand>> RibbonTabLayout::pickPageNumber(RibbonIconButton* button) {
     if (!controller_) co_return std::nullopt;
-    co_return co_await showLayoutDialog<PageNumberDialog>(button, *controller_);
+    const std::function<StudioCommandDialog*(QWidget*)> build = [](QWidget* parent) { return new PageNumberDialog(parent); };
+    QCoro::Task<std::optional<StudioSemanticCommand>> shown = showCommandDialog(button, *controller_, build);
+    co_return co_await std::move(shown);
 }
 
 QCoro::Task<std::optional<StudioSemanticCommand>> RibbonTabLayout::pickWatermark(RibbonIconButton* button) {
     if (!controller_) co_return std::nullopt;
-    co_return co_await showLayoutDialog<WatermarkDialog>(button, *controller_);
+    const std::function<StudioCommandDialog*(QWidget*)> build = [](QWidget* parent) { return new WatermarkDialog(parent); };
+    QCoro::Task<std::optional<StudioSemanticCommand>> shown = showCommandDialog(button, *controller_, build);
+    co_return co_await std::move(shown);
 }
 
 }  // namespace nuvra::documents

@@ -329,10 +329,8 @@ TEST(RibbonTabLayoutTest, UnsupportedItemsHide) {
 
 TEST(RibbonTabLayoutScreenshotTest, TabPalettesAndDialogs) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
-    for (const char* language : {"ar", "en"}) {
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QStringLiteral("ar") ? Qt::RightToLeft
-                                                                                               : Qt::LeftToRight);
+    for (const char* language : testing::kApplicationLanguages) {
+        const testing::ApplicationLanguage application(language);
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
         StudioSession session;
         session.becomeReady();
@@ -371,7 +369,6 @@ TEST(RibbonTabLayoutScreenshotTest, TabPalettesAndDialogs) {
         settle();
         EXPECT_TRUE(sent(session).empty());
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace

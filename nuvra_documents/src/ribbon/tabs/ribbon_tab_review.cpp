@@ -16,15 +16,7 @@ using Size = RibbonIconButton::Size;
 
 RibbonActionItem reviewItem(const char* key, Cap capability, Icon icon, bool isMutation,
                             std::optional<StudioSemanticCommand> command = std::nullopt) {
-    return {capability,
-            std::move(command),
-            icon,
-            QString::fromLatin1(key),
-            isMutation,
-            {},
-            RibbonVisibilityPolicy::hideIfUnsupported,
-            {},
-            {}};
+    return ribbonItem(key, capability, icon, std::move(command), isMutation);
 }
 
 // Each review command is sent as the item of the button it belongs to.

@@ -180,10 +180,8 @@ TEST(RibbonTabViewTest, TheZoomDropdownSendsTheLevelAndStillReads100) {
 
 TEST(RibbonTabReviewViewScreenshotTest, TabsAndDialogsInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
-    for (const char* language : {"ar", "en"}) {
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QStringLiteral("ar") ? Qt::RightToLeft
-                                                                                               : Qt::LeftToRight);
+    for (const char* language : testing::kApplicationLanguages) {
+        const testing::ApplicationLanguage application(language);
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
         StudioSession session;
         session.becomeReady();
@@ -212,7 +210,6 @@ TEST(RibbonTabReviewViewScreenshotTest, TabsAndDialogsInEitherApplicationLanguag
         press(replace, "act_close");
         EXPECT_TRUE(sent(session).empty());
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace

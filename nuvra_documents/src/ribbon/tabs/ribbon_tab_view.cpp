@@ -17,9 +17,7 @@ using Icon = RibbonIcon;
 using Size = RibbonIconButton::Size;
 
 RibbonActionItem viewItem(const char* key, Cap capability, Icon icon, StudioSemanticCommand command) {
-    return {
-        capability, std::move(command), icon, QString::fromLatin1(key), false, {}, RibbonVisibilityPolicy::hideIfUnsupported, {},
-        {}};
+    return ribbonItem(key, capability, icon, std::move(command), false);
 }
 
 QString zoomLevelLabel(const double& level) {

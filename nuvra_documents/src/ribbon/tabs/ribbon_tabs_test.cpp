@@ -318,15 +318,13 @@ TEST(RibbonTabDataTest, TheExportMenuOffersOnlyTheCallbacksThereAre) {
 
 TEST(RibbonTabsScreenshotTest, BothTabsInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const Qt::LayoutDirection appDirection = QApplication::layoutDirection();
     struct Look {
         const char* name;
         bool canEdit;
         Json formatting;
     };
-    for (const char* language : {"ar", "en"}) {
-        QApplication::setLayoutDirection(QString::fromLatin1(language) == QStringLiteral("ar") ? Qt::RightToLeft
-                                                                                               : Qt::LeftToRight);
+    for (const char* language : testing::kApplicationLanguages) {
+        const testing::ApplicationLanguage application(language);
         for (const Look& shot :
              {Look{"editable", true,
                    Json{{"bold", true}, {"canUndo", true}, {"fontFamily", "Cairo"}, {"fontSize", 14}, {"color", "#E02424"}}},
@@ -351,7 +349,6 @@ TEST(RibbonTabsScreenshotTest, BothTabsInEitherApplicationLanguage) {
             }
         }
     }
-    QApplication::setLayoutDirection(appDirection);
 }
 
 }  // namespace
