@@ -7,12 +7,15 @@
 #include "nuvra_documents/src/ribbon/document_studio_data_actions.h"
 #include "nuvra_documents/src/ribbon/document_studio_localizations.h"
 #include "testing/document_studio/studio_session.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -49,6 +52,11 @@ public:
 private:
     Qt::LayoutDirection saved_;
 };
+
+// Saves a studio screenshot under the artifacts and checks one was taken.
+inline void saveStudioScreenshot(QWidget* widget, const QString& name) {
+    EXPECT_FALSE(saveScreenshot(widget, QStringLiteral("document_studio"), name).isNull()) << name.toStdString();
+}
 
 // The ribbon group captioned with the text of `captionKey`, if any.
 inline documents::RibbonGroup* ribbonGroup(QWidget* root, const char* captionKey) {

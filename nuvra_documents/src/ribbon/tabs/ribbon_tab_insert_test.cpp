@@ -315,9 +315,7 @@ TEST(RibbonTabInsertTest, ReadOnlyDisablesEveryItemAndOpensNothing) {
 
 TEST(RibbonTabInsertScreenshotTest, PalettesAndDialogsInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const auto save = [](QWidget* widget, const QString& name) {
-        EXPECT_FALSE(testing::saveScreenshot(widget, QStringLiteral("document_studio"), name).isNull()) << name.toStdString();
-    };
+    const auto save = testing::saveStudioScreenshot;
     for (const char* language : testing::kApplicationLanguages) {
         const testing::ApplicationLanguage application(language);
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
