@@ -207,6 +207,7 @@ TEST_P(DesignerPageTest, CommandsFollowTheState) {
     pageButton(page, "btn-back-to-editor")->click();
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(closes, 1);
+    QApplication::processEvents();
     nuvra::testing::saveScreenshot(page, QStringLiteral("reporting"), QStringLiteral("designer_wide_%1").arg(GetParam()));
     page->resize(949, 800);
     QApplication::processEvents();

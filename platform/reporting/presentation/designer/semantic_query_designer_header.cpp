@@ -40,7 +40,7 @@ SemanticQueryDesignerHeader::SemanticQueryDesignerHeader(const QString& title, Q
         auto* label = design::makePlainLabel(title_, titleGroup_);
         label->setObjectName(QStringLiteral("query-designer-title"));
         label->setFont(design::themeFont(theme, theme.type.titleMedium, 700));
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         line->addWidget(label, 1);
         titleGroup_->setMinimumWidth(120);
     }
@@ -92,6 +92,8 @@ void SemanticQueryDesignerHeader::setCommands(DesignerCommands commands) {
     save_->setParams(save_->params().copyWith(
         {.onPressed = when(commands_.saveEnabled, commands_.onSave), .isLoading = commands_.saveBusy, .isCompact = narrow_}));
     cancel_->setParams(cancel_->params().copyWith({.onPressed = commands_.onCancel, .isCompact = narrow_}));
+    // The commands keep their full text; the host's extra controls give way first.
+    for (design::NuvraButton* button : {preview_, validate_, save_, cancel_}) button->setMinimumWidth(button->sizeHint().width());
 
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QColor success = theme.success;
@@ -138,11 +140,11 @@ void SemanticQueryDesignerHeader::arrange(bool narrow) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(md, sm, md, sm);
         row->setSpacing(sm);
-        if (titleGroup_) row->addWidget(titleGroup_, 0);
-        if (extra_) row->addWidget(extra_, 0);
-        row->addStretch(1);
-        for (QWidget* widget : commands) row->addWidget(widget);
-        row->addWidget(close_);
+        if (titleGroup_) row->addWidget(titleGroup_, 0, Qt::AlignVCenter);
+        if (extra_) row->addWidget(extra_, 1, Qt::AlignVCenter);
+        row->addStretch(0);
+        for (QWidget* widget : commands) row->addWidget(widget, 0, Qt::AlignVCenter);
+        row->addWidget(close_, 0, Qt::AlignVCenter);
     } else {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(md, sm, md, sm);

@@ -98,6 +98,7 @@ SimpleQueryEntitySelector::SimpleQueryEntitySelector(SemanticQueryWorkspaceContr
     listArea_ = new QScrollArea(this);
     listArea_->setWidgetResizable(true);
     listArea_->setFrameShape(QFrame::NoFrame);
+    listArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(listArea_);
     listLayout_ = new QVBoxLayout(list);
     listLayout_->setContentsMargins(0, 0, 0, 0);
@@ -156,8 +157,10 @@ void SimpleQueryEntitySelector::renderList() {
     }
     rows_->apply(keyed);
     empty_->setVisible(keyed.isEmpty());
-    // The list grows with its rows up to 220 px, then scrolls.
-    listArea_->setFixedHeight(qMin(220, listArea_->widget()->sizeHint().height()));
+    // The list grows with its rows up to 220 px, then scrolls; new rows know
+    // their height once polished.
+    QMetaObject::invokeMethod(
+        this, [this] { listArea_->setFixedHeight(qMin(220, listArea_->widget()->sizeHint().height())); }, Qt::QueuedConnection);
 }
 
 void SimpleQueryEntitySelector::handleToggle(const QString& entityCode, bool wasTicked) {
