@@ -160,7 +160,6 @@ void QueryBuilderEntry::showPage(const QueryBuilderEntryState& state, const QStr
     page.onCancel = inputs_.onCancel;
     page.clock = inputs_.clock;
     page_ = new SemanticQueryDesignerPage(std::move(page), stack_);
-    page_->setObjectName(key);
     pageKey_ = key;
     stack_->addWidget(page_);
     stack_->setCurrentWidget(page_);

@@ -3,6 +3,7 @@
 #include "platform/common/json.h"
 #include "platform/reporting/models/query_editor_launch_context.h"
 #include "platform/reporting/presentation/controllers/query_builder_entry_controller.h"
+#include "platform/reporting/presentation/designer/semantic_query_designer_page.h"
 
 #include <QPointer>
 #include <QString>
@@ -24,8 +25,6 @@ class NuvraEmptyState;
 }
 
 namespace nuvra::reporting {
-
-class SemanticQueryDesignerPage;
 
 struct QueryBuilderEntryInputs {
     std::optional<QueryEditorLaunchContext> launchContext;
