@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
+#include "platform/reporting/utils/query_parameter_helper.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -4,15 +4,22 @@
 
 namespace nuvra::reporting {
 
-static bool anyContains(const LabelMap& texts, const QString& query) {
-    return std::any_of(texts.cbegin(), texts.cend(),
-                       [&](const QString& text) { return text.trimmed().toLower().contains(query); });
+QStringList catalogSearchTexts(const QString& code, const LabelMap& labels, const LabelMap& description) {
+    QStringList texts{code.toLower()};
+    for (const LabelMap* map : {&labels, &description})
+        for (const QString& text : *map) texts.append(text.trimmed().toLower());
+    return texts;
+}
+
+QString catalogSearchQuery(const QString& searchText) { return searchText.trimmed().toLower(); }
+
+bool catalogSearchTextsMatch(const QStringList& texts, const QString& query) {
+    return query.isEmpty() ||
+           std::any_of(texts.cbegin(), texts.cend(), [&](const QString& text) { return text.contains(query); });
 }
 
 bool catalogSearchMatches(const QString& code, const LabelMap& labels, const LabelMap& description, const QString& searchText) {
-    const QString query = searchText.trimmed().toLower();
-    if (query.isEmpty()) return true;
-    return code.toLower().contains(query) || anyContains(labels, query) || anyContains(description, query);
+    return catalogSearchTextsMatch(catalogSearchTexts(code, labels, description), catalogSearchQuery(searchText));
 }
 
 }  // namespace nuvra::reporting

@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_screen.h"
 #include "modules/laboratory/presentation/report_builder/lab_dynamic_report_builder_page.h"
+#include "modules/laboratory/presentation/reporting/lab_query_designer_page.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_screen.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_screen_loader.h"
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
@@ -125,6 +126,11 @@ LabPageBuilder commandCenter(std::optional<QString> initialTab) {
 QWidget* reportBuilder(QWidget* parent, LabShellState& state) {
     return new report_builder::LabDynamicReportBuilderPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault),
                                                            idOr(state.facilityId(), placeholder_ids::kFacilityDefault), parent);
+}
+
+QWidget* queryDesigner(QWidget* parent, LabShellState& state) {
+    return new LabQueryDesignerPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault),
+                                    idOr(state.facilityId(), placeholder_ids::kFacilityDefault), parent);
 }
 
 QWidget* samplesHub(QWidget* parent, LabShellState& state) {
@@ -305,7 +311,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.document_studio", placeholder("lab.document_studio"), true},
         {"lab.dynamic_report_builder", reportBuilder},
         {"platform.reporting.library", placeholder("platform.reporting.library"), true},
-        {"lab.statistical_reports", placeholder("lab.statistical_reports"), true},
+        {"lab.statistical_reports", queryDesigner},
         {"lab.collection_visits", collectionVisitsHub},
         {"lab.collection_visits.detail", collectionVisitDetail},
         {"platform.my_work", myWork},

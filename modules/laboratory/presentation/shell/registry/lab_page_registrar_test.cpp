@@ -43,13 +43,13 @@ protected:
 
 TEST_F(LabPageRegistrarTest, DefaultPlaceholdersAreKnownUntilARealPageReplacesThem) {
     LabPageRegistrar::registerDefaultPages();
-    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.statistical_reports")));
-    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("lab.statistical_reports")));
+    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("platform.reporting.library")));
+    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("platform.reporting.library")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.requests")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.unknown")));
-    LabPageRegistrar::registerPage(QStringLiteral("lab.statistical_reports"),
+    LabPageRegistrar::registerPage(QStringLiteral("platform.reporting.library"),
                                    [](QWidget*, LabShellState&) { return new QWidget; });
-    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.statistical_reports")));
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("platform.reporting.library")));
 }
 
 TEST_F(LabPageRegistrarTest, LaboratoryPagesThenPlatformPagesThenScreenContracts) {

@@ -1,0 +1,277 @@
+// The query builder entry in a test window against the stand-in back end as
+// its own process: the laboratory administrator designs, previews, checks and
+// saves a query and opens it again; the technician may not save.
+
+#include "platform/common/preference_store.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/tables/nuvra_material_data_table.h"
+#include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/network/client_test_support.h"
+#include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
+#include "platform/reporting/presentation/designer/query_builder_entry.h"
+#include "platform/reporting/presentation/designer/semantic_query_designer_page.h"
+#include "platform/reporting/presentation/dialogs/query_parameter_prompt_dialog.h"
+#include "platform/reporting/presentation/dialogs/semantic_query_save_dialog.h"
+#include "platform/reporting/presentation/dialogs/simple_query_fullscreen_preview_dialog.h"
+#include "platform/reporting/presentation/simple_builder/simple_query_field_picker_dialog.h"
+#include "platform/reporting/utils/query_parameter_helper.h"
+#include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
+#include "testing/run_task.h"
+#include "testing/screenshots.h"
+#include "testing/stand_in_process.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace nuvra;
+using namespace nuvra::reporting;
+using nuvra::testing::runTask;
+using nuvra::testing::waitUntil;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString journeyText(const char* key) { return nuvra::tr(key, {}, "platform.reporting.query_builder"); }
+
+template <class T = QWidget>
+T* journeyShown(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (T* candidate : top->findChildren<T*>(QString::fromLatin1(name)))
+            if (candidate->isVisible()) return candidate;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* journeyDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (T* dialog : top->findChildren<T*>())
+            if (dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+class QueryBuilderJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformLocalizationEngine::resetForTesting();
+        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Query-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        window.resize(1280, 860);
+        window.show();
+        toasts = std::make_unique<design::NuvraToastHost>(&window);
+    }
+    void TearDown() override {
+        delete entry.data();
+        toasts.reset();
+        useJourneyLanguage(QStringLiteral("en"));
+    }
+
+    void useJourneyLanguage(const QString& language) {
+        runTask(PlatformLocalizationEngine::setLanguage(language));
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // The entry as the host opens it, signed in as `email`.
+    QueryBuilderEntry* openEntry(const char* email, std::optional<QueryEditorLaunchContext> context = std::nullopt) {
+        const QString token = sandbox.signIn(QString::fromLatin1(email), password);
+        EXPECT_FALSE(token.isEmpty());
+        repository = std::make_shared<StatisticalReportRepository>(
+            nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
+        delete entry.data();
+        QueryBuilderEntryInputs inputs;
+        inputs.launchContext = std::move(context);
+        inputs.title = QStringLiteral("Query designer");
+        inputs.onApplied = [this](Json applied) -> QCoro::Task<> {
+            appliedQueries.push_back(std::move(applied));
+            co_return;
+        };
+        inputs.onCancel = [] {};
+        inputs.onClose = [] {};
+        entry = new QueryBuilderEntry(
+            QueryBuilderEntryService(repository, sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId), inputs, &window);
+        entry->resize(window.size());
+        entry->show();
+        return entry;
+    }
+
+    // The designer page once its catalog has loaded.
+    SemanticQueryDesignerPage* loadedPage() {
+        SemanticQueryDesignerPage* page = nullptr;
+        waitUntil(
+            [&] {
+                page = entry->page();
+                return page && page->controller() && page->controller()->state()->catalog &&
+                       !page->controller()->state()->loading;
+            },
+            15s);
+        return page;
+    }
+
+    QAbstractButton* journeyButton(const char* name) {
+        QAbstractButton* found = nullptr;
+        waitUntil([&] { return (found = journeyShown<QAbstractButton>(name)) != nullptr && found->isEnabled(); }, 15s);
+        return found;
+    }
+
+    QString toastText() const {
+        design::NuvraToast* toast = toasts->current();
+        return toast ? toast->message() : QString();
+    }
+
+    QTemporaryDir data;
+    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    QString password;
+    std::shared_ptr<StatisticalReportRepository> repository;
+    QWidget window;
+    std::unique_ptr<design::NuvraToastHost> toasts;
+    QPointer<QueryBuilderEntry> entry;
+    std::vector<Json> appliedQueries;
+};
+
+TEST_F(QueryBuilderJourney, TheAdministratorDesignsPreviewsSavesAndReopensAQuery) {
+    useJourneyLanguage(QStringLiteral("en"));
+    openEntry("lab.admin@demo.nuvra.local");
+    SemanticQueryDesignerPage* page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    // The multi-table source is the default.
+    EXPECT_EQ(entry->controller()->state()->selectedSource->code, "laboratory.operations");
+    QApplication::processEvents();
+    nuvra::testing::saveScreenshot(entry, QStringLiteral("reporting"), QStringLiteral("entry_ready_en"));
+
+    // A template replaces the page.
+    auto* templates = journeyShown<design::NuvraDropdown<QString>>("query-builder-template-selector");
+    ASSERT_NE(templates, nullptr);
+    emit templates->indexChosen(1);
+    ASSERT_TRUE(waitUntil([&] { return entry->pageKey().endsWith(QLatin1String("-requests_table")); }));
+    page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    SemanticQueryWorkspaceController* controller = page->controller();
+    EXPECT_EQ(controller->state()->workingBinding.members.size(), 1);
+
+    // Fields from the picker.
+    journeyButton("btn-open-field-picker")->click();
+    SimpleQueryFieldPickerDialog* picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = journeyDialog<SimpleQueryFieldPickerDialog>()) != nullptr; }));
+    QAbstractItemModel* model = picker->tree()->model();
+    const QModelIndex group = model->index(0, 0);
+    for (int row = 0; row < model->rowCount(group); ++row) {
+        const QModelIndex member = model->index(row, 0, group);
+        if (member.data(Qt::UserRole + 2).toString() == QLatin1String("test_request.status")) {
+            picker->tree()->scrollTo(member);
+            QTest::mouseClick(picker->tree()->viewport(), Qt::LeftButton, {}, picker->tree()->visualRect(member).center());
+        }
+    }
+    journeyButton("btn-close-field-picker")->click();
+    ASSERT_TRUE(waitUntil([&] { return journeyDialog<SimpleQueryFieldPickerDialog>() == nullptr; }));
+    ASSERT_EQ(controller->state()->workingBinding.members.size(), 2);
+
+    // A condition on the request number, asked at run time.
+    journeyButton("btn-add-filter-condition")->click();
+    journeyButton("btn-parameter-toggle")->click();
+    ASSERT_TRUE(controller->state()->workingBinding.filterTree.has_value());
+    ASSERT_TRUE(QueryParameterHelper::hasParameters(*controller->state()->workingBinding.filterTree));
+
+    // Preview: the prompt first, then the rows.
+    journeyButton("btn-preview-query")->click();
+    QueryParameterPromptDialog* prompt = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (prompt = journeyDialog<QueryParameterPromptDialog>()) != nullptr; }));
+    QLineEdit* value = prompt->findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(value, nullptr);
+    value->clear();
+    QTest::keyClicks(value, "LAB-2026-0004");
+    journeyButton("btn-parameter-submit")->click();
+    SimpleQueryFullscreenPreviewDialog* preview = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (preview = journeyDialog<SimpleQueryFullscreenPreviewDialog>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return controller->state()->previewResult && !controller->state()->previewing; }, 15s));
+    QApplication::processEvents();
+    auto* table = preview->findChild<design::NuvraMaterialDataTable*>("preview-table");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isVisibleTo(preview));
+    ASSERT_EQ(table->params().rows.size(), 1u) << "one request has that number";
+    EXPECT_EQ(table->params().rows[0].cells[0].content.text, "LAB-2026-0004");
+    nuvra::testing::saveScreenshot(preview, QStringLiteral("reporting"), QStringLiteral("journey_preview_en"));
+    QTest::keyClick(preview, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return journeyDialog<SimpleQueryFullscreenPreviewDialog>() == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return !page->parameterValues().empty(); })) << "the values are remembered";
+
+    // Validate, then save through the dialog.
+    journeyButton("btn-validate-query")->click();
+    ASSERT_TRUE(waitUntil([&] { return toastText() == journeyText("report_query_validation_success"); }, 15s));
+    journeyButton("btn-save-and-apply")->click();
+    SemanticQuerySaveDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = journeyDialog<SemanticQuerySaveDialog>()) != nullptr; }, 15s));
+    auto* code = dialog->findChild<QLineEdit*>("query-save-code");
+    code->clear();
+    QTest::keyClicks(code, "lab.journey.requests");
+    journeyButton("query-save-submit")->click();
+    ASSERT_TRUE(waitUntil([&] { return appliedQueries.size() == 1; }, 15s));
+    const Json applied = appliedQueries[0];
+    const QString uuid = QString::fromStdString(applied["queryUuid"].get<std::string>());
+    EXPECT_FALSE(uuid.isEmpty());
+    EXPECT_EQ(applied["savedQueryRef"], applied["queryUuid"]);
+    EXPECT_EQ(applied["revision"], 1);
+    EXPECT_EQ(applied["queryBinding"]["members"].size(), 2u);
+
+    // Opened again as stored, through the same screens: the designer shows what was saved.
+    const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
+    auto fetching = repository->fetchQueryDetail(scope, uuid);
+    const Json detail = runTask(std::move(fetching));
+    openEntry("lab.admin@demo.nuvra.local", QueryEditorLaunchContext::fromQueryAsset(detail));
+    page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    const SemanticQueryBindingV2& reread = page->controller()->state()->workingBinding;
+    ASSERT_EQ(reread.members.size(), 2);
+    EXPECT_EQ(reread.members[1].memberCode, "test_request.status");
+    ASSERT_TRUE(reread.filterTree.has_value());
+    EXPECT_TRUE(QueryParameterHelper::hasParameters(*reread.filterTree));
+    EXPECT_EQ(journeyShown("query-builder-data-source-selector"), nullptr);  // no choices when editing
+
+    // A second save updates the same query, without a dialog.
+    journeyButton("btn-save-and-apply")->click();
+    ASSERT_TRUE(waitUntil([&] { return appliedQueries.size() == 2; }, 15s));
+    EXPECT_EQ(journeyDialog<SemanticQuerySaveDialog>(), nullptr);
+    EXPECT_EQ(appliedQueries[1]["queryUuid"], applied["queryUuid"]);
+    EXPECT_EQ(appliedQueries[1]["revision"], 2);
+}
+
+TEST_F(QueryBuilderJourney, TheTechnicianPreviewsButMayNotSave) {
+    useJourneyLanguage(QStringLiteral("ar"));
+    openEntry("lab.technician@demo.nuvra.local");
+    SemanticQueryDesignerPage* page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    QApplication::processEvents();
+    nuvra::testing::saveScreenshot(entry, QStringLiteral("reporting"), QStringLiteral("entry_ready_ar"));
+    journeyButton("btn-open-field-picker")->click();
+    SimpleQueryFieldPickerDialog* picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = journeyDialog<SimpleQueryFieldPickerDialog>()) != nullptr; }));
+    QAbstractItemModel* model = picker->tree()->model();
+    const QModelIndex first = model->index(0, 0, model->index(0, 0));
+    QTest::mouseClick(picker->tree()->viewport(), Qt::LeftButton, {}, picker->tree()->visualRect(first).center());
+    journeyButton("btn-close-field-picker")->click();
+    ASSERT_TRUE(waitUntil([&] { return journeyDialog<SimpleQueryFieldPickerDialog>() == nullptr; }));
+    journeyButton("btn-validate-query")->click();
+    ASSERT_TRUE(waitUntil([&] { return toastText() == journeyText("report_query_validation_success"); }, 15s));
+    journeyButton("btn-save-and-apply")->click();
+    SemanticQuerySaveDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = journeyDialog<SemanticQuerySaveDialog>()) != nullptr; }, 15s));
+    journeyButton("query-save-submit")->click();
+    ASSERT_TRUE(waitUntil([&] { return toastText() == journeyText("report_query_error_permission_denied"); }, 15s));
+    EXPECT_TRUE(appliedQueries.empty());
+    nuvra::testing::saveScreenshot(&window, QStringLiteral("reporting"), QStringLiteral("entry_save_refused_ar"));
+}
+
+}  // namespace
