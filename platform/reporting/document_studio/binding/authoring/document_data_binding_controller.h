@@ -4,6 +4,7 @@
 #include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "nuvra_documents/src/runtime/editor_selection_state.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_authoring_catalogue_service.h"
+#include "platform/reporting/document_studio/binding/authoring/table_binding_insert.h"
 #include "platform/reporting/document_studio/binding/models/scalar_cardinality_policy.h"
 #include "platform/reporting/document_studio/binding/models/scalar_formatter_config.h"
 
@@ -112,6 +113,7 @@ public:
     QCoro::Task<DocumentStudioReportBinding> insertScalarBinding(ScalarBindingInsert request);
     QCoro::Task<DocumentStudioReportBinding> insertKpiBinding(ScalarBindingInsert request);
     QCoro::Task<QList<DocumentStudioReportBinding>> insertFieldGroupBindings(FieldGroupBindingInsert request);
+    QCoro::Task<DocumentStudioReportBinding> insertTableBinding(TableBindingInsert request);
     void clearRepairState();
 
     void dispose();
