@@ -39,12 +39,12 @@ protected:
 };
 
 TEST_F(DemoRegisterStandIn, EveryColumnTypeComesBackAsItsKindOfValue) {
-    putRequest("R-1", "FIELD_COLLECTION",
-               Json::array({{{"expected_samples_count", 3}}, {{"expected_samples_count", 2}}}));
+    putRequest("R-1", "FIELD_COLLECTION", Json::array({{{"expected_samples_count", 3}}, {{"expected_samples_count", 2}}}));
     putRequest("R-2", "CUSTOMER_DELIVERY", Json::array({{{"expected_samples_count", 4}}}));
-    const HttpResult answer = client.send(
-        "POST", kRegisterPreview,
-        QByteArray::fromStdString(Json{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}}.dump()));
+    const HttpResult answer =
+        client.send("POST", kRegisterPreview,
+                    QByteArray::fromStdString(
+                        Json{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}}.dump()));
     ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
     const Json rows = answer.json()["data"]["data"]["rows"];
     ASSERT_EQ(rows.size(), 2u) << rows.dump();

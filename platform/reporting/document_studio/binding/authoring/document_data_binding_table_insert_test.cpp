@@ -23,10 +23,10 @@ QString sentObjectId(const nuvra::testing::ScriptedCanvas& canvas) {
 TEST_F(BindingControllerTest, ATableInsertWritesItsSpecInOrderAndIsListedAsManyRows) {
     loadContext();
     TableBindingInsert request = tableOf("q1", {QStringLiteral("name"), QStringLiteral("amount")});
-    request.columns[1] = RepeatingTableColumn(QStringLiteral("amount"), QStringLiteral("Amount"),
-                                              ScalarFormatterConfig(ScalarFormatKind::currency,
-                                                                    {{"currencyCode", "IQD"}, {"decimalPlaces", 0}}),
-                                              90, QStringLiteral("right"), false);
+    request.columns[1] =
+        RepeatingTableColumn(QStringLiteral("amount"), QStringLiteral("Amount"),
+                             ScalarFormatterConfig(ScalarFormatKind::currency, {{"currencyCode", "IQD"}, {"decimalPlaces", 0}}),
+                             90, QStringLiteral("right"), false);
     request.sortRule = TableSortRule(QStringLiteral("amount"), TableSortDirection::descending);
     request.limit = 15;
     request.emptyBehavior = TableEmptyBehavior::placeholder;
@@ -98,14 +98,20 @@ TEST_F(BindingControllerTest, TableInsertFailureRows) {
          // Nothing further reaches the canvas.
          tableOf("q1", {QStringLiteral("name")}), "Bad state: DOCUMENT_REPAIR_REQUIRED_AFTER_INSERT_TABLE", compensated, true},
         {"stale reference", {}, tableOf("q4", {QStringLiteral("name")}), "Bad state: DOCUMENT_QUERY_REFERENCE_STALE", {}},
-        {"column no longer in the schema", {}, tableOf("q1", {QStringLiteral("name"), QStringLiteral("weight")}),
-         "Bad state: DOCUMENT_QUERY_SCHEMA_DRIFT:weight", {}},
+        {"column no longer in the schema",
+         {},
+         tableOf("q1", {QStringLiteral("name"), QStringLiteral("weight")}),
+         "Bad state: DOCUMENT_QUERY_SCHEMA_DRIFT:weight",
+         {}},
         {"canvas refuses without text", [](auto& t) { t.canvas.refuse(QStringLiteral("insertReportObject"), ""); },
          tableOf("q1", {QStringLiteral("name")}), "Bad state: DOCUMENT_STUDIO_BRIDGE_INSERT_TABLE_FAILED", compensated},
         {"confirmed as another kind", [](auto& t) { t.canvas.knobs().verifiedKind = QStringLiteral("SCALAR"); },
          tableOf("q1", {QStringLiteral("name")}), "Bad state: DOCUMENT_INSERT_VERIFICATION_FAILED:%1", compensated},
-        {"kind confirmed in lower case", [](auto& t) { t.canvas.knobs().verifiedKind = QStringLiteral("table"); },
-         tableOf("q1", {QStringLiteral("name")}), "ok", {QStringLiteral("insertReportObject")}},
+        {"kind confirmed in lower case",
+         [](auto& t) { t.canvas.knobs().verifiedKind = QStringLiteral("table"); },
+         tableOf("q1", {QStringLiteral("name")}),
+         "ok",
+         {QStringLiteral("insertReportObject")}},
         {"report before reply", [](auto& t) { t.canvas.knobs().reportBeforeReply = true; },
          tableOf("q1", {QStringLiteral("name")}), "Bad state: DOCUMENT_CANONICAL_BINDING_DUPLICATE:%1", compensated},
         {"removal refused",
@@ -114,8 +120,10 @@ TEST_F(BindingControllerTest, TableInsertFailureRows) {
              t.canvas.refuse(QStringLiteral("removeReportObject"), "");
          },
          tableOf("q1", {QStringLiteral("name")}),
-         "Bad state: DOCUMENT_REPAIR_REQUIRED_AFTER_INSERT_TABLE:Bad state: DOCUMENT_STUDIO_BRIDGE_COMPENSATE_INSERT_TABLE_FAILED",
-         {QStringLiteral("insertReportObject"), QStringLiteral("removeReportObject")}, true},
+         "Bad state: DOCUMENT_REPAIR_REQUIRED_AFTER_INSERT_TABLE:Bad state: "
+         "DOCUMENT_STUDIO_BRIDGE_COMPENSATE_INSERT_TABLE_FAILED",
+         {QStringLiteral("insertReportObject"), QStringLiteral("removeReportObject")},
+         true},
         {"object left after removal",
          [](auto& t) {
              t.canvas.knobs().verified = false;

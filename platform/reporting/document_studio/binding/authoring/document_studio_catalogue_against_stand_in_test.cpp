@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(CatalogueAgainstStandIn, TheFamilyRuleAndTheRegistersColumnTypesReachATableInsert) {
-    StatisticalReportRepository repository(nuvra::testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId));
+    StatisticalReportRepository repository(
+        nuvra::testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId));
     DocumentStudioCatalogueSessionCache cache;
     DocumentStudioAuthoringCatalogueService service(repository, cache, [] { return QStringLiteral("lab.admin"); });
     ManualClock clock;

@@ -41,4 +41,28 @@ Json tableInsertDisplayConfig(const QString& label) {
     return display;
 }
 
+Json tableEditSpec(const std::optional<Json>& storedSpec, const QString& objectId, const TableBindingInsert& request) {
+    Json spec = storedSpec && storedSpec->is_object() ? *storedSpec : Json::object();
+    spec["specVersion"] = "1.0";
+    spec["type"] = "repeatingTable";
+    spec["bindingType"] = "TABLE";
+    spec["objectId"] = objectId.toStdString();
+    spec["sourceAlias"] = request.sourceAlias.toStdString();
+    spec["label"] = request.label.toStdString();
+    spec["columns"] = tableColumnsJson(request.columns);
+    spec["emptyBehavior"] = wireText(request.emptyBehavior).toStdString();
+    spec["presentation"] = request.presentation;
+    if (request.sortRule) {
+        spec["sortRules"] = Json::array({request.sortRule->toJson()});
+    } else {
+        spec.erase("sortRules");
+    }
+    if (request.limit) {
+        spec["limit"] = *request.limit;
+    } else {
+        spec.erase("limit");
+    }
+    return spec;
+}
+
 }  // namespace nuvra::reporting

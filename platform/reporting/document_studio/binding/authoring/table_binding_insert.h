@@ -33,5 +33,9 @@ Json tableColumnMappings(const QList<RepeatingTableColumn>& columns);
 Json tableInsertSpec(const QString& objectId, const TableBindingInsert& request);
 // {"label", "presentation": "TABLE"}.
 Json tableInsertDisplayConfig(const QString& label);
+// The stored spec (an empty map when none) with the table's keys set in
+// place or appended, "label" among them; "sortRules" and "limit" removed
+// when the request has none. The request's query reference is not used.
+Json tableEditSpec(const std::optional<Json>& storedSpec, const QString& objectId, const TableBindingInsert& request);
 
 }  // namespace nuvra::reporting

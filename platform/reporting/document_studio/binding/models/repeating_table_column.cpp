@@ -8,15 +8,12 @@ namespace nuvra::reporting {
 
 namespace {
 
-bool isAlignment(const QString& alignment) {
-    return alignment == u"left" || alignment == u"center" || alignment == u"right";
-}
+bool isAlignment(const QString& alignment) { return alignment == u"left" || alignment == u"center" || alignment == u"right"; }
 
 }  // namespace
 
-RepeatingTableColumn::RepeatingTableColumn(QString fieldKey, QString label,
-                                           std::optional<ScalarFormatterConfig> formatterConfig, double width,
-                                           QString alignment, bool wrap)
+RepeatingTableColumn::RepeatingTableColumn(QString fieldKey, QString label, std::optional<ScalarFormatterConfig> formatterConfig,
+                                           double width, QString alignment, bool wrap)
     : fieldKey_(std::move(fieldKey)),
       label_(std::move(label)),
       formatterConfig_(std::move(formatterConfig)),
@@ -24,7 +21,8 @@ RepeatingTableColumn::RepeatingTableColumn(QString fieldKey, QString label,
       alignment_(std::move(alignment)),
       wrap_(wrap) {
     if (!(width_ >= kMinWidth && width_ <= kMaxWidth)) {
-        throw ContractValidationException(QStringLiteral("RepeatingTableColumn '%1' width must be between 40 and 1000").arg(fieldKey_));
+        throw ContractValidationException(
+            QStringLiteral("RepeatingTableColumn '%1' width must be between 40 and 1000").arg(fieldKey_));
     }
     if (!isAlignment(alignment_)) {
         throw ContractValidationException(QStringLiteral("RepeatingTableColumn '%1' alignment is invalid").arg(fieldKey_));
@@ -52,8 +50,8 @@ bool RepeatingTableColumn::operator==(const RepeatingTableColumn& other) const {
 
 std::size_t qHash(const RepeatingTableColumn& column, std::size_t seed) {
     const std::size_t format = column.formatterConfig() ? qHash(*column.formatterConfig()) : 0;
-    return qHashMulti(seed, column.fieldKey(), column.label(), format, static_cast<int>(column.nullBehavior()),
-                      column.width(), column.alignment(), column.wrap());
+    return qHashMulti(seed, column.fieldKey(), column.label(), format, static_cast<int>(column.nullBehavior()), column.width(),
+                      column.alignment(), column.wrap());
 }
 
 }  // namespace nuvra::reporting

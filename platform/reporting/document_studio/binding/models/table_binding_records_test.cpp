@@ -112,9 +112,10 @@ TEST(RepeatingTableColumn, JsonKeysEqualityAndHash) {
     EXPECT_EQ(formatted.nullBehavior(), ScalarNullBehavior::preserve);
 
     // The same values with the format read another way and a width of another type.
-    const RepeatingTableColumn same(QStringLiteral("amount"), QStringLiteral("Amount"),
-                                    ScalarFormatterConfig::fromJson(Json{{"options", {{"decimalPlaces", 2.0}}}, {"kind", "decimal"}}),
-                                    80.5, QStringLiteral("right"), false);
+    const RepeatingTableColumn same(
+        QStringLiteral("amount"), QStringLiteral("Amount"),
+        ScalarFormatterConfig::fromJson(Json{{"options", {{"decimalPlaces", 2.0}}}, {"kind", "decimal"}}), 80.5,
+        QStringLiteral("right"), false);
     EXPECT_EQ(formatted, same);
     EXPECT_EQ(qHash(formatted), qHash(same));
     EXPECT_NE(plain, RepeatingTableColumn(QStringLiteral("name"), QStringLiteral("Name"), std::nullopt, 120,
