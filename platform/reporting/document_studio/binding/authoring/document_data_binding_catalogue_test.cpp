@@ -122,6 +122,44 @@ TEST(DocumentStudioCatalogueSessionCache, AnEndedSessionOrAnotherUserEmptiesIt) 
     }
 }
 
+// The controller drops a loaded catalogue when the identity changes and the
+// next load is made under the new user's key.
+TEST_F(BindingControllerTest, AnotherUserOrAnEndedSessionDropsTheLoadedCatalogue) {
+    PlatformIdentityRuntime::resetForTesting();
+    PlatformIdentityRuntime& identity = PlatformIdentityRuntime::instance();
+    DocumentStudioAuthoringCatalogueService signedIn(repository, cache);
+    DocumentDataBindingController following(bridge, signedIn);
+    following.followIdentity(identity);
+    identity.setActiveUserId(QStringLiteral("user-7"));
+    EXPECT_EQ(DocumentStudioAuthoringCatalogueService::signedInUserId(), QStringLiteral("user-7"));
+    following.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    runTask(following.loadCatalogue());
+    ASSERT_TRUE(following.isCatalogueLoaded());
+    EXPECT_EQ(cache
+                  .read(signedIn.cacheKey(DocumentDataBindingController::kApplicationCode, QStringLiteral("fac-7"),
+                                          QStringLiteral("tenant-1")))
+                  .has_value(),
+              true);
+
+    int notified = 0;
+    QObject::connect(&following, &DocumentDataBindingController::changed, [&] { ++notified; });
+    identity.setActiveUserId(QStringLiteral("user-8"));
+    EXPECT_FALSE(following.isCatalogueLoaded());
+    EXPECT_TRUE(following.catalogue().sources.isEmpty());
+    EXPECT_EQ(notified, 1);
+    const int before = catalogueRequests();
+    runTask(following.ensureCatalogueLoaded());
+    EXPECT_EQ(catalogueRequests(), before + 1) << "user-8 has no cached catalogue";
+    EXPECT_TRUE(following.isCatalogueLoaded());
+
+    emit identity.sessionCleared();
+    EXPECT_FALSE(following.isCatalogueLoaded());
+    following.dispose();
+    identity.setActiveUserId(QStringLiteral("user-9"));
+    EXPECT_EQ(notified, 4) << "a disposed controller hears nothing";
+    PlatformIdentityRuntime::resetForTesting();
+}
+
 TEST_F(BindingControllerTest, AFailedLoadKeepsTheOldCatalogueAndAFailedReloadLeavesItUnloaded) {
     loadContext();
     catalogueRoute().reply(500, Json{{"code", "BOOM"}, {"message", "down"}});

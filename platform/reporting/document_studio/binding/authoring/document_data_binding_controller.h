@@ -79,6 +79,9 @@ public:
     QCoro::Task<> ensureCatalogueLoaded();
     QCoro::Task<> reloadCatalogue();
     void invalidateCatalogueCache();
+    // An ended session or another user drops the loaded catalogue, which the
+    // next mutation or ensureCatalogueLoaded loads afresh for the new user.
+    void followIdentity(PlatformIdentityRuntime& runtime);
 
     const DocumentStudioAuthoringCatalogue& catalogue() const { return catalogue_; }
     bool isCatalogueLoading() const { return catalogueLoading_; }

@@ -175,8 +175,9 @@ TableWizardDraft DocumentStudioTableWizardMutator::startDraft(const DocumentData
     }
     const Json spec = existing && existing->bindingSpec() ? *existing->bindingSpec() : Json::object();
     draft.sourceAliasText = textMember(spec, "sourceAlias").value_or(QStringLiteral("primary"));
-    draft.tableLabelText = textMember(spec, "label")
-                               .value_or(existing ? textMember(existing->displayConfig(), "label").value_or(QString()) : QString());
+    draft.tableLabelText =
+        textMember(spec, "label")
+            .value_or(existing ? textMember(existing->displayConfig(), "label").value_or(QString()) : QString());
     draft.limitText = textMember(spec, "limit").value_or(QString());
     const Json* sortRules = memberOf(spec, "sortRules");
     if (sortRules && sortRules->is_array() && !sortRules->empty()) {

@@ -28,8 +28,8 @@ QStringList keysOf(const QList<TableWizardColumnItem>& items, bool selectedOnly 
 
 TEST_F(BindingControllerTest, ColumnsOfANewTableAndOfAStoredOne) {
     loadContext();
-    const QList<TableWizardColumnItem> fresh = Mutator::loadColumnsFromSchema(controller, std::nullopt, QStringLiteral("en"),
-                                                                              QStringLiteral("q1"));
+    const QList<TableWizardColumnItem> fresh =
+        Mutator::loadColumnsFromSchema(controller, std::nullopt, QStringLiteral("en"), QStringLiteral("q1"));
     EXPECT_EQ(keysOf(fresh, true), (QStringList{"amount", "name", "count", "day"}));
     EXPECT_EQ(fresh[0].dataType, QStringLiteral("decimal"));
     EXPECT_EQ(fresh[0], [] {
@@ -111,8 +111,13 @@ TEST_F(BindingControllerTest, AStoredTableOpensWithItsSettings) {
          [](const TableWizardDraft& d) { EXPECT_EQ(d.emptyBehavior, TableEmptyBehavior::hide); }},
         {"presentation",
          Json{{"presentation",
-               {{"tableWidth", 1200}, {"fontSize", 4}, {"headerRowHeight", "40"}, {"bodyRowHeight", "tall"},
-                {"borderType", "outer"}, {"headerBackground", " #ABCDEF "}, {"bandedRows", "true"}}}},
+               {{"tableWidth", 1200},
+                {"fontSize", 4},
+                {"headerRowHeight", "40"},
+                {"bodyRowHeight", "tall"},
+                {"borderType", "outer"},
+                {"headerBackground", " #ABCDEF "},
+                {"bandedRows", "true"}}}},
          [](const TableWizardDraft& d) {
              EXPECT_EQ(d.tableWidth, 900);
              EXPECT_EQ(d.fontSize, 6);
@@ -125,7 +130,8 @@ TEST_F(BindingControllerTest, AStoredTableOpensWithItsSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TableWizardDraft draft = Mutator::startDraft(controller, storedTable("q1", c.spec), std::nullopt, QStringLiteral("en"));
+        const TableWizardDraft draft =
+            Mutator::startDraft(controller, storedTable("q1", c.spec), std::nullopt, QStringLiteral("en"));
         EXPECT_TRUE(draft.editing);
         EXPECT_FALSE(draft.storedQueryMissing);
         EXPECT_EQ(draft.queryRef, QStringLiteral("q1"));
@@ -258,7 +264,8 @@ TEST(TableWizardSubmit, ErrorToBannerRows) {
          "table_insert_failed"},
         {"no result map", [](auto& t, auto&) { t.canvas.answer(QStringLiteral("insertReportObject"), "done"); },
          "object_canvas_failed"},
-        {"not confirmed", [](auto& t, auto&) { t.canvas.knobs().verifiedKind = QStringLiteral("CHART"); }, "object_canvas_failed"},
+        {"not confirmed", [](auto& t, auto&) { t.canvas.knobs().verifiedKind = QStringLiteral("CHART"); },
+         "object_canvas_failed"},
         {"id taken", [](auto& t, auto&) { t.canvas.knobs().reportBeforeReply = true; }, "table_insert_failed"},
         {"clean-up failed",
          [](auto& t, auto&) {

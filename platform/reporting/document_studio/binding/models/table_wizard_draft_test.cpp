@@ -1,5 +1,5 @@
-#include "platform/reporting/document_studio/binding/models/contract_validation_exception.h"
 #include "platform/reporting/document_studio/binding/models/table_wizard_draft.h"
+#include "platform/reporting/document_studio/binding/models/contract_validation_exception.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,14 @@ TEST(TableWizardColumnItem, FormatsByDataTypeAndAppearanceMenu) {
 
 TEST(TableWizardDraft, LimitReading) {
     const std::vector<std::tuple<const char*, bool, std::optional<int>>> cases{
-        {"", true, std::nullopt},   {"   ", true, std::nullopt}, {" 15 ", true, 15},         {"1", true, 1},
-        {"0", false, std::nullopt}, {"-3", false, std::nullopt}, {"abc", false, std::nullopt}, {"2.5", false, std::nullopt},
+        {"", true, std::nullopt},
+        {"   ", true, std::nullopt},
+        {" 15 ", true, 15},
+        {"1", true, 1},
+        {"0", false, std::nullopt},
+        {"-3", false, std::nullopt},
+        {"abc", false, std::nullopt},
+        {"2.5", false, std::nullopt},
         {"99999999999", false, std::nullopt},
     };
     for (const auto& [text, valid, limit] : cases) {
@@ -158,13 +164,13 @@ TEST(TableWizardDraft, StepChecksNextAndPrevious) {
 // Colours must be plain hex colours before they reach a shared template.
 TEST(TableWizardDraft, SubmitRefusesAColourThatIsNoHexColour) {
     const std::vector<std::pair<const char*, bool>> cases{
-        {"#E8EEF7", true}, {" #e8eef7 ", true}, {"#E8EEF", false}, {"E8EEF7", false},
-        {"#E8EEF7;x", false}, {"red", false}, {"", false},
+        {"#E8EEF7", true},    {" #e8eef7 ", true}, {"#E8EEF", false}, {"E8EEF7", false},
+        {"#E8EEF7;x", false}, {"red", false},      {"", false},
     };
     for (const auto& [colour, accepted] : cases) {
         SCOPED_TRACE(colour);
         for (QString TableWizardDraft::*field : {&TableWizardDraft::headerBackground, &TableWizardDraft::headerTextColor,
-                                                  &TableWizardDraft::bodyTextColor, &TableWizardDraft::borderColor}) {
+                                                 &TableWizardDraft::bodyTextColor, &TableWizardDraft::borderColor}) {
             TableWizardDraft draft = readyDraft();
             draft.*field = QString::fromUtf8(colour);
             EXPECT_EQ(draft.submitProblem(), accepted ? std::nullopt : std::optional<QString>(kTableColourWarning));
@@ -175,9 +181,10 @@ TEST(TableWizardDraft, SubmitRefusesAColourThatIsNoHexColour) {
     draft.borderType = QStringLiteral("outer");
     draft.tableWidth = 1200;
     draft.fontSize = 4;
-    EXPECT_EQ(draft.presentation().dump(),
-              R"({"tableWidth":900.0,"headerRowHeight":32.0,"bodyRowHeight":28.0,"fontSize":6.0,"headerBackground":"#e8eef7",)"
-              R"("headerTextColor":"#1F2937","bodyTextColor":"#111827","borderColor":"#CBD5E1","borderType":"outer","bandedRows":false})");
+    EXPECT_EQ(
+        draft.presentation().dump(),
+        R"({"tableWidth":900.0,"headerRowHeight":32.0,"bodyRowHeight":28.0,"fontSize":6.0,"headerBackground":"#e8eef7",)"
+        R"("headerTextColor":"#1F2937","bodyTextColor":"#111827","borderColor":"#CBD5E1","borderType":"outer","bandedRows":false})");
 }
 
 TEST(TableWizardDraft, SortRuleLabelNumbersAndMoves) {
