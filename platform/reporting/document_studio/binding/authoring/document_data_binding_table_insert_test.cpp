@@ -16,10 +16,6 @@ TableBindingInsert tableOf(const char* ref, QStringList fields) {
     return request;
 }
 
-QString sentObjectId(const nuvra::testing::ScriptedCanvas& canvas) {
-    return QString::fromStdString(canvas.payloadsOf(QStringLiteral("insertReportObject")).at(0).at("objectId"));
-}
-
 TEST_F(BindingControllerTest, ATableInsertWritesItsSpecInOrderAndIsListedAsManyRows) {
     loadContext();
     TableBindingInsert request = tableOf("q1", {QStringLiteral("name"), QStringLiteral("amount")});
@@ -36,7 +32,7 @@ TEST_F(BindingControllerTest, ATableInsertWritesItsSpecInOrderAndIsListedAsManyR
     settle();
     const std::string id = binding.id().toStdString();
     EXPECT_EQ(binding.id().size(), 36);
-    EXPECT_EQ(binding.id(), sentObjectId(canvas));
+    EXPECT_EQ(binding.id(), insertedObjectId(canvas));
     EXPECT_EQ(binding.bindingSpec()->dump(),
               Json({{"specVersion", "1.0"},
                     {"type", "repeatingTable"},
@@ -85,8 +81,7 @@ TEST_F(BindingControllerTest, TableInsertFailureRows) {
         QStringList actions;
         bool repair = false;
     };
-    const QStringList compensated{QStringLiteral("insertReportObject"), QStringLiteral("removeReportObject"),
-                                  QStringLiteral("snapshot")};
+    const QStringList& compensated = kCompensatedInsert;
     const std::vector<Row> rows{
         {"repair required",
          [](auto& t) {
@@ -134,24 +129,9 @@ TEST_F(BindingControllerTest, TableInsertFailureRows) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto rig = std::make_unique<BindingControllerRig>();
-        BindingControllerRig& t = *rig;
-        t.loadContext();
-        if (row.setUp) row.setUp(t);
-        const QString outcome = outcomeOf(t.controller.insertTableBinding(row.request));
-        t.settle();
-        const QStringList sent = t.canvas.actions();
-        const QString id = sent.isEmpty() ? QString() : sentObjectId(t.canvas);
-        EXPECT_EQ(outcome, QString(row.outcome).replace(QStringLiteral("%1"), id));
-        EXPECT_EQ(sent, row.actions);
-        EXPECT_EQ(t.controller.isRepairRequired(), row.repair);
-        if (row.repair) {
-            EXPECT_EQ(t.controller.repairReason(), QStringLiteral("DOCUMENT_REPAIR_REQUIRED_AFTER_INSERT_TABLE"));
-        }
-        EXPECT_EQ(t.listedIds(), t.canvas.reportObjects().ids()) << "compensation never touches the list";
-        if (sent.contains(QStringLiteral("removeReportObject"))) {
-            EXPECT_EQ(t.canvas.payloadsOf(QStringLiteral("removeReportObject")).front().at("objectId"), id.toStdString());
-        }
+        runInsertFailureRow(
+            row.setUp, [&](DocumentDataBindingController& c) { return outcomeOf(c.insertTableBinding(row.request)); },
+            row.outcome, row.actions, row.repair, QStringLiteral("INSERT_TABLE"));
     }
 }
 
