@@ -120,6 +120,22 @@ QString TableWizardDraft::tableLabel(const QString& defaultLabel) const {
     return trimmed.isEmpty() ? defaultLabel : trimmed;
 }
 
+std::vector<TableWizardSummaryLine> TableWizardDraft::summaryLines() const {
+    std::vector<TableWizardSummaryLine> lines;
+    lines.push_back({QStringLiteral("summary_table_label"), {{QStringLiteral("value"), tableLabelText.trimmed()}}});
+    lines.push_back({QStringLiteral("summary_dataset"), {{QStringLiteral("value"), sourceAliasText.trimmed()}}});
+    lines.push_back({QStringLiteral("summary_columns"), {{QStringLiteral("count"), QString::number(selectedColumns().size())}}});
+    if (sortEnabled && sortFieldKey) {
+        lines.push_back({QStringLiteral("summary_sort"),
+                         {{QStringLiteral("field"), *sortFieldKey}, {QStringLiteral("direction"), wireText(sortDirection)}}});
+    }
+    if (const QString limit = limitText.trimmed(); !limit.isEmpty()) {
+        lines.push_back({QStringLiteral("summary_limit"), {{QStringLiteral("count"), limit}}});
+    }
+    lines.push_back({QStringLiteral("summary_empty"), {{QStringLiteral("value"), wireText(emptyBehavior)}}});
+    return lines;
+}
+
 void TableWizardDraft::setSortEnabled(bool on) {
     sortEnabled = on;
     if (!on || sortFieldKey) return;

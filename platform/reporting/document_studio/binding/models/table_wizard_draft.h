@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace nuvra::reporting {
 
@@ -26,6 +28,13 @@ TableLimitReading readTableLimit(const QString& text);
 
 // "#RRGGBB" after trimming.
 bool isSixDigitHexColour(const QString& text);
+
+// One line of the review step's summary: a text key and its placeholder values.
+struct TableWizardSummaryLine {
+    QString key;
+    std::vector<std::pair<QString, QString>> args;
+    bool operator==(const TableWizardSummaryLine&) const = default;
+};
 
 // Where Next leads: another step (or the same one with a banner), or the write.
 enum class TableWizardNext { moved, stopped, submit };
@@ -80,6 +89,10 @@ struct TableWizardDraft {
     std::optional<TableSortRule> sortRule() const;
     // The trimmed label, else `defaultLabel`.
     QString tableLabel(const QString& defaultLabel) const;
+
+    // Label, dataset and column count; the sort only while sorting is on with
+    // a field, the limit only when typed; then the empty behaviour.
+    std::vector<TableWizardSummaryLine> summaryLines() const;
 
     // Switching sorting on takes the first selected column when none is set.
     void setSortEnabled(bool on);

@@ -225,5 +225,34 @@ TEST(TableWizardDraft, SortRuleLabelNumbersAndMoves) {
     EXPECT_FALSE(draft.moveColumn(1, 1));
 }
 
+TEST(TableWizardDraft, SummaryLines) {
+    using Args = std::vector<std::pair<QString, QString>>;
+    TableWizardDraft draft = readyDraft();
+    draft.tableLabelText = QStringLiteral(" Samples ");
+    draft.sortFieldKey = QStringLiteral("amount");
+    draft.limitText = QStringLiteral("  ");
+    const std::vector<TableWizardSummaryLine> plain{
+        {QStringLiteral("summary_table_label"), Args{{QStringLiteral("value"), QStringLiteral("Samples")}}},
+        {QStringLiteral("summary_dataset"), Args{{QStringLiteral("value"), QStringLiteral("primary")}}},
+        {QStringLiteral("summary_columns"), Args{{QStringLiteral("count"), QStringLiteral("1")}}},
+        {QStringLiteral("summary_empty"), Args{{QStringLiteral("value"), QStringLiteral("SHOW_HEADERS")}}},
+    };
+    EXPECT_EQ(draft.summaryLines(), plain) << "no sort while sorting is off, no limit while blank";
+
+    draft.sortEnabled = true;
+    draft.sortDirection = TableSortDirection::descending;
+    draft.limitText = QStringLiteral(" 015 ");
+    draft.emptyBehavior = TableEmptyBehavior::error;
+    const std::vector<TableWizardSummaryLine> lines = draft.summaryLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], (TableWizardSummaryLine{QStringLiteral("summary_sort"),
+                                                Args{{QStringLiteral("field"), QStringLiteral("amount")},
+                                                     {QStringLiteral("direction"), QStringLiteral("DESC")}}}));
+    EXPECT_EQ(lines[4],
+              (TableWizardSummaryLine{QStringLiteral("summary_limit"), Args{{QStringLiteral("count"), QStringLiteral("015")}}}))
+        << "the limit as typed";
+    EXPECT_EQ(lines[5].args.front().second, QStringLiteral("ERROR"));
+}
+
 }  // namespace
 }  // namespace nuvra::reporting
