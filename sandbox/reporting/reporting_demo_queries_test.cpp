@@ -57,8 +57,8 @@ TEST_F(DemoRegisterStandIn, EveryColumnTypeComesBackAsItsKindOfValue) {
     EXPECT_EQ(first["test_request.created_on"], "2026-01-02");
     EXPECT_TRUE(first["test_request.updated_at"].is_string());
     EXPECT_FALSE(first["test_request.updated_at"].get<std::string>().empty());
-    EXPECT_EQ(first["test_request.field_collection"], 1);
-    EXPECT_EQ(byNumber["R-2"]["test_request.field_collection"], 0);
+    EXPECT_EQ(first["test_request.field_collection"], true);
+    EXPECT_EQ(byNumber["R-2"]["test_request.field_collection"], false);
     EXPECT_EQ(byNumber["R-2"]["test_request.samples_per_test"], 4.0);
 }
 

@@ -31,7 +31,7 @@ const Entry kColumns[] = {
      {laboratory::kRequests, "date(COALESCE(json_extract(document, '$.created_at'), created_at))", Kind::date}},
     {"test_request.updated_at", {laboratory::kRequests, "updated_at", Kind::date}},
     {"test_request.field_collection",
-     {laboratory::kRequests, "(json_extract(document, '$.sample_delivery_mode') = 'FIELD_COLLECTION')", Kind::number}},
+     {laboratory::kRequests, "(json_extract(document, '$.sample_delivery_mode') = 'FIELD_COLLECTION')", Kind::boolean}},
     {"customer.name", {laboratory::kRequests, "json_extract(document, '$.customer_organization_name')", Kind::text}},
     {"sample.sample_code", {laboratory::kSamples, "json_extract(document, '$.barcode')", Kind::text}},
     {"sample.material", {laboratory::kSamples, "json_extract(document, '$.sample_type_code')", Kind::text}},
