@@ -1,6 +1,6 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/reporting/document_studio/binding/authoring/binding_controller_test_fixture.h"
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 
 namespace nuvra::reporting {
 namespace {

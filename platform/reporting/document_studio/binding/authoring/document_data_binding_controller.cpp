@@ -4,7 +4,7 @@
 #include "platform/common/error_kinds.h"
 #include "platform/common/error_text.h"
 #include "platform/reporting/document_studio/binding/authoring/document_binding_runtime_reconciler.h"
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 
 #include <QSet>
 
