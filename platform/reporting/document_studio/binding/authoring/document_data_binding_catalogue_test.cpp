@@ -191,5 +191,44 @@ TEST_F(BindingControllerTest, EnsureReturnsAtOnceWhileALoadRuns) {
     EXPECT_TRUE(controller.isCatalogueLoaded());
 }
 
+// A load that ends after its facility or its user was left applies nothing;
+// of two overlapping loads only the newer one applies.
+TEST_F(BindingControllerTest, OnlyTheNewestLoadForTheCurrentContextApplies) {
+    PlatformIdentityRuntime::resetForTesting();
+    controller.followIdentity(PlatformIdentityRuntime::instance());
+    const std::function<void()> leaves[] = {
+        [&] { controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-8")); },
+        [&] { PlatformIdentityRuntime::instance().setActiveUserId(QStringLiteral("user-2")); },
+    };
+    for (const auto& leave : leaves) {
+        controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+        cache.clear();
+        catalogueRoute().hold();
+        auto loading = controller.loadCatalogue();
+        while (catalogueRoute().heldCount() == 0) QCoreApplication::processEvents();
+        leave();
+        EXPECT_FALSE(controller.isCatalogueLoading()) << "the running load is not the current context's";
+        catalogueRoute().release();
+        runTask(std::move(loading));
+        EXPECT_FALSE(controller.isCatalogueLoaded());
+        EXPECT_TRUE(controller.catalogue().sources.isEmpty());
+    }
+
+    controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    cache.clear();
+    catalogueRoute().hold();
+    auto older = controller.loadCatalogue();
+    while (catalogueRoute().heldCount() == 0) QCoreApplication::processEvents();
+    auto newer = controller.loadCatalogue(std::nullopt, std::nullopt, std::nullopt, true);
+    while (catalogueRoute().heldCount() < 2) QCoreApplication::processEvents();
+    catalogueRoute().release();
+    runTask(std::move(older));
+    EXPECT_TRUE(controller.isCatalogueLoading()) << "the newer load still runs";
+    runTask(std::move(newer));
+    EXPECT_TRUE(controller.isCatalogueLoaded());
+    EXPECT_FALSE(controller.isCatalogueLoading());
+    PlatformIdentityRuntime::resetForTesting();
+}
+
 }  // namespace
 }  // namespace nuvra::reporting

@@ -128,6 +128,7 @@ private:
     void handleEvent(const documents::DocumentStudioBridgeEvent& event);
     void applyReport(const documents::DocumentStudioBridgeEvent& event);
     void onSavedQueriesChanged(const QString& tenantId, const QString& facilityId);
+    void dropCatalogue();
 
     QCoro::Task<> prepareMutation();
     QCoro::Task<DocumentStudioReportBinding> insertScalarObject(ScalarBindingInsert request, bool kpi);
@@ -154,6 +155,8 @@ private:
     std::optional<QString> selectedObjectId_;
     bool catalogueLoading_ = false;
     bool catalogueLoaded_ = false;
+    // Only the newest load, made for the current context and user, applies.
+    quint64 catalogueGeneration_ = 0;
     std::optional<QString> lastError_;
     bool repairRequired_ = false;
     std::optional<QString> repairReason_;

@@ -9,8 +9,7 @@ void DocumentDataBindingController::followIdentity(PlatformIdentityRuntime& runt
     // A catalogue lists one user's usable queries; nobody else may be offered it.
     const auto forget = [this] {
         if (disposed_) return;
-        catalogue_ = {};
-        catalogueLoaded_ = false;
+        dropCatalogue();
         emit changed();
     };
     connect(&runtime, &PlatformIdentityRuntime::sessionCleared, this, forget);
