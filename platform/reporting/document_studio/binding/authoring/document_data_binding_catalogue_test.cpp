@@ -214,17 +214,23 @@ TEST_F(BindingControllerTest, OnlyTheNewestLoadForTheCurrentContextApplies) {
         EXPECT_TRUE(controller.catalogue().sources.isEmpty());
     }
 
+    // The older load's answer comes last and lists a single source.
     controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
     cache.clear();
-    catalogueRoute().hold();
-    auto older = controller.loadCatalogue();
-    while (catalogueRoute().heldCount() == 0) QCoreApplication::processEvents();
-    auto newer = controller.loadCatalogue(std::nullopt, std::nullopt, std::nullopt, true);
-    while (catalogueRoute().heldCount() < 2) QCoreApplication::processEvents();
     catalogueRoute().release();
+    int answered = 0;
+    catalogueRoute().handle([&answered](const nuvra::testing::RecordedRequest&) {
+        if (++answered > 1) return nuvra::testing::ScriptedResponse::json(200, catalogueReply());
+        const Json one{{"queries", Json::array({savedQuery("q2", "laboratory", 1)})}};
+        return nuvra::testing::ScriptedResponse::json(200, one).withDelay(300);
+    });
+    const int hitsBefore = catalogueRoute().hits();
+    auto older = controller.loadCatalogue();
+    while (catalogueRoute().hits() == hitsBefore) QCoreApplication::processEvents();
+    runTask(controller.loadCatalogue(std::nullopt, std::nullopt, std::nullopt, true));
+    ASSERT_EQ(controller.catalogue().sources.size(), 4);
     runTask(std::move(older));
-    EXPECT_TRUE(controller.isCatalogueLoading()) << "the newer load still runs";
-    runTask(std::move(newer));
+    EXPECT_EQ(controller.catalogue().sources.size(), 4) << "the older answer, arriving last, is dropped";
     EXPECT_TRUE(controller.isCatalogueLoaded());
     EXPECT_FALSE(controller.isCatalogueLoading());
     PlatformIdentityRuntime::resetForTesting();
