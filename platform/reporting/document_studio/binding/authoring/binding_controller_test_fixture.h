@@ -106,6 +106,17 @@ inline QString insertedObjectId(const nuvra::testing::ScriptedCanvas& canvas, st
 inline const QStringList kCompensatedInsert{QStringLiteral("insertReportObject"), QStringLiteral("removeReportObject"),
                                             QStringLiteral("snapshot")};
 
+// One row of an insert's failure table, as runInsertFailureRow takes it.
+template <typename Request>
+struct InsertFailureRow {
+    const char* name;
+    std::function<void(BindingControllerRig&)> setUp;
+    Request request;
+    QString outcome;  // "%1" is the new object's id
+    QStringList actions;
+    bool repair = false;
+};
+
 // One row of an insert's failure table: `insert` runs on a fresh rig after
 // `setUp` and must answer `outcome` ("%1" stands for the new object's id),
 // with `actions` reaching the canvas and repair required with `code`'s reason

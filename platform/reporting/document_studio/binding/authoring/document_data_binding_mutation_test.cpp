@@ -9,14 +9,7 @@ namespace {
 // made to do, what the insert answers, which actions reached the canvas, and
 // whether repair is required afterwards.
 TEST_F(BindingControllerTest, InsertFailureRows) {
-    struct Row {
-        const char* name;
-        std::function<void(BindingControllerRig&)> setUp;
-        ScalarBindingInsert request;
-        QString outcome;  // "%1" is the new object's id
-        QStringList actions;
-        bool repair = false;
-    };
+    using Row = InsertFailureRow<ScalarBindingInsert>;
     const QStringList& compensated = kCompensatedInsert;
     const std::vector<Row> rows{
         {"guard refuses",

@@ -73,14 +73,7 @@ TEST_F(BindingControllerTest, ATableInsertWritesItsSpecInOrderAndIsListedAsManyR
 // What a failing table insert answers, what reached the canvas, and whether
 // the document needs repair afterwards.
 TEST_F(BindingControllerTest, TableInsertFailureRows) {
-    struct Row {
-        const char* name;
-        std::function<void(BindingControllerRig&)> setUp;
-        TableBindingInsert request;
-        QString outcome;  // "%1" is the new object's id
-        QStringList actions;
-        bool repair = false;
-    };
+    using Row = InsertFailureRow<TableBindingInsert>;
     const QStringList& compensated = kCompensatedInsert;
     const std::vector<Row> rows{
         {"repair required",
