@@ -14,7 +14,8 @@ inline constexpr char kSavedQueries[] = "reporting_saved_queries";
 
 // The demo organization's saved queries: a table, a count, a chart, one with
 // a runtime parameter, one with a "[Material]" token, one of another
-// application and one that may not be used.
+// application family, a register with a field of every column type, a count
+// of the laboratory family and one that may not be used.
 std::vector<Json> demoSavedQueries();
 
 // Stores them in the demo organization unless it holds saved queries already.

@@ -16,6 +16,8 @@ const QString kQueries = kReporting + QStringLiteral("queries/");
 const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
 const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 const QString kRetired = QStringLiteral("6f1c2a10-0000-4000-8000-000000005007");
+const QString kRegister = QStringLiteral("6f1c2a10-0000-4000-8000-000000005008");
+const QString kFamilyCount = QStringLiteral("6f1c2a10-0000-4000-8000-000000005009");
 
 Json binding(const char* memberCode) {
     return Json{{"version", 2},
@@ -148,7 +150,7 @@ TEST_F(ReportingStandIn, ListsOneShapeWithAndWithoutTheApplication) {
     const Json mine = queries();
     const Json all = queries(QString());
     EXPECT_EQ(all["queries"].size(), reporting::demoSavedQueries().size());
-    EXPECT_EQ(mine["queries"].size(), all["queries"].size() - 1) << "the other application's query is left out";
+    EXPECT_EQ(mine["queries"].size(), all["queries"].size() - 2) << "the family's and another family's queries are left out";
     ASSERT_TRUE(all.contains("workspaceActions"));
     std::set<std::string> shapes;
     for (const Json& row : mine["queries"]) {
@@ -163,6 +165,17 @@ TEST_F(ReportingStandIn, ListsOneShapeWithAndWithoutTheApplication) {
     EXPECT_EQ(open["outputSchema"][1]["code"], "test_request.created_at");
     EXPECT_EQ(open["outputSchema"][1]["dataType"], "DATE");
     EXPECT_EQ(open["outputSchema"][2]["labels"]["ku"], "دۆخ");
+    // The register carries a field of every column type, each described by the catalog.
+    const Json columns = rowOf(mine, kRegister)["outputSchema"];
+    std::vector<std::string> types;
+    for (const Json& field : columns) {
+        types.push_back(field["dataType"]);
+        EXPECT_EQ(field["labels"].size(), 4u) << field["code"];
+    }
+    EXPECT_EQ(types, (std::vector<std::string>{"TEXT", "INTEGER", "DECIMAL", "DATE", "DATETIME", "BOOLEAN"}));
+    const Json family = rowOf(all, kFamilyCount);
+    EXPECT_EQ(family["applicationCode"], "laboratory");
+    EXPECT_EQ(family["outputSchema"][0]["dataType"], "NUMBER") << "the family's query is described by the shared model";
     const HttpResult parameters = client.get(kQueries + kByStatus + "/parameters/");
     EXPECT_EQ(parameters.json()["data"]["parameters"][0]["askAtRuntime"], true);
     EXPECT_TRUE(parameters.json()["data"]["period"].is_object());

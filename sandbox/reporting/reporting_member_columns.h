@@ -7,7 +7,7 @@ namespace nuvra::sandbox::reporting {
 // Where a semantic member's values live in the laboratory's collections.
 // The expressions are this table's own SQL text; no request ever adds to it.
 struct MemberColumn {
-    enum class Kind { text, number, date, count };
+    enum class Kind { text, number, date, count, boolean };
     const char* collection;
     const char* expression;
     Kind kind;

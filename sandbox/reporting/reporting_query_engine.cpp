@@ -63,6 +63,7 @@ struct Compiled {
     QVariantList binds;
     QStringList keys;            // row keys, in member order
     QList<bool> measureColumns;  // which keys carry an aggregate
+    QList<bool> booleanColumns;  // which keys SQLite answers as 0 or 1
     QString shape;
     int cap = kMaxPreviewRows;
 };
@@ -103,6 +104,7 @@ public:
             }
             out.keys << code;
             out.measureColumns << !aggregation.isEmpty();
+            out.booleanColumns << (aggregation.isEmpty() && column.kind == Kind::boolean);
         }
         const Json grouping = readArray(binding_, "grouping");
         for (std::size_t i = 0; i < grouping.size(); ++i) {
@@ -321,7 +323,11 @@ QueryRun runSemanticQuery(SandboxDatabase& db, const ResourceScope& scope, const
             break;
         }
         Json row = Json::object();
-        for (int i = 0; i < compiled.keys.size(); ++i) row[toStdString(compiled.keys[i])] = cellOf(query.value(i));
+        for (int i = 0; i < compiled.keys.size(); ++i) {
+            Json cell = cellOf(query.value(i));
+            if (compiled.booleanColumns[i] && cell.is_number()) cell = cell != 0;
+            row[toStdString(compiled.keys[i])] = std::move(cell);
+        }
         rows.push_back(std::move(row));
     }
     Json summary{{"rowCount", rows.size()}, {"truncated", truncated}};

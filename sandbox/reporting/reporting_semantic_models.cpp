@@ -12,10 +12,13 @@ const Json kTextOperators = Json::array({"EQ", "NEQ", "CONTAINS", "IN"});
 const Json kNumberOperators = Json::array({"EQ", "NEQ", "GT", "LT", "BETWEEN"});
 const Json kDateOperators = Json::array({"GT", "LT", "BETWEEN"});
 
+const Json kBooleanOperators = Json::array({"EQ", "NEQ"});
+
 Json operatorsFor(const char* dataType) {
     const std::string type = dataType;
-    if (type == "NUMBER") return kNumberOperators;
-    if (type == "DATE") return kDateOperators;
+    if (type == "NUMBER" || type == "INTEGER" || type == "DECIMAL") return kNumberOperators;
+    if (type == "DATE" || type == "DATETIME") return kDateOperators;
+    if (type == "BOOLEAN") return kBooleanOperators;
     return kTextOperators;
 }
 
@@ -89,11 +92,26 @@ Json requestMembers() {
                                labels("Request count", "عدد الطلبات", "ژمارەی داواکارییەکان", "Talep sayısı"))});
 }
 
+// A request's figures in the types a table column can be: whole and decimal
+// numbers, a day, a moment and a yes/no.
+Json requestFigureMembers() {
+    return Json::array({member("test_request.test_count", "FIELD", "INTEGER", "test_request",
+                               labels("Tests requested", "الفحوص المطلوبة", "پشکنینە داواکراوەکان", "İstenen testler")),
+                        member("test_request.samples_per_test", "FIELD", "DECIMAL", "test_request",
+                               labels("Samples per test", "العينات لكل فحص", "نموونە بۆ هەر پشکنینێک", "Test başına numune")),
+                        member("test_request.created_on", "FIELD", "DATE", "test_request",
+                               labels("Created on", "يوم الإنشاء", "ڕۆژی دروستکردن", "Oluşturma günü")),
+                        member("test_request.updated_at", "FIELD", "DATETIME", "test_request",
+                               labels("Last change", "آخر تعديل", "دوایین گۆڕانکاری", "Son değişiklik")),
+                        member("test_request.field_collection", "FIELD", "BOOLEAN", "test_request",
+                               labels("Field collection", "جمع ميداني", "کۆکردنەوەی مەیدانی", "Saha toplama"))});
+}
+
 Json operationsCatalog() {
     Json fields = Json::array();
     Json dimensions = Json::array();
     Json measures = Json::array();
-    const Json all = Json::array(
+    Json all = Json::array(
         {requestMembers()[0], requestMembers()[1], requestMembers()[2], requestMembers()[3],
          member("sample.sample_code", "FIELD", "TEXT", "sample",
                 labels("Sample code", "رمز العينة", "کۆدی نموونە", "Numune kodu")),
@@ -104,6 +122,7 @@ Json operationsCatalog() {
                 labels("Result value", "قيمة النتيجة", "بەهای ئەنجام", "Sonuç değeri")),
          member("test_result.test_name", "DIMENSION", "TEXT", "test_result", labels("Test", "الفحص", "پشکنین", "Test")),
          member("customer.name", "DIMENSION", "TEXT", "customer", labels("Customer", "العميل", "کڕیار", "Müşteri"))});
+    for (const Json& m : requestFigureMembers()) all.push_back(m);
     for (const Json& m : all) {
         const std::string kind = m["kind"];
         (kind == "FIELD" ? fields : kind == "DIMENSION" ? dimensions : measures).push_back(m);
@@ -175,6 +194,7 @@ Json dataSourcesOf(const QString& application) {
 }
 
 std::optional<Json> catalogOf(const QString& application, const QString& model) {
+    if (application == QLatin1String(kLaboratoryFamily) && model == QLatin1String(kRequestsModel)) return requestsCatalog();
     if (application != QLatin1String(kApplication)) return std::nullopt;
     if (model == QLatin1String(kOperationsModel)) return operationsCatalog();
     if (model == QLatin1String(kRequestsModel)) return requestsCatalog();

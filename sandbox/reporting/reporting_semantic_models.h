@@ -13,6 +13,8 @@ namespace nuvra::sandbox::reporting {
 inline constexpr char kApplication[] = "laboratory.construction";
 inline constexpr char kOperationsModel[] = "laboratory.operations";
 inline constexpr char kRequestsModel[] = "laboratory.requests";
+// The application family; its requests model serves every laboratory application.
+inline constexpr char kLaboratoryFamily[] = "laboratory";
 
 // The data sources of `application` (none for another one).
 Json dataSourcesOf(const QString& application);

@@ -10,6 +10,7 @@
 #include "platform/localization/control_translations.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/logging/nuvra_logger.h"
+#include "platform/reporting/document_studio/binding/authoring/document_studio_catalogue_session_cache.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/sync/sync_manager.h"
 #include "platform/theme/appearance/appearance_storage.h"
@@ -37,9 +38,11 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
     steps.initializeRoutingStorage = [] { return PlatformRoutingService::initializeStorage(); };
     steps.initializeLocalizationStorage = [] { return PlatformLocalizationEngine::initializeStorage(); };
     steps.initializeSyncQueue = [] {
-        // Each signed-in user and tenant has a queue and definition drafts of its own.
+        // Each signed-in user and tenant has a queue, definition drafts and
+        // studio query catalogues of its own.
         SyncManager::instance().followIdentity(PlatformIdentityRuntime::instance());
         dynamic_builder::DynamicDraftStorageService::instance().followIdentity(PlatformIdentityRuntime::instance());
+        reporting::DocumentStudioCatalogueSessionCache::instance().followIdentity(PlatformIdentityRuntime::instance());
         return SyncManager::instance().init();
     };
     steps.persistRecentLookups = [preferences] {

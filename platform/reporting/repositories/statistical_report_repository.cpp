@@ -8,6 +8,7 @@
 #include "platform/network/endpoints/statistical_report_endpoints.h"
 #include "platform/reporting/models/tolerant_record_reading.h"
 #include "platform/reporting/repositories/reporting_exceptions.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 
 namespace nuvra::reporting {
 
@@ -194,23 +195,31 @@ QCoro::Task<StatisticalQueryValidation> StatisticalReportRepository::validateSav
 
 QCoro::Task<Json> StatisticalReportRepository::createQuery(ReportingScope scope, Json body) {
     auto calling = call<Json>(Queries::createQuery(), scope, withBody(std::move(body)), &requireObject);
-    co_return co_await std::move(calling);
+    Json answer = co_await std::move(calling);
+    SavedQueriesChangedNotice::announce(scope.tenantId, scope.facilityId);
+    co_return answer;
 }
 
 QCoro::Task<Json> StatisticalReportRepository::updateQuery(ReportingScope scope, QString queryUuid, Json body) {
     EndpointDescriptor endpoint = Queries::updateQuery(queryUuid);
     auto calling = call<Json>(std::move(endpoint), scope, withBody(std::move(body)), &requireObject);
-    co_return co_await std::move(calling);
+    Json answer = co_await std::move(calling);
+    SavedQueriesChangedNotice::announce(scope.tenantId, scope.facilityId);
+    co_return answer;
 }
 
 QCoro::Task<Json> StatisticalReportRepository::duplicateQuery(ReportingScope scope, QString queryUuid) {
     auto calling = call<Json>(Queries::duplicateQuery(queryUuid), scope, {}, &requireObject);
-    co_return co_await std::move(calling);
+    Json answer = co_await std::move(calling);
+    SavedQueriesChangedNotice::announce(scope.tenantId, scope.facilityId);
+    co_return answer;
 }
 
 QCoro::Task<Json> StatisticalReportRepository::deleteQuery(ReportingScope scope, QString queryUuid) {
     auto calling = call<Json>(Queries::deleteQuery(queryUuid), scope, {}, &requireObject);
-    co_return co_await std::move(calling);
+    Json answer = co_await std::move(calling);
+    SavedQueriesChangedNotice::announce(scope.tenantId, scope.facilityId);
+    co_return answer;
 }
 
 QCoro::Task<SavedQueryDraftResult> StatisticalReportRepository::createSavedQuery(ReportingScope scope,
@@ -240,7 +249,9 @@ QCoro::Task<SavedQueryDraftResult> StatisticalReportRepository::createSavedQuery
                                      .revision = tolerant::integer(saved, "revision").value_or(updating ? fallback : 1)};
     };
     auto calling = call<SavedQueryDraftResult>(std::move(endpoint), scope, withBody(std::move(body)), std::move(read));
-    co_return co_await std::move(calling);
+    SavedQueryDraftResult saved = co_await std::move(calling);
+    SavedQueriesChangedNotice::announce(scope.tenantId, scope.facilityId);
+    co_return saved;
 }
 
 QCoro::Task<StatisticalSemanticCatalog> StatisticalReportRepository::applicationCatalog(ReportingScope scope,

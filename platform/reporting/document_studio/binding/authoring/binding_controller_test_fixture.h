@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 // The binding controller on a scripted canvas and a scripted loopback back end.
@@ -93,5 +96,54 @@ struct BindingControllerRig {
 };
 
 class BindingControllerTest : public ::testing::Test, public BindingControllerRig {};
+
+// The object id the `index`-th insert sent to the canvas.
+inline QString insertedObjectId(const nuvra::testing::ScriptedCanvas& canvas, std::size_t index = 0) {
+    return QString::fromStdString(canvas.payloadsOf(QStringLiteral("insertReportObject")).at(index).at("objectId"));
+}
+
+// The canvas actions of an insert the canvas took and that was removed again.
+inline const QStringList kCompensatedInsert{QStringLiteral("insertReportObject"), QStringLiteral("removeReportObject"),
+                                            QStringLiteral("snapshot")};
+
+// One row of an insert's failure table, as runInsertFailureRow takes it.
+template <typename Request>
+struct InsertFailureRow {
+    const char* name;
+    std::function<void(BindingControllerRig&)> setUp;
+    Request request;
+    QString outcome;  // "%1" is the new object's id
+    QStringList actions;
+    bool repair = false;
+};
+
+// One row of an insert's failure table: `insert` runs on a fresh rig after
+// `setUp` and must answer `outcome` ("%1" stands for the new object's id),
+// with `actions` reaching the canvas and repair required with `code`'s reason
+// when `repair`. The list must still be what the canvas last reported, as
+// compensation never touches it. Returns the rig for further checks.
+inline std::unique_ptr<BindingControllerRig> runInsertFailureRow(
+    const std::function<void(BindingControllerRig&)>& setUp, const std::function<QString(DocumentDataBindingController&)>& insert,
+    const QString& outcome, const QStringList& actions, bool repair, const QString& code) {
+    auto rig = std::make_unique<BindingControllerRig>();
+    BindingControllerRig& t = *rig;
+    t.loadContext();
+    if (setUp) setUp(t);
+    const QString answered = insert(t.controller);
+    t.settle();
+    const QStringList sent = t.canvas.actions();
+    const QString id = sent.isEmpty() ? QString() : insertedObjectId(t.canvas);
+    EXPECT_EQ(answered, QString(outcome).replace(QStringLiteral("%1"), id));
+    EXPECT_EQ(sent, actions);
+    EXPECT_EQ(t.controller.isRepairRequired(), repair);
+    if (repair) {
+        EXPECT_EQ(t.controller.repairReason(), QStringLiteral("DOCUMENT_REPAIR_REQUIRED_AFTER_") + code);
+    }
+    EXPECT_EQ(t.listedIds(), t.canvas.reportObjects().ids());
+    if (sent.contains(QStringLiteral("removeReportObject"))) {
+        EXPECT_EQ(t.canvas.payloadsOf(QStringLiteral("removeReportObject")).front().at("objectId"), id.toStdString());
+    }
+    return rig;
+}
 
 }  // namespace nuvra::reporting

@@ -1,6 +1,6 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/reporting/document_studio/binding/authoring/binding_controller_test_fixture.h"
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 
 namespace nuvra::reporting {
 namespace {
@@ -122,6 +122,44 @@ TEST(DocumentStudioCatalogueSessionCache, AnEndedSessionOrAnotherUserEmptiesIt) 
     }
 }
 
+// The controller drops a loaded catalogue when the identity changes and the
+// next load is made under the new user's key.
+TEST_F(BindingControllerTest, AnotherUserOrAnEndedSessionDropsTheLoadedCatalogue) {
+    PlatformIdentityRuntime::resetForTesting();
+    PlatformIdentityRuntime& identity = PlatformIdentityRuntime::instance();
+    DocumentStudioAuthoringCatalogueService signedIn(repository, cache);
+    DocumentDataBindingController following(bridge, signedIn);
+    following.followIdentity(identity);
+    identity.setActiveUserId(QStringLiteral("user-7"));
+    EXPECT_EQ(DocumentStudioAuthoringCatalogueService::signedInUserId(), QStringLiteral("user-7"));
+    following.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    runTask(following.loadCatalogue());
+    ASSERT_TRUE(following.isCatalogueLoaded());
+    EXPECT_EQ(cache
+                  .read(signedIn.cacheKey(DocumentDataBindingController::kApplicationCode, QStringLiteral("fac-7"),
+                                          QStringLiteral("tenant-1")))
+                  .has_value(),
+              true);
+
+    int notified = 0;
+    QObject::connect(&following, &DocumentDataBindingController::changed, [&] { ++notified; });
+    identity.setActiveUserId(QStringLiteral("user-8"));
+    EXPECT_FALSE(following.isCatalogueLoaded());
+    EXPECT_TRUE(following.catalogue().sources.isEmpty());
+    EXPECT_EQ(notified, 1);
+    const int before = catalogueRequests();
+    runTask(following.ensureCatalogueLoaded());
+    EXPECT_EQ(catalogueRequests(), before + 1) << "user-8 has no cached catalogue";
+    EXPECT_TRUE(following.isCatalogueLoaded());
+
+    emit identity.sessionCleared();
+    EXPECT_FALSE(following.isCatalogueLoaded());
+    following.dispose();
+    identity.setActiveUserId(QStringLiteral("user-9"));
+    EXPECT_EQ(notified, 4) << "a disposed controller hears nothing";
+    PlatformIdentityRuntime::resetForTesting();
+}
+
 TEST_F(BindingControllerTest, AFailedLoadKeepsTheOldCatalogueAndAFailedReloadLeavesItUnloaded) {
     loadContext();
     catalogueRoute().reply(500, Json{{"code", "BOOM"}, {"message", "down"}});
@@ -151,6 +189,51 @@ TEST_F(BindingControllerTest, EnsureReturnsAtOnceWhileALoadRuns) {
     catalogueRoute().release();
     runTask(std::move(loading));
     EXPECT_TRUE(controller.isCatalogueLoaded());
+}
+
+// A load that ends after its facility or its user was left applies nothing;
+// of two overlapping loads only the newer one applies.
+TEST_F(BindingControllerTest, OnlyTheNewestLoadForTheCurrentContextApplies) {
+    PlatformIdentityRuntime::resetForTesting();
+    controller.followIdentity(PlatformIdentityRuntime::instance());
+    const std::function<void()> leaves[] = {
+        [&] { controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-8")); },
+        [&] { PlatformIdentityRuntime::instance().setActiveUserId(QStringLiteral("user-2")); },
+    };
+    for (const auto& leave : leaves) {
+        controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+        cache.clear();
+        catalogueRoute().hold();
+        auto loading = controller.loadCatalogue();
+        while (catalogueRoute().heldCount() == 0) QCoreApplication::processEvents();
+        leave();
+        EXPECT_FALSE(controller.isCatalogueLoading()) << "the running load is not the current context's";
+        catalogueRoute().release();
+        runTask(std::move(loading));
+        EXPECT_FALSE(controller.isCatalogueLoaded());
+        EXPECT_TRUE(controller.catalogue().sources.isEmpty());
+    }
+
+    // The older load's answer comes last and lists a single source.
+    controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
+    cache.clear();
+    catalogueRoute().release();
+    int answered = 0;
+    catalogueRoute().handle([&answered](const nuvra::testing::RecordedRequest&) {
+        if (++answered > 1) return nuvra::testing::ScriptedResponse::json(200, catalogueReply());
+        const Json one{{"queries", Json::array({savedQuery("q2", "laboratory", 1)})}};
+        return nuvra::testing::ScriptedResponse::json(200, one).withDelay(300);
+    });
+    const int hitsBefore = catalogueRoute().hits();
+    auto older = controller.loadCatalogue();
+    while (catalogueRoute().hits() == hitsBefore) QCoreApplication::processEvents();
+    runTask(controller.loadCatalogue(std::nullopt, std::nullopt, std::nullopt, true));
+    ASSERT_EQ(controller.catalogue().sources.size(), 4);
+    runTask(std::move(older));
+    EXPECT_EQ(controller.catalogue().sources.size(), 4) << "the older answer, arriving last, is dropped";
+    EXPECT_TRUE(controller.isCatalogueLoaded());
+    EXPECT_FALSE(controller.isCatalogueLoading());
+    PlatformIdentityRuntime::resetForTesting();
 }
 
 }  // namespace

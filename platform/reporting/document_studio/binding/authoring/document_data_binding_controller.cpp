@@ -4,7 +4,7 @@
 #include "platform/common/error_kinds.h"
 #include "platform/common/error_text.h"
 #include "platform/reporting/document_studio/binding/authoring/document_binding_runtime_reconciler.h"
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 
 #include <QSet>
 
@@ -37,10 +37,7 @@ void DocumentDataBindingController::setContext(const QString& tenantId, const QS
     tenantId_ = tenantId;
     facilityId_ = facilityId;
     applicationCode_ = kApplicationCode;
-    if (changedContext) {
-        catalogue_ = {};
-        catalogueLoaded_ = false;
-    }
+    if (changedContext) dropCatalogue();
 }
 
 QCoro::Task<> DocumentDataBindingController::loadCatalogue(std::optional<QString> tenantId, std::optional<QString> facilityId,
@@ -54,6 +51,7 @@ QCoro::Task<> DocumentDataBindingController::loadCatalogue(std::optional<QString
     if (applicationCode) applicationCode_ = applicationCode;
     catalogueLoading_ = true;
     lastError_.reset();
+    const quint64 generation = ++catalogueGeneration_;
     emit changed();
     QPointer<DocumentDataBindingController> self = this;
     std::optional<DocumentStudioAuthoringCatalogue> loaded;
@@ -63,7 +61,7 @@ QCoro::Task<> DocumentDataBindingController::loadCatalogue(std::optional<QString
     } catch (const std::exception& error) {
         failure = errorText(error);
     }
-    if (!self || disposed_) co_return;
+    if (!self || disposed_ || generation != catalogueGeneration_) co_return;
     if (loaded) {
         catalogue_ = std::move(*loaded);
         catalogueLoaded_ = true;
@@ -72,6 +70,14 @@ QCoro::Task<> DocumentDataBindingController::loadCatalogue(std::optional<QString
     }
     catalogueLoading_ = false;
     emit changed();
+}
+
+void DocumentDataBindingController::dropCatalogue() {
+    catalogue_ = {};
+    catalogueLoaded_ = false;
+    // A load still running was made for the context or user just left.
+    catalogueLoading_ = false;
+    ++catalogueGeneration_;
 }
 
 QCoro::Task<> DocumentDataBindingController::ensureCatalogueLoaded() {

@@ -4,6 +4,7 @@
 #include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "nuvra_documents/src/runtime/editor_selection_state.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_authoring_catalogue_service.h"
+#include "platform/reporting/document_studio/binding/authoring/table_binding_insert.h"
 #include "platform/reporting/document_studio/binding/models/scalar_cardinality_policy.h"
 #include "platform/reporting/document_studio/binding/models/scalar_formatter_config.h"
 
@@ -78,6 +79,9 @@ public:
     QCoro::Task<> ensureCatalogueLoaded();
     QCoro::Task<> reloadCatalogue();
     void invalidateCatalogueCache();
+    // An ended session or another user drops the loaded catalogue, which the
+    // next mutation or ensureCatalogueLoaded loads afresh for the new user.
+    void followIdentity(PlatformIdentityRuntime& runtime);
 
     const DocumentStudioAuthoringCatalogue& catalogue() const { return catalogue_; }
     bool isCatalogueLoading() const { return catalogueLoading_; }
@@ -112,6 +116,7 @@ public:
     QCoro::Task<DocumentStudioReportBinding> insertScalarBinding(ScalarBindingInsert request);
     QCoro::Task<DocumentStudioReportBinding> insertKpiBinding(ScalarBindingInsert request);
     QCoro::Task<QList<DocumentStudioReportBinding>> insertFieldGroupBindings(FieldGroupBindingInsert request);
+    QCoro::Task<DocumentStudioReportBinding> insertTableBinding(TableBindingInsert request);
     void clearRepairState();
 
     void dispose();
@@ -123,6 +128,7 @@ private:
     void handleEvent(const documents::DocumentStudioBridgeEvent& event);
     void applyReport(const documents::DocumentStudioBridgeEvent& event);
     void onSavedQueriesChanged(const QString& tenantId, const QString& facilityId);
+    void dropCatalogue();
 
     QCoro::Task<> prepareMutation();
     QCoro::Task<DocumentStudioReportBinding> insertScalarObject(ScalarBindingInsert request, bool kpi);
@@ -149,6 +155,8 @@ private:
     std::optional<QString> selectedObjectId_;
     bool catalogueLoading_ = false;
     bool catalogueLoaded_ = false;
+    // Only the newest load, made for the current context and user, applies.
+    quint64 catalogueGeneration_ = 0;
     std::optional<QString> lastError_;
     bool repairRequired_ = false;
     std::optional<QString> repairReason_;

@@ -5,24 +5,12 @@
 namespace nuvra::reporting {
 namespace {
 
-QString insertedId(const nuvra::testing::ScriptedCanvas& canvas, std::size_t index = 0) {
-    return QString::fromStdString(canvas.payloadsOf(QStringLiteral("insertReportObject")).at(index).at("objectId"));
-}
-
 // Every row of the insert failure table: what the canvas and controller were
 // made to do, what the insert answers, which actions reached the canvas, and
 // whether repair is required afterwards.
 TEST_F(BindingControllerTest, InsertFailureRows) {
-    struct Row {
-        const char* name;
-        std::function<void(BindingControllerRig&)> setUp;
-        ScalarBindingInsert request;
-        QString outcome;  // "%1" is the new object's id
-        QStringList actions;
-        bool repair = false;
-    };
-    const QStringList compensated{QStringLiteral("insertReportObject"), QStringLiteral("removeReportObject"),
-                                  QStringLiteral("snapshot")};
+    using Row = InsertFailureRow<ScalarBindingInsert>;
+    const QStringList& compensated = kCompensatedInsert;
     const std::vector<Row> rows{
         {"guard refuses",
          [](auto& t) {
@@ -90,26 +78,12 @@ TEST_F(BindingControllerTest, InsertFailureRows) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto rig = std::make_unique<BindingControllerRig>();
+        const auto rig = runInsertFailureRow(
+            row.setUp, [&](DocumentDataBindingController& c) { return outcomeOf(c.insertScalarBinding(row.request)); },
+            row.outcome, row.actions, row.repair, QStringLiteral("INSERT_SCALAR"));
         BindingControllerRig& t = *rig;
-        t.loadContext();
-        if (row.setUp) row.setUp(t);
-        const QString outcome = outcomeOf(t.controller.insertScalarBinding(row.request));
-        t.settle();
         const QStringList sent = t.canvas.actions();
-        const QString id = sent.isEmpty() ? QString() : insertedId(t.canvas);
-        EXPECT_EQ(outcome, QString(row.outcome).replace(QStringLiteral("%1"), id));
-        EXPECT_EQ(sent, row.actions);
-        EXPECT_EQ(t.controller.isRepairRequired(), row.repair);
-        // The list follows the canvas's reports only; compensation never touches it.
-        QStringList listed;
-        for (const DocumentStudioReportBinding& binding : t.controller.canonicalBindings()) listed.append(binding.id());
-        EXPECT_EQ(listed, t.canvas.reportObjects().ids());
-        if (sent.contains(QStringLiteral("removeReportObject"))) {
-            EXPECT_EQ(t.canvas.payloadsOf(QStringLiteral("removeReportObject")).front().at("objectId"), id.toStdString());
-        }
         if (row.repair) {
-            EXPECT_EQ(t.controller.repairReason(), QStringLiteral("DOCUMENT_REPAIR_REQUIRED_AFTER_INSERT_SCALAR"));
             // Every later mutation stops at the first check, before the guard.
             bool guardCalled = false;
             t.controller.setMutationGuard([&guardCalled]() -> QCoro::Task<> {
@@ -185,9 +159,9 @@ TEST_F(BindingControllerTest, AFieldGroupFailingAtItsThirdMemberRemovesTheFirstT
                                QStringLiteral("removeReportObject"), QStringLiteral("snapshot")};
     EXPECT_EQ(canvas.actions(), expected);
     const std::vector<Json> removed = canvas.payloadsOf(QStringLiteral("removeReportObject"));
-    EXPECT_EQ(removed.at(0).at("objectId"), insertedId(canvas, 2).toStdString()) << "the failing member itself";
-    EXPECT_EQ(removed.at(1).at("objectId"), insertedId(canvas, 1).toStdString());
-    EXPECT_EQ(removed.at(2).at("objectId"), insertedId(canvas, 0).toStdString());
+    EXPECT_EQ(removed.at(0).at("objectId"), insertedObjectId(canvas, 2).toStdString()) << "the failing member itself";
+    EXPECT_EQ(removed.at(1).at("objectId"), insertedObjectId(canvas, 1).toStdString());
+    EXPECT_EQ(removed.at(2).at("objectId"), insertedObjectId(canvas, 0).toStdString());
     EXPECT_TRUE(controller.canonicalBindings().isEmpty());
     const std::vector<Json> sent = canvas.payloadsOf(QStringLiteral("insertReportObject"));
     EXPECT_EQ(sent.at(0).at("label"), "Amount");

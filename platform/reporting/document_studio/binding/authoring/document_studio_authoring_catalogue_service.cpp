@@ -1,5 +1,7 @@
 #include "platform/reporting/document_studio/binding/authoring/document_studio_authoring_catalogue_service.h"
 
+#include "platform/identity/platform_identity_runtime.h"
+
 namespace nuvra::reporting {
 
 namespace {
@@ -16,6 +18,10 @@ DocumentStudioAuthoringCatalogueService::DocumentStudioAuthoringCatalogueService
                                                                                  DocumentStudioCatalogueSessionCache& cache,
                                                                                  UserIdProvider currentUserId)
     : repository_(repository), cache_(cache), currentUserId_(std::move(currentUserId)) {}
+
+QString DocumentStudioAuthoringCatalogueService::signedInUserId() {
+    return PlatformIdentityRuntime::instance().activeUserId().value_or(QString());
+}
 
 DocumentStudioCatalogueCacheKey DocumentStudioAuthoringCatalogueService::cacheKey(const QString& applicationCode,
                                                                                   const QString& facilityId,

@@ -17,7 +17,10 @@ public:
 
     // `currentUserId` names the signed-in user, part of every cache key.
     DocumentStudioAuthoringCatalogueService(StatisticalReportRepository& repository, DocumentStudioCatalogueSessionCache& cache,
-                                            UserIdProvider currentUserId);
+                                            UserIdProvider currentUserId = &signedInUserId);
+
+    // The identity runtime's signed-in user, empty when nobody is.
+    static QString signedInUserId();
 
     // Fails with the repository's error; a failure caches nothing.
     QCoro::Task<DocumentStudioAuthoringCatalogue> load(QString applicationCode, QString facilityId, bool forceRefresh,

@@ -1,7 +1,7 @@
 #include "platform/reporting/document_studio/binding/authoring/document_studio_catalogue_session_cache.h"
 
 #include "platform/identity/platform_identity_runtime.h"
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 
 namespace nuvra::reporting {
 

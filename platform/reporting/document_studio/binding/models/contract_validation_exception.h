@@ -1,26 +1,31 @@
 #pragma once
 
-#include "platform/common/error_text.h"
+#include "platform/reporting/repositories/reporting_exceptions.h"
 
 #include <QString>
-
-#include <stdexcept>
 
 namespace nuvra::reporting {
 
 // A stored binding or format that breaks its contract; `code` says which rule.
-class ContractValidationException : public std::runtime_error, public DescribedError {
+// Text form: "ContractValidationException [<code>]: <message>".
+class ContractValidationException : public ReportingContractException {
 public:
-    ContractValidationException(const QString& message, QString code = QStringLiteral("CONTRACT_VALIDATION_ERROR"))
-        : std::runtime_error(message.toStdString()), message_(message), code_(std::move(code)) {}
+    explicit ContractValidationException(const QString& message, QString code = QStringLiteral("CONTRACT_VALIDATION_ERROR"))
+        : ReportingContractException(message, std::move(code)) {}
 
-    const QString& message() const { return message_; }
-    const QString& code() const { return code_; }
-    QString text() const override { return QStringLiteral("ContractValidationException: ") + message_; }
+protected:
+    QString typeName() const override { return QStringLiteral("ContractValidationException"); }
+};
 
-private:
-    QString message_;
-    QString code_;
+// A typed binding without an object id.
+class InvalidBindingObjectIdException : public ContractValidationException {
+public:
+    InvalidBindingObjectIdException()
+        : ContractValidationException(QStringLiteral("DocumentBinding 'objectId' must be a non-empty string"),
+                                      QStringLiteral("INVALID_BINDING_OBJECT_ID")) {}
+
+protected:
+    QString typeName() const override { return QStringLiteral("InvalidBindingObjectIdException"); }
 };
 
 }  // namespace nuvra::reporting

@@ -198,7 +198,7 @@ TEST(ScalarFormatterConfigResolver, RefusedLegacyTexts) {
         EXPECT_EQ(failureOf([&] { ScalarFormatterConfigResolver::fromLegacyString(QString::fromUtf8(c.text)); }), c.failure);
     }
     const ContractValidationException error(QStringLiteral("m"));
-    EXPECT_EQ(error.text(), QStringLiteral("ContractValidationException: m"));
+    EXPECT_EQ(error.text(), QStringLiteral("ContractValidationException [CONTRACT_VALIDATION_ERROR]: m"));
 }
 
 TEST(ScalarFormatterConfig, EqualityAndHash) {

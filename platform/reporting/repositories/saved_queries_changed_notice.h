@@ -6,7 +6,8 @@
 namespace nuvra::reporting {
 
 // Process-wide: the saved queries of a tenant and facility changed (saved,
-// deleted, duplicated, renamed), so catalogues built from them are stale.
+// deleted, duplicated, renamed), so catalogues built from them are stale. The
+// repository announces every saved-query write that succeeded.
 class SavedQueriesChangedNotice final : public QObject {
     Q_OBJECT
 public:

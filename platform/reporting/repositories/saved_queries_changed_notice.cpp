@@ -1,4 +1,4 @@
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 
 namespace nuvra::reporting {
 

@@ -1,0 +1,67 @@
+#include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/security/security_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace demo_queries_test {
+namespace {
+
+namespace users = security::testsupport::users;
+using security::testsupport::HttpResult;
+
+const QString kRegisterPreview = QStringLiteral("/api/v1/reporting/queries/6f1c2a10-0000-4000-8000-000000005008/preview/");
+
+// The register of the demo data, previewed as the studio does.
+class DemoRegisterStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    DemoRegisterStandIn() {
+        registerReportingEndpoints(server);
+        signInAs(users::labAdmin);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+
+    void putRequest(const char* number, const char* delivery, Json items) {
+        ResourceRow row;
+        row.collection = QStringLiteral("laboratory_requests");
+        row.tenant = demo::tenantId;
+        row.organization = demo::organizationId;
+        row.facility = demo::laboratoryFacilityId;
+        row.document = Json{{"request_number", number},
+                            {"sample_delivery_mode", delivery},
+                            {"items", std::move(items)},
+                            {"created_at", "2026-01-02T10:30:00Z"}};
+        server.resources().insert(row);
+    }
+};
+
+TEST_F(DemoRegisterStandIn, EveryColumnTypeComesBackAsItsKindOfValue) {
+    putRequest("R-1", "FIELD_COLLECTION", Json::array({{{"expected_samples_count", 3}}, {{"expected_samples_count", 2}}}));
+    putRequest("R-2", "CUSTOMER_DELIVERY", Json::array({{{"expected_samples_count", 4}}}));
+    const HttpResult answer =
+        client.send("POST", kRegisterPreview,
+                    QByteArray::fromStdString(
+                        Json{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}}.dump()));
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    const Json rows = answer.json()["data"]["data"]["rows"];
+    ASSERT_EQ(rows.size(), 2u) << rows.dump();
+    std::map<std::string, Json> byNumber;
+    for (const Json& row : rows) byNumber[row["test_request.request_number"]] = row;
+    const Json& first = byNumber["R-1"];
+    EXPECT_EQ(first["test_request.test_count"], 2);
+    EXPECT_TRUE(first["test_request.test_count"].is_number_integer());
+    EXPECT_EQ(first["test_request.samples_per_test"], 2.5);
+    EXPECT_EQ(first["test_request.created_on"], "2026-01-02");
+    EXPECT_TRUE(first["test_request.updated_at"].is_string());
+    EXPECT_FALSE(first["test_request.updated_at"].get<std::string>().empty());
+    EXPECT_EQ(first["test_request.field_collection"], true);
+    EXPECT_EQ(byNumber["R-2"]["test_request.field_collection"], false);
+    EXPECT_EQ(byNumber["R-2"]["test_request.samples_per_test"], 4.0);
+}
+
+}  // namespace
+}  // namespace demo_queries_test
+}  // namespace nuvra::sandbox
