@@ -24,6 +24,7 @@
 namespace nuvra::reporting {
 
 using documents::DocumentStudioReportBinding;
+struct ChartBindingInsert;
 
 // A chart picture the canvas drew for a draft.
 struct ChartDraftFrame {
@@ -112,6 +113,8 @@ public:
     QCoro::Task<DocumentStudioReportBinding> insertScalarBinding(ScalarBindingInsert request);
     QCoro::Task<DocumentStudioReportBinding> insertKpiBinding(ScalarBindingInsert request);
     QCoro::Task<QList<DocumentStudioReportBinding>> insertFieldGroupBindings(FieldGroupBindingInsert request);
+    // ContractValidationException for a chart the contract refuses, before anything is sent.
+    QCoro::Task<DocumentStudioReportBinding> insertChartBinding(ChartBindingInsert request);
     void clearRepairState();
 
     void dispose();
