@@ -4,6 +4,7 @@
 #include "platform/design_system/support/label_style.h"
 
 #include <QLabel>
+#include <QLayout>
 
 namespace nuvra::reporting {
 
@@ -30,6 +31,17 @@ QLabel* makeErrorText() {
     design::applyLabelStyle(label, label->font(), design::controlThemeFor(nullptr).error);
     label->hide();
     return label;
+}
+
+void clearRows(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
 }
 
 QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language) {

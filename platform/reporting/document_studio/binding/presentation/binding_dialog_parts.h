@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QLayout;
 class QWidget;
 
 namespace nuvra::reporting {
@@ -17,6 +18,10 @@ QLabel* makeSectionHeading(const QString& text);
 QLabel* makeMutedText(const QString& text);
 // The text of a validation or save failure, in the error colour.
 QLabel* makeErrorText();
+// Empties a layout of rebuilt rows. The rows leave the tree at once (a test
+// or a lookup by key finds only the new ones) and are deleted later, since
+// one of them may be the sender of the signal that asked for the rebuild.
+void clearRows(QLayout* layout);
 // The query's name in `language`, else in English, else its code.
 QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language);
 

@@ -34,18 +34,6 @@ bool isScalarCompatibleShape(const QString& shape) {
     return upper == u"SCALAR" || upper == u"LOOKUP_OPTIONS" || upper == u"ROWSET";
 }
 
-// Old rows may be the sender of the signal that asked for the new ones.
-void clearRows(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
 }  // namespace
 
 DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDocumentStudioLocalizations& texts,
