@@ -2,6 +2,7 @@
 
 #include "nuvra_documents/src/contracts/json_text_form.h"
 #include "platform/common/async.h"
+#include "platform/reporting/document_studio/binding/authoring/catalogue_sources_by_shape.h"
 #include "platform/reporting/document_studio/binding/authoring/chart_binding_maps.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/models/chart_binding.h"
@@ -171,13 +172,7 @@ QList<CompiledOutputField> DocumentStudioChartBindingController::dimensionCandid
 }
 
 QList<StatisticalSavedQuerySource> DocumentStudioChartBindingController::compatibleSources() const {
-    const DocumentStudioAuthoringCatalogue& catalogue = bindingController_->catalogue();
-    QList<StatisticalSavedQuerySource> sources;
-    for (const StatisticalSavedQuerySource& source : catalogue.sources) {
-        const documents::CompiledOutputSchema* schema = catalogue.schemaOf(source.savedQueryRef);
-        if (schema && isChartCompatibleShape(schema->outputShape)) sources.append(source);
-    }
-    return sources;
+    return catalogueSourcesByShape(bindingController_->catalogue(), isChartCompatibleShape);
 }
 
 std::optional<CompiledOutputField> DocumentStudioChartBindingController::fieldByCode(const QString& code) const {

@@ -1,10 +1,12 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 
 namespace nuvra::reporting {
 
@@ -42,6 +44,25 @@ void clearRows(QLayout* layout) {
         }
         delete item;
     }
+}
+
+QScrollArea* makePlainScroll(QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    if (content) scroll->setWidget(content);
+    return scroll;
+}
+
+void setDialogActions(design::NuvraButton* cancel, design::NuvraButton* confirm, bool busy, std::function<void()> onCancel,
+                      std::function<void()> onConfirm) {
+    design::NuvraButtonParams cancelParams = cancel->params();
+    cancelParams.onPressed = busy ? std::function<void()>() : std::move(onCancel);
+    cancel->setParams(std::move(cancelParams));
+    design::NuvraButtonParams confirmParams = confirm->params();
+    confirmParams.isLoading = busy;
+    confirmParams.onPressed = busy ? std::function<void()>() : std::move(onConfirm);
+    confirm->setParams(std::move(confirmParams));
 }
 
 QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language) {

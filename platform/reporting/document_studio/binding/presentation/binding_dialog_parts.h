@@ -4,9 +4,16 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
+class QScrollArea;
 class QLayout;
 class QWidget;
+
+namespace nuvra::design {
+class NuvraButton;
+}
 
 namespace nuvra::reporting {
 
@@ -22,6 +29,12 @@ QLabel* makeErrorText();
 // or a lookup by key finds only the new ones) and are deleted later, since
 // one of them may be the sender of the signal that asked for the rebuild.
 void clearRows(QLayout* layout);
+// A frameless scroll area whose content follows its width.
+QScrollArea* makePlainScroll(QWidget* content = nullptr);
+// Cancel and confirm of a dialog: both off while it is busy, the confirm
+// button then showing its progress indicator.
+void setDialogActions(design::NuvraButton* cancel, design::NuvraButton* confirm, bool busy, std::function<void()> onCancel,
+                      std::function<void()> onConfirm);
 // The query's name in `language`, else in English, else its code.
 QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language);
 

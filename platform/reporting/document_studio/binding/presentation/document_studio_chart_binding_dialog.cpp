@@ -31,17 +31,6 @@ using design::NuvraDropdown;
 
 bool chartDialogIsWide(int windowWidth) { return windowWidth >= kChartDialogTwoPaneWidth; }
 
-namespace {
-
-QScrollArea* plainScroll() {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    return scroll;
-}
-
-}  // namespace
-
 DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     const PlatformDocumentStudioLocalizations& texts, DocumentDataBindingController& controller,
     std::optional<documents::DocumentStudioReportBinding> existingBinding, std::optional<QString> initialQueryRef, Clock& clock,
@@ -88,15 +77,15 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     preview_ = new DocumentStudioChartPreviewPanel(
         texts_, controller, form_->buildDraft(texts_.text(QStringLiteral("chart_default_label")), texts_.languageCode()),
         kPreviewDebounce, clock);
-    formScroll_ = plainScroll();
-    previewScroll_ = plainScroll();
+    formScroll_ = makePlainScroll();
+    previewScroll_ = makePlainScroll();
     previewScroll_->setFixedWidth(400);
     twoPane_ = new QWidget;
     auto* sideBySide = new QHBoxLayout(twoPane_);
     sideBySide->setContentsMargins(0, 0, 0, 0);
     sideBySide->addWidget(formScroll_, 1);
     sideBySide->addWidget(previewScroll_, 0);
-    columnScroll_ = plainScroll();
+    columnScroll_ = makePlainScroll();
     column_ = new QWidget;
     auto* stacked = new QVBoxLayout(column_);
     stacked->setContentsMargins(0, 0, 0, 0);
@@ -251,13 +240,8 @@ void DocumentStudioChartBindingDialog::render() {
     error_->setText(errorKey ? texts_.text(*errorKey) : QString());
     error_->setVisible(errorKey.has_value());
 
-    design::NuvraButtonParams cancel = cancel_->params();
-    cancel.onPressed = busy ? std::function<void()>() : [this] { reject(); };
-    cancel_->setParams(std::move(cancel));
-    design::NuvraButtonParams submit = submit_->params();
-    submit.isLoading = busy;
-    submit.onPressed = busy ? std::function<void()>() : [this] { fireAndForget(handleSubmit(), QStringLiteral("chart submit")); };
-    submit_->setParams(std::move(submit));
+    setDialogActions(
+        cancel_, submit_, busy, [this] { reject(); }, [this] { fireAndForget(handleSubmit(), QStringLiteral("chart submit")); });
 
     preview_->setDraft(form_->buildDraft(texts_.text(QStringLiteral("chart_default_label")), language));
 }

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/reporting/document_studio/binding/authoring/catalogue_sources_by_shape.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/models/field_group_format_preset.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
@@ -105,10 +106,7 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     rows->addWidget(error_);
     rows->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(form);
+    QScrollArea* scroll = makePlainScroll(form);
     scroll->setMaximumHeight(640);
     column->addWidget(scroll, 1);
 
@@ -139,13 +137,7 @@ DocumentStudioFieldGroupDialog::~DocumentStudioFieldGroupDialog() { dispose(); }
 void DocumentStudioFieldGroupDialog::dispose() { disconnect(listening_); }
 
 QList<StatisticalSavedQuerySource> DocumentStudioFieldGroupDialog::compatibleSources() const {
-    const DocumentStudioAuthoringCatalogue& catalogue = controller_->catalogue();
-    QList<StatisticalSavedQuerySource> sources;
-    for (const StatisticalSavedQuerySource& source : catalogue.sources) {
-        const documents::CompiledOutputSchema* schema = catalogue.schemaOf(source.savedQueryRef);
-        if (schema && isScalarCompatibleShape(schema->outputShape)) sources.append(source);
-    }
-    return sources;
+    return catalogueSourcesByShape(controller_->catalogue(), isScalarCompatibleShape);
 }
 
 QList<CompiledOutputField> DocumentStudioFieldGroupDialog::fields() const {
@@ -231,14 +223,8 @@ void DocumentStudioFieldGroupDialog::render() {
     error_->setText(errorKey_ ? texts_.text(*errorKey_) : QString());
     error_->setVisible(errorKey_.has_value());
 
-    design::NuvraButtonParams cancel = cancel_->params();
-    cancel.onPressed = busy ? std::function<void()>() : [this] { reject(); };
-    cancel_->setParams(std::move(cancel));
-    design::NuvraButtonParams confirm = confirm_->params();
-    confirm.isLoading = busy;
-    confirm.onPressed =
-        busy ? std::function<void()>() : [this] { fireAndForget(submit(), QStringLiteral("field group submit")); };
-    confirm_->setParams(std::move(confirm));
+    setDialogActions(
+        cancel_, confirm_, busy, [this] { reject(); }, [this] { fireAndForget(submit(), QStringLiteral("field group submit")); });
 }
 
 void DocumentStudioFieldGroupDialog::renderSelectedRows() {

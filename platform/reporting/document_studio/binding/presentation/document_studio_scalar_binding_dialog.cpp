@@ -232,11 +232,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     rows->addWidget(error_);
     rows->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(form);
-    column->addWidget(scroll, 1);
+    column->addWidget(makePlainScroll(form), 1);
     column->addWidget(divider());
 
     // Footer.
@@ -405,16 +401,13 @@ void DocumentStudioScalarBindingDialog::render() {
     error_->setVisible(errorText_.has_value());
     for (QLineEdit* edit : {sourceAlias_, label_, fallbackText_}) edit->setEnabled(!busy);
 
-    design::NuvraButtonParams cancel = cancel_->params();
-    cancel.onPressed = busy ? std::function<void()>() : [this] { reject(); };
-    cancel_->setParams(std::move(cancel));
     design::NuvraButtonParams confirm = confirm_->params();
     confirm.label = texts_.text(isEditing() ? QStringLiteral("btn_save_changes")
                                 : kpi_      ? QStringLiteral("btn_insert_kpi")
                                             : QStringLiteral("btn_insert_field"));
-    confirm.isLoading = busy;
-    confirm.onPressed = busy ? std::function<void()>() : [this] { fireAndForget(submit(), QStringLiteral("scalar submit")); };
     confirm_->setParams(std::move(confirm));
+    setDialogActions(
+        cancel_, confirm_, busy, [this] { reject(); }, [this] { fireAndForget(submit(), QStringLiteral("scalar submit")); });
 }
 
 // What a confirmed form sends: a new binding, or an edit's three maps.
