@@ -52,8 +52,8 @@ Dialog* shownDialog() {
     return nullptr;
 }
 
-// The catalogue of the dialog tests: one query with a field of each kind,
-// one of a shape no binding dialog offers.
+// The catalogue of the dialog tests: a row set with a field of each kind, a
+// category share (charts only) and a single value (no charts).
 inline Json dialogCatalogue() {
     const auto field = [](const char* code, const char* type, const char* en, const char* ar) {
         Json json = outputField(code, type);
@@ -68,7 +68,10 @@ inline Json dialogCatalogue() {
     Json share = savedQuery("share", "laboratory", 1);
     share["outputShape"] = "CATEGORY_SHARE";
     share["outputSchema"] = Json::array({field("kind", "text", "Kind", "النوع"), field("n", "integer", "Count", "العدد")});
-    return Json{{"queries", Json::array({lab, share})}};
+    Json kpis = savedQuery("kpis", "laboratory", 1);
+    kpis["outputShape"] = "SCALAR";
+    kpis["outputSchema"] = Json::array({field("sum", "decimal", "Sum", "المجموع الكلي")});
+    return Json{{"queries", Json::array({lab, share, kpis})}};
 }
 
 inline bool waitForCatalogue(DocumentDataBindingController& controller) {

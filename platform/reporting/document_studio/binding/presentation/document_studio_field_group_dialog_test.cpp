@@ -142,7 +142,7 @@ TEST_F(FieldGroupDialogTest, ValidationAndAFailedInsert) {
     QWidget* d = dialog.get();
     // Only the shapes a single value can come from are offered.
     EXPECT_EQ(findNamed<NuvraDropdown<QString>>(d, QStringLiteral("field-group-query"))->viewParams().optionLabels,
-              QStringList{"Laboratory totals"});
+              (QStringList{"Laboratory totals", "kpis"}));
     press(d, QStringLiteral("field-group-confirm"));
     EXPECT_EQ(shownError(d), QStringLiteral("Select at least one field."));
     tick(d, "total");
@@ -174,6 +174,23 @@ TEST_F(FieldGroupDialogTest, ValidationAndAFailedInsert) {
     settle();
     EXPECT_TRUE(listedIds().isEmpty());
     nuvra::testing::saveScreenshot(d, QStringLiteral("document_studio"), QStringLiteral("field_group_dialog_error_en"));
+}
+
+TEST_F(FieldGroupDialogTest, AnotherQueryEmptiesTheChosenFields) {
+    auto dialog = open();
+    QWidget* d = dialog.get();
+    tick(d, "total");
+    tick(d, "day");
+    ASSERT_TRUE(
+        chooseValue(findNamed<NuvraDropdown<QString>>(d, QStringLiteral("field-group-format-total")), QStringLiteral("integer")));
+    ASSERT_TRUE(chooseValue(findNamed<NuvraDropdown<QString>>(d, QStringLiteral("field-group-query")), QStringLiteral("kpis")));
+    settle();
+    EXPECT_TRUE(dialog->selectedFieldKeys().isEmpty());
+    EXPECT_EQ(findNamed<QLabel>(d, QStringLiteral("field-group-selected-count"))->text(), QStringLiteral("Selected fields: 0"));
+    EXPECT_EQ(d->findChild<QCheckBox*>(QStringLiteral("field-group-field-total")), nullptr);
+    tick(d, "sum");
+    settle();
+    EXPECT_EQ(findNamed<NuvraDropdown<QString>>(d, QStringLiteral("field-group-format-sum"))->viewParams().selectedIndex, 0);
 }
 
 TEST_F(FieldGroupDialogTest, ShowAnswersFalseWhenCancelledAndScreenshotsInArabic) {

@@ -63,8 +63,8 @@ TEST_F(ScalarBindingDialogTest, InsertsAFieldWithItsFormatAndFallback) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Insert scalar field"));
     auto* queries = findNamed<NuvraDropdown<QString>>(dialog.get(), QStringLiteral("scalar_query_dropdown"));
     ASSERT_TRUE(queries);
-    EXPECT_EQ(queries->viewParams().optionLabels,
-              (QStringList{QStringLiteral("مجاميع المختبر (lab)"), QStringLiteral("share (share)")}));
+    EXPECT_EQ(queries->viewParams().optionLabels, (QStringList{QStringLiteral("مجاميع المختبر (lab)"),
+                                                               QStringLiteral("share (share)"), QStringLiteral("kpis (kpis)")}));
     EXPECT_EQ(queries->viewParams().selectedIndex, 0);
     ASSERT_TRUE(chooseValue(fieldDropdown(dialog.get()), QStringLiteral("tests")));
     // The empty label takes the field's label; a typed one would stay.
@@ -259,12 +259,32 @@ TEST_F(ScalarBindingDialogTest, ShowAnswersFalseOnCancelAndTheQueryListFollowsTh
     // Retry loads afresh; the first source is then chosen without any action.
     catalogueRoute().reply(200, dialogCatalogue());
     findNamed<NuvraButton>(dialog, QStringLiteral("scalar_retry"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.catalogue().sources.size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.catalogue().sources.size() == 3; }, 3000));
     settle();
     EXPECT_TRUE(findNamed<QWidget>(dialog, QStringLiteral("scalar_no_queries"))->isHidden());
     EXPECT_EQ(findNamed<NuvraDropdown<QString>>(dialog, QStringLiteral("scalar_query_dropdown"))->viewParams().selectedIndex, 0);
     findNamed<NuvraButton>(dialog, QStringLiteral("scalar_cancel"))->click();
     EXPECT_FALSE(runTask(std::move(opening)));
+}
+
+TEST_F(ScalarBindingDialogTest, AQueryGoneFromTheCatalogueKeepsWhatWasStored) {
+    DocumentStudioReportBinding stored(QStringLiteral("obj-7"), QStringLiteral("obj-7"), QStringLiteral("gone"),
+                                       ReportObjectKind::scalar, BindingCardinality::one, {}, Json::object(),
+                                       Json::parse(R"({"objectId":"obj-7","specVersion":"1.0","fieldKey":"old",
+                                           "formatter":{"kind":"currency","options":{"currencyCode":"GBP"}}})"));
+    controller.setCanonicalBindings({stored});
+    auto dialog = open(stored);
+    auto* queries = findNamed<NuvraDropdown<QString>>(dialog.get(), QStringLiteral("scalar_query_dropdown"));
+    EXPECT_EQ(queries->viewParams().selectedIndex, 0);
+    EXPECT_FALSE(queries->viewParams().enabled);
+    EXPECT_FALSE(findNamed<QLabel>(dialog.get(), QStringLiteral("scalar_no_fields"))->isHidden());
+    EXPECT_EQ(dialog->formatKind(), ScalarFormatKind::currency);
+    confirm(dialog.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->result() == QDialog::Accepted; }, 3000));
+    const Json spec = canvas.payloadsOf(QStringLiteral("updateReportObjectBinding")).front().at("bindingSpec");
+    EXPECT_EQ(spec.at("fieldKey"), "old");
+    EXPECT_EQ(spec.at("formatter").dump(), R"({"kind":"currency","options":{"currencyCode":"GBP","decimalPlaces":2}})");
+    EXPECT_EQ(controller.canonicalBindings().first().savedQueryRef(), QStringLiteral("gone"));
 }
 
 TEST_F(ScalarBindingDialogTest, Screenshots) {
