@@ -25,6 +25,7 @@
 namespace nuvra::reporting {
 
 using documents::DocumentStudioReportBinding;
+struct ChartBindingInsert;
 
 // A chart picture the canvas drew for a draft.
 struct ChartDraftFrame {
@@ -117,6 +118,8 @@ public:
     QCoro::Task<DocumentStudioReportBinding> insertKpiBinding(ScalarBindingInsert request);
     QCoro::Task<QList<DocumentStudioReportBinding>> insertFieldGroupBindings(FieldGroupBindingInsert request);
     QCoro::Task<DocumentStudioReportBinding> insertTableBinding(TableBindingInsert request);
+    // ContractValidationException for a chart the contract refuses, before anything is sent.
+    QCoro::Task<DocumentStudioReportBinding> insertChartBinding(ChartBindingInsert request);
     void clearRepairState();
 
     void dispose();

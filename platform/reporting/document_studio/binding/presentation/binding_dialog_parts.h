@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/reporting/models/saved_query_records.h"
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+class QLayout;
+class QWidget;
+
+namespace nuvra::design {
+class NuvraButton;
+}
+
+namespace nuvra::reporting {
+
+// Small pieces the binding dialogs share.
+
+// A bold section heading.
+QLabel* makeSectionHeading(const QString& text);
+// Small text in the theme's muted colour.
+QLabel* makeMutedText(const QString& text);
+// The text of a validation or save failure, in the error colour.
+QLabel* makeErrorText();
+// Empties a layout of rebuilt rows. The rows leave the tree at once (a test
+// or a lookup by key finds only the new ones) and are deleted later, since
+// one of them may be the sender of the signal that asked for the rebuild.
+void clearRows(QLayout* layout);
+// A frameless scroll area whose content follows its width.
+QScrollArea* makePlainScroll(QWidget* content = nullptr);
+// Cancel and confirm of a dialog: both off while it is busy, the confirm
+// button then showing its progress indicator.
+void setDialogActions(design::NuvraButton* cancel, design::NuvraButton* confirm, bool busy, std::function<void()> onCancel,
+                      std::function<void()> onConfirm);
+// The query's name in `language`, else in English, else its code.
+QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language);
+
+}  // namespace nuvra::reporting
