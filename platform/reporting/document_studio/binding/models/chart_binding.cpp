@@ -12,15 +12,11 @@ namespace nuvra::reporting {
 
 ChartBinding::ChartBinding(QString objectId, QString sourceAlias, QString dimensionField, QStringList measureFields,
                            QString chartType)
-    : objectId_(std::move(objectId)),
+    : DocumentBinding(std::move(objectId), BindingType::chart),
       sourceAlias_(std::move(sourceAlias)),
       dimensionField_(std::move(dimensionField)),
       measureFields_(std::move(measureFields)),
       chartType_(std::move(chartType)) {
-    if (objectId_.trimmed().isEmpty()) {
-        throw ContractValidationException(QStringLiteral("DocumentBinding 'objectId' must be a non-empty string"),
-                                          QStringLiteral("INVALID_BINDING_OBJECT_ID"));
-    }
     if (sourceAlias_.trimmed().isEmpty()) {
         throw ContractValidationException(QStringLiteral("ChartBinding 'sourceAlias' must be a non-empty string"));
     }
@@ -47,7 +43,7 @@ ChartBinding::ChartBinding(QString objectId, QString sourceAlias, QString dimens
 
 Json ChartBinding::toJson() const {
     Json json = Json::object();
-    json["objectId"] = objectId_.toStdString();
+    json["objectId"] = objectId().toStdString();
     json["type"] = bindingType().toStdString();
     json["sourceAlias"] = sourceAlias_.toStdString();
     json["dimensionField"] = dimensionField_.toStdString();
@@ -59,7 +55,7 @@ Json ChartBinding::toJson() const {
 }
 
 bool ChartBinding::operator==(const ChartBinding& other) const {
-    return objectId_ == other.objectId_ && sourceAlias_ == other.sourceAlias_ && dimensionField_ == other.dimensionField_ &&
+    return objectId() == other.objectId() && sourceAlias_ == other.sourceAlias_ && dimensionField_ == other.dimensionField_ &&
            measureFields_ == other.measureFields_ && chartType_.toUpper() == other.chartType_.toUpper();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/reporting/document_studio/binding/models/document_binding.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,17 +12,16 @@ namespace nuvra::reporting {
 
 // The checked form of a chart's binding: which rows (alias), which field
 // gives the categories, which fields give the series, and the chart type.
-class ChartBinding {
+class ChartBinding : public DocumentBinding {
 public:
     // ContractValidationException for the first rule broken: a blank object id
-    // (code "INVALID_BINDING_OBJECT_ID"), a blank alias or category, no or a
+    // (InvalidBindingObjectIdException), a blank alias or category, no or a
     // blank series, a repeated series, an unknown type, a pie or donut
     // without exactly one series.
     ChartBinding(QString objectId, QString sourceAlias, QString dimensionField, QStringList measureFields, QString chartType);
 
-    const QString& objectId() const { return objectId_; }
     // Always "chart".
-    static QString bindingType() { return QStringLiteral("chart"); }
+    static QString bindingType() { return wireText(BindingType::chart); }
     const QString& sourceAlias() const { return sourceAlias_; }
     const QString& dimensionField() const { return dimensionField_; }
     const QStringList& measureFields() const { return measureFields_; }
@@ -34,7 +34,6 @@ public:
     bool operator==(const ChartBinding& other) const;
 
 private:
-    QString objectId_;
     QString sourceAlias_;
     QString dimensionField_;
     QStringList measureFields_;
