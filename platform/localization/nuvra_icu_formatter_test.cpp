@@ -25,9 +25,8 @@ TEST(NuvraIcuFormatter, FixedNotationHasGroupingExactDigitsAndNoSymbol) {
         const char* locale;
         const char* expected;
     } rows[] = {
-        {1234.56, 2, "en", "1,234.56"}, {1234.56, 0, "en", "1,235"},     {0.125, 2, "en", "0.13"},
-        {-0.125, 2, "en", "-0.13"},     {1234.5, 3, "en", "1,234.500"},  {1234.56, 2, "tr", "1.234,56"},
-        {1e6, 0, "en", "1,000,000"},    {12.5, -1, "en", "13"},
+        {1234.56, 2, "en", "1,234.56"}, {1234.56, 0, "en", "1,235"},    {0.125, 2, "en", "0.13"},    {-0.125, 2, "en", "-0.13"},
+        {1234.5, 3, "en", "1,234.500"}, {1234.56, 2, "tr", "1.234,56"}, {1e6, 0, "en", "1,000,000"}, {12.5, -1, "en", "13"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(NuvraIcuFormatter::fixed(row.number, row.digits, QString::fromLatin1(row.locale)),
@@ -61,7 +60,8 @@ TEST(NuvraIcuFormatter, DatesBySkeletonAndPatternKeepTheWallTime) {
     const QDateTime offset(QDate(2024, 3, 5), QTime(23, 30), Qt::OffsetFromUTC, 3 * 3600);
     EXPECT_EQ(NuvraIcuFormatter::pattern(offset, QStringLiteral("en"), QStringLiteral("yyyy-MM-dd HH:mm")),
               QStringLiteral("2024-03-05 23:30"));
-    const QString arabic = NuvraIcuFormatter::pattern(utc, QStringLiteral("ar"), QStringLiteral("dd/MM/yyyy")).value_or(QString());
+    const QString arabic =
+        NuvraIcuFormatter::pattern(utc, QStringLiteral("ar"), QStringLiteral("dd/MM/yyyy")).value_or(QString());
     EXPECT_EQ(arabic, QStringLiteral("٠٥/٠٣/٢٠٢٤"));
 }
 

@@ -95,9 +95,12 @@ TEST_F(DocumentStudioPreviewControllerTest, RefusedInputsChangeNothing) {
         {"reversed period", [&] { return full({scalarOn("a1", qA)}, kTo, kFrom); },
          "Exception: DOCUMENT_PREVIEW_INVALID_DATE_RANGE"},
         {"no selection", [&] { return selected(two, std::nullopt); }, "Bad state: DOCUMENT_PREVIEW_SELECTION_REQUIRED"},
-        {"blank selection", [&] { return selected(two, QStringLiteral("  ")); }, "Bad state: DOCUMENT_PREVIEW_SELECTION_REQUIRED"},
-        {"unknown selection", [&] { return selected(two, QStringLiteral("zz")); }, "Bad state: DOCUMENT_PREVIEW_SELECTION_INVALID"},
-        {"ambiguous selection", [&] { return selected(two, QStringLiteral("a1")); }, "Bad state: DOCUMENT_PREVIEW_SELECTION_INVALID"},
+        {"blank selection", [&] { return selected(two, QStringLiteral("  ")); },
+         "Bad state: DOCUMENT_PREVIEW_SELECTION_REQUIRED"},
+        {"unknown selection", [&] { return selected(two, QStringLiteral("zz")); },
+         "Bad state: DOCUMENT_PREVIEW_SELECTION_INVALID"},
+        {"ambiguous selection", [&] { return selected(two, QStringLiteral("a1")); },
+         "Bad state: DOCUMENT_PREVIEW_SELECTION_INVALID"},
         {"refresh before any batch", [&] { return controller.refresh(); }, "Bad state: DOCUMENT_PREVIEW_REFRESH_UNAVAILABLE"},
     };
     for (const auto& row : rows) {
@@ -160,8 +163,8 @@ TEST_F(DocumentStudioPreviewControllerTest, StopWhileTheSecondQueryRunsCancelsTh
 
 TEST_F(DocumentStudioPreviewControllerTest, RefusedStopKeepsThePreview) {
     runTask(full({scalarOn("a1", qA)}));
-    for (const auto& [error, outcome] : {std::pair{Json("NOT_NOW"), "Bad state: NOT_NOW"},
-                                        std::pair{Json(""), "Bad state: DOCUMENT_PREVIEW_EXIT_FAILED"}}) {
+    for (const auto& [error, outcome] :
+         {std::pair{Json("NOT_NOW"), "Bad state: NOT_NOW"}, std::pair{Json(""), "Bad state: DOCUMENT_PREVIEW_EXIT_FAILED"}}) {
         canvas.refuse(QStringLiteral("exitPreviewMode"), error);
         EXPECT_EQ(outcomeOf(controller.stop()), QString::fromLatin1(outcome));
     }

@@ -43,8 +43,8 @@ void putFailure(DocumentPreviewBatchResult& result, const DocumentStudioReportBi
 SavedQueryPreviewResult firstBlockResult(const StatisticalReportPreview& preview) {
     SavedQueryPreviewResult result;
     if (!preview.blockResults.isEmpty()) result.data = preview.blockResults.entries().front().second;
-    result.status = result.data.status == StatisticalBlockResultStatus::error ? QStringLiteral("ERROR")
-                                                                              : QStringLiteral("SUCCESS");
+    result.status =
+        result.data.status == StatisticalBlockResultStatus::error ? QStringLiteral("ERROR") : QStringLiteral("SUCCESS");
     return result;
 }
 
@@ -62,35 +62,34 @@ void DocumentPreviewCoordinator::finishGeneration(qint64 generation) {
 }
 
 QCoro::Task<SavedQueryPreviewResult> DocumentPreviewCoordinator::previewBinding(const DocumentPreviewRequest& request,
-                                                                               const Group& group,
-                                                                               const Json& queryBinding) {
+                                                                                const Group& group, const Json& queryBinding) {
     const QString reference = group.key.savedQueryRef();
-    auto calling = repository_.previewUnsavedQueryBinding(ReportingScope{request.tenantId, request.facilityId}, queryBinding,
-                                                          group.key.from(), group.key.to(),
-                                                          request.parameterValues.forQuery(reference));
+    auto calling =
+        repository_.previewUnsavedQueryBinding(ReportingScope{request.tenantId, request.facilityId}, queryBinding,
+                                               group.key.from(), group.key.to(), request.parameterValues.forQuery(reference));
     const StatisticalReportPreview preview = co_await std::move(calling);
     co_return firstBlockResult(preview);
 }
 
-QCoro::Task<SavedQueryPreviewResult> DocumentPreviewCoordinator::run(const DocumentPreviewRequest& request,
-                                                                    const Group& group) {
+QCoro::Task<SavedQueryPreviewResult> DocumentPreviewCoordinator::run(const DocumentPreviewRequest& request, const Group& group) {
     const QString reference = group.key.savedQueryRef();
     if (const Json* override = request.bindingOverrides.find(reference)) {
         auto previewing = previewBinding(request, group, *override);
         co_return co_await std::move(previewing);
     }
-    auto calling = repository_.previewQuery(ReportingScope{request.tenantId, request.facilityId}, reference,
-                                            group.key.from(), group.key.to(), request.parameterValues.forQuery(reference));
+    auto calling = repository_.previewQuery(ReportingScope{request.tenantId, request.facilityId}, reference, group.key.from(),
+                                            group.key.to(), request.parameterValues.forQuery(reference));
     co_return co_await std::move(calling);
 }
 
-std::vector<DocumentPreviewCoordinator::Group> DocumentPreviewCoordinator::groupBindings(
-    const DocumentPreviewRequest& request, DocumentPreviewBatchResult& result) {
+std::vector<DocumentPreviewCoordinator::Group> DocumentPreviewCoordinator::groupBindings(const DocumentPreviewRequest& request,
+                                                                                         DocumentPreviewBatchResult& result) {
     std::vector<Group> groups;
     for (const DocumentStudioReportBinding& binding : request.bindings) {
         const QString reference = binding.savedQueryRef().trimmed();
         if (!isUsableReference(reference)) {
-            putFailure(result, binding, QStringLiteral("MISSING_QUERY_VERSION"), QStringLiteral("document_preview_missing_query"));
+            putFailure(result, binding, QStringLiteral("MISSING_QUERY_VERSION"),
+                       QStringLiteral("document_preview_missing_query"));
             continue;
         }
         const auto schema = request.schemas.constFind(reference);
@@ -155,8 +154,7 @@ QCoro::Task<DocumentPreviewBatchResult> DocumentPreviewCoordinator::executePrevi
         if (failure) {
             const DocumentPreviewError error = DocumentPreviewProjectionService::mapError(failure);
             qCCritical(lcDocumentPreview).noquote()
-                << QStringLiteral("Preview of query ") + reference + QStringLiteral(" failed (") + error.code +
-                       QLatin1Char(')');
+                << QStringLiteral("Preview of query ") + reference + QStringLiteral(" failed (") + error.code + QLatin1Char(')');
             for (const DocumentStudioReportBinding* binding : group.bindings) {
                 putFailure(result, *binding, error.code, error.localizationKey);
             }

@@ -68,21 +68,20 @@ protected:
 
 TEST_F(DocumentPreviewCoordinatorTest, OneCallPerQueryInOrderAndFailuresWithoutCalls) {
     auto invalid = documents::DocumentStudioReportBinding(
-        QStringLiteral("v1"), QStringLiteral("v1"), qA, documents::ReportObjectKind::scalar,
-        documents::BindingCardinality::one, {documents::FieldMapping{QStringLiteral("nope"), QStringLiteral("value")}},
-        Json::object(), std::nullopt);
-    DocumentPreviewRequest batch =
-        request({scalarOn("a1", qA), scalarOn("m1", "  "), scalarOn("b1", qB), scalarOn("a2", QLatin1Char(' ') + qA + QLatin1Char(' ')),
-                 scalarOn("s1", qZ), scalarOn("m2", ".."), scalarOn("a3", qA), invalid});
+        QStringLiteral("v1"), QStringLiteral("v1"), qA, documents::ReportObjectKind::scalar, documents::BindingCardinality::one,
+        {documents::FieldMapping{QStringLiteral("nope"), QStringLiteral("value")}}, Json::object(), std::nullopt);
+    DocumentPreviewRequest batch = request({scalarOn("a1", qA), scalarOn("m1", "  "), scalarOn("b1", qB),
+                                            scalarOn("a2", QLatin1Char(' ') + qA + QLatin1Char(' ')), scalarOn("s1", qZ),
+                                            scalarOn("m2", ".."), scalarOn("a3", qA), invalid});
     batch.parameterValues.byQuery.set(qA, Json{{"status", "OPEN"}});
     const DocumentPreviewBatchResult result = runTask(coordinator.executePreview(std::move(batch)));
 
     EXPECT_FALSE(result.cancelled);
-    EXPECT_EQ(lines(result), (QStringList{"m1!MISSING_QUERY_VERSION/document_preview_missing_query",
-                                          "s1!QUERY_VERSION_SCHEMA_NOT_FOUND/document_preview_schema_not_found",
-                                          "m2!MISSING_QUERY_VERSION/document_preview_missing_query",
-                                          "v1!INVALID_FIELD_MAPPING/document_preview_invalid_mapping", "a1=7", "a2=7", "a3=7",
-                                          "b1=9"}));
+    EXPECT_EQ(lines(result),
+              (QStringList{"m1!MISSING_QUERY_VERSION/document_preview_missing_query",
+                           "s1!QUERY_VERSION_SCHEMA_NOT_FOUND/document_preview_schema_not_found",
+                           "m2!MISSING_QUERY_VERSION/document_preview_missing_query",
+                           "v1!INVALID_FIELD_MAPPING/document_preview_invalid_mapping", "a1=7", "a2=7", "a3=7", "b1=9"}));
     ASSERT_EQ(paths(), (QStringList{kQueryA, kQueryB}));
     EXPECT_EQ(backend.requests()[0].json(),
               (Json{{"date_from", kFromText}, {"date_to", kToText}, {"parameter_values", {{"status", "OPEN"}}}}));
@@ -105,10 +104,9 @@ TEST_F(DocumentPreviewCoordinatorTest, OverriddenQueryRunsUnsavedAndAFailingQuer
     EXPECT_EQ(lines(result), (QStringList{"a1=3", "b1!DATASET_TIMEOUT/document_preview_timeout",
                                           "b2!DATASET_TIMEOUT/document_preview_timeout"}));
     ASSERT_EQ(paths(), (QStringList{kUnsaved, kQueryB}));
-    EXPECT_EQ(backend.requests()[0].json(), (Json{{"query_binding_v2", override},
-                                                  {"date_from", kFromText},
-                                                  {"date_to", kToText},
-                                                  {"parameter_values", {{"p", 1}}}}));
+    EXPECT_EQ(
+        backend.requests()[0].json(),
+        (Json{{"query_binding_v2", override}, {"date_from", kFromText}, {"date_to", kToText}, {"parameter_values", {{"p", 1}}}}));
 }
 
 TEST_F(DocumentPreviewCoordinatorTest, GenerationsRefuseOlderAndDuplicateRequestsAndStopBetweenQueries) {

@@ -5,9 +5,8 @@
 namespace nuvra::reporting {
 
 DocumentPreviewExecutionKey::DocumentPreviewExecutionKey(const QString& savedQueryRef, const QString& reservedCode,
-                                                         const QString& reservedText, const QDateTime& from,
-                                                         const QDateTime& to, qint64 generation,
-                                                         QString parameterFingerprint)
+                                                         const QString& reservedText, const QDateTime& from, const QDateTime& to,
+                                                         qint64 generation, QString parameterFingerprint)
     : savedQueryRef_(savedQueryRef.trimmed()),
       reservedCode_(reservedCode.trimmed().toUpper()),
       reservedText_(reservedText.trimmed()),
@@ -22,9 +21,14 @@ QString DocumentPreviewExecutionKey::utcText(const QDateTime& moment) {
 }
 
 QString DocumentPreviewExecutionKey::canonicalKeyString() const {
-    return QStringList{QStringLiteral("SAVED_QUERY"), savedQueryRef_,         reservedCode_,
-                       reservedText_,                 utcText(from_),          utcText(to_),
-                       parameterFingerprint_,         QString::number(generation_)}
+    return QStringList{QStringLiteral("SAVED_QUERY"),
+                       savedQueryRef_,
+                       reservedCode_,
+                       reservedText_,
+                       utcText(from_),
+                       utcText(to_),
+                       parameterFingerprint_,
+                       QString::number(generation_)}
         .join(QLatin1Char('|'));
 }
 
@@ -34,8 +38,8 @@ QString DocumentPreviewExecutionKey::toString() const {
 
 bool DocumentPreviewExecutionKey::operator==(const DocumentPreviewExecutionKey& other) const {
     return savedQueryRef_ == other.savedQueryRef_ && reservedCode_ == other.reservedCode_ &&
-           reservedText_ == other.reservedText_ && from_ == other.from_ && to_ == other.to_ &&
-           generation_ == other.generation_ && parameterFingerprint_ == other.parameterFingerprint_;
+           reservedText_ == other.reservedText_ && from_ == other.from_ && to_ == other.to_ && generation_ == other.generation_ &&
+           parameterFingerprint_ == other.parameterFingerprint_;
 }
 
 std::size_t qHash(const DocumentPreviewExecutionKey& key, std::size_t seed) {

@@ -13,8 +13,7 @@ class DocumentPreviewExecutionKey {
 public:
     // Texts are trimmed (the reserved code also upper-cased), dates held in UTC.
     DocumentPreviewExecutionKey(const QString& savedQueryRef, const QString& reservedCode, const QString& reservedText,
-                                const QDateTime& from, const QDateTime& to, qint64 generation,
-                                QString parameterFingerprint);
+                                const QDateTime& from, const QDateTime& to, qint64 generation, QString parameterFingerprint);
 
     const QString& savedQueryRef() const { return savedQueryRef_; }
     const QDateTime& from() const { return from_; }

@@ -18,8 +18,9 @@ DocumentPreviewParameterValues values(const char* ref, Json map) {
 TEST(DocumentPreviewExecutionKey, CanonicalStringAndTextForm) {
     const DocumentPreviewExecutionKey key(QStringLiteral(" q1 "), QString(), QString(), kFrom, kTo, 3, QString());
     EXPECT_EQ(key.canonicalKeyString(), QStringLiteral("SAVED_QUERY|q1|||2024-03-01T00:00:00.000Z|2024-03-31T23:59:59.000Z||3"));
-    EXPECT_EQ(key.toString(),
-              QStringLiteral("DocumentPreviewExecutionKey(SAVED_QUERY|q1|||2024-03-01T00:00:00.000Z|2024-03-31T23:59:59.000Z||3)"));
+    EXPECT_EQ(
+        key.toString(),
+        QStringLiteral("DocumentPreviewExecutionKey(SAVED_QUERY|q1|||2024-03-01T00:00:00.000Z|2024-03-31T23:59:59.000Z||3)"));
 
     // Another zone, milliseconds, a reserved code in lower case and a fingerprint.
     const QDateTime baghdad(QDate(2024, 3, 1), QTime(3, 0, 0, 7), Qt::OffsetFromUTC, 3 * 3600);

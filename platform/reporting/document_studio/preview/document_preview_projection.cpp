@@ -21,7 +21,8 @@ struct ErrorRow {
     QLatin1String key;
 };
 
-#define ROW(text, code, key) ErrorRow{QLatin1String(text), QLatin1String(code), QLatin1String(key)}
+#define ROW(text, code, key) \
+    ErrorRow { QLatin1String(text), QLatin1String(code), QLatin1String(key) }
 const ErrorRow kErrorRows[] = {
     ROW("PERMISSION_DENIED", "PERMISSION_DENIED", "document_preview_permission_denied"),
     ROW("DATASET_TIMEOUT", "DATASET_TIMEOUT", "document_preview_timeout"),
@@ -155,8 +156,8 @@ DocumentObjectPreviewProjection projectScalar(const DocumentStudioReportBinding&
     if (raw == nullptr) return mismatch(binding);
     const AuthorFormat format = binding.bindingSpec() ? AuthorFormat::of(*binding.bindingSpec()) : AuthorFormat{};
     DocumentObjectPreviewProjection projection = succeeded(binding);
-    projection.value = DocumentPreviewValueFormatter::displayConfigured(
-        *raw, schema ? schema->findField(field) : nullptr, format.configuration, format.legacyName, language);
+    projection.value = DocumentPreviewValueFormatter::displayConfigured(*raw, schema ? schema->findField(field) : nullptr,
+                                                                        format.configuration, format.legacyName, language);
     return projection;
 }
 
@@ -177,7 +178,7 @@ DocumentObjectPreviewProjection projectTable(const DocumentStudioReportBinding& 
             if (spec == specs.constEnd() && !DocumentPreviewValueFormatter::hasPresentation(schemaField)) continue;
             const AuthorFormat format = spec == specs.constEnd() ? AuthorFormat{} : AuthorFormat::of(*spec);
             displayValues[key] = DocumentPreviewValueFormatter::displayConfigured(raw, schemaField, format.configuration,
-                                                                                 format.legacyName, language);
+                                                                                  format.legacyName, language);
         }
         if (!displayValues.empty()) cells["displayValues"] = std::move(displayValues);
         projection.rows.append(std::move(cells));
@@ -212,12 +213,9 @@ DocumentObjectPreviewProjection DocumentPreviewProjectionService::projectSuccess
     }
     if (result.isEmpty()) return succeeded(binding);
     switch (binding.kind()) {
-    case ReportObjectKind::scalar:
-        return projectScalar(binding, language, schema, result);
-    case ReportObjectKind::table:
-        return projectTable(binding, language, schema, result);
-    case ReportObjectKind::chart:
-        return projectChart(binding, result);
+    case ReportObjectKind::scalar: return projectScalar(binding, language, schema, result);
+    case ReportObjectKind::table: return projectTable(binding, language, schema, result);
+    case ReportObjectKind::chart: return projectChart(binding, result);
     }
     return mismatch(binding);
 }

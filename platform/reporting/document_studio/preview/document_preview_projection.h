@@ -37,8 +37,7 @@ struct DocumentPreviewError {
 class DocumentPreviewProjectionService {
 public:
     static DocumentObjectPreviewProjection projectSuccess(const documents::DocumentStudioReportBinding& binding,
-                                                          const QString& language,
-                                                          const documents::CompiledOutputSchema* schema,
+                                                          const QString& language, const documents::CompiledOutputSchema* schema,
                                                           const SavedQueryPreviewResult& result);
     static DocumentObjectPreviewProjection projectFailure(const documents::DocumentStudioReportBinding& binding,
                                                           const QString& code, const QString& localizationKey);

@@ -16,10 +16,10 @@ using documents::ReportObjectKind;
 DocumentStudioReportBinding binding(ReportObjectKind kind, QStringList fields, std::optional<Json> spec = std::nullopt) {
     QList<documents::FieldMapping> mappings;
     for (const QString& f : fields) mappings.append({f, kind == ReportObjectKind::table ? QStringLiteral("column") : f});
-    return DocumentStudioReportBinding(QStringLiteral("o1"), QStringLiteral("o1"), QStringLiteral("q1"), kind,
-                                       kind == ReportObjectKind::scalar ? documents::BindingCardinality::one
-                                                                        : documents::BindingCardinality::many,
-                                       mappings, Json::object(), std::move(spec));
+    return DocumentStudioReportBinding(
+        QStringLiteral("o1"), QStringLiteral("o1"), QStringLiteral("q1"), kind,
+        kind == ReportObjectKind::scalar ? documents::BindingCardinality::one : documents::BindingCardinality::many, mappings,
+        Json::object(), std::move(spec));
 }
 
 // The answer of a saved query whose block has the given status and parts.
@@ -38,10 +38,10 @@ SavedQueryPreviewResult result(const Json& parts) {
 }
 
 CompiledOutputSchema schema() {
-    return CompiledOutputSchema::fromJson(Json{
-        {"fields", Json::array({{{"code", "amount"}, {"dataType", "decimal"}, {"format", {{"kind", "decimal"}}}},
-                                {{"code", "weight"}, {"dataType", "decimal"}, {"unit", "kg"}},
-                                {{"code", "name"}, {"dataType", "text"}}})}});
+    return CompiledOutputSchema::fromJson(
+        Json{{"fields", Json::array({{{"code", "amount"}, {"dataType", "decimal"}, {"format", {{"kind", "decimal"}}}},
+                                     {{"code", "weight"}, {"dataType", "decimal"}, {"unit", "kg"}},
+                                     {{"code", "name"}, {"dataType", "text"}}})}});
 }
 
 TEST(DocumentPreviewProjection, ScalarTakesTheSummaryFirstThenTheFirstRow) {
@@ -54,25 +54,61 @@ TEST(DocumentPreviewProjection, ScalarTakesTheSummaryFirstThenTheFirstRow) {
         Json value;  // null with a code: failure
         const char* code;
     } rows[] = {
-        {"summary wins", {{"status", "success"}, {"summary", {{"amount", 5}}}, {"rows", {{{"amount", 9}}}}}, "amount",
-         std::nullopt, "5.00", nullptr},
-        {"first row", {{"status", "success"}, {"rows", {{{"amount", 9}}, {{"amount", 1}}}}}, "amount", std::nullopt, "9.00",
+        {"summary wins",
+         {{"status", "success"}, {"summary", {{"amount", 5}}}, {"rows", {{{"amount", 9}}}}},
+         "amount",
+         std::nullopt,
+         "5.00",
          nullptr},
-        {"in neither", {{"status", "success"}, {"summary", {{"x", 1}}}, {"rows", {{{"y", 9}}}}}, "amount", std::nullopt,
-         nullptr, "PREVIEW_PAYLOAD_SCHEMA_MISMATCH"},
-        {"no rows, summary without it", {{"status", "success"}, {"summary", {{"x", 1}}}}, "amount", std::nullopt, nullptr,
+        {"first row",
+         {{"status", "success"}, {"rows", {{{"amount", 9}}, {{"amount", 1}}}}},
+         "amount",
+         std::nullopt,
+         "9.00",
+         nullptr},
+        {"in neither",
+         {{"status", "success"}, {"summary", {{"x", 1}}}, {"rows", {{{"y", 9}}}}},
+         "amount",
+         std::nullopt,
+         nullptr,
+         "PREVIEW_PAYLOAD_SCHEMA_MISMATCH"},
+        {"no rows, summary without it",
+         {{"status", "success"}, {"summary", {{"x", 1}}}},
+         "amount",
+         std::nullopt,
+         nullptr,
          "PREVIEW_PAYLOAD_SCHEMA_MISMATCH"},
         {"empty result", {{"status", "empty"}}, "amount", std::nullopt, nullptr, nullptr},
-        {"error block", {{"status", "error"}, {"error", {{"code", "dataset_timeout"}}}}, "amount", std::nullopt, nullptr,
+        {"error block",
+         {{"status", "error"}, {"error", {{"code", "dataset_timeout"}}}},
+         "amount",
+         std::nullopt,
+         nullptr,
          "DATASET_TIMEOUT"},
-        {"formatterConfig before formatter", {{"status", "success"}, {"summary", {{"amount", 5}}}}, "amount",
-         Json{{"formatter", "CURRENCY_USD"}, {"formatterConfig", {{"kind", "integer"}}}}, "5", nullptr},
-        {"formatter_config before a map formatter", {{"status", "success"}, {"summary", {{"amount", 5}}}}, "amount",
-         Json{{"formatter", {{"kind", "text"}}}, {"formatter_config", {{"kind", "percent"}}}}, "5%", nullptr},
-        {"map formatter", {{"status", "success"}, {"summary", {{"amount", 5}}}}, "amount",
-         Json{{"formatter", {{"kind", "percent"}}}}, "5%", nullptr},
-        {"legacy formatter", {{"status", "success"}, {"summary", {{"amount", 5}}}}, "amount",
-         Json{{"formatter", "CURRENCY_USD"}}, "5.00 USD", nullptr},
+        {"formatterConfig before formatter",
+         {{"status", "success"}, {"summary", {{"amount", 5}}}},
+         "amount",
+         Json{{"formatter", "CURRENCY_USD"}, {"formatterConfig", {{"kind", "integer"}}}},
+         "5",
+         nullptr},
+        {"formatter_config before a map formatter",
+         {{"status", "success"}, {"summary", {{"amount", 5}}}},
+         "amount",
+         Json{{"formatter", {{"kind", "text"}}}, {"formatter_config", {{"kind", "percent"}}}},
+         "5%",
+         nullptr},
+        {"map formatter",
+         {{"status", "success"}, {"summary", {{"amount", 5}}}},
+         "amount",
+         Json{{"formatter", {{"kind", "percent"}}}},
+         "5%",
+         nullptr},
+        {"legacy formatter",
+         {{"status", "success"}, {"summary", {{"amount", 5}}}},
+         "amount",
+         Json{{"formatter", "CURRENCY_USD"}},
+         "5.00 USD",
+         nullptr},
         {"raw without presentation", {{"status", "success"}, {"summary", {{"name", 5}}}}, "name", std::nullopt, 5, nullptr},
     };
     for (const auto& row : rows) {
@@ -107,8 +143,8 @@ TEST(DocumentPreviewProjection, TableKeepsMappedFieldsAndAddsDisplayValuesWhereF
     EXPECT_EQ(mismatch.code, QStringLiteral("PREVIEW_PAYLOAD_SCHEMA_MISMATCH"));
     EXPECT_EQ(mismatch.localizationKey, QStringLiteral("document_preview_payload_mismatch"));
     EXPECT_TRUE(mismatch.rows.isEmpty());
-    const auto empty = DocumentPreviewProjectionService::projectSuccess(table, QStringLiteral("en"), &fields,
-                                                                        result({{"status", "empty"}}));
+    const auto empty =
+        DocumentPreviewProjectionService::projectSuccess(table, QStringLiteral("en"), &fields, result({{"status", "empty"}}));
     EXPECT_TRUE(empty.succeeded);
     EXPECT_TRUE(empty.rows.isEmpty());
 }
@@ -120,15 +156,16 @@ TEST(DocumentPreviewProjection, ChartUsesTheSeriesBeforeTheRows) {
         Json block;
         const char* series;  // dump of the series, or null for a mismatch
     } rows[] = {
-        {"series win", {{"status", "success"}, {"series", {{{"day", "d1"}, {"count", 2}, {"x", 0}}}}, {"rows", {{{"day", "r"}}}}},
+        {"series win",
+         {{"status", "success"}, {"series", {{{"day", "d1"}, {"count", 2}, {"x", 0}}}}, {"rows", {{{"day", "r"}}}}},
          R"([{"day":"d1","count":2}])"},
         {"rows when no series", {{"status", "success"}, {"rows", {{{"count", 5}}}}}, R"([{"count":5}])"},
         {"first item without mapped fields", {{"status", "success"}, {"series", {{{"x", 1}}}}}, nullptr},
         {"empty", {{"status", "empty"}}, "[]"},
     };
     for (const auto& row : rows) {
-        const auto projection = DocumentPreviewProjectionService::projectSuccess(chart, QStringLiteral("en"), nullptr,
-                                                                                 result(row.block));
+        const auto projection =
+            DocumentPreviewProjectionService::projectSuccess(chart, QStringLiteral("en"), nullptr, result(row.block));
         EXPECT_EQ(projection.succeeded, row.series != nullptr) << row.name;
         if (row.series == nullptr) continue;
         Json series = Json::array();
@@ -162,12 +199,10 @@ TEST(DocumentPreviewProjection, MapErrorLooksUpTheCodeBeforeTheStatus) {
     EXPECT_EQ(DocumentPreviewProjectionService::mapError(QStringLiteral("  unknown_mapped_field ")),
               (DocumentPreviewError{"INVALID_FIELD_MAPPING", "document_preview_invalid_mapping"}));
     for (const auto& row : rows) {
-        EXPECT_EQ(DocumentPreviewProjectionService::mapError(row.error), (DocumentPreviewError{row.code, row.key}))
-            << row.name;
+        EXPECT_EQ(DocumentPreviewProjectionService::mapError(row.error), (DocumentPreviewError{row.code, row.key})) << row.name;
     }
-    const auto failure = DocumentPreviewProjectionService::projectFailure(binding(ReportObjectKind::chart, {"a"}),
-                                                                          QStringLiteral("shape_mismatch_chart"),
-                                                                          QStringLiteral("some_key"));
+    const auto failure = DocumentPreviewProjectionService::projectFailure(
+        binding(ReportObjectKind::chart, {"a"}), QStringLiteral("shape_mismatch_chart"), QStringLiteral("some_key"));
     EXPECT_EQ(failure.kind, ReportObjectKind::chart);
     EXPECT_FALSE(failure.succeeded);
     EXPECT_EQ(failure.code, QStringLiteral("INVALID_FIELD_MAPPING"));

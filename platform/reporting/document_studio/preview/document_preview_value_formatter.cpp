@@ -108,10 +108,8 @@ Json byConfiguration(const Json& value, const ScalarFormatterConfig& config, con
     const Json& options = config.options();
     switch (config.kind()) {
     case ScalarFormatKind::none:
-    case ScalarFormatKind::text:
-        return textJson(DocumentPreviewValueFormatter::plainText(value));
-    case ScalarFormatKind::integer:
-        return integerText(value, locale);
+    case ScalarFormatKind::text: return textJson(DocumentPreviewValueFormatter::plainText(value));
+    case ScalarFormatKind::integer: return integerText(value, locale);
     case ScalarFormatKind::decimal:
     case ScalarFormatKind::currency:
     case ScalarFormatKind::percent: {

@@ -61,11 +61,11 @@ TEST(DocumentPreviewValueFormatter, ArabicAndKurdishUseArabicDigitsAndSign) {
     const CompiledOutputField percent = field(Json{{"kind", "percent"}});
     const CompiledOutputField decimal = field(Json{{"kind", "decimal"}});
     for (const char* language : {"ar", "ku"}) {
-        const QString shown = toQString(
-            DocumentPreviewValueFormatter::display(12.5, &percent, QString::fromLatin1(language)).get<std::string>());
+        const QString shown =
+            toQString(DocumentPreviewValueFormatter::display(12.5, &percent, QString::fromLatin1(language)).get<std::string>());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[٠-٩]+٪$")).match(shown).hasMatch()) << shown.toStdString();
-        const QString number = toQString(
-            DocumentPreviewValueFormatter::display(1234.5, &decimal, QString::fromLatin1(language)).get<std::string>());
+        const QString number =
+            toQString(DocumentPreviewValueFormatter::display(1234.5, &decimal, QString::fromLatin1(language)).get<std::string>());
         EXPECT_EQ(number, QStringLiteral("١٬٢٣٤٫٥٠")) << language;
     }
     const QString turkish =
@@ -85,8 +85,7 @@ TEST(DocumentPreviewValueFormatter, TheAuthorsConfigurationWinsOverTheSchema) {
         {"currency defaults to IQD", 1234.56, Json{{"kind", "currency"}}, std::nullopt, "1,235 IQD"},
         {"currency without symbol", 1234.5,
          Json{{"kind", "currency"}, {"options", {{"currencyCode", "usd"}, {"showSymbol", false}}}}, std::nullopt, "1,234.50"},
-        {"currency code shown", 2, Json{{"kind", "currency"}, {"options", {{"currencyCode", "eur"}}}}, std::nullopt,
-         "2.00 EUR"},
+        {"currency code shown", 2, Json{{"kind", "currency"}, {"options", {{"currencyCode", "eur"}}}}, std::nullopt, "2.00 EUR"},
         {"fractional percent", 0.125, Json{{"kind", "percent"}, {"options", {{"isFractional", true}, {"decimalPlaces", 1}}}},
          std::nullopt, "12.5%"},
         {"percent as given", 12, Json{{"kind", "percent"}}, std::nullopt, "12%"},
@@ -114,10 +113,10 @@ TEST(DocumentPreviewValueFormatter, TheAuthorsConfigurationWinsOverTheSchema) {
                   row.expected)
             << row.name;
     }
-    const QString arabic = toQString(DocumentPreviewValueFormatter::displayConfigured(
-                                         0.5, nullptr, Json{{"kind", "percent"}, {"options", {{"isFractional", true}}}},
-                                         std::nullopt, QStringLiteral("ar"))
-                                         .get<std::string>());
+    const QString arabic = toQString(
+        DocumentPreviewValueFormatter::displayConfigured(
+            0.5, nullptr, Json{{"kind", "percent"}, {"options", {{"isFractional", true}}}}, std::nullopt, QStringLiteral("ar"))
+            .get<std::string>());
     EXPECT_EQ(arabic, QStringLiteral("٥٠٪"));
 }
 

@@ -18,14 +18,15 @@ inline constexpr char kToText[] = "2024-03-31T23:59:59.000Z";
 inline const QString qA = QStringLiteral("aaaaaaaa-0000-4000-8000-00000000000a");
 inline const QString qB = QStringLiteral("bbbbbbbb-0000-4000-8000-00000000000b");
 inline const QString qZ = QStringLiteral("ffffffff-0000-4000-8000-00000000000f");
-inline QString previewPath(const QString& ref) { return QStringLiteral("/api/v1/reporting/queries/") + ref + QStringLiteral("/preview/"); }
+inline QString previewPath(const QString& ref) {
+    return QStringLiteral("/api/v1/reporting/queries/") + ref + QStringLiteral("/preview/");
+}
 
 inline documents::DocumentStudioReportBinding scalarOn(const QString& id, const QString& ref,
                                                        const QString& field = QStringLiteral("total")) {
-    return documents::DocumentStudioReportBinding(id, id, ref, documents::ReportObjectKind::scalar,
-                                                  documents::BindingCardinality::one,
-                                                  {documents::FieldMapping{field, QStringLiteral("value")}}, Json::object(),
-                                                  std::nullopt);
+    return documents::DocumentStudioReportBinding(
+        id, id, ref, documents::ReportObjectKind::scalar, documents::BindingCardinality::one,
+        {documents::FieldMapping{field, QStringLiteral("value")}}, Json::object(), std::nullopt);
 }
 
 inline documents::CompiledOutputSchema totalSchema() {
