@@ -166,19 +166,30 @@ DocumentObjectPreviewProjection projectTable(const DocumentStudioReportBinding& 
     const QStringList fields = mappedFields(binding);
     if (!result.rows().isEmpty() && !holdsAnyOf(result.rows().first(), fields)) return mismatch(binding);
     const QHash<QString, Json> specs = columnSpecs(binding.bindingSpec());
+    // One formatter per mapped field that shows a display value, resolved once for all rows.
+    std::vector<std::pair<std::string, std::optional<DocumentPreviewCellFormatter>>> formatters;
+    for (const QString& field : fields) {
+        const auto spec = specs.constFind(field);
+        const documents::CompiledOutputField* schemaField = schema ? schema->findField(field) : nullptr;
+        std::optional<DocumentPreviewCellFormatter> formatter;
+        if (spec != specs.constEnd() || DocumentPreviewValueFormatter::hasPresentation(schemaField)) {
+            const AuthorFormat format = spec == specs.constEnd() ? AuthorFormat{} : AuthorFormat::of(*spec);
+            formatter.emplace(schemaField, format.configuration, format.legacyName, language);
+        }
+        formatters.emplace_back(toStdString(field), std::move(formatter));
+    }
     DocumentObjectPreviewProjection projection = succeeded(binding);
     projection.rows.reserve(result.rows().size());
     for (const Json& row : result.rows()) {
-        Json cells = pickFields(row, fields);
+        Json cells = Json::object();
         Json displayValues = Json::object();
-        for (auto& [key, raw] : cells.items()) {
-            const QString field = toQString(key);
-            const auto spec = specs.constFind(field);
-            const documents::CompiledOutputField* schemaField = schema ? schema->findField(field) : nullptr;
-            if (spec == specs.constEnd() && !DocumentPreviewValueFormatter::hasPresentation(schemaField)) continue;
-            const AuthorFormat format = spec == specs.constEnd() ? AuthorFormat{} : AuthorFormat::of(*spec);
-            displayValues[key] = DocumentPreviewValueFormatter::displayConfigured(raw, schemaField, format.configuration,
-                                                                                  format.legacyName, language);
+        cells.get_ref<Json::object_t&>().reserve(formatters.size() + 1);
+        displayValues.get_ref<Json::object_t&>().reserve(formatters.size());
+        for (const auto& [key, formatter] : formatters) {
+            const auto found = row.find(key);
+            if (found == row.end()) continue;
+            cells[key] = *found;
+            if (formatter) displayValues[key] = formatter->format(*found);
         }
         if (!displayValues.empty()) cells["displayValues"] = std::move(displayValues);
         projection.rows.append(std::move(cells));

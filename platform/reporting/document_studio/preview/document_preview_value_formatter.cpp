@@ -7,6 +7,8 @@
 #include "platform/reporting/document_studio/binding/models/scalar_formatter_config.h"
 #include "platform/reporting/document_studio/binding/models/scalar_formatter_config_resolver.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace nuvra::reporting {
@@ -27,12 +29,26 @@ std::optional<double> asNumber(const Json& value) {
     return std::nullopt;
 }
 
-// A zone designator puts the value in UTC; without one the wall time stays as written.
+bool hasZone(const QString& text) {
+    static const QRegularExpression offset(QStringLiteral("[+-]\\d{2}(:?\\d{2})?$"));
+    return text.endsWith(QLatin1Char('Z'), Qt::CaseInsensitive) || offset.match(text.mid(10)).hasMatch();
+}
+
+// A zone designator puts the value in UTC; without one the wall time stays as
+// written. Read as UTC either way: local time would need the system's zone
+// files for every value.
 std::optional<QDateTime> asDateTime(const Json& value) {
     if (!value.is_string()) return std::nullopt;
-    const std::optional<QDateTime> parsed = NuvraDateFormatter::tryParse(toQString(value.get_ref<const std::string&>()));
+    QString text = toQString(value.get_ref<const std::string&>()).trimmed();
+    // The common plain day needs no general reading.
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (!day.isValid()) return std::nullopt;
+        return QDateTime(day, QTime(0, 0), Qt::UTC);
+    }
+    if (text.size() > 10 && !hasZone(text)) text += QLatin1Char('Z');
+    const std::optional<QDateTime> parsed = NuvraDateFormatter::tryParse(text);
     if (!parsed) return std::nullopt;
-    if (parsed->timeSpec() == Qt::LocalTime) return QDateTime(parsed->date(), parsed->time(), Qt::UTC);
     return parsed->toUTC();
 }
 
@@ -72,27 +88,33 @@ QString styledDate(const QDateTime& moment, const QString& style, bool withTime,
     return text;
 }
 
-Json bySchemaFormat(const Json& value, const Json& format, const QString& locale) {
-    const QString kind = memberTextForm(format, "kind").toLower();
-    const std::optional<int> decimals = digitsMember(format, "decimals");
-    if (kind == QLatin1String("integer")) return integerText(value, locale);
-    if (kind == QLatin1String("decimal") || kind == QLatin1String("percent") || kind == QLatin1String("currency")) {
+Json bySchemaFormat(const Json& value, const DocumentPreviewSchemaFormat& format, const QString& locale) {
+    using Kind = DocumentPreviewSchemaFormat::Kind;
+    if (!format.decimalsReadable) throw Unformattable{};
+    const std::optional<int>& decimals = format.decimals;
+    switch (format.kind) {
+    case Kind::integer: return integerText(value, locale);
+    case Kind::decimal:
+    case Kind::percent:
+    case Kind::currency: {
         const std::optional<double> number = asNumber(value);
         if (!number) return value;
-        if (kind == QLatin1String("decimal")) return textJson(fixed(*number, decimals.value_or(2), locale));
-        if (kind == QLatin1String("percent")) return textJson(fixed(*number, decimals.value_or(0), locale) + percentSign(locale));
-        const QString code = memberTextForm(format, "currency").toUpper();
+        if (format.kind == Kind::decimal) return textJson(fixed(*number, decimals.value_or(2), locale));
+        if (format.kind == Kind::percent) return textJson(fixed(*number, decimals.value_or(0), locale) + percentSign(locale));
+        const QString& code = format.currency;
         const QString text = fixed(*number, decimals.value_or(code == QLatin1String("IQD") ? 0 : 2), locale);
         return textJson(code.isEmpty() ? text : text + QLatin1Char(' ') + code);
     }
-    if (kind == QLatin1String("date") || kind == QLatin1String("datetime")) {
+    case Kind::date:
+    case Kind::dateTime: {
         const std::optional<QDateTime> moment = asDateTime(value);
         if (!moment) return value;
-        const QString style = memberTextForm(format, "dateStyle", QStringLiteral("short")).toLower();
-        return textJson(styledDate(*moment, style, kind == QLatin1String("datetime"), locale));
+        return textJson(styledDate(*moment, format.dateStyle, format.kind == Kind::dateTime, locale));
     }
-    if (kind == QLatin1String("boolean") && value.is_boolean()) {
+    case Kind::boolean:
+        if (!value.is_boolean()) return value;
         return textJson(value.get<bool>() ? QStringLiteral("✓") : QStringLiteral("✗"));
+    case Kind::other: return value;
     }
     return value;
 }
@@ -166,29 +188,66 @@ bool DocumentPreviewValueFormatter::hasPresentation(const CompiledOutputField* f
     return field != nullptr && ((field->format && field->format->is_object()) || !field->unit.isEmpty());
 }
 
-Json DocumentPreviewValueFormatter::display(const Json& value, const CompiledOutputField* field, const QString& language) {
-    if (value.is_null() || !hasPresentation(field)) return value;
-    const QString locale = NuvraIcuFormatter::localeFor(language);
+DocumentPreviewSchemaFormat DocumentPreviewSchemaFormat::of(const Json& format) {
+    DocumentPreviewSchemaFormat read;
+    using Kind = DocumentPreviewSchemaFormat::Kind;
+    static const std::pair<QLatin1String, Kind> kinds[] = {
+        {QLatin1String("integer"), Kind::integer}, {QLatin1String("decimal"), Kind::decimal},
+        {QLatin1String("percent"), Kind::percent}, {QLatin1String("currency"), Kind::currency},
+        {QLatin1String("date"), Kind::date},       {QLatin1String("datetime"), Kind::dateTime},
+        {QLatin1String("boolean"), Kind::boolean}};
+    const QString kind = memberTextForm(format, "kind").toLower();
+    for (const auto& [name, member] : kinds) {
+        if (kind == name) read.kind = member;
+    }
+    try {
+        read.decimals = digitsMember(format, "decimals");
+    } catch (const Unformattable&) {
+        read.decimalsReadable = false;
+    }
+    read.currency = memberTextForm(format, "currency").toUpper();
+    read.dateStyle = memberTextForm(format, "dateStyle", QStringLiteral("short")).toLower();
+    return read;
+}
+
+DocumentPreviewCellFormatter::DocumentPreviewCellFormatter(const CompiledOutputField* field,
+                                                           const std::optional<Json>& configuration,
+                                                           const std::optional<QString>& legacyName, const QString& language)
+    : field_(field),
+      config_(readConfiguration(configuration, legacyName)),
+      locale_(NuvraIcuFormatter::localeFor(language)),
+      presentation_(DocumentPreviewValueFormatter::hasPresentation(field)) {
+    if (presentation_ && field->format && field->format->is_object()) schema_ = DocumentPreviewSchemaFormat::of(*field->format);
+}
+
+Json DocumentPreviewCellFormatter::format(const Json& value) const {
+    if (value.is_null()) return value;
+    if (config_) {
+        try {
+            return byConfiguration(value, *config_, locale_);
+        } catch (const Unformattable&) {
+            return textJson(DocumentPreviewValueFormatter::plainText(value));
+        }
+    }
+    if (!presentation_) return value;
     Json shown;
     try {
-        shown = field->format && field->format->is_object() ? bySchemaFormat(value, *field->format, locale) : value;
+        shown = schema_ ? bySchemaFormat(value, *schema_, locale_) : value;
     } catch (const Unformattable&) {
-        shown = textJson(plainText(value));
+        shown = textJson(DocumentPreviewValueFormatter::plainText(value));
     }
-    if (field->unit.isEmpty()) return shown;
-    return textJson(plainText(shown) + QLatin1Char(' ') + field->unit);
+    if (field_->unit.isEmpty()) return shown;
+    return textJson(DocumentPreviewValueFormatter::plainText(shown) + QLatin1Char(' ') + field_->unit);
+}
+
+Json DocumentPreviewValueFormatter::display(const Json& value, const CompiledOutputField* field, const QString& language) {
+    return DocumentPreviewCellFormatter(field, std::nullopt, std::nullopt, language).format(value);
 }
 
 Json DocumentPreviewValueFormatter::displayConfigured(const Json& value, const CompiledOutputField* field,
                                                       const std::optional<Json>& configuration,
                                                       const std::optional<QString>& legacyName, const QString& language) {
-    const std::optional<ScalarFormatterConfig> config = readConfiguration(configuration, legacyName);
-    if (!config || value.is_null()) return display(value, field, language);
-    try {
-        return byConfiguration(value, *config, NuvraIcuFormatter::localeFor(language));
-    } catch (const Unformattable&) {
-        return textJson(plainText(value));
-    }
+    return DocumentPreviewCellFormatter(field, configuration, legacyName, language).format(value);
 }
 
 }  // namespace nuvra::reporting
