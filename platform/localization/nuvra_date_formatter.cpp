@@ -1,5 +1,7 @@
 #include "platform/localization/nuvra_date_formatter.h"
 
+#include "platform/localization/icu_text.h"
+
 #include <QRegularExpression>
 
 #include <unicode/dtptngen.h>
@@ -15,14 +17,6 @@
 namespace nuvra {
 
 namespace {
-
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
-}
 
 QString languageOf(const QLocale& locale) { return QLocale::languageToCode(locale.language()); }
 
@@ -47,7 +41,7 @@ ZonedFormat* formatterFor(const QString& language, const QString& skeleton, Numb
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
     if (U_FAILURE(status)) return nullptr;
-    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+    const icu::UnicodeString pattern = generator->getBestPattern(toIcuText(skeleton), status);
     if (U_FAILURE(status)) return nullptr;
     auto formatter = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
     if (U_FAILURE(status)) return nullptr;
@@ -122,7 +116,7 @@ QString NuvraDateFormatter::formatSkeleton(const QDateTime& value, const QString
     }
     icu::UnicodeString out;
     formatter->format->format(UDate(value.toMSecsSinceEpoch()), out);
-    return fromIcu(out);
+    return fromIcuText(out);
 }
 
 QString NuvraDateFormatter::formatDate(const QLocale& locale, const QVariant& value, const QString& fallback,

@@ -1,5 +1,6 @@
 #include "platform/localization/nuvra_icu_formatter.h"
 
+#include "platform/localization/icu_text.h"
 #include "platform/localization/nuvra_date_formatter.h"
 
 #include <unicode/decimfmt.h>
@@ -18,14 +19,6 @@ namespace nuvra {
 
 namespace {
 
-QString fromIcuText(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-icu::UnicodeString toIcuText(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
-}
-
 // The digits are asked for explicitly: ICU's default for a locale can change.
 icu::Locale icuLocale(const QString& locale) {
     const bool arabic = NuvraDateFormatter::defaultNumberingSystem(locale) == NumberingSystem::arab;
@@ -35,16 +28,21 @@ icu::Locale icuLocale(const QString& locale) {
 
 bool isMark(QChar c) { return c.isSpace() || c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C); }
 
+// The locale's decimal formatter of that style, or null when ICU has none.
+std::unique_ptr<icu::DecimalFormat> decimalFormat(const QString& locale, UNumberFormatStyle style) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> base(icu::NumberFormat::createInstance(icuLocale(locale), style, status));
+    if (U_FAILURE(status) || dynamic_cast<icu::DecimalFormat*>(base.get()) == nullptr) return nullptr;
+    return std::unique_ptr<icu::DecimalFormat>(static_cast<icu::DecimalFormat*>(base.release()));
+}
+
 // Null when ICU cannot build it; the failure is kept so it is not retried.
 icu::DecimalFormat* currencyFormat(const QString& locale, int digits) {
     static std::map<std::pair<QString, int>, std::unique_ptr<icu::DecimalFormat>> cache;
     const std::pair<QString, int> key{locale, digits};
     if (auto found = cache.find(key); found != cache.end()) return found->second.get();
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> base(icu::NumberFormat::createInstance(icuLocale(locale), UNUM_CURRENCY, status));
-    std::unique_ptr<icu::DecimalFormat> format;
-    if (U_SUCCESS(status) && dynamic_cast<icu::DecimalFormat*>(base.get()) != nullptr) {
-        format.reset(static_cast<icu::DecimalFormat*>(base.release()));
+    std::unique_ptr<icu::DecimalFormat> format = decimalFormat(locale, UNUM_CURRENCY);
+    if (format) {
         icu::DecimalFormatSymbols symbols(*format->getDecimalFormatSymbols());
         symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol, icu::UnicodeString());
         symbols.setSymbol(icu::DecimalFormatSymbols::kIntlCurrencySymbol, icu::UnicodeString());
@@ -59,11 +57,8 @@ icu::DecimalFormat* currencyFormat(const QString& locale, int digits) {
 icu::DecimalFormat* integerFormat(const QString& locale) {
     static std::map<QString, std::unique_ptr<icu::DecimalFormat>> cache;
     if (auto found = cache.find(locale); found != cache.end()) return found->second.get();
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> base(icu::NumberFormat::createInstance(icuLocale(locale), UNUM_DECIMAL, status));
-    std::unique_ptr<icu::DecimalFormat> format;
-    if (U_SUCCESS(status) && dynamic_cast<icu::DecimalFormat*>(base.get()) != nullptr) {
-        format.reset(static_cast<icu::DecimalFormat*>(base.release()));
+    std::unique_ptr<icu::DecimalFormat> format = decimalFormat(locale, UNUM_DECIMAL);
+    if (format) {
         format->setGroupingUsed(true);
         format->setMaximumFractionDigits(0);
     }

@@ -239,23 +239,19 @@ QCoro::Task<std::optional<QDate>> DocumentStudioPreviewInputsDialog::pickDate(QD
     co_return *picked;
 }
 
-QCoro::Task<> DocumentStudioPreviewInputsDialog::pickFrom() {
-    QPointer<DocumentStudioPreviewInputsDialog> self(this);
-    const QDate last = QDateTime::currentDateTimeUtc().addSecs(157'680'000).date();
-    auto picking = pickDate(period_.from.toUTC().date(), kFirstDay, last);
-    const std::optional<QDate> day = co_await std::move(picking);
-    if (!self || !day) co_return;
-    period_ = period_.copyWith(rules::fromBound(*day), std::nullopt);
-    showPeriod();
-}
+QCoro::Task<> DocumentStudioPreviewInputsDialog::pickFrom() { return pickBound(true); }
 
-QCoro::Task<> DocumentStudioPreviewInputsDialog::pickTo() {
+QCoro::Task<> DocumentStudioPreviewInputsDialog::pickTo() { return pickBound(false); }
+
+// A picked start day begins at 00:00:00 UTC, a picked end day ends at 23:59:59 UTC.
+QCoro::Task<> DocumentStudioPreviewInputsDialog::pickBound(bool start) {
     QPointer<DocumentStudioPreviewInputsDialog> self(this);
     const QDate last = QDateTime::currentDateTimeUtc().addSecs(157'680'000).date();
-    auto picking = pickDate(period_.to.toUTC().date(), kFirstDay, last);
+    auto picking = pickDate((start ? period_.from : period_.to).toUTC().date(), kFirstDay, last);
     const std::optional<QDate> day = co_await std::move(picking);
     if (!self || !day) co_return;
-    period_ = period_.copyWith(std::nullopt, rules::toBound(*day));
+    period_ =
+        start ? period_.copyWith(rules::fromBound(*day), std::nullopt) : period_.copyWith(std::nullopt, rules::toBound(*day));
     showPeriod();
 }
 

@@ -67,6 +67,7 @@ private:
 
     QWidget* buildField(Field& field, const std::optional<Json>& start, const QStringList& usedBy);
     QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last);
+    QCoro::Task<> pickBound(bool start);
     void showPeriod();
     bool checkFields();
 
