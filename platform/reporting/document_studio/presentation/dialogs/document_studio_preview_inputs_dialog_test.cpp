@@ -5,6 +5,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/time_zone_guard.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -127,26 +128,37 @@ TEST(DocumentStudioPreviewInputsDialog, SubmitChecksRequiredFieldsThenCoercesThe
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(DocumentStudioPreviewInputsDialog, PickedDaysBecomeUtcBoundsAndAReversedPeriodBlocksTheRun) {
-    DocumentStudioPreviewInputsDialog dialog(kEnglish, {}, kPeriod, Json::object(), {});
-    dialog.QDialog::show();
-    pickIn(dialog, dialog.pickTo(), QDate(2024, 3, 5));
-    EXPECT_EQ(dialog.period().to, QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59), Qt::UTC));
-    EXPECT_FALSE(dialog.period().isDefault);
-    EXPECT_TRUE(child<QLabel>(&dialog, "preview-period-default-note")->isVisible());
-    pickIn(dialog, dialog.pickFrom(), QDate(2024, 3, 10));
-    EXPECT_EQ(dialog.period().from, QDateTime(QDate(2024, 3, 10), QTime(0, 0), Qt::UTC));
-    EXPECT_TRUE(child<QLabel>(&dialog, "preview-period-invalid")->isVisible());
-    EXPECT_EQ(child<design::NuvraButton>(&dialog, "preview-period-from")->params().label, QStringLiteral("From: 2024-03-10"));
-    dialog.submit();
-    EXPECT_FALSE(dialog.inputs().has_value());
-    EXPECT_TRUE(dialog.isVisible());
+TEST(DocumentStudioPreviewInputsDialog, PickedDaysBecomeUtcBoundsWhateverTheLocalZoneAndAReversedPeriodBlocksTheRun) {
+    for (const char* zone : {"UTC", "Asia/Baghdad", "Pacific/Kiritimati", "America/Los_Angeles"}) {
+        SCOPED_TRACE(zone);
+        const nuvra::testing::TimeZoneGuard local(zone);
+        DocumentStudioPreviewInputsDialog dialog(kEnglish, {}, kPeriod, Json::object(), {});
+        dialog.QDialog::show();
+        pickIn(dialog, dialog.pickTo(), QDate(2024, 3, 5));
+        EXPECT_EQ(dialog.period().to, QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59), Qt::UTC));
+        EXPECT_FALSE(dialog.period().isDefault);
+        EXPECT_TRUE(child<QLabel>(&dialog, "preview-period-default-note")->isVisible());
+        // The picker opens at the bound's own day; cancelling changes nothing.
+        auto again = dialog.pickTo();
+        ASSERT_NE(dialog.datePicker(), nullptr);
+        EXPECT_EQ(dialog.datePicker()->calendar()->selectedDate(), QDate(2024, 3, 5));
+        dialog.datePicker()->reject();
+        runTask(std::move(again));
+        EXPECT_EQ(dialog.period().to, QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59), Qt::UTC));
+        pickIn(dialog, dialog.pickFrom(), QDate(2024, 3, 10));
+        EXPECT_EQ(dialog.period().from, QDateTime(QDate(2024, 3, 10), QTime(0, 0), Qt::UTC));
+        EXPECT_TRUE(child<QLabel>(&dialog, "preview-period-invalid")->isVisible());
+        EXPECT_EQ(child<design::NuvraButton>(&dialog, "preview-period-from")->params().label, QStringLiteral("From: 2024-03-10"));
+        dialog.submit();
+        EXPECT_FALSE(dialog.inputs().has_value());
+        EXPECT_TRUE(dialog.isVisible());
 
-    pickIn(dialog, dialog.pickFrom(), QDate(2024, 3, 4));
-    EXPECT_FALSE(child<QLabel>(&dialog, "preview-period-invalid")->isVisible());
-    dialog.submit();
-    ASSERT_TRUE(dialog.inputs().has_value());
-    EXPECT_EQ(dialog.inputs()->answers, Json::object());
+        pickIn(dialog, dialog.pickFrom(), QDate(2024, 3, 4));
+        EXPECT_FALSE(child<QLabel>(&dialog, "preview-period-invalid")->isVisible());
+        dialog.submit();
+        ASSERT_TRUE(dialog.inputs().has_value());
+        EXPECT_EQ(dialog.inputs()->answers, Json::object());
+    }
 }
 
 TEST(DocumentStudioPreviewInputsDialog, DateParameterPickerWritesTheDay) {
