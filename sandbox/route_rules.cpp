@@ -104,6 +104,7 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/reporting/queries/preview/"), right("laboratory.report.view")},
             {Methods::Any, QStringLiteral("/api/v1/reporting/queries/validate/"), right("laboratory.report.view")},
             {Methods::Any, QStringLiteral("/api/v1/reporting/queries/{id}/preview/"), right("laboratory.report.view")},
+            {Methods::Read, QStringLiteral("/api/v1/reporting/queries/{id}/parameters/"), right("laboratory.report.view")},
             {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
             {Methods::Read, QStringLiteral("/api/v1/reporting/"), right("laboratory.report.view")},
             // A department's students, for its managers at that facility.

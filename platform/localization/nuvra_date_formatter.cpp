@@ -1,5 +1,7 @@
 #include "platform/localization/nuvra_date_formatter.h"
 
+#include "platform/localization/icu_text.h"
+
 #include <QRegularExpression>
 
 #include <unicode/dtptngen.h>
@@ -16,23 +18,22 @@ namespace nuvra {
 
 namespace {
 
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
-}
-
 QString languageOf(const QLocale& locale) { return QLocale::languageToCode(locale.language()); }
+
+// A cached formatter and the offset its time zone has; setting a zone costs
+// more than formatting, so it is set only when the offset changes.
+struct ZonedFormat {
+    std::unique_ptr<icu::SimpleDateFormat> format;
+    std::optional<int> offsetMs;
+};
 
 // One formatter per language, skeleton and numbering system: building them
 // is far slower than formatting.
-icu::SimpleDateFormat* formatterFor(const QString& language, const QString& skeleton, NumberingSystem numbers) {
+ZonedFormat* formatterFor(const QString& language, const QString& skeleton, NumberingSystem numbers) {
     using Key = std::tuple<QString, QString, NumberingSystem>;
-    static std::map<Key, std::unique_ptr<icu::SimpleDateFormat>> cache;
+    static std::map<Key, ZonedFormat> cache;
     const Key key{language, skeleton, numbers};
-    if (auto found = cache.find(key); found != cache.end()) return found->second.get();
+    if (auto found = cache.find(key); found != cache.end()) return &found->second;
 
     const QString localeId = language + QStringLiteral("@numbers=") +
                              (numbers == NumberingSystem::arab ? QStringLiteral("arab") : QStringLiteral("latn"));
@@ -40,11 +41,11 @@ icu::SimpleDateFormat* formatterFor(const QString& language, const QString& skel
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
     if (U_FAILURE(status)) return nullptr;
-    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+    const icu::UnicodeString pattern = generator->getBestPattern(toIcuText(skeleton), status);
     if (U_FAILURE(status)) return nullptr;
     auto formatter = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
     if (U_FAILURE(status)) return nullptr;
-    return cache.emplace(key, std::move(formatter)).first->second.get();
+    return &cache.emplace(key, ZonedFormat{std::move(formatter), std::nullopt}).first->second;
 }
 
 // Qt's ISO reader takes any punctuation as a separator ("2024/03/05"), so
@@ -106,13 +107,16 @@ std::optional<QDateTime> NuvraDateFormatter::tryParse(const QVariant& value) {
 QString NuvraDateFormatter::formatSkeleton(const QDateTime& value, const QString& language, const QString& skeleton,
                                            NumberingSystem numbers) {
     const QString effective = hasDateSymbols(language) ? language : QStringLiteral("en");
-    icu::SimpleDateFormat* formatter = formatterFor(effective, skeleton, numbers);
+    ZonedFormat* formatter = formatterFor(effective, skeleton, numbers);
     if (formatter == nullptr) return value.toString(Qt::ISODate);
     const int offsetMs = value.offsetFromUtc() * 1000;
-    formatter->adoptTimeZone(new icu::SimpleTimeZone(offsetMs, icu::UnicodeString(u"nuvra")));
+    if (formatter->offsetMs != offsetMs) {
+        formatter->format->adoptTimeZone(new icu::SimpleTimeZone(offsetMs, icu::UnicodeString(u"nuvra")));
+        formatter->offsetMs = offsetMs;
+    }
     icu::UnicodeString out;
-    formatter->format(UDate(value.toMSecsSinceEpoch()), out);
-    return fromIcu(out);
+    formatter->format->format(UDate(value.toMSecsSinceEpoch()), out);
+    return fromIcuText(out);
 }
 
 QString NuvraDateFormatter::formatDate(const QLocale& locale, const QVariant& value, const QString& fallback,

@@ -75,7 +75,21 @@ std::vector<Json> demoSavedQueries() {
                                            {"askAtRuntime", true},
                                            {"multiple", false},
                                            {"description", "Request status"},
-                                           {"defaultValue", "SUBMITTED"}}});
+                                           {"defaultValue", "SUBMITTED"}},
+                                          // Asked as well, so the preview inputs show each kind of question.
+                                          {{"code", "request_ids"},
+                                           {"type", "INTEGER"},
+                                           {"required", false},
+                                           {"askAtRuntime", true},
+                                           {"multiple", true},
+                                           {"description", "Request numbers"}},
+                                          {{"code", "received_on"},
+                                           {"type", "DATE"},
+                                           {"required", false},
+                                           {"askAtRuntime", true},
+                                           {"description", "Received on"},
+                                           {"defaultToken", "TODAY"}},
+                                          {{"code", "facility_scope"}, {"type", "STRING"}, {"source", "SYSTEM"}}});
     return {
         savedQuery("6f1c2a10-0000-4000-8000-000000005001", "open_requests", names("Open requests", "الطلبات المفتوحة"),
                    binding(kApplication, kOperationsModel, "test_request",

@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/reporting/reporting_preview_endpoints.h"
+#include "sandbox/reporting/reporting_preview_switches.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/reporting/saved_query_binding_check.h"
 #include "sandbox/resource_store.h"
@@ -78,8 +79,12 @@ public:
 
     HttpReply parameters(const Caller& caller, const QString& id) const {
         const ResourceRow row = find(caller, id);
-        return HttpReply::envelope(Json{{"parameters", row.document.value("parameters", Json::array())},
-                                        {"period", row.document.value("period", Json::object())}});
+        const Json parameters = row.document.value("parameters", Json::array());
+        Json answer{{"parameters", parameters}};
+        // Only a query that asks something proposes its period.
+        if (!parameters.empty())
+            answer["period"] = answeredPeriod(row.document.value("period", Json::object()), QDateTime::currentDateTimeUtc());
+        return HttpReply::envelope(answer);
     }
 
     HttpReply create(const SandboxRequest& request, const Caller& caller) const {

@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/reporting/reporting_preview_switches.h"
 #include "sandbox/reporting/reporting_query_engine.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
@@ -50,6 +51,7 @@ HttpReply previewSaved(SandboxServer& server, const SandboxRequest& request, con
     const auto row = server.resources().find(QLatin1String(reporting::kSavedQueries), id,
                                              ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt});
     if (!row) throw ApiError::notFound(QStringLiteral("Saved query not found."));
+    reporting::refuseWhenTimedOut(row->document);
     const Json body = request.jsonObjectBody();
     const reporting::QueryRun run = reporting::runSemanticQuery(
         server.database(), rowsScope(caller), row->document.value("queryBinding", Json()),

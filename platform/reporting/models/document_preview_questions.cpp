@@ -20,13 +20,12 @@ std::optional<Json> value(const Json& json, std::string_view key) {
 }
 
 // A date and time read as UTC (a text without an offset is UTC too).
-std::optional<QDateTime> utcMoment(const Json& period, std::string_view key) {
-    const std::optional<QString> form = optionalText(period, key);
-    if (!form) return std::nullopt;
-    QDateTime moment = QDateTime::fromString(*form, Qt::ISODateWithMs);
+QDateTime utcMoment(const Json& period, std::string_view key) {
+    const QString form = optionalText(period, key).value_or(QString());
+    QDateTime moment = QDateTime::fromString(form, Qt::ISODateWithMs);
     if (!moment.isValid())
         throw FormatError(QStringLiteral("period.") + QString::fromUtf8(key.data(), qsizetype(key.size())) +
-                          QStringLiteral(" is not a date: ") + *form);
+                          QStringLiteral(" is not a date: ") + form);
     if (moment.timeSpec() == Qt::LocalTime) moment.setTimeSpec(Qt::UTC);
     return moment.toUTC();
 }
@@ -54,13 +53,26 @@ DocumentPreviewQuestions DocumentPreviewQuestions::fromJson(const Json& json) {
     DocumentPreviewQuestions questions;
     questions.parameters = objectList(json, "parameters", &DocumentPreviewParameter::fromJson);
     const Json* period = findMember(json, "period");
-    if (period != nullptr && period->is_object()) {
-        questions.period =
-            DocumentPreviewPeriod{.from = utcMoment(*period, "from"),
-                                  .to = utcMoment(*period, "to"),
-                                  .isDefaultSource = text(*period, "source").toUpper() == QLatin1String("DEFAULT")};
-    }
+    if (period != nullptr && period->is_object()) questions.period = DocumentPreviewPeriod::fromJson(*period);
     return questions;
+}
+
+QList<DocumentPreviewParameter> DocumentPreviewQuestions::askable() const {
+    QList<DocumentPreviewParameter> asked;
+    for (const DocumentPreviewParameter& parameter : parameters) {
+        if (parameter.askAtRuntime) asked.append(parameter);
+    }
+    return asked;
+}
+
+DocumentPreviewPeriod DocumentPreviewPeriod::fromJson(const Json& json) {
+    return DocumentPreviewPeriod{.from = utcMoment(json, "from"),
+                                 .to = utcMoment(json, "to"),
+                                 .isDefault = text(json, "source").toUpper() == QLatin1String("DEFAULT")};
+}
+
+DocumentPreviewPeriod DocumentPreviewPeriod::copyWith(std::optional<QDateTime> newFrom, std::optional<QDateTime> newTo) const {
+    return DocumentPreviewPeriod{.from = newFrom.value_or(from), .to = newTo.value_or(to), .isDefault = false};
 }
 
 }  // namespace nuvra::reporting

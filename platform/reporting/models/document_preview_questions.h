@@ -27,20 +27,31 @@ struct DocumentPreviewParameter {
     static DocumentPreviewParameter fromJson(const Json& json);
 };
 
-// The period a saved query asks for, in UTC.
+// A preview period in UTC; `isDefault` marks one nobody has chosen yet.
 struct DocumentPreviewPeriod {
-    std::optional<QDateTime> from;
-    std::optional<QDateTime> to;
-    bool isDefaultSource = false;
+    QDateTime from;
+    QDateTime to;
+    bool isDefault = false;
+
+    // "from" and "to" are required ISO 8601 date-times (FormatError otherwise);
+    // a "source" of "DEFAULT", in any case, marks a default period.
+    static DocumentPreviewPeriod fromJson(const Json& json);
+    bool isValid() const { return from < to; }
+    // A changed period is the user's own.
+    DocumentPreviewPeriod copyWith(std::optional<QDateTime> newFrom, std::optional<QDateTime> newTo) const;
+    bool operator==(const DocumentPreviewPeriod&) const = default;
 };
 
-// The runtime parameter questions of one saved query. A period `from` or
-// `to` that is no date throws FormatError.
+// The runtime parameter questions of one saved query. A "parameters" that is
+// not a list throws ReportingTypeError, a period without a usable "from" or
+// "to" FormatError.
 struct DocumentPreviewQuestions {
     QList<DocumentPreviewParameter> parameters;
     std::optional<DocumentPreviewPeriod> period;
 
     static DocumentPreviewQuestions fromJson(const Json& json);
+    // Only these reach the user.
+    QList<DocumentPreviewParameter> askable() const;
 };
 
 }  // namespace nuvra::reporting

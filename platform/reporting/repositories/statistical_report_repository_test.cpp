@@ -148,11 +148,11 @@ TEST_F(StatisticalReportRepositoryTest, PreviewsAndValidationSendUtcDatesAndValu
 TEST_F(StatisticalReportRepositoryTest, ParameterQuestionsCatalogAndDataSources) {
     backend.on("GET", "/api/v1/reporting/queries/q1/parameters/")
         .reply(200, Json{{"parameters", Json::array({{{"code", "status"}, {"type", "text"}}})},
-                         {"period", {{"from", "2025-02-01T00:00:00Z"}, {"source", "DEFAULT"}}}});
+                         {"period", {{"from", "2025-02-01T00:00:00Z"}, {"to", "2025-02-28T00:00:00Z"}, {"source", "DEFAULT"}}}});
     const auto questions = runTask(repository.queryParameterQuestions(kScope, "q1"));
     ASSERT_EQ(questions.parameters.size(), 1);
     EXPECT_EQ(questions.parameters[0].type, "TEXT");
-    EXPECT_TRUE(questions.period->isDefaultSource);
+    EXPECT_TRUE(questions.period->isDefault);
     backend.on("GET", "/api/v1/reporting/queries/q1/parameters/").reply(200, Json{{"period", {{"from", "soon"}}}});
     EXPECT_THROW(runTask(repository.queryParameterQuestions(kScope, "q1")), NuvraApiException);
 

@@ -1,0 +1,107 @@
+#include "nuvra_documents/src/contracts/compiled_output_schema.h"
+#include "platform/network/client_test_support.h"
+#include "platform/reporting/document_studio/preview/document_preview_coordinator.h"
+#include "platform/reporting/document_studio/preview/document_preview_report_questions.h"
+#include "platform/reporting/repositories/statistical_report_repository.h"
+#include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
+#include "testing/run_task.h"
+#include "testing/stand_in_process.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::reporting {
+namespace {
+
+using nuvra::testing::runTask;
+
+const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
+const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+
+// The preview's reads against the stand-in run as its own process, signed in
+// as the laboratory administrator, with the open requests query timing out.
+class PreviewAgainstStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        qputenv("NUVRA_SANDBOX_REPORTING_TIMEOUT_QUERY", "open_requests");
+        const QString password = QStringLiteral("Preview-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        qunsetenv("NUVRA_SANDBOX_REPORTING_TIMEOUT_QUERY");
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const QString token = sandbox.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
+        ASSERT_FALSE(token.isEmpty());
+        repository = std::make_unique<StatisticalReportRepository>(
+            nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
+    }
+
+    const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
+    QTemporaryDir data;
+    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    std::unique_ptr<StatisticalReportRepository> repository;
+};
+
+TEST_F(PreviewAgainstStandIn, QuestionsAnswersAndPreviewOfTheDemoQueries) {
+    OrderedMap<DocumentPreviewQuestions> byQuery;
+    byQuery.append(kByStatus, runTask(repository->queryParameterQuestions(scope, kByStatus)));
+    byQuery.append(kOpenRequests, runTask(repository->queryParameterQuestions(scope, kOpenRequests)));
+    const DocumentPreviewQuestions& asked = *byQuery.find(kByStatus);
+    ASSERT_TRUE(asked.period.has_value());
+    EXPECT_TRUE(asked.period->isDefault);
+    EXPECT_EQ(asked.period->from.daysTo(asked.period->to), 30);
+    EXPECT_TRUE(byQuery.find(kOpenRequests)->parameters.isEmpty());
+    EXPECT_FALSE(byQuery.find(kOpenRequests)->period.has_value());
+
+    const auto merged = DocumentPreviewReportQuestions::merge(byQuery);
+    QStringList codes;
+    for (const auto& parameter : merged.parameters) codes.append(parameter.code);
+    EXPECT_EQ(codes, (QStringList{"status", "request_ids", "received_on"}));
+    EXPECT_EQ(merged.initialAnswers().dump(), R"({"status":"SUBMITTED","received_on":"TODAY"})");
+
+    // One table on each query, bound to the request number the catalogue lists.
+    DocumentPreviewRequest request{.tenantId = scope.tenantId,
+                                   .facilityId = scope.facilityId,
+                                   .from = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC),
+                                   .to = QDateTime::currentDateTimeUtc().addDays(1),
+                                   .generation = 1,
+                                   .parameterValues = merged.fanOut(Json{{"status", "NO_SUCH_STATUS"}}),
+                                   .languageCode = QStringLiteral("en")};
+    for (const StatisticalSavedQuerySource& source : runTask(repository->savedQuerySources(scope))) {
+        if (source.savedQueryRef != kByStatus && source.savedQueryRef != kOpenRequests) continue;
+        Json fields = Json::array();
+        for (const Json& field : source.outputSchema) fields.push_back(field);
+        request.schemas.insert(source.savedQueryRef, documents::CompiledOutputSchema::fromJson(Json{
+                                                         {"outputShape", toStdString(source.outputShape)}, {"fields", fields}}));
+        const QString id = source.savedQueryRef == kByStatus ? QStringLiteral("by-status") : QStringLiteral("open");
+        request.bindings.append(documents::DocumentStudioReportBinding(
+            id, id, source.savedQueryRef, documents::ReportObjectKind::table, documents::BindingCardinality::many,
+            {documents::FieldMapping{QStringLiteral("test_request.request_number"), QStringLiteral("column")}}, Json::object(),
+            std::nullopt));
+    }
+    ASSERT_EQ(request.bindings.size(), 2);
+    DocumentPreviewCoordinator coordinator(*repository);
+    const DocumentPreviewBatchResult result = runTask(coordinator.executePreview(request));
+
+    const DocumentObjectPreviewProjection* byStatus = result.projections.find(QStringLiteral("by-status"));
+    ASSERT_NE(byStatus, nullptr);
+    EXPECT_TRUE(byStatus->succeeded) << byStatus->code.value_or(QString()).toStdString();
+    EXPECT_TRUE(byStatus->rows.isEmpty()) << "no request has the answered status";
+    const DocumentObjectPreviewProjection* open = result.projections.find(QStringLiteral("open"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->code, QStringLiteral("DATASET_TIMEOUT"));
+    EXPECT_EQ(open->localizationKey, QStringLiteral("document_preview_timeout"));
+
+    // The answers the inputs dialog first offers are accepted as they stand.
+    request.generation = 2;
+    request.parameterValues = merged.fanOut(merged.initialAnswers());
+    request.bindings.removeLast();
+    const DocumentPreviewBatchResult submitted = runTask(coordinator.executePreview(request));
+    ASSERT_NE(submitted.projections.find(QStringLiteral("by-status")), nullptr);
+    EXPECT_TRUE(submitted.projections.find(QStringLiteral("by-status"))->succeeded);
+}
+
+}  // namespace
+}  // namespace nuvra::reporting
