@@ -92,6 +92,15 @@ TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
         {"en", "import_report_item_sections",
          "Sections with a different page size or orientation (the first section's page is used throughout)"},
         {"en", "issue_err_SELF_APPROVAL", "You cannot be the only approver of your own document."},
+        {"en", "chart_dimension_required", "Select a category or dimension field."},
+        {"en", "chart_measure_required", "Select at least one chart value."},
+        {"en", "chart_text_measure_requires_count", "A non-numeric field must use the COUNT calculation."},
+        {"en", "chart_preview_hint", "Drawn with sample data. Your real data appears when you preview the document."},
+        {"en", "chart_insert_description",
+         "Choose the query, then select the category and the values used by the chart. You can add multiple series and "
+         "choose how each field is calculated."},
+        {"en", "no_binding_selected", "No bound object is selected."},
+        {"en", "preview_no_bindings", "Add at least one data-bound object before previewing the report."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
