@@ -6,16 +6,21 @@
 // index_ratio at most 2. And a preview of 5,000 rows of 12 columns read from
 // its reply and put into the preview table's rows (preview_model_ms), against
 // reading the same reply into a QStandardItemModel with the same cell texts
-// in the same run; goal: model_ratio at most 1.5.
+// in the same run; goal: model_ratio at most 1.5. And the field picker's
+// search over those 5,000 members in 20 entities (picker_filter_ms), against a
+// QSortFilterProxyModel fixed-string filter over a flat model of the same
+// labels in the same run; goal: picker_ratio at most 2.
 
 #include "bench/run_benchmarks.h"
 #include "nuvra_documents/src/contracts/json_text_form.h"
 #include "platform/reporting/models/preview_results.h"
 #include "platform/reporting/models/statistical_semantic_catalog.h"
 #include "platform/reporting/presentation/dialogs/query_preview_content.h"
+#include "platform/reporting/presentation/simple_builder/field_picker_model.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 #include <benchmark/benchmark.h>
@@ -216,6 +221,53 @@ void BM_PreviewModel(benchmark::State& state) {
     state.counters["model_ratio"] = modelNs / baselineNs;
 }
 BENCHMARK(BM_PreviewModel)->Unit(benchmark::kMillisecond);
+
+// Members shown under their groups after a search.
+int shownMembers(const QAbstractItemModel& model) {
+    int shown = 0;
+    for (int group = 0; group < model.rowCount(); ++group) shown += model.rowCount(model.index(group, 0));
+    return shown;
+}
+
+void BM_PickerFilter(benchmark::State& state) {
+    const auto catalog = StatisticalSemanticCatalog::fromJson(*parseJson(catalogText()));
+    QStringList entities;
+    for (const auto& entity : catalog.entities) entities << entity.code;
+    const auto model = buildFieldPickerModel(catalog, entities, {}, QStringLiteral("en"), {Qt::blue, Qt::gray});
+    FieldPickerFilterProxy picker;
+    picker.setSourceModel(model.get());
+    QStandardItemModel flat;
+    for (const auto* members : {&catalog.fields, &catalog.dimensions, &catalog.measures})
+        for (const auto& member : *members)
+            flat.appendRow(new QStandardItem(displayLabel(member.labels, QStringLiteral("en"), member.code)));
+    QSortFilterProxyModel baseline;
+    baseline.setSourceModel(&flat);
+    baseline.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    const QStringList searches{QStringLiteral("member_12"), QStringLiteral("MEMBER_4")};
+    double pickerNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        for (const QString& search : searches) {
+            auto start = Clock::now();
+            picker.setSearchText(search);
+            const int found = shownMembers(picker);
+            pickerNs += nsSince(start);
+
+            start = Clock::now();
+            baseline.setFilterFixedString(search);
+            const int expected = baseline.rowCount();
+            baselineNs += nsSince(start);
+            if (found != expected || found == 0) {
+                state.SkipWithError("the picker's search found other members");
+                return;
+            }
+        }
+    }
+    const double n = double(state.iterations()) * double(searches.size());
+    state.counters["picker_filter_ms"] = pickerNs / n / 1e6;
+    state.counters["baseline_ms"] = baselineNs / n / 1e6;
+    state.counters["picker_ratio"] = pickerNs / baselineNs;
+}
+BENCHMARK(BM_PickerFilter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

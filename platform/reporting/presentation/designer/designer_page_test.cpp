@@ -325,6 +325,20 @@ TEST_P(DesignerPageTest, DismissedDialogAndRefusedSaves) {
     }
 }
 
+TEST_P(DesignerPageTest, APageRemovedDuringTheSaveSaysNothing) {
+    nuvra::testing::Route& create =
+        backend.on("POST", kPageQueriesRoute).reply(201, pageEnvelope(Json{{"id", "q-3"}, {"revision", 1}})).hold();
+    openPage(pageBinding(2, "request", Json::array({"request"}), pageNumberMember()), QStringLiteral("lab.kept"));
+    ASSERT_TRUE(settled());
+    pageButton(page, "btn-save-and-apply")->click();
+    ASSERT_TRUE(waitUntil([&] { return create.heldCount() == 1; }));
+    delete page.data();
+    create.release();
+    QTest::qWait(100);
+    EXPECT_TRUE(appliedQueries.empty());
+    EXPECT_EQ(toastText(), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DesignerPageTest, ::testing::Values("ar", "en"));
 
 }  // namespace

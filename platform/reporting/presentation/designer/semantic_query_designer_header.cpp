@@ -108,8 +108,8 @@ void SemanticQueryDesignerHeader::setCommands(DesignerCommands commands) {
     validate_->setVisible(!commands_.lastValidationValid);
     validated_->setVisible(commands_.lastValidationValid);
 
-    const QString closeTooltip = headerText(u"btn_close");
-    close_->setIconParams({.icon = QStringLiteral("close"), .tooltip = closeTooltip, .onPressed = commands_.onClose});
+    const QString closeTip = headerText(u"btn_close");
+    close_->setIconParams({.icon = QStringLiteral("close"), .tooltip = closeTip, .onPressed = commands_.onClose});
     if (!arranged_) arrange(QueryDesignerRules::headerIsNarrow(width()));
     if (narrow_)
         commandScroll_->setFixedHeight(save_->sizeHint().height() + commandScroll_->horizontalScrollBar()->sizeHint().height());

@@ -10,6 +10,9 @@ namespace nuvra::reporting {
 
 namespace {
 
+// Joins a member's search texts, so one search looks at one string.
+constexpr QChar kTextSeparator(0x1f);
+
 struct MemberIcons {
     QIcon measure, field, locked;
 };
@@ -20,7 +23,8 @@ QStandardItem* memberItem(const StatisticalSemanticMember& member, bool ticked, 
     auto* item = new QStandardItem;
     item->setData(QStringLiteral("simple-member-%1-%2").arg(member.entityCode, member.code), FieldPickerRoles::key);
     item->setData(member.code, FieldPickerRoles::memberCode);
-    item->setData(catalogSearchTexts(member.code, member.labels, member.description), FieldPickerRoles::searchTexts);
+    item->setData(catalogSearchTexts(member.code, member.labels, member.description).join(kTextSeparator),
+                  FieldPickerRoles::searchTexts);
     // Clicks are handled by the dialog, so the tick box never flips alone.
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (member.selectable) {
@@ -86,8 +90,10 @@ bool FieldPickerFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& 
     // A group stands on its own only while nothing is searched; otherwise a
     // matching member keeps it (recursive filtering).
     if (!sourceParent.isValid()) return query_.isEmpty();
-    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-    return catalogSearchTextsMatch(index.data(FieldPickerRoles::searchTexts).toStringList(), query_);
+    const QString texts = sourceModel()->index(sourceRow, 0, sourceParent).data(FieldPickerRoles::searchTexts).toString();
+    // A query holding the separator could match across two texts: it is looked for in each.
+    if (query_.contains(kTextSeparator)) return catalogSearchTextsMatch(texts.split(kTextSeparator), query_);
+    return query_.isEmpty() || texts.contains(query_);
 }
 
 }  // namespace nuvra::reporting

@@ -16,7 +16,7 @@ namespace nuvra::reporting {
 namespace FieldPickerRoles {
 inline constexpr int key = Qt::UserRole + 1;          // "picker-entity-…" or "simple-member-…"
 inline constexpr int memberCode = Qt::UserRole + 2;   // empty on a group
-inline constexpr int searchTexts = Qt::UserRole + 3;  // the prepared search texts of a member
+inline constexpr int searchTexts = Qt::UserRole + 3;  // a member's prepared search texts, joined
 }  // namespace FieldPickerRoles
 
 struct FieldPickerLook {

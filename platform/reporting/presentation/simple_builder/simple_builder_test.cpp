@@ -519,6 +519,34 @@ TEST_P(SimpleBuilderTest, AddFieldsOpensThePickerOnTheSelectedEntities) {
     EXPECT_TRUE(waitUntil([&] { return view.window()->findChildren<SimpleQueryFieldPickerDialog*>().isEmpty(); }));
 }
 
+TEST(FieldPickerFilter, SearchesCodesAndLabelsOfEveryLanguage) {
+    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(builderJson(kBuilderCatalog));
+    const auto model = buildFieldPickerModel(catalog, {"request", "sample"}, {}, "en", {Qt::blue, Qt::gray});
+    FieldPickerFilterProxy proxy;
+    proxy.setSourceModel(model.get());
+    struct Row {
+        QString search;
+        QStringList members;
+    };
+    const Row rows[] = {
+        {"  REQUEST NUMBER ", {"request.number"}},
+        {QStringLiteral("رمز العينة"), {"sample.code"}},
+        {"amount", {"request.amount"}},
+        {"sample.", {"sample.code"}},
+        // Two texts of one member never match as one.
+        {QStringLiteral("الطلب") + QChar(0x1f) + QStringLiteral("request"), {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.search.toStdString());
+        proxy.setSearchText(row.search);
+        QStringList found;
+        for (int group = 0; group < proxy.rowCount(); ++group)
+            for (int i = 0; i < proxy.rowCount(proxy.index(group, 0)); ++i)
+                found << proxy.index(i, 0, proxy.index(group, 0)).data(FieldPickerRoles::memberCode).toString();
+        EXPECT_EQ(found, row.members);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SimpleBuilderTest, ::testing::Values("ar", "en"));
 
 }  // namespace

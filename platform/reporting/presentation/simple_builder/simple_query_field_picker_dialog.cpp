@@ -44,10 +44,9 @@ SimpleQueryFieldPickerDialog::SimpleQueryFieldPickerDialog(StatisticalSemanticCa
     auto* title = design::makePlainLabel(FilterEditorRules::builderText(u"report_query_sec_fields"), this);
     title->setFont(design::themeFont(theme, theme.type.titleMedium, 700));
     header->addWidget(title, 1);
-    auto* close = new design::NuvraIconButton({.icon = QStringLiteral("close"),
-                                               .tooltip = FilterEditorRules::builderText(u"btn_close"),
-                                               .onPressed = [this] { reject(); }},
-                                              this);
+    const QString closeTip = FilterEditorRules::builderText(u"btn_close");
+    auto* close = new design::NuvraIconButton(
+        {.icon = QStringLiteral("close"), .tooltip = closeTip, .onPressed = [this] { reject(); }}, this);
     close->setObjectName(QStringLiteral("btn-dismiss-field-picker"));
     header->addWidget(close);
     column->addLayout(header);
