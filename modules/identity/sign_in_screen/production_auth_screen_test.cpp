@@ -388,6 +388,29 @@ TEST_P(SignInScreenTest, HeaderAdaptsToItsWidthAndLeadsHome) {
     saveShot(*screen, QStringLiteral("login_narrow_") + language);
 }
 
+// Named parts of the screen that were moved to another parent once made.
+class MovedParts : public QObject {
+public:
+    MovedParts() { qApp->installEventFilter(this); }
+    ~MovedParts() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ParentChange && object->objectName().startsWith(QLatin1String("auth_")))
+            names << object->objectName();
+        return false;
+    }
+};
+
+// A part moved once made is restyled whole under the application style sheet.
+TEST_P(SignInScreenTest, ItsPartsAreMadeInsideTheWidgetsThatShowThem) {
+    MovedParts moved;
+    open();
+    ASSERT_NE(current(QStringLiteral("auth_login_email")), nullptr);
+    EXPECT_TRUE(moved.names.isEmpty()) << moved.names.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_P(SignInScreenTest, InputsKeepTheirContentsAcrossTabs) {
     open();
     type(QStringLiteral("auth_login_email"), QStringLiteral("keep@x.io"));
