@@ -342,6 +342,25 @@ TEST_F(HomeScreensTest, AReloadThatBringsTheSameOrganizationsKeepsTheirCards) {
     EXPECT_EQ(after.front(), card.data());
 }
 
+TEST_F(HomeScreensTest, TheHeaderIsKeptUntilWhatItShowsChanges) {
+    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array())})}});
+    const auto before = visible<QWidget>(screen, "homeHeroHeader");
+    ASSERT_EQ(before.size(), 1u);
+    const QPointer<QWidget> header = before.front();
+    testing::runTask(screen->controller().loadProjection());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(header.isNull());
+    EXPECT_EQ(visible<QWidget>(screen, "homeHeroHeader"), std::vector<QWidget*>{header.data()});
+
+    screen->setPlatformContext(
+        Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array())})}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(header.isNull());
+    std::map<QString, QString> values;
+    for (auto* pill : visible<SummaryStatPill>(screen, "summary")) values[pill->objectName()] = pill->valueText();
+    EXPECT_EQ(values[QStringLiteral("summaryOrganizations")], QStringLiteral("2"));
+}
+
 TEST_F(HomeScreensTest, OrganizationCardActions) {
     // Ids go into the route encoded: none can add a parameter or cut the query.
     const struct {

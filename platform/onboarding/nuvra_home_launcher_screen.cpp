@@ -189,7 +189,19 @@ QCoro::Task<> NuvraHomeLauncherScreen::refreshByPull() {
 void NuvraHomeLauncherScreen::render() {
     const HomeSummary s = summary();
     if (topBar_ != nullptr) topBar_->setUser(s.displayName, s.avatarUrl);
-    rebuildHeader(s);
+    HeaderInputs header{s.displayName,
+                        s.emailMasked,
+                        s.userInitials,
+                        s.avatarUrl,
+                        s.organizationCount,
+                        s.facilityCount,
+                        s.assignmentCount,
+                        qint64(s.invitations.size()),
+                        !s.manageableOrganizations.empty()};
+    if (header != shownHeader_) {
+        rebuildHeader(s);
+        shownHeader_ = std::move(header);
+    }
     search_->setVisible(showsHomeSearch(s));
     ListInputs list{s.organizations, s.activeFacilityId, controller_->isLaunching(), controller_->launchingAssignmentId(),
                     s.organizations.empty() && !controller_->isLoading()};
@@ -204,6 +216,7 @@ void NuvraHomeLauncherScreen::render() {
 
 void NuvraHomeLauncherScreen::renderAfresh() {
     shownList_.reset();
+    shownHeader_.reset();
     render();
 }
 

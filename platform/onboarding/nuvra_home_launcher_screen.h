@@ -79,6 +79,19 @@ private:
         bool showsEmptyState = false;
         bool operator==(const ListInputs&) const = default;
     };
+    // What the header and the invitations banner show.
+    struct HeaderInputs {
+        QString displayName;
+        QString emailMasked;
+        QString initials;
+        std::optional<QString> avatarUrl;
+        qint64 organizations = 0;
+        qint64 facilities = 0;
+        qint64 applications = 0;
+        qint64 invitations = 0;
+        bool canCreateFacility = false;
+        bool operator==(const HeaderInputs&) const = default;
+    };
 
     void render();
     // After a theme or language change: every part made again.
@@ -112,6 +125,7 @@ private:
     QString searchQuery_;
     std::vector<NuvraHomeOrgCard*> cards_;
     std::optional<ListInputs> shownList_;
+    std::optional<HeaderInputs> shownHeader_;
 };
 
 }  // namespace nuvra
