@@ -1,6 +1,7 @@
 #include "modules/identity/sign_in_screen/auth_view_helpers.h"
 
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/remembered_height_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QFrame>
@@ -14,7 +15,7 @@ namespace nuvra::auth_view {
 QString iconOr(const QString& name, const QString& fallback) { return design::isKnownIcon(name) ? name : fallback; }
 
 QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new design::RememberedHeightLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     if (!objectName.isEmpty()) label->setObjectName(objectName);
