@@ -37,6 +37,18 @@ namespace nuvra {
 
 namespace {
 
+NuvraHomeHeroHeaderFacts heroFacts(const HomeSummary& s) {
+    return {s.displayName,
+            s.emailMasked,
+            s.userInitials,
+            s.avatarUrl,
+            s.organizationCount,
+            s.facilityCount,
+            s.assignmentCount,
+            qint64(s.invitations.size()),
+            !s.manageableOrganizations.empty()};
+}
+
 QWidget* emptyState(const QString& key, const design::ControlTheme& theme, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(key);
@@ -189,15 +201,7 @@ QCoro::Task<> NuvraHomeLauncherScreen::refreshByPull() {
 void NuvraHomeLauncherScreen::render() {
     const HomeSummary s = summary();
     if (topBar_ != nullptr) topBar_->setUser(s.displayName, s.avatarUrl);
-    HeaderInputs header{s.displayName,
-                        s.emailMasked,
-                        s.userInitials,
-                        s.avatarUrl,
-                        s.organizationCount,
-                        s.facilityCount,
-                        s.assignmentCount,
-                        qint64(s.invitations.size()),
-                        !s.manageableOrganizations.empty()};
+    NuvraHomeHeroHeaderFacts header = heroFacts(s);
     if (header != shownHeader_) {
         rebuildHeader(s);
         shownHeader_ = std::move(header);
@@ -224,15 +228,7 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     const design::ControlTheme theme = homeTheme(this);
     clearLayout(heroHost_);
     NuvraHomeHeroHeaderParams hero;
-    hero.displayName = s.displayName;
-    hero.emailMasked = s.emailMasked;
-    hero.initials = s.userInitials;
-    hero.avatarUrl = s.avatarUrl;
-    hero.organizationCount = s.organizationCount;
-    hero.facilityCount = s.facilityCount;
-    hero.applicationCount = s.assignmentCount;
-    hero.invitationCount = qint64(s.invitations.size());
-    hero.canCreateFacility = !s.manageableOrganizations.empty();
+    static_cast<NuvraHomeHeroHeaderFacts&>(hero) = heroFacts(s);
     hero.onCreateOrganization = [this] { navigate(QStringLiteral("/organization/create")); };
     hero.onCreateFacility = [this] { handleCreateFacility(); };
     hero.onOpenInvitations = [this] { navigate(QStringLiteral("/platform/invitations")); };

@@ -5,6 +5,7 @@
 #include "platform/network/platform_api_client.h"
 #include "platform/onboarding/model/home_launcher_controller.h"
 #include "platform/onboarding/model/home_summary.h"
+#include "platform/onboarding/nuvra_home_hero_header.h"
 
 #include <QString>
 #include <QWidget>
@@ -79,19 +80,6 @@ private:
         bool showsEmptyState = false;
         bool operator==(const ListInputs&) const = default;
     };
-    // What the header and the invitations banner show.
-    struct HeaderInputs {
-        QString displayName;
-        QString emailMasked;
-        QString initials;
-        std::optional<QString> avatarUrl;
-        qint64 organizations = 0;
-        qint64 facilities = 0;
-        qint64 applications = 0;
-        qint64 invitations = 0;
-        bool canCreateFacility = false;
-        bool operator==(const HeaderInputs&) const = default;
-    };
 
     void render();
     // After a theme or language change: every part made again.
@@ -125,7 +113,8 @@ private:
     QString searchQuery_;
     std::vector<NuvraHomeOrgCard*> cards_;
     std::optional<ListInputs> shownList_;
-    std::optional<HeaderInputs> shownHeader_;
+    // The header and the invitations banner are made from these alone.
+    std::optional<NuvraHomeHeroHeaderFacts> shownHeader_;
 };
 
 }  // namespace nuvra
