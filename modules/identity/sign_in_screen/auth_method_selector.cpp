@@ -80,7 +80,9 @@ QWidget* ProductionAuthScreen::buildSeparatedAuthView(QWidget* parent) {
     forms_ = new QStackedWidget(body);
     forms_->setObjectName(QStringLiteral("auth_forms"));
     forms_->addWidget(buildLoginTab(forms_));
-    forms_->addWidget(buildRegisterTab(forms_));
+    // The page hidden at first is made outside the stack and moved in: made
+    // inside it, its fields showed collapsed when the tab was first chosen.
+    forms_->addWidget(buildRegisterTab(nullptr));
     rows->addWidget(forms_);
 
     rows->addWidget(divider(theme.outlineVariant, body));

@@ -408,7 +408,8 @@ TEST_P(SignInScreenTest, ItsPartsAreMadeInsideTheWidgetsThatShowThem) {
     MovedParts moved;
     open();
     ASSERT_NE(current(QStringLiteral("auth_login_email")), nullptr);
-    EXPECT_TRUE(moved.names.isEmpty()) << moved.names.join(QLatin1Char(' ')).toStdString();
+    // Only the form of the hidden tab is moved into its stack (made inside it, it showed collapsed).
+    EXPECT_EQ(moved.names, QStringList{QStringLiteral("auth_register_form")}) << moved.names.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_P(SignInScreenTest, InputsKeepTheirContentsAcrossTabs) {
