@@ -21,13 +21,13 @@ QString unifiedApplicationTitle() { return QStringLiteral("Quillon | كويلو�
 
 ScaffoldScreenFactories unifiedScreens() {
     ScaffoldScreenFactories screens;
-    screens.signIn = [](bool showRegistrationInitially, std::function<void(const QString&)> onAuthenticated) {
+    screens.signIn = [](QWidget* host, bool showRegistrationInitially, std::function<void(const QString&)> onAuthenticated) {
         ProductionAuthScreen::Options options;
         options.onAuthenticated = std::move(onAuthenticated);
         options.showRegistrationInitially = showRegistrationInitially;
-        return new ProductionAuthScreen(std::move(options));
+        return new ProductionAuthScreen(std::move(options), host);
     };
-    screens.homeLauncher = [](const Json& context, const ScaffoldCallbacks& callbacks) {
+    screens.homeLauncher = [](QWidget* host, const Json& context, const ScaffoldCallbacks& callbacks) {
         NuvraHomeLauncherScreenParams params;
         params.platformContext = context;
         params.onNavigate = callbacks.onNavigate;
@@ -39,7 +39,7 @@ ScaffoldScreenFactories unifiedScreens() {
             return unifiedRouteOpensWorkspace(route && !route->isEmpty() ? *route : QString::fromLatin1(kFallbackWorkspaceRoute),
                                               presentText(application, "application_code"));
         };
-        auto* launcher = new NuvraHomeLauncherScreen(std::move(params));
+        auto* launcher = new NuvraHomeLauncherScreen(std::move(params), host);
         if (callbacks.contextFeed) {
             QObject::connect(callbacks.contextFeed, &PlatformContextFeed::changed, launcher,
                              &NuvraHomeLauncherScreen::setPlatformContext);

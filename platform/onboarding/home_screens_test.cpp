@@ -329,17 +329,34 @@ TEST_F(HomeScreensTest, ANewerContextShowsInPlaceAndKeepsTheSearch) {
     EXPECT_EQ(shown.front()->objectName(), QStringLiteral("homeOrgCard:o3"));
 }
 
-TEST_F(HomeScreensTest, AReloadThatBringsTheSameOrganizationsKeepsTheirCards) {
+TEST_F(HomeScreensTest, AReloadThatBringsTheSameOrganizationsKeepsTheirCardsAndTheHeader) {
     auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array())})}});
     const auto before = visible<QWidget>(screen, "homeOrgCard:o1");
     ASSERT_EQ(before.size(), 1u);
     const QPointer<QWidget> card = before.front();
+    const auto headers = visible<QWidget>(screen, "homeHeroHeader");
+    ASSERT_EQ(headers.size(), 1u);
+    const QPointer<QWidget> header = headers.front();
     testing::runTask(screen->controller().loadProjection());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(card.isNull());
     const auto after = visible<QWidget>(screen, "homeOrgCard:o1");
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after.front(), card.data());
+    ASSERT_FALSE(header.isNull());
+    EXPECT_EQ(visible<QWidget>(screen, "homeHeroHeader"), std::vector<QWidget*>{header.data()});
+}
+
+TEST_F(HomeScreensTest, TheHeaderIsMadeAgainWhenWhatItShowsChanges) {
+    auto* screen = launcher(Json{{"organizations", Json::array({org("o1", "Alpha", Json::array())})}});
+    const QPointer<QWidget> header = visible<QWidget>(screen, "homeHeroHeader").front();
+    screen->setPlatformContext(
+        Json{{"organizations", Json::array({org("o1", "Alpha", Json::array()), org("o2", "Beta", Json::array())})}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(header.isNull());
+    std::map<QString, QString> values;
+    for (auto* pill : visible<SummaryStatPill>(screen, "summary")) values[pill->objectName()] = pill->valueText();
+    EXPECT_EQ(values[QStringLiteral("summaryOrganizations")], QStringLiteral("2"));
 }
 
 TEST_F(HomeScreensTest, OrganizationCardActions) {

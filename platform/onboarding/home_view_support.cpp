@@ -1,5 +1,7 @@
 #include "platform/onboarding/home_view_support.h"
 
+#include "platform/design_system/support/remembered_height_label.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +17,7 @@ QFont homeFont(const design::ControlTheme& theme, int pixelSize, int weight) {
 }
 
 QLabel* homeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new design::RememberedHeightLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);

@@ -10,7 +10,8 @@ class QLabel;
 
 namespace nuvra {
 
-struct NuvraHomeHeroHeaderParams {
+// What the header shows.
+struct NuvraHomeHeroHeaderFacts {
     QString displayName;
     QString emailMasked;
     QString initials;
@@ -20,6 +21,10 @@ struct NuvraHomeHeroHeaderParams {
     qint64 applicationCount = 0;
     qint64 invitationCount = 0;
     bool canCreateFacility = false;
+    bool operator==(const NuvraHomeHeroHeaderFacts&) const = default;
+};
+
+struct NuvraHomeHeroHeaderParams : NuvraHomeHeroHeaderFacts {
     std::function<void()> onCreateOrganization;
     std::function<void()> onCreateFacility;
     std::function<void()> onOpenInvitations;

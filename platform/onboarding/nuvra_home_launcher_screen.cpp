@@ -37,6 +37,18 @@ namespace nuvra {
 
 namespace {
 
+NuvraHomeHeroHeaderFacts heroFacts(const HomeSummary& s) {
+    return {s.displayName,
+            s.emailMasked,
+            s.userInitials,
+            s.avatarUrl,
+            s.organizationCount,
+            s.facilityCount,
+            s.assignmentCount,
+            qint64(s.invitations.size()),
+            !s.manageableOrganizations.empty()};
+}
+
 QWidget* emptyState(const QString& key, const design::ControlTheme& theme, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(key);
@@ -91,6 +103,9 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     canvas_ = new QWidget;
+    // Placed while it is still empty: a filled widget moved into the scroll
+    // area would be restyled whole.
+    scroll->setWidget(canvas_);
     canvas_->setObjectName(QStringLiteral("homeCanvas"));
     canvas_->setAutoFillBackground(true);
     QPalette palette = canvas_->palette();
@@ -98,7 +113,7 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     canvas_->setPalette(palette);
     auto* centring = new QHBoxLayout(canvas_);
     centring->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
-    auto* content = new QWidget;
+    auto* content = new QWidget(canvas_);
     content->setMaximumWidth(kMaxContentWidth);
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     centring->addStretch(0);
@@ -111,13 +126,13 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     heroHost_->setSpacing(int(theme.spacing.md));
     column->addLayout(heroHost_);
 
-    searchRow_ = new QWidget;
+    searchRow_ = new QWidget(content);
     auto* headerFlow = new design::FlowLayout(searchRow_, int(theme.spacing.md), int(theme.spacing.sm));
     headerFlow->setSpaceBetween(true);
-    sectionTitle_ = homeLabel(nuvra::tr(u"sectionOrganizations"), homeFont(theme, 16, 700), theme.muted);
+    sectionTitle_ = homeLabel(nuvra::tr(u"sectionOrganizations"), homeFont(theme, 16, 700), theme.muted, searchRow_);
     sectionTitle_->setObjectName(QStringLiteral("sectionOrganizations"));
     headerFlow->addWidget(sectionTitle_);
-    search_ = new QLineEdit;
+    search_ = new QLineEdit(searchRow_);
     search_->setObjectName(QStringLiteral("homeSearch"));
     search_->setFixedWidth(280);
     search_->setPlaceholderText(nuvra::tr(u"homeSearchHint"));
@@ -144,14 +159,13 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     listHost_ = new QVBoxLayout;
     listHost_->setSpacing(0);
     column->addLayout(listHost_);
-    progress_ = new QProgressBar;
+    progress_ = new QProgressBar(content);
     progress_->setObjectName(QStringLiteral("homeLoading"));
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
     progress_->setFixedSize(160, 4);
     column->addWidget(progress_, 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll->setWidget(canvas_);
     outer->addWidget(scroll, 1);
 
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -189,7 +203,11 @@ QCoro::Task<> NuvraHomeLauncherScreen::refreshByPull() {
 void NuvraHomeLauncherScreen::render() {
     const HomeSummary s = summary();
     if (topBar_ != nullptr) topBar_->setUser(s.displayName, s.avatarUrl);
-    rebuildHeader(s);
+    NuvraHomeHeroHeaderFacts header = heroFacts(s);
+    if (header != shownHeader_) {
+        rebuildHeader(s);
+        shownHeader_ = std::move(header);
+    }
     search_->setVisible(showsHomeSearch(s));
     ListInputs list{s.organizations, s.activeFacilityId, controller_->isLaunching(), controller_->launchingAssignmentId(),
                     s.organizations.empty() && !controller_->isLoading()};
@@ -204,6 +222,7 @@ void NuvraHomeLauncherScreen::render() {
 
 void NuvraHomeLauncherScreen::renderAfresh() {
     shownList_.reset();
+    shownHeader_.reset();
     render();
 }
 
@@ -211,15 +230,7 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     const design::ControlTheme theme = homeTheme(this);
     clearLayout(heroHost_);
     NuvraHomeHeroHeaderParams hero;
-    hero.displayName = s.displayName;
-    hero.emailMasked = s.emailMasked;
-    hero.initials = s.userInitials;
-    hero.avatarUrl = s.avatarUrl;
-    hero.organizationCount = s.organizationCount;
-    hero.facilityCount = s.facilityCount;
-    hero.applicationCount = s.assignmentCount;
-    hero.invitationCount = qint64(s.invitations.size());
-    hero.canCreateFacility = !s.manageableOrganizations.empty();
+    static_cast<NuvraHomeHeroHeaderFacts&>(hero) = heroFacts(s);
     hero.onCreateOrganization = [this] { navigate(QStringLiteral("/organization/create")); };
     hero.onCreateFacility = [this] { handleCreateFacility(); };
     hero.onOpenInvitations = [this] { navigate(QStringLiteral("/platform/invitations")); };
@@ -228,7 +239,7 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     heroHost_->addWidget(new NuvraHomeHeroHeader(hero, heroHost_->parentWidget()));
 
     if (s.invitations.empty()) return;
-    auto* banner = new QFrame;
+    auto* banner = new QFrame(heroHost_->parentWidget());
     banner->setObjectName(QStringLiteral("homeInvitationsBanner"));
     banner->setStyleSheet(
         QStringLiteral("QFrame#homeInvitationsBanner { background: %1; border: 1px solid %2; border-radius: 12px; }")
@@ -236,22 +247,22 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm));
     row->setSpacing(int(theme.spacing.md));
-    auto* icon = new design::IconView;
+    auto* icon = new design::IconView(banner);
     icon->setIcon(QStringLiteral("mark_email_unread_outlined"), 24, theme.warning);
     row->addWidget(icon);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    text->addWidget(homeLabel(nuvra::tr(u"pendingInvitationsTitle"), homeFont(theme, 14, 700), theme.onSurface));
+    text->addWidget(homeLabel(nuvra::tr(u"pendingInvitationsTitle"), homeFont(theme, 14, 700), theme.onSurface, banner));
     text->addWidget(
         homeLabel(nuvra::tr(u"pendingInvitationsCount", {{QStringLiteral("count"), QString::number(s.invitations.size())}}),
-                  homeFont(theme, 12), theme.muted));
+                  homeFont(theme, 12), theme.muted, banner));
     row->addLayout(text, 1);
     design::NuvraButtonParams review;
     review.label = nuvra::tr(u"btnReviewAndAccept");
     review.variant = design::NuvraButtonVariant::outlined;
     review.isCompact = true;
     review.onPressed = [this] { navigate(QStringLiteral("/platform/invitations")); };
-    auto* button = new design::NuvraButton(review);
+    auto* button = new design::NuvraButton(review, banner);
     button->setObjectName(QStringLiteral("btnReviewAndAccept"));
     row->addWidget(button);
     heroHost_->addWidget(banner);

@@ -5,6 +5,7 @@
 #include "platform/network/platform_api_client.h"
 #include "platform/onboarding/model/home_launcher_controller.h"
 #include "platform/onboarding/model/home_summary.h"
+#include "platform/onboarding/nuvra_home_hero_header.h"
 
 #include <QString>
 #include <QWidget>
@@ -112,6 +113,8 @@ private:
     QString searchQuery_;
     std::vector<NuvraHomeOrgCard*> cards_;
     std::optional<ListInputs> shownList_;
+    // The header and the invitations banner are made from these alone.
+    std::optional<NuvraHomeHeroHeaderFacts> shownHeader_;
 };
 
 }  // namespace nuvra

@@ -80,7 +80,8 @@ void NuvraHomeTopBar::build() {
     bar.refreshTooltip = nuvra::tr(u"tooltipRefresh");
     bar.actions = params_.actions;
     bar.userMenu = userMenu_;
-    bar_ = new design::NuvraUniversalTopBar(bar);
+    // Made inside the bar it shows in, so it is not restyled by a move.
+    bar_ = new design::NuvraUniversalTopBar(bar, this);
     layout()->addWidget(bar_);
 }
 

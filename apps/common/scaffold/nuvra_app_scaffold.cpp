@@ -350,7 +350,7 @@ QWidget* NuvraAppScaffold::makeScreen(ScaffoldScreen& screen) {
             auto onAuthenticated = screen == ScaffoldScreen::explicitSignIn
                                        ? std::function<void(const QString&)>([](const QString&) { returnToQuillonHome(); })
                                        : callbacks_.onAuthenticated;
-            return params_.screens.signIn(showRegistrationInitially_, std::move(onAuthenticated));
+            return params_.screens.signIn(pageHost_, showRegistrationInitially_, std::move(onAuthenticated));
         }
         break;
     case ScaffoldScreen::loading: return makeLoadingView();
@@ -411,7 +411,7 @@ QWidget* NuvraAppScaffold::makeCoreScreen(ScaffoldScreen screen) {
     default: break;
     }
     currentScreen_ = ScaffoldScreen::homeLauncher;
-    if (screens.homeLauncher) return screens.homeLauncher(context, callbacks_);
+    if (screens.homeLauncher) return screens.homeLauncher(pageHost_, context, callbacks_);
     auto* missing = new QLabel(QStringLiteral("The home launcher is not available in this build."));
     missing->setObjectName(QStringLiteral("nuvra_screen_unavailable"));
     missing->setAlignment(Qt::AlignCenter);

@@ -100,12 +100,12 @@ protected:
         NuvraAppScaffoldParams p;
         p.applicationCode = QStringLiteral("unified");
         p.appTitle = QStringLiteral("Quillon");
-        p.screens.signIn = [this](bool registration, std::function<void(const QString&)> onAuthenticated) {
+        p.screens.signIn = [this](QWidget*, bool registration, std::function<void(const QString&)> onAuthenticated) {
             signIn = std::move(onAuthenticated);
             registrationFirst = registration;
             return named("test_sign_in");
         };
-        p.screens.homeLauncher = [this](const Json& context, const ScaffoldCallbacks& callbacks) {
+        p.screens.homeLauncher = [this](QWidget*, const Json& context, const ScaffoldCallbacks& callbacks) {
             homeCallbacks = callbacks;
             homeContextSeen = context;
             return named("test_home");
@@ -199,6 +199,50 @@ TEST_F(Scaffold, StartsWithFontScaleOneWithoutABootPreference) {
     start(std::move(p));
     ASSERT_TRUE(settledOn("test_home"));
     EXPECT_DOUBLE_EQ(scaffold->themeProvider().fontScale(), 1.25);
+}
+
+// Counts the moves of a widget to another parent after it was made.
+class ParentChanges : public QObject {
+public:
+    explicit ParentChanges(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ParentChange) ++count;
+        return false;
+    }
+};
+
+TEST_F(Scaffold, TheStartScreensAreMadeInThePageHostAndNeverMoved) {
+    std::vector<QWidget*> hosts;
+    std::vector<ParentChanges*> moves;
+    auto makeIn = [&](QWidget* host, const char* name) {
+        hosts.push_back(host);
+        auto* screen = new QWidget(host);
+        screen->setObjectName(QString::fromLatin1(name));
+        moves.push_back(new ParentChanges(screen));
+        return screen;
+    };
+    NuvraAppScaffoldParams p = params();
+    p.screens.signIn = [&](QWidget* host, bool, std::function<void(const QString&)> onAuthenticated) {
+        signIn = std::move(onAuthenticated);
+        return makeIn(host, "test_sign_in");
+    };
+    p.screens.homeLauncher = [&](QWidget* host, const Json&, const ScaffoldCallbacks&) { return makeIn(host, "test_home"); };
+    start(std::move(p));
+    ASSERT_TRUE(settledOn("test_sign_in"));
+    EXPECT_EQ(scaffold->activeScreen()->parentWidget(), scaffold->pageHost());
+    EXPECT_EQ(moves.back()->count, 0);
+    establish();
+    signIn(QStringLiteral("u1"));
+    ASSERT_TRUE(settledOn("test_home"));
+    EXPECT_EQ(scaffold->activeScreen()->parentWidget(), scaffold->pageHost());
+
+    ASSERT_EQ(hosts.size(), 2U);
+    for (QWidget* host : hosts) EXPECT_EQ(host, scaffold->pageHost());
+    // The home screen is still up; the sign-in screen may be gone by now.
+    EXPECT_EQ(moves.back()->count, 0);
 }
 
 TEST_F(Scaffold, TheApplicationContextComesFromTheStartRoute) {
@@ -947,7 +991,7 @@ protected:
 
     void startThemed() {
         NuvraAppScaffoldParams p = params();
-        p.screens.homeLauncher = [](const Json&, const ScaffoldCallbacks&) {
+        p.screens.homeLauncher = [](QWidget*, const Json&, const ScaffoldCallbacks&) {
             auto* home = named("test_home");
             auto* layout = new QVBoxLayout(home);
             layout->addStretch(1);
@@ -1135,7 +1179,7 @@ TEST_F(ScaffoldKeepsTheScreen, InputFocusAndScrollSurviveThemeLanguageCatalogAnd
         CatalogStore::instance().resetForTesting();
         testing::runTask(PlatformLocalizationEngine::setLanguage(first));
         NuvraAppScaffoldParams p = params();
-        p.screens.homeLauncher = [](const Json&, const ScaffoldCallbacks&) { return new LiveScreen; };
+        p.screens.homeLauncher = [](QWidget*, const Json&, const ScaffoldCallbacks&) { return new LiveScreen; };
         p.applyTheme = [](const theme::VisualTheme& visual) { theme::VisualThemeApplier::applyToApplication(visual); };
         establish();
         start(std::move(p));

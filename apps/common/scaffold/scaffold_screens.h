@@ -37,11 +37,14 @@ struct ScaffoldCallbacks {
     const PlatformContextFeed* contextFeed = nullptr;
 };
 
-// Makers of the core screens; each returns a new parentless widget. A
-// missing maker shows the home launcher in its place.
+// Makers of the core screens; each returns a new parentless widget, except
+// the two a start shows, which are made inside `host` (the page host): a
+// finished screen moved into it would be restyled whole under the
+// application style sheet. A missing maker shows the home launcher in its place.
 struct ScaffoldScreenFactories {
-    std::function<QWidget*(bool showRegistrationInitially, std::function<void(const QString&)> onAuthenticated)> signIn;
-    std::function<QWidget*(const Json& context, const ScaffoldCallbacks& callbacks)> homeLauncher;
+    std::function<QWidget*(QWidget* host, bool showRegistrationInitially, std::function<void(const QString&)> onAuthenticated)>
+        signIn;
+    std::function<QWidget*(QWidget* host, const Json& context, const ScaffoldCallbacks& callbacks)> homeLauncher;
     std::function<QWidget*(const Json& context, std::function<void()> onFacilityActivated)> facilitySwitcher;
     std::function<QWidget*(const Json& context)> invitationCenter;
     std::function<QWidget*(const Json& context)> profile;

@@ -36,10 +36,16 @@ const std::vector<std::pair<const char*, QString>>& languageChoices() {
 
 }  // namespace
 
-QWidget* ProductionAuthScreen::buildQuillonHeader() {
+QWidget* ProductionAuthScreen::buildQuillonHeader(QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QString language = PlatformLocalizationEngine::currentLanguage();
-    header_ = new QWidget;
+    auto* frame = new QWidget(parent);
+    // Narrow windows drop parts of the header instead of growing the window.
+    frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* stack = new QVBoxLayout(frame);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    header_ = new QWidget(frame);
     header_->setObjectName(QStringLiteral("auth_header"));
     header_->setFixedHeight(kHeaderHeight);
     header_->setAutoFillBackground(true);
@@ -51,7 +57,7 @@ QWidget* ProductionAuthScreen::buildQuillonHeader() {
     row->setSpacing(12);
 
     const QString backLabel = backToHomeLabel(language);
-    backButton_ = new QToolButton;
+    backButton_ = new QToolButton(header_);
     backButton_->setObjectName(QStringLiteral("auth_back_home"));
     backButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -66,27 +72,27 @@ QWidget* ProductionAuthScreen::buildQuillonHeader() {
     connect(backButton_, &QToolButton::clicked, this, [] { returnToQuillonHome(); });
     row->addWidget(backButton_);
 
-    separator_ = new QFrame;
+    separator_ = new QFrame(header_);
     separator_->setObjectName(QStringLiteral("auth_header_separator"));
     separator_->setFixedSize(1, 32);
     separator_->setStyleSheet(QStringLiteral("background:%1;").arg(colorCss(theme.outlineVariant)));
     row->addWidget(separator_);
 
-    auto* brand = new QToolButton;
+    auto* brand = new QToolButton(header_);
     brand->setObjectName(QStringLiteral("auth_brand"));
     brand->setAutoRaise(true);
     brand->setCursor(Qt::PointingHandCursor);
     auto* brandRow = new QHBoxLayout(brand);
     brandRow->setContentsMargins(4, 2, 4, 2);
     brandRow->setSpacing(8);
-    auto* mark = new QLabel;
+    auto* mark = new QLabel(brand);
     mark->setPixmap(brandMark(theme));
     mark->setFixedSize(38, 38);
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
-    auto* arabicName = plainLabel(QStringLiteral("كويلون"));
+    auto* arabicName = plainLabel(QStringLiteral("كويلون"), {}, brand);
     arabicName->setFont(design::themeFont(theme, theme.type.titleMedium, 700));
-    auto* latinName = plainLabel(QStringLiteral("Quillon"));
+    auto* latinName = plainLabel(QStringLiteral("Quillon"), {}, brand);
     latinName->setFont(design::themeFont(theme, theme.type.labelSmall));
     latinName->setStyleSheet(QStringLiteral("color:%1;").arg(colorCss(theme.textSecondary)));
     names->addWidget(arabicName);
@@ -98,7 +104,7 @@ QWidget* ProductionAuthScreen::buildQuillonHeader() {
     row->addWidget(brand);
     row->addStretch(1);
 
-    diagnosticsToggle_ = new QToolButton;
+    diagnosticsToggle_ = new QToolButton(header_);
     diagnosticsToggle_->setObjectName(QStringLiteral("auth_diagnostics_toggle"));
     diagnosticsToggle_->setAutoRaise(true);
     diagnosticsToggle_->setToolTip(translated("tooltipDiagnostics"));
@@ -109,7 +115,7 @@ QWidget* ProductionAuthScreen::buildQuillonHeader() {
     });
     row->addWidget(diagnosticsToggle_);
 
-    languageSelector_ = new QComboBox;
+    languageSelector_ = new QComboBox(header_);
     languageSelector_->setObjectName(QStringLiteral("auth_language_selector"));
     for (const auto& [code, name] : languageChoices()) languageSelector_->addItem(name, QString::fromLatin1(code));
     languageSelector_->setCurrentIndex(std::max(0, languageSelector_->findData(language)));
@@ -119,48 +125,48 @@ QWidget* ProductionAuthScreen::buildQuillonHeader() {
     });
     row->addWidget(languageSelector_);
 
-    auto* frame = new QWidget;
-    // Narrow windows drop parts of the header instead of growing the window.
-    frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto* stack = new QVBoxLayout(frame);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
     stack->addWidget(header_);
-    stack->addWidget(divider(theme.outlineVariant));
+    stack->addWidget(divider(theme.outlineVariant, frame));
     return frame;
 }
 
-QWidget* ProductionAuthScreen::buildDiagnosticsPanel() {
+QWidget* ProductionAuthScreen::buildDiagnosticsPanel(QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
+    design::NuvraCardParams params;
+    params.style.variant = design::NuvraCardVariant::raised;
+    params.margin = QMargins(0, 16, 0, 0);
+    // The card takes the body while it is still empty.
+    auto* card = new design::NuvraCard(body, params, parent);
+    card->setObjectName(QStringLiteral("auth_diagnostics_panel"));
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(
-        iconLabel(iconOr(QStringLiteral("analytics_rounded"), QStringLiteral("info_outline_rounded")), 20, theme.primary));
-    auto* title = plainLabel(translated("diagnosticsTitle"), QStringLiteral("auth_diag_title"));
+        iconLabel(iconOr(QStringLiteral("analytics_rounded"), QStringLiteral("info_outline_rounded")), 20, theme.primary, body));
+    auto* title = plainLabel(translated("diagnosticsTitle"), QStringLiteral("auth_diag_title"), body);
     title->setFont(design::themeFont(theme, theme.type.titleSmall));
     titleRow->addWidget(title, 1);
-    statusChip_ = plainLabel(QString(), QStringLiteral("auth_diag_status_chip"));
+    statusChip_ = plainLabel(QString(), QStringLiteral("auth_diag_status_chip"), body);
     statusChip_->setWordWrap(false);
     titleRow->addWidget(statusChip_);
     rows->addLayout(titleRow);
-    rows->addWidget(divider(theme.outlineVariant));
+    rows->addWidget(divider(theme.outlineVariant, body));
 
     const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     rows->addWidget(
-        plainLabel(translated("diagEnvironment") + QStringLiteral(" PRODUCTION"), QStringLiteral("auth_diag_environment")));
+        plainLabel(translated("diagEnvironment") + QStringLiteral(" PRODUCTION"), QStringLiteral("auth_diag_environment"), body));
     auto* apiBase = plainLabel(translated("diagConfiguredApiBase") + QLatin1Char(' ') + NuvraAppConfig::apiBaseUrl(),
-                               QStringLiteral("auth_diag_api_base"));
+                               QStringLiteral("auth_diag_api_base"), body);
     apiBase->setFont(mono);
     rows->addWidget(apiBase);
-    connectivityLine_ = plainLabel(QString(), QStringLiteral("auth_diag_connectivity"));
+    connectivityLine_ = plainLabel(QString(), QStringLiteral("auth_diag_connectivity"), body);
     rows->addWidget(connectivityLine_);
     auto addTrace = [&](const char* key, const QString& objectName) {
-        rows->addWidget(plainLabel(translated(key)));
-        auto* text = plainLabel(QString(), objectName);
+        rows->addWidget(plainLabel(translated(key), {}, body));
+        auto* text = plainLabel(QString(), objectName, body);
         text->setFont(mono);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         rows->addWidget(text);
@@ -168,12 +174,6 @@ QWidget* ProductionAuthScreen::buildDiagnosticsPanel() {
     };
     traceText_ = addTrace("diagLastTraceRequest", QStringLiteral("auth_diag_trace"));
     auditText_ = addTrace("diagLastResponseAudit", QStringLiteral("auth_diag_audit"));
-
-    design::NuvraCardParams params;
-    params.style.variant = design::NuvraCardVariant::raised;
-    params.margin = QMargins(0, 16, 0, 0);
-    auto* card = new design::NuvraCard(body, params);
-    card->setObjectName(QStringLiteral("auth_diagnostics_panel"));
     return card;
 }
 

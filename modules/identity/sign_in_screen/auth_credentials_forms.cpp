@@ -27,7 +27,7 @@ const std::vector<std::pair<SessionMode, const char*>>& sessionModeChoices() {
 
 }  // namespace
 
-design::NuvraTextField* ProductionAuthScreen::buildField(const QString& objectName, const QString& labelKey,
+design::NuvraTextField* ProductionAuthScreen::buildField(QWidget* parent, const QString& objectName, const QString& labelKey,
                                                          const QString& hintKey, QString* value, bool secret, bool* visible,
                                                          QStringList autofill) {
     design::NuvraTextFieldParams params;
@@ -36,7 +36,7 @@ design::NuvraTextField* ProductionAuthScreen::buildField(const QString& objectNa
     params.initialValue = *value;
     params.autofillHints = std::move(autofill);
     params.onChanged = [value](const QString& text) { *value = text; };
-    auto* field = new design::NuvraTextField(params);
+    auto* field = new design::NuvraTextField(params, parent);
     field->setObjectName(objectName);
     if (secret) applySecret(field, visible);
     return field;
@@ -62,18 +62,18 @@ void ProductionAuthScreen::applySecret(design::NuvraTextField* field, bool* visi
     field->setParams(next);
 }
 
-QWidget* ProductionAuthScreen::buildLoginTab() {
+QWidget* ProductionAuthScreen::buildLoginTab(QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* form = new QWidget;
+    auto* form = new QWidget(parent);
     form->setObjectName(QStringLiteral("auth_login_form"));
     auto* rows = new QVBoxLayout(form);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(12);
 
-    auto* email = buildField(QStringLiteral("auth_login_email"), QStringLiteral("labelEmail"), QStringLiteral("hintEmail"),
+    auto* email = buildField(form, QStringLiteral("auth_login_email"), QStringLiteral("labelEmail"), QStringLiteral("hintEmail"),
                              &inputs_.loginEmail, false, nullptr, {QStringLiteral("username"), QStringLiteral("email")});
     auto* password =
-        buildField(QStringLiteral("auth_login_password"), QStringLiteral("labelPassword"), QStringLiteral("hintPassword"),
+        buildField(form, QStringLiteral("auth_login_password"), QStringLiteral("labelPassword"), QStringLiteral("hintPassword"),
                    &inputs_.loginPassword, true, &loginPasswordVisible_, {QStringLiteral("password")});
     {
         auto params = email->params();
@@ -95,10 +95,10 @@ QWidget* ProductionAuthScreen::buildLoginTab() {
     rows->addWidget(email);
     rows->addWidget(password);
 
-    auto* caption = plainLabel(translated("lblSessionModeTitle"), QStringLiteral("auth_session_mode_title"));
+    auto* caption = plainLabel(translated("lblSessionModeTitle"), QStringLiteral("auth_session_mode_title"), form);
     caption->setStyleSheet(QStringLiteral("color:%1;").arg(colorCss(theme.textSecondary)));
     rows->addWidget(caption);
-    sessionModeSelector_ = new QComboBox;
+    sessionModeSelector_ = new QComboBox(form);
     sessionModeSelector_->setObjectName(QStringLiteral("auth_session_mode"));
     sessionModeSelector_->setMinimumHeight(40);
     for (const auto& [mode, key] : sessionModeChoices()) {
@@ -111,16 +111,16 @@ QWidget* ProductionAuthScreen::buildLoginTab() {
     });
     rows->addWidget(sessionModeSelector_);
 
-    loginButton_ = buildGradientActionButton(iconOr(QStringLiteral("login_rounded"), QStringLiteral("arrow_forward_rounded")),
-                                             translated("btnLogin"),
-                                             [this] { start(authenticateEmail(false), QStringLiteral("authenticateEmail")); });
+    loginButton_ = buildGradientActionButton(
+        iconOr(QStringLiteral("login_rounded"), QStringLiteral("arrow_forward_rounded")), translated("btnLogin"),
+        [this] { start(authenticateEmail(false), QStringLiteral("authenticateEmail")); }, form);
     loginButton_->setObjectName(QStringLiteral("auth_login_button"));
     rows->addWidget(loginButton_);
     return form;
 }
 
-QWidget* ProductionAuthScreen::buildRegisterTab() {
-    auto* form = new QWidget;
+QWidget* ProductionAuthScreen::buildRegisterTab(QWidget* parent) {
+    auto* form = new QWidget(parent);
     form->setObjectName(QStringLiteral("auth_register_form"));
     auto* rows = new QVBoxLayout(form);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -132,40 +132,41 @@ QWidget* ProductionAuthScreen::buildRegisterTab() {
         row->addWidget(b, 1);
         rows->addLayout(row);
     };
-    pair(buildField(QStringLiteral("auth_register_first_name"), QStringLiteral("labelFirstName"), QStringLiteral("hintFirstName"),
-                    &inputs_.firstName, false, nullptr, {QStringLiteral("givenName")}),
-         buildField(QStringLiteral("auth_register_second_name"), QStringLiteral("labelSecondName"),
+    pair(buildField(form, QStringLiteral("auth_register_first_name"), QStringLiteral("labelFirstName"),
+                    QStringLiteral("hintFirstName"), &inputs_.firstName, false, nullptr, {QStringLiteral("givenName")}),
+         buildField(form, QStringLiteral("auth_register_second_name"), QStringLiteral("labelSecondName"),
                     QStringLiteral("hintSecondName"), &inputs_.secondName, false, nullptr, {QStringLiteral("middleName")}));
-    pair(buildField(QStringLiteral("auth_register_third_name"), QStringLiteral("labelThirdName"), QStringLiteral("hintThirdName"),
-                    &inputs_.thirdName, false, nullptr, {}),
-         buildField(QStringLiteral("auth_register_surname"), QStringLiteral("labelSurname"), QStringLiteral("hintSurname"),
+    pair(buildField(form, QStringLiteral("auth_register_third_name"), QStringLiteral("labelThirdName"),
+                    QStringLiteral("hintThirdName"), &inputs_.thirdName, false, nullptr, {}),
+         buildField(form, QStringLiteral("auth_register_surname"), QStringLiteral("labelSurname"), QStringLiteral("hintSurname"),
                     &inputs_.surname, false, nullptr, {QStringLiteral("familyName")}));
-    auto* email = buildField(QStringLiteral("auth_register_email"), QStringLiteral("labelEmail"), QStringLiteral("hintEmail"),
-                             &inputs_.registerEmail, false, nullptr, {QStringLiteral("email"), QStringLiteral("username")});
+    auto* email =
+        buildField(form, QStringLiteral("auth_register_email"), QStringLiteral("labelEmail"), QStringLiteral("hintEmail"),
+                   &inputs_.registerEmail, false, nullptr, {QStringLiteral("email"), QStringLiteral("username")});
     auto params = email->params();
     params.keyboardType = design::NuvraKeyboardType::emailAddress;
     email->setParams(params);
     rows->addWidget(email);
-    rows->addWidget(buildField(QStringLiteral("auth_register_password"), QStringLiteral("labelPassword"),
+    rows->addWidget(buildField(form, QStringLiteral("auth_register_password"), QStringLiteral("labelPassword"),
                                QStringLiteral("hintPassword"), &inputs_.registerPassword, true, &registerPasswordVisible_,
                                {QStringLiteral("newPassword")}));
-    rows->addWidget(buildField(QStringLiteral("auth_register_confirm_password"), QStringLiteral("labelConfirmPassword"),
+    rows->addWidget(buildField(form, QStringLiteral("auth_register_confirm_password"), QStringLiteral("labelConfirmPassword"),
                                QStringLiteral("hintConfirmPassword"), &inputs_.registerConfirmation, true, &confirmationVisible_,
                                {QStringLiteral("newPassword")}));
-    rows->addWidget(buildField(QStringLiteral("auth_register_phone"), QStringLiteral("personPhone"),
+    rows->addWidget(buildField(form, QStringLiteral("auth_register_phone"), QStringLiteral("personPhone"),
                                QStringLiteral("personHintPhone"), &inputs_.phone, false, nullptr,
                                {QStringLiteral("telephoneNumber")}));
-    registerButton_ =
-        buildGradientActionButton(iconOr(QStringLiteral("person_add_rounded"), QStringLiteral("add")), translated("btnRegister"),
-                                  [this] { start(authenticateEmail(true), QStringLiteral("authenticateEmail")); });
+    registerButton_ = buildGradientActionButton(
+        iconOr(QStringLiteral("person_add_rounded"), QStringLiteral("add")), translated("btnRegister"),
+        [this] { start(authenticateEmail(true), QStringLiteral("authenticateEmail")); }, form);
     registerButton_->setObjectName(QStringLiteral("auth_register_button"));
     rows->addWidget(registerButton_);
     return form;
 }
 
 GradientActionButton* ProductionAuthScreen::buildGradientActionButton(const QString& icon, const QString& label,
-                                                                      std::function<void()> onPressed) {
-    auto* button = new GradientActionButton(icon, label);
+                                                                      std::function<void()> onPressed, QWidget* parent) {
+    auto* button = new GradientActionButton(icon, label, parent);
     connect(button, &QAbstractButton::clicked, this, [this, onPressed = std::move(onPressed)] {
         if (!busy_) onPressed();
     });

@@ -1,6 +1,7 @@
 #include "modules/identity/sign_in_screen/auth_view_helpers.h"
 
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/remembered_height_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QFrame>
@@ -13,16 +14,16 @@ namespace nuvra::auth_view {
 
 QString iconOr(const QString& name, const QString& fallback) { return design::isKnownIcon(name) ? name : fallback; }
 
-QLabel* plainLabel(const QString& text, const QString& objectName) {
-    auto* label = new QLabel(text);
+QLabel* plainLabel(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* label = new design::RememberedHeightLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     if (!objectName.isEmpty()) label->setObjectName(objectName);
     return label;
 }
 
-QLabel* iconLabel(const QString& icon, int size, const QColor& color) {
-    auto* label = new QLabel;
+QLabel* iconLabel(const QString& icon, int size, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(parent);
     label->setPixmap(design::iconPixmap(icon, size, color));
     label->setFixedSize(size, size);
     return label;
@@ -33,8 +34,8 @@ QString translated(const char* key) { return nuvra::tr(key); }
 
 QString colorCss(const QColor& color) { return color.name(QColor::HexArgb); }
 
-QFrame* divider(const QColor& color) {
-    auto* line = new QFrame;
+QFrame* divider(const QColor& color, QWidget* parent) {
+    auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(colorCss(color)));

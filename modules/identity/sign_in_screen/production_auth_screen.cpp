@@ -246,29 +246,29 @@ void ProductionAuthScreen::rebuild() {
     auto* layout = new QVBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildQuillonHeader());
+    layout->addWidget(buildQuillonHeader(content_));
 
-    auto* scroll = new QScrollArea;
+    auto* scroll = new QScrollArea(content_);
     scroll->setObjectName(QStringLiteral("auth_scroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget;
     page->setAutoFillBackground(false);
+    scroll->setWidget(page);  // while it is still empty
     auto* centre = new QHBoxLayout(page);
-    auto* columnHost = new QWidget;
+    auto* columnHost = new QWidget(page);
     columnHost->setMaximumWidth(kColumnMaxWidth);
     columnHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     column_ = new QVBoxLayout(columnHost);
     column_->setContentsMargins(0, 0, 0, 0);
-    diagnosticsPanel_ = buildDiagnosticsPanel();
+    diagnosticsPanel_ = buildDiagnosticsPanel(columnHost);
     column_->addWidget(diagnosticsPanel_);
-    column_->addWidget(buildSeparatedAuthView());
+    column_->addWidget(buildSeparatedAuthView(columnHost));
     column_->addStretch(1);
     centre->addStretch(1);
     centre->addWidget(columnHost, 100);
     centre->addStretch(1);
-    scroll->setWidget(page);
     layout->addWidget(scroll, 1);
     static_cast<QVBoxLayout*>(this->layout())->addWidget(content_);
     content_->show();

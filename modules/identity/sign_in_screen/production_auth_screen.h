@@ -82,15 +82,18 @@ private:
 
     // Whole-screen build (at start and on every language change) and the
     // updates of the parts that follow the state.
+    // Each part is made inside the widget that shows it: a finished part moved
+    // into another parent is restyled whole under the application style sheet.
     void rebuild();
-    QWidget* buildQuillonHeader();
-    QWidget* buildDiagnosticsPanel();
-    QWidget* buildSeparatedAuthView();
-    QWidget* buildLoginTab();
-    QWidget* buildRegisterTab();
-    GradientActionButton* buildGradientActionButton(const QString& icon, const QString& label, std::function<void()> onPressed);
-    design::NuvraTextField* buildField(const QString& objectName, const QString& labelKey, const QString& hintKey, QString* value,
-                                       bool secret, bool* visible, QStringList autofill);
+    QWidget* buildQuillonHeader(QWidget* parent);
+    QWidget* buildDiagnosticsPanel(QWidget* parent);
+    QWidget* buildSeparatedAuthView(QWidget* parent);
+    QWidget* buildLoginTab(QWidget* parent);
+    QWidget* buildRegisterTab(QWidget* parent);
+    GradientActionButton* buildGradientActionButton(const QString& icon, const QString& label, std::function<void()> onPressed,
+                                                    QWidget* parent);
+    design::NuvraTextField* buildField(QWidget* parent, const QString& objectName, const QString& labelKey,
+                                       const QString& hintKey, QString* value, bool secret, bool* visible, QStringList autofill);
     void applySecret(design::NuvraTextField* field, bool* visible);
     void renderState();
     void renderProviders();

@@ -388,6 +388,30 @@ TEST_P(SignInScreenTest, HeaderAdaptsToItsWidthAndLeadsHome) {
     saveShot(*screen, QStringLiteral("login_narrow_") + language);
 }
 
+// Named parts of the screen that were moved to another parent once made.
+class MovedParts : public QObject {
+public:
+    MovedParts() { qApp->installEventFilter(this); }
+    ~MovedParts() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ParentChange && object->objectName().startsWith(QLatin1String("auth_")))
+            names << object->objectName();
+        return false;
+    }
+};
+
+// A part moved once made is restyled whole under the application style sheet.
+TEST_P(SignInScreenTest, ItsPartsAreMadeInsideTheWidgetsThatShowThem) {
+    MovedParts moved;
+    open();
+    ASSERT_NE(current(QStringLiteral("auth_login_email")), nullptr);
+    // Only the form of the hidden tab is moved into its stack (made inside it, it showed collapsed).
+    EXPECT_EQ(moved.names, QStringList{QStringLiteral("auth_register_form")}) << moved.names.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_P(SignInScreenTest, InputsKeepTheirContentsAcrossTabs) {
     open();
     type(QStringLiteral("auth_login_email"), QStringLiteral("keep@x.io"));
