@@ -64,6 +64,10 @@ void ScriptedCanvas::refuse(const QString& action, Json error, std::chrono::mill
 
 void ScriptedCanvas::staySilent(const QString& action) { scripts_[action] = Script{}; }
 
+void ScriptedCanvas::answerLater(const QString& action, std::chrono::milliseconds delay) {
+    scripts_[action] = Script{{}, delay, true};
+}
+
 void ScriptedCanvas::answerWith(const QString& action, ReplyBuilder reply, std::chrono::milliseconds delay) {
     scripts_[action] = Script{std::move(reply), delay};
 }
@@ -98,6 +102,10 @@ void ScriptedCanvas::receive(const Json& request) {
     if (request.contains("payload")) payload = request.at("payload");
     received_.push_back({action, payload, request});
     if (const auto found = scripts_.find(action); found != scripts_.end()) {
+        if (found->second.byDefault) {
+            deliver(defaultMessages(action, request), found->second.delay);
+            return;
+        }
         if (found->second.reply) deliver({found->second.reply(request)}, found->second.delay);
         return;
     }

@@ -44,6 +44,8 @@ public:
     // A failed reply carrying `error` as it stands (a text, "" or any value).
     void refuse(const QString& action, Json error, std::chrono::milliseconds delay = {});
     void staySilent(const QString& action);
+    // The default answer, `delay` later on the clock.
+    void answerLater(const QString& action, std::chrono::milliseconds delay);
     // Any message at all as the reply, such as one with another session.
     void answerWith(const QString& action, ReplyBuilder reply, std::chrono::milliseconds delay = {});
     // Back to the default answer.
@@ -75,8 +77,9 @@ public:
 
 private:
     struct Script {
-        ReplyBuilder reply;  // none: stay silent
+        ReplyBuilder reply;  // none: stay silent, unless byDefault
         std::chrono::milliseconds delay{};
+        bool byDefault = false;
     };
 
     void receive(const Json& request);

@@ -14,6 +14,26 @@ namespace nuvra::reporting {
 
 using documents::memberTextForm;
 
+namespace {
+
+// Kept out of the coroutine: GCC mishandles braced lists and literal keys there.
+std::optional<ChartDraftFrame> chartDraftFrameOf(const documents::DocumentStudioBridgeResponse& response) {
+    if (!response.success || !response.result || !response.result->is_object()) return std::nullopt;
+    const Json& result = *response.result;
+    ChartDraftFrame frame;
+    frame.src = memberTextForm(result, "src");
+    if (frame.src.isEmpty()) return std::nullopt;
+    for (const auto& [key, into] : {std::pair{"width", &frame.width}, std::pair{"height", &frame.height}}) {
+        const auto it = result.find(key);
+        if (it == result.end()) continue;
+        if (!it->is_number()) return std::nullopt;
+        *into = it->get<double>();
+    }
+    return frame;
+}
+
+}  // namespace
+
 DocumentDataBindingController::DocumentDataBindingController(documents::DocumentStudioBridge& bridge,
                                                              DocumentStudioAuthoringCatalogueService& catalogueService,
                                                              QObject* parent)
@@ -184,24 +204,21 @@ QCoro::Task<std::optional<ChartDraftFrame>> DocumentDataBindingController::descr
                                                                                               Json fieldMappings,
                                                                                               QString savedQueryRef) {
     if (!bridge_) co_return std::nullopt;
+    const QPointer<DocumentDataBindingController> self = this;
     documents::DocumentStudioBridgeResponse response;
+    bool answered = true;
     try {
         response = co_await bridge_->describeChart(savedQueryRef, fieldMappings, bindingSpec, displayConfig);
     } catch (const std::exception&) {
-        co_return std::nullopt;
+        answered = false;
     }
-    if (!response.success || !response.result || !response.result->is_object()) co_return std::nullopt;
-    const Json& result = *response.result;
-    ChartDraftFrame frame;
-    frame.src = memberTextForm(result, "src");
-    if (frame.src.isEmpty()) co_return std::nullopt;
-    for (const auto& [key, into] : {std::pair{"width", &frame.width}, std::pair{"height", &frame.height}}) {
-        const auto it = result.find(key);
-        if (it == result.end()) continue;
-        if (!it->is_number()) co_return std::nullopt;
-        *into = it->get<double>();
-    }
-    co_return frame;
+    requireLive(self);
+    if (!answered) co_return std::nullopt;
+    co_return chartDraftFrameOf(response);
+}
+
+void DocumentDataBindingController::requireLive(const QPointer<DocumentDataBindingController>& self) {
+    if (!self || self->disposed_) throw StateError(QStringLiteral("DOCUMENT_BINDING_CONTROLLER_DISPOSED"));
 }
 
 void requireBridgeSuccess(const documents::DocumentStudioBridgeResponse& response, const QString& code) {

@@ -101,7 +101,8 @@ public:
     const std::optional<QString>& selectedObjectId() const { return selectedObjectId_; }
     std::optional<DocumentStudioReportBinding> selectedBinding() const;
     void updateSelection(const documents::EditorSelectionState& selection);
-    // Never fails: a refusal, a time-out or a picture without source gives none.
+    // A refusal, a time-out or a picture without source gives none; a
+    // controller deleted or disposed meanwhile ends it with the disposed error.
     QCoro::Task<std::optional<ChartDraftFrame>> describeChartDraft(Json bindingSpec, Json displayConfig, Json fieldMappings,
                                                                    QString savedQueryRef);
 
@@ -128,6 +129,13 @@ signals:
     void changed();
 
 private:
+    // After each await: a controller deleted or disposed meanwhile ends the
+    // operation with "DOCUMENT_BINDING_CONTROLLER_DISPOSED", before any member is touched.
+    static void requireLive(const QPointer<DocumentDataBindingController>& self);
+    // The canvas's reply, or its failure, once requireLive has passed.
+    static QCoro::Task<documents::DocumentStudioBridgeResponse> replyWhileLive(
+        QPointer<DocumentDataBindingController> self, QCoro::Task<documents::DocumentStudioBridgeResponse> reply);
+
     void handleEvent(const documents::DocumentStudioBridgeEvent& event);
     void applyReport(const documents::DocumentStudioBridgeEvent& event);
     void onSavedQueriesChanged(const QString& tenantId, const QString& facilityId);

@@ -80,23 +80,54 @@ void verifyInsertReply(const DocumentStudioBridgeResponse& response, const QStri
     }
 }
 
+// The snapshot after a compensation must no longer list any of `objectIds`.
+void verifyCompensation(const DocumentStudioBridgeResponse& snapshot, const QStringList& objectIds, const QString& code) {
+    requireBridgeSuccess(snapshot, QStringLiteral("VERIFY_COMPENSATION_") + code);
+    if (!snapshot.result || !snapshot.result->is_object()) {
+        throw StateError(QStringLiteral("DOCUMENT_COMPENSATION_SNAPSHOT_INVALID"));
+    }
+    const Json* listed = findMember(*snapshot.result, "bindings");
+    if (!listed || !listed->is_array()) return;
+    for (const Json& entry : *listed) {
+        if (entry.is_object() && objectIds.contains(memberTextForm(entry, "id"))) {
+            throw StateError(QStringLiteral("DOCUMENT_COMPENSATION_INCOMPLETE"));
+        }
+    }
+}
+
 }  // namespace
+
+QCoro::Task<DocumentStudioBridgeResponse> DocumentDataBindingController::replyWhileLive(
+    QPointer<DocumentDataBindingController> self, QCoro::Task<DocumentStudioBridgeResponse> reply) {
+    std::exception_ptr failure;
+    DocumentStudioBridgeResponse response;
+    try {
+        response = co_await std::move(reply);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    requireLive(self);
+    if (failure) std::rethrow_exception(failure);
+    co_return response;
+}
 
 QCoro::Task<> DocumentDataBindingController::prepareMutation() {
     if (repairRequired_) throw StateError(repairReason_.value_or(QStringLiteral("DOCUMENT_REPAIR_REQUIRED")));
-    QPointer<DocumentDataBindingController> self = this;
+    const QPointer<DocumentDataBindingController> self = this;
     if (mutationGuard_) co_await mutationGuard_();
-    if (!self) throw StateError(QStringLiteral("DOCUMENT_BINDING_CONTROLLER_DISPOSED"));
+    requireLive(self);
     if (tenantId_ && facilityId_ && !catalogueLoaded_) {
         co_await ensureCatalogueLoaded();
-        if (!self) throw StateError(QStringLiteral("DOCUMENT_BINDING_CONTROLLER_DISPOSED"));
+        requireLive(self);
         if (!catalogueLoaded_) throw StateError(lastError_.value_or(QStringLiteral("DOCUMENT_QUERY_CATALOGUE_REQUIRED")));
     }
 }
 
 QCoro::Task<bool> DocumentDataBindingController::moveBinding(QString objectId, bool up) {
     co_await prepareMutation();
-    const DocumentStudioBridgeResponse response = co_await bridge_->moveReportObject(objectId, up);
+    const QPointer<DocumentDataBindingController> self = this;
+    auto moving = replyWhileLive(self, bridge_->moveReportObject(objectId, up));
+    const DocumentStudioBridgeResponse response = co_await moving;
     requireBridgeSuccess(response, QStringLiteral("MOVE_BINDING"));
     const bool moved = !answeredNotMoved(response.result);
     if (moved) emit changed();
@@ -105,7 +136,9 @@ QCoro::Task<bool> DocumentDataBindingController::moveBinding(QString objectId, b
 
 QCoro::Task<> DocumentDataBindingController::removeBinding(QString objectId) {
     co_await prepareMutation();
-    const DocumentStudioBridgeResponse response = co_await bridge_->removeReportObject(objectId);
+    const QPointer<DocumentDataBindingController> self = this;
+    auto removing = replyWhileLive(self, bridge_->removeReportObject(objectId));
+    const DocumentStudioBridgeResponse response = co_await removing;
     requireBridgeSuccess(response, QStringLiteral("REMOVE_BINDING"));
     bindings_.removeIf([&](const DocumentStudioReportBinding& binding) { return binding.id() == objectId; });
     if (selectedObjectId_ == objectId) selectedObjectId_.reset();
@@ -123,8 +156,9 @@ QCoro::Task<> DocumentDataBindingController::updateBindingSpec(QString objectId,
         return std::nullopt;
     };
     updatedBinding(findCurrent(), objectId, bindingSpec, displayConfig, fieldMappings);
-    const DocumentStudioBridgeResponse response =
-        co_await bridge_->updateReportObjectBinding(objectId, bindingSpec, fieldMappings, displayConfig);
+    const QPointer<DocumentDataBindingController> self = this;
+    auto updating = replyWhileLive(self, bridge_->updateReportObjectBinding(objectId, bindingSpec, fieldMappings, displayConfig));
+    const DocumentStudioBridgeResponse response = co_await updating;
     requireBridgeSuccess(response, QStringLiteral("UPDATE_BINDING"));
     // The canvas holds the new spec now; a list that can no longer take it is
     // out of step with the canvas.
@@ -184,6 +218,7 @@ QCoro::Task<QList<DocumentStudioReportBinding>> DocumentDataBindingController::i
     }
     const QString code = QStringLiteral("INSERT_FIELD_GROUP");
     const QString groupId = newReportObjectId();
+    const QPointer<DocumentDataBindingController> self = this;
     // The canvas reports each member as it lands, before the group commits;
     // those reports confirm the members rather than duplicate them.
     QSet<QString> listedBefore;
@@ -207,6 +242,7 @@ QCoro::Task<QList<DocumentStudioReportBinding>> DocumentDataBindingController::i
         } catch (...) {
             failure = std::current_exception();
         }
+        requireLive(self);
         if (failure) {
             if (!inserted.isEmpty()) co_await cleanupInsertedObjects(inserted, code);
             std::rethrow_exception(failure);
@@ -241,13 +277,22 @@ QCoro::Task<DocumentStudioBridgeResponse> DocumentDataBindingController::insertC
                                                                                               QString code,
                                                                                               QString savedQueryRef) {
     validateInsertPreflight(sourceFieldsOf(wireMappings), savedQueryRef);
+    const QPointer<DocumentDataBindingController> self = this;
     std::exception_ptr failure;
     DocumentStudioBridgeResponse response;
     try {
         response = co_await bridge_->insertReportObject(kind, savedQueryRef, wireMappings, label, objectId, spec, displayConfig);
-        verifyInsertReply(response, objectId, kind, code);
     } catch (...) {
         failure = std::current_exception();
+    }
+    // A gone controller cannot compensate: its canvas went with its page.
+    requireLive(self);
+    if (!failure) {
+        try {
+            verifyInsertReply(response, objectId, kind, code);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
     if (failure) {
         co_await cleanupInsertedObjects(QStringList(objectId), code);
@@ -308,31 +353,28 @@ QCoro::Task<> DocumentDataBindingController::commitStagedBindings(QList<Document
 QCoro::Task<> DocumentDataBindingController::cleanupInsertedObjects(QStringList objectIds, QString code) {
     objectIds.removeDuplicates();
     std::optional<QString> failure;
-    QPointer<DocumentDataBindingController> self = this;
-    try {
-        for (auto it = objectIds.crbegin(); it != objectIds.crend(); ++it) {
+    const QPointer<DocumentDataBindingController> self = this;
+    for (auto it = objectIds.crbegin(); it != objectIds.crend() && !failure; ++it) {
+        try {
             const DocumentStudioBridgeResponse removed = co_await bridge_->removeReportObject(*it);
             requireBridgeSuccess(removed, QStringLiteral("COMPENSATE_") + code);
+        } catch (const std::exception& error) {
+            failure = errorText(error);
         }
-        const DocumentStudioBridgeResponse snapshot = co_await bridge_->sendRequest(QStringLiteral("snapshot"));
-        requireBridgeSuccess(snapshot, QStringLiteral("VERIFY_COMPENSATION_") + code);
-        if (!snapshot.result || !snapshot.result->is_object()) {
-            throw StateError(QStringLiteral("DOCUMENT_COMPENSATION_SNAPSHOT_INVALID"));
+        requireLive(self);
+    }
+    if (!failure) {
+        try {
+            const DocumentStudioBridgeResponse snapshot = co_await bridge_->sendRequest(QStringLiteral("snapshot"));
+            verifyCompensation(snapshot, objectIds, code);
+        } catch (const std::exception& error) {
+            failure = errorText(error);
         }
-        const Json* listed = findMember(*snapshot.result, "bindings");
-        if (listed && listed->is_array()) {
-            for (const Json& entry : *listed) {
-                if (entry.is_object() && objectIds.contains(memberTextForm(entry, "id"))) {
-                    throw StateError(QStringLiteral("DOCUMENT_COMPENSATION_INCOMPLETE"));
-                }
-            }
-        }
-    } catch (const std::exception& error) {
-        failure = errorText(error);
+        requireLive(self);
     }
     if (!failure) co_return;
     const QString reason = QStringLiteral("DOCUMENT_REPAIR_REQUIRED_AFTER_") + code;
-    if (self) markRepairRequired(reason);
+    markRepairRequired(reason);
     throw StateError(reason + u':' + *failure);
 }
 
