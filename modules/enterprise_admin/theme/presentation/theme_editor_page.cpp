@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_components_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
@@ -57,7 +58,7 @@ const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"general", "General", &makeTab<EditorGeneralTab>},
     {"palette", "Palette", &makeTab<EditorPaletteTab>},
     {"typography", "Typography", &makeTab<EditorTypographyTab>},
-    {"components", "Components", nullptr},
+    {"components", "Components", &makeTab<EditorComponentsTab>},
     {"motion", "Motion", &makeTab<EditorMotionTab>},
     {"layout", "Layout", &makeTab<EditorLayoutTab>},
     {"accessibility", "Accessibility", &makeTab<EditorAccessibilityTab>},
