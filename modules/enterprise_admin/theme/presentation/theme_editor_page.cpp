@@ -10,6 +10,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_palette_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_typography_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_variants_tab.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "modules/enterprise_admin/theme/presentation/theme_publish_blocked_dialog.h"
@@ -63,7 +64,7 @@ const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"layout", "Layout", &makeTab<EditorLayoutTab>},
     {"accessibility", "Accessibility", &makeTab<EditorAccessibilityTab>},
     {"assignments", "Assignments", nullptr},
-    {"variants", "Variants", nullptr},
+    {"variants", "Variants", &makeTab<EditorVariantsTab>},
     {"preview", "Preview", &makeTab<EditorPreviewTab>},
 };
 

@@ -35,8 +35,8 @@ class ColorTokenField : public QWidget {
 public:
     static constexpr int kWidth = 300;
 
-    ColorTokenField(const QString& key, const QString& label, const QString& value,
-                    std::function<void(const QString&)> onChanged, QWidget* parent = nullptr);
+    ColorTokenField(const QString& key, const QString& label, const QString& value, std::function<void(const QString&)> onChanged,
+                    QWidget* parent = nullptr);
 
     // A value from the draft: the echo of the box's own text, or any text
     // while the box is being typed in, leaves the box alone.

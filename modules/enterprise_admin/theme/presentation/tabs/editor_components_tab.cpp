@@ -26,9 +26,8 @@ struct IconRow {
 };
 
 const IconRow kCardIcons[] = {
-    {"card", "credit_card"},         {"dataTable", "table_chart_outlined"},
-    {"searchBox", "search"},         {"button", "smart_button"},
-    {"dialog", "picture_in_picture"}, {"sidebar", "view_sidebar_outlined"},
+    {"card", "credit_card"},    {"dataTable", "table_chart_outlined"}, {"searchBox", "search"},
+    {"button", "smart_button"}, {"dialog", "picture_in_picture"},      {"sidebar", "view_sidebar_outlined"},
 };
 
 const theme::ComponentTokenRegistry& registry() { return theme::ThemeCompiler::standard().registry(); }
@@ -204,7 +203,8 @@ void EditorComponentsTab::compileNow() {
         const theme::CompiledThemePackage package = compile_(draft().package().metadata);
         if (active && package.hasVariant(active->code)) {
             const Json& tokens = package.tokensForVariant(active->code);
-            if (const Json* components = member(tokens, QStringLiteral("runtimeComponentTokens")); components && components->is_object())
+            if (const Json* components = member(tokens, QStringLiteral("runtimeComponentTokens"));
+                components && components->is_object())
                 compiled_ = *components;
         }
     } catch (const std::exception&) {

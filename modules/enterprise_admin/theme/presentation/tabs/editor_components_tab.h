@@ -33,8 +33,8 @@ public:
     using Compile = std::function<theme::CompiledThemePackage(const theme::ThemeMetadata&)>;
     static constexpr int kQuietMs = 250;
 
-    EditorComponentsTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged,
-                        QWidget* parent = nullptr, Clock* clock = nullptr, Compile compile = {});
+    EditorComponentsTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged, QWidget* parent = nullptr,
+                        Clock* clock = nullptr, Compile compile = {});
     ~EditorComponentsTab() override;
 
     void render() override;

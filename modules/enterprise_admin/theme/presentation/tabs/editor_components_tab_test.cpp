@@ -1,12 +1,12 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_components_tab.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_tab_test_support.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/color_picker/nuvra_color_picker_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/icon_view.h"
-#include "modules/enterprise_admin/theme/presentation/tabs/editor_tab_test_support.h"
 #include "platform/theme/compiler/theme_compiler.h"
 #include "testing/screenshots.h"
 
@@ -25,7 +25,8 @@ using namespace std::chrono_literals;
 
 // The compiled value of one component token of the built-in theme.
 QString compiledValue(const QString& variant, const QString& component, const QString& key) {
-    const theme::CompiledThemePackage compiled = theme::ThemeCompiler::standard().compile(testing::builtInThemePackage().metadata);
+    const theme::CompiledThemePackage compiled =
+        theme::ThemeCompiler::standard().compile(testing::builtInThemePackage().metadata);
     const Json& tokens = compiled.tokensForVariant(variant)["runtimeComponentTokens"][component.toStdString()];
     return componentValueText(&tokens[key.toStdString()]);
 }
@@ -75,9 +76,8 @@ protected:
 
 TEST(ComponentFieldLabel, SplitsBeforeCapitals) {
     const std::pair<QString, QString> rows[] = {
-        {"background", "Background"},         {"headerBackground", "Header Background"},
-        {"rowEven", "Row Even"},              {"shadowColor", "Shadow Color"},
-        {"selectedForeground", "Selected Foreground"}, {"", ""},
+        {"background", "Background"},    {"headerBackground", "Header Background"},     {"rowEven", "Row Even"},
+        {"shadowColor", "Shadow Color"}, {"selectedForeground", "Selected Foreground"}, {"", ""},
     };
     for (const auto& [key, label] : rows) EXPECT_EQ(componentFieldLabel(key), label) << key.toStdString();
 }
@@ -86,9 +86,8 @@ TEST_F(EditorComponentsTabTest, OneCardPerRegisteredComponentInRegistryOrder) {
     auto tab = open();
     const theme::ComponentTokenRegistry& registry = theme::ThemeCompiler::standard().registry();
     ASSERT_EQ(registry.definitions().size(), 15u);
-    const QStringList order = {"card",    "dataTable", "searchBox", "input",      "button",
-                               "dialog",  "dropdown",  "tabs",      "badge",      "sidebar",
-                               "navigation", "drawer", "pagination", "tooltip", "snackbar"};
+    const QStringList order = {"card",  "dataTable", "searchBox",  "input",  "button",     "dialog",  "dropdown", "tabs",
+                               "badge", "sidebar",   "navigation", "drawer", "pagination", "tooltip", "snackbar"};
     int previousTop = -1;
     for (const QString& id : order) {
         QWidget* card = tab->card(id);
@@ -101,9 +100,9 @@ TEST_F(EditorComponentsTabTest, OneCardPerRegisteredComponentInRegistryOrder) {
     EXPECT_EQ(tab->card(QStringLiteral("dataTable"))->findChild<QLabel*>(QStringLiteral("title"))->text(),
               QStringLiteral("DATATABLE"));
     const std::pair<QString, QString> icons[] = {
-        {"card", "credit_card"},          {"dataTable", "table_chart_outlined"},     {"searchBox", "search"},
-        {"button", "smart_button"},       {"dialog", "picture_in_picture"},          {"sidebar", "view_sidebar_outlined"},
-        {"tooltip", "widgets_outlined"},  {"input", "widgets_outlined"},
+        {"card", "credit_card"},         {"dataTable", "table_chart_outlined"}, {"searchBox", "search"},
+        {"button", "smart_button"},      {"dialog", "picture_in_picture"},      {"sidebar", "view_sidebar_outlined"},
+        {"tooltip", "widgets_outlined"}, {"input", "widgets_outlined"},
     };
     for (const auto& [id, icon] : icons) EXPECT_EQ(componentCardIcon(id), icon) << id.toStdString();
 
