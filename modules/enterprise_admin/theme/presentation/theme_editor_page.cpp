@@ -1,8 +1,10 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_components_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
@@ -48,6 +50,16 @@ EditorTab* makeTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<
     return new Tab(std::move(draft), std::move(onChanged));
 }
 
+// The policy tab writes through the facade's service, which has no theme
+// provider, and reads the context's ids afresh each time.
+EditorTab* makeAssignmentsTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged) {
+    EnterpriseAdminFacade& facade = EnterpriseAdminFacade::instance();
+    EditorAssignmentsController::Sources sources{
+        facade.appearancePolicy(), [] { return EnterpriseAdminFacade::instance().identity().currentOrganizationId(); },
+        [] { return EnterpriseAdminFacade::instance().identity().currentFacilityId(); }};
+    return new EditorAssignmentsTab(std::move(draft), std::move(onChanged), std::move(sources));
+}
+
 struct TabSlot {
     const char* key;
     const char* label;
@@ -63,7 +75,7 @@ const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"motion", "Motion", &makeTab<EditorMotionTab>},
     {"layout", "Layout", &makeTab<EditorLayoutTab>},
     {"accessibility", "Accessibility", &makeTab<EditorAccessibilityTab>},
-    {"assignments", "Assignments", nullptr},
+    {"assignments", "Assignments", &makeAssignmentsTab},
     {"variants", "Variants", &makeTab<EditorVariantsTab>},
     {"preview", "Preview", &makeTab<EditorPreviewTab>},
 };

@@ -34,8 +34,7 @@ TEST(MaterialColorFamilies, EachMainColourIsOneOfItsShades) {
         QString mainShade;
     };
     for (const Row& row : {Row{&primaryColorFamilies(), 19, 10, QStringLiteral("500")},
-                           Row{&accentColorFamilies(), 16, 4, QStringLiteral("A200")},
-                           Row{&blackAndWhiteFamilies(), 2, 1, {}}}) {
+                           Row{&accentColorFamilies(), 16, 4, QStringLiteral("A200")}, Row{&blackAndWhiteFamilies(), 2, 1, {}}}) {
         ASSERT_EQ(row.families->size(), row.count);
         for (const ColorFamily& family : *row.families) {
             ASSERT_EQ(family.shades.size(), row.shades) << family.name.toStdString();

@@ -34,12 +34,9 @@ const PaletteRow kPalettes[] = {
 
 const std::vector<ColorFamily>& familiesOf(NuvraColorPickerDialog::Palette palette) {
     switch (palette) {
-    case NuvraColorPickerDialog::Palette::accent:
-        return accentColorFamilies();
-    case NuvraColorPickerDialog::Palette::blackAndWhite:
-        return blackAndWhiteFamilies();
-    case NuvraColorPickerDialog::Palette::primary:
-        break;
+    case NuvraColorPickerDialog::Palette::accent: return accentColorFamilies();
+    case NuvraColorPickerDialog::Palette::blackAndWhite: return blackAndWhiteFamilies();
+    case NuvraColorPickerDialog::Palette::primary: break;
     }
     return primaryColorFamilies();
 }
@@ -77,8 +74,10 @@ NuvraColorPickerDialog::NuvraColorPickerDialog(const QString& title, QWidget* pa
 
     NuvraSegmentedControlParams choice;
     for (const PaletteRow& row : kPalettes)
-        choice.segments.push_back({QStringLiteral("nuvra_color_picker_palette.") + QString::fromLatin1(row.key), {},
-                                   QString::fromLatin1(row.label), {}});
+        choice.segments.push_back({QStringLiteral("nuvra_color_picker_palette.") + QString::fromLatin1(row.key),
+                                   {},
+                                   QString::fromLatin1(row.label),
+                                   {}});
     choice.selected = 0;
     choice.onTapped = [this](int index) { showPalette(kPalettes[index].palette); };
     paletteChoice_ = new NuvraSegmentedControl(choice, content);

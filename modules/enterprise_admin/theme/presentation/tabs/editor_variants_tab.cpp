@@ -10,13 +10,13 @@
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTableView>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace nuvra {
 
@@ -146,10 +146,9 @@ EditorVariantsTab::EditorVariantsTab(std::shared_ptr<ThemeDraftEditingState> dra
     activeRow->addWidget(activeLabel_);
     QPointer<EditorVariantsTab> self(this);
     design::NuvraSegmentedControlParams segments;
-    segments.segments = {{QStringLiteral("editor_variants_segment.light"), QStringLiteral("light_mode"),
-                          QStringLiteral("Light Variant"), {}},
-                         {QStringLiteral("editor_variants_segment.dark"), QStringLiteral("dark_mode"),
-                          QStringLiteral("Dark Variant"), {}}};
+    segments.segments = {
+        {QStringLiteral("editor_variants_segment.light"), QStringLiteral("light_mode"), QStringLiteral("Light Variant"), {}},
+        {QStringLiteral("editor_variants_segment.dark"), QStringLiteral("dark_mode"), QStringLiteral("Dark Variant"), {}}};
     segments.onTapped = [self](int index) {
         if (self) self->chooseVariant(index);
     };

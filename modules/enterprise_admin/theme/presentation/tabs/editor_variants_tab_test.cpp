@@ -73,7 +73,8 @@ TEST(EditorVariants, TokensAreSemanticColoursAndFourTonesSortedByCharacterCode) 
     palette.semantic.set(QStringLiteral("primary"), QStringLiteral("#1F9B74"));
     palette.materialFamilies.clear();
     theme::ColorFamily primary;
-    for (const char* tone : {"0", "10", "40", "50", "80", "90", "100"}) primary.set(QString::fromLatin1(tone), QStringLiteral("#00000") + tone[0]);
+    for (const char* tone : {"0", "10", "40", "50", "80", "90", "100"})
+        primary.set(QString::fromLatin1(tone), QStringLiteral("#00000") + tone[0]);
     palette.materialFamilies.set(QStringLiteral("primary"), primary);
     theme::ColorFamily accent;
     accent.set(QStringLiteral("40"), QStringLiteral("80FF0000"));
@@ -189,9 +190,8 @@ TEST(EditorVariants, ChoosingASegmentSetsTheActiveCodeForEveryTab) {
 
 TEST(EditorVariants, Screenshots) {
     for (const bool dark : {false, true}) {
-        design::setControlThemeSource([dark](const QWidget*) {
-            return dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
-        });
+        design::setControlThemeSource(
+            [dark](const QWidget*) { return dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight(); });
         design::notifyControlThemeChanged();
         auto draft = std::make_shared<ThemeDraftEditingState>(testing::builtInThemePackage());
         EditorVariantsTab tab(draft, {});
