@@ -130,6 +130,8 @@ void ColorTokenField::showSwatch(const QColor& color) {
     swatchColor_ = color;
     swatch_->setColour(color);
     const QColor mark = isEstimatedDark(color) ? QColor(Qt::white) : QColor(0, 0, 0, 222);
+    // Drawing the glyph costs more than a keystroke; only a change of mark redraws it.
+    if (pipette_->property("markColor").value<QColor>() == mark) return;
     pipette_->setPixmap(design::iconPixmap(QStringLiteral("colorize"), 20, mark, devicePixelRatioF()));
     pipette_->setProperty("markColor", mark);
 }

@@ -125,9 +125,9 @@ QCoro::Task<> EditorAssignmentsController::savePolicy() {
     const QString id = idOf(scope);
     if (scope == PolicyScope::platform || state_.saving || !sources_.service) co_return;
     if (id.isEmpty()) {
-        emit toastRequested(int(design::NuvraSnackBarType::info),
-                            scope == PolicyScope::organization ? QStringLiteral("No organization in the current context.")
-                                                               : QStringLiteral("No facility in the current context."));
+        emit toastRequested(int(design::NuvraSnackBarType::info), scope == PolicyScope::organization
+                                                                      ? QStringLiteral("No organization in the current context.")
+                                                                      : QStringLiteral("No facility in the current context."));
         co_return;
     }
     state_.saving = true;

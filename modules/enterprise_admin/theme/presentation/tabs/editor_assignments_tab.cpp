@@ -59,12 +59,10 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     revision_->setObjectName(QStringLiteral("editor_assignments_revision"));
     header->addWidget(revision_);
     header->addStretch(1);
-    save_ = new design::NuvraButton({.label = QStringLiteral("Save Policy (PATCH)"),
-                                     .onPressed =
-                                         [controller] {
-                                             fireAndForget(controller->savePolicy(), QStringLiteral("theme assignments save"));
-                                         },
-                                     .icon = QStringLiteral("save")});
+    save_ = new design::NuvraButton(
+        {.label = QStringLiteral("Save Policy (PATCH)"),
+         .onPressed = [controller] { fireAndForget(controller->savePolicy(), QStringLiteral("theme assignments save")); },
+         .icon = QStringLiteral("save")});
     save_->setObjectName(QStringLiteral("editor_assignments_save"));
     header->addWidget(save_);
     column()->addLayout(header);
@@ -182,9 +180,8 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     column()->addStretch(1);
 
     connect(controller_, &EditorAssignmentsController::changed, this, [this] { draw(); });
-    connect(controller_, &EditorAssignmentsController::toastRequested, this, [this](int type, const QString& text) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType(type), text);
-    });
+    connect(controller_, &EditorAssignmentsController::toastRequested, this,
+            [this](int type, const QString& text) { design::NuvraSnackBar::show(this, design::NuvraSnackBarType(type), text); });
     const theme::ThemeMetadata& metadata = EditorTab::draft().header();
     controller_->open(metadata.code, metadata.version);
     draw();
@@ -247,8 +244,9 @@ void EditorAssignmentsTab::draw() {
     revision_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 10px; padding: 2px 8px; }")
                                  .arg(theme.outlineVariant.name()));
     EditorAssignmentsController* controller = controller_;
-    save_->setParams(save_->params().copyWith(
-        {.label = state.saving ? QStringLiteral("Saving...") : QStringLiteral("Save Policy (PATCH)"), .isLoading = state.saving}));
+    save_->setParams(
+        save_->params().copyWith({.label = state.saving ? QStringLiteral("Saving...") : QStringLiteral("Save Policy (PATCH)"),
+                                  .isLoading = state.saving}));
     progress_->setVisible(state.loading);
     banner_->setVisible(state.conflict);
     bannerText_->setText(QStringLiteral("The server policy was updated to revision ") +
@@ -289,8 +287,8 @@ void EditorAssignmentsTab::draw() {
     allowTheme_->setChecked(state.allowUserThemeOverride);
     allowBrightness_->setChecked(state.allowUserBrightnessOverride);
 
-    const std::vector<PolicyChainTier> chain =
-        policyChain(state.scope, idOrNone(organization), idOrNone(facility), code, state.versionText(), state.allowUserThemeOverride);
+    const std::vector<PolicyChainTier> chain = policyChain(state.scope, idOrNone(organization), idOrNone(facility), code,
+                                                           state.versionText(), state.allowUserThemeOverride);
     const QColor muted = theme.onSurfaceVariant.value_or(theme.textSecondary);
     for (size_t i = 0; i < chain.size() && i < tiers_.size(); ++i) {
         const PolicyChainTier& tier = chain[i];
@@ -313,9 +311,9 @@ void EditorAssignmentsTab::draw() {
                       .arg(theme.primary.name())
                 : QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
                       .arg(view.box->objectName(), theme.surface.name(), theme.outlineVariant.name()));
-        static_cast<design::IconView*>(view.icon)
-            ->setIcon(tier.highlighted ? QStringLiteral("check_circle") : QStringLiteral("radio_button_unchecked"), 18,
-                      tier.highlighted ? theme.primary : theme.outline);
+        static_cast<design::IconView*>(view.icon)->setIcon(
+            tier.highlighted ? QStringLiteral("check_circle") : QStringLiteral("radio_button_unchecked"), 18,
+            tier.highlighted ? theme.primary : theme.outline);
         view.box->setProperty("highlighted", tier.highlighted);
     }
 }

@@ -81,17 +81,19 @@ TEST_F(EditorAssignmentsTest, LoadingTakesTheStoredBinding) {
         bool allowTheme;
     };
     const Row rows[] = {
-        {"active", Json{{"revision", 4}, {"default_theme_ref", {{"family_id", "x"}, {"version", "active"}}},
-                        {"allow_user_theme_override", false}},
+        {"active",
+         Json{{"revision", 4},
+              {"default_theme_ref", {{"family_id", "x"}, {"version", "active"}}},
+              {"allow_user_theme_override", false}},
          true, "1.2.0", 4, false},
         {"ACTIVE_PUBLISHED reads as pinned",
          Json{{"revision", 2}, {"default_theme_ref", {{"family_id", "x"}, {"version", "ACTIVE_PUBLISHED"}}}}, false,
          "ACTIVE_PUBLISHED", 2, true},
         {"no revision gives 1", Json{{"default_theme_ref", {{"family_id", "x"}, {"version", "2.0.0"}}}}, false, "2.0.0", 1, true},
-        {"a reference without version follows the active pointer", Json{{"revision", 3}, {"default_theme_ref", {{"family_id", "x"}}}},
-         true, "1.2.0", 3, true},
-        {"a revision as text fails: nothing changes", Json{{"revision", "4"}, {"allow_user_theme_override", false}}, true, "1.2.0",
-         1, true},
+        {"a reference without version follows the active pointer",
+         Json{{"revision", 3}, {"default_theme_ref", {{"family_id", "x"}}}}, true, "1.2.0", 3, true},
+        {"a revision as text fails: nothing changes", Json{{"revision", "4"}, {"allow_user_theme_override", false}}, true,
+         "1.2.0", 1, true},
         {"a flag that is no boolean is ignored", Json{{"revision", 5}, {"allow_user_theme_override", "no"}}, true, "1.2.0", 5,
          true},
     };
@@ -260,14 +262,23 @@ TEST(PolicyChain, TiersFollowTheScopeAndTheUserSwitch) {
         std::vector<bool> inherited;
     };
     const Row rows[] = {
-        {PolicyScope::platform, true, {"nuvra-official", "Inherit Platform", "Inherit Organization", "Inherit or User Preference"},
-         {"1.0.0", "inherit", "inherit", "Resolved dynamically via Context API"}, {true, false, false, true},
+        {PolicyScope::platform,
+         true,
+         {"nuvra-official", "Inherit Platform", "Inherit Organization", "Inherit or User Preference"},
+         {"1.0.0", "inherit", "inherit", "Resolved dynamically via Context API"},
+         {true, false, false, true},
          {false, true, true, true}},
-        {PolicyScope::organization, false, {"nuvra-official", "teal", "Inherit Organization", "Locked by Organization Policy"},
-         {"1.0.0", "2.0.0", "inherit", "Resolved dynamically via Context API"}, {false, true, false, true},
+        {PolicyScope::organization,
+         false,
+         {"nuvra-official", "teal", "Inherit Organization", "Locked by Organization Policy"},
+         {"1.0.0", "2.0.0", "inherit", "Resolved dynamically via Context API"},
+         {false, true, false, true},
          {false, false, true, true}},
-        {PolicyScope::facility, true, {"nuvra-official", "teal", "teal", "Inherit or User Preference"},
-         {"1.0.0", "2.0.0", "2.0.0", "Resolved dynamically via Context API"}, {false, false, true, true},
+        {PolicyScope::facility,
+         true,
+         {"nuvra-official", "teal", "teal", "Inherit or User Preference"},
+         {"1.0.0", "2.0.0", "2.0.0", "Resolved dynamically via Context API"},
+         {false, false, true, true},
          {false, false, false, true}},
     };
     for (const Row& row : rows) {

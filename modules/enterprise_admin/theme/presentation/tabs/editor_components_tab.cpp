@@ -117,10 +117,18 @@ QWidget* EditorComponentsTab::buildCard(const theme::ComponentTokenDefinition& d
         auto changed = [self, id, key](const QString& text) {
             if (!self) return;
             self->draft().updateComponentField(id, key, Json(text.toStdString()));
+            const DraftVariant* edited = self->variant();
+            self->ownOverrides_ = edited ? edited->componentValues.get() : nullptr;
             self->EditorTab::changed();
         };
         const QString value = valueInForce(id, key);
-        Field field{id, key, nullptr, nullptr, value};
+        Field field{id,
+                    key,
+                    nullptr,
+                    nullptr,
+                    value,
+                    key.toStdString(),
+                    componentValueText(token.defaultValue ? &*token.defaultValue : nullptr)};
         if (token.type == QLatin1String("color")) {
             field.color = new ColorTokenField(id + QLatin1Char('.') + key, componentFieldLabel(key), value, changed, fields);
             flow->addWidget(field.color);
@@ -165,7 +173,10 @@ QString EditorComponentsTab::valueInForce(const QString& componentId, const QStr
 }
 
 void EditorComponentsTab::render() {
-    fill();
+    const DraftVariant* active = variant();
+    const bool ownEdit =
+        active && active->componentValues.get() == ownOverrides_ && draft().activeVariantCode() == compiledVariant_;
+    if (!ownEdit) fill();
     if (!isVisible()) return;
     if (draft().activeVariantCode() != compiledVariant_)
         compileNow();
@@ -214,8 +225,19 @@ void EditorComponentsTab::compileNow() {
 }
 
 void EditorComponentsTab::fill() {
+    const DraftVariant* active = variant();
+    // Each component's maps are looked up once for all its fields.
+    QString componentId;
+    const Json* overrides = nullptr;
+    const Json* compiled = nullptr;
     for (Field& field : fields_) {
-        const QString value = valueInForce(field.componentId, field.key);
+        if (field.componentId != componentId) {
+            componentId = field.componentId;
+            const theme::ComponentTokenValues* values = active ? active->componentValues->find(componentId) : nullptr;
+            overrides = values && values->values.is_object() ? &values->values : nullptr;
+            compiled = member(compiled_, componentId);
+        }
+        const QString value = valueOf(field, overrides, compiled);
         if (field.color) {
             field.color->setValue(value);
             continue;
@@ -224,6 +246,15 @@ void EditorComponentsTab::fill() {
         field.lastValue = value;
         seedText(field.text->lineEdit(), value);
     }
+}
+
+QString EditorComponentsTab::valueOf(const Field& field, const Json* overrides, const Json* compiled) const {
+    for (const Json* source : {overrides, compiled}) {
+        if (!source || !source->is_object()) continue;
+        const auto it = source->find(field.keyUtf8);
+        if (it != source->end()) return componentValueText(&*it);
+    }
+    return field.defaultText;
 }
 
 QWidget* EditorComponentsTab::card(const QString& componentId) const {

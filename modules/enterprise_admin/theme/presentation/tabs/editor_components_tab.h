@@ -59,12 +59,16 @@ private:
         ColorTokenField* color = nullptr;
         design::NuvraTextField* text = nullptr;
         QString lastValue;
+        std::string keyUtf8;
+        QString defaultText;
     };
 
     QWidget* buildCard(const theme::ComponentTokenDefinition& definition);
     void compileNow();
     void schedule();
     void fill();
+    // The value shown for `field`, given its component's overrides and compiled tokens.
+    QString valueOf(const Field& field, const Json* overrides, const Json* compiled) const;
 
     Clock& clock_;
     Compile compile_;
@@ -74,6 +78,8 @@ private:
     int compiledRevision_ = -1;
     QString compiledVariant_;
     bool compiledOnce_ = false;
+    // The overrides this tab's last edit produced: the fields already show them.
+    const void* ownOverrides_ = nullptr;
     std::vector<Field> fields_;
     std::vector<std::pair<QString, QWidget*>> cards_;
 };

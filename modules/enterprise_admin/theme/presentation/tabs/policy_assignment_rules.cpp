@@ -52,11 +52,11 @@ PolicyReading readPolicy(const Json& policy) {
 
 Json policyWriteBody(const QString& themeCode, bool activeMode, const QString& pinnedVersion, bool allowUserTheme,
                      bool allowUserBrightness) {
-    return Json{{"default_theme_ref",
-                 {{"family_id", themeCode.toStdString()},
-                  {"version", activeMode ? std::string("active") : pinnedVersion.toStdString()}}},
-                {"allow_user_theme_override", allowUserTheme},
-                {"allow_user_brightness_override", allowUserBrightness}};
+    return Json{
+        {"default_theme_ref",
+         {{"family_id", themeCode.toStdString()}, {"version", activeMode ? std::string("active") : pinnedVersion.toStdString()}}},
+        {"allow_user_theme_override", allowUserTheme},
+        {"allow_user_brightness_override", allowUserBrightness}};
 }
 
 std::vector<PolicyChainTier> policyChain(PolicyScope scope, const QString& organizationId, const QString& facilityId,
@@ -88,7 +88,8 @@ std::vector<PolicyConflictRow> policyConflictRows(qint64 expectedRevision, qint6
         {QStringLiteral("Revision"), QString::number(expectedRevision) + QStringLiteral(" (expected)"),
          QString::number(conflictRevision) + QStringLiteral(" (latest)")},
         {QStringLiteral("Theme Family"), themeCode, serverText(memberOf(refMap, "family_id"))},
-        {QStringLiteral("Version Mode"), activeMode ? QStringLiteral("Active Pointer") : QStringLiteral("Pinned ") + pinnedVersion,
+        {QStringLiteral("Version Mode"),
+         activeMode ? QStringLiteral("Active Pointer") : QStringLiteral("Pinned ") + pinnedVersion,
          serverText(memberOf(refMap, "version"))},
         {QStringLiteral("Allow User Override"), allowUserTheme ? QStringLiteral("true") : QStringLiteral("false"),
          serverText(memberOf(server, "allow_user_theme_override"))},

@@ -79,7 +79,8 @@ PolicyConflictDialog::PolicyConflictDialog(const std::vector<PolicyConflictRow>&
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    keep_ = new design::NuvraButton({.label = QStringLiteral("Keep My Edits"), .onPressed = [this] { done(kKeepEdits); },
+    keep_ = new design::NuvraButton({.label = QStringLiteral("Keep My Edits"),
+                                     .onPressed = [this] { done(kKeepEdits); },
                                      .variant = design::NuvraButtonVariant::text});
     keep_->setObjectName(QStringLiteral("keep"));
     reload_ = new design::NuvraButton({.label = QStringLiteral("Reload Server (Discard My Edits)"),
