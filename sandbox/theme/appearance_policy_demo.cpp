@@ -11,9 +11,9 @@ namespace nuvra::sandbox {
 void seedFacilityPolicyDemo(SandboxServer& server) {
     if (server.database().meta(QStringLiteral("appearance.facility_seeded")) == QLatin1String("1")) return;
     if (!server.resources().find(QLatin1String(facilitiesCollection), demo::laboratoryFacilityId, ResourceScope{})) return;
-    // As a facility write stores it: the family's active published version, both user choices open.
+    // No theme of its own, so the organization's default still shows there until an administrator binds one.
     appearance::setFacilityPolicy(server, demo::laboratoryFacilityId,
-                                  Json{{"default_theme_ref", {{"family_id", "ocean-teal"}, {"version", "ACTIVE_PUBLISHED"}}},
+                                  Json{{"default_theme_ref", nullptr},
                                        {"default_brightness_mode", "SYSTEM"},
                                        {"allow_user_theme_override", true},
                                        {"allow_user_brightness_override", true},

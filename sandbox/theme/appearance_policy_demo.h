@@ -4,7 +4,8 @@ namespace nuvra::sandbox {
 
 class SandboxServer;
 
-// The Central Laboratory's own appearance policy at revision 1, once per database.
+// The Central Laboratory's own appearance policy at revision 1 (no theme of
+// its own yet), once per database.
 void seedFacilityPolicyDemo(SandboxServer& server);
 
 }  // namespace nuvra::sandbox

@@ -75,7 +75,7 @@ TEST_F(AppearancePolicyEndpoints, WritesMergeAndRaiseTheRevisionThatTheContextRe
     // Facilities keep their own revision: the Central Laboratory's demo policy starts at 1.
     const Json facility = client.get(kFacilityPath).json()["data"];
     EXPECT_EQ(facility["revision"], 1);
-    EXPECT_EQ(facility["default_theme_ref"], (Json{{"family_id", "ocean-teal"}, {"version", "ACTIVE_PUBLISHED"}}));
+    EXPECT_TRUE(facility["default_theme_ref"].is_null());
     EXPECT_EQ(client.patch(kFacilityPath, write(Json{{"allow_user_theme_override", false}}, 1)).status, 200);
     EXPECT_EQ(client.get(kFacilityPath).json()["data"]["revision"], 2);
     EXPECT_EQ(client.get(kOrgPath).json()["data"]["revision"], 2);

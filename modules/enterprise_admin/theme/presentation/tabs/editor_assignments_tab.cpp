@@ -27,15 +27,6 @@ namespace {
 const QColor kAmber(0xFF, 0xA0, 0x00);
 const QColor kBrown(0x5D, 0x40, 0x37);
 
-QLabel* sizedLabel(const QString& text, int pixels, bool bold, QWidget* parent) {
-    QLabel* label = design::makePlainLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(bold);
-    design::setLogicalPixelSize(font, pixels);
-    label->setFont(font);
-    return label;
-}
-
 QString idOrNone(const QString& id) { return id.isEmpty() ? QStringLiteral("none") : id; }
 
 }  // namespace
@@ -52,10 +43,10 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     auto* treeIcon = new design::IconView(this);
     treeIcon->setIcon(QStringLiteral("account_tree"), 22, design::controlThemeFor(this).primary);
     header->addWidget(treeIcon);
-    title_ = sizedLabel({}, 18, true, this);
+    title_ = makeTabLabel({}, 18, true, this);
     title_->setObjectName(QStringLiteral("editor_assignments_title"));
     header->addWidget(title_);
-    revision_ = sizedLabel({}, 11, true, this);
+    revision_ = makeTabLabel({}, 11, true, this);
     revision_->setObjectName(QStringLiteral("editor_assignments_revision"));
     header->addWidget(revision_);
     header->addStretch(1);
@@ -66,9 +57,9 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     save_->setObjectName(QStringLiteral("editor_assignments_save"));
     header->addWidget(save_);
     column()->addLayout(header);
-    QLabel* intro = sizedLabel(QStringLiteral("Policy assignments control how theme packages are inherited and resolved across "
-                                              "platform, organization, and facility tiers with atomic revision protection."),
-                               13, false, this);
+    QLabel* intro = makeTabLabel(QStringLiteral("Policy assignments control how theme packages are inherited and resolved across "
+                                                "platform, organization, and facility tiers with atomic revision protection."),
+                                 13, false, this);
     intro->setWordWrap(true);
     column()->addWidget(intro);
     progress_ = new design::NuvraProgressBar(this);
@@ -86,10 +77,10 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     warning->setIcon(QStringLiteral("warning"), 28, kAmber);
     bannerRow->addWidget(warning, 0, Qt::AlignTop);
     auto* bannerColumn = new QVBoxLayout;
-    QLabel* bannerTitle = sizedLabel(QStringLiteral("Concurrency Conflict Detected (HTTP 409)"), 14, true, banner_);
+    QLabel* bannerTitle = makeTabLabel(QStringLiteral("Concurrency Conflict Detected (HTTP 409)"), 14, true, banner_);
     bannerTitle->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(kBrown.name()));
     bannerColumn->addWidget(bannerTitle);
-    bannerText_ = sizedLabel({}, 12, false, banner_);
+    bannerText_ = makeTabLabel({}, 12, false, banner_);
     bannerText_->setObjectName(QStringLiteral("editor_assignments_conflict_text"));
     bannerText_->setWordWrap(true);
     bannerText_->setStyleSheet(QStringLiteral("QLabel { color: #4E342E; }"));
@@ -138,7 +129,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     pinned_ = new design::NuvraTextField(pinned, scopeBody);
     pinned_->setObjectName(QStringLiteral("editor_assignments_pinned"));
     scopeColumn->addWidget(pinned_);
-    note_ = sizedLabel({}, 12, false, scopeBody);
+    note_ = makeTabLabel({}, 12, false, scopeBody);
     note_->setObjectName(QStringLiteral("editor_assignments_note"));
     note_->setWordWrap(true);
     scopeColumn->addWidget(note_);
@@ -150,8 +141,8 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     auto addSwitch = [rights, rightsColumn](const QString& title, const QString& line, const QString& key) {
         auto* row = new QHBoxLayout;
         auto* texts = new QVBoxLayout;
-        texts->addWidget(sizedLabel(title, 14, true, rights));
-        QLabel* detail = sizedLabel(line, 12, false, rights);
+        texts->addWidget(makeTabLabel(title, 14, true, rights));
+        QLabel* detail = makeTabLabel(line, 12, false, rights);
         detail->setWordWrap(true);
         texts->addWidget(detail);
         row->addLayout(texts, 1);
@@ -212,12 +203,12 @@ QWidget* EditorAssignmentsTab::buildChain() {
         tier.icon = new design::IconView(tier.box);
         row->addWidget(tier.icon);
         auto* texts = new QVBoxLayout;
-        tier.title = sizedLabel({}, 13, true, tier.box);
-        tier.line = sizedLabel({}, 12, false, tier.box);
+        tier.title = makeTabLabel({}, 13, true, tier.box);
+        tier.line = makeTabLabel({}, 12, false, tier.box);
         texts->addWidget(tier.title);
         texts->addWidget(tier.line);
         row->addLayout(texts, 1);
-        tier.chip = sizedLabel(QStringLiteral("Inherited"), 10, false, tier.box);
+        tier.chip = makeTabLabel(QStringLiteral("Inherited"), 10, false, tier.box);
         row->addWidget(tier.chip);
         chainColumn->addWidget(tier.box);
         tiers_.push_back(tier);

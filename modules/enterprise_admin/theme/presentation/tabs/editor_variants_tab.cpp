@@ -85,15 +85,6 @@ design::NuvraTableCell tokenValueCell(const QString& text) {
     return cell;
 }
 
-QLabel* variantsBoldLabel(const QString& text, int pixels, QWidget* parent) {
-    QLabel* label = design::makePlainLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    design::setLogicalPixelSize(font, pixels);
-    label->setFont(font);
-    return label;
-}
-
 }  // namespace
 
 const DraftVariant* findLightVariant(const ThemeDraftEditingState& draft) {
@@ -127,7 +118,7 @@ EditorVariantsTab::EditorVariantsTab(std::shared_ptr<ThemeDraftEditingState> dra
     : EditorTab(std::move(draft), std::move(onChanged), parent) {
     setObjectName(QStringLiteral("theme_editor_variants_tab"));
     auto* header = new QHBoxLayout;
-    title_ = variantsBoldLabel(QStringLiteral("Variant Completeness & Token Diff"), 18, this);
+    title_ = makeTabLabel(QStringLiteral("Variant Completeness & Token Diff"), 18, true, this);
     header->addWidget(title_, 1);
     badge_ = design::makePlainLabel({}, this);
     badge_->setObjectName(QStringLiteral("editor_variants_badge"));
@@ -142,7 +133,7 @@ EditorVariantsTab::EditorVariantsTab(std::shared_ptr<ThemeDraftEditingState> dra
     auto* activeBody = new QWidget;
     auto* activeRow = new QHBoxLayout(activeBody);
     activeRow->setContentsMargins(0, 0, 0, 0);
-    activeLabel_ = variantsBoldLabel(QStringLiteral("Active Editing Variant: "), 14, activeBody);
+    activeLabel_ = makeTabLabel(QStringLiteral("Active Editing Variant: "), 14, true, activeBody);
     activeRow->addWidget(activeLabel_);
     QPointer<EditorVariantsTab> self(this);
     design::NuvraSegmentedControlParams segments;
@@ -159,7 +150,7 @@ EditorVariantsTab::EditorVariantsTab(std::shared_ptr<ThemeDraftEditingState> dra
     activeCard_ = new design::NuvraCard(activeBody);
     column()->addWidget(activeCard_);
 
-    comparisonTitle_ = variantsBoldLabel(QStringLiteral("Side-by-Side Token Comparison"), 16, this);
+    comparisonTitle_ = makeTabLabel(QStringLiteral("Side-by-Side Token Comparison"), 16, true, this);
     column()->addWidget(comparisonTitle_);
     design::NuvraMaterialDataTableParams table;
     table.columns = {{QStringLiteral("Token Key"), {}},
