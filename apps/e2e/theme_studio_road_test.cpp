@@ -8,10 +8,18 @@
 // marketplace the administrator clones "ocean-teal", installs the clone,
 // previews it dark and right to left, applies it live and sees the running
 // theme change; the import-export page exports it and imports it back as a
-// draft, which its next export shows.
+// draft, which its next export shows. On the editor's assignments tab the
+// administrator pins the Central Laboratory's policy to "ocean-teal"'s
+// version; a second session writes that policy meanwhile, the next save shows
+// the conflict with the server's revision, and overwriting stores the tab's
+// values, which the tab and a fresh context read back.
 
 #include "apps/e2e/road_fixture.h"
+#include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/policy_conflict_dialog.h"
+#include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
@@ -21,9 +29,15 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -323,6 +337,124 @@ TEST_F(ThemeMarketplaceRoad, ACloneIsInstalledPreviewedAppliedLiveAndComesBackAs
         waitUntil([&] { return transfer->payload()->toPlainText().contains(QStringLiteral("\"status\": \"draft\"")); }, 20s));
     EXPECT_TRUE(transfer->payload()->toPlainText().contains(QStringLiteral("\"id\": \"") + cloneId + QLatin1Char('"')));
     screenshot("11_import_export_round_trip");
+}
+
+}  // namespace
+
+namespace {
+
+// A road of its own: the second session writes the policy behind the tab's back.
+class ThemeAssignmentsRoad : public ThemeStudioRoad {
+protected:
+    // A call of a second signed-in session of the same administrator; the answer's status and JSON.
+    std::pair<int, nlohmann::ordered_json> secondSession(const QByteArray& method, const QString& path,
+                                                         const nlohmann::ordered_json& body, const QString& organization) {
+        if (token.isEmpty()) token = sandbox.signIn(QString::fromLatin1(kDemoEmail), password);
+        QNetworkRequest request(QUrl(origin + path));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        request.setRawHeader("X-Organization-Id", organization.toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
+        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, payload));
+        waitUntil([&] { return reply->isFinished(); }, 15s);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray answer = reply->readAll();
+        return {status, nlohmann::ordered_json::parse(answer.toStdString(), nullptr, false)};
+    }
+
+    bool chooseIn(nuvra::design::DropdownView* dropdown, int index) {
+        if (!dropdown) return false;
+        emit dropdown->comboBox()->activated(index);
+        return true;
+    }
+
+    QNetworkAccessManager network;
+    QString token;
+};
+
+TEST_F(ThemeAssignmentsRoad, APinnedFacilityPolicySurvivesAConflictByOverwriting) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
+    if (HasFatalFailure()) return;
+    QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.editor")));
+    auto* editor = waitAnywhere<nuvra::ThemeEditorPage>("enterprise.studios.theme.editor");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return editor->draft() != nullptr; }, 20s));
+    // "ocean-teal" itself, not its studio copy.
+    auto* selector = waitFor("theme_editor_selector");
+    auto* combo = selector ? selector->findChild<QComboBox*>() : nullptr;
+    ASSERT_NE(combo, nullptr);
+    for (int i = 0; i < combo->count() && editor->draft()->header().code != u"ocean-teal"; ++i) emit combo->activated(i);
+    ASSERT_EQ(editor->draft()->header().code, QStringLiteral("ocean-teal"));
+    const QString version = editor->draft()->header().version;
+    editor->tabs()->setCurrentIndex(7);
+    auto* tab = waitAnywhere<nuvra::EditorAssignmentsTab>("theme_editor_assignments_tab");
+    ASSERT_NE(tab, nullptr);
+    nuvra::EditorAssignmentsController* policy = tab->controller();
+    const QString organization = policy->organizationId();
+    const QString facility = policy->facilityId();
+    ASSERT_FALSE(organization.isEmpty());
+    ASSERT_FALSE(facility.isEmpty()) << "the administrator's context names no facility";
+
+    ASSERT_TRUE(chooseIn(tab->scopeChoice(), 2));
+    ASSERT_TRUE(waitUntil([&] { return policy->state().scope == nuvra::PolicyScope::facility && !policy->state().loading; }));
+    EXPECT_EQ(tab->revisionChip()->text(), QStringLiteral("Rev: 1"));
+    ASSERT_TRUE(chooseIn(tab->modeChoice(), 1));
+    ASSERT_TRUE(tab->pinnedField()->isVisible());
+    EXPECT_EQ(tab->pinnedField()->text(), version);
+    screenshot("20_assignments_pinned");
+    EXPECT_EQ(run("editor_assignments_save", false),
+              QStringLiteral("Appearance Policy saved successfully for ocean-teal (Scope: facility, Rev: 2)"));
+
+    // Another session changes the same policy.
+    const QString path = QStringLiteral("/api/v1/organizations/facilities/") + facility + QStringLiteral("/appearance-policy/");
+    auto [status, answer] = secondSession(
+        "PATCH", path, nlohmann::ordered_json{{"policy", {{"allow_user_brightness_override", false}}}, {"expected_revision", 2}},
+        organization);
+    ASSERT_EQ(status, 200) << answer.dump();
+    EXPECT_EQ(answer["data"]["revision"], 3);
+
+    EXPECT_EQ(run("editor_assignments_save", false),
+              QStringLiteral("Concurrency Conflict (409): Policy was modified elsewhere. Your edits have been preserved."));
+    ASSERT_TRUE(waitUntil([&] { return tab->conflictBanner()->isVisible(); }));
+    EXPECT_TRUE(tab->conflictText()->text().startsWith(QStringLiteral("The server policy was updated to revision 3 ")));
+    screenshot("21_assignments_conflict");
+    tab->compareButton()->click();
+    auto* dialog = waitAnywhere<nuvra::PolicyConflictDialog>("theme_editor_policy_conflict");
+    ASSERT_NE(dialog, nullptr);
+    screenshotOf(dialog, "22_assignments_conflict_dialog");
+    dialog->overwriteButton()->click();
+    nuvra::design::NuvraToast* toast = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            toast = shownAnywhere<nuvra::design::NuvraToast>("");
+            return toast && toast->message().contains(QStringLiteral("Rev: 4"));
+        },
+        20s));
+    EXPECT_FALSE(tab->conflictBanner()->isVisible());
+
+    // Read back through the tab: another scope, then the facility again.
+    ASSERT_TRUE(chooseIn(tab->scopeChoice(), 1));
+    ASSERT_TRUE(waitUntil([&] { return !policy->state().loading; }));
+    ASSERT_TRUE(chooseIn(tab->scopeChoice(), 2));
+    ASSERT_TRUE(waitUntil([&] { return tab->revisionChip()->text() == QStringLiteral("Rev: 4"); }));
+    EXPECT_FALSE(policy->state().activeMode);
+    EXPECT_EQ(tab->pinnedField()->text(), version);
+    EXPECT_TRUE(tab->brightnessOverrideSwitch()->isChecked());
+    screenshot("23_assignments_read_back");
+
+    // A fresh context carries the tab's values.
+    auto [contextStatus, context] = secondSession("GET", QStringLiteral("/api/v1/identity/context/"), nullptr, organization);
+    ASSERT_EQ(contextStatus, 200);
+    auto& stored = context["appearance"]["facility_policy"];
+    EXPECT_EQ(stored["revision"], 4) << context.dump().substr(0, 2000);
+    EXPECT_EQ(stored["default_theme_ref"]["family_id"], "ocean-teal");
+    EXPECT_EQ(stored["default_theme_ref"]["version"], version.toStdString());
+    EXPECT_EQ(stored["allow_user_brightness_override"], true);
 }
 
 }  // namespace
