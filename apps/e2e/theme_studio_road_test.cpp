@@ -12,11 +12,14 @@
 // administrator pins the Central Laboratory's policy to "ocean-teal"'s
 // version; a second session writes that policy meanwhile, the next save shows
 // the conflict with the server's revision, and overwriting stores the tab's
-// values, which the tab and a fresh context read back.
+// values, which the tab and a fresh context read back. The administrator and
+// the platform administrator reach the editor's components, accessibility,
+// assignments, variants and preview tabs in English and Arabic, light and dark.
 
 #include "apps/e2e/road_fixture.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/policy_conflict_dialog.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
@@ -455,6 +458,97 @@ TEST_F(ThemeAssignmentsRoad, APinnedFacilityPolicySurvivesAConflictByOverwriting
     EXPECT_EQ(stored["default_theme_ref"]["family_id"], "ocean-teal");
     EXPECT_EQ(stored["default_theme_ref"]["version"], version.toStdString());
     EXPECT_EQ(stored["allow_user_brightness_override"], true);
+}
+
+}  // namespace
+
+namespace {
+
+class ThemeEditorTabsRoad : public ThemeStudioRoad {
+protected:
+    // Signs `email` in, opens the editor from the studio's hub and walks its five
+    // later tabs in English and in Arabic, on the light and the dark variant.
+    void walkTabs(const QString& email, const char* who) {
+        startClient();
+        if (HasFatalFailure()) return;
+        reachHomeInEnglishAs(email);
+        if (HasFatalFailure()) return;
+        QPointer<QWidget> frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
+        if (HasFatalFailure()) return;
+        QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
+        ASSERT_NE(card, nullptr);
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.editor")));
+        auto* editor = waitAnywhere<nuvra::ThemeEditorPage>("enterprise.studios.theme.editor");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return editor->draft() != nullptr; }, 20s));
+        for (const char* language : {"en", "ar"}) {
+            if (language == std::string("ar")) {
+                ASSERT_TRUE(chooseLanguage("ar", "enterpriseUserMenu"));
+                ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }, 10s));
+            }
+            for (const char* variant : {"light", "dark"}) walkOnce(*editor, who, language, variant);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void walkOnce(nuvra::ThemeEditorPage& editor, const char* who, const char* language, const char* variant) {
+        struct Tab {
+            int index;
+            const char* name;
+            const char* widget;
+        };
+        const Tab tabs[] = {{3, "components", "theme_editor_components_tab"},
+                            {6, "accessibility", "theme_editor_accessibility_tab"},
+                            {7, "assignments", "theme_editor_assignments_tab"},
+                            {8, "variants", "theme_editor_variants_tab"},
+                            {9, "preview", "theme_editor_preview_tab"}};
+        QTabBar* bar = editor.tabs()->tabBar();
+        for (const Tab& tab : tabs) {
+            ASSERT_TRUE(bar->isTabVisible(tab.index)) << tab.name;
+            bar->setCurrentIndex(tab.index);
+            QWidget* shown = waitFor(tab.widget);
+            ASSERT_NE(shown, nullptr) << who << " " << language << " " << tab.name;
+            if (tab.index == 8) {
+                // Choosing the variant on the variants tab makes every tab edit it.
+                auto* segment = waitFor<QAbstractButton>(variant == std::string("dark") ? "editor_variants_segment.dark"
+                                                                                        : "editor_variants_segment.light");
+                ASSERT_NE(segment, nullptr);
+                segment->click();
+                ASSERT_TRUE(waitUntil([&] { return editor.draft()->activeVariantCode() == QLatin1String(variant); }));
+            }
+            QApplication::processEvents();
+            screenshot((std::string(language) + "_" + who + "_editor_" + tab.name + "_" + variant).c_str());
+        }
+        if (variant != std::string("light")) return;
+        // The colour picker of a components field, then the preview's three devices.
+        bar->setCurrentIndex(3);
+        auto* swatch = waitFor("theme_editor_color_field.card.border");
+        ASSERT_NE(swatch, nullptr);
+        auto* field = qobject_cast<nuvra::ColorTokenField*>(swatch);
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field->swatch(), Qt::LeftButton);
+        auto* picker = waitAnywhere<nuvra::design::NuvraColorPickerDialog>("nuvra_color_picker");
+        ASSERT_NE(picker, nullptr);
+        screenshotOf(picker, (std::string(language) + "_" + who + "_editor_color_picker").c_str());
+        picker->doneButton()->click();
+        bar->setCurrentIndex(9);
+        for (const char* device : {"desktop", "tablet", "mobile"}) {
+            auto* segment = waitFor<QAbstractButton>((std::string("editor_preview_device.") + device).c_str());
+            ASSERT_NE(segment, nullptr) << device;
+            segment->click();
+            QApplication::processEvents();
+            screenshot((std::string(language) + "_" + who + "_editor_preview_" + device).c_str());
+        }
+    }
+};
+
+TEST_F(ThemeEditorTabsRoad, TheAdministratorReachesTheEditorsTabs) { walkTabs(QString::fromLatin1(kDemoEmail), "admin"); }
+
+TEST_F(ThemeEditorTabsRoad, ThePlatformAdministratorReachesTheEditorsTabs) {
+    walkTabs(QStringLiteral("platform.admin@demo.nuvra.local"), "platform_admin");
 }
 
 }  // namespace

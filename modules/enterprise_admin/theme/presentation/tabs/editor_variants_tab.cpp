@@ -45,9 +45,10 @@ design::NuvraTableCell tokenKeyCell(const QString& key) {
     const QSizeF size(QFontMetricsF(probe).horizontalAdvance(key) + 2, QFontMetricsF(probe).height());
     design::NuvraTableCell cell = design::NuvraTableCell::painted(
         [key](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
+            // Keys and colour texts are Latin: "#" stays in front in right-to-left views.
             painter.setFont(tokenFont(theme, 500));
             painter.setPen(theme.onSurface);
-            painter.drawText(rect, Qt::AlignVCenter | Qt::AlignLeading, key);
+            painter.drawText(rect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextForceLeftToRight, key);
         },
         size);
     cell.text = key;
@@ -77,7 +78,7 @@ design::NuvraTableCell tokenValueCell(const QString& text) {
             }
             painter.setFont(tokenFont(theme, 400));
             painter.setPen(text == EditorVariantsTab::missingValue() ? theme.outline : theme.onSurface);
-            painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeading, text);
+            painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextForceLeftToRight, text);
         },
         size);
     cell.text = text;
