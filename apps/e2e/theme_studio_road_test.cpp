@@ -92,6 +92,19 @@ protected:
         return field ? field->findChild<QLineEdit*>() : nullptr;
     }
 
+    // The editor opened from the studio hub's card once its draft is there; null otherwise.
+    nuvra::ThemeEditorPage* openEditorFromHub() {
+        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
+        if (HasFatalFailure()) return nullptr;
+        QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
+        if (!card) return nullptr;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        if (!frameShows(QStringLiteral("enterprise.studios.theme.editor"))) return nullptr;
+        auto* editor = waitAnywhere<nuvra::ThemeEditorPage>("enterprise.studios.theme.editor");
+        if (!editor || !waitUntil([&] { return editor->draft() != nullptr; }, 20s)) return nullptr;
+        return editor;
+    }
+
     // Presses an editor action, confirms its dialog when it asks, and waits for its toast.
     QString run(const char* action, bool confirms) {
         auto* button = waitFor<QAbstractButton>(action);
@@ -378,15 +391,8 @@ protected:
 TEST_F(ThemeAssignmentsRoad, APinnedFacilityPolicySurvivesAConflictByOverwriting) {
     QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
     ASSERT_NE(frame, nullptr);
-    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
-    if (HasFatalFailure()) return;
-    QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.editor")));
-    auto* editor = waitAnywhere<nuvra::ThemeEditorPage>("enterprise.studios.theme.editor");
+    nuvra::ThemeEditorPage* editor = openEditorFromHub();
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return editor->draft() != nullptr; }, 20s));
     // "ocean-teal" itself, not its studio copy.
     auto* selector = waitFor("theme_editor_selector");
     auto* combo = selector ? selector->findChild<QComboBox*>() : nullptr;
@@ -475,15 +481,8 @@ protected:
         if (HasFatalFailure()) return;
         QPointer<QWidget> frame = openEnterpriseFrame();
         ASSERT_NE(frame, nullptr);
-        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
-        if (HasFatalFailure()) return;
-        QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
-        ASSERT_NE(card, nullptr);
-        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-        ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.editor")));
-        auto* editor = waitAnywhere<nuvra::ThemeEditorPage>("enterprise.studios.theme.editor");
+        nuvra::ThemeEditorPage* editor = openEditorFromHub();
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return editor->draft() != nullptr; }, 20s));
         for (const char* language : {"en", "ar"}) {
             if (language == std::string("ar")) {
                 ASSERT_TRUE(chooseLanguage("ar", "enterpriseUserMenu"));
