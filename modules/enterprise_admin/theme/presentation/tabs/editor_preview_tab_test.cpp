@@ -109,8 +109,8 @@ TEST_F(EditorPreviewTabTest, AFailureKeepsTheLastPreviewAndTheNextSuccessClearsI
     EXPECT_TRUE(tab->frame()->isVisible());
     EXPECT_EQ(design::controlThemeFor(tab->scope()).primary, before);
     EXPECT_TRUE(tab->banner()->isVisible());
-    EXPECT_EQ(tab->banner()->toolTip(), QStringLiteral("Current draft has validation issues: ThemeCompilationException:. "
-                                                       "Showing previous valid state."));
+    EXPECT_EQ(tab->banner()->toolTip(), QStringLiteral("Current draft has validation issues: ThemeCompilationException:; "
+                                                       "variants: no light variant. Showing previous valid state."));
     EXPECT_EQ(tab->statusText()->text(), QStringLiteral("Showing Last Valid Compilation"));
 
     failure.clear();
@@ -120,6 +120,16 @@ TEST_F(EditorPreviewTabTest, AFailureKeepsTheLastPreviewAndTheNextSuccessClearsI
     EXPECT_FALSE(tab->banner()->isVisible());
     EXPECT_EQ(tab->statusText()->text(), QStringLiteral("Live Synced"));
     EXPECT_NE(design::controlThemeFor(tab->scope()).primary, before);
+}
+
+TEST(EditorPreviewFailureSummary, JoinsTheNonEmptyLines) {
+    const std::pair<QString, QString> rows[] = {
+        {"boom", "boom"},
+        {"ThemeCompilationException:\nvariants: no light variant\n", "ThemeCompilationException:; variants: no light variant"},
+        {"  first  \n\n\tsecond\r\nthird", "first; second; third"},
+        {"\n \n", ""},
+    };
+    for (const auto& [failure, summary] : rows) EXPECT_EQ(editorPreviewFailureSummary(failure), summary) << failure.toStdString();
 }
 
 TEST_F(EditorPreviewTabTest, NeverCompiledKeepsThePlaceholderWithTheBanner) {
