@@ -54,6 +54,11 @@ const std::vector<Declaration>& declarations() {
             {Methods::Write, QStringLiteral("/api/v1/people/registry/"), right("organization.manage")},
             {Methods::Any, QStringLiteral("/api/v1/people/me/"), signedIn},
             {Methods::Read, QStringLiteral("/api/v1/organizations/dashboard-stats/"), right("enterprise_admin.access")},
+            // Appearance policies, read and written by theme administrators of the caller's own organization.
+            {Methods::Any, QStringLiteral("/api/v1/organizations/organizations/{organization_id}/appearance-policy/"),
+             right("organization.manage")},
+            {Methods::Any, QStringLiteral("/api/v1/organizations/facilities/{facility_id}/appearance-policy/"),
+             right("organization.manage")},
             {Methods::Read, QStringLiteral("/api/v1/identity/users/registry/"), right("security.view")},
             {Methods::Read, QStringLiteral("/api/v1/assignments/assignees/users/"), right("assignments.task.assign")},
             {Methods::Read, QStringLiteral("/api/v1/identity/role-assignments/"), right("security.view")},

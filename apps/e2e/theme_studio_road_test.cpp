@@ -8,10 +8,21 @@
 // marketplace the administrator clones "ocean-teal", installs the clone,
 // previews it dark and right to left, applies it live and sees the running
 // theme change; the import-export page exports it and imports it back as a
-// draft, which its next export shows.
+// draft, which its next export shows. On the editor's assignments tab the
+// administrator pins the Central Laboratory's policy to "ocean-teal"'s
+// version; a second session writes that policy meanwhile, the next save shows
+// the conflict with the server's revision, and overwriting stores the tab's
+// values, which the tab and a fresh context read back. The administrator and
+// the platform administrator reach the editor's components, accessibility,
+// assignments, variants and preview tabs in English and Arabic, light and dark.
 
 #include "apps/e2e/road_fixture.h"
+#include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/policy_conflict_dialog.h"
+#include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
@@ -21,9 +32,15 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -73,6 +90,19 @@ protected:
     QLineEdit* fieldIn(const char* name) {
         QWidget* field = waitFor(name);
         return field ? field->findChild<QLineEdit*>() : nullptr;
+    }
+
+    // The editor opened from the studio hub's card once its draft is there; null otherwise.
+    nuvra::ThemeEditorPage* openEditorFromHub() {
+        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
+        if (HasFatalFailure()) return nullptr;
+        QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
+        if (!card) return nullptr;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        if (!frameShows(QStringLiteral("enterprise.studios.theme.editor"))) return nullptr;
+        auto* editor = waitAnywhere<nuvra::ThemeEditorPage>("enterprise.studios.theme.editor");
+        if (!editor || !waitUntil([&] { return editor->draft() != nullptr; }, 20s)) return nullptr;
+        return editor;
     }
 
     // Presses an editor action, confirms its dialog when it asks, and waits for its toast.
@@ -323,6 +353,201 @@ TEST_F(ThemeMarketplaceRoad, ACloneIsInstalledPreviewedAppliedLiveAndComesBackAs
         waitUntil([&] { return transfer->payload()->toPlainText().contains(QStringLiteral("\"status\": \"draft\"")); }, 20s));
     EXPECT_TRUE(transfer->payload()->toPlainText().contains(QStringLiteral("\"id\": \"") + cloneId + QLatin1Char('"')));
     screenshot("11_import_export_round_trip");
+}
+
+}  // namespace
+
+namespace {
+
+// A road of its own: the second session writes the policy behind the tab's back.
+class ThemeAssignmentsRoad : public ThemeStudioRoad {
+protected:
+    // A call of a second signed-in session of the same administrator; the answer's status and JSON.
+    std::pair<int, nlohmann::ordered_json> secondSession(const QByteArray& method, const QString& path,
+                                                         const nlohmann::ordered_json& body, const QString& organization) {
+        if (token.isEmpty()) token = sandbox.signIn(QString::fromLatin1(kDemoEmail), password);
+        QNetworkRequest request(QUrl(origin + path));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        request.setRawHeader("X-Organization-Id", organization.toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
+        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, payload));
+        waitUntil([&] { return reply->isFinished(); }, 15s);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray answer = reply->readAll();
+        return {status, nlohmann::ordered_json::parse(answer.toStdString(), nullptr, false)};
+    }
+
+    bool chooseIn(nuvra::design::DropdownView* dropdown, int index) {
+        if (!dropdown) return false;
+        emit dropdown->comboBox()->activated(index);
+        return true;
+    }
+
+    QNetworkAccessManager network;
+    QString token;
+};
+
+TEST_F(ThemeAssignmentsRoad, APinnedFacilityPolicySurvivesAConflictByOverwriting) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    nuvra::ThemeEditorPage* editor = openEditorFromHub();
+    ASSERT_NE(editor, nullptr);
+    // "ocean-teal" itself, not its studio copy.
+    auto* selector = waitFor("theme_editor_selector");
+    auto* combo = selector ? selector->findChild<QComboBox*>() : nullptr;
+    ASSERT_NE(combo, nullptr);
+    for (int i = 0; i < combo->count() && editor->draft()->header().code != u"ocean-teal"; ++i) emit combo->activated(i);
+    ASSERT_EQ(editor->draft()->header().code, QStringLiteral("ocean-teal"));
+    const QString version = editor->draft()->header().version;
+    editor->tabs()->setCurrentIndex(7);
+    auto* tab = waitAnywhere<nuvra::EditorAssignmentsTab>("theme_editor_assignments_tab");
+    ASSERT_NE(tab, nullptr);
+    nuvra::EditorAssignmentsController* policy = tab->controller();
+    const QString organization = policy->organizationId();
+    const QString facility = policy->facilityId();
+    ASSERT_FALSE(organization.isEmpty());
+    ASSERT_FALSE(facility.isEmpty()) << "the administrator's context names no facility";
+
+    ASSERT_TRUE(chooseIn(tab->scopeChoice(), 2));
+    ASSERT_TRUE(waitUntil([&] { return policy->state().scope == nuvra::PolicyScope::facility && !policy->state().loading; }));
+    EXPECT_EQ(tab->revisionChip()->text(), QStringLiteral("Rev: 1"));
+    ASSERT_TRUE(chooseIn(tab->modeChoice(), 1));
+    ASSERT_TRUE(tab->pinnedField()->isVisible());
+    EXPECT_EQ(tab->pinnedField()->text(), version);
+    screenshot("20_assignments_pinned");
+    EXPECT_EQ(run("editor_assignments_save", false),
+              QStringLiteral("Appearance Policy saved successfully for ocean-teal (Scope: facility, Rev: 2)"));
+
+    // Another session changes the same policy.
+    const QString path = QStringLiteral("/api/v1/organizations/facilities/") + facility + QStringLiteral("/appearance-policy/");
+    auto [status, answer] = secondSession(
+        "PATCH", path, nlohmann::ordered_json{{"policy", {{"allow_user_brightness_override", false}}}, {"expected_revision", 2}},
+        organization);
+    ASSERT_EQ(status, 200) << answer.dump();
+    EXPECT_EQ(answer["data"]["revision"], 3);
+
+    EXPECT_EQ(run("editor_assignments_save", false),
+              QStringLiteral("Concurrency Conflict (409): Policy was modified elsewhere. Your edits have been preserved."));
+    ASSERT_TRUE(waitUntil([&] { return tab->conflictBanner()->isVisible(); }));
+    EXPECT_TRUE(tab->conflictText()->text().startsWith(QStringLiteral("The server policy was updated to revision 3 ")));
+    screenshot("21_assignments_conflict");
+    tab->compareButton()->click();
+    auto* dialog = waitAnywhere<nuvra::PolicyConflictDialog>("theme_editor_policy_conflict");
+    ASSERT_NE(dialog, nullptr);
+    screenshotOf(dialog, "22_assignments_conflict_dialog");
+    dialog->overwriteButton()->click();
+    nuvra::design::NuvraToast* toast = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            toast = shownAnywhere<nuvra::design::NuvraToast>("");
+            return toast && toast->message().contains(QStringLiteral("Rev: 4"));
+        },
+        20s));
+    EXPECT_FALSE(tab->conflictBanner()->isVisible());
+
+    // Read back through the tab: another scope, then the facility again.
+    ASSERT_TRUE(chooseIn(tab->scopeChoice(), 1));
+    ASSERT_TRUE(waitUntil([&] { return !policy->state().loading; }));
+    ASSERT_TRUE(chooseIn(tab->scopeChoice(), 2));
+    ASSERT_TRUE(waitUntil([&] { return tab->revisionChip()->text() == QStringLiteral("Rev: 4"); }));
+    EXPECT_FALSE(policy->state().activeMode);
+    EXPECT_EQ(tab->pinnedField()->text(), version);
+    EXPECT_TRUE(tab->brightnessOverrideSwitch()->isChecked());
+    screenshot("23_assignments_read_back");
+
+    // A fresh context carries the tab's values.
+    auto [contextStatus, context] = secondSession("GET", QStringLiteral("/api/v1/identity/context/"), nullptr, organization);
+    ASSERT_EQ(contextStatus, 200);
+    auto& stored = context["appearance"]["facility_policy"];
+    EXPECT_EQ(stored["revision"], 4) << context.dump().substr(0, 2000);
+    EXPECT_EQ(stored["default_theme_ref"]["family_id"], "ocean-teal");
+    EXPECT_EQ(stored["default_theme_ref"]["version"], version.toStdString());
+    EXPECT_EQ(stored["allow_user_brightness_override"], true);
+}
+
+}  // namespace
+
+namespace {
+
+class ThemeEditorTabsRoad : public ThemeStudioRoad {
+protected:
+    // Signs `email` in, opens the editor from the studio's hub and walks its five
+    // later tabs in English and in Arabic, on the light and the dark variant.
+    void walkTabs(const QString& email, const char* who) {
+        startClient();
+        if (HasFatalFailure()) return;
+        reachHomeInEnglishAs(email);
+        if (HasFatalFailure()) return;
+        QPointer<QWidget> frame = openEnterpriseFrame();
+        ASSERT_NE(frame, nullptr);
+        nuvra::ThemeEditorPage* editor = openEditorFromHub();
+        ASSERT_NE(editor, nullptr);
+        for (const char* language : {"en", "ar"}) {
+            if (language == std::string("ar")) {
+                ASSERT_TRUE(chooseLanguage("ar", "enterpriseUserMenu"));
+                ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }, 10s));
+            }
+            for (const char* variant : {"light", "dark"}) walkOnce(*editor, who, language, variant);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void walkOnce(nuvra::ThemeEditorPage& editor, const char* who, const char* language, const char* variant) {
+        struct Tab {
+            int index;
+            const char* name;
+            const char* widget;
+        };
+        const Tab tabs[] = {{3, "components", "theme_editor_components_tab"},
+                            {6, "accessibility", "theme_editor_accessibility_tab"},
+                            {7, "assignments", "theme_editor_assignments_tab"},
+                            {8, "variants", "theme_editor_variants_tab"},
+                            {9, "preview", "theme_editor_preview_tab"}};
+        QTabBar* bar = editor.tabs()->tabBar();
+        for (const Tab& tab : tabs) {
+            ASSERT_TRUE(bar->isTabVisible(tab.index)) << tab.name;
+            bar->setCurrentIndex(tab.index);
+            QWidget* shown = waitFor(tab.widget);
+            ASSERT_NE(shown, nullptr) << who << " " << language << " " << tab.name;
+            if (tab.index == 8) {
+                // Choosing the variant on the variants tab makes every tab edit it.
+                auto* segment = waitFor<QAbstractButton>(variant == std::string("dark") ? "editor_variants_segment.dark"
+                                                                                        : "editor_variants_segment.light");
+                ASSERT_NE(segment, nullptr);
+                segment->click();
+                ASSERT_TRUE(waitUntil([&] { return editor.draft()->activeVariantCode() == QLatin1String(variant); }));
+            }
+            QApplication::processEvents();
+            screenshot((std::string(language) + "_" + who + "_editor_" + tab.name + "_" + variant).c_str());
+        }
+        if (variant != std::string("light")) return;
+        // The colour picker of a components field, then the preview's three devices.
+        bar->setCurrentIndex(3);
+        auto* swatch = waitFor("theme_editor_color_field.card.border");
+        ASSERT_NE(swatch, nullptr);
+        auto* field = qobject_cast<nuvra::ColorTokenField*>(swatch);
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field->swatch(), Qt::LeftButton);
+        auto* picker = waitAnywhere<nuvra::design::NuvraColorPickerDialog>("nuvra_color_picker");
+        ASSERT_NE(picker, nullptr);
+        screenshotOf(picker, (std::string(language) + "_" + who + "_editor_color_picker").c_str());
+        picker->doneButton()->click();
+        bar->setCurrentIndex(9);
+        for (const char* device : {"desktop", "tablet", "mobile"}) {
+            auto* segment = waitFor<QAbstractButton>((std::string("editor_preview_device.") + device).c_str());
+            ASSERT_NE(segment, nullptr) << device;
+            segment->click();
+            QApplication::processEvents();
+            screenshot((std::string(language) + "_" + who + "_editor_preview_" + device).c_str());
+        }
+    }
+};
+
+TEST_F(ThemeEditorTabsRoad, TheAdministratorReachesTheEditorsTabs) { walkTabs(QString::fromLatin1(kDemoEmail), "admin"); }
+
+TEST_F(ThemeEditorTabsRoad, ThePlatformAdministratorReachesTheEditorsTabs) {
+    walkTabs(QStringLiteral("platform.admin@demo.nuvra.local"), "platform_admin");
 }
 
 }  // namespace

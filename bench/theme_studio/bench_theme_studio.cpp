@@ -7,10 +7,17 @@
 // against a bare setStyleSheet of the same sheets on an identical subtree.
 // `ratio` is the frame's time over the bare one's; `app_sheet_applies`
 // counts style sheets set on the application meanwhile.
+// ComponentsTyping: twenty keystrokes into a colour field of the components
+// tab within its quiet time, then the quiet time passing (its one
+// compilation), set against one bare compilation of the same metadata.
+// `ratio` is the typing's time over the bare compilation's; `keystrokes_ms` is
+// the part before the quiet time passes.
 
 #include "bench/run_benchmarks.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_components_tab.h"
 #include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/applier/visual_theme_style_sheet.h"
@@ -20,6 +27,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -133,5 +142,53 @@ void BM_PreviewApply(benchmark::State& state) {
 BENCHMARK(BM_PreviewApply)->Name("PreviewApply")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void BM_ComponentsTyping(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    constexpr int kKeystrokes = 20;
+    auto draft = std::make_shared<ThemeDraftEditingState>(packageOfFiveFamilies());
+    ManualClock clock;
+    EditorComponentsTab* tab = nullptr;
+    auto owned = std::make_unique<EditorComponentsTab>(
+        draft,
+        [&tab] {
+            if (tab) tab->render();
+        },
+        nullptr, &clock);
+    tab = owned.get();
+    tab->resize(1100, 900);
+    tab->show();
+    QLineEdit* line = tab->colorField(QStringLiteral("card.border"))->lineEdit();
+    line->setFocus();
+    const int before = tab->compilationCount();
+    double typing = 0, bare = 0, keys = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        line->clear();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kKeystrokes; ++i) {
+            const QString digit = QString::number(i % 10);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + i % 10, Qt::NoModifier, digit);
+            QCoreApplication::sendEvent(line, &press);
+        }
+        keys += timer.nsecsElapsed() / 1e6;
+        clock.advance(std::chrono::milliseconds(EditorComponentsTab::kQuietMs));
+        typing += timer.nsecsElapsed() / 1e6;
+        const theme::ThemeMetadata metadata = draft->package().metadata;
+        timer.restart();
+        benchmark::DoNotOptimize(theme::ThemeCompiler::standard().compile(metadata));
+        bare += timer.nsecsElapsed() / 1e6;
+        ++rounds;
+    }
+    typing /= std::max(1, rounds);
+    bare /= std::max(1, rounds);
+    state.counters["typing_ms"] = typing;
+    state.counters["keystrokes_ms"] = keys / std::max(1, rounds);
+    state.counters["bare_compile_ms"] = bare;
+    state.counters["compilations_per_round"] = double(tab->compilationCount() - before) / std::max(1, rounds);
+    state.counters["ratio"] = bare > 0 ? typing / bare : 0;
+}
+BENCHMARK(BM_ComponentsTyping)->Name("ComponentsTyping")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return nuvra::bench::runBenchmarks<QApplication>(argc, argv); }

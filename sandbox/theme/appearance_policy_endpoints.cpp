@@ -5,6 +5,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/theme/appearance_policy_demo.h"
 #include "sandbox/theme/appearance_store.h"
 #include "sandbox/theme/theme_package_store.h"
 
@@ -175,6 +176,7 @@ void registerAppearancePolicyEndpoints(SandboxServer& server) {
              QStringLiteral("organization_id"));
     addScope(server, Scope::facility, QStringLiteral("/api/v1/organizations/facilities/{facility_id}/appearance-policy/"),
              QStringLiteral("facility_id"));
+    server.database().transaction([&] { seedFacilityPolicyDemo(server); });
 }
 
 }  // namespace nuvra::sandbox

@@ -72,10 +72,12 @@ TEST_F(AppearancePolicyEndpoints, WritesMergeAndRaiseTheRevisionThatTheContextRe
     EXPECT_EQ(refusal["details"]["policy"], stored);
     EXPECT_FALSE(refusal["details"]["detail"].get<std::string>().empty());
 
-    // Facilities keep their own revision.
-    EXPECT_EQ(client.get(kFacilityPath).json()["data"]["revision"], 0);
-    EXPECT_EQ(client.patch(kFacilityPath, write(Json{{"allow_user_theme_override", false}}, 0)).status, 200);
-    EXPECT_EQ(client.get(kFacilityPath).json()["data"]["revision"], 1);
+    // Facilities keep their own revision: the Central Laboratory's demo policy starts at 1.
+    const Json facility = client.get(kFacilityPath).json()["data"];
+    EXPECT_EQ(facility["revision"], 1);
+    EXPECT_TRUE(facility["default_theme_ref"].is_null());
+    EXPECT_EQ(client.patch(kFacilityPath, write(Json{{"allow_user_theme_override", false}}, 1)).status, 200);
+    EXPECT_EQ(client.get(kFacilityPath).json()["data"]["revision"], 2);
     EXPECT_EQ(client.get(kOrgPath).json()["data"]["revision"], 2);
 }
 

@@ -1,14 +1,18 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 
+#include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_components_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_palette_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_typography_tab.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_variants_tab.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "modules/enterprise_admin/theme/presentation/theme_publish_blocked_dialog.h"
@@ -46,6 +50,16 @@ EditorTab* makeTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<
     return new Tab(std::move(draft), std::move(onChanged));
 }
 
+// The policy tab writes through the facade's service, which has no theme
+// provider, and reads the context's ids afresh each time.
+EditorTab* makeAssignmentsTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged) {
+    EnterpriseAdminFacade& facade = EnterpriseAdminFacade::instance();
+    EditorAssignmentsController::Sources sources{
+        facade.appearancePolicy(), [] { return EnterpriseAdminFacade::instance().identity().currentOrganizationId(); },
+        [] { return EnterpriseAdminFacade::instance().identity().currentFacilityId(); }};
+    return new EditorAssignmentsTab(std::move(draft), std::move(onChanged), std::move(sources));
+}
+
 struct TabSlot {
     const char* key;
     const char* label;
@@ -57,12 +71,12 @@ const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
     {"general", "General", &makeTab<EditorGeneralTab>},
     {"palette", "Palette", &makeTab<EditorPaletteTab>},
     {"typography", "Typography", &makeTab<EditorTypographyTab>},
-    {"components", "Components", nullptr},
+    {"components", "Components", &makeTab<EditorComponentsTab>},
     {"motion", "Motion", &makeTab<EditorMotionTab>},
     {"layout", "Layout", &makeTab<EditorLayoutTab>},
     {"accessibility", "Accessibility", &makeTab<EditorAccessibilityTab>},
-    {"assignments", "Assignments", nullptr},
-    {"variants", "Variants", nullptr},
+    {"assignments", "Assignments", &makeAssignmentsTab},
+    {"variants", "Variants", &makeTab<EditorVariantsTab>},
     {"preview", "Preview", &makeTab<EditorPreviewTab>},
 };
 

@@ -161,6 +161,7 @@ void NuvraTextField::restyle() {
         if (params_.keyboardType == NuvraKeyboardType::number) hints |= Qt::ImhFormattedNumbersOnly;
         if (params_.keyboardType == NuvraKeyboardType::emailAddress) hints |= Qt::ImhEmailCharactersOnly;
         if (params_.obscureText) hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+        if (params_.preferUppercase) hints |= Qt::ImhPreferUppercase;
         line_->setInputMethodHints(hints);
         delete prefix_;
         delete suffix_;

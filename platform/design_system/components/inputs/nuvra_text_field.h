@@ -41,6 +41,8 @@ struct NuvraTextFieldParams {
     QStringList autofillHints{};
     std::optional<NuvraKeyboardType> keyboardType{};
     std::optional<NuvraTextInputAction> textInputAction{};
+    // Asks on-screen keyboards for capitals; what is typed stays as typed.
+    bool preferUppercase = false;
     std::function<void(const QString&)> onSubmitted{};
 };
 

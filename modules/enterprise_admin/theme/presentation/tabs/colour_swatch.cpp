@@ -29,10 +29,15 @@ void ColourSwatch::setColour(const QColor& colour) {
     update();
 }
 
+void ColourSwatch::setBorderColour(const QColor& colour) {
+    border_ = colour;
+    update();
+}
+
 void ColourSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setPen(QPen(border_.isValid() ? border_ : palette().color(QPalette::Mid), 1));
     painter.setBrush(colour_);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
 }

@@ -19,12 +19,15 @@ public:
     ColourSwatch(int size, double radius, QWidget* parent = nullptr);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
+    // Invalid: the palette's mid colour.
+    void setBorderColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor colour_ = Qt::gray;
+    QColor border_;
     double radius_;
 };
 

@@ -44,6 +44,15 @@ Qt::LayoutDirection editorPreviewDirection(const QString& languageCode) {
     return languageCode == QLatin1String("ar") || languageCode == QLatin1String("ku") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+QString editorPreviewFailureSummary(const QString& failure) {
+    QStringList lines;
+    for (const QString& line : failure.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty()) lines.append(trimmed);
+    }
+    return lines.join(QStringLiteral("; "));
+}
+
 EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged,
                                    QWidget* parent, Clock* clock, Compile compile)
     : EditorTab(std::move(draft), std::move(onChanged), parent),
@@ -253,7 +262,7 @@ void EditorPreviewTab::draw() {
 
     banner_->setVisible(error_.has_value());
     if (error_) {
-        const QString line = QStringLiteral("Current draft has validation issues: ") + error_->section(QLatin1Char('\n'), 0, 0) +
+        const QString line = QStringLiteral("Current draft has validation issues: ") + editorPreviewFailureSummary(*error_) +
                              QStringLiteral(". Showing previous valid state.");
         banner_->setToolTip(line);
         banner_->setText(banner_->fontMetrics().elidedText(line, Qt::ElideRight, qMax(200, width() - 48)));

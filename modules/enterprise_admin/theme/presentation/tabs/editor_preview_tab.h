@@ -31,6 +31,9 @@ enum class EditorPreviewDevice { desktop, tablet, mobile };
 QSize editorPreviewDeviceSize(EditorPreviewDevice device);
 // "ar" and "ku" read right to left.
 Qt::LayoutDirection editorPreviewDirection(const QString& languageCode);
+// A failure's non-empty lines, trimmed and joined with "; " (a compilation
+// failure's first line alone says only "ThemeCompilationException:").
+QString editorPreviewFailureSummary(const QString& failure);
 
 // Compiles the draft (debounced) and shows the sample application under the
 // compiled theme in a device frame. A draft that fails to compile or to

@@ -1,11 +1,11 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/tabs/editor_tab_test_support.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/mini_app_shell.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
-#include "platform/theme/catalog/built_in_themes.h"
 #include "platform/theme/compiler/theme_compiler.h"
 #include "testing/screenshots.h"
 
@@ -21,18 +21,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-theme::ThemePackage builtInPackage() {
-    theme::ThemePackage package;
-    package.metadata = theme::BuiltInThemes::createOfficialBlueTheme();
-    return package;
-}
-
 class EditorPreviewTabTest : public ::testing::Test {
 protected:
     // Opens the tab over the built-in theme; compilations are counted and
     // fail while `failure` is set.
     std::unique_ptr<EditorPreviewTab> open(const QString& variantCode = QStringLiteral("light")) {
-        draft = std::make_shared<ThemeDraftEditingState>(builtInPackage());
+        draft = std::make_shared<ThemeDraftEditingState>(testing::builtInThemePackage());
         draft->setActiveVariantCode(variantCode);
         auto compile = [this](const theme::ThemeMetadata& metadata) {
             ++compilations;
@@ -115,8 +109,8 @@ TEST_F(EditorPreviewTabTest, AFailureKeepsTheLastPreviewAndTheNextSuccessClearsI
     EXPECT_TRUE(tab->frame()->isVisible());
     EXPECT_EQ(design::controlThemeFor(tab->scope()).primary, before);
     EXPECT_TRUE(tab->banner()->isVisible());
-    EXPECT_EQ(tab->banner()->toolTip(), QStringLiteral("Current draft has validation issues: ThemeCompilationException:. "
-                                                       "Showing previous valid state."));
+    EXPECT_EQ(tab->banner()->toolTip(), QStringLiteral("Current draft has validation issues: ThemeCompilationException:; "
+                                                       "variants: no light variant. Showing previous valid state."));
     EXPECT_EQ(tab->statusText()->text(), QStringLiteral("Showing Last Valid Compilation"));
 
     failure.clear();
@@ -126,6 +120,16 @@ TEST_F(EditorPreviewTabTest, AFailureKeepsTheLastPreviewAndTheNextSuccessClearsI
     EXPECT_FALSE(tab->banner()->isVisible());
     EXPECT_EQ(tab->statusText()->text(), QStringLiteral("Live Synced"));
     EXPECT_NE(design::controlThemeFor(tab->scope()).primary, before);
+}
+
+TEST(EditorPreviewFailureSummary, JoinsTheNonEmptyLines) {
+    const std::pair<QString, QString> rows[] = {
+        {"boom", "boom"},
+        {"ThemeCompilationException:\nvariants: no light variant\n", "ThemeCompilationException:; variants: no light variant"},
+        {"  first  \n\n\tsecond\r\nthird", "first; second; third"},
+        {"\n \n", ""},
+    };
+    for (const auto& [failure, summary] : rows) EXPECT_EQ(editorPreviewFailureSummary(failure), summary) << failure.toStdString();
 }
 
 TEST_F(EditorPreviewTabTest, NeverCompiledKeepsThePlaceholderWithTheBanner) {

@@ -63,13 +63,15 @@ void seedText(QPlainTextEdit* field, const QString& text) {
     field->setPlainText(text);
 }
 
-QLabel* makeCardHeading(const QString& text, QWidget* parent) {
-    QLabel* heading = design::makePlainLabel(text, parent);
-    QFont font = heading->font();
-    font.setBold(true);
-    design::setLogicalPixelSize(font, 15);
-    heading->setFont(font);
-    return heading;
+QLabel* makeTabLabel(const QString& text, int pixels, bool bold, QWidget* parent) {
+    QLabel* label = design::makePlainLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(bold);
+    design::setLogicalPixelSize(font, pixels);
+    label->setFont(font);
+    return label;
 }
+
+QLabel* makeCardHeading(const QString& text, QWidget* parent) { return makeTabLabel(text, 15, true, parent); }
 
 }  // namespace nuvra

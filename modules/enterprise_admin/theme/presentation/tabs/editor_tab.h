@@ -49,6 +49,8 @@ private:
 // the field the user is typing in alone.
 void seedText(QLineEdit* field, const QString& text);
 void seedText(QPlainTextEdit* field, const QString& text);
+// A plain-text label of `pixels` logical pixels, bold or not.
+QLabel* makeTabLabel(const QString& text, int pixels, bool bold, QWidget* parent);
 // A heading label in the card style (bold, 15 px).
 QLabel* makeCardHeading(const QString& text, QWidget* parent);
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// The Central Laboratory's own appearance policy at revision 1 (no theme of
+// its own yet), once per database.
+void seedFacilityPolicyDemo(SandboxServer& server);
+
+}  // namespace nuvra::sandbox
