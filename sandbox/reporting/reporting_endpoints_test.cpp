@@ -217,6 +217,37 @@ TEST_F(ReportingStandIn, UpdatesNeedTheCurrentRevision) {
     EXPECT_EQ(detail["queryBinding"]["members"][0]["memberCode"], "test_request.status");
 }
 
+TEST_F(ReportingStandIn, ARenameKeepsTheBindingAndStaleRevisionsNameWhatChanged) {
+    const Json before = client.get(kQueries + kOpenRequests + "/").json()["data"];
+    const HttpResult renamed = send("PUT", kQueries + kOpenRequests + "/", Json{{"revision", 1}, {"name", {{"en", "Renamed"}}}});
+    ASSERT_EQ(renamed.status, 200) << renamed.body.toStdString();
+    const Json detail = client.get(kQueries + kOpenRequests + "/").json()["data"];
+    EXPECT_EQ(detail["name"], (Json{{"en", "Renamed"}}));
+    EXPECT_EQ(detail["queryBinding"], before["queryBinding"]);
+    EXPECT_EQ(rowOf(queries(), kOpenRequests)["name"]["en"], "Renamed");
+
+    struct Step {
+        Json body;
+        int status;
+        const char* code;
+    } steps[] = {
+        // Only the name changed after revision 1.
+        {Json{{"revision", 1}, {"name", {{"en", "Late"}}}}, 409, "REVISION_CONFLICT"},
+        {updateBody(2, "Rebound"), 200, ""},
+        // The binding changed after revision 2.
+        {Json{{"revision", 2}, {"name", {{"en", "Later"}}}}, 409, "QUERY_CHANGED"},
+        {Json{{"name", {{"en", "No revision"}}}}, 409, "QUERY_CHANGED"},
+    };
+    for (const Step& step : steps) {
+        const HttpResult answer = send("PUT", kQueries + kOpenRequests + "/", step.body);
+        EXPECT_EQ(answer.status, step.status) << step.body.dump();
+        if (step.status == 409) {
+            EXPECT_EQ(answer.json()["code"], step.code) << step.body.dump();
+        }
+    }
+    EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["name"]["en"], "Rebound");
+}
+
 TEST_F(ReportingStandIn, CreateDuplicateAndDelete) {
     const HttpResult created = send("POST", kQueries, createBody("fresh_query"));
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
