@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/reporting/reporting_document_studio_endpoints.h"
 #include "sandbox/reporting/reporting_preview_endpoints.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/reporting/saved_query_binding_check.h"
@@ -295,6 +296,7 @@ void registerReportingEndpoints(SandboxServer& server) {
         "POST", one + "duplicate/", scope,
         [queries, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return queries->duplicate(c, id(p)); });
     registerReportingPreviewEndpoints(server);
+    registerDocumentStudioAssetEndpoints(server);
     routes.addHandler("DELETE", one, scope, [queries, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
         return queries->remove(c, id(p));
     });

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -246,6 +248,26 @@ TEST_F(ReportingStandIn, ARenameKeepsTheBindingAndStaleRevisionsNameWhatChanged)
         }
     }
     EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["name"]["en"], "Rebound");
+}
+
+TEST_F(ReportingStandIn, DocumentStudioTemplatesListAndDetail) {
+    const HttpResult list = client.get(kReporting + "document-studio/?applicationCode=laboratory.construction");
+    ASSERT_EQ(list.status, 200) << list.body.toStdString();
+    const Json assets = list.json()["data"];
+    ASSERT_EQ(assets.size(), 3u);
+    std::map<std::string, Json> byCode;
+    for (const Json& asset : assets) byCode[asset["code"]] = asset;
+    EXPECT_EQ(byCode["LAB-MONTHLY"]["validationStatus"], "VALID");
+    EXPECT_EQ(byCode["LAB-RETIRED"]["isActive"], false);
+    EXPECT_FALSE(byCode["LAB-DRAFT"].contains("validationStatus"));
+    EXPECT_FALSE(byCode["LAB-MONTHLY"].contains("owner"));
+    EXPECT_TRUE(client.get(kReporting + "document-studio/?applicationCode=billing").json()["data"].empty());
+
+    const std::string id = byCode["LAB-MONTHLY"]["reportUuid"];
+    const HttpResult detail = client.get(kReporting + "document-studio/" + QString::fromStdString(id) + "/");
+    ASSERT_EQ(detail.status, 200);
+    EXPECT_EQ(detail.json()["data"]["code"], "LAB-MONTHLY");
+    EXPECT_EQ(client.get(kReporting + "document-studio/unknown/").status, 404);
 }
 
 TEST_F(ReportingStandIn, CreateDuplicateAndDelete) {

@@ -26,6 +26,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/notifications/ui/notification_center_page.h"
 #include "platform/reporting/presentation/hub/data_and_reports_hub_page.h"
+#include "platform/reporting/presentation/library/statistical_report_library_page.h"
 #include "platform/support/presentation/support_ticket_create_screen.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
@@ -140,6 +141,24 @@ QWidget* statisticalReports(QWidget* parent, LabShellState& state) {
             shell->navigateTo(QStringLiteral("lab.document_studio"), QVariantMap{{QStringLiteral("reportUuid"), reportUuid}});
     };
     return new reporting::DataAndReportsHubPage(std::move(inputs), parent);
+}
+
+// Opening and creating go to the document studio, with the template's uuid
+// for opening; a blank tenant or facility shows the missing-context state.
+QWidget* reportLibrary(QWidget* parent, LabShellState& state) {
+    reporting::StatisticalReportLibraryInputs inputs;
+    inputs.tenantId = labUsableId(state.tenantId()).value_or(QString());
+    inputs.facilityId = labUsableId(state.facilityId()).value_or(QString());
+    const QPointer<LabShellState> shell(&state);
+    inputs.onOpenAsset = [shell](const reporting::DocumentStudioAsset& asset) {
+        if (shell)
+            shell->navigateTo(QStringLiteral("lab.document_studio"),
+                              QVariantMap{{QStringLiteral("reportUuid"), asset.reportUuid}});
+    };
+    inputs.onNewTemplate = [shell] {
+        if (shell) shell->navigateTo(QStringLiteral("lab.document_studio"));
+    };
+    return new reporting::StatisticalReportLibraryPage(std::move(inputs), parent);
 }
 
 QWidget* samplesHub(QWidget* parent, LabShellState& state) {
@@ -319,7 +338,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.dynamic_builder", dynamicBuilder},
         {"lab.document_studio", placeholder("lab.document_studio"), true},
         {"lab.dynamic_report_builder", reportBuilder},
-        {"platform.reporting.library", placeholder("platform.reporting.library"), true},
+        {"platform.reporting.library", reportLibrary},
         {"lab.statistical_reports", statisticalReports},
         {"lab.collection_visits", collectionVisitsHub},
         {"lab.collection_visits.detail", collectionVisitDetail},
