@@ -13,6 +13,7 @@
 #include "platform/reporting/document_studio/query_management/query_rename_dialog.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,13 +34,6 @@ using nuvra::testing::waitUntil;
 
 namespace {
 
-void useQmLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
 QString qmKeyText(const char* key) { return nuvra::tr(key, {}, "platform.reporting.query_management"); }
 
 template <class T>
@@ -56,7 +50,7 @@ T* qmOpenDialog(QWidget* host) {
 class QueryManagementScreenTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        useQmLanguage(QString::fromLatin1(GetParam()));
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
         toasts = std::make_unique<design::NuvraToastHost>(&window);
         window.resize(1000, 640);
@@ -64,7 +58,7 @@ protected:
     }
     void TearDown() override {
         screen.reset();
-        useQmLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
     }
 
     DocumentStudioQueryManagementScreen& open(QueryManagementScreenInputs inputs = {}) {

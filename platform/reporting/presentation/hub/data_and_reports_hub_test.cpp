@@ -12,6 +12,7 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -27,13 +28,6 @@ using nuvra::testing::waitUntil;
 namespace {
 
 const QString kHubQueries = QStringLiteral("/api/v1/reporting/queries/");
-
-void useHubLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
 
 Json hubList() {
     Json row = Json::object();
@@ -78,7 +72,7 @@ TEST(HubTabRules, TitleFallsBackOnlyForUnusableTranslations) {
 class DataAndReportsHubTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        useHubLanguage(QString::fromLatin1(GetParam()));
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
         backend.on("GET", kHubQueries).reply(200, hubList());
         window.resize(1000, 640);
@@ -86,7 +80,7 @@ protected:
     }
     void TearDown() override {
         hub.reset();
-        useHubLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
     }
 
     DataAndReportsHubPage& open(std::optional<QString> tenant = QStringLiteral("tenant-1"),

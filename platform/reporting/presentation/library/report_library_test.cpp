@@ -12,6 +12,7 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -69,13 +70,6 @@ QStringList libraryCodes(const QList<DocumentStudioAsset>& assets) {
     QStringList codes;
     for (const auto& a : assets) codes << a.code;
     return codes;
-}
-
-void useLibraryLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 }  // namespace
@@ -194,14 +188,14 @@ TEST_F(ReportLibraryControllerTest, AFailureKeepsLoadedTemplatesAndSelectionClea
 class ReportLibraryPageTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        useLibraryLanguage(QString::fromLatin1(GetParam()));
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
         window.resize(1400, 700);
         window.show();
     }
     void TearDown() override {
         page.reset();
-        useLibraryLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
     }
     StatisticalReportLibraryPage& open(const char* tenant = "tenant-1") {
         StatisticalReportLibraryInputs inputs;
