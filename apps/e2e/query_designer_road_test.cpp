@@ -1,7 +1,10 @@
-// The query designer reached from the laboratory's report execution hub in
-// the running program: the administrator in English, the technician in Arabic.
+// The query designer reached from the laboratory's data and reports hub in
+// the running program: the administrator in English through New query; the
+// technician in Arabic sees the saved queries without it.
 
 #include "apps/e2e/laboratory_road_fixture.h"
+
+#include <QAbstractItemView>
 
 namespace nuvra::e2e {
 namespace {
@@ -28,18 +31,25 @@ TEST_F(QueryDesignerRoad, TheAdministratorOpensTheDesignerFromTheHub) {
     if (HasFatalFailure()) return;
     openLaboratory(QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
+    auto* newQuery = waitFor<QAbstractButton>("btn_create_new_query", 30s);
+    ASSERT_NE(newQuery, nullptr) << "the administrator may create queries";
+    newQuery->click();
     expectDesignerReady("query_designer_admin_en");
 }
 
 // Run in a process of its own (see CMakeLists.txt).
-TEST_F(QueryDesignerRoad, TheTechnicianOpensTheDesignerInArabic) {
+TEST_F(QueryDesignerRoad, TheTechnicianSeesTheSavedQueriesInArabic) {
     startClient();
     signInAs(QStringLiteral("lab.technician@demo.nuvra.local"));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(reachHome());
     openLaboratory(QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
-    expectDesignerReady("query_designer_technician_ar");
+    auto* list = waitFor<QAbstractItemView>("query-card-list", 30s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return list->model()->rowCount() > 0; }, 20s)) << "the demo queries are listed";
+    EXPECT_EQ(waitFor("btn_create_new_query", 500ms), nullptr) << "the technician may not publish queries";
+    settledScreenshot("query_hub_technician_ar");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/reporting/reporting_document_studio_endpoints.h"
 #include "sandbox/reporting/reporting_preview_endpoints.h"
 #include "sandbox/reporting/reporting_preview_switches.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
@@ -112,20 +113,22 @@ public:
         return HttpReply::envelope(Json{{"id", toStdString(row.id)}, {"revision", row.revision}}, 201);
     }
 
+    // A body of only {revision, name} renames; otherwise the binding is replaced too.
     HttpReply replace(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         security::requireRight(server_, caller, QLatin1String(kPublishRight));
         const ResourceRow row = find(caller, id);
         const Json body = request.jsonObjectBody();
-        const auto expected = readInt(body, "revision");
-        if (!expected || *expected != row.revision)
-            throw ApiError(409, QStringLiteral("QUERY_CHANGED"),
-                           QStringLiteral("The query was changed by someone else. Reload it."), Json{{"revision", row.revision}});
-        const Json binding = body.value("query_binding_v2", Json());
-        checkBinding(binding);
+        const bool renameOnly = !body.contains("query_binding_v2") && body.contains("name");
+        checkExpectedRevision(row, readInt(body, "revision"));
         Json document = row.document;
         if (body.contains("name")) document["name"] = readObject(body, "name");
-        document["queryBinding"] = binding;
-        document["period"] = periodOf(body);
+        if (!renameOnly) {
+            const Json binding = body.value("query_binding_v2", Json());
+            checkBinding(binding);
+            document["queryBinding"] = binding;
+            document["period"] = periodOf(body);
+            document["bindingRevision"] = row.revision + 1;
+        }
         const ResourceRow saved = server_.resources().update(row, document);
         return HttpReply::envelope(Json{{"id", toStdString(saved.id)}, {"revision", saved.revision}});
     }
@@ -186,6 +189,18 @@ private:
         document["id"] = toStdString(row.id);
         row.document = std::move(document);
         return server_.resources().insert(row);
+    }
+
+    // A stale revision is QUERY_CHANGED when the binding changed after it,
+    // REVISION_CONFLICT when only names did.
+    static void checkExpectedRevision(const ResourceRow& row, std::optional<qint64> expected) {
+        if (expected && *expected == row.revision) return;
+        const qint64 bindingRevision = row.document.value("bindingRevision", qint64(1));
+        const bool bindingChanged = !expected || bindingRevision > *expected;
+        throw ApiError(409, bindingChanged ? QStringLiteral("QUERY_CHANGED") : QStringLiteral("REVISION_CONFLICT"),
+                       bindingChanged ? QStringLiteral("The query was changed by someone else. Reload it.")
+                                      : QStringLiteral("The query was renamed meanwhile. Reload it."),
+                       Json{{"revision", row.revision}});
     }
 
     static void checkBinding(const Json& binding) {
@@ -286,6 +301,7 @@ void registerReportingEndpoints(SandboxServer& server) {
         "POST", one + "duplicate/", scope,
         [queries, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return queries->duplicate(c, id(p)); });
     registerReportingPreviewEndpoints(server);
+    registerDocumentStudioAssetEndpoints(server);
     routes.addHandler("DELETE", one, scope, [queries, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
         return queries->remove(c, id(p));
     });

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -228,6 +230,57 @@ TEST_F(ReportingStandIn, UpdatesNeedTheCurrentRevision) {
     EXPECT_EQ(detail["revision"], 3);
     EXPECT_EQ(detail["name"]["en"], "Second");
     EXPECT_EQ(detail["queryBinding"]["members"][0]["memberCode"], "test_request.status");
+}
+
+TEST_F(ReportingStandIn, ARenameKeepsTheBindingAndStaleRevisionsNameWhatChanged) {
+    const Json before = client.get(kQueries + kOpenRequests + "/").json()["data"];
+    const HttpResult renamed = send("PUT", kQueries + kOpenRequests + "/", Json{{"revision", 1}, {"name", {{"en", "Renamed"}}}});
+    ASSERT_EQ(renamed.status, 200) << renamed.body.toStdString();
+    const Json detail = client.get(kQueries + kOpenRequests + "/").json()["data"];
+    EXPECT_EQ(detail["name"], (Json{{"en", "Renamed"}}));
+    EXPECT_EQ(detail["queryBinding"], before["queryBinding"]);
+    EXPECT_EQ(rowOf(queries(), kOpenRequests)["name"]["en"], "Renamed");
+
+    struct Step {
+        Json body;
+        int status;
+        const char* code;
+    } steps[] = {
+        // Only the name changed after revision 1.
+        {Json{{"revision", 1}, {"name", {{"en", "Late"}}}}, 409, "REVISION_CONFLICT"},
+        {updateBody(2, "Rebound"), 200, ""},
+        // The binding changed after revision 2.
+        {Json{{"revision", 2}, {"name", {{"en", "Later"}}}}, 409, "QUERY_CHANGED"},
+        {Json{{"name", {{"en", "No revision"}}}}, 409, "QUERY_CHANGED"},
+    };
+    for (const Step& step : steps) {
+        const HttpResult answer = send("PUT", kQueries + kOpenRequests + "/", step.body);
+        EXPECT_EQ(answer.status, step.status) << step.body.dump();
+        if (step.status == 409) {
+            EXPECT_EQ(answer.json()["code"], step.code) << step.body.dump();
+        }
+    }
+    EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["name"]["en"], "Rebound");
+}
+
+TEST_F(ReportingStandIn, DocumentStudioTemplatesListAndDetail) {
+    const HttpResult list = client.get(kReporting + "document-studio/?applicationCode=laboratory.construction");
+    ASSERT_EQ(list.status, 200) << list.body.toStdString();
+    const Json assets = list.json()["data"];
+    ASSERT_EQ(assets.size(), 3u);
+    std::map<std::string, Json> byCode;
+    for (const Json& asset : assets) byCode[asset["code"]] = asset;
+    EXPECT_EQ(byCode["LAB-MONTHLY"]["validationStatus"], "VALID");
+    EXPECT_EQ(byCode["LAB-RETIRED"]["isActive"], false);
+    EXPECT_FALSE(byCode["LAB-DRAFT"].contains("validationStatus"));
+    EXPECT_FALSE(byCode["LAB-MONTHLY"].contains("owner"));
+    EXPECT_TRUE(client.get(kReporting + "document-studio/?applicationCode=billing").json()["data"].empty());
+
+    const std::string id = byCode["LAB-MONTHLY"]["reportUuid"];
+    const HttpResult detail = client.get(kReporting + "document-studio/" + QString::fromStdString(id) + "/");
+    ASSERT_EQ(detail.status, 200);
+    EXPECT_EQ(detail.json()["data"]["code"], "LAB-MONTHLY");
+    EXPECT_EQ(client.get(kReporting + "document-studio/unknown/").status, 404);
 }
 
 TEST_F(ReportingStandIn, CreateDuplicateAndDelete) {

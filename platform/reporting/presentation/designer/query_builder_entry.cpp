@@ -62,8 +62,9 @@ QueryBuilderEntry::~QueryBuilderEntry() {
     controller_->dispose();
 }
 
-void QueryBuilderEntry::setLaunchContext(std::optional<QueryEditorLaunchContext> context) {
+void QueryBuilderEntry::setLaunchContext(std::optional<QueryEditorLaunchContext> context, std::optional<QString> title) {
     inputs_.launchContext = std::move(context);
+    if (title) inputs_.title = *title;
     fireAndForget(controller_->initialize(inputs_.launchContext), QStringLiteral("query builder entry"));
 }
 

@@ -44,8 +44,9 @@ public:
     QueryBuilderEntry(QueryBuilderEntryService service, QueryBuilderEntryInputs inputs, QWidget* parent = nullptr);
     ~QueryBuilderEntry() override;
 
-    // Starts again with another saved query to edit (or none), on the same controller.
-    void setLaunchContext(std::optional<QueryEditorLaunchContext> context);
+    // Starts again with another saved query to edit (or none), on the same
+    // controller; a given title replaces the page's.
+    void setLaunchContext(std::optional<QueryEditorLaunchContext> context, std::optional<QString> title = std::nullopt);
 
     QueryBuilderEntryController* controller() const { return controller_; }
     SemanticQueryDesignerPage* page() const { return page_; }

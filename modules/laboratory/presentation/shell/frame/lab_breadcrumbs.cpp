@@ -82,6 +82,10 @@ std::vector<LabCrumb> resolveLabBreadcrumbs(const QString& pageId, const QVarian
     if (pageId == QLatin1String("lab.catalog")) return {lab("nav_catalog", "category")};
     if (pageId == QLatin1String("lab.dynamic_builder"))
         return {opening(lab("nav_catalog", "category"), "lab.catalog"), lab("nav_dynamic_builder", "architecture")};
+    if (pageId == QLatin1String("platform.reporting.library")) {
+        return {opening(lab("nav_report_execution_hub", "bar_chart"), "lab.statistical_reports"),
+                lab("nav_report_library", "library_books")};
+    }
     if (pageId == QLatin1String("lab.dynamic_report_builder")) {
         return {opening(lab("nav_report_execution_hub", "bar_chart"), "lab.statistical_reports"),
                 lab("nav_dynamic_report_builder", "document_scanner")};

@@ -57,6 +57,7 @@ TEST(LabBreadcrumbs, EveryRuleGivesItsTrail) {
         {"lab.notifications", {}, "nav_command_center>lab.command_center | title"},
         {"platform.contact_support", {}, "nav_command_center>lab.command_center | nav_contact_support"},
         {"lab.statistical_reports", {}, "nav_report_execution_hub"},
+        {"platform.reporting.library", {}, "nav_report_execution_hub>lab.statistical_reports | nav_report_library"},
         {"lab.my_tasks", {}, "lab.my_tasks"},
     };
     for (const Case& c : cases) EXPECT_EQ(trail(c.pageId, c.args), QString::fromLatin1(c.expected)) << c.pageId;

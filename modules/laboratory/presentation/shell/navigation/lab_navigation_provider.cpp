@@ -83,6 +83,8 @@ const std::vector<LabNavGroup>& LabNavigationProvider::groups() {
                {"laboratory.test_definition.view"}, "LAB_DYNAMIC_TEST_BUILDER", "governance"),
           item("lab.document_studio", "nav_document_studio", "article", "/laboratory/document-studio",
                {"laboratory.report.template"}, nullptr, "governance"),
+          item("platform.reporting.library", "nav_report_library", "library_books", "/laboratory/report-library",
+               {"laboratory.report.template"}, nullptr, "governance"),
           item("lab.dynamic_report_builder", "nav_dynamic_report_builder", "document_scanner", "/laboratory/report-builder",
                {"laboratory.report.template"}, "LAB_REPORT_BUILDER", "governance")}},
     };

@@ -17,7 +17,7 @@ TEST(LabNavigationProviderTest, GroupsAndItemsInCatalogOrder) {
     for (const auto& entry : all) ids << entry.id;
     EXPECT_EQ(ids, (QStringList{"platform.my_work", "lab.command_center", "lab.requests", "lab.samples", "lab.collection_visits",
                                 "lab.execution", "lab.results", "lab.statistical_reports", "lab.catalog", "lab.dynamic_builder",
-                                "lab.document_studio", "lab.dynamic_report_builder"}));
+                                "lab.document_studio", "platform.reporting.library", "lab.dynamic_report_builder"}));
     for (const auto& group : groups) {
         for (const auto& entry : group.items) EXPECT_EQ(entry.groupId, group.id) << entry.id.toStdString();
     }
@@ -26,11 +26,14 @@ TEST(LabNavigationProviderTest, GroupsAndItemsInCatalogOrder) {
     EXPECT_FALSE(all[0].uiAccessKey);
     EXPECT_TRUE(all[0].requiredCapabilities.isEmpty());
     EXPECT_FALSE(all[10].uiAccessKey) << "the document studio has no screen key";
+    EXPECT_EQ(all[11].route, "/laboratory/report-library");
+    EXPECT_EQ(all[11].labelKey, "nav_report_library");
+    EXPECT_EQ(all[11].requiredCapabilities, QStringList{"laboratory.report.template"});
 
     // A fresh copy each time.
     auto changed = LabNavigationProvider::getAllItems();
     changed.clear();
-    EXPECT_EQ(LabNavigationProvider::getAllItems().size(), 12u);
+    EXPECT_EQ(LabNavigationProvider::getAllItems().size(), 13u);
 }
 
 TEST(LabNavigationProviderTest, FindItemByIdRoutePrefixAndAlias) {

@@ -7,7 +7,6 @@
 #include "modules/laboratory/presentation/execution/lab_test_execution_detail_screen.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_screen.h"
 #include "modules/laboratory/presentation/report_builder/lab_dynamic_report_builder_page.h"
-#include "modules/laboratory/presentation/reporting/lab_query_designer_page.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_screen.h"
 #include "modules/laboratory/presentation/request_detail/lab_request_detail_screen_loader.h"
 #include "modules/laboratory/presentation/request_form/lab_request_create_page.h"
@@ -26,6 +25,8 @@
 #include "platform/common/placeholder_ids.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/notifications/ui/notification_center_page.h"
+#include "platform/reporting/presentation/hub/data_and_reports_hub_page.h"
+#include "platform/reporting/presentation/library/statistical_report_library_page.h"
 #include "platform/support/presentation/support_ticket_create_screen.h"
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
@@ -128,9 +129,36 @@ QWidget* reportBuilder(QWidget* parent, LabShellState& state) {
                                                            idOr(state.facilityId(), placeholder_ids::kFacilityDefault), parent);
 }
 
-QWidget* queryDesigner(QWidget* parent, LabShellState& state) {
-    return new LabQueryDesignerPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault),
-                                    idOr(state.facilityId(), placeholder_ids::kFacilityDefault), parent);
+// Without a usable tenant or facility the hub shows its missing-context face.
+QWidget* statisticalReports(QWidget* parent, LabShellState& state) {
+    reporting::DataAndReportsHubInputs inputs;
+    inputs.tenantId = labUsableId(state.tenantId());
+    inputs.facilityId = labUsableId(state.facilityId());
+    inputs.initialTab = labStatisticalReportsTab(argsOf(state));
+    inputs.canEditTemplates = state.effectiveCapabilities().contains(QStringLiteral("laboratory.report.template"));
+    inputs.onOpenStudio = [shell = QPointer<LabShellState>(&state)](const QString& reportUuid) {
+        if (shell)
+            shell->navigateTo(QStringLiteral("lab.document_studio"), QVariantMap{{QStringLiteral("reportUuid"), reportUuid}});
+    };
+    return new reporting::DataAndReportsHubPage(std::move(inputs), parent);
+}
+
+// Opening and creating go to the document studio, with the template's uuid
+// for opening; a blank tenant or facility shows the missing-context state.
+QWidget* reportLibrary(QWidget* parent, LabShellState& state) {
+    reporting::StatisticalReportLibraryInputs inputs;
+    inputs.tenantId = labUsableId(state.tenantId()).value_or(QString());
+    inputs.facilityId = labUsableId(state.facilityId()).value_or(QString());
+    const QPointer<LabShellState> shell(&state);
+    inputs.onOpenAsset = [shell](const reporting::DocumentStudioAsset& asset) {
+        if (shell)
+            shell->navigateTo(QStringLiteral("lab.document_studio"),
+                              QVariantMap{{QStringLiteral("reportUuid"), asset.reportUuid}});
+    };
+    inputs.onNewTemplate = [shell] {
+        if (shell) shell->navigateTo(QStringLiteral("lab.document_studio"));
+    };
+    return new reporting::StatisticalReportLibraryPage(std::move(inputs), parent);
 }
 
 QWidget* samplesHub(QWidget* parent, LabShellState& state) {
@@ -310,8 +338,8 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.dynamic_builder", dynamicBuilder},
         {"lab.document_studio", placeholder("lab.document_studio"), true},
         {"lab.dynamic_report_builder", reportBuilder},
-        {"platform.reporting.library", placeholder("platform.reporting.library"), true},
-        {"lab.statistical_reports", queryDesigner},
+        {"platform.reporting.library", reportLibrary},
+        {"lab.statistical_reports", statisticalReports},
         {"lab.collection_visits", collectionVisitsHub},
         {"lab.collection_visits.detail", collectionVisitDetail},
         {"platform.my_work", myWork},

@@ -43,13 +43,12 @@ protected:
 
 TEST_F(LabPageRegistrarTest, DefaultPlaceholdersAreKnownUntilARealPageReplacesThem) {
     LabPageRegistrar::registerDefaultPages();
-    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("platform.reporting.library")));
-    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("platform.reporting.library")));
+    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.document_studio")));
+    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("lab.document_studio")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.requests")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.unknown")));
-    LabPageRegistrar::registerPage(QStringLiteral("platform.reporting.library"),
-                                   [](QWidget*, LabShellState&) { return new QWidget; });
-    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("platform.reporting.library")));
+    LabPageRegistrar::registerPage(QStringLiteral("lab.document_studio"), [](QWidget*, LabShellState&) { return new QWidget; });
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.document_studio")));
 }
 
 TEST_F(LabPageRegistrarTest, LaboratoryPagesThenPlatformPagesThenScreenContracts) {

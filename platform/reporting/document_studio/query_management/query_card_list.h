@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/reporting/document_studio/query_management/query_card_layout.h"
+#include "platform/reporting/models/query_management_records.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+namespace nuvra::reporting {
+
+// The listed saved queries; an update with the same ids in the same order
+// changes the rows in place, so scroll and selection stay.
+class QueryCardModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(QList<QueryManagementRow> rows, QString languageCode);
+    const QList<QueryManagementRow>& rows() const { return rows_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<QueryManagementRow> rows_;
+    QString languageCode_;
+};
+
+// Paints each row as an outlined card whose buttons are hit areas.
+class QueryCardDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The card's geometry inside `rect`, mirrored for right-to-left.
+    QueryCardGeometry geometry(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+signals:
+    void actionTriggered(int row, nuvra::reporting::QueryCardAction action);
+
+private:
+    QList<int> buttonWidths(const QFont& font, const QList<QueryCardAction>& actions) const;
+};
+
+// The card list: a list view over the model with the delegate; rows grow
+// with the view's width mode.
+class QueryCardList : public QListView {
+    Q_OBJECT
+public:
+    explicit QueryCardList(QWidget* parent = nullptr);
+    QueryCardModel* cards() const { return model_; }
+    QueryCardDelegate* delegate() const { return delegate_; }
+    // The rectangle of a row's button, in viewport coordinates.
+    QRect buttonRect(int row, QueryCardAction action) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QueryCardModel* model_;
+    QueryCardDelegate* delegate_;
+};
+
+// Row roles of the model.
+inline constexpr int kQueryCardTitleRole = Qt::DisplayRole;
+inline constexpr int kQueryCardActionsRole = Qt::UserRole + 1;
+
+}  // namespace nuvra::reporting

@@ -1,0 +1,67 @@
+#include "platform/reporting/document_studio/query_management/query_rename_dialog.h"
+
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/support/label_style.h"
+#include "platform/localization/localization_extension.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace nuvra::reporting {
+
+using design::NuvraButton;
+using design::NuvraButtonVariant;
+
+namespace {
+QString renameText(QStringView key) { return nuvra::tr(key, {}, u"platform.reporting.query_management"); }
+}  // namespace
+
+QueryRenameDialog::QueryRenameDialog(const QString& currentName, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("query-rename-dialog"));
+    setWindowTitle(renameText(u"qm_rename_title"));
+    auto* column = new QVBoxLayout(this);
+    QLabel* title = design::makePlainLabel(renameText(u"qm_rename_title"));
+    QFont heading = title->font();
+    heading.setBold(true);
+    title->setFont(heading);
+    column->addWidget(title);
+    column->addWidget(design::makePlainLabel(renameText(u"qm_rename_label")));
+    field_ = new QLineEdit(currentName, this);
+    field_->setObjectName(QStringLiteral("query-rename-field"));
+    field_->setFixedWidth(420);
+    connect(field_, &QLineEdit::returnPressed, this, &QueryRenameDialog::submit);
+    column->addWidget(field_);
+    auto* cancel = new NuvraButton(
+        {.label = renameText(u"qm_delete_draft_cancel"), .onPressed = [this] { reject(); }, .variant = NuvraButtonVariant::text});
+    cancel->setObjectName(QStringLiteral("query-rename-cancel"));
+    auto* save = new NuvraButton({.label = renameText(u"qm_rename_save"), .onPressed = [this] { submit(); }});
+    save->setObjectName(QStringLiteral("query-rename-save"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+}
+
+void QueryRenameDialog::submit() {
+    const QString text = field_->text().trimmed();
+    if (text.isEmpty()) return;
+    answer_ = text;
+    accept();
+}
+
+QCoro::Task<std::optional<QString>> QueryRenameDialog::ask(QWidget* context, QString currentName) {
+    QPointer<QueryRenameDialog> dialog = new QueryRenameDialog(currentName, context ? context->window() : nullptr);
+    QString answer;
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &answer] { answer = dialog->answer(); });
+    auto opening = design::openDialog(dialog);
+    const int code = co_await std::move(opening);
+    if (code != QDialog::Accepted) co_return std::nullopt;
+    co_return answer;
+}
+
+}  // namespace nuvra::reporting

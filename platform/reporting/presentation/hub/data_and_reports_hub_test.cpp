@@ -1,0 +1,177 @@
+#include "platform/reporting/presentation/hub/data_and_reports_hub_page.h"
+
+#include "platform/common/preference_store.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/network/client_test_support.h"
+#include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
+#include "platform/reporting/document_studio/query_management/document_studio_query_management_screen.h"
+#include "platform/reporting/document_studio/query_management/query_card_list.h"
+#include "platform/reporting/document_studio/query_management/query_management_controller.h"
+#include "platform/reporting/presentation/hub/hub_tab_rules.h"
+#include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
+#include "testing/screenshots.h"
+#include "testing/ui_language.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace nuvra;
+using namespace nuvra::reporting;
+using nuvra::testing::runTask;
+using nuvra::testing::TestBackend;
+using nuvra::testing::waitUntil;
+
+namespace {
+
+const QString kHubQueries = QStringLiteral("/api/v1/reporting/queries/");
+
+Json hubList() {
+    Json row = Json::object();
+    row["id"] = "q1";
+    row["code"] = "REQ_COUNT";
+    row["name"] = Json{{"ar", "عدد الطلبات"}, {"en", "Request count"}};
+    row["applicationCode"] = "laboratory.construction";
+    row["semanticModelCode"] = "laboratory";
+    row["revision"] = 2;
+    row["allowedActions"] = Json{{"canEdit", true}, {"canPreview", true}, {"canDuplicate", true}, {"canDelete", true}};
+    Json data = Json::object();
+    data["workspaceActions"] = Json{{"canCreateQuery", true}};
+    data["queries"] = Json::array({row});
+    return Json{{"success", true}, {"data", data}};
+}
+
+}  // namespace
+
+TEST(HubTabRules, ClampsTheFirstTab) {
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {5, 2}};
+    for (auto [requested, expected] : cases) EXPECT_EQ(HubTabRules::clampedTab(requested), expected) << requested;
+}
+
+TEST(HubTabRules, TitleFallsBackOnlyForUnusableTranslations) {
+    const QString key = "data_hub_tab_queries";
+    const QString fallback = "الاستعلامات";
+    struct Case {
+        std::function<QString()> translate;
+        QString expected;
+    } cases[] = {
+        {[] { return QStringLiteral("Queries"); }, "Queries"},
+        {[] { return QString(); }, fallback},
+        {[] { return QStringLiteral("data_hub_tab_queries"); }, fallback},
+        {[] { return QStringLiteral("see data_hub here"); }, fallback},
+        {[]() -> QString { throw std::runtime_error("no catalog"); }, fallback},
+        // The engine's humanised key passes and is shown.
+        {[] { return QStringLiteral("Data hub tab queries"); }, "Data hub tab queries"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HubTabRules::tabTitle(c.translate, key, fallback), c.expected);
+}
+
+class DataAndReportsHubTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
+        backend.start();
+        backend.on("GET", kHubQueries).reply(200, hubList());
+        window.resize(1000, 640);
+        window.show();
+    }
+    void TearDown() override {
+        hub.reset();
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
+    }
+
+    DataAndReportsHubPage& open(std::optional<QString> tenant = QStringLiteral("tenant-1"),
+                                std::optional<QString> facility = QStringLiteral("fac-1"), int initialTab = 0) {
+        DataAndReportsHubInputs inputs;
+        inputs.tenantId = std::move(tenant);
+        inputs.facilityId = std::move(facility);
+        inputs.initialTab = initialTab;
+        inputs.repository = std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
+        hub = std::make_unique<DataAndReportsHubPage>(std::move(inputs), &window);
+        hub->resize(window.size());
+        hub->show();
+        return *hub;
+    }
+
+    int listRequests() const {
+        int n = 0;
+        for (const auto& r : backend.requests()) n += r.method == "GET" && r.path == kHubQueries;
+        return n;
+    }
+
+    bool listed() {
+        return waitUntil([&] { return hub->managementScreen()->list()->cards()->rowCount() == 1 && !hub->queries()->loading(); });
+    }
+
+    TestBackend backend;
+    QWidget window;
+    std::unique_ptr<DataAndReportsHubPage> hub;
+};
+
+TEST_P(DataAndReportsHubTest, ShowsTheQueriesTabAloneUntilTheOtherTabsExist) {
+    for (int requested : {-1, 5}) {
+        open(QStringLiteral("tenant-1"), QStringLiteral("fac-1"), requested);
+        ASSERT_TRUE(listed());
+        EXPECT_EQ(hub->tabs()->count(), 1);
+        EXPECT_EQ(hub->tabs()->currentIndex(), 0);
+        EXPECT_EQ(hub->tabs()->tabText(0), QString::fromLatin1(GetParam()) == "ar" ? "الاستعلامات" : "Queries");
+    }
+    nuvra::testing::saveScreenshot(&window, "reporting", QStringLiteral("data_hub_%1").arg(GetParam()));
+}
+
+TEST_P(DataAndReportsHubTest, WithoutAUsableContextShowsTheUnavailableStateAndSendsNothing) {
+    const std::pair<std::optional<QString>, std::optional<QString>> cases[] = {{std::nullopt, QStringLiteral("fac-1")},
+                                                                               {QStringLiteral("tenant-1"), std::nullopt}};
+    for (const auto& [tenant, facility] : cases) {
+        open(tenant, facility);
+        QApplication::processEvents();
+        EXPECT_TRUE(hub->contextUnavailable());
+        EXPECT_NE(hub->findChild<design::NuvraEmptyState*>("hub-context-unavailable"), nullptr);
+    }
+    nuvra::testing::saveScreenshot(&window, "reporting", QStringLiteral("data_hub_no_context_%1").arg(GetParam()));
+    EXPECT_TRUE(backend.requests().empty());
+}
+
+TEST_P(DataAndReportsHubTest, TheBuilderOpensForNewAndSavedQueriesAndClosingReloads) {
+    Json detail = Json::object();
+    detail["id"] = "q1";
+    detail["code"] = "REQ_COUNT";
+    detail["name"] = Json{{"en", "Request count"}};
+    detail["queryBinding"] = Json::object();
+    detail["revision"] = 2;
+    backend.on("GET", kHubQueries + "q1/").reply(200, Json{{"success", true}, {"data", detail}});
+    open();
+    ASSERT_TRUE(listed());
+    const int before = listRequests();
+
+    hub->openNewQueryBuilder();
+    ASSERT_TRUE(hub->builderShowing());
+    EXPECT_EQ(hub->builder()->title(), QString::fromLatin1(GetParam()) == "ar" ? "منشئ الاستعلامات" : "Query builder");
+    hub->closeQueryBuilder();
+    EXPECT_FALSE(hub->builderShowing());
+    ASSERT_TRUE(waitUntil([&] { return listRequests() == before + 1; }));
+
+    runTask(hub->editQuery(hub->queries()->payload()->queries.front(), true));
+    ASSERT_TRUE(hub->builderShowing());
+    EXPECT_EQ(hub->builder()->title(), "Request count");  // the English name in every language
+
+    hub->navigateToQuery("REQ");
+    EXPECT_FALSE(hub->builderShowing());
+    EXPECT_EQ(hub->queries()->searchText(), "REQ");
+    EXPECT_EQ(hub->tabs()->currentIndex(), 0);
+}
+
+TEST_P(DataAndReportsHubTest, AQueryWhoseDetailFailsLeavesTheList) {
+    backend.on("GET", kHubQueries + "q1/").reply(404, Json{{"code", "NOT_FOUND"}});
+    open();
+    ASSERT_TRUE(listed());
+    runTask(hub->editQuery(hub->queries()->payload()->queries.front(), true));
+    EXPECT_FALSE(hub->builderShowing());
+    EXPECT_EQ(hub->managementScreen()->list()->cards()->rowCount(), 1);
+    EXPECT_FALSE(hub->queries()->errorCode().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DataAndReportsHubTest, ::testing::Values("ar", "en"));

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/reporting/models/document_studio_records.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace nuvra::design {
+class NuvraButton;
+class NuvraStatusBadge;
+}  // namespace nuvra::design
+
+namespace nuvra::reporting {
+
+// The narrow list's rows: localized name, subtitle and status label.
+class ReportLibraryListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    static constexpr int kSubtitleRole = Qt::UserRole + 1;
+    static constexpr int kStatusRole = Qt::UserRole + 2;
+
+    void setReports(QList<DocumentStudioAsset> reports, QString languageCode);
+    const QList<DocumentStudioAsset>& reports() const { return reports_; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<DocumentStudioAsset> reports_;
+    QString languageCode_;
+};
+
+// Two lines of text and the status badge at the end, painted.
+class ReportLibraryRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The detail panel of the selected template.
+class ReportDetailPanel : public QWidget {
+    Q_OBJECT
+public:
+    ReportDetailPanel(std::function<void()> onClose, std::function<void(const DocumentStudioAsset&)> onOpen,
+                      QWidget* parent = nullptr);
+    void setAsset(const DocumentStudioAsset& asset, const QString& languageCode);
+    design::NuvraButton* openButton() const { return open_; }
+
+private:
+    std::function<void(const DocumentStudioAsset&)> onOpen_;
+    DocumentStudioAsset asset_;
+    QLabel* title_;
+    design::NuvraStatusBadge* badge_;
+    QLabel* code_;
+    QLabel* application_;
+    QLabel* revision_;
+    QLabel* visibility_;
+    design::NuvraButton* open_;
+};
+
+}  // namespace nuvra::reporting

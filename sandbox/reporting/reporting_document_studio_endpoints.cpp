@@ -1,0 +1,103 @@
+#include "sandbox/reporting/reporting_document_studio_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+
+namespace nuvra::sandbox {
+
+namespace {
+
+const char kAssets[] = "reporting_document_studio_assets";
+
+ResourceScope assetScope(const Caller& caller) {
+    return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt};
+}
+
+Json demoAsset(const char* id, const char* code, const char* en, const char* ar, Json status, bool active) {
+    Json asset{{"reportUuid", id},
+               {"code", code},
+               {"name", {{"en", en}, {"ar", ar}}},
+               {"applicationCode", "laboratory.construction"},
+               {"visibility", "APPLICATION_SHARED"},
+               {"definitionJson", {{"schemaId", "nuvra.document-studio"}, {"schemaVersion", 1}, {"pages", Json::array()}}},
+               {"definitionHash", ""},
+               {"isActive", active},
+               {"owner", ""}};
+    if (!status.is_null()) asset["validationStatus"] = std::move(status);
+    return asset;
+}
+
+void seedDemoAssets(SandboxServer& server) {
+    ListQuery existing;
+    existing.collection = QLatin1String(kAssets);
+    existing.scope = ResourceScope{demo::tenantId, demo::organizationId, std::nullopt, std::nullopt};
+    existing.limit = 1;
+    if (!server.resources().list(existing).rows.empty()) return;
+    const Json assets[] = {
+        demoAsset("6f1c2a10-0000-4000-8000-000000006001", "LAB-MONTHLY", "Monthly laboratory report", "التقرير الشهري للمختبر",
+                  "VALID", true),
+        demoAsset("6f1c2a10-0000-4000-8000-000000006002", "LAB-RETIRED", "Retired request summary", "ملخص الطلبات المتوقف",
+                  "VALID", false),
+        demoAsset("6f1c2a10-0000-4000-8000-000000006003", "LAB-DRAFT", "Draft sample report", "تقرير العينات المسودة", nullptr,
+                  true),
+    };
+    for (const Json& asset : assets) {
+        ResourceRow row;
+        row.collection = QLatin1String(kAssets);
+        row.id = QString::fromStdString(asset["reportUuid"].get<std::string>());
+        row.tenant = demo::tenantId;
+        row.organization = demo::organizationId;
+        row.document = asset;
+        server.resources().insert(row);
+    }
+}
+
+// Private templates are their owner's alone.
+bool visibleTo(const Json& document, const Caller& caller) {
+    return document.value("visibility", "") != "PRIVATE" || document.value("owner", "") == caller.user.id.toStdString();
+}
+
+Json assetJson(const ResourceRow& row) {
+    Json asset = row.document;
+    asset.erase("owner");
+    asset["reportUuid"] = row.id.toStdString();
+    asset["revision"] = row.revision;
+    return asset;
+}
+
+}  // namespace
+
+void registerDocumentStudioAssetEndpoints(SandboxServer& server) {
+    seedDemoAssets(server);
+    ScopeRule scope = ScopeRule::facilityWide();
+    scope.tenant = ScopeRule::Need::Required;
+    const QString base = QStringLiteral("/api/v1/reporting/document-studio/");
+    server.routes().addHandler(
+        "GET", base, scope, [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+            const QString application = request.queryValue(QStringLiteral("applicationCode")).value_or(QString());
+            ListQuery query;
+            query.collection = QLatin1String(kAssets);
+            query.scope = assetScope(caller);
+            query.limit = 1000;
+            Json assets = Json::array();
+            for (const ResourceRow& row : server.resources().list(query).rows) {
+                if (!visibleTo(row.document, caller)) continue;
+                if (!application.isEmpty() && row.document.value("applicationCode", "") != application.toStdString()) continue;
+                assets.push_back(assetJson(row));
+            }
+            return HttpReply::envelope(assets);
+        });
+    server.routes().addHandler(
+        "GET", base + "{id}/", scope, [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+            const auto row =
+                server.resources().find(QLatin1String(kAssets), params.value(QStringLiteral("id")), assetScope(caller));
+            if (!row || !visibleTo(row->document, caller)) throw ApiError::notFound(QStringLiteral("Report template not found."));
+            return HttpReply::envelope(assetJson(*row));
+        });
+}
+
+}  // namespace nuvra::sandbox

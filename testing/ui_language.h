@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/common/preference_store.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "testing/run_task.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <memory>
+
+namespace nuvra::testing {
+
+// A fresh localization engine in `language`, with the layout direction it reads in.
+inline void useUiLanguage(const QString& language) {
+    PlatformLocalizationEngine::resetForTesting();
+    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+    runTask(PlatformLocalizationEngine::setLanguage(language));
+    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+}  // namespace nuvra::testing
