@@ -2,7 +2,6 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/localization/platform_localization_engine.h"
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/presentation/designer/query_builder_entry.h"
 
@@ -78,7 +77,6 @@ void DocumentStudioQueryBuilderPanel::setInputs(QueryBuilderPanelInputs inputs) 
 }
 
 QCoro::Task<> DocumentStudioQueryBuilderPanel::handleApplied(Json payload) {
-    SavedQueriesChangedNotice::announce(inputs_.tenantId, inputs_.facilityId);
     if (!inputs_.onApplied) co_return;
     const auto applied = inputs_.onApplied;
     auto handing = applied(std::move(payload));

@@ -42,7 +42,7 @@ public:
     int entryServices() const { return entryServices_; }
     QString title() const;
 
-    // The designer's applied save: the scope's saved queries changed, then the host's callback.
+    // The designer's applied save goes to the host; the repository already announced it.
     QCoro::Task<> handleApplied(Json payload);
 
     // The context's name in `languageCode`, else "ar", else "en", else its

@@ -1,7 +1,7 @@
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
 
 #include "platform/network/client_test_support.h"
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 #include "platform/reporting/presentation/designer/query_builder_entry.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -68,7 +68,8 @@ TEST(QueryBuilderPanel, AScopeChangeMakesANewEntryServiceAnotherQueryDoesNot) {
     EXPECT_TRUE(first.isNull());
 }
 
-TEST(QueryBuilderPanel, AnAppliedSaveAnnouncesTheScopeThenCallsTheHost) {
+// The repository announced the save when it succeeded; the panel only hands it on.
+TEST(QueryBuilderPanel, AnAppliedSaveCallsTheHostWithoutASecondNotice) {
     nuvra::testing::TestBackend backend;
     backend.start();
     QStringList events;
@@ -84,5 +85,5 @@ TEST(QueryBuilderPanel, AnAppliedSaveAnnouncesTheScopeThenCallsTheHost) {
     QObject::connect(&SavedQueriesChangedNotice::instance(), &SavedQueriesChangedNotice::savedQueriesChanged, &panel,
                      [&events](const QString& t, const QString& f) { events << "notice " + t + "/" + f; });
     runTask(panel.handleApplied(Json{{"id", "q-9"}}));
-    EXPECT_EQ(events, (QStringList{"notice t-1/f-1", "applied q-9"}));
+    EXPECT_EQ(events, (QStringList{"applied q-9"}));
 }

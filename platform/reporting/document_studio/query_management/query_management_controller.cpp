@@ -1,6 +1,5 @@
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
 
-#include "platform/reporting/document_studio/binding/authoring/saved_queries_changed_notice.h"
 #include "platform/reporting/document_studio/query_management/query_management_rules.h"
 
 #include <QPointer>
@@ -92,7 +91,6 @@ QCoro::Task<bool> QueryManagementController::afterChange(QCoro::Task<Json> chang
         co_return false;
     }
     if (!self) co_return true;
-    SavedQueriesChangedNotice::announce(tenantId_, facilityId_);
     if (onCatalogueMutated_) onCatalogueMutated_();
     co_await refresh();
     co_return true;
