@@ -1,8 +1,8 @@
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
 
 #include "platform/network/client_test_support.h"
-#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 #include "platform/reporting/presentation/designer/query_builder_entry.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 

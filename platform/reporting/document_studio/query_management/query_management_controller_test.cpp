@@ -1,7 +1,7 @@
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
 
-#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 #include "platform/reporting/document_studio/query_management/query_management_fixture.h"
+#include "platform/reporting/repositories/saved_queries_changed_notice.h"
 #include "testing/run_task.h"
 
 #include <QSignalSpy>
