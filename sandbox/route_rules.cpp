@@ -111,6 +111,8 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/reporting/queries/{id}/preview/"), right("laboratory.report.view")},
             {Methods::Read, QStringLiteral("/api/v1/reporting/queries/{id}/parameters/"), right("laboratory.report.view")},
             {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
+            // Template writes need the template right; reads fall to the view right below.
+            {Methods::Write, QStringLiteral("/api/v1/reporting/document-studio/"), right("laboratory.report.template")},
             {Methods::Read, QStringLiteral("/api/v1/reporting/"), right("laboratory.report.view")},
             // A department's students, for its managers at that facility.
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/students/"),

@@ -2,6 +2,8 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/reporting/document_studio_asset_rows.h"
+#include "sandbox/reporting/reporting_document_studio_writes.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -11,11 +13,11 @@ namespace nuvra::sandbox {
 
 namespace {
 
-const char kAssets[] = "reporting_document_studio_assets";
+const char* const kAssets = document_studio_assets::kCollection;
+using document_studio_assets::assetJson;
+using document_studio_assets::visibleTo;
 
-ResourceScope assetScope(const Caller& caller) {
-    return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt};
-}
+ResourceScope assetScope(const Caller& caller) { return document_studio_assets::scopeOf(caller); }
 
 Json demoAsset(const char* id, const char* code, const char* en, const char* ar, Json status, bool active) {
     Json asset{{"reportUuid", id},
@@ -24,7 +26,6 @@ Json demoAsset(const char* id, const char* code, const char* en, const char* ar,
                {"applicationCode", "laboratory.construction"},
                {"visibility", "APPLICATION_SHARED"},
                {"definitionJson", {{"schemaId", "nuvra.document-studio"}, {"schemaVersion", 1}, {"pages", Json::array()}}},
-               {"definitionHash", ""},
                {"isActive", active},
                {"owner", ""}};
     if (!status.is_null()) asset["validationStatus"] = std::move(status);
@@ -56,23 +57,11 @@ void seedDemoAssets(SandboxServer& server) {
     }
 }
 
-// Private templates are their owner's alone.
-bool visibleTo(const Json& document, const Caller& caller) {
-    return document.value("visibility", "") != "PRIVATE" || document.value("owner", "") == caller.user.id.toStdString();
-}
-
-Json assetJson(const ResourceRow& row) {
-    Json asset = row.document;
-    asset.erase("owner");
-    asset["reportUuid"] = row.id.toStdString();
-    asset["revision"] = row.revision;
-    return asset;
-}
-
 }  // namespace
 
 void registerDocumentStudioAssetEndpoints(SandboxServer& server) {
     seedDemoAssets(server);
+    registerDocumentStudioAssetWrites(server);
     ScopeRule scope = ScopeRule::facilityWide();
     scope.tenant = ScopeRule::Need::Required;
     const QString base = QStringLiteral("/api/v1/reporting/document-studio/");

@@ -1,0 +1,86 @@
+#include "platform/network/client_test_support.h"
+#include "platform/reporting/repositories/reporting_exceptions.h"
+#include "platform/reporting/repositories/statistical_report_repository.h"
+#include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
+#include "testing/run_task.h"
+#include "testing/stand_in_process.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::reporting {
+namespace {
+
+using nuvra::testing::runTask;
+
+Json studioDefinition(const char* title) {
+    return Json{{"schemaId", "nuvra.document-studio"},
+                {"schemaVersion", 1.0},
+                {"pages", Json::array({{{"title", title}, {"width", 210.5}}})}};
+}
+
+// The studio's template saves through the repository, against the stand-in
+// as its own process, signed in as the laboratory administrator.
+class TemplateSavesAgainstStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        const QString password = QStringLiteral("Studio-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const QString token = sandbox.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
+        ASSERT_FALSE(token.isEmpty());
+        repository = std::make_unique<StatisticalReportRepository>(
+            nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
+    }
+
+    const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
+    QTemporaryDir data;
+    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    std::unique_ptr<StatisticalReportRepository> repository;
+};
+
+TEST_F(TemplateSavesAgainstStandIn, SaveUpdateAndReRead) {
+    const DocumentStudioAsset created = runTask(repository->createDocumentStudioAsset(
+        scope, QStringLiteral("LAB-WEEKLY"), LabelMap{{QStringLiteral("en"), QStringLiteral("Weekly report")}}, LabelMap{},
+        studioDefinition("First")));
+    ASSERT_FALSE(created.reportUuid.isEmpty());
+    EXPECT_EQ(created.revision, 1);
+    EXPECT_EQ(created.definitionHash.size(), 64);
+
+    DocumentStudioAssetChanges changes;
+    changes.definition = studioDefinition("Second");
+    changes.name = LabelMap{{QStringLiteral("en"), QStringLiteral("Weekly summary")}};
+    const DocumentStudioMutationResult updated = runTask(
+        repository->updateDocumentStudioAsset(scope, created.reportUuid, created.revision, created.definitionHash, changes));
+    EXPECT_EQ(updated.revision, 2);
+    EXPECT_NE(updated.definitionHash, created.definitionHash);
+
+    const DocumentStudioAsset reread = runTask(repository->fetchDocumentStudioAsset(scope, created.reportUuid));
+    EXPECT_EQ(reread.revision, updated.revision);
+    EXPECT_EQ(reread.definitionHash, updated.definitionHash);
+    EXPECT_EQ(reread.definition, studioDefinition("Second"));
+    EXPECT_EQ(reread.name.value(QStringLiteral("en")), QStringLiteral("Weekly summary"));
+    bool listed = false;
+    for (const DocumentStudioAsset& asset : runTask(repository->listDocumentStudioAssets(scope)))
+        listed = listed || (asset.reportUuid == created.reportUuid && asset.revision == 2);
+    EXPECT_TRUE(listed) << "the owner's private template is in the library's list";
+
+    // A save from the first read is stale now; nothing changes.
+    EXPECT_THROW(runTask(repository->updateDocumentStudioAsset(scope, created.reportUuid, created.revision,
+                                                               created.definitionHash, changes)),
+                 ReportChangedException);
+    runTask(repository->deactivateDocumentStudioAsset(scope, created.reportUuid, updated.revision, updated.definitionHash));
+    EXPECT_THROW(runTask(repository->updateDocumentStudioAsset(scope, created.reportUuid, updated.revision + 1,
+                                                               updated.definitionHash, changes)),
+                 ReportDeactivatedException);
+    const DocumentStudioAsset retired = runTask(repository->fetchDocumentStudioAsset(scope, created.reportUuid));
+    EXPECT_FALSE(retired.isActive);
+    EXPECT_EQ(retired.revision, 3);
+}
+
+}  // namespace
+}  // namespace nuvra::reporting

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/common/json.h"
+#include "sandbox/resource_store.h"
+
+#include <QString>
+
+namespace nuvra::sandbox {
+
+struct Caller;
+
+namespace document_studio_assets {
+
+inline constexpr char kCollection[] = "reporting_document_studio_assets";
+
+// Templates live at the caller's tenant and organization.
+ResourceScope scopeOf(const Caller& caller);
+// Private templates are their owner's alone.
+bool visibleTo(const Json& document, const Caller& caller);
+// SHA-256 (hex) of the definition written with sorted keys and no spaces.
+QString definitionHash(const Json& definition);
+// The wire form: no owner, with id, revision and the hash of the stored definition.
+Json assetJson(const ResourceRow& row);
+
+}  // namespace document_studio_assets
+}  // namespace nuvra::sandbox
