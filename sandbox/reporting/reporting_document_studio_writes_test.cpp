@@ -211,7 +211,8 @@ TEST_F(TemplateWrites, CreateRefusals) {
         EXPECT_EQ(client.send("POST", kTemplates, refusal.body()).status, refusal.status) << refusal.name;
     }
     actAs(users::labAdmin);
-    for (const Json& asset : client.get(kTemplates).json()["data"]) EXPECT_NE(asset["code"], "R");
+    const Json listed = client.get(kTemplates).json();
+    for (const Json& asset : listed["data"]) EXPECT_NE(asset["code"], "R");
 }
 
 TEST_F(TemplateWrites, PatchOverFiveMebibytesIsRefused) {
