@@ -13,11 +13,13 @@ bool inCategory(const DmsDocumentItem& document, const QString& category) {
 
 CategoryCounts countsOf(const QList<DmsDocumentItem>& documents) {
     CategoryCounts counts;
+    counts.all = int(documents.size());
     for (const DmsDocumentItem& document : documents) {
-        ++counts.all;
-        counts.certificates += inCategory(document, kCertificate) ? 1 : 0;
-        counts.labReports += inCategory(document, kLabTestReport) ? 1 : 0;
-        counts.general += inCategory(document, kGeneral) ? 1 : 0;
+        const bool certificate = document.documentType == kCertificate;
+        const bool labReport = !certificate && document.documentType == kLabTestReport;
+        counts.certificates += certificate ? 1 : 0;
+        counts.labReports += labReport ? 1 : 0;
+        counts.general += certificate || labReport ? 0 : 1;
         counts.locked += document.isLocked() ? 1 : 0;
         counts.draft += document.isDraft() ? 1 : 0;
     }
@@ -26,12 +28,23 @@ CategoryCounts countsOf(const QList<DmsDocumentItem>& documents) {
 
 bool showsGeneralChip(const CategoryCounts& counts) { return counts.general > 0; }
 
+namespace {
+const QLatin1String kLabelledTypes[] = {QLatin1String("CERTIFICATE"), QLatin1String("LAB_TEST_REPORT"), QLatin1String("GENERAL")};
+const QLatin1String kLabelKeys[] = {QLatin1String("dms_type_certificate"), QLatin1String("dms_type_lab_report"),
+                                    QLatin1String("dms_type_general")};
+
+// Which labelled type, compared without upper-casing a copy; -1 for none.
+int labelledType(const QString& documentType) {
+    for (int i = 0; i < 3; ++i) {
+        if (documentType.compare(kLabelledTypes[i], Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+}  // namespace
+
 QString typeLabelKey(const QString& documentType) {
-    const QString upper = documentType.toUpper();
-    if (upper == kCertificate) return QStringLiteral("dms_type_certificate");
-    if (upper == kLabTestReport) return QStringLiteral("dms_type_lab_report");
-    if (upper == kGeneral) return QStringLiteral("dms_type_general");
-    return {};
+    const int type = labelledType(documentType);
+    return type < 0 ? QString() : QString(kLabelKeys[type]);
 }
 
 QString typeLabel(const QString& documentType, const std::function<QString(const QString& key)>& translate) {
@@ -41,14 +54,23 @@ QString typeLabel(const QString& documentType, const std::function<QString(const
 
 QList<DmsDocumentItem> visibleDocuments(const QList<DmsDocumentItem>& documents, const QString& category, const QString& search,
                                         const std::function<QString(const QString& key)>& translate) {
-    const QString needle = search.trimmed().toLower();
+    const QString needle = search.trimmed();
+    const auto matches = [&needle](const QString& text) { return text.contains(needle, Qt::CaseInsensitive); };
+    // Three labels: translated once per search, not once per document. Another
+    // type's label is the type itself, tested with the other fields.
+    bool labelMatches[3];
+    for (int i = 0; i < 3; ++i) labelMatches[i] = matches(translate(QString(kLabelKeys[i])));
     QList<DmsDocumentItem> visible;
+    visible.reserve(documents.size());
     for (const DmsDocumentItem& document : documents) {
         if (!inCategory(document, category)) continue;
-        const bool found = needle.isEmpty() || document.documentCode.toLower().contains(needle) ||
-                           document.documentType.toLower().contains(needle) || document.versionHash.toLower().contains(needle) ||
-                           typeLabel(document.documentType, translate).toLower().contains(needle);
-        if (found) visible.append(document);
+        if (needle.isEmpty() || matches(document.documentCode) || matches(document.documentType) ||
+            matches(document.versionHash)) {
+            visible.append(document);
+            continue;
+        }
+        const int type = labelledType(document.documentType);
+        if (type >= 0 && labelMatches[type]) visible.append(document);
     }
     return visible;
 }
