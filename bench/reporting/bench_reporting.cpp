@@ -9,12 +9,16 @@
 // in the same run; goal: model_ratio at most 1.5. And the field picker's
 // search over those 5,000 members in 20 entities (picker_filter_ms), against a
 // QSortFilterProxyModel fixed-string filter over a flat model of the same
-// labels in the same run; goal: picker_ratio at most 2.
+// labels in the same run; goal: picker_ratio at most 2. And the issued
+// documents archive's search and its six chip counts over 10,000 documents
+// (archive_filter_ms), against a case-insensitive QStringList::filter over the
+// same search lines in the same run; goal: archive_ratio at most 3.
 
 #include "bench/run_benchmarks.h"
 #include "nuvra_documents/src/contracts/json_text_form.h"
 #include "platform/reporting/models/preview_results.h"
 #include "platform/reporting/models/statistical_semantic_catalog.h"
+#include "platform/reporting/presentation/archive/dms_archive_rules.h"
 #include "platform/reporting/presentation/dialogs/query_preview_content.h"
 #include "platform/reporting/presentation/simple_builder/field_picker_model.h"
 
@@ -268,6 +272,48 @@ void BM_PickerFilter(benchmark::State& state) {
     state.counters["picker_ratio"] = pickerNs / baselineNs;
 }
 BENCHMARK(BM_PickerFilter)->Unit(benchmark::kMillisecond);
+
+QString archiveLabel(const QString& key) {
+    return key == QLatin1String("dms_type_certificate") ? QStringLiteral("Certificate") : QStringLiteral("Lab test report");
+}
+
+void BM_ArchiveFilter(benchmark::State& state) {
+    QList<DmsDocumentItem> documents;
+    QStringList lines;
+    const QString types[] = {QStringLiteral("CERTIFICATE"), QStringLiteral("LAB_TEST_REPORT"), QStringLiteral("MEMO")};
+    for (int i = 0; i < 10000; ++i) {
+        DmsDocumentItem item;
+        item.documentCode = QStringLiteral("DOC-%1").arg(i, 5, 10, QLatin1Char('0'));
+        item.documentType = types[i % 3];
+        item.status = i % 2 == 0 ? QStringLiteral("LOCKED") : QStringLiteral("DRAFT");
+        item.versionHash = QString::number(quint64(i) * 2654435761ULL, 16);
+        lines << item.documentCode + u' ' + item.documentType + u' ' + item.versionHash + u' ' +
+                     DmsArchiveRules::typeLabel(item.documentType, archiveLabel);
+        documents << std::move(item);
+    }
+    const QStringList searches{QStringLiteral("doc-01"), QStringLiteral("CERTIF")};
+    double archiveNs = 0, baselineNs = 0;
+    for (auto _ : state) {
+        for (const QString& search : searches) {
+            auto start = Clock::now();
+            const auto visible = DmsArchiveRules::visibleDocuments(documents, DmsArchiveRules::kAll, search, archiveLabel);
+            const auto counts = DmsArchiveRules::countsOf(documents);
+            archiveNs += nsSince(start);
+
+            start = Clock::now();
+            const QStringList expected = lines.filter(search, Qt::CaseInsensitive);
+            baselineNs += nsSince(start);
+            if (visible.size() != expected.size() || visible.isEmpty() || counts.all != documents.size()) {
+                state.SkipWithError("the archive's search found other documents");
+                return;
+            }
+        }
+    }
+    state.counters["archive_filter_ms"] = archiveNs / double(state.iterations() * searches.size()) / 1e6;
+    state.counters["baseline_ms"] = baselineNs / double(state.iterations() * searches.size()) / 1e6;
+    state.counters["archive_ratio"] = archiveNs / baselineNs;
+}
+BENCHMARK(BM_ArchiveFilter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

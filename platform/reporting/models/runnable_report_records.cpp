@@ -72,11 +72,12 @@ DmsDocumentItem DmsDocumentItem::fromJson(const Json& json, const Clock& clock) 
     return item;
 }
 
-bool DmsDocumentItem::isDraft() const { return status.toUpper() == QLatin1String("DRAFT"); }
+// Compared without upper-casing a copy: the archive counts these per keystroke.
+bool DmsDocumentItem::isDraft() const { return status.compare(QLatin1String("DRAFT"), Qt::CaseInsensitive) == 0; }
 
 bool DmsDocumentItem::isLocked() const {
-    const QString upper = status.toUpper();
-    return upper == QLatin1String("LOCKED") || upper == QLatin1String("APPROVED");
+    return status.compare(QLatin1String("LOCKED"), Qt::CaseInsensitive) == 0 ||
+           status.compare(QLatin1String("APPROVED"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace nuvra::reporting
