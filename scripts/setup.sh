@@ -10,8 +10,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev
   qt6-translations-l10n
   qt6-connectivity-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev libgstreamer1.0-dev
-  # The document studio's web view, and the helper process it starts.
-  qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
+  # The document studio's web view, and the helper process it starts. Qt's
+  # WebEngine package config refuses to load unless its dictionary tool exists.
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev libqt6webenginecore6-bin
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
   libssl-dev libicu-dev libqrencode-dev libzxing-dev libxcb1-dev libgl-dev
   libquazip1-qt6-dev libxlsxwriter-dev
