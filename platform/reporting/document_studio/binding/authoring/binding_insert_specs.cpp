@@ -1,16 +1,13 @@
 #include "platform/reporting/document_studio/binding/authoring/binding_insert_specs.h"
 
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
+#include "platform/reporting/document_studio/binding/models/scalar_binding_form.h"
 
 #include <QUuid>
 
 namespace nuvra::reporting {
 
 namespace {
-
-Json valueMapping(const QString& fieldKey) {
-    return Json::array({Json{{"sourceField", fieldKey.toStdString()}, {"targetRole", "value"}}});
-}
 
 Json scalarSpecStart(const QString& objectId, const QString& sourceAlias, const QString& fieldKey) {
     Json spec = Json::object();
@@ -41,7 +38,7 @@ BindingInsertMaps scalarInsertMaps(const QString& objectId, const ScalarBindingI
     }
     if (request.formatter) spec["formatter"] = *request.formatter;
     if (request.fallback) spec["fallback"] = *request.fallback;
-    return {std::move(spec), std::move(display), valueMapping(request.fieldKey)};
+    return {std::move(spec), std::move(display), scalarValueMapping(request.fieldKey)};
 }
 
 BindingInsertMaps fieldGroupMemberMaps(const FieldGroupMember& member, const QString& sourceAlias, bool showLabels,
@@ -57,7 +54,7 @@ BindingInsertMaps fieldGroupMemberMaps(const FieldGroupMember& member, const QSt
     display["labelVisible"] = showLabels;
     if (showLabels) display["labelPosition"] = labelPosition.toStdString();
     if (!groupLabel.trimmed().isEmpty()) display["groupLabel"] = groupLabel.trimmed().toStdString();
-    return {std::move(spec), std::move(display), valueMapping(member.fieldKey)};
+    return {std::move(spec), std::move(display), scalarValueMapping(member.fieldKey)};
 }
 
 }  // namespace nuvra::reporting
