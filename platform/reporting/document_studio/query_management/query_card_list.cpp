@@ -161,6 +161,8 @@ void QueryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                     : QRectF(iconRect.right() + 6, r.top(), r.right() - iconRect.right() - 6, r.height());
         painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter, qmText(queryCardActionKey(action)));
     }
+    for (qsizetype i = 0; keyboard_ && i < g.buttons.size(); ++i)
+        if (keyboard_->ringAt(index, int(i))) design::CardKeyboardFocus::paintRing(painter, g.buttons[i], option.widget);
     painter->restore();
 }
 
@@ -168,6 +170,21 @@ QSize QueryCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const int width = option.rect.width() > 0 ? option.rect.width() : 720;
     const QueryCardGeometry g = queryCardGeometry(width, titleHeight(option.font), buttonWidths(option.font, actionsOf(index)));
     return {width, g.height + 8};
+}
+
+QList<QRect> QueryCardDelegate::hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QList<QRect> areas = geometry(option, index).buttons;
+    return areas.mid(0, actionsOf(index).size());
+}
+
+QString QueryCardDelegate::hitAreaName(const QModelIndex& index, int area) const {
+    const QList<QueryCardAction> actions = actionsOf(index);
+    return area >= 0 && area < actions.size() ? qmText(queryCardActionKey(actions[area])) : QString();
+}
+
+void QueryCardDelegate::press(const QModelIndex& index, int area) {
+    const QList<QueryCardAction> actions = actionsOf(index);
+    if (area >= 0 && area < actions.size()) emit actionTriggered(index.row(), actions[area]);
 }
 
 bool QueryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
@@ -187,7 +204,10 @@ bool QueryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QS
 }
 
 QueryCardList::QueryCardList(QWidget* parent)
-    : QListView(parent), model_(new QueryCardModel(this)), delegate_(new QueryCardDelegate(this)) {
+    : QListView(parent),
+      model_(new QueryCardModel(this)),
+      delegate_(new QueryCardDelegate(this)),
+      keyboard_(new design::CardKeyboardFocus(this, delegate_)) {
     setObjectName(QStringLiteral("query-card-list"));
     setModel(model_);
     setItemDelegate(delegate_);
@@ -198,6 +218,9 @@ QueryCardList::QueryCardList(QWidget* parent)
     setResizeMode(QListView::Adjust);
     setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    delegate_->setKeyboardFocus(keyboard_);
+    connect(keyboard_, &design::CardKeyboardFocus::activated, this,
+            [this](int row, int area) { delegate_->press(model_->index(row), area); });
 }
 
 QRect QueryCardList::buttonRect(int row, QueryCardAction action) const {

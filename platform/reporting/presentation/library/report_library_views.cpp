@@ -78,7 +78,16 @@ void ReportLibraryRowDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     painter->drawRoundedRect(place(badge), 11, 11);
     painter->setPen(theme.info);
     painter->drawText(place(badge), Qt::AlignCenter, status);
+    if (keyboard_ && keyboard_->ringAt(index, 0)) design::CardKeyboardFocus::paintRing(painter, card, option.widget);
     painter->restore();
+}
+
+QList<QRect> ReportLibraryRowDelegate::hitAreas(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.adjusted(0, 0, 0, -8)};
+}
+
+QString ReportLibraryRowDelegate::hitAreaName(const QModelIndex&, int) const {
+    return libraryViewText(QStringLiteral("report_library_open"));
 }
 
 QSize ReportLibraryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/support/card_keyboard_focus.h"
 #include "platform/reporting/models/document_studio_records.h"
 
 #include <QAbstractListModel>
@@ -36,12 +37,19 @@ private:
     QString languageCode_;
 };
 
-// Two lines of text and the status badge at the end, painted.
-class ReportLibraryRowDelegate : public QStyledItemDelegate {
+// Two lines of text and the status badge at the end, painted; the whole row
+// is its one button (it opens the template).
+class ReportLibraryRowDelegate : public QStyledItemDelegate, public design::CardHitAreas {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void setKeyboardFocus(const design::CardKeyboardFocus* keyboard) { keyboard_ = keyboard; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QList<QRect> hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QString hitAreaName(const QModelIndex& index, int area) const override;
+
+private:
+    const design::CardKeyboardFocus* keyboard_ = nullptr;
 };
 
 // The detail panel of the selected template.
