@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
+#include <limits>
+
 namespace nuvra::design {
 
 namespace {
@@ -68,6 +70,22 @@ void CardKeyboardFocus::place(std::optional<CardFocusSpot> spot) {
     view_->viewport()->update();
 }
 
+std::optional<CardFocusSpot> CardKeyboardFocus::entrySpot(bool forward) const {
+    const int rows = view_->model()->rowCount(view_->rootIndex());
+    const auto count = [this](int row) { return areaCount(row); };
+    const QRect shown = view_->viewport()->rect();
+    const QModelIndex at = view_->indexAt(forward ? shown.topLeft() + QPoint(1, 1) : shown.bottomLeft() + QPoint(1, -1));
+    if (!at.isValid())
+        return movedCardFocus(std::nullopt, forward ? CardFocusMove::next : CardFocusMove::previous, view_->layoutDirection(),
+                              rows, count);
+    // A card cut at the edge is passed over for the next one wholly in sight.
+    int row = at.row();
+    const QRect rect = view_->visualRect(at);
+    if (forward && rect.top() < shown.top() && row + 1 < rows) ++row;
+    if (!forward && rect.bottom() > shown.bottom() && row > 0) --row;
+    return clampedCardFocus(CardFocusSpot{row, forward ? 0 : std::numeric_limits<int>::max()}, rows, count);
+}
+
 // Rows may have gone or lost buttons since the ring was placed.
 void CardKeyboardFocus::refit() {
     if (!spot_) return;
@@ -89,10 +107,8 @@ bool CardKeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason)
-            place(movedCardFocus(std::nullopt, CardFocusMove::next, view_->layoutDirection(), rows, count));
-        else if (reason == Qt::BacktabFocusReason)
-            place(movedCardFocus(std::nullopt, CardFocusMove::previous, view_->layoutDirection(), rows, count));
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            place(entrySpot(reason == Qt::TabFocusReason));
         else
             refit();
         return false;

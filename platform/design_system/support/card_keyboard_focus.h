@@ -31,8 +31,10 @@ public:
 
 // Keyboard access to the painted buttons of a card list: Tab and the arrow
 // keys move a focus ring over the buttons in reading order (left and right
-// mirrored right to left), Enter or Space presses the ringed one. Tab past
-// the last button (Backtab before the first) leaves the list. The view's
+// mirrored right to left), Enter or Space presses the ringed one. Tab enters
+// at the first button of the first card in sight (Backtab at the last of the
+// last), so the list does not scroll; Tab past the last button (Backtab
+// before the first) leaves the list. The view's
 // own keys come first: shortcuts of the window do not take these keys
 // while the list has focus. The delegate paints the ring where `ringAt`
 // says; the ringed button is the view's current row and its name the
@@ -59,6 +61,7 @@ protected:
 
 private:
     int areaCount(int row) const;
+    std::optional<CardFocusSpot> entrySpot(bool forward) const;
     void place(std::optional<CardFocusSpot> spot);
     void refit();
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -191,6 +192,40 @@ TEST_P(QueryCardKeyboardRing, IsReportedToAccessibility) {
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(list->keyboard()->spot().has_value());
     EXPECT_TRUE(list->accessibleDescription().isEmpty());
+}
+
+// Tab enters at the first card in sight and Backtab at the last one, so a
+// scrolled list stays where the user left it.
+TEST_P(QueryCardKeyboardRing, EntersAtTheCardsInSightWithoutScrolling) {
+    QList<QueryManagementRow> rows;
+    for (int i = 0; i < 40; ++i)
+        rows << QueryManagementRow::fromJson(queryRowJson(("q" + std::to_string(i)).c_str(), "أ", "Card"));
+    list->cards()->setRows(rows, QStringLiteral("en"));
+    QApplication::processEvents();
+    list->scrollTo(list->model()->index(20, 0), QAbstractItemView::PositionAtTop);
+    const int scrolled = list->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const int firstInSight = list->indexAt(QPoint(1, 1)).row();
+    // The last card wholly in sight: the one at the bottom edge is cut.
+    const int lastInSight = list->indexAt(list->viewport()->rect().bottomLeft() + QPoint(1, -1)).row() - 1;
+    ASSERT_GT(list->visualRect(list->model()->index(lastInSight + 1, 0)).bottom(), list->viewport()->rect().bottom());
+    ASSERT_GT(firstInSight, 0);
+    ASSERT_GT(lastInSight, firstInSight);
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->keyboard()->spot(), (design::CardFocusSpot{firstInSight, 0}));
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed.front().row, firstInSight);
+    EXPECT_EQ(int(pressed.front().action), int(Action::preview));
+
+    after->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->keyboard()->spot(), (design::CardFocusSpot{lastInSight, 4}));
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, QueryCardKeyboardRing,

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -116,6 +117,20 @@ TEST(ReportLibraryRules, ChipsLabelsAndSubtitle) {
     EXPECT_EQ(lib::localizedName({{"en", "E"}, {"ar", "ع"}}, "ar"), "ع");
     EXPECT_EQ(lib::localizedName({{"en", "E"}}, "tr"), "E");
     EXPECT_EQ(lib::localizedName({{"ar", "ع"}}, "tr"), "");
+}
+
+TEST(ReportLibraryListModel, TheSameTemplatesChangeInPlace) {
+    ReportLibraryListModel model;
+    model.setReports({libraryAsset("TR-01", {{"en", "One"}}), libraryAsset("TR-02", {{"en", "Two"}})}, "en");
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setReports({libraryAsset("TR-01", {{"en", "One renamed"}}), libraryAsset("TR-02", {{"en", "Two"}})}, "en");
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model.index(0).data().toString(), "One renamed");
+    model.setReports({libraryAsset("TR-02", {{"en", "Two"}})}, "en");
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.rowCount(), 1);
 }
 
 TEST(ReportLibraryRules, WidthModes) {

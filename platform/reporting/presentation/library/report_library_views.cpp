@@ -28,9 +28,17 @@ QString statusLabel(const DocumentStudioAsset& asset) {
 }  // namespace
 
 void ReportLibraryListModel::setReports(QList<DocumentStudioAsset> reports, QString languageCode) {
+    // The same templates in the same order change in place, so scroll and focus stay.
+    bool sameRows = reports.size() == reports_.size();
+    for (qsizetype i = 0; sameRows && i < reports.size(); ++i) sameRows = reports[i].reportUuid == reports_[i].reportUuid;
+    languageCode_ = std::move(languageCode);
+    if (sameRows) {
+        reports_ = std::move(reports);
+        if (!reports_.isEmpty()) emit dataChanged(index(0), index(int(reports_.size()) - 1));
+        return;
+    }
     beginResetModel();
     reports_ = std::move(reports);
-    languageCode_ = std::move(languageCode);
     endResetModel();
 }
 
