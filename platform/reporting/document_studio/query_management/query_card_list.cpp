@@ -77,20 +77,9 @@ void paintTitle(QPainter* painter, const QRect& rect, const QString& text, const
 }  // namespace
 
 void QueryCardModel::setRows(QList<QueryManagementRow> rows, QString languageCode) {
-    bool sameIds = rows.size() == rows_.size();
-    for (qsizetype i = 0; sameIds && i < rows.size(); ++i) sameIds = rows[i].id == rows_[i].id;
     languageCode_ = std::move(languageCode);
-    if (sameIds) {
-        rows_ = std::move(rows);
-        if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    replaceRows(std::move(rows), [](const QueryManagementRow& row) { return row.id; });
 }
-
-int QueryCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant QueryCardModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/support/card_keyboard_focus.h"
+#include "platform/design_system/support/keyed_list_model.h"
 #include "platform/reporting/document_studio/query_management/query_card_layout.h"
 #include "platform/reporting/models/query_management_records.h"
 
@@ -12,19 +13,17 @@ namespace nuvra::reporting {
 
 // The listed saved queries; an update with the same ids in the same order
 // changes the rows in place, so scroll and selection stay.
-class QueryCardModel : public QAbstractListModel {
+class QueryCardModel : public design::KeyedListModel<QueryManagementRow> {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     void setRows(QList<QueryManagementRow> rows, QString languageCode);
     const QList<QueryManagementRow>& rows() const { return rows_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<QueryManagementRow> rows_;
     QString languageCode_;
 };
 

@@ -28,25 +28,13 @@ QString statusLabel(const DocumentStudioAsset& asset) {
 }  // namespace
 
 void ReportLibraryListModel::setReports(QList<DocumentStudioAsset> reports, QString languageCode) {
-    // The same templates in the same order change in place, so scroll and focus stay.
-    bool sameRows = reports.size() == reports_.size();
-    for (qsizetype i = 0; sameRows && i < reports.size(); ++i) sameRows = reports[i].reportUuid == reports_[i].reportUuid;
     languageCode_ = std::move(languageCode);
-    if (sameRows) {
-        reports_ = std::move(reports);
-        if (!reports_.isEmpty()) emit dataChanged(index(0), index(int(reports_.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    reports_ = std::move(reports);
-    endResetModel();
+    replaceRows(std::move(reports), [](const DocumentStudioAsset& asset) { return asset.reportUuid; });
 }
 
-int ReportLibraryListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(reports_.size()); }
-
 QVariant ReportLibraryListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= reports_.size()) return {};
-    const DocumentStudioAsset& asset = reports_[index.row()];
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    const DocumentStudioAsset& asset = rows_[index.row()];
     if (role == Qt::DisplayRole) return ReportLibraryRules::localizedName(asset.name, languageCode_);
     if (role == kSubtitleRole) return ReportLibraryRules::narrowSubtitle(asset);
     if (role == kStatusRole) return statusLabel(asset);
