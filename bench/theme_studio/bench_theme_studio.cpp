@@ -7,11 +7,15 @@
 // against a bare setStyleSheet of the same sheets on an identical subtree.
 // `ratio` is the frame's time over the bare one's; `app_sheet_applies`
 // counts style sheets set on the application meanwhile.
-// ComponentsTyping: twenty keystrokes into a colour field of the components
-// tab within its quiet time, then the quiet time passing (its one
-// compilation), set against one bare compilation of the same metadata.
-// `ratio` is the typing's time over the bare compilation's; `keystrokes_ms` is
-// the part before the quiet time passes.
+// ComponentsTyping: twenty keystrokes (press and release, sent to the focused
+// colour field of the components tab in its active window) within the tab's
+// quiet time, then the quiet time passing (its one compilation), set against
+// one bare compilation of the same metadata. `ratio` is the typing's time
+// over the bare compilation's; `keystrokes_ms` is the part before the quiet
+// time passes; `focused` and `typed_text_ok` check that the keys reached the
+// field. `plain_box_keystrokes_ms` is the same typing into a bare QLineEdit
+// with the box's style sheet, and `plain_box_ratio` the ratio that alone
+// would give.
 
 #include "bench/run_benchmarks.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
@@ -143,8 +147,38 @@ BENCHMARK(BM_PreviewApply)->Name("PreviewApply")->Iterations(3)->Unit(benchmark:
 
 }  // namespace
 
+// One keystroke as the window system brings it to the focused field: the
+// press, which Qt first offers to shortcuts, and the release.
+void typeDigit(QWidget* focused, int digit) {
+    const QString text = QString::number(digit);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focused, &release);
+}
+
+// The same keystrokes into a bare QLineEdit styled like the tab's box, in
+// its own active window: what the typing costs before any handler runs.
+double plainBoxKeystrokesMs(const QString& styleSheet, int keystrokes, int rounds) {
+    QLineEdit box;
+    box.setStyleSheet(styleSheet);
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    for (int i = 0; i < 10 && !box.hasFocus(); ++i) QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != &box) return -1;
+    double total = 0;
+    for (int round = 0; round < rounds; ++round) {
+        box.clear();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < keystrokes; ++i) typeDigit(&box, i % 10);
+        total += timer.nsecsElapsed() / 1e6;
+    }
+    return total / std::max(1, rounds);
+}
+
 void BM_ComponentsTyping(benchmark::State& state) {
-    using namespace std::chrono_literals;
     constexpr int kKeystrokes = 20;
     auto draft = std::make_shared<ThemeDraftEditingState>(packageOfFiveFamilies());
     ManualClock clock;
@@ -159,7 +193,11 @@ void BM_ComponentsTyping(benchmark::State& state) {
     tab->resize(1100, 900);
     tab->show();
     QLineEdit* line = tab->colorField(QStringLiteral("card.border"))->lineEdit();
+    // The user's window is active and the caret is in the field.
+    tab->activateWindow();
     line->setFocus();
+    for (int i = 0; i < 10 && !line->hasFocus(); ++i) QCoreApplication::processEvents();
+    const bool focused = line->hasFocus() && QApplication::focusWidget() == line;
     const int before = tab->compilationCount();
     double typing = 0, bare = 0, keys = 0;
     int rounds = 0;
@@ -167,11 +205,7 @@ void BM_ComponentsTyping(benchmark::State& state) {
         line->clear();
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kKeystrokes; ++i) {
-            const QString digit = QString::number(i % 10);
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + i % 10, Qt::NoModifier, digit);
-            QCoreApplication::sendEvent(line, &press);
-        }
+        for (int i = 0; i < kKeystrokes; ++i) typeDigit(line, i % 10);
         keys += timer.nsecsElapsed() / 1e6;
         clock.advance(std::chrono::milliseconds(EditorComponentsTab::kQuietMs));
         typing += timer.nsecsElapsed() / 1e6;
@@ -183,10 +217,18 @@ void BM_ComponentsTyping(benchmark::State& state) {
     }
     typing /= std::max(1, rounds);
     bare /= std::max(1, rounds);
+    keys /= std::max(1, rounds);
+    const bool typedIntoTab = line->text() == QStringLiteral("01234567890123456789");
+    const double plainBox = plainBoxKeystrokesMs(line->styleSheet(), kKeystrokes, rounds);
     state.counters["typing_ms"] = typing;
-    state.counters["keystrokes_ms"] = keys / std::max(1, rounds);
+    state.counters["keystrokes_ms"] = keys;
+    state.counters["keystroke_us"] = keys * 1000 / kKeystrokes;
     state.counters["bare_compile_ms"] = bare;
     state.counters["compilations_per_round"] = double(tab->compilationCount() - before) / std::max(1, rounds);
+    state.counters["focused"] = focused ? 1 : 0;
+    state.counters["typed_text_ok"] = typedIntoTab ? 1 : 0;
+    state.counters["plain_box_keystrokes_ms"] = plainBox;
+    state.counters["plain_box_ratio"] = bare > 0 ? (plainBox + bare) / bare : 0;
     state.counters["ratio"] = bare > 0 ? typing / bare : 0;
 }
 BENCHMARK(BM_ComponentsTyping)->Name("ComponentsTyping")->Iterations(20)->Unit(benchmark::kMillisecond);

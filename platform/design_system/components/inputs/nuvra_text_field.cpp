@@ -1,6 +1,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 
 #include "platform/design_system/components/inputs/field_style.h"
+#include "platform/design_system/components/inputs/nuvra_line_edit.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -63,7 +64,7 @@ void NuvraTextField::buildEditor() {
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] { edited(multi_->toPlainText()); });
         editor = multi_;
     } else {
-        line_ = new QLineEdit;
+        line_ = new NuvraLineEdit;
         connect(line_, &QLineEdit::textEdited, this, [this](const QString& t) { edited(t); });
         connect(line_, &QLineEdit::returnPressed, this, [this] {
             if (params_.onSubmitted) params_.onSubmitted(line_->text());

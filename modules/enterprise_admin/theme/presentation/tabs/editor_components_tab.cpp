@@ -191,12 +191,21 @@ void EditorComponentsTab::showEvent(QShowEvent* event) {
 }
 
 void EditorComponentsTab::schedule() {
-    if (pending_) clock_.cancelCall(*pending_);
+    lastChangeMs_ = clock_.monotonicMs();
+    // One wait per quiet time: a change while waiting only moves its end.
+    if (!pending_) waitFor(kQuietMs);
+}
+
+void EditorComponentsTab::waitFor(qint64 ms) {
     QPointer<EditorComponentsTab> self(this);
-    pending_ = clock_.callAfter(std::chrono::milliseconds(kQuietMs), this, [self] {
+    pending_ = clock_.callAfter(std::chrono::milliseconds(ms), this, [self] {
         if (!self) return;
         self->pending_.reset();
-        self->compileNow();
+        const qint64 left = self->lastChangeMs_ + kQuietMs - self->clock_.monotonicMs();
+        if (left > 0)
+            self->waitFor(left);
+        else
+            self->compileNow();
     });
 }
 

@@ -65,7 +65,9 @@ private:
 
     QWidget* buildCard(const theme::ComponentTokenDefinition& definition);
     void compileNow();
+    // Compiles once kQuietMs have passed since the last change.
     void schedule();
+    void waitFor(qint64 ms);
     void fill();
     // The value shown for `field`, given its component's overrides and compiled tokens.
     QString valueOf(const Field& field, const Json* overrides, const Json* compiled) const;
@@ -73,6 +75,7 @@ private:
     Clock& clock_;
     Compile compile_;
     std::optional<Clock::CallId> pending_;
+    qint64 lastChangeMs_ = 0;
     Json compiled_ = Json::object();
     int compilations_ = 0;
     int compiledRevision_ = -1;

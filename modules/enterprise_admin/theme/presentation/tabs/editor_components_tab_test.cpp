@@ -168,8 +168,9 @@ TEST_F(EditorComponentsTabTest, CompilesAtMostOncePerQuietTimeAndAtOnceOnShowOrV
     for (int i = 0; i < 5; ++i) {
         draft->updateComponentField(QStringLiteral("card"), QStringLiteral("radius"), Json(std::to_string(i)));
         hidden->render();
-        // The override shows before any compilation.
+        // The override shows before any compilation; one wait covers the whole run of changes.
         EXPECT_EQ(hidden->textField(QStringLiteral("card.radius"))->text(), QString::number(i));
+        EXPECT_EQ(clock.pendingCalls(), 1);
         clock.advance(100ms);
     }
     EXPECT_EQ(compilations, 1);
