@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <functional>
 
 namespace nuvra::sandbox::reporting {
 
@@ -24,9 +26,8 @@ constexpr int kMaxTableRows = 50;
 
 class PageWriter {
 public:
-    PageWriter(QPdfWriter& writer, const ReportDocument& document)
-        : writer_(writer), painter_(&writer), rtl_(document.rightToLeft) {
-        const QRectF page = writer.pageLayout().paintRectPoints();
+    PageWriter(QPainter& painter, const QSizeF& page, const std::function<void()>& newPage, bool rightToLeft)
+        : painter_(painter), newPage_(newPage), rtl_(rightToLeft) {
         width_ = page.width() - 2 * kMargin;
         height_ = page.height();
         y_ = kMargin;
@@ -35,7 +36,7 @@ public:
 
     void text(const QString& line, qreal size, bool bold = false, qreal indent = 0) {
         setFont(size, bold);
-        const qreal height = size * 1.6;
+        const qreal height = QFontMetricsF(font_, painter_.device()).height() * 1.2;
         room(height);
         QTextOption option(alignment());
         option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
@@ -62,10 +63,10 @@ public:
             option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
             painter_.drawText(QRectF(x(0, labelWidth), y_, labelWidth, kRowHeight), category, option);
             const qreal barWidth = top > 0 ? (width_ - labelWidth - 40) * (value / top) : 0;
-            const qreal barX = rtl_ ? x(labelWidth + 4 + barWidth, barWidth) : kMargin + labelWidth + 4;
+            const qreal barX = x(labelWidth + 4, barWidth);
             painter_.fillRect(QRectF(barX, y_ + 3, barWidth, kRowHeight - 6), QColor(0x2e, 0x6b, 0xc6));
-            const qreal numberX = rtl_ ? barX - 36 : barX + barWidth + 4;
-            painter_.drawText(QRectF(numberX, y_, 32, kRowHeight), QString::number(value), QTextOption(Qt::AlignVCenter));
+            painter_.drawText(QRectF(x(labelWidth + 8 + barWidth, 32), y_, 32, kRowHeight), QString::number(value),
+                              QTextOption(alignment() | Qt::AlignVCenter));
             y_ += kRowHeight;
         }
     }
@@ -73,7 +74,8 @@ public:
     void gap(qreal points) { y_ += points; }
 
 private:
-    Qt::Alignment alignment() const { return rtl_ ? Qt::AlignRight : Qt::AlignLeft; }
+    // Absolute: with a right-to-left text direction Qt would mirror a plain AlignRight.
+    Qt::Alignment alignment() const { return (rtl_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute; }
 
     // The left edge of a span that starts `offset` from the reading start.
     qreal x(qreal offset, qreal span) const { return rtl_ ? kMargin + width_ - offset - span : kMargin + offset; }
@@ -86,7 +88,7 @@ private:
 
     void room(qreal height) {
         if (y_ + height <= height_ - kMargin) return;
-        writer_.newPage();
+        newPage_();
         y_ = kMargin;
     }
 
@@ -103,8 +105,8 @@ private:
         y_ += kRowHeight;
     }
 
-    QPdfWriter& writer_;
-    QPainter painter_;
+    QPainter& painter_;
+    const std::function<void()>& newPage_;
     bool rtl_;
     QFont font_;
     qreal width_ = 0;
@@ -113,6 +115,37 @@ private:
 };
 
 }  // namespace
+
+void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& document, const std::function<void()>& newPage) {
+    PageWriter writer(painter, page, newPage, document.rightToLeft);
+    writer.text(document.title, 18, true);
+    writer.text(document.periodLine, 10);
+    writer.gap(8);
+    for (const ReportSection& section : document.sections) {
+        writer.text(section.title, 12, true);
+        switch (section.kind) {
+        case ReportSection::Kind::values:
+            for (const QString& line : section.lines) writer.text(line, 10, false, 12);
+            break;
+        case ReportSection::Kind::card:
+            for (const QString& line : section.lines) writer.text(line, 22, true, 12);
+            break;
+        case ReportSection::Kind::table:
+            if (section.rows.isEmpty())
+                writer.text(document.emptyText, 10, false, 12);
+            else
+                writer.table(section.header, section.rows);
+            break;
+        case ReportSection::Kind::chart:
+            if (section.points.isEmpty())
+                writer.text(document.emptyText, 10, false, 12);
+            else
+                writer.bars(section.points);
+            break;
+        }
+        writer.gap(10);
+    }
+}
 
 QByteArray reportPdf(const ReportDocument& document) {
     QByteArray bytes;
@@ -125,34 +158,8 @@ QByteArray reportPdf(const ReportDocument& document) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("nuvra_sandbox_server"));
-        PageWriter page(writer, document);
-        page.text(document.title, 18, true);
-        page.text(document.periodLine, 10);
-        page.gap(8);
-        for (const ReportSection& section : document.sections) {
-            page.text(section.title, 12, true);
-            switch (section.kind) {
-            case ReportSection::Kind::values:
-                for (const QString& line : section.lines) page.text(line, 10, false, 12);
-                break;
-            case ReportSection::Kind::card:
-                for (const QString& line : section.lines) page.text(line, 22, true, 12);
-                break;
-            case ReportSection::Kind::table:
-                if (section.rows.isEmpty())
-                    page.text(document.emptyText, 10, false, 12);
-                else
-                    page.table(section.header, section.rows);
-                break;
-            case ReportSection::Kind::chart:
-                if (section.points.isEmpty())
-                    page.text(document.emptyText, 10, false, 12);
-                else
-                    page.bars(section.points);
-                break;
-            }
-            page.gap(10);
-        }
+        QPainter painter(&writer);
+        drawReport(painter, writer.pageLayout().paintRectPoints().size(), document, [&writer] { writer.newPage(); });
     }
     return bytes;
 }
