@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
 
@@ -106,12 +107,7 @@ TEST_F(IssuedDocuments, TheListKeepsToTheCallersOrganizationAndReaders) {
     EXPECT_TRUE(documents.contains("CERT-2026-0001"));
     EXPECT_EQ(download(Json{{"uuid", "foreign-document"}}, "pdf").status, 404);
 
-    // A teacher who works at the laboratory too, in a role that reads no results.
-    server.users().addMembership(Membership{.userId = users::teacher,
-                                            .tenantId = demo::tenantId,
-                                            .organizationId = demo::organizationId,
-                                            .facilityId = demo::laboratoryFacilityId,
-                                            .roleCode = QStringLiteral("TEACHER")});
+    reporting::testsupport::addLaboratoryTeacher(server);
     at(users::teacher);
     EXPECT_TRUE(listed().empty());
     client.removeHeader("Authorization");

@@ -1,6 +1,7 @@
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
@@ -50,12 +51,7 @@ protected:
             put("laboratory_requests", Json{{"request_number", number}, {"intake_status", status}, {"created_at", created}});
         for (const char* material : {"CONCRETE_CUBE", "CONCRETE_CUBE", "SOIL"})
             put("laboratory_samples", Json{{"sample_type_code", material}, {"created_at", "2026-01-05T00:00:00Z"}});
-        // A teacher who works at the laboratory too, in a role without the report right.
-        server.users().addMembership(Membership{.userId = users::teacher,
-                                                .tenantId = demo::tenantId,
-                                                .organizationId = demo::organizationId,
-                                                .facilityId = demo::laboratoryFacilityId,
-                                                .roleCode = QStringLiteral("TEACHER")});
+        reporting::testsupport::addLaboratoryTeacher(server);
     }
 
 public:
@@ -65,14 +61,8 @@ public:
         client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
     }
 
-    void put(const char* collection, Json document) {
-        ResourceRow row;
-        row.collection = QLatin1String(collection);
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.facility = demo::laboratoryFacilityId;
-        row.document = std::move(document);
-        server.resources().insert(row);
+    void put(const char* collection, Json document, const QString& tenant = demo::tenantId) {
+        reporting::testsupport::putLaboratoryRow(server, collection, std::move(document), tenant);
     }
 
     HttpResult post(const QString& path, const Json& body) {
