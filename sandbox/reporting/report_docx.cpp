@@ -5,22 +5,23 @@
 namespace nuvra::sandbox::reporting {
 
 QByteArray reportDocx(const ReportDocument& document) {
-    QByteArray body = word::paragraphXml(document.title, true) + word::paragraphXml(document.periodLine);
+    const bool rtl = document.rightToLeft;
+    const auto paragraph = [rtl](const QString& text, bool bold = false) { return word::paragraphXml(text, bold, rtl); };
+    QByteArray body = paragraph(document.title, true) + paragraph(document.periodLine);
     for (const ReportSection& section : document.sections) {
-        body += word::paragraphXml(section.title, true);
+        body += paragraph(section.title, true);
         switch (section.kind) {
         case ReportSection::Kind::values:
         case ReportSection::Kind::card:
-            for (const QString& line : section.lines) body += word::paragraphXml(line);
+            for (const QString& line : section.lines) body += paragraph(line);
             break;
         case ReportSection::Kind::table:
-            body +=
-                section.rows.isEmpty() ? word::paragraphXml(document.emptyText) : word::tableXml(section.header, section.rows);
+            body += section.rows.isEmpty() ? paragraph(document.emptyText) : word::tableXml(section.header, section.rows, rtl);
             break;
         case ReportSection::Kind::chart: {
             QList<QStringList> rows;
             for (const auto& [category, value] : section.points) rows << QStringList{category, QString::number(value)};
-            body += rows.isEmpty() ? word::paragraphXml(document.emptyText) : word::tableXml({}, rows);
+            body += rows.isEmpty() ? paragraph(document.emptyText) : word::tableXml({}, rows, rtl);
             break;
         }
         }

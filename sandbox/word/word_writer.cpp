@@ -35,18 +35,20 @@ bool addEntry(QuaZip& zip, const QString& name, const QByteArray& data) {
 
 }  // namespace
 
-QByteArray paragraphXml(const QString& text, bool bold) {
-    return QByteArray("<w:p><w:r>") + (bold ? "<w:rPr><w:b/></w:rPr>" : "") + "<w:t xml:space=\"preserve\">" +
-           text.toHtmlEscaped().toUtf8() + "</w:t></w:r></w:p>";
+QByteArray paragraphXml(const QString& text, bool bold, bool rightToLeft) {
+    return QByteArray("<w:p>") + (rightToLeft ? "<w:pPr><w:bidi/></w:pPr>" : "") + "<w:r>" +
+           (bold ? (rightToLeft ? "<w:rPr><w:b/><w:bCs/><w:rtl/></w:rPr>" : "<w:rPr><w:b/></w:rPr>")
+                 : (rightToLeft ? "<w:rPr><w:rtl/></w:rPr>" : "")) +
+           "<w:t xml:space=\"preserve\">" + text.toHtmlEscaped().toUtf8() + "</w:t></w:r></w:p>";
 }
 
-QByteArray tableXml(const QStringList& header, const QList<QStringList>& rows) {
-    const auto row = [](const QStringList& cells, bool bold) {
+QByteArray tableXml(const QStringList& header, const QList<QStringList>& rows, bool rightToLeft) {
+    const auto row = [rightToLeft](const QStringList& cells, bool bold) {
         QByteArray xml = "<w:tr>";
-        for (const QString& cell : cells) xml += "<w:tc>" + paragraphXml(cell, bold) + "</w:tc>";
+        for (const QString& cell : cells) xml += "<w:tc>" + paragraphXml(cell, bold, rightToLeft) + "</w:tc>";
         return xml + "</w:tr>";
     };
-    QByteArray xml = "<w:tbl><w:tblPr><w:tblBorders>";
+    QByteArray xml = QByteArray("<w:tbl><w:tblPr>") + (rightToLeft ? "<w:bidiVisual/>" : "") + "<w:tblBorders>";
     for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
         xml += QByteArray("<w:") + side + " w:val=\"single\" w:sz=\"4\"/>";
     xml += "</w:tblBorders></w:tblPr>";

@@ -13,9 +13,11 @@ QByteArray docxWithParagraphs(const QStringList& paragraphs);
 // as "word/header1.xml" (whole XML texts) beside it.
 QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArray>& parts = {});
 
-// One paragraph of body XML holding `text` (escaped), bold when asked.
-QByteArray paragraphXml(const QString& text, bool bold = false);
-// A bordered table of body XML: the header row in bold (none when empty), then the rows.
-QByteArray tableXml(const QStringList& header, const QList<QStringList>& rows);
+// One paragraph of body XML holding `text` (escaped), bold when asked, read
+// right to left when asked.
+QByteArray paragraphXml(const QString& text, bool bold = false, bool rightToLeft = false);
+// A bordered table of body XML: the header row in bold (none when empty),
+// then the rows; its columns run from the right when asked.
+QByteArray tableXml(const QStringList& header, const QList<QStringList>& rows, bool rightToLeft = false);
 
 }  // namespace nuvra::sandbox::word
