@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace nuvra::sandbox {
 namespace runnable_reports_test {
 namespace {
