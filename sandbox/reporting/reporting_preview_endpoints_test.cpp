@@ -2,6 +2,7 @@
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_query_engine.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/security/security_test_support.h"
@@ -83,13 +84,7 @@ protected:
     }
 
     void put(const char* collection, Json document, const QString& tenant = demo::tenantId) {
-        ResourceRow row;
-        row.collection = QLatin1String(collection);
-        row.tenant = tenant;
-        row.organization = demo::organizationId;
-        row.facility = demo::laboratoryFacilityId;
-        row.document = std::move(document);
-        server.resources().insert(row);
+        reporting::testsupport::putLaboratoryRow(server, collection, std::move(document), tenant);
     }
 
     HttpResult post(const QString& path, const Json& body) {
@@ -297,12 +292,7 @@ TEST_F(QueryEngineStandIn, EveryRouteNeedsTheReportViewRight) {
     const std::pair<QString, Json> calls[] = {{kPreview, Json{{"query_binding_v2", binding}}},
                                               {kValidate, Json{{"query_binding_v2", binding}}},
                                               {kSavedQueries + kOpenRequests + "/preview/", Json::object()}};
-    // A teacher who works at the laboratory too, in a role without the report right.
-    server.users().addMembership(Membership{.userId = users::teacher,
-                                            .tenantId = demo::tenantId,
-                                            .organizationId = demo::organizationId,
-                                            .facilityId = demo::laboratoryFacilityId,
-                                            .roleCode = QStringLiteral("TEACHER")});
+    reporting::testsupport::addLaboratoryTeacher(server);
     for (const QString& user : {users::technician, users::teacher}) {
         actAs(user);
         for (const auto& [path, body] : calls) {

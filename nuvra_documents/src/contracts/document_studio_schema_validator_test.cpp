@@ -116,6 +116,19 @@ TEST(DocumentStudioSchemaValidatorTest, FixtureCases) {
     }
 }
 
+// The stand-in's demo template opens in the studio: the validator accepts it
+// with every report object's binding.
+TEST(DocumentStudioSchemaValidatorTest, TheDemoTemplatePasses) {
+    const Json fixture = nuvra::testing::readFixtureJson(QStringLiteral("document-studio/demo-report-template.json"));
+    const auto document = DocumentStudioSchemaValidator::validateJson(fixture);
+    QStringList ids;
+    for (const auto& binding : document.bindings()) ids.append(binding.id());
+    QStringList expected;
+    for (const Json& binding : fixture.at("bindings")) expected.append(toQString(binding.at("id").get<std::string>()));
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(ids.size(), 6);
+}
+
 // What the canvas really snapshots (written by scripts/build-canvas.sh from the
 // canvas's own code, and checked against it by the canvas tests) passes here.
 TEST(DocumentStudioSchemaValidatorTest, CanvasSnapshotsPass) {

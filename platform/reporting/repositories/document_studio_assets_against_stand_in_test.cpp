@@ -1,13 +1,6 @@
-#include "platform/network/client_test_support.h"
 #include "platform/reporting/repositories/reporting_exceptions.h"
-#include "platform/reporting/repositories/statistical_report_repository.h"
-#include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
+#include "platform/reporting/repositories/stand_in_repository_fixture.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,23 +17,9 @@ Json studioDefinition(const char* title) {
 
 // The studio's template saves through the repository, against the stand-in
 // as its own process, signed in as the laboratory administrator.
-class TemplateSavesAgainstStandIn : public ::testing::Test {
+class TemplateSavesAgainstStandIn : public StandInRepositoryTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("Studio-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const QString token = sandbox.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-        repository = std::make_unique<StatisticalReportRepository>(
-            nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
-    }
-
-    const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    std::unique_ptr<StatisticalReportRepository> repository;
+    TemplateSavesAgainstStandIn() : StandInRepositoryTest(QStringLiteral("lab.admin@demo.nuvra.local")) {}
 };
 
 TEST_F(TemplateSavesAgainstStandIn, SaveUpdateAndReRead) {

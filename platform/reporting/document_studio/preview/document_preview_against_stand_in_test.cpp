@@ -1,15 +1,8 @@
 #include "nuvra_documents/src/contracts/compiled_output_schema.h"
-#include "platform/network/client_test_support.h"
 #include "platform/reporting/document_studio/preview/document_preview_coordinator.h"
 #include "platform/reporting/document_studio/preview/document_preview_report_questions.h"
-#include "platform/reporting/repositories/statistical_report_repository.h"
-#include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
+#include "platform/reporting/repositories/stand_in_repository_fixture.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,25 +16,11 @@ const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004")
 
 // The preview's reads against the stand-in run as its own process, signed in
 // as the laboratory administrator, with the open requests query timing out.
-class PreviewAgainstStandIn : public ::testing::Test {
+class PreviewAgainstStandIn : public StandInRepositoryTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        qputenv("NUVRA_SANDBOX_REPORTING_TIMEOUT_QUERY", "open_requests");
-        const QString password = QStringLiteral("Preview-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        qunsetenv("NUVRA_SANDBOX_REPORTING_TIMEOUT_QUERY");
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const QString token = sandbox.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-        repository = std::make_unique<StatisticalReportRepository>(
-            nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
-    }
-
-    const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    std::unique_ptr<StatisticalReportRepository> repository;
+    PreviewAgainstStandIn() : StandInRepositoryTest(QStringLiteral("lab.admin@demo.nuvra.local")) {}
+    void beforeStart() override { qputenv("NUVRA_SANDBOX_REPORTING_TIMEOUT_QUERY", "open_requests"); }
+    void afterStart() override { qunsetenv("NUVRA_SANDBOX_REPORTING_TIMEOUT_QUERY"); }
 };
 
 TEST_F(PreviewAgainstStandIn, QuestionsAnswersAndPreviewOfTheDemoQueries) {
