@@ -1,0 +1,145 @@
+#include "platform/reporting/presentation/execution_hub/runnable_report_cards.h"
+
+#include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/icons.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace nuvra::reporting {
+
+namespace {
+
+constexpr int kCardGap = 8;
+constexpr int kCardPadding = 14;
+constexpr int kLeadingIcon = 24;
+constexpr int kChevron = 20;
+
+QRect reportCardRect(const QStyleOptionViewItem& option) { return option.rect.adjusted(0, 0, 0, -kCardGap); }
+
+}  // namespace
+
+void RunnableReportCardModel::setReports(QList<RunnableReportSummary> reports, QString languageCode) {
+    bool same = reports.size() == reports_.size() && languageCode == languageCode_;
+    for (qsizetype i = 0; same && i < reports.size(); ++i) same = reports[i].reportUuid == reports_[i].reportUuid;
+    languageCode_ = std::move(languageCode);
+    if (same) {
+        reports_ = std::move(reports);
+        if (!reports_.isEmpty()) emit dataChanged(index(0), index(int(reports_.size()) - 1));
+        return;
+    }
+    beginResetModel();
+    reports_ = std::move(reports);
+    endResetModel();
+}
+
+int RunnableReportCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(reports_.size()); }
+
+QVariant RunnableReportCardModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= reports_.size()) return {};
+    const RunnableReportSummary& report = reports_[index.row()];
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return report.localizedName(languageCode_);
+    if (role == kSubtitleRole) return report.localizedDescription(languageCode_).section(u'\n', 0, 0);
+    if (role == kCodeRole) return report.code;
+    return {};
+}
+
+QList<CardHitArea> RunnableReportCardDelegate::hitAreas(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {{kOpen, reportCardRect(option)}};
+}
+
+void RunnableReportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const design::ControlTheme theme = design::controlThemeFor(option.widget);
+    const QRect card = reportCardRect(option);
+    const Qt::LayoutDirection direction = option.direction;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QColor shade = theme.shadow.value_or(QColor(0, 0, 0));
+    shade.setAlpha(28);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(shade);
+    painter->drawRoundedRect(QRectF(card).translated(0, 1.5), theme.radius.lg, theme.radius.lg);
+    painter->setPen(QPen(theme.outlineVariant.isValid() ? theme.outlineVariant : theme.border, 1));
+    painter->setBrush((option.state & QStyle::State_MouseOver) ? theme.tableRowHover : theme.cardBackground);
+    painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), theme.radius.lg, theme.radius.lg);
+
+    const auto place = [&](const QRect& r) { return QStyle::visualRect(direction, card, r); };
+    const int midY = card.center().y();
+    design::paintIcon(*painter, place(QRect(card.left() + kCardPadding, midY - kLeadingIcon / 2, kLeadingIcon, kLeadingIcon)),
+                      QStringLiteral("description"), theme.primary);
+    const QString chevron = direction == Qt::RightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right");
+    design::paintIcon(*painter, place(QRect(card.right() - kCardPadding - kChevron, midY - kChevron / 2, kChevron, kChevron)),
+                      chevron, theme.textSecondary);
+
+    const int textLeft = card.left() + kCardPadding + kLeadingIcon + 12;
+    const int textWidth = qMax(0, card.right() - kCardPadding - kChevron - 8 - textLeft);
+    QFont titleFont = option.font;
+    titleFont.setBold(true);
+    const QFontMetrics titleMetrics(titleFont);
+    const QFontMetrics bodyMetrics(option.font);
+    const QString description = index.data(RunnableReportCardModel::kSubtitleRole).toString();
+    const int lines = 1 + (description.isEmpty() ? 0 : 1) + 1;
+    const int textHeight = titleMetrics.lineSpacing() + (lines - 1) * bodyMetrics.lineSpacing();
+    int y = midY - textHeight / 2;
+    const Qt::Alignment align = Qt::AlignLeading | Qt::AlignVCenter;
+    painter->setFont(titleFont);
+    painter->setPen(theme.textPrimary);
+    const QRect titleRect = place(QRect(textLeft, y, textWidth, titleMetrics.lineSpacing()));
+    painter->drawText(titleRect, int(align), titleMetrics.elidedText(index.data().toString(), Qt::ElideRight, textWidth));
+    y += titleMetrics.lineSpacing();
+    painter->setFont(option.font);
+    painter->setPen(theme.textSecondary);
+    if (!description.isEmpty()) {
+        painter->drawText(place(QRect(textLeft, y, textWidth, bodyMetrics.lineSpacing())), int(align),
+                          bodyMetrics.elidedText(description, Qt::ElideRight, textWidth));
+        y += bodyMetrics.lineSpacing();
+    }
+    painter->drawText(
+        place(QRect(textLeft, y, textWidth, bodyMetrics.lineSpacing())), int(align),
+        bodyMetrics.elidedText(index.data(RunnableReportCardModel::kCodeRole).toString(), Qt::ElideRight, textWidth));
+    painter->restore();
+}
+
+QSize RunnableReportCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QFont titleFont = option.font;
+    titleFont.setBold(true);
+    const bool hasDescription = !index.data(RunnableReportCardModel::kSubtitleRole).toString().isEmpty();
+    const int text = QFontMetrics(titleFont).lineSpacing() + (hasDescription ? 2 : 1) * QFontMetrics(option.font).lineSpacing();
+    return {qMax(option.rect.width(), 200), text + 2 * kCardPadding + kCardGap};
+}
+
+bool RunnableReportCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const QString name = hitAreaAt(hitAreas(option, index), mouse->position().toPoint());
+    if (name.isEmpty()) return false;
+    emit hitAreaTriggered(index.row(), name);
+    return true;
+}
+
+RunnableReportCardList::RunnableReportCardList(QWidget* parent)
+    : QListView(parent), model_(new RunnableReportCardModel(this)), delegate_(new RunnableReportCardDelegate(this)) {
+    setObjectName(QStringLiteral("report-hub-list"));
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setResizeMode(QListView::Adjust);
+    setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+}
+
+QRect RunnableReportCardList::hitAreaRect(int row, const QString& name) const {
+    const QModelIndex index = model_->index(row);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.direction = layoutDirection();
+    return reporting::hitAreaRect(delegate_->hitAreas(option, index), name);
+}
+
+}  // namespace nuvra::reporting
