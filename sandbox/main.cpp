@@ -9,9 +9,9 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
@@ -20,7 +20,11 @@
 using namespace nuvra::sandbox;
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // A server without windows: generated reports are drawn with QPdfWriter,
+    // which needs a GUI application, on the offscreen platform wherever the
+    // stand-in is started.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("nuvra"));
     QCoreApplication::setApplicationName(QStringLiteral("nuvra_sandbox_server"));
     try {

@@ -113,6 +113,8 @@ const std::vector<Declaration>& declarations() {
             {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
             // Template writes need the template right; reads fall to the view right below.
             {Methods::Write, QStringLiteral("/api/v1/reporting/document-studio/"), right("laboratory.report.template")},
+            // Previews and generations of runnable reports write only files for the facility's readers.
+            {Methods::Write, QStringLiteral("/api/v1/reporting/reports/"), right("laboratory.report.view")},
             {Methods::Read, QStringLiteral("/api/v1/reporting/"), right("laboratory.report.view")},
             // A department's students, for its managers at that facility.
             {Methods::Any, QStringLiteral("/api/v1/education/facilities/{facility_id}/students/"),
@@ -138,6 +140,8 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/identity/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/organizations/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/assignments/"), signedIn},
+            // The issued documents: the handler lists those of facilities where the caller reads results.
+            {Methods::Read, QStringLiteral("/api/v1/document_management/documents/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/document_management/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/education/"), signedIn},
             {Methods::Any, QStringLiteral("/api/v1/facilities/"), signedIn},

@@ -16,6 +16,9 @@ const FileCategory* findFileCategory(const QString& name) {
          {QStringLiteral("laboratory.request.create"), QStringLiteral("laboratory.request.update")},
          QStringLiteral("laboratory.request.view"),
          5 * 1024 * 1024},
+        // Generated reports: written by the stand-in's report generation
+        // alone (no right stores them), read by the facility's report readers.
+        {QLatin1String(kReportFileCategory), true, true, {}, QStringLiteral("laboratory.report.view"), 0},
     };
     for (const FileCategory& category : categories) {
         if (category.name == name) return &category;

@@ -17,6 +17,8 @@ struct FileCategory {
     qint64 sizeLimit = 0;  // files of this size or more are refused; 0: only the body limit
 };
 
+inline constexpr char kReportFileCategory[] = "reporting_reports";
+
 // The category of that name, or nullptr.
 const FileCategory* findFileCategory(const QString& name);
 

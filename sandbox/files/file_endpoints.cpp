@@ -4,6 +4,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/file_category.h"
 #include "sandbox/files/media_sniffer.h"
+#include "sandbox/files/stored_files.h"
 #include "sandbox/multipart_form.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -52,14 +53,7 @@ QByteArray demoM4a() {
 class FileStore {
 public:
     explicit FileStore(SandboxServer& server) : server_(server) {
-        server_.database().run(
-            "CREATE TABLE IF NOT EXISTS file_attachments (uuid TEXT PRIMARY KEY, tenant TEXT NOT NULL, "
-            "organization TEXT NOT NULL, category TEXT NOT NULL, filename TEXT NOT NULL, mime_type TEXT NOT NULL, "
-            "size INTEGER NOT NULL, content BLOB NOT NULL, created_by TEXT, created_at TEXT NOT NULL, facility TEXT)");
-        // Stores made before files could belong to a facility.
-        if (!server_.database().run("SELECT 1 FROM pragma_table_info('file_attachments') WHERE name = 'facility'").next()) {
-            server_.database().run("ALTER TABLE file_attachments ADD COLUMN facility TEXT");
-        }
+        ensureFileTable(server_.database());
         seed();
     }
 
@@ -178,18 +172,16 @@ private:
     void store(const QString& uuid, const QString& tenant, const QString& organization, const QString& category,
                const QString& fileName, const QByteArray& content, const QString& createdBy,
                const QString& facility = QString()) {
-        server_.database().run(
-            "INSERT INTO file_attachments (uuid, tenant, organization, category, filename, mime_type, size, content, "
-            "created_by, created_at, facility) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {uuid, tenant, organization, category, fileName, QString::fromLatin1(sniffMediaType(content)), qint64(content.size()),
-             content, createdBy, SandboxDatabase::timestamp(server_.database().now()),
-             facility.isEmpty() ? QVariant() : QVariant(facility)});
+        insertStoredFile(server_.database(),
+                         StoredFile{uuid, tenant, organization, category, fileName, content, createdBy, facility});
     }
 
     bool visibleTo(const Caller& caller, const QString& tenant, const QString& organization) const {
         if (!caller.organization.isEmpty()) {
             return organization == caller.organization && (tenant.isEmpty() || tenant == caller.tenant);
         }
+        // Without an organization header the tenant header, when sent, still decides.
+        if (!caller.tenant.isEmpty() && !tenant.isEmpty() && tenant != caller.tenant) return false;
         for (const Membership& membership : server_.users().memberships(caller.user.id)) {
             if (membership.organizationId == organization && (tenant.isEmpty() || membership.tenantId == tenant)) {
                 return true;

@@ -3,6 +3,7 @@
 #include "platform/common/crypto.h"
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/issued_documents.h"
 #include "sandbox/laboratory/laboratory_catalog_endpoints.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_reporting_endpoints.h"
@@ -554,6 +555,8 @@ void registerLaboratoryEndpoints(SandboxServer& server) {
         [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->transition(r, c, id(p)); });
     laboratory::registerSampleEndpoints(server);
     laboratory::registerResultEndpoints(server);
+    laboratory::seedDemoIssuedDocuments(server);
+    laboratory::registerIssuedDocumentList(server);
     laboratory::registerReportingEndpoints(server);
     laboratory::registerCatalogEndpoints(server);
 }

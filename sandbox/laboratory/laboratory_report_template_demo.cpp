@@ -2,9 +2,10 @@
 
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_access.h"
-#include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/word/word_reader.h"
+#include "sandbox/word/word_writer.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -33,18 +34,18 @@ QByteArray footer(const QByteArray& text) {
 QByteArray demoValidTemplate() {
     const QByteArray body = splitParagraph() + paragraph("Customer: {{customer.name}}") + paragraph("Test: {{test.name}}") +
                             paragraph("{{#samples}}") + paragraph("{{code}}") + paragraph("{{/samples}}");
-    return docxWithBody(body, {{QStringLiteral("word/footer1.xml"), footer("Issued {{report.issue_date}}")}});
+    return word::docxWithBody(body, {{QStringLiteral("word/footer1.xml"), footer("Issued {{report.issue_date}}")}});
 }
 
 QByteArray demoInvalidTemplate() {
     const QByteArray body = splitParagraph() + paragraph("Phone: {{customer.phone}}") + paragraph("{{result.old_value}}");
-    return docxWithBody(body, {{QStringLiteral("word/footer1.xml"), footer("Issued {{report.issue_date}}")}});
+    return word::docxWithBody(body, {{QStringLiteral("word/footer1.xml"), footer("Issued {{report.issue_date}}")}});
 }
 
 void seedReportTemplateDemo(SandboxServer& server) {
     if (server.resources().find(QLatin1String(kTemplates), kDemoTemplateId, ResourceScope{})) return;
     const QByteArray bytes = demoValidTemplate();
-    const DocxScan scan = scanDocx(bytes);
+    const word::DocxScan scan = word::scanDocx(bytes);
     Json detected = Json::array();
     for (const QString& token : scan.placeholders) detected.push_back(toStdString(token));
     ResourceRow row;

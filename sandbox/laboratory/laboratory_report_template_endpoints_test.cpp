@@ -1,8 +1,9 @@
 #include "sandbox/demo_seed.h"
-#include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
 #include "sandbox/security/security_test_support.h"
+#include "sandbox/word/word_reader.h"
+#include "sandbox/word/word_writer.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -134,7 +135,7 @@ TEST_F(ReportTemplateStandIn, RefusesWhatIsNoWordDocumentOrTooLarge) {
         {"unpacks past the cap",
          zipOf({{"[Content_Types].xml", "<Types/>"},
                 {"word/document.xml", "<w:document/>"},
-                {"word/media/fill.bin", QByteArray(laboratory::kMaxDocxUncompressedBytes + 1, '\0')}}),
+                {"word/media/fill.bin", QByteArray(word::kMaxDocxUncompressedBytes + 1, '\0')}}),
          "FILE_TOO_LARGE"},
     };
     for (const Case& c : cases) {
@@ -143,8 +144,8 @@ TEST_F(ReportTemplateStandIn, RefusesWhatIsNoWordDocumentOrTooLarge) {
         EXPECT_EQ(answer.status, 400);
         EXPECT_EQ(answer.json().value("code", std::string()), c.code) << answer.body.toStdString();
     }
-    EXPECT_LT(zipOf({{"word/media/fill.bin", QByteArray(laboratory::kMaxDocxUncompressedBytes + 1, '\0')}}).size(), 1024 * 1024);
-    EXPECT_EQ(laboratory::scanDocx(QByteArray(laboratory::kMaxDocxBytes, 'x')).errorCode, "FILE_TOO_LARGE");
+    EXPECT_LT(zipOf({{"word/media/fill.bin", QByteArray(word::kMaxDocxUncompressedBytes + 1, '\0')}}).size(), 1024 * 1024);
+    EXPECT_EQ(word::scanDocx(QByteArray(word::kMaxDocxBytes, 'x')).errorCode, "FILE_TOO_LARGE");
     EXPECT_TRUE(client.get(kSlumpPath).json()["data"]["existing_template"].is_null());
 }
 
@@ -165,7 +166,7 @@ TEST(DemoReportTemplatesTest, AreWrittenIntoTheDataFolder) {
     ASSERT_EQ(written.size(), 2);
     QFile valid(folder.filePath("demo-template-valid.docx"));
     ASSERT_TRUE(valid.open(QIODevice::ReadOnly));
-    EXPECT_EQ(laboratory::scanDocx(valid.readAll()).placeholders,
+    EXPECT_EQ(word::scanDocx(valid.readAll()).placeholders,
               QStringList({"{{report.number}}", "{{customer.name}}", "{{test.name}}", "{{#samples}}", "{{code}}", "{{/samples}}",
                            "{{report.issue_date}}"}));
     EXPECT_TRUE(QFile::exists(folder.filePath("demo-template-invalid.docx")));

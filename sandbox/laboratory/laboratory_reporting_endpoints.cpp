@@ -5,7 +5,6 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_catalog_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
-#include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/laboratory/laboratory_history_seed.h"
 #include "sandbox/laboratory/laboratory_report_placeholders.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
@@ -15,6 +14,8 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/word/word_reader.h"
+#include "sandbox/word/word_writer.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -98,7 +99,7 @@ public:
             throw ApiError(503, QStringLiteral("REPORT_RENDERER_UNAVAILABLE"),
                            QStringLiteral("The report renderer is not available."));
         }
-        const DocxScan scan = scanDocx(file->data);
+        const word::DocxScan scan = word::scanDocx(file->data);
         if (!scan.errorCode.isEmpty()) throw ApiError::badRequest(scan.errorCode, scan.message);
         const QStringList offered = offeredTokens(reportPlaceholders(catalogVersion(caller, versionId)));
         Json found = Json::array();
@@ -432,7 +433,7 @@ void registerReportingEndpoints(SandboxServer& server) {
     routes.addHandler(
         "POST", versions, facilityWide,
         [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->uploadTemplate(r, c, id(p)); },
-        kMaxDocxBytes + 64 * 1024);
+        word::kMaxDocxBytes + 64 * 1024);
     routes.addHandler(
         "GET", versions + "download/", facilityWide,
         [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->downloadTemplate(c, id(p)); });

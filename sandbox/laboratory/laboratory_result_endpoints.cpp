@@ -3,10 +3,10 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/issued_documents.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_catalog_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
-#include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/laboratory/laboratory_execution_seed.h"
 #include "sandbox/laboratory/laboratory_runtime_schemas.h"
 #include "sandbox/route_table.h"
@@ -314,10 +314,8 @@ public:
         const ResourceRow row = rowIn(server_, kDocuments, id,
                                       ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Document");
         requireRight(server_, caller, row.facility, "laboratory.result.view");
-        const QStringList lines{readString(row.document, "document_number"), readString(row.document, "request_number"),
-                                readString(row.document, "test_code"), readString(row.document, "issued_at")};
-        HttpReply reply = pdf ? HttpReply::bytes(onePagePdf(lines), "application/pdf")
-                              : HttpReply::bytes(docxWithParagraphs(lines),
+        HttpReply reply = pdf ? HttpReply::bytes(issuedDocumentPdf(row.document), "application/pdf")
+                              : HttpReply::bytes(issuedDocumentDocx(row.document),
                                                  "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
         reply.headers.append(
             qMakePair(QByteArray("Content-Disposition"),
@@ -642,34 +640,6 @@ void registerResultEndpoints(SandboxServer& server) {
     routes.addHandler(
         "GET", documents + "{id}/docx/", tenantOnly,
         [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), false); });
-}
-
-QByteArray onePagePdf(const QStringList& lines) {
-    QByteArray text = "BT /F1 14 Tf 72 760 Td 18 TL";
-    for (const QString& line : lines) {
-        QByteArray ascii;
-        for (const QChar c : line)
-            ascii += (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != '(' && c != ')' && c != '\\') ? char(c.unicode()) : '?';
-        text += " (" + ascii + ") '";
-    }
-    text += " ET";
-    const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream"};
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
 }
 
 }  // namespace nuvra::sandbox::laboratory

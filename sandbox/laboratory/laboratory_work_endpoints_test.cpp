@@ -1,7 +1,8 @@
 #include "sandbox/laboratory/laboratory_access.h"
-#include "sandbox/laboratory/laboratory_docx.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_test_routes.h"
+#include "sandbox/word/word_reader.h"
+#include "sandbox/word/word_writer.h"
 
 #include "sandbox/security/security_test_support.h"
 
@@ -131,7 +132,7 @@ TEST_F(LaboratoryWorkStandIn, TheReviewChainMovesInOrderAndRefusesSkips) {
     EXPECT_TRUE(pdf.body.contains(QByteArray::fromStdString(text(report, "document_number"))));
     const HttpResult docx = client.get(documents + "/docx/");
     EXPECT_EQ(docx.status, 200);
-    EXPECT_TRUE(laboratory::docxPlaceholders(docx.body).has_value());
+    EXPECT_TRUE(word::docxPlaceholders(docx.body).has_value());
 }
 
 TEST_F(LaboratoryWorkStandIn, DirectIntakeCreatesNumberedSamplesAndAcceptReadiesTests) {
@@ -317,7 +318,7 @@ TEST_F(LaboratoryWorkStandIn, TestPagesCountAndOrderOnTheServer) {
 
 TEST_F(LaboratoryWorkStandIn, TemplatesAreStoredUnderOurIdAndDownloadedWithASafeName) {
     at(users::labAdmin);
-    const QByteArray docx = laboratory::docxWithParagraphs({"Report {{request.number}}", "{{unknown}}"});
+    const QByteArray docx = word::docxWithParagraphs({"Report {{request.number}}", "{{unknown}}"});
     const QByteArray boundary = "b0undary";
     const auto multipart = [&](const QByteArray& file, const QByteArray& name) {
         return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"template_file\"; filename=\"" + name +
@@ -330,7 +331,7 @@ TEST_F(LaboratoryWorkStandIn, TemplatesAreStoredUnderOurIdAndDownloadedWithASafe
     EXPECT_EQ(refused["can_publish"], false);
     EXPECT_EQ(refused["invalid_placeholders"][0], "{{unknown}}");
 
-    const QByteArray valid = laboratory::docxWithParagraphs({"Report {{request.number}} {{test.code}}"});
+    const QByteArray valid = word::docxWithParagraphs({"Report {{request.number}} {{test.code}}"});
     const Json accepted = client.send("POST", path, multipart(valid, "../../evil name.docx"), type).json()["data"];
     EXPECT_EQ(accepted["can_publish"], true);
     const Json fields = data(client.get(path));

@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/reporting/demo_report_definition.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/reporting_document_studio_writes.h"
 #include "sandbox/resource_store.h"
@@ -19,13 +20,16 @@ using document_studio_assets::visibleTo;
 
 ResourceScope assetScope(const Caller& caller) { return document_studio_assets::scopeOf(caller); }
 
-Json demoAsset(const char* id, const char* code, const char* en, const char* ar, Json status, bool active) {
+Json minimalDefinition() { return Json{{"schemaId", "nuvra.document-studio"}, {"schemaVersion", 1}, {"pages", Json::array()}}; }
+
+Json demoAsset(const char* id, const char* code, const char* en, const char* ar, Json status, bool active,
+               Json definition = minimalDefinition()) {
     Json asset{{"reportUuid", id},
                {"code", code},
                {"name", {{"en", en}, {"ar", ar}}},
                {"applicationCode", "laboratory.construction"},
                {"visibility", "APPLICATION_SHARED"},
-               {"definitionJson", {{"schemaId", "nuvra.document-studio"}, {"schemaVersion", 1}, {"pages", Json::array()}}},
+               {"definitionJson", std::move(definition)},
                {"isActive", active},
                {"owner", ""}};
     if (!status.is_null()) asset["validationStatus"] = std::move(status);
@@ -40,7 +44,7 @@ void seedDemoAssets(SandboxServer& server) {
     if (!server.resources().list(existing).rows.empty()) return;
     const Json assets[] = {
         demoAsset("6f1c2a10-0000-4000-8000-000000006001", "LAB-MONTHLY", "Monthly laboratory report", "التقرير الشهري للمختبر",
-                  "VALID", true),
+                  "VALID", true, reporting::demoReportDefinition()),
         demoAsset("6f1c2a10-0000-4000-8000-000000006002", "LAB-RETIRED", "Retired request summary", "ملخص الطلبات المتوقف",
                   "VALID", false),
         demoAsset("6f1c2a10-0000-4000-8000-000000006003", "LAB-DRAFT", "Draft sample report", "تقرير العينات المسودة", nullptr,

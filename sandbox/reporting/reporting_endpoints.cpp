@@ -7,6 +7,7 @@
 #include "sandbox/reporting/reporting_preview_endpoints.h"
 #include "sandbox/reporting/reporting_preview_switches.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
+#include "sandbox/reporting/runnable_report_endpoints.h"
 #include "sandbox/reporting/saved_query_binding_check.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
@@ -302,6 +303,7 @@ void registerReportingEndpoints(SandboxServer& server) {
         [queries, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return queries->duplicate(c, id(p)); });
     registerReportingPreviewEndpoints(server);
     registerDocumentStudioAssetEndpoints(server);
+    registerRunnableReportEndpoints(server);
     routes.addHandler("DELETE", one, scope, [queries, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
         return queries->remove(c, id(p));
     });

@@ -1,7 +1,9 @@
 #include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/security/security_test_support.h"
+#include "testing/fixture_json.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,10 @@ TEST_F(ReportingStandIn, DocumentStudioTemplatesListAndDetail) {
     const HttpResult detail = client.get(kReporting + "document-studio/" + QString::fromStdString(id) + "/");
     ASSERT_EQ(detail.status, 200);
     EXPECT_EQ(detail.json()["data"]["code"], "LAB-MONTHLY");
+    // The valid template is the canvas's shared fixture, hashed like any saved one.
+    const Json fixture = nuvra::testing::readFixtureJson(QStringLiteral("document-studio/demo-report-template.json"));
+    EXPECT_EQ(detail.json()["data"]["definitionJson"], fixture);
+    EXPECT_EQ(detail.json()["data"]["definitionHash"], document_studio_assets::definitionHash(fixture).toStdString());
     EXPECT_EQ(client.get(kReporting + "document-studio/unknown/").status, 404);
 }
 

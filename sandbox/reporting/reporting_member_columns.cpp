@@ -21,7 +21,10 @@ const Entry kColumns[] = {
     {"test_request.request_number", {laboratory::kRequests, "json_extract(document, '$.request_number')", Kind::text}},
     {"test_request.created_at",
      {laboratory::kRequests, "COALESCE(json_extract(document, '$.created_at'), created_at)", Kind::date}},
-    {"test_request.status", {laboratory::kRequests, "json_extract(document, '$.status')", Kind::text}},
+    // The laboratory's requests keep their status as the intake status.
+    {"test_request.status",
+     {laboratory::kRequests, "COALESCE(json_extract(document, '$.status'), json_extract(document, '$.intake_status'))",
+      Kind::text}},
     {"test_request.count", {laboratory::kRequests, "1", Kind::count}},
     {"test_request.test_count", {laboratory::kRequests, "json_array_length(document, '$.items')", Kind::number}},
     {"test_request.samples_per_test",

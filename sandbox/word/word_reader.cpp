@@ -1,66 +1,13 @@
-#include "sandbox/laboratory/laboratory_docx.h"
+#include "sandbox/word/word_reader.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <QDateTime>
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-namespace nuvra::sandbox::laboratory {
-namespace {
-
-constexpr char kContentTypes[] =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-    R"(<Default Extension="xml" ContentType="application/xml"/>)"
-    R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
-    R"(</Types>)";
-constexpr char kRels[] =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
-    R"(</Relationships>)";
-
-bool addEntry(QuaZip& zip, const QString& name, const QByteArray& data) {
-    QuaZipFile file(&zip);
-    QuaZipNewInfo info(name);
-    // A fixed time, so one document gives the same bytes at every build.
-    info.dateTime = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-    if (!file.open(QIODevice::WriteOnly, info)) return false;
-    const bool written = file.write(data) == data.size();
-    file.close();
-    return written && file.getZipError() == UNZ_OK;
-}
-
-}  // namespace
-
-QByteArray docxWithParagraphs(const QStringList& paragraphs) {
-    QByteArray body;
-    for (const QString& paragraph : paragraphs) {
-        body += "<w:p><w:r><w:t xml:space=\"preserve\">" + paragraph.toHtmlEscaped().toUtf8() + "</w:t></w:r></w:p>";
-    }
-    return docxWithBody(body);
-}
-
-QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArray>& parts) {
-    const QByteArray document = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                                R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-                                bodyXml + "</w:body></w:document>";
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate)) return {};
-    bool complete = addEntry(zip, QStringLiteral("[Content_Types].xml"), kContentTypes) &&
-                    addEntry(zip, QStringLiteral("_rels/.rels"), kRels) &&
-                    addEntry(zip, QStringLiteral("word/document.xml"), document);
-    for (auto it = parts.cbegin(); it != parts.cend() && complete; ++it) complete = addEntry(zip, it.key(), it.value());
-    zip.close();
-    return complete ? bytes : QByteArray();
-}
+namespace nuvra::sandbox::word {
 
 DocxScan scanDocx(const QByteArray& docx) {
     const auto invalid = [](const char* message) {
@@ -132,4 +79,4 @@ std::optional<QStringList> docxPlaceholders(const QByteArray& docx) {
     return scan.placeholders;
 }
 
-}  // namespace nuvra::sandbox::laboratory
+}  // namespace nuvra::sandbox::word

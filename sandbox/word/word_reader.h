@@ -1,22 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-namespace nuvra::sandbox::laboratory {
+namespace nuvra::sandbox::word {
 
 inline constexpr qint64 kMaxDocxBytes = 5 * 1024 * 1024;
 inline constexpr qint64 kMaxDocxUncompressedBytes = 50 * 1024 * 1024;
-
-// A minimal Word document with one paragraph per line.
-QByteArray docxWithParagraphs(const QStringList& paragraphs);
-// A Word document from the inner XML of its body; `parts` adds entries such
-// as "word/header1.xml" (whole XML texts) beside it.
-QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArray>& parts = {});
 
 // What reading a template found: its "{{...}}" tokens in order and once
 // each, or why the bytes are no usable Word document.
@@ -33,4 +26,4 @@ DocxScan scanDocx(const QByteArray& docx);
 // The tokens of the document; none when the bytes are no Word document.
 std::optional<QStringList> docxPlaceholders(const QByteArray& docx);
 
-}  // namespace nuvra::sandbox::laboratory
+}  // namespace nuvra::sandbox::word

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace nuvra::sandbox {
+
+class SandboxDatabase;
+
+// One file of the file store, as its download serves it.
+struct StoredFile {
+    QString uuid;
+    QString tenant;
+    QString organization;
+    QString category;
+    QString fileName;
+    QByteArray content;
+    QString createdBy;
+    QString facility;  // empty: none
+};
+
+// The file store's table, made or brought up to date.
+void ensureFileTable(SandboxDatabase& db);
+// Adds the file, its media type sniffed from the content.
+void insertStoredFile(SandboxDatabase& db, const StoredFile& file);
+
+}  // namespace nuvra::sandbox

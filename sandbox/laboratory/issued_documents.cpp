@@ -1,0 +1,148 @@
+#include "sandbox/laboratory/issued_documents.h"
+
+#include "sandbox/access_guard.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+#include "sandbox/word/word_writer.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+namespace nuvra::sandbox::laboratory {
+namespace {
+
+const char kReadRight[] = "laboratory.result.view";
+
+QStringList linesOf(const Json& document) {
+    QStringList lines{readString(document, "document_number")};
+    for (const char* key : {"title", "request_number", "test_code", "issued_at"}) {
+        const QString line = readString(document, key);
+        if (!line.isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+QString issuedAt(const ResourceRow& row) { return readString(row.document, "issued_at", row.createdAt); }
+
+// Documents other than the result reports: made by the stand-in alone.
+struct DemoDocument {
+    const char* id;
+    const char* number;
+    const char* type;
+    const char* status;
+    const char* approval;
+    const char* title;
+    const char* issuedAt;
+};
+
+const DemoDocument kDemoDocuments[] = {
+    {"6f1c2a10-0000-4000-8000-0000000d0001", "CERT-2026-0001", "CERTIFICATE", "APPROVED", "APPROVED",
+     "Concrete cube strength certificate", "2026-02-10T09:30:00Z"},
+    {"6f1c2a10-0000-4000-8000-0000000d0002", "RPT-DRAFT-0001", "LAB_TEST_REPORT", "DRAFT", "PENDING", "Slump test report (draft)",
+     "2026-02-12T11:00:00Z"},
+    {"6f1c2a10-0000-4000-8000-0000000d0003", "CAL-2026-0001", "CALIBRATION_RECORD", "ISSUED", "NOT_REQUIRED",
+     "Compression machine calibration", "2026-01-20T08:15:00Z"},
+};
+
+}  // namespace
+
+QByteArray onePagePdf(const QStringList& lines) {
+    QByteArray text = "BT /F1 14 Tf 72 760 Td 18 TL";
+    for (const QString& line : lines) {
+        QByteArray ascii;
+        for (const QChar c : line)
+            ascii += (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != '(' && c != ')' && c != '\\') ? char(c.unicode()) : '?';
+        text += " (" + ascii + ") '";
+    }
+    text += " ET";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+QByteArray issuedDocumentPdf(const Json& document) { return onePagePdf(linesOf(document)); }
+
+QByteArray issuedDocumentDocx(const Json& document) { return word::docxWithParagraphs(linesOf(document)); }
+
+Json dmsDocumentJson(const ResourceRow& row) {
+    const Json& d = row.document;
+    const QString status = readString(d, "status", QStringLiteral("LOCKED"));
+    Json versions = Json::array();
+    if (status != QLatin1String("DRAFT")) {
+        const QByteArray hash = QCryptographicHash::hash(issuedDocumentPdf(d), QCryptographicHash::Sha256).toHex();
+        versions.push_back({{"version_number", 1},
+                            {"version_hash", hash.toStdString()},
+                            {"attachments", Json::array({{{"attachment_role", "PDF"}}, {{"attachment_role", "DOCX"}}})}});
+    }
+    Json content = Json::object();
+    for (const char* key : {"title", "request_number", "test_code"}) {
+        if (d.contains(key)) content[key] = d[key];
+    }
+    return Json{{"uuid", toStdString(row.id)},
+                {"document_code", d.value("document_number", "")},
+                {"document_type", toStdString(readString(d, "document_type", QStringLiteral("LAB_TEST_REPORT")))},
+                {"status", toStdString(status)},
+                {"approval_state", toStdString(readString(d, "approval_state", QStringLiteral("APPROVED")))},
+                {"created_at", toStdString(issuedAt(row))},
+                {"content_json", std::move(content)},
+                {"versions", std::move(versions)}};
+}
+
+void seedDemoIssuedDocuments(SandboxServer& server) {
+    if (server.resources().find(QLatin1String(kDocuments), QLatin1String(kDemoDocuments[0].id), ResourceScope{})) return;
+    Caller system;
+    system.tenant = demo::tenantId;
+    system.organization = demo::organizationId;
+    for (const DemoDocument& d : kDemoDocuments) {
+        insertRow(server, kDocuments, system, demo::laboratoryFacilityId,
+                  Json{{"uuid", d.id},
+                       {"document_number", d.number},
+                       {"document_type", d.type},
+                       {"status", d.status},
+                       {"approval_state", d.approval},
+                       {"title", d.title},
+                       {"issued_at", d.issuedAt}});
+    }
+}
+
+void registerIssuedDocumentList(SandboxServer& server) {
+    server.routes().addHandler(
+        "GET", QStringLiteral("/api/v1/document_management/documents/"), ScopeRule::organizationWide(),
+        [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
+            const ResourceScope scope{caller.tenant.isEmpty() ? std::nullopt : std::optional<QString>(caller.tenant),
+                                      caller.organization, std::nullopt, std::nullopt};
+            std::vector<ResourceRow> rows = rowsIn(server, kDocuments, scope);
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const ResourceRow& a, const ResourceRow& b) { return issuedAt(a) > issuedAt(b); });
+            Json documents = Json::array();
+            for (const ResourceRow& row : rows) {
+                if (!security::holdsAtFacility(server, caller.user.id, caller.organization, row.facility,
+                                               QLatin1String(kReadRight)))
+                    continue;
+                documents.push_back(dmsDocumentJson(row));
+            }
+            return HttpReply::envelope(documents);
+        });
+}
+
+}  // namespace nuvra::sandbox::laboratory

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace nuvra::sandbox {
+class SandboxServer;
+struct ResourceRow;
+}  // namespace nuvra::sandbox
+
+namespace nuvra::sandbox::laboratory {
+
+// A one-page PDF holding the lines (ASCII; other characters become "?").
+QByteArray onePagePdf(const QStringList& lines);
+
+// The files of an issued document (a result report or a demo document of
+// another type), the same bytes at every download.
+QByteArray issuedDocumentPdf(const Json& document);
+QByteArray issuedDocumentDocx(const Json& document);
+
+// The document as document management lists it: a result report is a
+// LOCKED "LAB_TEST_REPORT"; its one version's hash is SHA-256 (hex) of its
+// PDF. A draft has no version yet.
+Json dmsDocumentJson(const ResourceRow& row);
+
+// Demo documents beside the result reports: an approved certificate, a
+// draft report and a document of another type, once per database.
+void seedDemoIssuedDocuments(SandboxServer& server);
+
+// GET /api/v1/document_management/documents/: the documents of the
+// caller's organization (and tenant) at the facilities where the caller
+// may read results, newest first.
+void registerIssuedDocumentList(SandboxServer& server);
+
+}  // namespace nuvra::sandbox::laboratory

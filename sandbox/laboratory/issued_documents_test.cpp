@@ -1,0 +1,123 @@
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/security/security_test_support.h"
+#include "sandbox/word/word_reader.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace nuvra::sandbox {
+namespace issued_documents_test {
+namespace {
+
+using security::testsupport::HttpResult;
+namespace users = security::testsupport::users;
+
+const QString kDocuments = QStringLiteral("/api/v1/document_management/documents/");
+
+class IssuedDocuments : public security::testsupport::SecurityStandIn {
+protected:
+    IssuedDocuments() {
+        registerLaboratoryEndpoints(server);
+        at(users::labDirector);
+    }
+
+    void at(const QString& userId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+
+    // The listed documents by code.
+    std::map<std::string, Json> listed() {
+        const HttpResult answer = client.get(kDocuments);
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        const Json documents = answer.json()["data"];
+        std::map<std::string, Json> byCode;
+        for (const Json& document : documents) byCode[document.value("document_code", "")] = document;
+        return byCode;
+    }
+
+    // A download as the archive sends it: no tenant or facility header.
+    HttpResult download(const Json& document, const char* format) {
+        client.removeHeader("X-Tenant-Id");
+        client.removeHeader("X-Facility-Id");
+        const HttpResult answer =
+            client.get(kDocuments + QString::fromStdString(document.value("uuid", "")) + "/" + format + "/");
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+        return answer;
+    }
+};
+
+TEST_F(IssuedDocuments, ResultReportsAreLockedWithTheHashOfTheirPdf) {
+    const std::map<std::string, Json> documents = listed();
+    int reports = 0;
+    for (const auto& [code, document] : documents) {
+        if (!code.starts_with("RPT-2026-")) continue;
+        ++reports;
+        EXPECT_EQ(document["document_type"], "LAB_TEST_REPORT") << code;
+        EXPECT_EQ(document["status"], "LOCKED") << code;
+        ASSERT_EQ(document["versions"].size(), 1u) << code;
+        const HttpResult pdf = download(document, "pdf");
+        ASSERT_EQ(pdf.status, 200) << code;
+        EXPECT_EQ(document["versions"][0]["version_hash"],
+                  QCryptographicHash::hash(pdf.body, QCryptographicHash::Sha256).toHex().toStdString())
+            << code;
+    }
+    EXPECT_GE(reports, 1) << "the seeded approved result sets issued their reports";
+}
+
+TEST_F(IssuedDocuments, DemoDocumentsOfOtherTypesAndStatesAreServedToo) {
+    const std::map<std::string, Json> documents = listed();
+    struct Expected {
+        const char* code;
+        const char* type;
+        const char* status;
+        std::size_t versions;
+    };
+    for (const Expected& e :
+         {Expected{"CERT-2026-0001", "CERTIFICATE", "APPROVED", 1}, Expected{"RPT-DRAFT-0001", "LAB_TEST_REPORT", "DRAFT", 0},
+          Expected{"CAL-2026-0001", "CALIBRATION_RECORD", "ISSUED", 1}}) {
+        ASSERT_TRUE(documents.contains(e.code)) << e.code;
+        const Json& document = documents.at(e.code);
+        EXPECT_EQ(document["document_type"], e.type) << e.code;
+        EXPECT_EQ(document["status"], e.status) << e.code;
+        EXPECT_EQ(document["versions"].size(), e.versions) << e.code;
+        EXPECT_TRUE(download(document, "pdf").body.startsWith("%PDF")) << e.code;
+        EXPECT_EQ(word::scanDocx(download(document, "docx").body).errorCode, QString()) << e.code;
+    }
+}
+
+TEST_F(IssuedDocuments, TheListKeepsToTheCallersOrganizationAndReaders) {
+    ResourceRow foreign;
+    foreign.collection = QLatin1String(laboratory::kDocuments);
+    foreign.id = QStringLiteral("foreign-document");
+    foreign.tenant = QStringLiteral("tenant-other");
+    foreign.organization = QStringLiteral("organization-other");
+    foreign.facility = QStringLiteral("facility-other");
+    foreign.document = Json{{"uuid", "foreign-document"}, {"document_number", "FOREIGN-1"}};
+    server.resources().insert(foreign);
+    const std::map<std::string, Json> documents = listed();
+    EXPECT_FALSE(documents.contains("FOREIGN-1"));
+    EXPECT_TRUE(documents.contains("CERT-2026-0001"));
+    EXPECT_EQ(download(Json{{"uuid", "foreign-document"}}, "pdf").status, 404);
+
+    // A teacher who works at the laboratory too, in a role that reads no results.
+    server.users().addMembership(Membership{.userId = users::teacher,
+                                            .tenantId = demo::tenantId,
+                                            .organizationId = demo::organizationId,
+                                            .facilityId = demo::laboratoryFacilityId,
+                                            .roleCode = QStringLiteral("TEACHER")});
+    at(users::teacher);
+    EXPECT_TRUE(listed().empty());
+    client.removeHeader("Authorization");
+    EXPECT_EQ(client.get(kDocuments).status, 401);
+}
+
+}  // namespace
+}  // namespace issued_documents_test
+}  // namespace nuvra::sandbox

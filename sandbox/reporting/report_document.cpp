@@ -1,0 +1,82 @@
+#include "sandbox/reporting/report_document.h"
+
+#include <QDateTime>
+
+namespace nuvra::sandbox::reporting {
+
+namespace {
+
+bool arabic(const QString& language) { return language == QLatin1String("ar"); }
+
+// The period's day, as the UTC date of its bound.
+QString dayOf(const QString& bound) {
+    const QDateTime at = QDateTime::fromString(bound, Qt::ISODateWithMs);
+    return at.isValid() ? at.toUTC().date().toString(Qt::ISODate) : bound;
+}
+
+QString nameIn(const Json& names, const QString& language) {
+    for (const QString& key : {language, QStringLiteral("en")}) {
+        const QString name = readString(names, toStdString(key)).trimmed();
+        if (!name.isEmpty()) return name;
+    }
+    return {};
+}
+
+ReportSection sectionOf(const ReportObject& object, const Json& projection) {
+    ReportSection section;
+    section.title = object.label;
+    if (object.kind == QLatin1String("TABLE")) {
+        section.kind = ReportSection::Kind::table;
+        for (const Json& column : readArray(projection, "columns")) section.header << readString(column, "title");
+        for (const Json& row : readArray(projection, "rows")) {
+            QStringList cells;
+            for (const Json& column : readArray(projection, "columns"))
+                cells << valueText(row.value(readString(column, "code").toStdString(), Json()));
+            section.rows << cells;
+        }
+    } else if (object.kind == QLatin1String("CHART")) {
+        section.kind = ReportSection::Kind::chart;
+        for (const Json& point : readArray(projection, "series"))
+            section.points.append({valueText(point.value("category", Json())), readDouble(point, "value", 0.0)});
+    } else {
+        section.kind = object.presentation == QLatin1String("CARD") ? ReportSection::Kind::card : ReportSection::Kind::values;
+        section.lines << valueText(projection.value("value", Json()));
+    }
+    return section;
+}
+
+}  // namespace
+
+ReportDocument reportDocumentOf(const ReportRun& run, const Json& names, const QString& language, const QString& from,
+                                const QString& to) {
+    ReportDocument document;
+    document.language = language;
+    document.rightToLeft = arabic(language);
+    document.title = nameIn(names, language);
+    document.periodLine = (arabic(language) ? QStringLiteral("الفترة: ") : QStringLiteral("Period: ")) + dayOf(from) +
+                          QStringLiteral(" – ") + dayOf(to);
+    document.emptyText = arabic(language) ? QStringLiteral("لا توجد بيانات") : QStringLiteral("No data");
+    QString openGroup;
+    for (int i = 0; i < run.objects.size() && i < int(run.projections.size()); ++i) {
+        const ReportObject& object = run.objects[i];
+        const Json& projection = run.projections[std::size_t(i)];
+        if (object.presentation == QLatin1String("FIELD_GROUP") && !object.groupId.isEmpty()) {
+            const QString line = object.label + QStringLiteral(": ") + valueText(projection.value("value", Json()));
+            if (openGroup == object.groupId && !document.sections.isEmpty()) {
+                document.sections.last().lines << line;
+                continue;
+            }
+            openGroup = object.groupId;
+            ReportSection group;
+            group.title = object.groupLabel.isEmpty() ? object.label : object.groupLabel;
+            group.lines << line;
+            document.sections << group;
+            continue;
+        }
+        openGroup.clear();
+        document.sections << sectionOf(object, projection);
+    }
+    return document;
+}
+
+}  // namespace nuvra::sandbox::reporting

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sandbox/reporting/report_run.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace nuvra::sandbox::reporting {
+
+// One block of a generated report: values (a single field, a card or the
+// members of a field group as "label: value" lines), a table or a chart.
+struct ReportSection {
+    enum class Kind { values, card, table, chart };
+    Kind kind = Kind::values;
+    QString title;
+    QStringList lines;                     // values and card
+    QStringList header;                    // table
+    QList<QStringList> rows;               // table
+    QList<QPair<QString, double>> points;  // chart: category and value
+};
+
+// What the PDF and the Word file of a generation show, in one language.
+struct ReportDocument {
+    QString language;  // "ar" or "en"
+    bool rightToLeft = false;
+    QString title;
+    QString periodLine;
+    QString emptyText;  // for a table or chart without rows
+    QList<ReportSection> sections;
+};
+
+// The template's objects with their values, in the template's order; the
+// members of a field group form one section under the group's label.
+// `names` is the asset's name map; `from` and `to` the period's texts.
+ReportDocument reportDocumentOf(const ReportRun& run, const Json& names, const QString& language, const QString& from,
+                                const QString& to);
+
+}  // namespace nuvra::sandbox::reporting

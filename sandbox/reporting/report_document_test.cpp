@@ -1,0 +1,57 @@
+#include "sandbox/reporting/report_document.h"
+#include "sandbox/reporting/demo_report_definition.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox::reporting {
+namespace {
+
+// The demo template's objects with values as a run gives them.
+ReportRun demoRun() {
+    ReportRun run;
+    run.objects = reportObjectsOf(demoReportDefinition());
+    for (const ReportObject& object : run.objects) {
+        Json projection{{"bindingId", toStdString(object.bindingId)}, {"kind", toStdString(object.kind)}};
+        if (object.kind == QLatin1String("SCALAR")) projection["value"] = object.label == u"Status" ? Json("SUBMITTED") : Json(7);
+        if (object.kind == QLatin1String("TABLE")) {
+            projection["columns"] = Json::parse(R"([{"code":"a","title":"Request"},{"code":"b","title":"Status"}])");
+            projection["rows"] = Json::parse(R"([{"a":"R-1","b":null}])");
+        }
+        if (object.kind == QLatin1String("CHART")) projection["series"] = Json::parse(R"([{"category":"SOIL","value":2.5}])");
+        run.projections.push_back(projection);
+    }
+    return run;
+}
+
+TEST(ReportDocument, SectionsFollowTheTemplateWithTheFieldGroupAsOne) {
+    const ReportDocument document =
+        reportDocumentOf(demoRun(), Json{{"en", "Monthly"}, {"ar", "شهري"}}, QStringLiteral("en"),
+                         QStringLiteral("2026-01-01T00:00:00.000Z"), QStringLiteral("2026-01-31T23:59:59.000Z"));
+    EXPECT_EQ(document.title, QStringLiteral("Monthly"));
+    EXPECT_EQ(document.periodLine, QStringLiteral("Period: 2026-01-01 – 2026-01-31"));
+    ASSERT_EQ(document.sections.size(), 5);
+    EXPECT_EQ(document.sections[0].kind, ReportSection::Kind::values);
+    EXPECT_EQ(document.sections[0].lines, QStringList{QStringLiteral("7")});
+    EXPECT_EQ(document.sections[1].kind, ReportSection::Kind::card);
+    EXPECT_EQ(document.sections[2].title, QStringLiteral("Latest open request"));
+    EXPECT_EQ(document.sections[2].lines, (QStringList{QStringLiteral("Number: 7"), QStringLiteral("Status: SUBMITTED")}));
+    EXPECT_EQ(document.sections[3].header, (QStringList{QStringLiteral("Request"), QStringLiteral("Status")}));
+    EXPECT_EQ(document.sections[3].rows, (QList<QStringList>{{QStringLiteral("R-1"), QStringLiteral("-")}}));
+    ASSERT_EQ(document.sections[4].points.size(), 1);
+    EXPECT_EQ(document.sections[4].points[0].second, 2.5);
+}
+
+TEST(ReportDocument, ArabicTakesItsNameAndCaptionsAndReadsRightToLeft) {
+    const ReportDocument arabic =
+        reportDocumentOf(demoRun(), Json{{"en", "Monthly"}, {"ar", "شهري"}}, QStringLiteral("ar"),
+                         QStringLiteral("2026-01-01T00:00:00.000Z"), QStringLiteral("2026-01-31T23:59:59.000Z"));
+    EXPECT_TRUE(arabic.rightToLeft);
+    EXPECT_EQ(arabic.title, QStringLiteral("شهري"));
+    EXPECT_TRUE(arabic.periodLine.startsWith(QStringLiteral("الفترة")));
+    const ReportDocument fallback =
+        reportDocumentOf(demoRun(), Json{{"en", "Monthly"}}, QStringLiteral("ar"), QString(), QString());
+    EXPECT_EQ(fallback.title, QStringLiteral("Monthly")) << "a name without Arabic falls back to English";
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox::reporting

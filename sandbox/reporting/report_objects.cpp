@@ -1,0 +1,71 @@
+#include "sandbox/reporting/report_objects.h"
+
+#include <QSet>
+
+namespace nuvra::sandbox::reporting {
+
+namespace {
+
+// The source field of the first mapping with that role.
+QString mappedField(const Json& binding, const char* role) {
+    for (const Json& mapping : readArray(binding, "fieldMappings")) {
+        if (readString(mapping, "targetRole").compare(QLatin1String(role), Qt::CaseInsensitive) == 0)
+            return readString(mapping, "sourceField").trimmed();
+    }
+    return {};
+}
+
+QString defaultPresentation(const QString& kind) { return kind == QLatin1String("SCALAR") ? QStringLiteral("INLINE") : kind; }
+
+QList<ReportColumn> columnsOf(const Json& binding) {
+    QList<ReportColumn> columns;
+    for (const Json& column : readArray(readObject(binding, "bindingSpec"), "columns")) {
+        const QString code = readString(column, "fieldKey").trimmed();
+        if (!code.isEmpty()) columns << ReportColumn{code, readString(column, "label", code)};
+    }
+    if (!columns.isEmpty()) return columns;
+    for (const Json& mapping : readArray(binding, "fieldMappings")) {
+        const QString code = readString(mapping, "sourceField").trimmed();
+        if (!code.isEmpty()) columns << ReportColumn{code, code};
+    }
+    return columns;
+}
+
+}  // namespace
+
+QList<ReportObject> reportObjectsOf(const Json& definition) {
+    QList<ReportObject> objects;
+    for (const Json& binding : readArray(definition, "bindings")) {
+        ReportObject object;
+        object.bindingId = readString(binding, "id").trimmed();
+        object.savedQueryRef = readString(binding, "savedQueryRef").trimmed();
+        if (object.bindingId.isEmpty() || object.savedQueryRef.isEmpty()) continue;
+        object.kind = readString(binding, "kind").trimmed().toUpper();
+        const Json display = readObject(binding, "displayConfig");
+        object.presentation = readString(display, "presentation", defaultPresentation(object.kind)).toUpper();
+        object.label = readString(display, "label", object.bindingId);
+        object.groupId = readString(display, "groupId");
+        object.groupLabel = readString(display, "groupLabel");
+        const Json spec = readObject(binding, "bindingSpec");
+        if (object.kind == QLatin1String("SCALAR")) {
+            object.valueField = mappedField(binding, "value");
+            if (object.valueField.isEmpty()) object.valueField = readString(spec, "fieldKey").trimmed();
+        } else if (object.kind == QLatin1String("TABLE")) {
+            object.columns = columnsOf(binding);
+        } else {
+            object.categoryField = mappedField(binding, "category");
+            object.measureField = mappedField(binding, "measure");
+            object.chartType = readString(spec, "chartType", QStringLiteral("BAR")).toUpper();
+        }
+        objects << object;
+    }
+    return objects;
+}
+
+qint64 boundQueryCount(const QList<ReportObject>& objects) {
+    QSet<QString> queries;
+    for (const ReportObject& object : objects) queries.insert(object.savedQueryRef);
+    return queries.size();
+}
+
+}  // namespace nuvra::sandbox::reporting

@@ -1,0 +1,94 @@
+#include "sandbox/reporting/report_pdf.h"
+#include "testing/screenshots.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox::reporting {
+namespace {
+
+ReportDocument sample(bool rightToLeft) {
+    ReportDocument document;
+    document.language = rightToLeft ? QStringLiteral("ar") : QStringLiteral("en");
+    document.rightToLeft = rightToLeft;
+    document.title = rightToLeft ? QStringLiteral("التقرير الشهري للمختبر") : QStringLiteral("Monthly laboratory report");
+    document.periodLine = QStringLiteral("2026-01-01 – 2026-01-31");
+    document.emptyText = QStringLiteral("-");
+    document.sections = {
+        ReportSection{.kind = ReportSection::Kind::card, .title = QStringLiteral("Requests"), .lines = {QStringLiteral("3")}},
+        ReportSection{.kind = ReportSection::Kind::table,
+                      .title = QStringLiteral("Requests by status"),
+                      .header = {QStringLiteral("Request"), QStringLiteral("Status")},
+                      .rows = {{QStringLiteral("R-1"), QStringLiteral("SUBMITTED")}}},
+        ReportSection{.kind = ReportSection::Kind::chart,
+                      .title = QStringLiteral("Samples"),
+                      .points = {{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("CONCRETE_CUBE"), 2.0}}},
+    };
+    return document;
+}
+
+// The first page as an image of its points, white behind the ink.
+QImage firstPage(const ReportDocument& document) {
+    QImage page(595, 842, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    int pages = 1;
+    drawReport(painter, page.size(), document, [&pages] { ++pages; });
+    painter.end();
+    EXPECT_EQ(pages, 1);
+    return page;
+}
+
+// Leftmost and rightmost inked columns of the title's band.
+std::pair<int, int> titleInk(const QImage& page) {
+    int left = page.width();
+    int right = -1;
+    for (int y = 48; y < 76; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) left = std::min(left, x), right = std::max(right, x);
+    return {left, right};
+}
+
+struct DirectionCase {
+    const char* name;
+    bool rightToLeft;
+};
+
+class ReportDrawing : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(ReportDrawing, TheTitleStartsAtTheReadingSide) {
+    const QImage page = firstPage(sample(GetParam().rightToLeft));
+    page.save(testing::artifactsDir(QStringLiteral("reporting")) + QStringLiteral("/stand-in-report-") +
+              QLatin1String(GetParam().name) + QStringLiteral(".png"));
+    for (int y = 0; y < page.height(); ++y)
+        for (int x : {0, 40, page.width() - 41, page.width() - 1})
+            ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << "ink outside the margins at " << x << ',' << y;
+    const auto [left, right] = titleInk(page);
+    ASSERT_GE(right, left) << "the title is drawn";
+    if (GetParam().rightToLeft) {
+        EXPECT_GT(right, page.width() - 60) << "ends at the right margin";
+        EXPECT_GT(left, 100);
+    } else {
+        EXPECT_LT(left, 60) << "starts at the left margin";
+        EXPECT_LT(right, page.width() - 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ReportDrawing, ::testing::Values(DirectionCase{"en", false}, DirectionCase{"ar", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportPdf, LongTablesGoOnToFurtherPages) {
+    ReportDocument document = sample(false);
+    document.sections[1].rows = QList<QStringList>(50, {QStringLiteral("R"), QStringLiteral("S")});
+    QImage page(595, 842, QImage::Format_RGB32);
+    QPainter painter(&page);
+    int pages = 1;
+    drawReport(painter, page.size(), document, [&pages] { ++pages; });
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(reportPdf(document).startsWith("%PDF"));
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox::reporting
