@@ -1,14 +1,18 @@
 // The laboratory administrator's reporting road in the running program: the
-// data and reports hub lists the saved queries, a rename is read back from
-// the stand-in, the builder opens a saved query and returns to the list, and
-// the template library opens only active templates in the document studio.
+// data and reports hub lists the saved queries, a card's preview, pressed from
+// the keyboard, shows the stand-in's rows, a rename is read back from the
+// stand-in, the builder opens a saved query and returns to the list, and the
+// template library opens only active templates in the document studio.
 
 #include "apps/e2e/laboratory_road_fixture.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/reporting/document_studio/query_management/query_card_list.h"
 #include "platform/reporting/document_studio/query_management/query_rename_dialog.h"
 #include "platform/reporting/models/document_studio_records.h"
+#include "platform/reporting/presentation/dialogs/simple_query_fullscreen_preview_dialog.h"
+#include "testing/screenshots.h"
 
 #include <QLineEdit>
 
@@ -45,6 +49,38 @@ TEST_F(ReportingRoad, TheAdministratorRenamesEditsAndOpensATemplate) {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(waitUntil([&] { return list->model()->rowCount() > 0; }, 20s));
     settledScreenshot("reporting_hub_en");
+
+    // The preview of the demo query by status, pressed from the keyboard on its card:
+    // the stand-in's requests of the default status, as the preview's table shows them.
+    const int byStatus = cardTitled(list, QStringLiteral("Requests by status"));
+    ASSERT_GE(byStatus, 0) << "the demo query is listed";
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int row = 0; row < byStatus; ++row) QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->keyboard()->spot(), (design::CardFocusSpot{byStatus, 0})) << "the ring stands on the card's preview";
+    QTest::keyClick(list, Qt::Key_Return);
+    auto* preview = waitAnywhere<reporting::SimpleQueryFullscreenPreviewDialog>("simple-query-fullscreen-preview", 30s);
+    ASSERT_NE(preview, nullptr);
+    auto* rows = preview->findChild<design::NuvraMaterialDataTable*>("preview-table");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return rows->isVisibleTo(preview) && !rows->params().rows.empty(); }, 20s))
+        << "the preview shows rows";
+    const QStringList columns = rows->params().columnIds.value_or(QStringList());
+    const qsizetype number = columns.indexOf(QStringLiteral("test_request.request_number"));
+    const qsizetype status = columns.indexOf(QStringLiteral("test_request.status"));
+    ASSERT_GE(number, 0) << columns.join(u',').toStdString();
+    ASSERT_GE(status, 0) << columns.join(u',').toStdString();
+    QStringList numbers;
+    for (const auto& row : rows->params().rows) {
+        numbers << row.cells[number].content.text;
+        EXPECT_EQ(row.cells[status].content.text, QStringLiteral("SUBMITTED")) << numbers.last().toStdString();
+    }
+    for (const char* submitted : {"LAB-2026-0107", "LAB-2026-0117", "LAB-2026-0127"})
+        EXPECT_TRUE(numbers.contains(QLatin1String(submitted))) << submitted << " in " << numbers.join(u',').toStdString();
+    QTest::qWait(300);
+    nuvra::testing::saveScreenshot(preview, "reporting", QStringLiteral("reporting_card_preview_en"));
+    QTest::keyClick(preview, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return shownAnywhere<reporting::SimpleQueryFullscreenPreviewDialog>("") == nullptr; }));
 
     const int open = cardTitled(list, QStringLiteral("Open requests"));
     ASSERT_GE(open, 0) << "the demo query is listed";

@@ -24,7 +24,7 @@ protected:
         client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
     }
 
-    void putRequest(const char* number, const char* delivery, Json items) {
+    void putRequest(const char* number, const char* delivery, Json items, Json more = Json::object()) {
         ResourceRow row;
         row.collection = QStringLiteral("laboratory_requests");
         row.tenant = demo::tenantId;
@@ -34,6 +34,7 @@ protected:
                             {"sample_delivery_mode", delivery},
                             {"items", std::move(items)},
                             {"created_at", "2026-01-02T10:30:00Z"}};
+        row.document.update(more);
         server.resources().insert(row);
     }
 };
@@ -60,6 +61,37 @@ TEST_F(DemoRegisterStandIn, EveryColumnTypeComesBackAsItsKindOfValue) {
     EXPECT_EQ(first["test_request.field_collection"], true);
     EXPECT_EQ(byNumber["R-2"]["test_request.field_collection"], false);
     EXPECT_EQ(byNumber["R-2"]["test_request.samples_per_test"], 4.0);
+}
+
+// Requests stored as the laboratory writes them, with an intake status and no
+// "status": the demo query by status finds the ones of its default status,
+// saved or sent unsaved with its own declared parameters.
+TEST_F(DemoRegisterStandIn, TheQueryByStatusReadsTheIntakeStatusWithItsDefault) {
+    putRequest("R-1", "CUSTOMER_DELIVERY", Json::array(),
+               {{"intake_status", "SUBMITTED"}, {"processing_status", "NOT_RECEIVED"}});
+    putRequest("R-2", "CUSTOMER_DELIVERY", Json::array(), {{"intake_status", "APPROVED"}, {"processing_status", "RECEIVED"}});
+    putRequest("R-3", "FIELD_COLLECTION", Json::array(), {{"intake_status", "SUBMITTED"}});
+    Json byStatus;
+    for (const Json& query : reporting::demoSavedQueries())
+        if (query["code"] == "requests_by_status") byStatus = query;
+    ASSERT_TRUE(byStatus.is_object());
+    const Json window{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}};
+    Json unsaved = window;
+    unsaved["query_binding_v2"] = byStatus["queryBinding"];
+    const std::pair<QString, Json> calls[] = {
+        {QStringLiteral("/api/v1/reporting/queries/") + toQString(byStatus["id"].get<std::string>()) + "/preview/", window},
+        {QStringLiteral("/api/v1/reporting/queries/preview/"), unsaved}};
+    for (const auto& [path, body] : calls) {
+        const HttpResult answer = client.send("POST", path, QByteArray::fromStdString(body.dump()));
+        ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+        const Json data = answer.json()["data"];
+        const Json block = data.contains("blockResults") ? data["blockResults"]["main"] : data;
+        const Json rows = block["data"]["rows"];
+        ASSERT_EQ(rows.size(), 2u) << path.toStdString() << " " << block.dump();
+        for (const Json& row : rows) EXPECT_EQ(row["test_request.status"], "SUBMITTED") << row.dump();
+        EXPECT_EQ(rows[0]["test_request.request_number"], "R-1");
+        EXPECT_EQ(rows[1]["test_request.request_number"], "R-3");
+    }
 }
 
 }  // namespace

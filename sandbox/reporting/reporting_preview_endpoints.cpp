@@ -34,9 +34,13 @@ Json parameterValuesOf(const Json& body) {
 HttpReply previewBinding(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     security::requireRight(server, caller, QLatin1String(kViewRight));
     const Json body = request.jsonObjectBody();
-    const reporting::QueryRun run =
-        reporting::runSemanticQuery(server.database(), rowsScope(caller), body.value("query_binding_v2", Json()),
-                                    reporting::QueryInputs{.window = windowOf(body), .parameterValues = parameterValuesOf(body)});
+    const Json binding = body.value("query_binding_v2", Json());
+    // An unsaved binding's own declared parameters give the defaults of its "{{code}}" values.
+    const Json declared = binding.is_object() ? binding.value("parameters", Json::array()) : Json::array();
+    const reporting::QueryRun run = reporting::runSemanticQuery(
+        server.database(), rowsScope(caller), binding,
+        reporting::QueryInputs{
+            .window = windowOf(body), .parameterValues = parameterValuesOf(body), .declaredParameters = declared});
     return HttpReply::envelope(Json{{"blockResults", {{"main", run.block}}}});
 }
 

@@ -77,20 +77,9 @@ void paintTitle(QPainter* painter, const QRect& rect, const QString& text, const
 }  // namespace
 
 void QueryCardModel::setRows(QList<QueryManagementRow> rows, QString languageCode) {
-    bool sameIds = rows.size() == rows_.size();
-    for (qsizetype i = 0; sameIds && i < rows.size(); ++i) sameIds = rows[i].id == rows_[i].id;
     languageCode_ = std::move(languageCode);
-    if (sameIds) {
-        rows_ = std::move(rows);
-        if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    replaceRows(std::move(rows), [](const QueryManagementRow& row) { return row.id; });
 }
-
-int QueryCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant QueryCardModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
@@ -161,6 +150,8 @@ void QueryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                     : QRectF(iconRect.right() + 6, r.top(), r.right() - iconRect.right() - 6, r.height());
         painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter, qmText(queryCardActionKey(action)));
     }
+    for (qsizetype i = 0; keyboard_ && i < g.buttons.size(); ++i)
+        if (keyboard_->ringAt(index, int(i))) design::CardKeyboardFocus::paintRing(painter, g.buttons[i], option.widget);
     painter->restore();
 }
 
@@ -168,6 +159,21 @@ QSize QueryCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const int width = option.rect.width() > 0 ? option.rect.width() : 720;
     const QueryCardGeometry g = queryCardGeometry(width, titleHeight(option.font), buttonWidths(option.font, actionsOf(index)));
     return {width, g.height + 8};
+}
+
+QList<QRect> QueryCardDelegate::hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QList<QRect> areas = geometry(option, index).buttons;
+    return areas.mid(0, actionsOf(index).size());
+}
+
+QString QueryCardDelegate::hitAreaName(const QModelIndex& index, int area) const {
+    const QList<QueryCardAction> actions = actionsOf(index);
+    return area >= 0 && area < actions.size() ? qmText(queryCardActionKey(actions[area])) : QString();
+}
+
+void QueryCardDelegate::press(const QModelIndex& index, int area) {
+    const QList<QueryCardAction> actions = actionsOf(index);
+    if (area >= 0 && area < actions.size()) emit actionTriggered(index.row(), actions[area]);
 }
 
 bool QueryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
@@ -187,7 +193,10 @@ bool QueryCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QS
 }
 
 QueryCardList::QueryCardList(QWidget* parent)
-    : QListView(parent), model_(new QueryCardModel(this)), delegate_(new QueryCardDelegate(this)) {
+    : QListView(parent),
+      model_(new QueryCardModel(this)),
+      delegate_(new QueryCardDelegate(this)),
+      keyboard_(new design::CardKeyboardFocus(this, delegate_)) {
     setObjectName(QStringLiteral("query-card-list"));
     setModel(model_);
     setItemDelegate(delegate_);
@@ -198,6 +207,9 @@ QueryCardList::QueryCardList(QWidget* parent)
     setResizeMode(QListView::Adjust);
     setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    delegate_->setKeyboardFocus(keyboard_);
+    connect(keyboard_, &design::CardKeyboardFocus::activated, this,
+            [this](int row, int area) { delegate_->press(model_->index(row), area); });
 }
 
 QRect QueryCardList::buttonRect(int row, QueryCardAction action) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/support/card_keyboard_focus.h"
+#include "platform/design_system/support/keyed_list_model.h"
 #include "platform/reporting/document_studio/query_management/query_card_layout.h"
 #include "platform/reporting/models/query_management_records.h"
 
@@ -11,27 +13,33 @@ namespace nuvra::reporting {
 
 // The listed saved queries; an update with the same ids in the same order
 // changes the rows in place, so scroll and selection stay.
-class QueryCardModel : public QAbstractListModel {
+class QueryCardModel : public design::KeyedListModel<QueryManagementRow> {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     void setRows(QList<QueryManagementRow> rows, QString languageCode);
     const QList<QueryManagementRow>& rows() const { return rows_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<QueryManagementRow> rows_;
     QString languageCode_;
 };
 
-// Paints each row as an outlined card whose buttons are hit areas.
-class QueryCardDelegate : public QStyledItemDelegate {
+// Paints each row as an outlined card whose buttons are hit areas, answering
+// the mouse here and the keyboard through `CardKeyboardFocus`.
+class QueryCardDelegate : public QStyledItemDelegate, public design::CardHitAreas {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The keyboard's ring, painted around the button it stands on.
+    void setKeyboardFocus(const design::CardKeyboardFocus* keyboard) { keyboard_ = keyboard; }
+    QList<QRect> hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QString hitAreaName(const QModelIndex& index, int area) const override;
+    // Presses button `area` of the row, as a click on it does.
+    void press(const QModelIndex& index, int area);
 
     // The card's geometry inside `rect`, mirrored for right-to-left.
     QueryCardGeometry geometry(const QStyleOptionViewItem& option, const QModelIndex& index) const;
@@ -46,6 +54,7 @@ signals:
 
 private:
     QList<int> buttonWidths(const QFont& font, const QList<QueryCardAction>& actions) const;
+    const design::CardKeyboardFocus* keyboard_ = nullptr;
 };
 
 // The card list: a list view over the model with the delegate; rows grow
@@ -56,6 +65,7 @@ public:
     explicit QueryCardList(QWidget* parent = nullptr);
     QueryCardModel* cards() const { return model_; }
     QueryCardDelegate* delegate() const { return delegate_; }
+    design::CardKeyboardFocus* keyboard() const { return keyboard_; }
     // The rectangle of a row's button, in viewport coordinates.
     QRect buttonRect(int row, QueryCardAction action) const;
 
@@ -65,6 +75,7 @@ protected:
 private:
     QueryCardModel* model_;
     QueryCardDelegate* delegate_;
+    design::CardKeyboardFocus* keyboard_;
 };
 
 // Row roles of the model.

@@ -225,6 +225,32 @@ TEST_P(QueryManagementScreenTest, RenameThroughTheCardShowsTheNewName) {
     EXPECT_EQ(name->size(), 2u);  // the other language kept
 }
 
+// Keys alone reach a card's rename: the ring moves forward in reading order
+// (left right to left), Enter presses it, and the dialog's answer is saved.
+TEST_P(QueryManagementScreenTest, TheKeyboardRenamesThroughTheCard) {
+    backend.on("GET", kQueriesPath).reply(200, queryListJson(Json::array({queryRowJson("q1", "أ", "One")})));
+    backend.on("PUT", kQueriesPath + "q1/").reply(200, Json{{"success", true}, {"data", {{"id", "q1"}, {"revision", 4}}}});
+    open();
+    ASSERT_TRUE(listed());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const Qt::Key forward = screen->layoutDirection() == Qt::RightToLeft ? Qt::Key_Left : Qt::Key_Right;
+    screen->list()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(screen->list(), forward);
+    QTest::keyClick(screen->list(), forward);
+    nuvra::testing::saveScreenshot(&window, "reporting", QStringLiteral("query_management_keyboard_%1").arg(GetParam()));
+    QTest::keyClick(screen->list(), Qt::Key_Return);
+    auto* dialog = qmOpenDialog<QueryRenameDialog>(screen.get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->field()->setText("Typed");
+    QTest::keyClick(dialog->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& r : backend.requests())
+            if (r.method == "PUT") return true;
+        return false;
+    }));
+}
+
 TEST_P(QueryManagementScreenTest, ARefusedRenameShowsItsTextAsToastAndErrorView) {
     backend.on("GET", kQueriesPath).reply(200, queryListJson(Json::array({queryRowJson("q1", "أ", "One")})));
     backend.on("PUT", kQueriesPath + "q1/").reply(409, Json{{"code", "QUERY_CHANGED"}});

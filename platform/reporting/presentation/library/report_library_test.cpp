@@ -17,10 +17,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace nuvra;
 using namespace nuvra::reporting;
@@ -114,6 +117,20 @@ TEST(ReportLibraryRules, ChipsLabelsAndSubtitle) {
     EXPECT_EQ(lib::localizedName({{"en", "E"}, {"ar", "ع"}}, "ar"), "ع");
     EXPECT_EQ(lib::localizedName({{"en", "E"}}, "tr"), "E");
     EXPECT_EQ(lib::localizedName({{"ar", "ع"}}, "tr"), "");
+}
+
+TEST(ReportLibraryListModel, TheSameTemplatesChangeInPlace) {
+    ReportLibraryListModel model;
+    model.setReports({libraryAsset("TR-01", {{"en", "One"}}), libraryAsset("TR-02", {{"en", "Two"}})}, "en");
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setReports({libraryAsset("TR-01", {{"en", "One renamed"}}), libraryAsset("TR-02", {{"en", "Two"}})}, "en");
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model.index(0).data().toString(), "One renamed");
+    model.setReports({libraryAsset("TR-02", {{"en", "Two"}})}, "en");
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.rowCount(), 1);
 }
 
 TEST(ReportLibraryRules, WidthModes) {
@@ -287,6 +304,47 @@ TEST_P(ReportLibraryPageTest, ChipsTableActionsPanelAndNarrowList) {
     const QRect second = page->narrowList()->visualRect(page->narrowList()->model()->index(1, 0));
     QTest::mouseClick(page->narrowList()->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(opened, (QStringList{"TR-01", "TR-02"}));
+}
+
+// The narrow list answers the keyboard alone: each row is one button that
+// opens its template, in reading order, mirrored right to left.
+TEST_P(ReportLibraryPageTest, TheNarrowListOpensFromTheKeyboard) {
+    backend.on("GET", kLibraryAssets).reply(200, libraryReply());
+    open();
+    page->resize(700, 700);
+    ASSERT_TRUE(waitUntil([&] { return page->narrowList()->isVisible() && page->narrowList()->model()->rowCount() == 3; }));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const bool rtl = page->layoutDirection() == Qt::RightToLeft;
+    EXPECT_EQ(rtl, QString::fromLatin1(GetParam()) == "ar");
+    const Qt::Key forward = rtl ? Qt::Key_Left : Qt::Key_Right;
+    const Qt::Key backward = rtl ? Qt::Key_Right : Qt::Key_Left;
+    struct Case {
+        std::vector<Qt::Key> keys;
+        QStringList opened;
+        bool keepsFocus;
+    } cases[] = {
+        {{Qt::Key_Return}, {"TR-01"}, true},
+        {{Qt::Key_Down, Qt::Key_Space}, {"TR-02"}, true},  // inactive: the narrow list opens it as a tap does
+        {{forward, forward, Qt::Key_Enter}, {"TR-03"}, true},
+        {{backward, Qt::Key_Return}, {"TR-01"}, true},
+        {{Qt::Key_End, Qt::Key_Up, Qt::Key_Return}, {"TR-02"}, true},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, {"TR-03"}, true},
+        {{Qt::Key_End, Qt::Key_Tab}, {}, false},
+    };
+    QListView* list = page->narrowList();
+    for (const Case& c : cases) {
+        opened.clear();
+        list->clearFocus();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(list->hasFocus());
+        for (Qt::Key key : c.keys) QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(opened, c.opened) << c.keys.size();
+        EXPECT_EQ(list->hasFocus(), c.keepsFocus) << c.keys.size();
+    }
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list->accessibleDescription(), text("report_library_open"));
+    nuvra::testing::saveScreenshot(page.get(), "reporting", QStringLiteral("library_narrow_keyboard_%1").arg(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportLibraryPageTest, ::testing::Values("ar", "en"));

@@ -28,17 +28,13 @@ QString statusLabel(const DocumentStudioAsset& asset) {
 }  // namespace
 
 void ReportLibraryListModel::setReports(QList<DocumentStudioAsset> reports, QString languageCode) {
-    beginResetModel();
-    reports_ = std::move(reports);
     languageCode_ = std::move(languageCode);
-    endResetModel();
+    replaceRows(std::move(reports), [](const DocumentStudioAsset& asset) { return asset.reportUuid; });
 }
 
-int ReportLibraryListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(reports_.size()); }
-
 QVariant ReportLibraryListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= reports_.size()) return {};
-    const DocumentStudioAsset& asset = reports_[index.row()];
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    const DocumentStudioAsset& asset = rows_[index.row()];
     if (role == Qt::DisplayRole) return ReportLibraryRules::localizedName(asset.name, languageCode_);
     if (role == kSubtitleRole) return ReportLibraryRules::narrowSubtitle(asset);
     if (role == kStatusRole) return statusLabel(asset);
@@ -78,7 +74,16 @@ void ReportLibraryRowDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     painter->drawRoundedRect(place(badge), 11, 11);
     painter->setPen(theme.info);
     painter->drawText(place(badge), Qt::AlignCenter, status);
+    if (keyboard_ && keyboard_->ringAt(index, 0)) design::CardKeyboardFocus::paintRing(painter, card, option.widget);
     painter->restore();
+}
+
+QList<QRect> ReportLibraryRowDelegate::hitAreas(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.adjusted(0, 0, 0, -8)};
+}
+
+QString ReportLibraryRowDelegate::hitAreaName(const QModelIndex&, int) const {
+    return libraryViewText(QStringLiteral("report_library_open"));
 }
 
 QSize ReportLibraryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/support/card_keyboard_focus.h"
+#include "platform/design_system/support/keyed_list_model.h"
 #include "platform/reporting/models/document_studio_records.h"
 
 #include <QAbstractListModel>
@@ -19,29 +21,34 @@ class NuvraStatusBadge;
 namespace nuvra::reporting {
 
 // The narrow list's rows: localized name, subtitle and status label.
-class ReportLibraryListModel : public QAbstractListModel {
+class ReportLibraryListModel : public design::KeyedListModel<DocumentStudioAsset> {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
     static constexpr int kSubtitleRole = Qt::UserRole + 1;
     static constexpr int kStatusRole = Qt::UserRole + 2;
 
     void setReports(QList<DocumentStudioAsset> reports, QString languageCode);
-    const QList<DocumentStudioAsset>& reports() const { return reports_; }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    const QList<DocumentStudioAsset>& reports() const { return rows_; }
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<DocumentStudioAsset> reports_;
     QString languageCode_;
 };
 
-// Two lines of text and the status badge at the end, painted.
-class ReportLibraryRowDelegate : public QStyledItemDelegate {
+// Two lines of text and the status badge at the end, painted; the whole row
+// is its one button (it opens the template).
+class ReportLibraryRowDelegate : public QStyledItemDelegate, public design::CardHitAreas {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void setKeyboardFocus(const design::CardKeyboardFocus* keyboard) { keyboard_ = keyboard; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QList<QRect> hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QString hitAreaName(const QModelIndex& index, int area) const override;
+
+private:
+    const design::CardKeyboardFocus* keyboard_ = nullptr;
 };
 
 // The detail panel of the selected template.

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/card_keyboard_focus.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
@@ -129,14 +130,14 @@ StatisticalReportLibraryPage::StatisticalReportLibraryPage(StatisticalReportLibr
     narrow_->setObjectName(QStringLiteral("report-library-list"));
     narrowModel_ = new ReportLibraryListModel(narrow_);
     narrow_->setModel(narrowModel_);
-    narrow_->setItemDelegate(new ReportLibraryRowDelegate(narrow_));
+    auto* rowDelegate = new ReportLibraryRowDelegate(narrow_);
+    narrow_->setItemDelegate(rowDelegate);
     narrow_->setFrameShape(QFrame::NoFrame);
     narrow_->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(narrow_, &QListView::clicked, this, [this](const QModelIndex& index) {
-        // The narrow list opens at once, whatever the template's state.
-        if (inputs_.onOpenAsset && index.row() < narrowModel_->reports().size())
-            inputs_.onOpenAsset(narrowModel_->reports()[index.row()]);
-    });
+    narrowKeyboard_ = new design::CardKeyboardFocus(narrow_, rowDelegate);
+    rowDelegate->setKeyboardFocus(narrowKeyboard_);
+    connect(narrow_, &QListView::clicked, this, [this](const QModelIndex& index) { openNarrowRow(index.row()); });
+    connect(narrowKeyboard_, &design::CardKeyboardFocus::activated, this, [this](int row, int) { openNarrowRow(row); });
     listStack_->addWidget(table_);
     listStack_->addWidget(narrow_);
     content->addWidget(listStack_, 1);
@@ -245,6 +246,12 @@ void StatisticalReportLibraryPage::render() {
     narrowModel_->setReports(visible, language);
     if (state.selected) panel_->setAsset(*state.selected, language);
     applyWidths();
+}
+
+// The narrow list opens at once, whatever the template's state.
+void StatisticalReportLibraryPage::openNarrowRow(int row) {
+    if (inputs_.onOpenAsset && row >= 0 && row < narrowModel_->reports().size())
+        inputs_.onOpenAsset(narrowModel_->reports()[row]);
 }
 
 void StatisticalReportLibraryPage::applyWidths() {

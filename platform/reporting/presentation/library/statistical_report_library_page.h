@@ -20,6 +20,7 @@ class QListView;
 class QStackedWidget;
 
 namespace nuvra::design {
+class CardKeyboardFocus;
 class NuvraChip;
 class NuvraTextField;
 }  // namespace nuvra::design
@@ -51,6 +52,7 @@ public:
     QWidget* shownBody() const;
     design::NuvraDataTable<DocumentStudioAsset>* table() const { return table_; }
     QListView* narrowList() const { return narrow_; }
+    design::CardKeyboardFocus* narrowKeyboard() const { return narrowKeyboard_; }
     ReportDetailPanel* detailPanel() const { return panel_; }
     design::NuvraTextField* searchField() const { return search_; }
     const QList<design::NuvraChip*>& chips() const { return chips_; }
@@ -62,6 +64,7 @@ protected:
 private:
     void render();
     void applyWidths();
+    void openNarrowRow(int row);
 
     StatisticalReportLibraryInputs inputs_;
     StatisticalReportLibraryController* controller_;
@@ -78,6 +81,7 @@ private:
     design::NuvraDataTable<DocumentStudioAsset>* table_;
     QListView* narrow_;
     ReportLibraryListModel* narrowModel_;
+    design::CardKeyboardFocus* narrowKeyboard_;
     QWidget* divider_;
     ReportDetailPanel* panel_;
     std::optional<design::NuvraTableSort> sort_;
