@@ -154,34 +154,28 @@ DmsCardPills dmsCardPills(const DmsDocumentItem& document) {
 }
 
 void DmsDocumentCardModel::setDocuments(QList<DmsDocumentItem> documents) {
-    bool same = documents.size() == documents_.size();
-    for (qsizetype i = 0; same && i < documents.size(); ++i) same = documents[i].uuid == documents_[i].uuid;
-    if (same) {
-        documents_ = std::move(documents);
-        if (!documents_.isEmpty()) emit dataChanged(index(0), index(int(documents_.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    documents_ = std::move(documents);
-    endResetModel();
+    replaceRows(std::move(documents), [](const DmsDocumentItem& document) { return document.uuid; });
 }
 
-int DmsDocumentCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(documents_.size()); }
-
 QVariant DmsDocumentCardModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= documents_.size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return documents_[index.row()].documentCode;
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return rows_[index.row()].documentCode;
     return {};
 }
 
-QList<CardHitArea> DmsDocumentCardDelegate::hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QList<CardHitArea> DmsDocumentCardDelegate::namedHitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const DmsDocumentItem* document = documentAt(index);
     if (!document) return {};
     const DmsCardGeometry g = placedGeometry(option, *document, design::controlThemeFor(option.widget));
     QList<CardHitArea> areas;
-    for (int i = 0; i < g.buttons.size(); ++i) areas << CardHitArea{buttonName(i), g.buttons[i]};
     if (g.metaItems.size() > 1) areas << CardHitArea{kViewTemplate, g.metaItems[1]};
+    for (int i = 0; i < g.buttons.size(); ++i) areas << CardHitArea{buttonName(i), g.buttons[i]};
     return areas;
+}
+
+QString DmsDocumentCardDelegate::hitAreaName(const QModelIndex&, int area) const {
+    if (area == 0) return dmsText(QStringLiteral("data_hub_view_template"));
+    return area > 0 && area <= kDmsCardButtonCount ? dmsText(buttonKey(area - 1)) : QString();
 }
 
 QString DmsDocumentCardDelegate::tooltipAt(const QStyleOptionViewItem& option, const QModelIndex& index,
@@ -239,6 +233,7 @@ void DmsDocumentCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         const QRectF r(g.buttons[i]);
         design::paintIcon(*painter, QRectF(r.center().x() - 10, r.center().y() - 10, 20, 20), icons[i], colours[i]);
     }
+    paintKeyboardRing(painter, option, index);
     painter->restore();
 }
 
@@ -250,17 +245,6 @@ QSize DmsDocumentCardDelegate::sizeHint(const QStyleOptionViewItem& option, cons
     const DmsCardGeometry g = dmsCardGeometry(width, partWidths(titleParts(*document, theme), option.font),
                                               partWidths(metaParts(*document, theme), option.font), lineHeightOf(option.font));
     return {width, g.height + kDmsCardGap};
-}
-
-bool DmsDocumentCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
-                                          const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease) return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    const QString name = hitAreaAt(hitAreas(option, index), mouse->position().toPoint());
-    if (name.isEmpty()) return false;
-    emit hitAreaTriggered(index.row(), name);
-    return true;
 }
 
 bool DmsDocumentCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -276,7 +260,10 @@ bool DmsDocumentCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vi
 }
 
 DmsDocumentCardList::DmsDocumentCardList(QWidget* parent)
-    : QListView(parent), model_(new DmsDocumentCardModel(this)), delegate_(new DmsDocumentCardDelegate(this)) {
+    : QListView(parent),
+      model_(new DmsDocumentCardModel(this)),
+      delegate_(new DmsDocumentCardDelegate(this)),
+      keyboard_(attachCardKeyboard(this, delegate_)) {
     setObjectName(QStringLiteral("dms-document-list"));
     setModel(model_);
     setItemDelegate(delegate_);
@@ -298,7 +285,7 @@ QStyleOptionViewItem DmsDocumentCardList::optionFor(int row) const {
 }
 
 QRect DmsDocumentCardList::hitAreaRect(int row, const QString& name) const {
-    return reporting::hitAreaRect(delegate_->hitAreas(optionFor(row), model_->index(row)), name);
+    return reporting::hitAreaRect(delegate_->namedHitAreas(optionFor(row), model_->index(row)), name);
 }
 
 void DmsDocumentCardList::resizeEvent(QResizeEvent* event) {

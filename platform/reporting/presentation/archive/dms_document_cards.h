@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/design_system/support/keyed_list_model.h"
 #include "platform/reporting/models/runnable_report_records.h"
 #include "platform/reporting/presentation/card_hit_area.h"
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QListView>
-#include <QStyledItemDelegate>
 
 namespace nuvra::design {
 struct ControlTheme;
@@ -26,25 +25,21 @@ QString dmsText(const QString& key);
 
 // The listed documents, keyed by uuid: the same uuids in the same order
 // update in place.
-class DmsDocumentCardModel : public QAbstractListModel {
+class DmsDocumentCardModel : public design::KeyedListModel<DmsDocumentItem> {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     void setDocuments(QList<DmsDocumentItem> documents);
-    const QList<DmsDocumentItem>& documents() const { return documents_; }
+    const QList<DmsDocumentItem>& documents() const { return rows_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-
-private:
-    QList<DmsDocumentItem> documents_;
 };
 
 // Paints a document card: the type tile, the code with its pills, the
 // version line with the template link, and four icon buttons. The buttons
 // and the link are named hit areas.
-class DmsDocumentCardDelegate : public QStyledItemDelegate {
+class DmsDocumentCardDelegate : public NamedHitAreaDelegate {
     Q_OBJECT
 public:
     static inline const QString kPreviewPdf = QStringLiteral("preview_pdf");
@@ -53,16 +48,17 @@ public:
     static inline const QString kDetail = QStringLiteral("detail");
     static inline const QString kViewTemplate = QStringLiteral("view_template");
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using NamedHitAreaDelegate::NamedHitAreaDelegate;
 
-    QList<CardHitArea> hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The template link, then the four buttons.
+    QList<CardHitArea> namedHitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QString hitAreaName(const QModelIndex& index, int area) const override;
+    void pressNamed(int row, const QString& name) override { emit hitAreaTriggered(row, name); }
     // The tooltip under `point`: a button's key, or the SHA-256 and QR pills' notes.
     QString tooltipAt(const QStyleOptionViewItem& option, const QModelIndex& index, const QPoint& point) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
@@ -76,6 +72,7 @@ public:
     explicit DmsDocumentCardList(QWidget* parent = nullptr);
     DmsDocumentCardModel* cards() const { return model_; }
     DmsDocumentCardDelegate* delegate() const { return delegate_; }
+    design::CardKeyboardFocus* keyboard() const { return keyboard_; }
     QStyleOptionViewItem optionFor(int row) const;
     QRect hitAreaRect(int row, const QString& name) const;
 
@@ -85,6 +82,7 @@ protected:
 private:
     DmsDocumentCardModel* model_;
     DmsDocumentCardDelegate* delegate_;
+    design::CardKeyboardFocus* keyboard_;
 };
 
 // What a card's pills say, for tests and accessibility.

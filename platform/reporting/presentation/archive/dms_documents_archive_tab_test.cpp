@@ -220,6 +220,22 @@ TEST_P(DmsDocumentsArchiveTabTest, DetailPreviewAndDownloadsWithoutScopeHeaders)
     EXPECT_EQ(templatesAsked, QStringList{"LAB_TEST_REPORT"});
 }
 
+TEST_P(DmsDocumentsArchiveTabTest, TheKeyboardReachesTheLinkAndTheButtonsInReadingOrder) {
+    open();
+    // The refresh button stands before the list in the tab order.
+    auto* refresh = tab->findChild<design::NuvraButton*>("dms-refresh");
+    refresh->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(refresh, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tab->documentList());
+    ASSERT_EQ(tab->documentList()->keyboard()->spot(), (design::CardFocusSpot{0, 0}));
+    EXPECT_EQ(tab->documentList()->keyboard()->focusedName(), dmsText("data_hub_view_template"));
+    QTest::keyClick(tab->documentList(), Qt::Key_Return);
+    EXPECT_EQ(templatesAsked, QStringList{"LAB_TEST_REPORT"});
+    const Qt::Key forward = QString::fromLatin1(GetParam()) == "ar" ? Qt::Key_Left : Qt::Key_Right;
+    for (int i = 0; i < 4; ++i) QTest::keyClick(tab->documentList(), forward);
+    EXPECT_EQ(tab->documentList()->keyboard()->focusedName(), dmsText("dms_preview_modal"));
+}
+
 TEST_P(DmsDocumentsArchiveTabTest, AFailedReloadKeepsTheListUnderTheBanner) {
     open();
     backend.on("GET", kList).reply(500, Json{{"code", "DOWN"}, {"message", "Archive down"}});

@@ -230,6 +230,20 @@ TEST_P(ReportExecutionHubPageTest, ListSearchAndTheTwoWidthModes) {
     EXPECT_FALSE(page->detailShown());
 }
 
+TEST_P(ReportExecutionHubPageTest, TheKeyboardOpensAReportCard) {
+    open(false);
+    // The refresh button stands before the list in the tab order.
+    button("report-hub-refresh")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(button("report-hub-refresh"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page->reportList());
+    QTest::keyClick(page->reportList(), Qt::Key_Down);
+    ASSERT_EQ(page->reportList()->keyboard()->spot(), (design::CardFocusSpot{1, 0}));
+    EXPECT_EQ(page->reportList()->keyboard()->focusedName(), page->reportList()->cards()->index(1).data().toString());
+    QTest::keyClick(page->reportList(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return page->controller()->state().detail.has_value(); }));
+    EXPECT_EQ(page->controller()->state().detail->summary.code, "LAB-COVER");
+}
+
 TEST_P(ReportExecutionHubPageTest, ButtonsFollowTheRightAndTheBoundQueries) {
     open(false);
     select(0);

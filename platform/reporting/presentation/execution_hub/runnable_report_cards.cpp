@@ -3,7 +3,6 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -21,33 +20,31 @@ QRect reportCardRect(const QStyleOptionViewItem& option) { return option.rect.ad
 }  // namespace
 
 void RunnableReportCardModel::setReports(QList<RunnableReportSummary> reports, QString languageCode) {
-    bool same = reports.size() == reports_.size() && languageCode == languageCode_;
-    for (qsizetype i = 0; same && i < reports.size(); ++i) same = reports[i].reportUuid == reports_[i].reportUuid;
-    languageCode_ = std::move(languageCode);
-    if (same) {
-        reports_ = std::move(reports);
-        if (!reports_.isEmpty()) emit dataChanged(index(0), index(int(reports_.size()) - 1));
+    if (languageCode != languageCode_) {
+        // Texts in another language: every row is repainted.
+        languageCode_ = std::move(languageCode);
+        beginResetModel();
+        rows_ = std::move(reports);
+        endResetModel();
         return;
     }
-    beginResetModel();
-    reports_ = std::move(reports);
-    endResetModel();
+    replaceRows(std::move(reports), [](const RunnableReportSummary& report) { return report.reportUuid; });
 }
 
-int RunnableReportCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(reports_.size()); }
-
 QVariant RunnableReportCardModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= reports_.size()) return {};
-    const RunnableReportSummary& report = reports_[index.row()];
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    const RunnableReportSummary& report = rows_[index.row()];
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return report.localizedName(languageCode_);
     if (role == kSubtitleRole) return report.localizedDescription(languageCode_).section(u'\n', 0, 0);
     if (role == kCodeRole) return report.code;
     return {};
 }
 
-QList<CardHitArea> RunnableReportCardDelegate::hitAreas(const QStyleOptionViewItem& option, const QModelIndex&) const {
+QList<CardHitArea> RunnableReportCardDelegate::namedHitAreas(const QStyleOptionViewItem& option, const QModelIndex&) const {
     return {{kOpen, reportCardRect(option)}};
 }
+
+QString RunnableReportCardDelegate::hitAreaName(const QModelIndex& index, int) const { return index.data().toString(); }
 
 void RunnableReportCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const design::ControlTheme theme = design::controlThemeFor(option.widget);
@@ -109,19 +106,11 @@ QSize RunnableReportCardDelegate::sizeHint(const QStyleOptionViewItem& option, c
     return {qMax(option.rect.width(), 200), text + 2 * kCardPadding + kCardGap};
 }
 
-bool RunnableReportCardDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
-                                             const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease) return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    const QString name = hitAreaAt(hitAreas(option, index), mouse->position().toPoint());
-    if (name.isEmpty()) return false;
-    emit hitAreaTriggered(index.row(), name);
-    return true;
-}
-
 RunnableReportCardList::RunnableReportCardList(QWidget* parent)
-    : QListView(parent), model_(new RunnableReportCardModel(this)), delegate_(new RunnableReportCardDelegate(this)) {
+    : QListView(parent),
+      model_(new RunnableReportCardModel(this)),
+      delegate_(new RunnableReportCardDelegate(this)),
+      keyboard_(attachCardKeyboard(this, delegate_)) {
     setObjectName(QStringLiteral("report-hub-list"));
     setModel(model_);
     setItemDelegate(delegate_);
@@ -139,7 +128,7 @@ QRect RunnableReportCardList::hitAreaRect(int row, const QString& name) const {
     initViewItemOption(&option);
     option.rect = visualRect(index);
     option.direction = layoutDirection();
-    return reporting::hitAreaRect(delegate_->hitAreas(option, index), name);
+    return reporting::hitAreaRect(delegate_->namedHitAreas(option, index), name);
 }
 
 }  // namespace nuvra::reporting
