@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -193,6 +194,16 @@ TEST_P(DmsDocumentsArchiveTabTest, DetailPreviewAndDownloadsWithoutScopeHeaders)
     EXPECT_EQ(detail->rowValue("dms_detail_version"), "v2 (2)");
     EXPECT_EQ(detail->rowValue("dms_detail_hash"), "0123456789abcdef0123");
     EXPECT_EQ(detail->rowValue("dms_detail_approval"), "NOT_REQUIRED");
+    QStringList texts;
+    for (QLabel* label : detail->findChildren<QLabel*>()) texts << label->text();
+    for (auto* button : detail->findChildren<design::NuvraButton*>()) texts << button->params().label;
+    for (auto* chip : tab->findChildren<design::NuvraChip*>()) texts << chip->text();
+    texts << tab->findChild<QLineEdit*>("dms-search")->placeholderText();
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains("dms_") || text.toLower().startsWith("dms ") || text.contains("data_hub"))
+            << text.toStdString();
+        EXPECT_FALSE(text.isEmpty());
+    }
     nuvra::testing::saveScreenshot(detail, QStringLiteral("reporting"),
                                    QStringLiteral("dms_detail_") + QString::fromLatin1(GetParam()));
     detail->previewButton()->click();

@@ -81,6 +81,21 @@ const Json kGenerated{{"executionUuid", "e1"},
                       {"rowCount", 4},
                       {"durationMs", 120}};
 
+// Every shown text is translated: no key and no key turned into words.
+void expectTranslated(QWidget* root) {
+    QStringList texts;
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->isVisibleTo(root)) texts << label->text();
+    for (auto* button : root->findChildren<design::NuvraButton*>())
+        if (button->isVisibleTo(root)) texts << button->params().label;
+    for (auto* edit : root->findChildren<QLineEdit*>()) texts << edit->placeholderText();
+    for (const QString& text : texts) {
+        const QString lower = text.toLower();
+        for (const char* key : {"report_hub", "report hub", "data_hub", "data hub", "dms_", "dms "})
+            EXPECT_FALSE(lower.contains(QLatin1String(key))) << text.toStdString();
+    }
+}
+
 class ReportExecutionHubPageTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -214,6 +229,7 @@ TEST_P(ReportExecutionHubPageTest, ListSearchAndTheTwoWidthModes) {
     select(0);
     EXPECT_TRUE(page->listShown());
     EXPECT_FALSE(button("report-hub-back")->isVisibleTo(page.get()));
+    expectTranslated(page.get());
     screenshot(QStringLiteral("report_hub_detail_wide"));
 
     // Narrower than the widest breakpoint: the detail replaces the list, the
@@ -332,6 +348,7 @@ TEST_P(ReportExecutionHubPageTest, PickersSendLocalDayBoundsInUtcAndTheLanguageL
     ASSERT_NE(points, nullptr);
     EXPECT_TRUE(points->text().endsWith(": 3")) << points->text().toStdString();
     screenshot(QStringLiteral("report_hub_preview"));
+    expectTranslated(page.get());
 }
 
 TEST_P(ReportExecutionHubPageTest, GeneratesThenOpensThePdfAndSavesTheWordFile) {
@@ -350,6 +367,7 @@ TEST_P(ReportExecutionHubPageTest, GeneratesThenOpensThePdfAndSavesTheWordFile) 
     const Json body = backend.requestsTo("POST", kDetail + "generate/").at(0).json();
     EXPECT_EQ(body["language"], "ar");
     screenshot(QStringLiteral("report_hub_generated"));
+    expectTranslated(page.get());
 
     button("report-hub-open-pdf")->click();
     ASSERT_TRUE(waitUntil([&] { return !opener->openedFiles.empty(); }));
