@@ -5,6 +5,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/reporting/presentation/archive/dms_archive_rules.h"
 #include "platform/reporting/presentation/archive/dms_document_card_layout.h"
+#include "platform/reporting/presentation/raised_card_parts.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -202,14 +203,7 @@ void DmsDocumentCardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QRect card = dmsCardRect(option);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QColor shade = theme.shadow.value_or(QColor(0, 0, 0));
-    shade.setAlpha(28);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(shade);
-    painter->drawRoundedRect(QRectF(card).translated(0, 1.5), theme.radius.lg, theme.radius.lg);
-    painter->setPen(QPen(theme.outlineVariant.isValid() ? theme.outlineVariant : theme.border, 1));
-    painter->setBrush(theme.cardBackground);
-    painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), theme.radius.lg, theme.radius.lg);
+    paintRaisedCardFace(painter, card, theme);
 
     const DmsTypePresentation type = dmsTypePresentation(document->documentType, theme);
     QColor tint = type.accent;

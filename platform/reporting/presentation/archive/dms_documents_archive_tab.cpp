@@ -16,6 +16,7 @@
 #include "platform/reporting/presentation/archive/dms_archive_rules.h"
 #include "platform/reporting/presentation/archive/dms_document_cards.h"
 #include "platform/reporting/presentation/archive/dms_document_detail_dialog.h"
+#include "platform/reporting/presentation/raised_card_parts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -121,21 +122,8 @@ DmsDocumentsArchiveTab::DmsDocumentsArchiveTab(DmsDocumentsArchiveInputs inputs,
         QStringLiteral("dms-refresh"), [this] { fireAndForget(controller_->load()); }, this));
     column->addLayout(searchRow);
 
-    banner_ = new QWidget(this);
-    banner_->setObjectName(QStringLiteral("dms-error"));
-    banner_->setAutoFillBackground(true);
-    QPalette colours = banner_->palette();
-    colours.setColor(QPalette::Window, theme.errorContainer.value_or(theme.error));
-    colours.setColor(QPalette::WindowText, theme.onErrorContainer.value_or(theme.onError));
-    banner_->setPalette(colours);
-    auto* bannerRow = new QHBoxLayout(banner_);
-    auto* bannerIcon = new design::IconView(banner_);
-    bannerIcon->setIcon(QStringLiteral("error_outline"), 20, theme.onErrorContainer.value_or(theme.onError));
-    bannerRow->addWidget(bannerIcon);
-    errorText_ = design::makePlainLabel({}, banner_);
-    errorText_->setWordWrap(true);
-    errorText_->setPalette(colours);
-    bannerRow->addWidget(errorText_, 1);
+    banner_ = makeErrorBanner(QStringLiteral("dms-error"), errorText_, this);
+    auto* bannerRow = static_cast<QHBoxLayout*>(banner_->layout());
     bannerRow->addWidget(archiveRefreshButton(
         QStringLiteral("dms-error-refresh"), [this] { fireAndForget(controller_->load()); }, banner_));
     column->addWidget(banner_);

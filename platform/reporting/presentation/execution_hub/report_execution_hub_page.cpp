@@ -22,6 +22,7 @@
 #include "platform/reporting/presentation/execution_hub/report_execution_hub_rules.h"
 #include "platform/reporting/presentation/execution_hub/report_projection_cards.h"
 #include "platform/reporting/presentation/execution_hub/runnable_report_cards.h"
+#include "platform/reporting/presentation/raised_card_parts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -106,20 +107,7 @@ ReportExecutionHubPage::ReportExecutionHubPage(ReportExecutionHubInputs inputs, 
     toolbar->addWidget(refresh_);
     column->addLayout(toolbar);
 
-    banner_ = new QWidget(this);
-    banner_->setObjectName(QStringLiteral("report-hub-error"));
-    banner_->setAutoFillBackground(true);
-    QPalette bannerColours = banner_->palette();
-    bannerColours.setColor(QPalette::Window, theme.errorContainer.value_or(theme.error));
-    bannerColours.setColor(QPalette::WindowText, theme.onErrorContainer.value_or(theme.onError));
-    banner_->setPalette(bannerColours);
-    auto* bannerRow = new QHBoxLayout(banner_);
-    auto* bannerIcon = new design::IconView(banner_);
-    bannerIcon->setIcon(QStringLiteral("error_outline"), 20, theme.onErrorContainer.value_or(theme.onError));
-    bannerRow->addWidget(bannerIcon);
-    bannerText_ = design::makePlainLabel({}, banner_);
-    bannerText_->setPalette(bannerColours);
-    bannerRow->addWidget(bannerText_, 1);
+    banner_ = makeErrorBanner(QStringLiteral("report-hub-error"), bannerText_, this);
     column->addWidget(banner_);
 
     body_ = new QStackedWidget(this);

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/reporting/presentation/raised_card_parts.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -52,14 +53,7 @@ void RunnableReportCardDelegate::paint(QPainter* painter, const QStyleOptionView
     const Qt::LayoutDirection direction = option.direction;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QColor shade = theme.shadow.value_or(QColor(0, 0, 0));
-    shade.setAlpha(28);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(shade);
-    painter->drawRoundedRect(QRectF(card).translated(0, 1.5), theme.radius.lg, theme.radius.lg);
-    painter->setPen(QPen(theme.outlineVariant.isValid() ? theme.outlineVariant : theme.border, 1));
-    painter->setBrush((option.state & QStyle::State_MouseOver) ? theme.tableRowHover : theme.cardBackground);
-    painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), theme.radius.lg, theme.radius.lg);
+    paintRaisedCardFace(painter, card, theme, (option.state & QStyle::State_MouseOver) != 0);
 
     const auto place = [&](const QRect& r) { return QStyle::visualRect(direction, card, r); };
     const int midY = card.center().y();
