@@ -94,7 +94,7 @@ ReportExecutionHubPage::ReportExecutionHubPage(ReportExecutionHubInputs inputs, 
     QLabel* title = design::makePlainLabel(hubText(QStringLiteral("report_hub_title")), this);
     title->setObjectName(QStringLiteral("report-hub-title"));
     QFont heading = title->font();
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
+    design::scaleFontSize(heading, 1.4);
     title->setFont(heading);
     toolbar->addWidget(title);
     search_ = new QLineEdit(this);
@@ -180,7 +180,7 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     name_->setObjectName(QStringLiteral("report-hub-detail-name"));
     name_->setWordWrap(true);
     QFont headline = name_->font();
-    headline.setPointSizeF(headline.pointSizeF() * 1.6);
+    design::scaleFontSize(headline, 1.6);
     name_->setFont(headline);
     header->addWidget(name_, 1);
     column->addLayout(header);
