@@ -89,12 +89,15 @@ QString PlatformFileViewer::sanitizeFilename(const QString& name, const QString&
     return cleaned;
 }
 
+// Named tasks: GCC 12 destroys the temporary arguments of a call awaited in place twice.
 QCoro::Task<std::optional<QString>> PlatformFileViewer::download(QByteArray bytes, QString fileName, QString) {
-    co_return co_await downloadFileBytes(std::move(bytes), sanitizeFilename(fileName, QStringLiteral("download")));
+    auto saving = downloadFileBytes(std::move(bytes), sanitizeFilename(fileName, QStringLiteral("download")));
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<> PlatformFileViewer::viewPdf(QByteArray bytes, QString fileName) {
-    co_await viewPdfBytes(std::move(bytes), sanitizeFilename(fileName, QStringLiteral("report.pdf")));
+    auto viewing = viewPdfBytes(std::move(bytes), sanitizeFilename(fileName, QStringLiteral("report.pdf")));
+    co_await std::move(viewing);
 }
 
 QCoro::Task<std::optional<QString>> downloadFileBytes(QByteArray bytes, QString fileName) {
@@ -109,7 +112,8 @@ QCoro::Task<std::optional<QString>> downloadFileBytes(QByteArray bytes, QString 
     }
     std::optional<QString> location;
     try {
-        location = co_await environment.saveDialog->saveLocation(request);
+        auto asking = environment.saveDialog->saveLocation(request);
+        location = co_await std::move(asking);
     } catch (const SaveDialogUnavailableError&) {
         co_return saveToFallbackFolder(environment, fileName, bytes);
     }
@@ -127,9 +131,9 @@ QCoro::Task<> viewPdfBytes(QByteArray bytes, QString fileName) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const bool opened = environment.opener && environment.opener->openFile(path);
     if (opened) co_return;
-    const QString openerMessage = QStringLiteral("No program could open the PDF file \"") + fileName + u'"';
-    const std::optional<QString> saved = co_await downloadFileBytes(std::move(bytes), fileName);
-    if (!saved) throw StateError(openerMessage);
+    auto saving = downloadFileBytes(std::move(bytes), fileName);
+    const std::optional<QString> saved = co_await std::move(saving);
+    if (!saved) throw StateError(QStringLiteral("No program could open the PDF file \"") + fileName + u'"');
 }
 
 }  // namespace nuvra

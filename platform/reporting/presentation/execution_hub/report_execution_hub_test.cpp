@@ -90,6 +90,36 @@ TEST(ReportExecutionHubRules, TwoPanesCountsAndBodies) {
     EXPECT_EQ(rules::inAllLanguages("New"), (LabelMap{{"ar", "New"}, {"en", "New"}, {"ku", "New"}, {"tr", "New"}}));
 }
 
+TEST(ReportExecutionHubRules, PickerDaysLocalBoundsLanguagesAndTexts) {
+    const QDateTime from = rules::startOfLocalDay(QDate(2025, 3, 2));
+    const QDateTime to = rules::endOfLocalDay(QDate(2025, 3, 20));
+    EXPECT_EQ(from.toLocalTime().time(), QTime(0, 0, 0));
+    EXPECT_EQ(to.toLocalTime().time(), QTime(23, 59, 59));
+    EXPECT_EQ(rules::startPickerDays(from, to), (rules::PickerDays{QDate(2000, 1, 1), QDate(2025, 3, 2), QDate(2025, 3, 20)}));
+    const QDateTime now = rules::endOfLocalDay(QDate(2025, 3, 31));
+    EXPECT_EQ(rules::endPickerDays(from, to, now), (rules::PickerDays{QDate(2025, 3, 2), QDate(2025, 3, 20), QDate(2025, 4, 1)}));
+    EXPECT_EQ(rules::localDateText(rules::startOfLocalDay(QDate(987, 1, 5))), "0987-01-05");
+
+    const struct {
+        QStringList supported;
+        QString current;
+        QStringList expected;
+    } languages[] = {
+        {{"ar", "en"}, "ar", {"ar", "en"}},
+        {{"ar", "en"}, "tr", {"tr", "ar", "en"}},
+        {{}, "ar", {"ar"}},
+    };
+    for (const auto& c : languages)
+        EXPECT_EQ(rules::languageChoices(c.supported, c.current), c.expected) << c.current.toStdString();
+
+    EXPECT_EQ(rules::generatedSubtitle(2, 4, 120, "rows"), QString::fromUtf8("4 rows · 120 ms"));
+    EXPECT_EQ(rules::generatedSubtitle(0, 4, 120, "rows"), "120 ms");
+    EXPECT_EQ(rules::projectionValueText(std::nullopt), "-");
+    EXPECT_EQ(rules::projectionValueText(Json(nullptr)), "-");
+    EXPECT_EQ(rules::projectionValueText(Json("x")), "x");
+    EXPECT_EQ(rules::projectionValueText(Json(7)), "7");
+}
+
 TEST(ReportExecutionHubState, CopyWithKeepsWhatIsNotGivenAndClearsOnlyWhenAsked) {
     const QDateTime now(QDate(2025, 3, 31), QTime(10, 0), QTimeZone::utc());
     const auto initial = ReportExecutionHubState::initial(now);

@@ -7,6 +7,8 @@
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
 #include "platform/reporting/document_studio/query_management/document_studio_query_management_screen.h"
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
+#include "platform/reporting/presentation/archive/dms_documents_archive_tab.h"
+#include "platform/reporting/presentation/execution_hub/report_execution_hub_page.h"
 #include "platform/reporting/presentation/hub/hub_tab_rules.h"
 
 #include <QLoggingCategory>
@@ -63,12 +65,32 @@ DataAndReportsHubPage::DataAndReportsHubPage(DataAndReportsHubInputs inputs, QWi
     screenInputs.onEdit = [self](const QueryManagementRow& row, bool) { fireAndForget(editThrough(self, row)); };
     screen_ = new DocumentStudioQueryManagementScreen(std::move(screenInputs), queriesTab_);
     queriesTab_->addWidget(screen_);
-    // The templates and issued-documents tabs join when their screens exist.
-    tabs_->addTab(queriesTab_,
-                  QIcon(design::iconPixmap(QStringLiteral("manage_search"), 18, palette().color(QPalette::WindowText))),
-                  HubTabRules::hubTabTitle(0));
-    const int first = HubTabRules::clampedTab(inputs_.initialTab);
-    tabs_->setCurrentIndex(first < tabs_->count() ? first : 0);
+    const QColor ink = palette().color(QPalette::WindowText);
+    tabs_->addTab(queriesTab_, QIcon(design::iconPixmap(QStringLiteral("manage_search"), 18, ink)), HubTabRules::hubTabTitle(0));
+
+    ReportExecutionHubInputs templates;
+    templates.tenantId = *inputs_.tenantId;
+    templates.facilityId = *inputs_.facilityId;
+    templates.canEditTemplates = inputs_.canEditTemplates;
+    templates.onOpenStudio = inputs_.onOpenStudio;
+    templates.onNavigateToQuery = [self](const QString& code) {
+        if (self) self->navigateToQuery(code);
+    };
+    templates.repository = repository_;
+    templates_ = new ReportExecutionHubPage(std::move(templates), tabs_);
+    tabs_->addTab(templates_, QIcon(design::iconPixmap(QStringLiteral("article"), 18, ink)), HubTabRules::hubTabTitle(1));
+
+    DmsDocumentsArchiveInputs documents;
+    documents.tenantId = *inputs_.tenantId;
+    documents.facilityId = *inputs_.facilityId;
+    documents.repository = repository_;
+    // Whatever document it came from, the templates tab opens.
+    documents.onNavigateToTemplate = [self](const QString&) {
+        if (self) self->tabs_->setCurrentIndex(1);
+    };
+    documents_ = new DmsDocumentsArchiveTab(std::move(documents), tabs_);
+    tabs_->addTab(documents_, QIcon(design::iconPixmap(QStringLiteral("folder_shared"), 18, ink)), HubTabRules::hubTabTitle(2));
+    tabs_->setCurrentIndex(HubTabRules::clampedTab(inputs_.initialTab));
     column->addWidget(tabs_);
     fireAndForget(queries_->load());
 }

@@ -20,7 +20,9 @@ class QTabWidget;
 
 namespace nuvra::reporting {
 
+class DmsDocumentsArchiveTab;
 class DocumentStudioQueryManagementScreen;
+class ReportExecutionHubPage;
 class QueryManagementController;
 
 struct DataAndReportsHubInputs {
@@ -35,7 +37,8 @@ struct DataAndReportsHubInputs {
 };
 
 // The laboratory's reporting data in tabs over one repository and one
-// saved-query list: the saved queries with their builder first.
+// saved-query list: the saved queries with their builder, the report
+// templates to run, and the issued documents.
 class DataAndReportsHubPage : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +49,8 @@ public:
     QueryManagementController* queries() const { return queries_; }
     DocumentStudioQueryManagementScreen* managementScreen() const { return screen_; }
     DocumentStudioQueryBuilderPanel* builder() const { return builder_; }
+    ReportExecutionHubPage* templatesTab() const { return templates_; }
+    DmsDocumentsArchiveTab* documentsTab() const { return documents_; }
     bool builderShowing() const;
     bool contextUnavailable() const { return tabs_ == nullptr; }
 
@@ -64,6 +69,8 @@ private:
     QueryManagementController* queries_ = nullptr;
     QStackedWidget* queriesTab_ = nullptr;
     DocumentStudioQueryManagementScreen* screen_ = nullptr;
+    ReportExecutionHubPage* templates_ = nullptr;
+    DmsDocumentsArchiveTab* documents_ = nullptr;
     QPointer<DocumentStudioQueryBuilderPanel> builder_;
     std::optional<QueryEditorLaunchContext> launchContext_;
 };

@@ -1,6 +1,7 @@
 #include "platform/reporting/presentation/hub/data_and_reports_hub_page.h"
 
 #include "platform/common/preference_store.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
@@ -8,12 +9,16 @@
 #include "platform/reporting/document_studio/query_management/document_studio_query_management_screen.h"
 #include "platform/reporting/document_studio/query_management/query_card_list.h"
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
+#include "platform/reporting/presentation/archive/dms_document_detail_dialog.h"
+#include "platform/reporting/presentation/archive/dms_documents_archive_tab.h"
+#include "platform/reporting/presentation/execution_hub/report_execution_hub_page.h"
 #include "platform/reporting/presentation/hub/hub_tab_rules.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/ui_language.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTabWidget>
 
@@ -111,15 +116,44 @@ protected:
     std::unique_ptr<DataAndReportsHubPage> hub;
 };
 
-TEST_P(DataAndReportsHubTest, ShowsTheQueriesTabAloneUntilTheOtherTabsExist) {
-    for (int requested : {-1, 5}) {
+TEST_P(DataAndReportsHubTest, ShowsItsThreeTabsAndClampsTheFirstOne) {
+    const bool arabic = QString::fromLatin1(GetParam()) == "ar";
+    const std::pair<int, int> cases[] = {{-1, 0}, {1, 1}, {5, 2}};
+    for (auto [requested, shown] : cases) {
         open(QStringLiteral("tenant-1"), QStringLiteral("fac-1"), requested);
         ASSERT_TRUE(listed());
-        EXPECT_EQ(hub->tabs()->count(), 1);
-        EXPECT_EQ(hub->tabs()->currentIndex(), 0);
-        EXPECT_EQ(hub->tabs()->tabText(0), QString::fromLatin1(GetParam()) == "ar" ? "الاستعلامات" : "Queries");
+        ASSERT_EQ(hub->tabs()->count(), 3);
+        EXPECT_EQ(hub->tabs()->currentIndex(), shown) << requested;
+        EXPECT_EQ(hub->tabs()->widget(1), static_cast<QWidget*>(hub->templatesTab()));
+        EXPECT_EQ(hub->tabs()->widget(2), static_cast<QWidget*>(hub->documentsTab()));
     }
+    EXPECT_EQ(hub->tabs()->tabText(0), arabic ? "الاستعلامات" : "Queries");
+    EXPECT_EQ(hub->tabs()->tabText(1), HubTabRules::hubTabTitle(1));
+    EXPECT_FALSE(hub->tabs()->tabText(2).contains("data_hub"));
     nuvra::testing::saveScreenshot(&window, "reporting", QStringLiteral("data_hub_%1").arg(GetParam()));
+}
+
+TEST_P(DataAndReportsHubTest, TheTemplatesTabAsksForTheBoundQueryAndTheDocumentsTabForTheTemplates) {
+    backend.on("GET", "/api/v1/reporting/reports/")
+        .reply(200, Json::array({Json{{"reportUuid", "ra"}, {"code", "REQ_COUNT"}, {"name", Json{{"en", "Requests"}}}}}));
+    backend.on("GET", "/api/v1/reporting/reports/ra/").reply(200, Json{{"reportUuid", "ra"}, {"code", "REQ_COUNT"}});
+    open(QStringLiteral("tenant-1"), QStringLiteral("fac-1"), 1);
+    ASSERT_TRUE(listed());
+    ASSERT_TRUE(waitUntil([&] { return !hub->templatesTab()->controller()->state().reports.isEmpty(); }));
+    nuvra::testing::runTask(
+        hub->templatesTab()->controller()->selectReport(hub->templatesTab()->controller()->state().reports.at(0)));
+    QApplication::processEvents();
+    auto* bound = hub->templatesTab()->findChild<QAbstractButton*>("report-hub-bound-query");
+    ASSERT_NE(bound, nullptr);
+    bound->click();
+    EXPECT_EQ(hub->tabs()->currentIndex(), 0);
+    EXPECT_EQ(hub->queries()->searchText(), "REQ_COUNT");
+
+    hub->tabs()->setCurrentIndex(2);
+    const auto* documents = hub->documentsTab();
+    EXPECT_EQ(documents->controller()->state().documents.size(), 0);
+    hub->documentsTab()->showDocumentDetail(DmsDocumentItem{})->viewTemplateButton()->click();
+    EXPECT_EQ(hub->tabs()->currentIndex(), 1);
 }
 
 TEST_P(DataAndReportsHubTest, WithoutAUsableContextShowsTheUnavailableStateAndSendsNothing) {

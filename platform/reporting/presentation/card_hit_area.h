@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/design_system/support/card_keyboard_focus.h"
+
+#include <QAbstractItemView>
+#include <QList>
+#include <QMouseEvent>
+#include <QRect>
+#include <QString>
+#include <QStyledItemDelegate>
+
+namespace nuvra::reporting {
+
+// One button of a painted card: its name and where it sits, in the view's
+// coordinates.
+struct CardHitArea {
+    QString name;
+    QRect rect;
+};
+
+inline QRect hitAreaRect(const QList<CardHitArea>& areas, const QString& name) {
+    for (const CardHitArea& area : areas) {
+        if (area.name == name) return area.rect;
+    }
+    return {};
+}
+
+// A card delegate whose buttons are named hit areas, pressed alike by a
+// click and by the keyboard's ring (`design::CardKeyboardFocus`).
+class NamedHitAreaDelegate : public QStyledItemDelegate, public design::CardHitAreas {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The row's buttons in reading order, mirrored for right to left.
+    virtual QList<CardHitArea> namedHitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const = 0;
+    // What pressing the named button of `row` does.
+    virtual void pressNamed(int row, const QString& name) = 0;
+
+    void setKeyboardFocus(const design::CardKeyboardFocus* keyboard) { keyboard_ = keyboard; }
+
+    QList<QRect> hitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QList<QRect> rects;
+        for (const CardHitArea& area : namedHitAreas(option, index)) rects << area.rect;
+        return rects;
+    }
+
+    void press(const QStyleOptionViewItem& option, const QModelIndex& index, int area) {
+        const QList<CardHitArea> areas = namedHitAreas(option, index);
+        if (area >= 0 && area < areas.size()) pressNamed(index.row(), areas[area].name);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option, const QModelIndex& index) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        for (const CardHitArea& area : namedHitAreas(option, index)) {
+            if (area.rect.contains(mouse->position().toPoint())) {
+                pressNamed(index.row(), area.name);
+                return true;
+            }
+        }
+        return false;
+    }
+
+protected:
+    void paintKeyboardRing(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        if (!keyboard_) return;
+        const QList<CardHitArea> areas = namedHitAreas(option, index);
+        for (qsizetype i = 0; i < areas.size(); ++i)
+            if (keyboard_->ringAt(index, int(i))) design::CardKeyboardFocus::paintRing(painter, areas[i].rect, option.widget);
+    }
+
+private:
+    const design::CardKeyboardFocus* keyboard_ = nullptr;
+};
+
+// Wires a card list's keyboard ring to its delegate.
+inline design::CardKeyboardFocus* attachCardKeyboard(QAbstractItemView* view, NamedHitAreaDelegate* delegate) {
+    auto* keyboard = new design::CardKeyboardFocus(view, delegate);
+    delegate->setKeyboardFocus(keyboard);
+    QObject::connect(keyboard, &design::CardKeyboardFocus::activated, view, [view, delegate](int row, int area) {
+        const QModelIndex index = view->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(index);
+        option.widget = view;
+        option.font = view->font();
+        delegate->press(option, index, area);
+    });
+    return keyboard;
+}
+
+}  // namespace nuvra::reporting
