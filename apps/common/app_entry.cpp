@@ -3,7 +3,6 @@
 #include "apps/unified/unified_application.h"
 #include "host/engine/engine.h"
 #include "platform/common/error_text.h"
-#include "platform/theme/typography/font_database_warmup.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -33,8 +32,6 @@ extern "C" int nuvra_app_main(int argc, const char* const* argv) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !engine) {
         return 1;
     }
-    // Read while the start-up waits for storage, the keyring and the network.
-    nuvra::theme::startFontDatabaseWarmup();
     startApplication(engine);
     return 0;
 }
