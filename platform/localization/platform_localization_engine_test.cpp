@@ -226,5 +226,42 @@ TEST_F(EngineTest, InitializeStorageUsesTheStoredLanguageOnlyWhenSupported) {
     }
 }
 
+TEST_F(EngineTest, APreloadedCatalogIsReadOnceAndJoinedByTheStorageStep) {
+    struct Row {
+        std::optional<QString> stored;
+        QString expected;
+    } rows[] = {{QStringLiteral("tr"), QStringLiteral("tr")}, {QStringLiteral("de"), QStringLiteral("ar")}};
+    int manifests = 0;
+    for (const Row& row : rows) {
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
+        preferences->removeAll();
+        wire();
+        assetReads.clear();
+        if (row.stored) preferences->setString(QStringLiteral("nuvra_selected_language"), *row.stored);
+
+        PlatformLocalizationEngine::preloadStoredCatalog();
+        // The language stays as it was until the storage step chooses it.
+        EXPECT_EQ(PlatformLocalizationEngine::currentLanguage(), QStringLiteral("ar"));
+        testing::runTask(PlatformLocalizationEngine::initializeStorage());
+        EXPECT_EQ(PlatformLocalizationEngine::currentLanguage(), row.expected);
+        EXPECT_EQ(assetReads, QStringList{CatalogStore::assetPath(row.expected)});
+        EXPECT_TRUE(CatalogStore::instance().isLoaded(row.expected));
+        EXPECT_EQ(PlatformLocalizationEngine::translate(u"hello"),
+                  row.expected == QLatin1String("tr") ? QStringLiteral("Merhaba") : QStringLiteral("مرحبا"));
+        EXPECT_TRUE(backend.waitForRequestsTo("GET", "/i18n/unified/manifest.json", ++manifests));
+    }
+}
+
+TEST_F(EngineTest, AFailedPreloadIsReportedOnceByTheStorageStep) {
+    packaged.remove(QStringLiteral("ar"));
+    PlatformLocalizationEngine::preloadStoredCatalog();
+    testing::runTask(PlatformLocalizationEngine::initializeStorage());
+    EXPECT_EQ(assetReads.size(), 2);
+    EXPECT_FALSE(CatalogStore::instance().isLoaded(QStringLiteral("ar")));
+    EXPECT_EQ(logs->count(LogLevel::error, QStringLiteral("Failed to load catalog snapshot for ar")), 1);
+    settle();
+}
+
 }  // namespace
 }  // namespace nuvra
