@@ -15,6 +15,11 @@ namespace {
 
 using testsupport::snapshotText;
 
+struct StoredLanguageRow {
+    std::optional<QString> stored;
+    QString expected;
+};
+
 class EngineTest : public testsupport::LocalizationTest {
 protected:
     void SetUp() override {
@@ -40,6 +45,16 @@ protected:
             if (!packaged.contains(language)) throw std::runtime_error("no such asset");
             co_return packaged.value(language);
         });
+    }
+
+    // A fresh engine and catalog store over preferences holding `stored`.
+    void restartWithStoredLanguage(const std::optional<QString>& stored) {
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
+        preferences->removeAll();
+        wire();
+        assetReads.clear();
+        if (stored) preferences->setString(QStringLiteral("nuvra_selected_language"), *stored);
     }
 
     // Lets the background refresh (404 from the test back end) finish.
@@ -93,7 +108,7 @@ TEST_F(EngineTest, TranslateLooksInRuntimeCacheThenCatalogThenHumanizes) {
         {"empty key", "", "platform", {}, ""},
         {"key of dots only", "...", "platform", {}, "..."},
     };
-    for (const Row& row : rows) {
+    for (const StoredLanguageRow& row : rows) {
         EXPECT_EQ(PlatformLocalizationEngine::translate(row.key, row.ns, row.args), row.expected) << row.name;
     }
     EXPECT_EQ(tr(u"onlyArabic", {}, u"lab"), QStringLiteral("عربي فقط"));
@@ -199,19 +214,12 @@ TEST_F(EngineTest, MissingPackagedCatalogStillSwitchesAndHumanizes) {
 }
 
 TEST_F(EngineTest, InitializeStorageUsesTheStoredLanguageOnlyWhenSupported) {
-    struct Row {
-        std::optional<QString> stored;
-        QString expected;
-    } rows[] = {{QStringLiteral("en"), QStringLiteral("en")},
-                {QStringLiteral("de"), QStringLiteral("ar")},
-                {std::nullopt, QStringLiteral("ar")}};
+    const StoredLanguageRow rows[] = {{QStringLiteral("en"), QStringLiteral("en")},
+                                      {QStringLiteral("de"), QStringLiteral("ar")},
+                                      {std::nullopt, QStringLiteral("ar")}};
     int manifests = 0;
-    for (const Row& row : rows) {
-        PlatformLocalizationEngine::resetForTesting();
-        CatalogStore::instance().resetForTesting();
-        preferences->removeAll();
-        wire();
-        if (row.stored) preferences->setString(QStringLiteral("nuvra_selected_language"), *row.stored);
+    for (const StoredLanguageRow& row : rows) {
+        restartWithStoredLanguage(row.stored);
         QSignalSpy revisions(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::catalogRevisionChanged);
 
         testing::runTask(PlatformLocalizationEngine::initializeStorage());
@@ -227,18 +235,10 @@ TEST_F(EngineTest, InitializeStorageUsesTheStoredLanguageOnlyWhenSupported) {
 }
 
 TEST_F(EngineTest, APreloadedCatalogIsReadOnceAndJoinedByTheStorageStep) {
-    struct Row {
-        std::optional<QString> stored;
-        QString expected;
-    } rows[] = {{QStringLiteral("tr"), QStringLiteral("tr")}, {QStringLiteral("de"), QStringLiteral("ar")}};
+    const StoredLanguageRow rows[] = {{QStringLiteral("tr"), QStringLiteral("tr")}, {QStringLiteral("de"), QStringLiteral("ar")}};
     int manifests = 0;
-    for (const Row& row : rows) {
-        PlatformLocalizationEngine::resetForTesting();
-        CatalogStore::instance().resetForTesting();
-        preferences->removeAll();
-        wire();
-        assetReads.clear();
-        if (row.stored) preferences->setString(QStringLiteral("nuvra_selected_language"), *row.stored);
+    for (const StoredLanguageRow& row : rows) {
+        restartWithStoredLanguage(row.stored);
 
         PlatformLocalizationEngine::preloadStoredCatalog();
         // The language stays as it was until the storage step chooses it.
