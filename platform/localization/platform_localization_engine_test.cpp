@@ -108,7 +108,7 @@ TEST_F(EngineTest, TranslateLooksInRuntimeCacheThenCatalogThenHumanizes) {
         {"empty key", "", "platform", {}, ""},
         {"key of dots only", "...", "platform", {}, "..."},
     };
-    for (const StoredLanguageRow& row : rows) {
+    for (const Row& row : rows) {
         EXPECT_EQ(PlatformLocalizationEngine::translate(row.key, row.ns, row.args), row.expected) << row.name;
     }
     EXPECT_EQ(tr(u"onlyArabic", {}, u"lab"), QStringLiteral("عربي فقط"));
