@@ -2,9 +2,24 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QThread>
 
 namespace nuvra::engine {
+
+namespace {
+
+QPointer<QThread>& runningReader() {
+    static QPointer<QThread> thread;
+    return thread;
+}
+
+// Called as the application object is destroyed, before its font database goes.
+void waitForRunningReader() {
+    if (QThread* thread = runningReader()) thread->wait();
+}
+
+}  // namespace
 
 QThread* startFontDatabaseReader() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -13,8 +28,10 @@ QThread* startFontDatabaseReader() {
     QThread* thread = QThread::create([] { QFontDatabase::families(); });
     thread->setObjectName(QStringLiteral("font database warm-up"));
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // The database belongs to the application object, which must outlive the reader.
-    QObject::connect(app, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
+    // The database belongs to the application object, which must outlive the
+    // reader even when the program ends without running its event loop.
+    runningReader() = thread;
+    qAddPostRoutine(waitForRunningReader);
     thread->start();
     return thread;
 }

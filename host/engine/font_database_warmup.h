@@ -11,7 +11,7 @@ namespace nuvra::engine {
 // application lays out does not wait for them on the GUI thread. Qt's font
 // database is shared by all threads: every font resolves as without it.
 // Returns the started thread, or nullptr when there is no QGuiApplication.
-// The thread is waited for before the application quits.
+// The thread is waited for before the application object is destroyed.
 NUVRA_ENGINE_EXPORT QThread* startFontDatabaseReader();
 
 // startFontDatabaseReader() once per process; nullptr on later calls.

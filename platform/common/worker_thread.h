@@ -2,7 +2,6 @@
 
 #include "platform/common/async.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <functional>
@@ -10,10 +9,14 @@
 
 namespace nuvra {
 
+// `thread` is waited for when the application object is destroyed (with or
+// without its event loop having run), so no worker outlives what it reads.
+void waitForBeforeTheApplicationEnds(QThread* thread);
+
 // Runs `work` on a thread of its own and resumes the awaiting coroutine on
 // the thread that awaits (the event loop it runs in), with the result or the
 // exception `work` threw. `work` must touch nothing the event loop's thread
-// uses meanwhile. The thread is waited for before the application quits.
+// uses meanwhile. The thread is waited for before the application object goes.
 template <typename T>
 QCoro::Task<T> runOnWorkerThread(std::function<T()> work) {
     auto outcome = std::make_shared<detail::SharedOutcome<T>>();
@@ -34,9 +37,7 @@ QCoro::Task<T> runOnWorkerThread(std::function<T()> work) {
         thread->deleteLater();
         outcome->finish();
     });
-    if (auto* app = QCoreApplication::instance()) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
-    }
+    waitForBeforeTheApplicationEnds(thread);
     thread->start();
     co_await detail::SharedOutcomeAwaiter<T>{outcome.get()};
     if (outcome->error) std::rethrow_exception(outcome->error);
