@@ -1,6 +1,7 @@
 #include "host/engine/engine.h"
 
 #include "host/engine/engine_view.h"
+#include "host/engine/font_database_warmup.h"
 #include "host/engine/plugin_registrar.h"
 
 #include <QCoreApplication>
@@ -135,6 +136,8 @@ bool Engine::startApplication() {
     if (started_) {
         return true;
     }
+    // Read while the loader maps and relocates the library.
+    startFontDatabaseWarmup();
     QLibrary library(resolvedPath(project_.applicationLibraryPath));
     // The application's objects and coroutine frames must never outlive its code.
     library.setLoadHints(QLibrary::PreventUnloadHint);

@@ -1,5 +1,7 @@
 #include "platform/localization/catalog_store.h"
 
+#include "platform/common/worker_thread.h"
+
 namespace nuvra {
 
 CatalogStore& CatalogStore::instance() {
@@ -17,14 +19,20 @@ QCoro::Task<> CatalogStore::ensureLoaded(QString language, AssetLoader loader) {
     std::shared_ptr<SharedTask<void>> flight = slot;
     auto load = [this, language, loader]() -> QCoro::Task<> {
         const QString text = co_await loader(assetPath(language));
-        install(text);
+        // A packaged catalog takes a dozen milliseconds to parse: off the event loop.
+        auto parsing = runOnWorkerThread<ParsedCatalogSnapshot>([text] { return parseCatalogSnapshot(text, {}); });
+        ParsedCatalogSnapshot parsed = co_await std::move(parsing);
+        install(std::move(parsed));
     };
     QCoro::Task<> joined = flight->run(std::move(load));
     co_await std::move(joined);
 }
 
 CatalogSnapshotInfo CatalogStore::install(const QString& snapshotText, const CatalogSnapshotCheck& check) {
-    ParsedCatalogSnapshot parsed = parseCatalogSnapshot(snapshotText, check);
+    return install(parseCatalogSnapshot(snapshotText, check));
+}
+
+CatalogSnapshotInfo CatalogStore::install(ParsedCatalogSnapshot parsed) {
     installed_.insert_or_assign(parsed.info.language, Installed{std::move(parsed.catalog), parsed.info});
     ++generation_;
     return parsed.info;

@@ -29,6 +29,7 @@ public:
     // Parses and installs a snapshot, replacing the language's catalog; nothing
     // changes when parsing or `check` fails.
     CatalogSnapshotInfo install(const QString& snapshotText, const CatalogSnapshotCheck& check = {});
+    CatalogSnapshotInfo install(ParsedCatalogSnapshot parsed);
 
     std::optional<QString> lookup(QStringView ns, QStringView key, QStringView language) const;
     const TranslationCatalog* catalogFor(QStringView language) const;

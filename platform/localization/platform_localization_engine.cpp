@@ -163,10 +163,35 @@ QCoro::Task<> PlatformLocalizationEngine::setLanguage(QString code) {
     }
 }
 
+// The stored language when one is stored and supported; throws when the store cannot be read.
+std::optional<QString> PlatformLocalizationEngine::storedLanguage() {
+    std::optional<QString> stored = preferences().getString(QString::fromLatin1(kSelectedLanguageKey));
+    if (stored && isSupportedLanguage(*stored)) return stored;
+    return std::nullopt;
+}
+
+void PlatformLocalizationEngine::preloadStoredCatalog() {
+    QString code = state().current;
+    try {
+        code = storedLanguage().value_or(code);
+    } catch (const std::exception&) {
+        // initializeStorage() reports it.
+    }
+    auto preload = [](QString language) -> QCoro::Task<> {
+        try {
+            auto loading = CatalogStore::instance().ensureLoaded(std::move(language), assetLoader());
+            co_await std::move(loading);
+        } catch (...) {
+            // initializeStorage() loads it again and reports the failure.
+        }
+    };
+    fireAndForget(preload(std::move(code)), QStringLiteral("catalog preload"));
+}
+
 QCoro::Task<> PlatformLocalizationEngine::initializeStorage() {
     try {
-        const std::optional<QString> stored = preferences().getString(QString::fromLatin1(kSelectedLanguageKey));
-        if (stored && isSupportedLanguage(*stored)) {
+        const std::optional<QString> stored = storedLanguage();
+        if (stored) {
             setCurrent(*stored);
             NuvraLogger::info(QStringLiteral("[LOCALIZATION_ENGINE] Loaded persisted language: ") + *stored +
                               QStringLiteral(" | Direction: ") + directionLabel(*stored));

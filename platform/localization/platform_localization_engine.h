@@ -56,6 +56,9 @@ public:
     // Reads the stored language, loads its catalog and the runtime cache,
     // then refreshes the catalog in the background.
     static QCoro::Task<> initializeStorage();
+    // Starts loading the stored language's packaged catalog, which
+    // initializeStorage() then joins; a failure here is left to it to report.
+    static void preloadStoredCatalog();
 
     static CatalogUpdater& catalogUpdater();
 
@@ -73,6 +76,7 @@ private:
     static QCoro::Task<> ensureCatalog(QString code);
     static QCoro::Task<> refreshInBackground(QString code);
     static void startBackgroundRefresh(const QString& code);
+    static std::optional<QString> storedLanguage();
     static void setCurrent(const QString& code);
     static void raiseRevision();
 };

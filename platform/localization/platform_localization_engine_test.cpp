@@ -15,6 +15,11 @@ namespace {
 
 using testsupport::snapshotText;
 
+struct StoredLanguageRow {
+    std::optional<QString> stored;
+    QString expected;
+};
+
 class EngineTest : public testsupport::LocalizationTest {
 protected:
     void SetUp() override {
@@ -40,6 +45,16 @@ protected:
             if (!packaged.contains(language)) throw std::runtime_error("no such asset");
             co_return packaged.value(language);
         });
+    }
+
+    // A fresh engine and catalog store over preferences holding `stored`.
+    void restartWithStoredLanguage(const std::optional<QString>& stored) {
+        PlatformLocalizationEngine::resetForTesting();
+        CatalogStore::instance().resetForTesting();
+        preferences->removeAll();
+        wire();
+        assetReads.clear();
+        if (stored) preferences->setString(QStringLiteral("nuvra_selected_language"), *stored);
     }
 
     // Lets the background refresh (404 from the test back end) finish.
@@ -199,19 +214,12 @@ TEST_F(EngineTest, MissingPackagedCatalogStillSwitchesAndHumanizes) {
 }
 
 TEST_F(EngineTest, InitializeStorageUsesTheStoredLanguageOnlyWhenSupported) {
-    struct Row {
-        std::optional<QString> stored;
-        QString expected;
-    } rows[] = {{QStringLiteral("en"), QStringLiteral("en")},
-                {QStringLiteral("de"), QStringLiteral("ar")},
-                {std::nullopt, QStringLiteral("ar")}};
+    const StoredLanguageRow rows[] = {{QStringLiteral("en"), QStringLiteral("en")},
+                                      {QStringLiteral("de"), QStringLiteral("ar")},
+                                      {std::nullopt, QStringLiteral("ar")}};
     int manifests = 0;
-    for (const Row& row : rows) {
-        PlatformLocalizationEngine::resetForTesting();
-        CatalogStore::instance().resetForTesting();
-        preferences->removeAll();
-        wire();
-        if (row.stored) preferences->setString(QStringLiteral("nuvra_selected_language"), *row.stored);
+    for (const StoredLanguageRow& row : rows) {
+        restartWithStoredLanguage(row.stored);
         QSignalSpy revisions(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::catalogRevisionChanged);
 
         testing::runTask(PlatformLocalizationEngine::initializeStorage());
@@ -224,6 +232,35 @@ TEST_F(EngineTest, InitializeStorageUsesTheStoredLanguageOnlyWhenSupported) {
         // The refresh found nothing (404), so the revision stays.
         EXPECT_EQ(PlatformLocalizationEngine::catalogRevision(), 1);
     }
+}
+
+TEST_F(EngineTest, APreloadedCatalogIsReadOnceAndJoinedByTheStorageStep) {
+    const StoredLanguageRow rows[] = {{QStringLiteral("tr"), QStringLiteral("tr")}, {QStringLiteral("de"), QStringLiteral("ar")}};
+    int manifests = 0;
+    for (const StoredLanguageRow& row : rows) {
+        restartWithStoredLanguage(row.stored);
+
+        PlatformLocalizationEngine::preloadStoredCatalog();
+        // The language stays as it was until the storage step chooses it.
+        EXPECT_EQ(PlatformLocalizationEngine::currentLanguage(), QStringLiteral("ar"));
+        testing::runTask(PlatformLocalizationEngine::initializeStorage());
+        EXPECT_EQ(PlatformLocalizationEngine::currentLanguage(), row.expected);
+        EXPECT_EQ(assetReads, QStringList{CatalogStore::assetPath(row.expected)});
+        EXPECT_TRUE(CatalogStore::instance().isLoaded(row.expected));
+        EXPECT_EQ(PlatformLocalizationEngine::translate(u"hello"),
+                  row.expected == QLatin1String("tr") ? QStringLiteral("Merhaba") : QStringLiteral("مرحبا"));
+        EXPECT_TRUE(backend.waitForRequestsTo("GET", "/i18n/unified/manifest.json", ++manifests));
+    }
+}
+
+TEST_F(EngineTest, AFailedPreloadIsReportedOnceByTheStorageStep) {
+    packaged.remove(QStringLiteral("ar"));
+    PlatformLocalizationEngine::preloadStoredCatalog();
+    testing::runTask(PlatformLocalizationEngine::initializeStorage());
+    EXPECT_EQ(assetReads.size(), 2);
+    EXPECT_FALSE(CatalogStore::instance().isLoaded(QStringLiteral("ar")));
+    EXPECT_EQ(logs->count(LogLevel::error, QStringLiteral("Failed to load catalog snapshot for ar")), 1);
+    settle();
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     });
 
     NuvraLogger::info(QStringLiteral("[HOME_LAUNCHER] Screen initialized — appCode: ") + QString::fromLatin1(kApplicationCode));
-    render();
+    // The projection is requested first; the load renders the screen in its loading state.
     fireAndForget(controller_->loadProjection(), QStringLiteral("home projection"));
 }
 

@@ -36,6 +36,7 @@ QCoro::Task<> waitBounded(const std::function<QCoro::Task<>()>& step, Clock& clo
 QCoro::Task<> runNuvraApplication(ApplicationDescription application, ScaffoldBuilder builder, StartupSteps steps) {
     Clock& clock = steps.clock ? *steps.clock : SystemClock::instance();
     if (steps.bindUiToolkit) steps.bindUiToolkit();
+    if (steps.prepareLanguage) steps.prepareLanguage();
     ApplicationIdentity::recordCode(application.code);
     if (steps.bootstrap) steps.bootstrap();
     if (steps.installErrorHandlers) steps.installErrorHandlers();

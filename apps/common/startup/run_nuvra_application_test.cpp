@@ -53,6 +53,7 @@ protected:
             co_return;
         };
         steps.bindUiToolkit = [this] { record("ui toolkit"); };
+        steps.prepareLanguage = [this] { record("language"); };
         steps.bootstrap = [this] { record("bootstrap"); };
         steps.installErrorHandlers = [this] { record("error handlers"); };
         steps.persistRecentLookups = [this] { record("recent lookups"); };
@@ -94,8 +95,8 @@ protected:
 
 TEST_F(Runner, RunsTheStepsInOrderAndHandsThePreferenceToTheScaffold) {
     start();
-    EXPECT_EQ(events, (QStringList{"ui toolkit@0", "bootstrap@0", "error handlers@0", "routing@0", "localization@0", "sync@0",
-                                   "recent lookups@0", "boot preference@0", "ui@0", "push@0"}));
+    EXPECT_EQ(events, (QStringList{"ui toolkit@0", "language@0", "bootstrap@0", "error handlers@0", "routing@0", "localization@0",
+                                   "sync@0", "recent lookups@0", "boot preference@0", "ui@0", "push@0"}));
     EXPECT_EQ(ApplicationIdentity::code(), QStringLiteral("unified"));
     EXPECT_EQ(sink->count(LogLevel::info, QStringLiteral("Starting Quillon (code: unified)")), 1);
     ASSERT_TRUE(received.has_value());
@@ -116,9 +117,9 @@ TEST_F(Runner, ARestoreThatNeverEndsDelaysTheUiByTheBoundedWaitOnly) {
     };
     start();
     clock.advance(4999ms);
-    EXPECT_EQ(events, (QStringList{"ui toolkit@0", "bootstrap@0", "error handlers@0", "routing@0"}));
+    EXPECT_EQ(events, (QStringList{"ui toolkit@0", "language@0", "bootstrap@0", "error handlers@0", "routing@0"}));
     clock.advance(1ms);
-    EXPECT_EQ(events.mid(4), (QStringList{"localization@5000", "sync@5000", "recent lookups@5000", "boot preference@5000",
+    EXPECT_EQ(events.mid(5), (QStringList{"localization@5000", "sync@5000", "recent lookups@5000", "boot preference@5000",
                                           "ui@5000", "push@5000"}));
     // Left running, not cancelled: it still ends later.
     routing.open();
@@ -145,7 +146,7 @@ TEST_F(Runner, EveryRestoreWaitsAtMostFiveSecondsOneAfterAnother) {
     clock.advance(19999ms);
     EXPECT_FALSE(shown);
     clock.advance(1ms);
-    EXPECT_EQ(events.mid(3), (QStringList{"routing@0", "localization@5000", "sync@10000", "recent lookups@15000",
+    EXPECT_EQ(events.mid(4), (QStringList{"routing@0", "localization@5000", "sync@10000", "recent lookups@15000",
                                           "boot preference@15000", "ui@20000", "push@20000"}));
     // Only one of the stuck operations can hold the gate; release it so no frame is left waiting.
     never.open();
@@ -188,7 +189,7 @@ TEST_F(Runner, ABootstrapErrorStopsTheStartBeforeTheUi) {
     setTaskErrorHandler({});
     EXPECT_TRUE(reported);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(events, QStringList{"ui toolkit@0"});
+    EXPECT_EQ(events, (QStringList{"ui toolkit@0", "language@0"}));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ StartupSteps productionStartupSteps(std::shared_ptr<PreferenceStore> preferences
         theme::EngineAppearanceEvents::installForRunningEngine();
         ControlTranslations::installForApplication();
     };
+    steps.prepareLanguage = [] { PlatformLocalizationEngine::preloadStoredCatalog(); };
     steps.bootstrap = [] { NuvraApplicationBootstrap::bootstrap(); };
     steps.installErrorHandlers = [] { NuvraLogger::initErrorHandlers(); };
     steps.initializeRoutingStorage = [] { return PlatformRoutingService::initializeStorage(); };

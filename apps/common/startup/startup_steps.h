@@ -24,6 +24,9 @@ struct StartupSteps {
     // Binds the UI toolkit to the host: its light or dark setting and the
     // translations of Qt's own controls, before any view is made.
     std::function<void()> bindUiToolkit;
+    // Starts reading the stored language's texts, which the localization
+    // storage step then awaits, while the steps before it run.
+    std::function<void()> prepareLanguage;
     std::function<void()> bootstrap;
     std::function<void()> installErrorHandlers;
     std::function<QCoro::Task<>()> initializeRoutingStorage;

@@ -186,6 +186,24 @@ TEST_F(ControllerTest, ProjectionKeepsTheLastGoodAnswerAndOnlyTheNewestLoadAppli
     EXPECT_FALSE(controller->isLoading());
 }
 
+TEST_F(ControllerTest, TheProjectionIsRequestedBeforeTheLoadingStateIsDrawn) {
+    backend.on("GET", kProjection).reply(200, Json{{"schema_version", 1}, {"organizations", Json::array()}});
+    LaunchRecorder recorder;
+    auto controller = launcherFor(client(), recorder);
+    int loadingStates = 0;
+    bool requestedBeforeDrawn = false;
+    QObject::connect(controller.get(), &HomeLauncherController::changed, controller.get(), [&] {
+        if (!controller->isLoading() || loadingStates++ > 0) return;
+        // Drawing takes long: the request must already be on its way.
+        requestedBeforeDrawn = backend.waitForRequestsTo("GET", kProjection, 1, std::chrono::milliseconds(2000));
+    });
+    runTask(controller->loadProjection());
+    EXPECT_EQ(loadingStates, 1);
+    EXPECT_TRUE(requestedBeforeDrawn);
+    EXPECT_FALSE(controller->isLoading());
+    ASSERT_TRUE(controller->projection());
+}
+
 // --- facility switcher -----------------------------------------------------
 
 struct SwitchRecorder {

@@ -32,12 +32,13 @@ HomeLauncherController::HomeLauncherController(PlatformApiClient client, QObject
 QCoro::Task<> HomeLauncherController::loadProjection() {
     QPointer<HomeLauncherController> self(this);
     const quint64 generation = ++loadGeneration_;
+    const QString base = client_.config().baseUrl();
+    // On its way before the loading state is drawn: the server answers while the screen renders.
+    auto requesting =
+        client_.request<Json>(EndpointDescriptor{QString::fromLatin1(kProjectionPath), HttpMethod::get, true, std::nullopt});
     isLoading_ = true;
     emit changed();
-    const QString base = client_.config().baseUrl();
     try {
-        auto requesting =
-            client_.request<Json>(EndpointDescriptor{QString::fromLatin1(kProjectionPath), HttpMethod::get, true, std::nullopt});
         ApiResponse<Json> response = co_await std::move(requesting);
         if (!self || generation != loadGeneration_) co_return;
         isLoading_ = false;
