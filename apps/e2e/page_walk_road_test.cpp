@@ -11,7 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <iostream>
@@ -236,6 +238,29 @@ protected:
         }
     }
 
+    // Tabs are entries too: opens every other tab of the tab views the page shows.
+    void walkPageTabs(const QString& where) {
+        QList<QPointer<QTabWidget>> views;
+        for (QTabWidget* tabs : root()->findChildren<QTabWidget*>()) {
+            if (tabs->isVisible()) views << tabs;
+        }
+        for (const QPointer<QTabWidget>& tabs : views) {
+            if (tabs.isNull() || !tabs->isVisible()) continue;
+            const int first = tabs->currentIndex();
+            for (int i = 0; i < tabs->count() && !tabs.isNull(); ++i) {
+                if (i == first || !tabs->isTabVisible(i) || !tabs->isTabEnabled(i)) continue;
+                QTabBar* bar = tabs->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                if (tabs.isNull()) break;
+                EXPECT_EQ(tabs->currentIndex(), i) << where.toStdString() << ": tab " << i << " opens nothing";
+                std::cerr << "[walk] " << where.toStdString() << " tab " << tabs->tabText(i).toStdString() << "\n";
+                expectABuiltTranslatedPage(where + QStringLiteral(" tab ") + tabs->tabText(i));
+                closeDialogsAndMenus();
+            }
+            if (!tabs.isNull()) tabs->setCurrentIndex(first);
+        }
+    }
+
     // Clicks each sidebar entry ("prefix:pageId") and checks the page it shows.
     void walkSidebar(const QStringList& entries, const QString& where, const std::function<bool(const QString&)>& shows) {
         for (const QString& name : entries) {
@@ -246,6 +271,7 @@ protected:
             std::cerr << "[walk] " << where.toStdString() << " " << name.toStdString() << "\n";
             expectABuiltTranslatedPage(where + u' ' + name);
             closeDialogsAndMenus();
+            walkPageTabs(where + u' ' + name);
         }
     }
 
