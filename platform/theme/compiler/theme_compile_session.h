@@ -12,7 +12,7 @@ namespace nuvra::theme {
 // tables), built again only when the variant's inputs to it change, and its
 // last tokens, given again while its component values stay the same too. An
 // edit of one variant's component values costs the validation and that
-// variant's component tokens.
+// variant's component tokens. Used from one thread at a time.
 class ThemeCompileSession {
 public:
     explicit ThemeCompileSession(const ThemeCompiler& compiler = ThemeCompiler::standard());
