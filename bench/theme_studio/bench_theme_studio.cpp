@@ -12,7 +12,9 @@
 // quiet time, then the quiet time passing (its one compilation), set against
 // one bare compilation of the same metadata. `ratio` is the typing's time
 // over the bare compilation's; `keystrokes_ms` is the part before the quiet
-// time passes; `focused` and `typed_text_ok` check that the keys reached the
+// time passes, `compile_round_ms` the rest (the tab compiles in a session of
+// its own, which keeps what the keystrokes did not change; the base is the
+// stateless compiler); `focused` and `typed_text_ok` check that the keys reached the
 // field. `plain_box_keystrokes_ms` is the same typing into a bare QLineEdit
 // with the box's style sheet, and `plain_box_ratio` the ratio that alone
 // would give.
@@ -223,6 +225,7 @@ void BM_ComponentsTyping(benchmark::State& state) {
     state.counters["typing_ms"] = typing;
     state.counters["keystrokes_ms"] = keys;
     state.counters["keystroke_us"] = keys * 1000 / kKeystrokes;
+    state.counters["compile_round_ms"] = typing - keys;
     state.counters["bare_compile_ms"] = bare;
     state.counters["compilations_per_round"] = double(tab->compilationCount() - before) / std::max(1, rounds);
     state.counters["focused"] = focused ? 1 : 0;

@@ -64,6 +64,13 @@ bool ThemeCompiler::isDarkVariant(const ThemeVariant& variant) {
 }
 
 CompiledThemePackage ThemeCompiler::compile(const ThemeMetadata& metadata) const {
+    return compileWith(metadata, [this, &metadata](const ThemeVariant& variant) {
+        return std::make_shared<const Json>(buildRuntimeTokens(metadata, variant));
+    });
+}
+
+CompiledThemePackage ThemeCompiler::compileWith(
+    const ThemeMetadata& metadata, const std::function<CompiledThemePackage::TokenMap(const ThemeVariant&)>& tokensOf) const {
     ValidationResult result = validate(metadata);
     if (!result.isValid()) throw ThemeCompilationException(std::move(result));
 
@@ -71,7 +78,7 @@ CompiledThemePackage ThemeCompiler::compile(const ThemeMetadata& metadata) const
     const QString lightKey = QStringLiteral("light");
     const QString darkKey = QStringLiteral("dark");
     for (const auto& variant : metadata.variants) {
-        auto tokens = std::make_shared<const Json>(buildRuntimeTokens(metadata, variant));
+        CompiledThemePackage::TokenMap tokens = tokensOf(variant);
         byVariant.set(variant.code, tokens);
         // Aliases follow the type; a variant coded "light" / "dark" took the
         // entry above and wins over an earlier alias.
@@ -87,23 +94,47 @@ CompiledThemePackage ThemeCompiler::compile(const ThemeMetadata& metadata) const
     return CompiledThemePackage(std::move(source), std::move(byVariant), compiledAt);
 }
 
+ComponentResolutionContext RuntimeTokenFrame::context() const {
+    return {tokens.at("runtimeShape"),
+            tokens.at("runtimeLayout"),
+            tokens.at("runtimeDensity"),
+            surfaces,
+            semantic,
+            flatPalette,
+            dark};
+}
+
 Json ThemeCompiler::buildRuntimeTokens(const ThemeMetadata& metadata, const ThemeVariant& variant) const {
+    RuntimeTokenFrame frame = buildTokenFrame(metadata, variant);
+    // The key exists already, so the frame's maps the context refers to stay in place.
+    Json components = buildRuntimeComponentTokens(variant, frame.context());
+    frame.tokens["runtimeComponentTokens"] = std::move(components);
+    return std::move(frame.tokens);
+}
+
+Json ThemeCompiler::completeTokens(const RuntimeTokenFrame& frame, const ThemeVariant& variant) const {
+    Json tokens = frame.tokens;
+    tokens["runtimeComponentTokens"] = buildRuntimeComponentTokens(variant, frame.context());
+    return tokens;
+}
+
+RuntimeTokenFrame ThemeCompiler::buildTokenFrame(const ThemeMetadata& metadata, const ThemeVariant& variant) {
     const ThemeDesignTokens& tokens = variant.tokens;
-    const bool dark = isDarkVariant(variant);
-    const OrderedMap<QString> flat = buildFlatPalette(tokens.palette);
-    const OrderedMap<QString> semantic = buildSemanticColors(tokens.palette, flat, dark);
-    const OrderedMap<QString> surfaces = deriveSurfaces(variant, flat, semantic, dark);
+    RuntimeTokenFrame frame;
+    frame.dark = isDarkVariant(variant);
+    const bool dark = frame.dark;
+    frame.flatPalette = buildFlatPalette(tokens.palette);
+    const OrderedMap<QString>& flat = frame.flatPalette;
+    frame.semantic = buildSemanticColors(tokens.palette, flat, dark);
+    frame.surfaces = deriveSurfaces(variant, flat, frame.semantic, dark);
+    const OrderedMap<QString>& surfaces = frame.surfaces;
     Json surfacesJson = mapJson(surfaces);
-    Json semanticJson = mapJson(semantic);
-    Json shape = tokens.shape.toJson();
-    Json layout = tokens.layout.toJson();
-    Json density = buildDensity(tokens);
+    Json semanticJson = mapJson(frame.semantic);
     Json typography = buildRuntimeTypography(tokens.typography);
-    const ComponentResolutionContext context{shape, layout, density, surfaces, semantic, flat, dark};
-    Json components = buildRuntimeComponentTokens(variant, context);
     Json lookup = buildLookupTables(tokens, flat, surfacesJson, semanticJson);
 
-    Json out = Json::object();
+    Json& out = frame.tokens;
+    out = Json::object();
     for (const auto& [role, value] : surfaces) out[utf8(role)] = utf8(value);
     for (const auto& [key, value] : tokens.extra.items()) out[key] = value;
     if (const QString primary = topLevelPrimary(flat, dark); !primary.isEmpty()) out["primary"] = utf8(primary);
@@ -114,18 +145,18 @@ Json ThemeCompiler::buildRuntimeTokens(const ThemeMetadata& metadata, const Them
     out["typography"] = std::move(typography);
     out["runtimeSurfaces"] = surfacesJson;
     out["surfaces"] = std::move(surfacesJson);
-    out["runtimeShape"] = std::move(shape);
-    out["runtimeLayout"] = std::move(layout);
-    out["runtimeDensity"] = std::move(density);
+    out["runtimeShape"] = tokens.shape.toJson();
+    out["runtimeLayout"] = tokens.layout.toJson();
+    out["runtimeDensity"] = buildDensity(tokens);
     out["runtimeMotion"] = tokens.motion.toJson();
     out["runtimeAccessibility"] = tokens.accessibility.toJson();
-    out["runtimeComponentTokens"] = std::move(components);
+    out["runtimeComponentTokens"] = nullptr;
     out["lookup"] = std::move(lookup);
     out["parentThemeId"] = metadata.parentThemeId ? Json(utf8(*metadata.parentThemeId)) : Json();
     out["extendsVariantId"] = variant.extendsVariantId ? Json(utf8(*variant.extendsVariantId)) : Json();
     if (!metadata.extensionFields.empty()) out["extensionFields"] = metadata.extensionFields;
     if (!tokens.extra.empty()) out["extra"] = tokens.extra;
-    return out;
+    return frame;
 }
 
 Json ThemeCompiler::buildRuntimeTypography(const ThemeTypography& typography) {

@@ -6,6 +6,7 @@
 #include "platform/theme/package/theme_metadata.h"
 #include "platform/theme/validation/theme_validators.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace nuvra::theme {
@@ -32,6 +33,20 @@ struct ComponentResolutionContext {
     bool dark;
 };
 
+// A variant's runtime tokens before its component tokens are resolved:
+// "runtimeComponentTokens" already holds its place, as null, and the maps the
+// component tokens resolve against are kept beside it.
+struct RuntimeTokenFrame {
+    Json tokens;
+    OrderedMap<QString> flatPalette;
+    OrderedMap<QString> semantic;
+    OrderedMap<QString> surfaces;
+    bool dark = false;
+
+    // Refers to this frame; valid while the frame lives unchanged.
+    ComponentResolutionContext context() const;
+};
+
 // Turns theme metadata into runtime token maps in which every colour role,
 // surface, density value and component token is already a plain value.
 class ThemeCompiler {
@@ -45,6 +60,10 @@ public:
     // Throws ThemeCompilationException when validation finds an error.
     CompiledThemePackage compile(const ThemeMetadata& metadata) const;
     ValidationResult validate(const ThemeMetadata& metadata) const;
+    // Validates, then builds the package with each variant's tokens from
+    // `tokensOf`; compile() is this with buildRuntimeTokens.
+    CompiledThemePackage compileWith(const ThemeMetadata& metadata,
+                                     const std::function<CompiledThemePackage::TokenMap(const ThemeVariant&)>& tokensOf) const;
 
     const ComponentTokenRegistry& registry() const { return registry_; }
 
@@ -52,6 +71,12 @@ public:
     static bool isDarkVariant(const ThemeVariant& variant);
     // The runtime token map of one variant.
     Json buildRuntimeTokens(const ThemeMetadata& metadata, const ThemeVariant& variant) const;
+    // Everything of buildRuntimeTokens but the component tokens; reads the
+    // variant without its component values, and the metadata's
+    // "parentThemeId" and "extensionFields".
+    static RuntimeTokenFrame buildTokenFrame(const ThemeMetadata& metadata, const ThemeVariant& variant);
+    // Puts the variant's resolved component tokens into a copy of the frame's tokens.
+    Json completeTokens(const RuntimeTokenFrame& frame, const ThemeVariant& variant) const;
 
     // The steps of a variant's compilation, each a pure function.
     static OrderedMap<QString> buildFlatPalette(const ThemePalette& palette);

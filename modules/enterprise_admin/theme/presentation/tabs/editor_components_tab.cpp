@@ -10,6 +10,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/theme/compiler/theme_compile_session.h"
 #include "platform/theme/compiler/theme_compiler.h"
 
 #include <QBoxLayout>
@@ -69,9 +70,9 @@ EditorComponentsTab::EditorComponentsTab(std::shared_ptr<ThemeDraftEditingState>
                                          QWidget* parent, Clock* clock, Compile compile)
     : EditorTab(std::move(draft), std::move(onChanged), parent),
       clock_(clock ? *clock : SystemClock::instance()),
-      compile_(compile ? std::move(compile) : Compile([](const theme::ThemeMetadata& metadata) {
-          return theme::ThemeCompiler::standard().compile(metadata);
-      })) {
+      compile_(compile ? std::move(compile)
+                       : Compile([session = std::make_shared<theme::ThemeCompileSession>()](
+                                     const theme::ThemeMetadata& metadata) { return session->compile(metadata); })) {
     setObjectName(QStringLiteral("theme_editor_components_tab"));
     column()->setSpacing(int(design::controlThemeFor(this).spacing.lg));
     for (const theme::ComponentTokenDefinition& definition : registry().definitions()) {

@@ -26,7 +26,9 @@ QString componentValueText(const Json* value);
 // One card per component of the standard registry with a field per token.
 // The values in force come from one compilation of the draft, refreshed after
 // the quiet time (on the injected clock) and at once when the tab is shown
-// or the variant changes; overrides show as soon as they are made.
+// or the variant changes; overrides show as soon as they are made. Without an
+// injected compile, the tab compiles in a session of its own, which builds
+// again only what the draft's changes reach.
 class EditorComponentsTab : public EditorTab {
     Q_OBJECT
 public:

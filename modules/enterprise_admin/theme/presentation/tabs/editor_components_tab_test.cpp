@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,55 @@ TEST_F(EditorComponentsTabTest, CompilesAtMostOncePerQuietTimeAndAtOnceOnShowOrV
     current = nullptr;
     hidden.reset();
     EXPECT_EQ(clock.pendingCalls(), 0);
+}
+
+// Every field's value in force against one full compilation of the draft.
+std::vector<std::string> mismatchesWithFullCompilation(const EditorComponentsTab& tab, const ThemeDraftEditingState& draft) {
+    const theme::CompiledThemePackage full = theme::ThemeCompiler::standard().compile(draft.package().metadata);
+    const Json& compiled = full.tokensForVariant(draft.activeVariant()->code)["runtimeComponentTokens"];
+    std::vector<std::string> mismatches;
+    for (const theme::ComponentTokenDefinition& definition : theme::ThemeCompiler::standard().registry().definitions()) {
+        for (const auto& [key, field] : definition.fields) {
+            const theme::ComponentTokenValues* own = draft.activeVariant()->componentValues->find(definition.componentId);
+            const std::string name = key.toStdString();
+            const Json& expected =
+                own && own->values.contains(name) ? own->values[name] : compiled[definition.componentId.toStdString()][name];
+            if (tab.valueInForce(definition.componentId, key) != componentValueText(&expected))
+                mismatches.push_back(definition.componentId.toStdString() + "." + name);
+        }
+    }
+    return mismatches;
+}
+
+TEST_F(EditorComponentsTabTest, OwnCompilationFollowsEveryKindOfDraftChange) {
+    draft = std::make_shared<ThemeDraftEditingState>(testing::builtInThemePackage());
+    EditorComponentsTab tab(
+        draft, [&] { current->render(); }, nullptr, &clock);
+    current = &tab;
+    tab.show();
+    const QString before = tab.valueInForce(QStringLiteral("button"), QStringLiteral("background"));
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"component", [&] { draft->updateComponentField(QStringLiteral("card"), QStringLiteral("border"), Json("@primary")); }},
+        {"seed", [&] { draft->updateSeed(QStringLiteral("primary"), QStringLiteral("#AA3300")); }},
+        {"component after seed",
+         [&] { draft->updateComponentField(QStringLiteral("card"), QStringLiteral("border"), Json("@secondary")); }},
+        {"typography", [&] { draft->updateTypography(std::nullopt, 1.2); }},
+        {"radius", [&] { draft->updateLayoutRadius(QStringLiteral("md"), 3); }},
+        {"variant", [&] { draft->setActiveVariantCode(QStringLiteral("dark")); }},
+        {"dark seed", [&] { draft->updateSeed(QStringLiteral("primary"), QStringLiteral("#33AA00")); }},
+        {"light again", [&] { draft->setActiveVariantCode(QStringLiteral("light")); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        edit();
+        tab.render();
+        clock.advance(std::chrono::milliseconds(EditorComponentsTab::kQuietMs));
+        EXPECT_FALSE(tab.isWaiting());
+        EXPECT_EQ(mismatchesWithFullCompilation(tab, *draft), std::vector<std::string>{});
+    }
+    // The seed reached a compiled value, so a stale palette would have shown.
+    EXPECT_NE(tab.valueInForce(QStringLiteral("button"), QStringLiteral("background")), before);
+    current = nullptr;
 }
 
 TEST_F(EditorComponentsTabTest, TypedTextIsStoredAsTypedAndHexTextsTintTheSwatch) {
