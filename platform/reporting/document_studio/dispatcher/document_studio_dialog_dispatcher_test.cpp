@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "platform/common/error_kinds.h"
 #include "platform/reporting/document_studio/binding/authoring/binding_controller_test_fixture.h"
+#include "platform/reporting/document_studio/dispatcher/canvas_object_test_support.h"
 #include "platform/reporting/document_studio/dispatcher/document_studio_object_commands.h"
 #include "platform/reporting/document_studio/localization/document_studio_safe_error_key.h"
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
@@ -16,20 +17,6 @@ namespace nuvra::reporting {
 namespace {
 
 using nuvra::testing::runTask;
-
-// A report object as the canvas reports it.
-Json canvasObject(const char* id, const char* kind, const char* ref, Json displayConfig, Json extraSpec = Json::object()) {
-    Json spec{{"specVersion", "1.0"}, {"objectId", id}};
-    for (const auto& [key, value] : extraSpec.items()) spec[key] = value;
-    return Json{{"id", id},
-                {"canvasControlId", id},
-                {"savedQueryRef", ref},
-                {"kind", kind},
-                {"cardinality", std::string(kind) == "SCALAR" ? "ONE" : "MANY"},
-                {"fieldMappings", Json::array()},
-                {"displayConfig", std::move(displayConfig)},
-                {"bindingSpec", std::move(spec)}};
-}
 
 // Dialog launchers that record each opening, as "<dialog> <existing id or new> ..."
 // and answer as the test sets them.
