@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_rename_object_dialog.h"
 #include "testing/run_task.h"
 #include "testing/ui_language.h"
@@ -19,16 +20,7 @@ namespace {
 
 using nuvra::testing::runTask;
 
-template <typename Dialog>
-Dialog* shownDialog() {
-    for (int i = 0; i < 200; ++i) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = dynamic_cast<Dialog*>(widget); dialog && dialog->isVisible()) return dialog;
-        }
-        QCoreApplication::processEvents();
-    }
-    return nullptr;
-}
+using dialog_testing::shownDialog;
 
 class LandedLaunchers : public ::testing::Test {
 protected:

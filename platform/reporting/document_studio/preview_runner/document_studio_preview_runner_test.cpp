@@ -48,31 +48,6 @@ Json questions(Json parameters, std::optional<std::pair<const char*, const char*
     return reply;
 }
 
-// A saved query whose filter compares a material with `value` ("[Material]" is a placeholder).
-Json queryDetail(const std::string& id, const char* value) {
-    const Json binding{{"version", 2},
-                       {"semanticIdentity",
-                        {{"applicationCode", "laboratory.construction"},
-                         {"semanticModelCode", "laboratory.operations"},
-                         {"semanticSchemaVersion", "1"}}},
-                       {"rootEntity", "sample"},
-                       {"selectedEntities", Json::array({"sample"})},
-                       {"members", Json::array({{{"memberCode", "sample.sample_code"}, {"role", "FIELD"}}})},
-                       {"expectedShape", "ROWSET"},
-                       {"filterTree", {{"memberCode", "sample.material"}, {"operatorCode", "EQ"}, {"value", value}}},
-                       {"grouping", Json::array()},
-                       {"sort", Json::array()},
-                       {"limit", 500},
-                       {"parameters", Json::array()}};
-    return Json{{"id", id},
-                {"code", "samples"},
-                {"name", {{"en", "Samples"}}},
-                {"applicationCode", "laboratory.construction"},
-                {"semanticModelCode", "laboratory.operations"},
-                {"queryBinding", binding},
-                {"revision", 1}};
-}
-
 const Json kGenerated{{"executionUuid", "e-42"},
                       {"artifacts", {{"pdf", {{"fileUuid", "f-pdf"}}}, {"docx", {{"fileUuid", "f-docx"}}}}}};
 
@@ -334,8 +309,8 @@ TEST_F(PreviewRunnerTest, PlaceholderPromptsAreLabelledByQueryOnlyWhenSeveralAsk
                          {"measures", Json::array()}});
     backend.on(QStringLiteral("GET"), questionsPath(qA)).reply(200, questions(Json::array()));
     backend.on(QStringLiteral("GET"), questionsPath(qB)).reply(200, questions(Json::array()));
-    backend.on(QStringLiteral("GET"), detailPath(qA)).reply(200, queryDetail(kA, "[Material]"));
-    backend.on(QStringLiteral("GET"), detailPath(qB)).reply(200, queryDetail(kB, "Cement"));
+    backend.on(QStringLiteral("GET"), detailPath(qA)).reply(200, materialQueryDetail(kA, "[Material]"));
+    backend.on(QStringLiteral("GET"), detailPath(qB)).reply(200, materialQueryDetail(kB, "Cement"));
     seed(Json::array({scalarOn("a1", kA), scalarOn("b1", kB)}));
     runTask(binding.ensureCatalogueLoaded());
 
@@ -349,7 +324,7 @@ TEST_F(PreviewRunnerTest, PlaceholderPromptsAreLabelledByQueryOnlyWhenSeveralAsk
     EXPECT_EQ(one->bindingOverrides.find(qA)->at("filterTree").at("value"), "Steel");
     EXPECT_FALSE(one->bindingOverrides.contains(qB));
 
-    backend.on(QStringLiteral("GET"), detailPath(qB)).reply(200, queryDetail(kB, "[Material]"));
+    backend.on(QStringLiteral("GET"), detailPath(qB)).reply(200, materialQueryDetail(kB, "[Material]"));
     placeholdersAsked.clear();
     auto two = runTask(runner->collectPreviewInputs(context(), binding.canonicalBindings()));
     ASSERT_TRUE(two);
@@ -452,7 +427,7 @@ TEST_F(PreviewRunnerTest, GeneratingACleanDocumentWithoutObjectsAsksNothingAndOp
 
 TEST_F(PreviewRunnerTest, GeneratingSendsOnlyTheMergedAnswersAndAsksNoPlaceholders) {
     backend.on(QStringLiteral("GET"), questionsPath(qA)).reply(200, questions(Json::array({parameter("material", "text")})));
-    backend.on(QStringLiteral("GET"), detailPath(qA)).reply(200, queryDetail(kA, "[Material]"));
+    backend.on(QStringLiteral("GET"), detailPath(qA)).reply(200, materialQueryDetail(kA, "[Material]"));
     backend.on(QStringLiteral("POST"), kExecutePath).reply(200, kGenerated);
     backend.on(QStringLiteral("GET"), kDownloadPath).replyRaw(200, "%PDF", "application/pdf");
     seed(Json::array({scalarOn("a1", kA)}));
@@ -504,10 +479,8 @@ TEST_F(PreviewRunnerTest, AFailedExecutionShowsTheReasonAsSuffix) {
         .reply(503, Json{{"code", "SERVER_ERROR"}, {"detail", "Service unavailable"}});
     runTask(runner->generateDocument(context()));
     ASSERT_EQ(messageKeys(), (QStringList{"info:generate_started", "error:generate_failed"}));
-    ASSERT_TRUE(messages.back().suffix);
-    EXPECT_TRUE(messages.back().suffix->contains(QStringLiteral("SERVER_ERROR")) ||
-                messages.back().suffix->contains(QStringLiteral("Service unavailable")))
-        << messages.back().suffix->toStdString();
+    EXPECT_EQ(messages.back().suffix, QStringLiteral("(NuvraApiException [SERVER_ERROR]: Service unavailable (HTTP 503))"))
+        << "the failure reason of the error";
     EXPECT_FALSE(runner->lastExecutionUuid().has_value());
 }
 
