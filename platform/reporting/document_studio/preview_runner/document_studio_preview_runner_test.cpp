@@ -1,7 +1,9 @@
 #include "platform/reporting/document_studio/preview_runner/document_studio_preview_runner.h"
 
 #include "platform/common/external_opener.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/external/platform_file_environment.h"
+#include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "platform/reporting/document_studio/dispatcher/canvas_object_test_support.h"
 #include "platform/reporting/document_studio/presentation/document_studio_preview_controller.h"
 #include "platform/reporting/document_studio/presentation/workspace_test_rig.h"
@@ -9,7 +11,9 @@
 #include "platform/reporting/document_studio/preview/preview_test_support.h"
 #include "testing/ui_language.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -78,13 +82,14 @@ protected:
 
     void makeRunner() {
         DocumentStudioPreviewDialogs dialogs = landedDocumentStudioPreviewDialogs();
-        dialogs.askInputs = [this](QWidget*, QList<DocumentPreviewParameter> parameters, DocumentPreviewPeriod period,
-                                   Json previous,
-                                   OrderedMap<QStringList> usedBy) -> QCoro::Task<std::optional<DocumentPreviewInputs>> {
-            inputsAsked.push_back({parameters, period, previous, usedBy});
-            if (!inputsAnswer) co_return std::nullopt;
-            co_return DocumentPreviewInputs{inputsPeriod.value_or(period), *inputsAnswer};
-        };
+        if (!landedInputs)
+            dialogs.askInputs = [this](QWidget*, QList<DocumentPreviewParameter> parameters, DocumentPreviewPeriod period,
+                                       Json previous,
+                                       OrderedMap<QStringList> usedBy) -> QCoro::Task<std::optional<DocumentPreviewInputs>> {
+                inputsAsked.push_back({parameters, period, previous, usedBy});
+                if (!inputsAnswer) co_return std::nullopt;
+                co_return DocumentPreviewInputs{inputsPeriod.value_or(period), *inputsAnswer};
+            };
         dialogs.askPlaceholders = [this](QWidget*, std::optional<Json> initial,
                                          QList<QueryParameterDefinition> definitions) -> QCoro::Task<std::optional<Json>> {
             QStringList labels;
@@ -162,6 +167,7 @@ protected:
     QString placeholderValue = QStringLiteral("Steel");
     bool cancelPlaceholders = false;
     bool failOpening = false;
+    bool landedInputs = false;
     int saves = 0;
     bool saveSucceeds = true;
     QList<DocumentStudioMessage> messages;
@@ -359,6 +365,37 @@ TEST_F(PreviewRunnerTest, FullPreviewRunsInPreviewModeAndTheToggleLeavesIt) {
     runTask(runner->toggleLivePreview(context()));
     EXPECT_EQ(workspace->state().authoringMode, DocumentStudioAuthoringMode::design);
     EXPECT_FALSE(preview.state().isActive);
+}
+
+TEST_F(PreviewRunnerTest, RuntimeParametersAreAskedInTheInputsDialog) {
+    landedInputs = true;
+    makeRunner();
+    backend.on(QStringLiteral("GET"), questionsPath(qA))
+        .reply(200, questions(Json::array({parameter("material", "text", "Cement")}), std::make_pair(kFromText, kToText)));
+    backend.on(QStringLiteral("POST"), previewPath(qA)).reply(200, totalAnswer(7));
+    seed(Json::array({scalarOn("a1", kA)}));
+
+    auto running = runner->previewFullReport(context());
+    // The dialog opens once the catalogue and the questions have arrived.
+    DocumentStudioPreviewInputsDialog* dialog = nullptr;
+    for (QDeadlineTimer limit(std::chrono::seconds(15)); dialog == nullptr && !limit.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        dialog = dialog_testing::shownDialog<DocumentStudioPreviewInputsDialog>();
+    }
+    ASSERT_NE(dialog, nullptr);
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("preview-param-material-field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Cement"));
+    field->setText(QStringLiteral("Gravel"));
+    QTest::mouseClick(dialog->findChild<design::NuvraButton*>(QStringLiteral("preview-inputs-run")), Qt::LeftButton);
+    runTask(std::move(running));
+
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(runner->lastAnswers(), (Json{{"material", "Gravel"}}));
+    const Json body = lastPreviewBody(qA);
+    EXPECT_NE(body.dump().find("Gravel"), std::string::npos) << body.dump();
+    EXPECT_NE(body.dump().find(kFromText), std::string::npos) << body.dump();
+    EXPECT_EQ(workspace->state().authoringMode, DocumentStudioAuthoringMode::preview);
 }
 
 TEST_F(PreviewRunnerTest, CancellingTheInputsTouchesNeitherCanvasNorMode) {
