@@ -1,0 +1,52 @@
+#include "platform/reporting/document_studio/dispatcher/document_studio_dialog_launchers.h"
+
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_field_group_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_rename_object_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
+#include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+
+namespace nuvra::reporting {
+
+namespace {
+
+QCoro::Task<bool> confirmBindingRemoval(QWidget* context, QString bindingId) {
+    const auto texts = PlatformDocumentStudioLocalizations::current();
+    design::NuvraConfirmationOptions options;
+    options.isDanger = true;
+    auto asked = design::NuvraConfirmationDialog::show(
+        context, texts.text(QStringLiteral("confirm_delete_title")),
+        texts.text(QStringLiteral("confirm_delete_binding"), {{QStringLiteral("name"), bindingId}}),
+        texts.text(QStringLiteral("btn_delete")), texts.text(QStringLiteral("btn_cancel")), options);
+    const std::optional<bool> answer = co_await std::move(asked);
+    // A dismissal counts as no.
+    co_return answer.value_or(false);
+}
+
+}  // namespace
+
+DocumentStudioDialogLaunchers landedDocumentStudioDialogLaunchers() {
+    DocumentStudioDialogLaunchers launchers;
+    launchers.scalar = [](QWidget* context, DocumentDataBindingController& controller,
+                          std::optional<documents::DocumentStudioReportBinding> existing, DocumentStudioScalarBindingMode mode) {
+        return DocumentStudioScalarBindingDialog::show(context, controller, std::move(existing), mode);
+    };
+    launchers.kpi = [](QWidget* context, DocumentDataBindingController& controller) {
+        return DocumentStudioScalarBindingDialog::show(context, controller, std::nullopt, DocumentStudioScalarBindingMode::kpi);
+    };
+    launchers.fieldGroup = [](QWidget* context, DocumentDataBindingController& controller) {
+        return DocumentStudioFieldGroupDialog::show(context, controller);
+    };
+    launchers.chart = [](QWidget* context, DocumentDataBindingController& controller,
+                         std::optional<documents::DocumentStudioReportBinding> existing) {
+        return DocumentStudioChartBindingDialog::show(context, controller, std::move(existing));
+    };
+    launchers.rename = [](QWidget* context, QString label) {
+        return DocumentStudioRenameObjectDialog::show(context, std::move(label));
+    };
+    launchers.confirmRemoval = confirmBindingRemoval;
+    return launchers;
+}
+
+}  // namespace nuvra::reporting
