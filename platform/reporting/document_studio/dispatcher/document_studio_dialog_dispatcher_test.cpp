@@ -471,7 +471,7 @@ TEST(DocumentStudioDialogDispatcherOffers, EmptyLaunchersAreNotOffered) {
         {Op::editSelectedBinding, true},  {Op::renameSelectedBinding, true}, {Op::removeSelectedBinding, true},
         {Op::manageObjectBindings, true}, {Op::insertScalarField, true},     {Op::insertKpiCard, true},
         {Op::insertFieldGroup, true},     {Op::insertDynamicTable, true},    {Op::insertChart, true},
-        {Op::configureParameters, false},
+        {Op::configureParameters, true},
     };
     for (const auto& [operation, offered] : rows) {
         SCOPED_TRACE(static_cast<int>(operation));

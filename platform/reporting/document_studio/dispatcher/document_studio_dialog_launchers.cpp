@@ -8,6 +8,7 @@
 #include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/document_studio/parameters/document_studio_parameters_dialog.h"
 
 namespace nuvra::reporting {
 
@@ -50,6 +51,10 @@ DocumentStudioDialogLaunchers landedDocumentStudioDialogLaunchers() {
     };
     launchers.bindingManagement = [](QWidget* context, DocumentDataBindingController& controller) {
         return DocumentBindingManagementDialog::show(context, controller);
+    };
+    launchers.parameters = [](QWidget* context, QueryManagementController& queries, DocumentStudioEditQuery editQuery,
+                              QStringList usedQueryRefs) {
+        return DocumentStudioParametersDialog::show(context, queries, std::move(editQuery), std::move(usedQueryRefs));
     };
     launchers.rename = [](QWidget* context, QString label) {
         return DocumentStudioRenameObjectDialog::show(context, std::move(label));

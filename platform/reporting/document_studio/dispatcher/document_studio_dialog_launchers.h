@@ -57,8 +57,8 @@ struct DocumentStudioDialogLaunchers {
 };
 
 // The launchers of the dialogs that exist today: scalar, KPI, field group,
-// chart, table wizard, binding management, rename and the removal
-// confirmation. The parameters stay empty until their dialog is plugged in.
+// chart, table wizard, binding management, parameters, rename and the
+// removal confirmation.
 DocumentStudioDialogLaunchers landedDocumentStudioDialogLaunchers();
 
 }  // namespace nuvra::reporting
