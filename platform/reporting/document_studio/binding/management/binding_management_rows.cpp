@@ -1,5 +1,7 @@
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
 
+#include "platform/reporting/document_studio/binding/models/scalar_binding_form.h"
+
 namespace nuvra::reporting {
 
 using documents::DocumentStudioReportBinding;
@@ -20,11 +22,6 @@ QString textOf(const Json& map, const char* key) {
     return QString::fromStdString(value.dump());
 }
 
-bool isFieldGroupMember(const DocumentStudioReportBinding& binding) {
-    return binding.kind() == ReportObjectKind::scalar &&
-           upperTextOf(binding.displayConfig(), "presentation") == QStringLiteral("FIELD_GROUP");
-}
-
 }  // namespace
 
 bool isKpiCardBinding(const DocumentStudioReportBinding& binding) {
@@ -36,6 +33,7 @@ QString bindingKindKey(const DocumentStudioReportBinding& binding) {
     if (isKpiCardBinding(binding)) return QStringLiteral("kind_kpi");
     if (binding.kind() == ReportObjectKind::chart) return QStringLiteral("kind_chart");
     if (binding.kind() == ReportObjectKind::table) return QStringLiteral("kind_table");
+    // The same text goes for a field-group member whatever its stored kind.
     return isFieldGroupMember(binding) ? QStringLiteral("kind_field_group") : QStringLiteral("kind_scalar");
 }
 

@@ -9,9 +9,9 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
+#include "platform/reporting/document_studio/binding/management/binding_editor_launch.h"
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
-#include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
@@ -243,17 +243,7 @@ void DocumentBindingManagementDialog::renderActions() {
 }
 
 void DocumentBindingManagementDialog::edit(const DocumentStudioReportBinding& binding) {
-    switch (binding.kind()) {
-    case ReportObjectKind::scalar:
-        fireAndForget(DocumentStudioScalarBindingDialog::show(this, *controller_, binding), QStringLiteral("edit scalar"));
-        break;
-    case ReportObjectKind::table:
-        fireAndForget(DocumentStudioTableBindingWizard::show(this, *controller_, binding), QStringLiteral("edit table"));
-        break;
-    case ReportObjectKind::chart:
-        fireAndForget(DocumentStudioChartBindingDialog::show(this, *controller_, binding), QStringLiteral("edit chart"));
-        break;
-    }
+    openBindingEditor(this, *controller_, binding);
 }
 
 QCoro::Task<> DocumentBindingManagementDialog::show(QWidget* context, DocumentDataBindingController& controller) {

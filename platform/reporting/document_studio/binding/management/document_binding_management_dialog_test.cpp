@@ -4,6 +4,7 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
+#include "platform/reporting/document_studio/binding/management/binding_rows_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "testing/screenshots.h"
 
@@ -15,23 +16,13 @@ namespace binding_management_test {
 namespace {
 
 using namespace dialog_testing;
+using namespace binding_rows_testing;
 using design::NuvraButton;
 using documents::BindingCardinality;
 using documents::FieldMapping;
 using documents::ReportObjectKind;
 
 const PlatformDocumentStudioLocalizations kEnglish(QStringLiteral("en"));
-
-DocumentStudioReportBinding object(const char* id, const char* ref, ReportObjectKind kind, QStringList fields, Json display,
-                                   Json spec = Json::object()) {
-    QList<FieldMapping> mappings;
-    for (const QString& field : fields) mappings.append({field, QStringLiteral("value")});
-    spec["objectId"] = id;
-    spec["specVersion"] = "1.0";
-    return DocumentStudioReportBinding(QString::fromLatin1(id), QString::fromLatin1(id), QString::fromLatin1(ref), kind,
-                                       kind == ReportObjectKind::scalar ? BindingCardinality::one : BindingCardinality::many,
-                                       mappings, std::move(display), std::move(spec));
-}
 
 QList<DocumentStudioReportBinding> documentObjects() {
     return {object("field-1", "lab", ReportObjectKind::scalar, {"total"}, Json{{"label", "Grand total"}}),
@@ -48,11 +39,7 @@ protected:
         catalogueRoute().reply(200, dialogCatalogue());
         controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
         runTask(controller.ensureCatalogueLoaded());
-        // The canvas holds the same objects, so its reports keep them.
-        Json onCanvas = Json::array();
-        for (const DocumentStudioReportBinding& binding : documentObjects()) onCanvas.push_back(binding.toJson());
-        canvas.reportObjects().setBindings(onCanvas);
-        controller.setCanonicalBindings(documentObjects());
+        holdDocument(*this, documentObjects());
     }
     std::unique_ptr<DocumentBindingManagementDialog> open() {
         auto dialog = std::make_unique<DocumentBindingManagementDialog>(kEnglish, controller);

@@ -9,6 +9,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
+#include "platform/reporting/document_studio/binding/management/binding_editor_launch.h"
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
 #include "platform/reporting/document_studio/binding/management/document_binding_management_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
@@ -295,18 +296,8 @@ QCoro::Task<> DataBindingSidePane::remove(QString id) {
 }
 
 void DataBindingSidePane::edit(const QString& id) {
-    const std::optional<DocumentStudioReportBinding> binding = bindingById(*controller_, id);
-    if (!binding) return;
-    switch (binding->kind()) {
-    case ReportObjectKind::scalar:
-        fireAndForget(DocumentStudioScalarBindingDialog::show(this, *controller_, binding), QStringLiteral("edit scalar"));
-        break;
-    case ReportObjectKind::table:
-        fireAndForget(DocumentStudioTableBindingWizard::show(this, *controller_, binding), QStringLiteral("edit table"));
-        break;
-    case ReportObjectKind::chart:
-        fireAndForget(DocumentStudioChartBindingDialog::show(this, *controller_, binding), QStringLiteral("edit chart"));
-        break;
+    if (const std::optional<DocumentStudioReportBinding> binding = bindingById(*controller_, id)) {
+        openBindingEditor(this, *controller_, *binding);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/reporting/document_studio/binding/management/binding_rows_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "platform/reporting/document_studio/binding/side_pane/binding_queries_tree.h"
 #include "testing/screenshots.h"
@@ -19,21 +20,11 @@ namespace side_pane_test {
 namespace {
 
 using namespace dialog_testing;
+using namespace binding_rows_testing;
 using design::NuvraButton;
 using documents::BindingCardinality;
 using documents::FieldMapping;
 using documents::ReportObjectKind;
-
-DocumentStudioReportBinding object(const char* id, const char* ref, ReportObjectKind kind, QStringList fields, Json display,
-                                   Json spec = Json::object()) {
-    QList<FieldMapping> mappings;
-    for (const QString& field : fields) mappings.append({field, QStringLiteral("column")});
-    spec["objectId"] = id;
-    spec["specVersion"] = "1.0";
-    return DocumentStudioReportBinding(QString::fromLatin1(id), QString::fromLatin1(id), QString::fromLatin1(ref), kind,
-                                       kind == ReportObjectKind::scalar ? BindingCardinality::one : BindingCardinality::many,
-                                       mappings, std::move(display), std::move(spec));
-}
 
 Json tableSpec() {
     return Json{{"type", "repeatingTable"},
@@ -58,10 +49,7 @@ protected:
         catalogueRoute().reply(200, dialogCatalogue());
         controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
         runTask(controller.ensureCatalogueLoaded());
-        Json onCanvas = Json::array();
-        for (const DocumentStudioReportBinding& binding : documentObjects()) onCanvas.push_back(binding.toJson());
-        canvas.reportObjects().setBindings(onCanvas);
-        controller.setCanonicalBindings(documentObjects());
+        holdDocument(*this, documentObjects());
         toasts = new design::NuvraToastHost(&window);
         new QHBoxLayout(&window);
     }

@@ -1,26 +1,17 @@
 #include "platform/reporting/document_studio/binding/side_pane/side_pane_rows.h"
 
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
+#include "platform/reporting/document_studio/binding/models/scalar_binding_form.h"
 
 namespace nuvra::reporting {
 
 using documents::DocumentStudioReportBinding;
 using documents::ReportObjectKind;
 
-namespace {
-
-bool isFieldGroupField(const DocumentStudioReportBinding& binding) {
-    const Json& display = binding.displayConfig();
-    return display.is_object() && display.contains("presentation") && display.at("presentation").is_string() &&
-           QString::fromStdString(display.at("presentation").get<std::string>()).toUpper() == QStringLiteral("FIELD_GROUP");
-}
-
-}  // namespace
-
 QString sidePaneKindKey(const DocumentStudioReportBinding& binding) {
     if (isKpiCardBinding(binding)) return QStringLiteral("object_kpi");
     if (binding.kind() == ReportObjectKind::chart) return QStringLiteral("object_chart");
-    if (isFieldGroupField(binding)) return QStringLiteral("object_field_group");
+    if (isFieldGroupMember(binding)) return QStringLiteral("object_field_group");
     if (binding.kind() == ReportObjectKind::scalar) return QStringLiteral("object_scalar");
     return QStringLiteral("object_table");
 }
@@ -28,7 +19,7 @@ QString sidePaneKindKey(const DocumentStudioReportBinding& binding) {
 QString sidePaneKindIcon(const DocumentStudioReportBinding& binding) {
     if (isKpiCardBinding(binding)) return QStringLiteral("credit_card");
     if (binding.kind() == ReportObjectKind::chart) return QStringLiteral("bar_chart");
-    if (binding.kind() == ReportObjectKind::scalar || isFieldGroupField(binding)) return QStringLiteral("text_fields");
+    if (binding.kind() == ReportObjectKind::scalar || isFieldGroupMember(binding)) return QStringLiteral("text_fields");
     return QStringLiteral("table_chart");
 }
 
