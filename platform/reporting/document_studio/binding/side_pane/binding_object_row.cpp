@@ -27,12 +27,15 @@ BindingObjectRow::BindingObjectRow(const PlatformDocumentStudioLocalizations& te
     label_ = new QLabel;
     label_->setObjectName(QStringLiteral("binding-label-") + id);
     label_->setTextFormat(Qt::PlainText);
+    // Long labels give way to the buttons instead of widening the pane.
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts_column->addWidget(label_);
     auto* meta = new QHBoxLayout;
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("binding-status-") + id);
     kind_ = makeMutedText(QString());
     kind_->setObjectName(QStringLiteral("binding-kind-") + id);
+    kind_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     meta->addWidget(status_);
     meta->addWidget(kind_, 1);
     texts_column->addLayout(meta);

@@ -103,7 +103,9 @@ DataBindingSidePane::DataBindingSidePane(const PlatformDocumentStudioLocalizatio
                                         [this] { fireAndForget(applyTableProperties(), QStringLiteral("table properties")); });
     editorArea_ = makePlainScroll(editor_);
     editorArea_->setObjectName(QStringLiteral("side_pane_table_editor"));
-    editorArea_->setMaximumHeight(360);
+    editorArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At most 360 high; the editor scrolls inside.
+    editorArea_->setFixedHeight(360);
     column->addWidget(editorArea_);
 
     lists_ = new QStackedWidget;
@@ -118,7 +120,9 @@ DataBindingSidePane::DataBindingSidePane(const PlatformDocumentStudioLocalizatio
     rowsLayout_->setSpacing(6);
     objectsColumn->addLayout(rowsLayout_);
     objectsColumn->addStretch();
-    lists_->addWidget(makePlainScroll(objects));
+    QScrollArea* objectsScroll = makePlainScroll(objects);
+    objectsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lists_->addWidget(objectsScroll);
 
     auto* schema = new QWidget;
     auto* schemaColumn = new QVBoxLayout(schema);
