@@ -27,6 +27,8 @@ TEST_F(BindingDialogLaunchers, TheTableWizardOpensAndAnswersFalseWhenCancelled) 
     auto* wizard = shownDialog<DocumentStudioTableBindingWizard>();
     ASSERT_NE(wizard, nullptr);
     EXPECT_FALSE(wizard->isEditing());
+    // The catalogue load the wizard started ends before the controller goes.
+    EXPECT_TRUE(waitForCatalogue(controller));
     wizard->reject();
     EXPECT_FALSE(runTask(std::move(opened)));
 }
