@@ -138,6 +138,17 @@ TEST_F(BindingManagementDialogTest, RemovesWithoutAskingAndKeepsARefusedRow) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(BindingManagementDialogTest, ADocumentWithoutObjectsCountsNone) {
+    holdDocument(*this, {});
+    auto dialog = open();
+    EXPECT_FALSE(findNamed<QLabel>(dialog.get(), QStringLiteral("management_empty"))->isHidden());
+    EXPECT_TRUE(dialog->table()->isHidden());
+    EXPECT_EQ(findNamed<QLabel>(dialog.get(), QStringLiteral("management_total"))->text(),
+              QStringLiteral("Total report objects: 0"));
+    EXPECT_TRUE(
+        findNamed<QLabel>(dialog.get(), QStringLiteral("management_subtitle"))->text().contains(QStringLiteral("(0 objects)")));
+}
+
 }  // namespace
 }  // namespace binding_management_test
 }  // namespace nuvra::reporting
