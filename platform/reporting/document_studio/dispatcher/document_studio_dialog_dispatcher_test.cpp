@@ -455,10 +455,10 @@ TEST(DocumentStudioDialogDispatcherOffers, EmptyLaunchersAreNotOffered) {
     using Op = DocumentStudioDialogOperation;
     const DocumentStudioDialogDispatcher landed(studio, rig.controller, queries, [](const DocumentStudioMessage&) {});
     const std::vector<std::pair<Op, bool>> rows{
-        {Op::editSelectedBinding, true},   {Op::renameSelectedBinding, true}, {Op::removeSelectedBinding, true},
-        {Op::manageObjectBindings, false}, {Op::insertScalarField, true},     {Op::insertKpiCard, true},
-        {Op::insertFieldGroup, true},      {Op::insertDynamicTable, false},   {Op::insertChart, true},
-        {Op::configureParameters, false},
+        {Op::editSelectedBinding, true},  {Op::renameSelectedBinding, true}, {Op::removeSelectedBinding, true},
+        {Op::manageObjectBindings, true}, {Op::insertScalarField, true},     {Op::insertKpiCard, true},
+        {Op::insertFieldGroup, true},     {Op::insertDynamicTable, true},    {Op::insertChart, true},
+        {Op::configureParameters, true},
     };
     for (const auto& [operation, offered] : rows) {
         SCOPED_TRACE(static_cast<int>(operation));

@@ -1,11 +1,14 @@
 #include "platform/reporting/document_studio/dispatcher/document_studio_dialog_launchers.h"
 
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
+#include "platform/reporting/document_studio/binding/management/document_binding_management_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_field_group_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_rename_object_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
+#include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/document_studio/parameters/document_studio_parameters_dialog.h"
 
 namespace nuvra::reporting {
 
@@ -41,6 +44,17 @@ DocumentStudioDialogLaunchers landedDocumentStudioDialogLaunchers() {
     launchers.chart = [](QWidget* context, DocumentDataBindingController& controller,
                          std::optional<documents::DocumentStudioReportBinding> existing) {
         return DocumentStudioChartBindingDialog::show(context, controller, std::move(existing));
+    };
+    launchers.tableWizard = [](QWidget* context, DocumentDataBindingController& controller,
+                               std::optional<documents::DocumentStudioReportBinding> existing) {
+        return DocumentStudioTableBindingWizard::show(context, controller, std::move(existing));
+    };
+    launchers.bindingManagement = [](QWidget* context, DocumentDataBindingController& controller) {
+        return DocumentBindingManagementDialog::show(context, controller);
+    };
+    launchers.parameters = [](QWidget* context, QueryManagementController& queries, DocumentStudioEditQuery editQuery,
+                              QStringList usedQueryRefs) {
+        return DocumentStudioParametersDialog::show(context, queries, std::move(editQuery), std::move(usedQueryRefs));
     };
     launchers.rename = [](QWidget* context, QString label) {
         return DocumentStudioRenameObjectDialog::show(context, std::move(label));

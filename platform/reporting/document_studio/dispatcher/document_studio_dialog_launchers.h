@@ -57,8 +57,8 @@ struct DocumentStudioDialogLaunchers {
 };
 
 // The launchers of the dialogs that exist today: scalar, KPI, field group,
-// chart, rename and the removal confirmation. The table wizard, binding
-// management and parameters stay empty until their dialogs are plugged in.
+// chart, table wizard, binding management, parameters, rename and the
+// removal confirmation.
 DocumentStudioDialogLaunchers landedDocumentStudioDialogLaunchers();
 
 }  // namespace nuvra::reporting
