@@ -174,6 +174,26 @@ TEST_F(BindingControllerTest, AFailedLoadKeepsTheOldCatalogueAndAFailedReloadLea
     EXPECT_TRUE(controller.lastError().has_value());
 }
 
+// The owner of a service may drop it while its load waits for the server.
+TEST_F(BindingControllerTest, ALoadOutlivingItsServiceStillFillsTheCache) {
+    auto dropped =
+        std::make_unique<DocumentStudioAuthoringCatalogueService>(repository, cache, [] { return QStringLiteral("user-2"); });
+    const DocumentStudioCatalogueCacheKey key =
+        dropped->cacheKey(QStringLiteral("laboratory.construction"), QStringLiteral("fac-7"), QStringLiteral("tenant-1"));
+    catalogueRoute().hold();
+    auto loading =
+        dropped->load(QStringLiteral("laboratory.construction"), QStringLiteral("fac-7"), false, QStringLiteral("tenant-1"));
+    while (catalogueRoute().heldCount() == 0) QCoreApplication::processEvents();
+    dropped.reset();
+    catalogueRoute().release();
+    const DocumentStudioAuthoringCatalogue loaded = runTask(std::move(loading));
+    EXPECT_EQ(refsOf(loaded),
+              (QStringList{QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q8"), QStringLiteral("q8")}));
+    const std::optional<DocumentStudioAuthoringCatalogue> cached = cache.read(key);
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_EQ(refsOf(*cached), refsOf(loaded));
+}
+
 TEST_F(BindingControllerTest, EnsureReturnsAtOnceWhileALoadRuns) {
     controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
     catalogueRoute().hold();

@@ -57,10 +57,12 @@ QCoro::Task<DocumentStudioAuthoringCatalogue> DocumentStudioAuthoringCatalogueSe
     } else if (std::optional<DocumentStudioAuthoringCatalogue> cached = cache_.read(key)) {
         co_return *cached;
     }
+    // The cache outlives the service, which its owner may drop while the load runs.
+    DocumentStudioCatalogueSessionCache& cache = cache_;
     const QList<StatisticalSavedQuerySource> sources =
         co_await repository_.savedQuerySources(ReportingScope{tenantId, facilityId});
     DocumentStudioAuthoringCatalogue catalogue = catalogueOf(sources, applicationCode);
-    cache_.write(key, catalogue);
+    cache.write(key, catalogue);
     co_return catalogue;
 }
 
