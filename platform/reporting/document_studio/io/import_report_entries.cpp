@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -45,8 +46,7 @@ QString importReportLine(const ImportReportEntry& entry, const PlatformDocumentS
 
 QCoro::Task<> showImportReportDialog(QWidget* context, QList<ImportReportEntry> entries) {
     const auto texts = PlatformDocumentStudioLocalizations::current();
-    auto* dialog = new QDialog(context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QDialog> dialog = new QDialog(context);
     dialog->setObjectName(QStringLiteral("import_report_dialog"));
     dialog->setWindowTitle(texts.text(QStringLiteral("import_report_title")));
     auto* layout = new QVBoxLayout(dialog);
@@ -72,7 +72,10 @@ QCoro::Task<> showImportReportDialog(QWidget* context, QList<ImportReportEntry> 
     layout->addWidget(buttons);
     dialog->setModal(true);
     dialog->show();
-    co_await qCoro(dialog, &QDialog::finished);
+    // Deleted here, not on close: one deleted on close can be gone before the
+    // awaited signal is delivered.
+    co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog) dialog->deleteLater();
 }
 
 }  // namespace nuvra::reporting

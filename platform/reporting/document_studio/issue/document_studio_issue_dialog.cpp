@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <QPointer>
+
 #include <QCoro/QCoroSignal>
 
 #include <algorithm>
@@ -136,12 +138,14 @@ DocumentStudioIssueDialog::~DocumentStudioIssueDialog() = default;
 
 QCoro::Task<> DocumentStudioIssueDialog::show(QWidget* context, std::optional<QString> executionUuid, QString facilityId,
                                               QString reportUuid, StatisticalReportRepository& repository, QString tenantId) {
-    auto* dialog = new DocumentStudioIssueDialog(repository, std::move(tenantId), std::move(facilityId), std::move(reportUuid),
-                                                 std::move(executionUuid), context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DocumentStudioIssueDialog> dialog = new DocumentStudioIssueDialog(
+        repository, std::move(tenantId), std::move(facilityId), std::move(reportUuid), std::move(executionUuid), context);
     dialog->setModal(true);
     dialog->QDialog::show();
-    co_await qCoro(dialog, &QDialog::finished);
+    // Deleted here, not on close: one deleted on close can be gone before the
+    // awaited signal is delivered.
+    co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog) dialog->deleteLater();
 }
 
 void DocumentStudioIssueDialog::load() {

@@ -282,6 +282,28 @@ TEST_F(IssueDialogTest, OutOfTurnDecisionsShowTheirText) {
     EXPECT_EQ(errorText(), QStringLiteral("It is not your turn to decide on this document."));
 }
 
+TEST_F(IssueDialogTest, ShowCompletesWhenClosed) {
+    latest.reply(200, status("ISSUED", {{"official_number", "ISS-2026-0004"}}));
+    QWidget page;
+    page.show();
+    bool closed = false;
+    auto run = [&]() -> QCoro::Task<> {
+        auto showing = DocumentStudioIssueDialog::show(&page, std::nullopt, QStringLiteral("fac-7"), QStringLiteral("r1"),
+                                                       repository, QStringLiteral("tenant-1"));
+        co_await std::move(showing);
+        closed = true;
+    };
+    auto running = run();
+    DocumentStudioIssueDialog* shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        shown = page.findChild<DocumentStudioIssueDialog*>();
+        return shown && shown->findChild<QLabel*>(QStringLiteral("issue-number")) != nullptr;
+    }));
+    EXPECT_TRUE(shown->isModal());
+    shown->findChild<QPushButton*>(QStringLiteral("issue-close"))->click();
+    ASSERT_TRUE(waitUntil([&] { return closed; }));
+}
+
 TEST_F(IssueDialogTest, ScreenshotsInArabic) {
     nuvra::testing::useUiLanguage(QStringLiteral("ar"));
     current.reply(200, status("NONE"));
