@@ -65,6 +65,8 @@ QString generationLanguageOf(const Json& body) {
 
 QString storeReportFile(SandboxServer& server, const Caller& caller, const QString& name, const QByteArray& content) {
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Demo seeding may run before the file endpoints made their table.
+    ensureFileTable(server.database());
     insertStoredFile(server.database(), StoredFile{uuid, caller.tenant, caller.organization, QLatin1String(kReportFileCategory),
                                                    name, content, caller.user.id, caller.facility});
     return uuid;
