@@ -65,6 +65,7 @@ TEST(ImportReportDialog, ListsEachDroppedKindAndClosesWithOk) {
 }
 
 TEST(ImportReportDialog, TheReplaceQuestionAnswersYesOnlyForReplace) {
+    nuvra::testing::useUiLanguage(QStringLiteral("en"));
     QWidget page;
     page.show();
     const DocumentStudioIOPrompts prompts = documentStudioDialogPrompts(&page);
