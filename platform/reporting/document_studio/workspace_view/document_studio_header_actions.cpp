@@ -1,0 +1,93 @@
+#include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
+
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/control_theme.h"
+#include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/document_studio/workspace_view/document_studio_status_chip.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+
+namespace nuvra::reporting {
+namespace {
+
+std::function<void()> when(bool enabled, const std::function<void()>& handler) {
+    return enabled ? handler : std::function<void()>();
+}
+
+}  // namespace
+
+DocumentStudioHeaderActions::DocumentStudioHeaderActions(DocumentStudioHeaderHandlers handlers, QWidget* parent)
+    : QWidget(parent), handlers_(std::move(handlers)) {
+    setObjectName(QStringLiteral("studio-header-actions"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(2);
+    status_ = new DocumentStudioStatusChip(this);
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFixedHeight(16);
+    const auto button = [this](const char* name) {
+        auto* made = new design::NuvraIconButton({}, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setFixedSize(26, 26);
+        return made;
+    };
+    live_ = button("studio-live-preview");
+    pane_ = button("studio-data-pane");
+    save_ = button("studio-save");
+    saveProgress_ = new design::NuvraSpinner(16, this);
+    saveProgress_->setObjectName(QStringLiteral("studio-save-progress"));
+    restore_ = button("studio-restore");
+    readOnly_ = button("studio-read-only");
+    fullscreen_ = button("studio-fullscreen");
+    row->addWidget(status_);
+    row->addWidget(separator);
+    for (QWidget* control : std::initializer_list<QWidget*>{live_, pane_, save_, saveProgress_, restore_, readOnly_, fullscreen_})
+        row->addWidget(control);
+    saveProgress_->hide();
+    restore_->hide();
+}
+
+void DocumentStudioHeaderActions::wrapAction(design::NuvraIconButton* button, const QString& icon, const QString& tooltipKey,
+                                             const std::function<void()>& handler, bool active,
+                                             std::optional<QColor> activeColour) {
+    design::NuvraIconButtonParams params;
+    params.icon = icon;
+    params.tooltip = PlatformDocumentStudioLocalizations::current().text(tooltipKey);
+    params.onPressed = handler;
+    params.variant = active ? design::NuvraIconButtonVariant::filled : design::NuvraIconButtonVariant::ghost;
+    if (active) params.color = activeColour ? activeColour : std::optional<QColor>(design::controlThemeFor(this).primary);
+    const auto& current = button->iconParams();
+    // The same look keeps the button as it is (and its hover).
+    if (current.icon == params.icon && current.tooltip == params.tooltip && bool(current.onPressed) == bool(params.onPressed) &&
+        current.variant == params.variant && current.color == params.color)
+        return;
+    button->setIconParams(std::move(params));
+    button->setProperty("active", active);
+}
+
+void DocumentStudioHeaderActions::apply(const StudioActionInputs& inputs) {
+    const StudioHeaderRules rules = studioHeaderRules(inputs);
+    status_->apply(studioChipRule(inputs));
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const QString liveIcon = rules.liveActive ? QStringLiteral("visibility") : QStringLiteral("visibility_outlined");
+    wrapAction(live_, liveIcon, rules.liveTooltipKey, when(rules.liveEnabled, handlers_.onLivePreview), rules.liveActive);
+    const QString paneIcon = QStringLiteral("view_sidebar");
+    wrapAction(pane_, paneIcon, rules.sidePaneTooltipKey, handlers_.onDataPane, rules.sidePaneActive);
+    const QString saveIcon = QStringLiteral("save");
+    wrapAction(save_, saveIcon, QStringLiteral("action_save_report"), when(rules.saveEnabled, handlers_.onSave));
+    save_->setVisible(!rules.saveShowsProgress);
+    saveProgress_->setVisible(rules.saveShowsProgress);
+    const QString restoreIcon = QStringLiteral("history");
+    wrapAction(restore_, restoreIcon, QStringLiteral("action_restore_snapshot"), when(rules.restoreEnabled, handlers_.onRestore));
+    restore_->setVisible(rules.restoreShown);
+    const QString lockIcon = rules.readOnlyLocked ? QStringLiteral("lock") : QStringLiteral("lock_open");
+    wrapAction(readOnly_, lockIcon, rules.readOnlyTooltipKey, when(rules.readOnlyEnabled, handlers_.onReadOnly),
+               rules.readOnlyLocked, theme.warning);
+    const QString fullscreenIcon = rules.fullscreenActive ? QStringLiteral("fullscreen_exit") : QStringLiteral("fullscreen");
+    wrapAction(fullscreen_, fullscreenIcon, rules.fullscreenTooltipKey, handlers_.onFullscreen);
+}
+
+}  // namespace nuvra::reporting
