@@ -1,6 +1,6 @@
 #include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
-#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/reporting/document_studio/page/page_test_rig.h"
@@ -77,13 +77,13 @@ TEST_P(StudioWorkspaceViewTest, DesignModeOffersTheDataActionsAndTheDraftChip) {
     EXPECT_TRUE(header->save()->isEnabled());
     EXPECT_TRUE(header->restore()->isVisible()) << "a loaded template has a saved snapshot";
     EXPECT_TRUE(header->readOnly()->isEnabled());
-    EXPECT_EQ(header->readOnly()->iconParams().tooltip, text("action_enable_read_only"));
+    EXPECT_EQ(header->readOnly()->params().tooltip, text("action_enable_read_only"));
     EXPECT_FALSE(header->livePreview()->isEnabled()) << "live preview waits for its runner";
     EXPECT_EQ(offeredKeys(view->dataActions()),
               (QStringList{"act_query_management", "act_query_create", "act_insert_scalar", "act_insert_chart",
                            "act_validate_bindings", "act_print_preview", "act_save_copy"}));
-    for (design::NuvraIconButton* button : header->findChildren<design::NuvraIconButton*>())
-        EXPECT_TRUE(design::isKnownIcon(button->iconParams().icon)) << button->iconParams().icon.toStdString();
+    for (design::GlyphButton* button : header->findChildren<design::GlyphButton*>())
+        EXPECT_TRUE(design::isKnownIcon(button->params().icon)) << button->params().icon.toStdString();
 
     // An edit marks the chip, and the page holds its unsaved work.
     t.canvases[0]->raise(QStringLiteral("dirtyChanged"), Json{{"dirty", true}});
@@ -110,7 +110,7 @@ TEST_P(StudioWorkspaceViewTest, PreviewShowsTheBannerAndTurnsTheDataChangesOff) 
     EXPECT_EQ(view->previewBanner()->exitButton()->params().label, text("preview_banner_exit"));
     EXPECT_EQ(view->previewBanner()->exitButton()->objectName(), "preview-banner-exit");
     EXPECT_EQ(header->status()->label()->text(), text("status_preview"));
-    EXPECT_EQ(header->livePreview()->iconParams().tooltip, text("action_preview_live_stop"));
+    EXPECT_EQ(header->livePreview()->params().tooltip, text("action_preview_live_stop"));
     EXPECT_FALSE(header->restore()->isEnabled());
     EXPECT_FALSE(header->readOnly()->isEnabled());
     EXPECT_EQ(offeredKeys(view->dataActions()),
@@ -131,7 +131,7 @@ TEST_P(StudioWorkspaceViewTest, WithoutEditPermissionTheStudioStaysReadOnly) {
     DocumentStudioHeaderActions* header = t.page->workspaceView()->header();
     EXPECT_EQ(header->status()->label()->text(), text("status_read_only"));
     EXPECT_FALSE(header->readOnly()->isEnabled());
-    EXPECT_EQ(header->readOnly()->iconParams().tooltip, text("action_disable_read_only"));
+    EXPECT_EQ(header->readOnly()->params().tooltip, text("action_disable_read_only"));
     EXPECT_FALSE(header->restore()->isVisible()) << "a new document has no saved snapshot";
     EXPECT_FALSE(offeredKeys(t.page->workspaceView()->dataActions()).contains(QStringLiteral("act_query_management")));
     EXPECT_FALSE(
@@ -153,7 +153,7 @@ TEST_P(StudioWorkspaceViewTest, TheStackShowsQueryManagementAndTheDataPanePlaceh
     EXPECT_EQ(view->sidePane()->width(), PlatformDocumentStudioWorkspace::kSidePaneWidth);
     EXPECT_EQ(view->sidePane()->objectName(), "studio-side-pane-placeholder");
     EXPECT_TRUE(t.page->runtime()->binding->isCatalogueLoaded());
-    EXPECT_EQ(header->dataPane()->iconParams().tooltip, text("side_pane_toggle_hide"));
+    EXPECT_EQ(header->dataPane()->params().tooltip, text("side_pane_toggle_hide"));
     EXPECT_FALSE(
         nuvra::testing::saveScreenshot(t.page.get(), QStringLiteral("document_studio"), shot("studio_page_data_pane")).isNull());
     header->dataPane()->click();

@@ -1,6 +1,6 @@
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
 
-#include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
@@ -29,9 +29,8 @@ DocumentStudioHeaderActions::DocumentStudioHeaderActions(DocumentStudioHeaderHan
     separator->setFrameShape(QFrame::VLine);
     separator->setFixedHeight(16);
     const auto button = [this](const char* name) {
-        auto* made = new design::NuvraIconButton({}, this);
+        auto* made = new design::GlyphButton({}, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFixedSize(26, 26);
         return made;
     };
     live_ = button("studio-live-preview");
@@ -50,21 +49,31 @@ DocumentStudioHeaderActions::DocumentStudioHeaderActions(DocumentStudioHeaderHan
     restore_->hide();
 }
 
-void DocumentStudioHeaderActions::wrapAction(design::NuvraIconButton* button, const QString& icon, const QString& tooltipKey,
+void DocumentStudioHeaderActions::wrapAction(design::GlyphButton* button, const QString& icon, const QString& tooltipKey,
                                              const std::function<void()>& handler, bool active,
                                              std::optional<QColor> activeColour) {
-    design::NuvraIconButtonParams params;
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    const QColor highlight = activeColour.value_or(theme.primary);
+    design::GlyphButtonParams params;
     params.icon = icon;
+    params.iconSize = 18;
+    params.minimumSize = QSize(26, 26);
+    params.splashRadius = 13;
+    params.color = active ? highlight : theme.onSurface;
     params.tooltip = PlatformDocumentStudioLocalizations::current().text(tooltipKey);
     params.onPressed = handler;
-    params.variant = active ? design::NuvraIconButtonVariant::filled : design::NuvraIconButtonVariant::ghost;
-    if (active) params.color = activeColour ? activeColour : std::optional<QColor>(design::controlThemeFor(this).primary);
-    const auto& current = button->iconParams();
+    if (active) {
+        QColor fill = highlight;
+        fill.setAlpha(40);
+        params.fill = fill;
+        params.radius = 6;
+    }
+    const design::GlyphButtonParams& current = button->params();
     // The same look keeps the button as it is (and its hover).
     if (current.icon == params.icon && current.tooltip == params.tooltip && bool(current.onPressed) == bool(params.onPressed) &&
-        current.variant == params.variant && current.color == params.color)
+        current.color == params.color && current.fill == params.fill)
         return;
-    button->setIconParams(std::move(params));
+    button->setParams(std::move(params));
     button->setProperty("active", active);
 }
 

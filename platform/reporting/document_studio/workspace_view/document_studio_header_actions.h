@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace nuvra::design {
-class NuvraIconButton;
+class GlyphButton;
 class NuvraSpinner;
 }  // namespace nuvra::design
 
@@ -34,28 +34,28 @@ public:
     void apply(const StudioActionInputs& inputs);
 
     DocumentStudioStatusChip* status() const { return status_; }
-    design::NuvraIconButton* livePreview() const { return live_; }
-    design::NuvraIconButton* dataPane() const { return pane_; }
-    design::NuvraIconButton* save() const { return save_; }
+    design::GlyphButton* livePreview() const { return live_; }
+    design::GlyphButton* dataPane() const { return pane_; }
+    design::GlyphButton* save() const { return save_; }
     design::NuvraSpinner* saveProgress() const { return saveProgress_; }
-    design::NuvraIconButton* restore() const { return restore_; }
-    design::NuvraIconButton* readOnly() const { return readOnly_; }
-    design::NuvraIconButton* fullscreen() const { return fullscreen_; }
+    design::GlyphButton* restore() const { return restore_; }
+    design::GlyphButton* readOnly() const { return readOnly_; }
+    design::GlyphButton* fullscreen() const { return fullscreen_; }
 
 private:
-    // One control: icon, tooltip, handler (none disables it), highlighted while active.
-    void wrapAction(design::NuvraIconButton* button, const QString& icon, const QString& tooltipKey,
+    // One compact control: icon, tooltip, handler (none disables it), highlighted while active.
+    void wrapAction(design::GlyphButton* button, const QString& icon, const QString& tooltipKey,
                     const std::function<void()>& handler, bool active = false, std::optional<QColor> activeColour = {});
 
     DocumentStudioHeaderHandlers handlers_;
     DocumentStudioStatusChip* status_;
-    design::NuvraIconButton* live_;
-    design::NuvraIconButton* pane_;
-    design::NuvraIconButton* save_;
+    design::GlyphButton* live_;
+    design::GlyphButton* pane_;
+    design::GlyphButton* save_;
     design::NuvraSpinner* saveProgress_;
-    design::NuvraIconButton* restore_;
-    design::NuvraIconButton* readOnly_;
-    design::NuvraIconButton* fullscreen_;
+    design::GlyphButton* restore_;
+    design::GlyphButton* readOnly_;
+    design::GlyphButton* fullscreen_;
 };
 
 }  // namespace nuvra::reporting
