@@ -155,7 +155,8 @@ QCoro::Task<> insert(PartsRef parts, DocumentStudioViewContext context, bool ava
 QStringList distinctQueryRefs(const QList<documents::DocumentStudioReportBinding>& bindings) {
     QStringList refs;
     for (const auto& binding : bindings) {
-        if (!refs.contains(binding.savedQueryRef())) refs.append(binding.savedQueryRef());
+        const QString ref = binding.savedQueryRef().trimmed();
+        if (!ref.isEmpty() && !refs.contains(ref)) refs.append(ref);
     }
     return refs;
 }

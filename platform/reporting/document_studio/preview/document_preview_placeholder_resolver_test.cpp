@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/preview/document_preview_placeholder_resolver.h"
 
 #include "platform/network/client_test_support.h"
+#include "platform/reporting/document_studio/preview/preview_test_support.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -17,28 +18,7 @@ const QString kWithout = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
 const QString kBroken = QStringLiteral("6f1c2a10-0000-4000-8000-000000005009");
 
 Json detail(const QString& id, Json filterValue) {
-    const Json binding{
-        {"version", 2},
-        {"semanticIdentity",
-         {{"applicationCode", "laboratory.construction"},
-          {"semanticModelCode", "laboratory.operations"},
-          {"semanticSchemaVersion", "1"}}},
-        {"rootEntity", "sample"},
-        {"selectedEntities", Json::array({"sample"})},
-        {"members", Json::array({{{"memberCode", "sample.sample_code"}, {"role", "FIELD"}}})},
-        {"expectedShape", "ROWSET"},
-        {"filterTree", {{"memberCode", "sample.material"}, {"operatorCode", "EQ"}, {"value", std::move(filterValue)}}},
-        {"grouping", Json::array()},
-        {"sort", Json::array()},
-        {"limit", 500},
-        {"parameters", Json::array()}};
-    return Json{{"id", toStdString(id)},
-                {"code", "samples"},
-                {"name", {{"en", "Samples"}}},
-                {"applicationCode", "laboratory.construction"},
-                {"semanticModelCode", "laboratory.operations"},
-                {"queryBinding", binding},
-                {"revision", 1}};
+    return preview_testing::materialQueryDetail(toStdString(id), std::move(filterValue));
 }
 
 std::shared_ptr<StatisticalReportRepository> repositoryOn(nuvra::testing::TestBackend& backend) {

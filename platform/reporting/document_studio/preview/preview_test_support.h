@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <string>
+
 // Bindings, schemas and answers shared by the preview tests.
 namespace nuvra::reporting::preview_testing {
 
@@ -46,6 +48,33 @@ inline Json totalAnswer(int total) {
     block["status"] = "SUCCESS";
     block["data"]["summary"]["total"] = total;
     return Json{{"success", true}, {"status", "SUCCESS"}, {"data", std::move(block)}};
+}
+
+// A saved query's detail whose filter compares the sample's material with
+// `filterValue` ("[Material]" is a placeholder).
+inline Json materialQueryDetail(const std::string& id, Json filterValue) {
+    const Json binding{
+        {"version", 2},
+        {"semanticIdentity",
+         {{"applicationCode", "laboratory.construction"},
+          {"semanticModelCode", "laboratory.operations"},
+          {"semanticSchemaVersion", "1"}}},
+        {"rootEntity", "sample"},
+        {"selectedEntities", Json::array({"sample"})},
+        {"members", Json::array({{{"memberCode", "sample.sample_code"}, {"role", "FIELD"}}})},
+        {"expectedShape", "ROWSET"},
+        {"filterTree", {{"memberCode", "sample.material"}, {"operatorCode", "EQ"}, {"value", std::move(filterValue)}}},
+        {"grouping", Json::array()},
+        {"sort", Json::array()},
+        {"limit", 500},
+        {"parameters", Json::array()}};
+    return Json{{"id", id},
+                {"code", "samples"},
+                {"name", {{"en", "Samples"}}},
+                {"applicationCode", "laboratory.construction"},
+                {"semanticModelCode", "laboratory.operations"},
+                {"queryBinding", binding},
+                {"revision", 1}};
 }
 
 }  // namespace nuvra::reporting::preview_testing
