@@ -9,6 +9,7 @@
 #include "platform/reporting/document_studio/presentation/document_studio_save_coordinator.h"
 #include "platform/reporting/document_studio/presentation/document_studio_workspace_controller.h"
 #include "platform/reporting/document_studio/preview/document_preview_coordinator.h"
+#include "platform/reporting/document_studio/preview_runner/document_studio_preview_runner.h"
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
 
@@ -34,6 +35,7 @@ struct DocumentStudioRuntime {
     std::unique_ptr<DocumentStudioPreviewController> preview;
     std::unique_ptr<DocumentStudioWorkspaceController> workspace;
     std::unique_ptr<DocumentStudioDialogDispatcher> dispatcher;
+    std::unique_ptr<DocumentStudioPreviewRunner> previewRunner;
     std::unique_ptr<DocumentStudioSaveCoordinator> save;
     QMetaObject::Connection selectionListener;
     QMetaObject::Connection shortcutSubscription;

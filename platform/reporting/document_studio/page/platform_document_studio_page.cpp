@@ -195,6 +195,17 @@ void PlatformDocumentStudioPage::setupCoordinators(Runtime& runtime) {
     runtime.dispatcher =
         std::make_unique<DocumentStudioDialogDispatcher>(*runtime.studio, *runtime.binding, *runtime.queries, show);
     log(QStringLiteral("dialog dispatcher"));
+    // The save coordinator is made after the runner, so it is looked up when a save is asked.
+    const std::weak_ptr<Runtime> weak = runtime_;
+    DocumentStudioPreviewRunner::Save saveFirst = [weak] {
+        const std::shared_ptr<Runtime> held = weak.lock();
+        if (!held || !held->save) return nothing();
+        return holding(held, held->save->saveCanonicalSnapshot());
+    };
+    runtime.previewRunner = std::make_unique<DocumentStudioPreviewRunner>(
+        *runtime.binding, *runtime.studio, parameters_.facilityId, std::move(saveFirst), *runtime.preview, runtime.repository,
+        parameters_.tenantId, *runtime.workspace, show);
+    log(QStringLiteral("preview runner"));
     DocumentStudioSaveCoordinator::AskSaveDetails ask = [self](QString titleKey) {
         return askSaveDetailsOn(QPointer<QWidget>(self.data()), std::move(titleKey));
     };
@@ -265,10 +276,25 @@ void PlatformDocumentStudioPage::buildView() {
         dispatch(Op::editSelectedBinding, &DocumentStudioDialogDispatcher::editSelectedBinding);
     inputs.actions[A::removeBinding] =
         dispatch(Op::removeSelectedBinding, &DocumentStudioDialogDispatcher::removeSelectedBinding);
+    using Runner = DocumentStudioPreviewRunner;
+    const auto run = [&](QCoro::Task<> (Runner::*operation)(DocumentStudioViewContext)) -> RuntimeAction {
+        return over([self, operation](Runtime& runtime) {
+            if (!self) return nothing();
+            return ((*runtime.previewRunner).*operation)(self->viewContext());
+        });
+    };
+    inputs.actions[A::previewSelected] = run(&Runner::previewSelectedObject);
+    inputs.actions[A::previewReport] = run(&Runner::previewFullReport);
+    inputs.actions[A::generateDocument] = run(&Runner::generateDocument);
     inputs.actions[A::refresh] = over([](Runtime& runtime) { return runtime.preview->refresh(); });
     inputs.actions[A::validateBindings] = [self] { return self ? self->validateDataBindings() : nothing(); };
     inputs.actions[A::printPreview] = over([](Runtime& runtime) { return ignoringResult(runtime.studio->printDocument()); });
     inputs.actions[A::saveCopy] = over([](Runtime& runtime) { return runtime.save->saveCopy(); });
+    inputs.header.onLivePreview = [self] {
+        if (self && self->runtime_)
+            self->start(self->runtime_->previewRunner->toggleLivePreview(self->viewContext()),
+                        QStringLiteral("studio live preview"));
+    };
     inputs.header.onSave = [self] {
         if (self) self->saveDocument();
     };
@@ -424,8 +450,8 @@ void PlatformDocumentStudioPage::saveDocument() {
 
 void PlatformDocumentStudioPage::generateDocument() {
     if (!runtime_ || !isShown()) return;
-    // Generation belongs to the preview runner, which this page does not hold yet.
     log(QStringLiteral("generate"));
+    start(runtime_->previewRunner->generateDocument(viewContext()), QStringLiteral("studio generate"));
 }
 
 void PlatformDocumentStudioPage::syncImmersive() {

@@ -78,7 +78,7 @@ TEST_P(StudioWorkspaceViewTest, DesignModeOffersTheDataActionsAndTheDraftChip) {
     EXPECT_TRUE(header->restore()->isVisible()) << "a loaded template has a saved snapshot";
     EXPECT_TRUE(header->readOnly()->isEnabled());
     EXPECT_EQ(header->readOnly()->params().tooltip, text("action_enable_read_only"));
-    EXPECT_FALSE(header->livePreview()->isEnabled()) << "live preview waits for its runner";
+    EXPECT_TRUE(header->livePreview()->isEnabled());
     EXPECT_EQ(offeredKeys(view->dataActions()),
               (QStringList{"act_query_management", "act_query_create", "act_insert_scalar", "act_insert_chart",
                            "act_validate_bindings", "act_print_preview", "act_save_copy"}));
