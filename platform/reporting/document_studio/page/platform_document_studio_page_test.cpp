@@ -114,7 +114,8 @@ TEST_F(DocumentStudioPageTest, ALateLoadOfAnOldRuntimeIsDropped) {
     PageRig t;
     nuvra::testing::Route& first = t.backend.on(QStringLiteral("GET"), assetPath(QStringLiteral("r1")));
     first.reply(500, Json{{"code", "BOOM"}}).hold();
-    t.backend.on(QStringLiteral("GET"), assetPath(QStringLiteral("r2"))).neverAnswer();
+    nuvra::testing::Route& second = t.backend.on(QStringLiteral("GET"), assetPath(QStringLiteral("r2")));
+    second.reply(200, assetReply(QStringLiteral("r2"))).hold();
     t.open();
     ASSERT_TRUE(waitUntil([&] { return first.heldCount() == 1; }));
     t.page->setParameters(scope("fac-7", QStringLiteral("r2")));
@@ -126,6 +127,9 @@ TEST_F(DocumentStudioPageTest, ALateLoadOfAnOldRuntimeIsDropped) {
     EXPECT_FALSE(t.log.contains(QStringLiteral("load failed r1")));
     for (const QString& line : t.log) EXPECT_FALSE(line.startsWith(QStringLiteral("toast"))) << line.toStdString();
     EXPECT_TRUE(t.page->runtime()->workspace->state().isBusy) << "the new load still runs";
+    second.release();
+    ASSERT_TRUE(t.logged(QStringLiteral("loaded r2")));
+    EXPECT_FALSE(t.page->runtime()->workspace->state().isBusy);
 }
 
 TEST_F(DocumentStudioPageTest, AFailedLoadToastsAndClearsTheBusyFlag) {
