@@ -111,6 +111,19 @@ const std::vector<Declaration>& declarations() {
             {Methods::Any, QStringLiteral("/api/v1/reporting/queries/{id}/preview/"), right("laboratory.report.view")},
             {Methods::Read, QStringLiteral("/api/v1/reporting/queries/{id}/parameters/"), right("laboratory.report.view")},
             {Methods::Write, QStringLiteral("/api/v1/reporting/queries/"), right("platform.semantic_query.publish")},
+            // The studio's executions, conversions and official issue are the
+            // template authors' (approvers hold the same right); a conversion
+            // task is read by whoever started it.
+            {Methods::Any, QStringLiteral("/api/v1/reporting/document-studio/{id}/execute/"),
+             right("laboratory.report.template")},
+            {Methods::Any, QStringLiteral("/api/v1/reporting/document-studio/{id}/issue-approvers/"),
+             right("laboratory.report.template")},
+            {Methods::Any, QStringLiteral("/api/v1/reporting/document-studio/{id}/issue-latest/"),
+             right("laboratory.report.template")},
+            {Methods::Any, QStringLiteral("/api/v1/reporting/document-studio/{id}/executions/"),
+             right("laboratory.report.template")},
+            {Methods::Any, QStringLiteral("/api/v1/reporting/document-studio/convert/"), right("laboratory.report.template")},
+            {Methods::Any, QStringLiteral("/api/v1/reporting/document-studio/tasks/"), right("laboratory.report.template")},
             // Template writes need the template right; reads fall to the view right below.
             {Methods::Write, QStringLiteral("/api/v1/reporting/document-studio/"), right("laboratory.report.template")},
             // Previews and generations of runnable reports write only files for the facility's readers.

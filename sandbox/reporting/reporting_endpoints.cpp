@@ -2,6 +2,8 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/reporting/document_conversion_endpoints.h"
+#include "sandbox/reporting/document_studio_issue_endpoints.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/reporting/reporting_document_studio_endpoints.h"
 #include "sandbox/reporting/reporting_preview_endpoints.h"
@@ -304,6 +306,8 @@ void registerReportingEndpoints(SandboxServer& server) {
     registerReportingPreviewEndpoints(server);
     registerDocumentStudioAssetEndpoints(server);
     registerRunnableReportEndpoints(server);
+    registerDocumentConversionEndpoints(server);
+    registerDocumentStudioIssueEndpoints(server);
     routes.addHandler("DELETE", one, scope, [queries, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
         return queries->remove(c, id(p));
     });

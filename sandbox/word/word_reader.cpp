@@ -43,6 +43,7 @@ DocxScan scanDocx(const QByteArray& docx) {
 
     // Word splits text into runs: join the text of each paragraph first.
     QString text;
+    QStringList bodyParagraphs;
     qint64 inflated = 0;
     for (const QString& part : textParts) {
         if (!zip.setCurrentFile(part)) return invalid("A document part cannot be read.");
@@ -55,16 +56,24 @@ DocxScan scanDocx(const QByteArray& docx) {
         if (inflated > kMaxDocxUncompressedBytes) {
             return {{}, QStringLiteral("FILE_TOO_LARGE"), QStringLiteral("The document unpacks to more than 50 MiB.")};
         }
+        const bool body = part == QLatin1String("word/document.xml");
+        QString paragraph;
         QXmlStreamReader reader(xml);
         while (!reader.atEnd()) {
             reader.readNext();
-            if (reader.isStartElement() && reader.name() == QLatin1String("t")) text += reader.readElementText();
-            if (reader.isEndElement() && reader.name() == QLatin1String("p")) text += QLatin1Char('\n');
+            if (reader.isStartElement() && reader.name() == QLatin1String("t")) paragraph += reader.readElementText();
+            if (reader.isEndElement() && reader.name() == QLatin1String("p")) {
+                text += paragraph + QLatin1Char('\n');
+                if (body) bodyParagraphs.append(paragraph);
+                paragraph.clear();
+            }
         }
+        text += paragraph;
         if (reader.hasError()) return invalid("A document part is no well-formed XML.");
         text += QLatin1Char('\n');
     }
     DocxScan scan;
+    scan.paragraphs = bodyParagraphs;
     static const QRegularExpression placeholder(QStringLiteral(R"(\{\{\s*([^{}]+?)\s*\}\})"));
     for (auto it = placeholder.globalMatch(text); it.hasNext();) {
         const QString token = QStringLiteral("{{") + it.next().captured(1) + QStringLiteral("}}");

@@ -28,14 +28,20 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("Stand-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        password = QStringLiteral("Stand-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
         beforeStart();
         const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
         afterStart();
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const QString token = sandbox.signIn(email_, password);
-        ASSERT_FALSE(token.isEmpty());
-        repository = std::make_unique<StatisticalReportRepository>(
+        repository = signedInAs(email_);
+        ASSERT_NE(repository, nullptr);
+    }
+
+    // A repository of another demo account of the same stand-in; none when the sign-in failed.
+    std::unique_ptr<StatisticalReportRepository> signedInAs(const QString& email) {
+        const QString token = sandbox.signIn(email, password);
+        if (token.isEmpty()) return nullptr;
+        return std::make_unique<StatisticalReportRepository>(
             nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
     }
 
@@ -43,6 +49,7 @@ protected:
     QTemporaryDir data;
     nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     std::unique_ptr<StatisticalReportRepository> repository;
+    QString password;
 
 private:
     QString email_;

@@ -1,0 +1,102 @@
+#include "sandbox/reporting/document_conversion_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/reporting/report_document.h"
+#include "sandbox/reporting/report_pdf.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/word/word_reader.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace nuvra::sandbox {
+
+namespace reporting {
+
+QByteArray paragraphsPdf(const QStringList& paragraphs) {
+    ReportDocument document;
+    document.rightToLeft = std::any_of(paragraphs.begin(), paragraphs.end(), [](const QString& paragraph) {
+        return std::any_of(paragraph.begin(), paragraph.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+    });
+    document.language = document.rightToLeft ? QStringLiteral("ar") : QStringLiteral("en");
+    ReportSection section;
+    section.lines = paragraphs;
+    document.sections.append(section);
+    return reportPdf(document);
+}
+
+}  // namespace reporting
+
+namespace {
+
+const char kTasks[] = "reporting_conversion_tasks";
+
+ApiError invalid(const QString& message) { return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), message); }
+
+// The PDF of the body's Word document; 400 for anything else.
+QByteArray convertedPdf(const Json& body) {
+    if (readString(body, "source") != QLatin1String("docx") || readString(body, "target") != QLatin1String("pdf"))
+        throw invalid(QStringLiteral("Only docx to pdf is converted."));
+    const QByteArray content = QByteArray::fromStdString(readString(body, "contentBase64").toStdString());
+    const auto decoded = QByteArray::fromBase64Encoding(content, QByteArray::AbortOnBase64DecodingErrors);
+    if (content.isEmpty() || !decoded) throw invalid(QStringLiteral("contentBase64 must be a non-empty Base64 text."));
+    const word::DocxScan scan = word::scanDocx(*decoded);
+    if (!scan.errorCode.isEmpty()) throw ApiError::badRequest(scan.errorCode, scan.message);
+    const QByteArray pdf = reporting::paragraphsPdf(scan.paragraphs);
+    if (pdf.isEmpty()) throw ApiError(500, QStringLiteral("CONVERSION_FAILED"), QStringLiteral("The PDF could not be drawn."));
+    return pdf;
+}
+
+ResourceScope ownScope(const Caller& caller) {
+    return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt};
+}
+
+HttpReply converted(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    const Json body = request.jsonObjectBody();
+    const std::string pdf = convertedPdf(body).toBase64().toStdString();
+    if (!readBool(body, "async", false))
+        return HttpReply::envelope(Json{{"contentBase64", pdf}, {"mimeType", "application/pdf"}});
+    ResourceRow task;
+    task.collection = QLatin1String(kTasks);
+    task.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    task.tenant = caller.tenant;
+    task.organization = caller.organization;
+    task.document = Json{{"owner", toStdString(caller.user.id)}, {"reads", 0}, {"contentBase64", pdf}};
+    server.resources().insert(task);
+    return HttpReply::envelope(Json{{"taskId", toStdString(task.id)}});
+}
+
+HttpReply taskStatus(SandboxServer& server, const Caller& caller, const QString& id) {
+    const auto task = server.resources().find(QLatin1String(kTasks), id, ownScope(caller));
+    if (!task || readString(task->document, "owner") != caller.user.id)
+        throw ApiError::notFound(QStringLiteral("Task not found."));
+    Json document = task->document;
+    const int reads = document.value("reads", 0) + 1;
+    document["reads"] = reads;
+    server.resources().update(*task, document);
+    if (reads <= reporting::kConversionRunningPolls) return HttpReply::envelope(Json{{"status", "RUNNING"}, {"data", nullptr}});
+    return HttpReply::envelope(Json{
+        {"status", "SUCCESS"}, {"data", {{"contentBase64", task->document["contentBase64"]}, {"mimeType", "application/pdf"}}}});
+}
+
+}  // namespace
+
+void registerDocumentConversionEndpoints(SandboxServer& server) {
+    ScopeRule scope = ScopeRule::facilityWide();
+    scope.tenant = ScopeRule::Need::Required;
+    const QString base = QStringLiteral("/api/v1/reporting/document-studio/");
+    server.routes().addHandler("POST", base + QStringLiteral("convert/"), scope,
+                               [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
+                                   return converted(server, request, caller);
+                               });
+    server.routes().addHandler("GET", base + QStringLiteral("tasks/{id}/"), scope,
+                               [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
+                                   return taskStatus(server, caller, params.value(QStringLiteral("id")));
+                               });
+}
+
+}  // namespace nuvra::sandbox

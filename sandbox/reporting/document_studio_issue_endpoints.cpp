@@ -1,0 +1,270 @@
+#include "sandbox/reporting/document_studio_issue_endpoints.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/laboratory/issued_documents.h"
+#include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/reporting/document_studio_asset_rows.h"
+#include "sandbox/reporting/official_issue.h"
+#include "sandbox/reporting/report_generation.h"
+#include "sandbox/resource_store.h"
+#include "sandbox/route_table.h"
+#include "sandbox/sandbox_database.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
+#include "sandbox/user_directory.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace nuvra::sandbox {
+namespace {
+
+const char kExecutions[] = "reporting_document_studio_executions";
+const char kTemplateRight[] = "laboratory.report.template";
+const QString kDemoTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
+const QString kDemoRequester = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+const QString kDemoApprover = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+
+QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+ResourceScope facilityScope(const Caller& caller) {
+    return ResourceScope{caller.tenant, caller.organization, caller.facility, std::nullopt};
+}
+
+// The execution of the template at the caller's facility, else 404.
+ResourceRow executionOf(SandboxServer& server, const Caller& caller, const QString& reportUuid, const QString& executionUuid) {
+    const auto row = server.resources().find(QLatin1String(kExecutions), executionUuid, facilityScope(caller));
+    if (!row || readString(row->document, "reportUuid") != reportUuid)
+        throw ApiError::notFound(QStringLiteral("Execution not found."));
+    return *row;
+}
+
+std::optional<ResourceRow> latestExecution(SandboxServer& server, const Caller& caller, const QString& reportUuid) {
+    ListQuery query;
+    query.collection = QLatin1String(kExecutions);
+    query.scope = facilityScope(caller);
+    query.conditions.push_back({QStringLiteral("$.reportUuid"), reportUuid});
+    query.order = ListQuery::Order{QStringLiteral("$.seq"), true};
+    query.limit = 1;
+    const ListResult found = server.resources().list(query);
+    if (found.rows.empty()) return std::nullopt;
+    return found.rows.front();
+}
+
+qint64 countExecutions(SandboxServer& server, const Caller& caller, std::optional<QString> state) {
+    ListQuery query;
+    query.collection = QLatin1String(kExecutions);
+    query.scope = ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt};
+    if (state) query.conditions.push_back({QStringLiteral("$.issue.state"), *state});
+    query.limit = 1;
+    return server.resources().list(query).total;
+}
+
+// Users of the organization holding the template right at the facility, the caller excluded.
+Json approversFor(SandboxServer& server, const Caller& caller) {
+    QSqlQuery q = server.database().run(
+        QStringLiteral(
+            "SELECT DISTINCT user_id FROM memberships WHERE organization_id = ? AND status = 'ACTIVE' ORDER BY user_id"),
+        {caller.organization});
+    Json approvers = Json::array();
+    while (q.next()) {
+        const QString userId = q.value(0).toString();
+        if (userId == caller.user.id) continue;
+        if (!security::holdsAtFacility(server, userId, caller.organization, caller.facility, QLatin1String(kTemplateRight)))
+            continue;
+        const auto user = server.users().findById(userId);
+        if (!user || !user->active) continue;
+        approvers.push_back({{"uuid", toStdString(userId)},
+                             {"name", toStdString(user->displayName.isEmpty() ? user->email : user->displayName)}});
+    }
+    return approvers;
+}
+
+QStringList idsOf(const Json& approvers) {
+    QStringList ids;
+    for (const Json& approver : approvers) ids.append(readString(approver, "uuid"));
+    return ids;
+}
+
+QStringList requestedApprovers(const Json& body) {
+    const Json* approvers = findMember(body, "approvers");
+    if (approvers == nullptr || !approvers->is_array())
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("approvers must be a list of user ids."));
+    QStringList ids;
+    for (const Json& id : *approvers) {
+        if (!id.is_string())
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                       QStringLiteral("approvers must be a list of user ids."));
+        ids.append(QString::fromStdString(id.get<std::string>()));
+    }
+    return ids;
+}
+
+// The issued document: its number, the archive entry (a LOCKED
+// LAB_TEST_REPORT whose version hash is the official PDF's SHA-256) and that PDF.
+Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asset, const Json& approvedIssue) {
+    const QString now = server.resources().timestampNow();
+    // Numbers of their own, apart from the result reports' "RPT-".
+    const qint64 sequence = countExecutions(server, caller, QStringLiteral("ISSUED")) + 1;
+    const QString number = QStringLiteral("ISS-%1-%2").arg(now.left(4)).arg(sequence, 4, 10, QLatin1Char('0'));
+    const Json names = readObject(asset.document, "name");
+    const QString documentUuid = newId();
+    const Json archived{{"uuid", toStdString(documentUuid)},  {"document_number", toStdString(number)},
+                        {"document_type", "LAB_TEST_REPORT"}, {"status", "LOCKED"},
+                        {"approval_state", "APPROVED"},       {"title", names.value("en", names.value("ar", ""))},
+                        {"issued_at", toStdString(now)}};
+    laboratory::insertRow(server, laboratory::kDocuments, caller, caller.facility, archived);
+    const QString pdfUuid =
+        reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), laboratory::issuedDocumentPdf(archived));
+    Json next = approvedIssue;
+    next["state"] = "ISSUED";
+    next["official_number"] = toStdString(number);
+    next["verification_url"] = toStdString(QStringLiteral("https://verify.nuvra.local/documents/") + documentUuid);
+    next["official_pdf_file_uuid"] = toStdString(pdfUuid);
+    next["document_uuid"] = toStdString(documentUuid);
+    return next;
+}
+
+QString approvalCode(SandboxServer& server, const Caller& caller) {
+    return QStringLiteral("APR-%1").arg(countExecutions(server, caller, std::nullopt), 5, 10, QLatin1Char('0'));
+}
+
+Json statusOf(const ResourceRow& execution) {
+    return reporting::issueStatusJson(readObject(execution.document, "issue"), execution.id);
+}
+
+ResourceRow storeIssue(SandboxServer& server, const ResourceRow& execution, const Json& issue) {
+    Json document = execution.document;
+    document["issue"] = issue;
+    return server.resources().update(execution, document);
+}
+
+ResourceRow insertExecution(SandboxServer& server, const Caller& caller, const ResourceRow& asset, Json artifacts, Json issue) {
+    ResourceRow row;
+    row.collection = QLatin1String(kExecutions);
+    row.id = newId();
+    row.tenant = caller.tenant;
+    row.organization = caller.organization;
+    row.facility = caller.facility;
+    row.document = Json{{"reportUuid", toStdString(asset.id)},  {"revision", asset.revision},
+                        {"owner", toStdString(caller.user.id)}, {"seq", countExecutions(server, caller, std::nullopt) + 1},
+                        {"artifacts", std::move(artifacts)},    {"issue", std::move(issue)}};
+    return server.resources().insert(row);
+}
+
+HttpReply executed(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& reportUuid) {
+    security::requireRight(server, caller, QLatin1String(kTemplateRight));
+    const Json body = request.jsonObjectBody();
+    const Json scope = readObject(body, "effective_scope");
+    if (readString(scope, "scope_id") != caller.facility)
+        throw ApiError::forbidden(QStringLiteral("effective_scope.scope_id must be the facility of X-Facility-Id."));
+    const ResourceRow asset = reporting::activeAssetFor(server, caller, reportUuid);
+    const Json parameters = reporting::parametersOf(body);
+    const QString language = reporting::generationLanguageOf(body);
+    const reporting::GeneratedReport generated = reporting::generateReport(server, caller, asset, parameters, language);
+    const ResourceRow execution = insertExecution(server, caller, asset, generated.artifacts, reporting::noIssue());
+    return HttpReply::envelope(Json{{"executionUuid", toStdString(execution.id)},
+                                    {"status", "SUCCEEDED"},
+                                    {"artifacts", generated.artifacts},
+                                    {"rowCount", generated.rowCount},
+                                    {"durationMs", generated.durationMs}});
+}
+
+HttpReply requested(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& reportUuid,
+                    const QString& executionUuid) {
+    security::requireRight(server, caller, QLatin1String(kTemplateRight));
+    const ResourceRow asset = reporting::activeAssetFor(server, caller, reportUuid);
+    const ResourceRow execution = executionOf(server, caller, reportUuid, executionUuid);
+    const Json issue = reporting::requestedIssue(
+        readObject(execution.document, "issue"), caller.user.id, requestedApprovers(request.jsonObjectBody()),
+        idsOf(approversFor(server, caller)), asset.revision != execution.document.value("revision", qint64(0)),
+        approvalCode(server, caller));
+    return HttpReply::envelope(statusOf(storeIssue(server, execution, issue)));
+}
+
+HttpReply decided(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& reportUuid,
+                  const QString& executionUuid) {
+    security::requireRight(server, caller, QLatin1String(kTemplateRight));
+    const ResourceRow asset = reporting::activeAssetFor(server, caller, reportUuid);
+    const ResourceRow execution = executionOf(server, caller, reportUuid, executionUuid);
+    const Json body = request.jsonObjectBody();
+    Json issue = reporting::decidedIssue(readObject(execution.document, "issue"), caller.user.id, readString(body, "decision"),
+                                         readString(body, "comments"), server.resources().timestampNow());
+    if (reporting::issueComplete(issue)) issue = issued(server, caller, asset, issue);
+    return HttpReply::envelope(statusOf(storeIssue(server, execution, issue)));
+}
+
+void seedDemoIssues(SandboxServer& server) {
+    Caller requester;
+    requester.tenant = demo::tenantId;
+    requester.organization = demo::organizationId;
+    requester.facility = demo::laboratoryFacilityId;
+    requester.user.id = kDemoRequester;
+    if (countExecutions(server, requester, std::nullopt) > 0) return;
+    const auto asset =
+        server.resources().find(QLatin1String(document_studio_assets::kCollection), kDemoTemplate, ResourceScope{});
+    if (!asset) return;
+    const QStringList approvers{kDemoApprover};
+    // The older one issued, the newer one waiting for admin@.
+    const ResourceRow first = insertExecution(server, requester, *asset, Json::object(), reporting::noIssue());
+    Json issue = reporting::requestedIssue(reporting::noIssue(), kDemoRequester, approvers, approvers, false,
+                                           approvalCode(server, requester));
+    Caller approver = requester;
+    approver.user.id = kDemoApprover;
+    issue =
+        reporting::decidedIssue(issue, kDemoApprover, QStringLiteral("APPROVE"), QString(), server.resources().timestampNow());
+    storeIssue(server, first, issued(server, approver, *asset, issue));
+    const ResourceRow second = insertExecution(server, requester, *asset, Json::object(), reporting::noIssue());
+    storeIssue(server, second,
+               reporting::requestedIssue(reporting::noIssue(), kDemoRequester, approvers, approvers, false,
+                                         approvalCode(server, requester)));
+}
+
+}  // namespace
+
+void registerDocumentStudioIssueEndpoints(SandboxServer& server) {
+    seedDemoIssues(server);
+    ScopeRule scope = ScopeRule::facilityWide();
+    scope.tenant = ScopeRule::Need::Required;
+    const QString one = QStringLiteral("/api/v1/reporting/document-studio/{id}/");
+    const QString execution = one + QStringLiteral("executions/{execution}/");
+    SandboxServer* s = &server;
+    const auto id = [](const PathParams& p) { return p.value(QStringLiteral("id")); };
+    const auto run = [](const PathParams& p) { return p.value(QStringLiteral("execution")); };
+    auto& routes = server.routes();
+    routes.addHandler("POST", one + QStringLiteral("execute/"), scope,
+                      [s, id](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
+                          return executed(*s, request, caller, id(p));
+                      });
+    routes.addHandler("GET", one + QStringLiteral("issue-approvers/"), scope,
+                      [s, id](const SandboxRequest&, const Caller& caller, const PathParams& p) {
+                          security::requireRight(*s, caller, QLatin1String(kTemplateRight));
+                          reporting::activeAssetFor(*s, caller, id(p));
+                          return HttpReply::envelope(approversFor(*s, caller));
+                      });
+    routes.addHandler("GET", one + QStringLiteral("issue-latest/"), scope,
+                      [s, id](const SandboxRequest&, const Caller& caller, const PathParams& p) {
+                          security::requireRight(*s, caller, QLatin1String(kTemplateRight));
+                          reporting::activeAssetFor(*s, caller, id(p));
+                          const auto latest = latestExecution(*s, caller, id(p));
+                          if (!latest) return HttpReply::envelope(Json{{"state", "NONE"}});
+                          return HttpReply::envelope(statusOf(*latest));
+                      });
+    routes.addHandler("GET", execution + QStringLiteral("issue/"), scope,
+                      [s, id, run](const SandboxRequest&, const Caller& caller, const PathParams& p) {
+                          security::requireRight(*s, caller, QLatin1String(kTemplateRight));
+                          return HttpReply::envelope(statusOf(executionOf(*s, caller, id(p), run(p))));
+                      });
+    routes.addHandler("POST", execution + QStringLiteral("issue-request/"), scope,
+                      [s, id, run](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
+                          return requested(*s, request, caller, id(p), run(p));
+                      });
+    routes.addHandler("POST", execution + QStringLiteral("issue-decision/"), scope,
+                      [s, id, run](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
+                          return decided(*s, request, caller, id(p), run(p));
+                      });
+}
+
+}  // namespace nuvra::sandbox

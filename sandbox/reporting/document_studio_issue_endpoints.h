@@ -1,0 +1,17 @@
+#pragma once
+
+namespace nuvra::sandbox {
+
+class SandboxServer;
+
+// A document-studio template's executions and their official issue under
+// /api/v1/reporting/document-studio/{id}/: "execute/" generates the PDF and
+// Word files at the facility the headers name; "issue-approvers/",
+// "issue-latest/" and "executions/{execution}/issue/" read; the
+// "issue-request/" and "issue-decision/" of an execution run its approval
+// chain, whose last approval files a LOCKED LAB_TEST_REPORT in document
+// management. Approvers are the users holding "laboratory.report.template"
+// at the facility. Seeds a demo request pending on admin@ and an issued one.
+void registerDocumentStudioIssueEndpoints(SandboxServer& server);
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,247 @@
+#include "sandbox/enterprise/enterprise_seed.h"
+#include "sandbox/files/file_endpoints.h"
+#include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/reporting/document_conversion_endpoints.h"
+#include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/reporting/reporting_test_support.h"
+#include "sandbox/security/security_test_support.h"
+#include "sandbox/word/word_reader.h"
+#include "sandbox/word/word_writer.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::sandbox {
+namespace document_studio_issue_test {
+namespace {
+
+namespace users = security::testsupport::users;
+using security::testsupport::HttpResult;
+
+const QString kStudio = QStringLiteral("/api/v1/reporting/document-studio/");
+const QString kMonthly = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
+const QString kFiles = QStringLiteral("/api/v1/files/attachments/");
+const QString kDocuments = QStringLiteral("/api/v1/document_management/documents/");
+
+QString text(const Json& json, const char* key) { return QString::fromStdString(json.value(key, "")); }
+
+class DocumentStudioIssue : public security::testsupport::SecurityStandIn {
+protected:
+    DocumentStudioIssue() {
+        registerFileEndpoints(server);
+        registerLaboratoryEndpoints(server);
+        registerReportingEndpoints(server);
+        actAs(users::labAdmin);
+    }
+
+    void actAs(const QString& userId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+
+    HttpResult post(const QString& path, const Json& body) {
+        return client.send("POST", path, QByteArray::fromStdString(body.dump()));
+    }
+
+    Json data(const HttpResult& answer, int status = 200) {
+        EXPECT_EQ(answer.status, status) << answer.body.toStdString();
+        return answer.json()["data"];
+    }
+
+    Json executeBody(const QString& scopeId = demo::laboratoryFacilityId) {
+        return Json{{"language", "en"},
+                    {"effective_scope", {{"scope_type", "FACILITY"}, {"scope_id", toStdString(scopeId)}}},
+                    {"parameters", {{"date_from", "2026-01-01T00:00:00.000Z"}, {"date_to", "2026-01-31T23:59:59.000Z"}}}};
+    }
+
+    QString execute() { return text(data(post(kStudio + kMonthly + "/execute/", executeBody())), "executionUuid"); }
+
+    QString issuePath(const QString& execution, const char* verb) {
+        return kStudio + kMonthly + "/executions/" + execution + "/" + QLatin1String(verb) + "/";
+    }
+
+    Json conversionBody(const QByteArray& bytes, bool async = false) {
+        Json body{{"applicationCode", "laboratory.construction"},
+                  {"source", "docx"},
+                  {"target", "pdf"},
+                  {"contentBase64", bytes.toBase64().toStdString()}};
+        if (async) body["async"] = true;
+        return body;
+    }
+
+    HttpResult download(const QString& fileUuid) {
+        client.removeHeader("X-Facility-Id");
+        const HttpResult answer = client.get(kFiles + fileUuid + "/download/");
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+        return answer;
+    }
+
+    Json archived(const QString& number) {
+        for (const Json& document : data(client.get(kDocuments)))
+            if (text(document, "document_code") == number) return document;
+        return Json();
+    }
+};
+
+TEST_F(DocumentStudioIssue, ExecutionGeneratesAtTheHeaderFacilityOnly) {
+    const Json ran = data(post(kStudio + kMonthly + "/execute/", executeBody()));
+    EXPECT_FALSE(text(ran, "executionUuid").isEmpty());
+    const HttpResult pdf = download(text(ran["artifacts"]["pdf"], "fileUuid"));
+    ASSERT_EQ(pdf.status, 200);
+    EXPECT_TRUE(pdf.body.startsWith("%PDF"));
+    EXPECT_EQ(data(client.get(issuePath(text(ran, "executionUuid"), "issue")))["state"], "NONE");
+
+    const HttpResult elsewhere = post(kStudio + kMonthly + "/execute/", executeBody(demo::educationFacilityId));
+    EXPECT_EQ(elsewhere.status, 403) << elsewhere.body.toStdString();
+    actAs(users::labViewer);
+    EXPECT_EQ(post(kStudio + kMonthly + "/execute/", executeBody()).status, 403) << "viewers do not run templates";
+}
+
+TEST_F(DocumentStudioIssue, SyncConversionDrawsTheParagraphs) {
+    const QByteArray docx = word::docxWithParagraphs({QStringLiteral("Cube strength"), QStringLiteral("32 MPa")});
+    const Json converted = data(post(kStudio + "convert/", conversionBody(docx)));
+    const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", "")));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_FALSE(pdf.contains("NotoSansArabic"));
+    EXPECT_GT(pdf.size(), reporting::paragraphsPdf({}).size()) << "the paragraphs are on the page";
+}
+
+TEST_F(DocumentStudioIssue, ConversionRefusesWhatIsNoWordDocument) {
+    struct Case {
+        const char* name;
+        Json body;
+        const char* code;
+    };
+    Json html = conversionBody("<html></html>");
+    html["source"] = "html";
+    const Case cases[] = {
+        {"plain text", conversionBody("not a zip"), "INVALID_DOCX"},
+        {"a zip without the body", conversionBody(word::docxWithParagraphs({}).left(30)), "INVALID_DOCX"},
+        {"no content", conversionBody(QByteArray()), "VALIDATION_ERROR"},
+        {"another source", html, "VALIDATION_ERROR"},
+        {"over the upload cap", conversionBody(QByteArray(word::kMaxDocxBytes, 'x')), "FILE_TOO_LARGE"},
+        {"async plain text", conversionBody("not a zip", true), "INVALID_DOCX"},
+    };
+    for (const Case& c : cases) {
+        const HttpResult answer = post(kStudio + "convert/", c.body);
+        EXPECT_EQ(answer.status, 400) << c.name << ": " << answer.body.toStdString();
+        EXPECT_EQ(answer.json().value("code", ""), c.code) << c.name;
+    }
+}
+
+TEST_F(DocumentStudioIssue, AsyncConversionRunsThreeReadsThenSucceedsForItsOwnerAlone) {
+    const QByteArray docx = word::docxWithParagraphs({QStringLiteral("تقرير")});
+    const QString task = text(data(post(kStudio + "convert/", conversionBody(docx, true))), "taskId");
+    ASSERT_FALSE(task.isEmpty());
+    actAs(users::admin);
+    EXPECT_EQ(client.get(kStudio + "tasks/" + task + "/").status, 404) << "another user's task";
+    actAs(users::labAdmin);
+    for (int read = 1; read <= reporting::kConversionRunningPolls; ++read)
+        EXPECT_EQ(data(client.get(kStudio + "tasks/" + task + "/"))["status"], "RUNNING") << read;
+    const Json done = data(client.get(kStudio + "tasks/" + task + "/"));
+    EXPECT_EQ(done["status"], "SUCCESS");
+    const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(done["data"].value("contentBase64", "")));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("NotoSansArabic")) << "an Arabic paragraph is drawn in the Arabic face";
+    EXPECT_EQ(client.get(kStudio + "tasks/unknown/").status, 404);
+}
+
+TEST_F(DocumentStudioIssue, ApproversHoldTheTemplateRightAndExcludeTheCaller) {
+    QStringList ids;
+    for (const Json& approver : data(client.get(kStudio + kMonthly + "/issue-approvers/"))) {
+        ids << text(approver, "uuid");
+        EXPECT_FALSE(text(approver, "name").isEmpty());
+    }
+    EXPECT_TRUE(ids.contains(users::admin));
+    EXPECT_FALSE(ids.contains(users::labAdmin)) << "the caller";
+    EXPECT_FALSE(ids.contains(users::labViewer)) << "no template right";
+}
+
+TEST_F(DocumentStudioIssue, TheLastApprovalIssuesAndArchivesTheDocument) {
+    const QString execution = execute();
+    const Json pending = data(post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}}));
+    EXPECT_EQ(pending["state"], "PENDING");
+    EXPECT_EQ(pending["current_step"], 1);
+    EXPECT_EQ(pending["total_steps"], 1);
+    EXPECT_FALSE(text(pending, "approval_code").isEmpty());
+    EXPECT_EQ(data(client.get(kStudio + kMonthly + "/issue-latest/"))["execution_uuid"], execution.toStdString());
+
+    const HttpResult outOfTurn = post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}, {"comments", ""}});
+    EXPECT_EQ(outOfTurn.json().value("code", ""), "NOT_YOUR_TURN");
+    actAs(users::admin);
+    const Json done = data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}, {"comments", ""}}));
+    EXPECT_EQ(done["state"], "ISSUED");
+    const QString number = text(done, "official_number");
+    EXPECT_FALSE(number.isEmpty());
+    EXPECT_FALSE(text(done, "verification_url").isEmpty());
+    const HttpResult pdf = download(text(done, "official_pdf_file_uuid"));
+    ASSERT_EQ(pdf.status, 200);
+    EXPECT_TRUE(pdf.body.startsWith("%PDF"));
+
+    const Json document = archived(number);
+    ASSERT_TRUE(document.is_object()) << "the archive lists " << number.toStdString();
+    EXPECT_EQ(document["document_type"], "LAB_TEST_REPORT");
+    EXPECT_EQ(document["status"], "LOCKED");
+    EXPECT_EQ(document["versions"][0]["version_hash"],
+              QCryptographicHash::hash(pdf.body, QCryptographicHash::Sha256).toHex().toStdString());
+    EXPECT_EQ(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}}).json().value("code", ""),
+              "NOT_PENDING");
+
+    // The next issue gets the next number.
+    actAs(users::labAdmin);
+    const QString next = execute();
+    post(issuePath(next, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
+    actAs(users::admin);
+    const QString nextNumber =
+        text(data(post(issuePath(next, "issue-decision"), Json{{"decision", "APPROVE"}})), "official_number");
+    EXPECT_GT(nextNumber, number);
+}
+
+TEST_F(DocumentStudioIssue, RefusalsOfTheRequestAndDecisionRoutes) {
+    const QString execution = execute();
+    const Json toAdmin{{"approvers", {toStdString(users::admin)}}};
+    EXPECT_EQ(post(issuePath(execution, "issue-request"), Json{{"approvers", Json::array()}}).json().value("code", ""),
+              "NO_APPROVERS");
+    EXPECT_EQ(
+        post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::labAdmin)}}}).json().value("code", ""),
+        "SELF_APPROVAL");
+    // The template is saved again after the execution.
+    const ResourceRow asset = *server.resources().find(QStringLiteral("reporting_document_studio_assets"), kMonthly, {});
+    server.resources().update(asset, asset.document);
+    EXPECT_EQ(post(issuePath(execution, "issue-request"), toAdmin).json().value("code", ""), "DATA_CHANGED");
+
+    const QString fresh = execute();
+    ASSERT_EQ(post(issuePath(fresh, "issue-request"), toAdmin).status, 200);
+    EXPECT_EQ(post(issuePath(fresh, "issue-request"), toAdmin).json().value("code", ""), "ALREADY_REQUESTED");
+    actAs(users::admin);
+    const HttpResult noReason = post(issuePath(fresh, "issue-decision"), Json{{"decision", "REJECT"}, {"comments", " "}});
+    EXPECT_EQ(noReason.status, 400);
+    EXPECT_EQ(noReason.json().value("code", ""), "REASON_REQUIRED");
+    EXPECT_EQ(data(post(issuePath(fresh, "issue-decision"), Json{{"decision", "REJECT"}, {"comments", "Wrong month"}}))["state"],
+              "REJECTED");
+    actAs(users::labViewer);
+    EXPECT_EQ(post(issuePath(fresh, "issue-request"), toAdmin).status, 403);
+    EXPECT_EQ(client.get(issuePath("unknown", "issue")).status, 403) << "reads need the template right too";
+    actAs(users::labAdmin);
+    EXPECT_EQ(client.get(issuePath("unknown", "issue")).status, 404);
+}
+
+TEST_F(DocumentStudioIssue, DemoHasARequestPendingOnAdminAndAnIssuedDocument) {
+    const Json latest = data(client.get(kStudio + kMonthly + "/issue-latest/"));
+    EXPECT_EQ(latest["state"], "PENDING");
+    EXPECT_EQ(latest["total_steps"], 1);
+    actAs(users::admin);
+    bool issuedListed = false;
+    for (const Json& document : data(client.get(kDocuments)))
+        issuedListed = issuedListed || (text(document, "document_code").startsWith("ISS-") &&
+                                        document["document_type"] == "LAB_TEST_REPORT" && document["status"] == "LOCKED");
+    EXPECT_TRUE(issuedListed);
+    const Json approved = data(post(issuePath(text(latest, "execution_uuid"), "issue-decision"), Json{{"decision", "APPROVE"}}));
+    EXPECT_EQ(approved["state"], "ISSUED") << "admin@ holds the demo request's only step";
+}
+
+}  // namespace
+}  // namespace document_studio_issue_test
+}  // namespace nuvra::sandbox

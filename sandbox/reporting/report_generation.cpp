@@ -1,0 +1,100 @@
+#include "sandbox/reporting/report_generation.h"
+
+#include "sandbox/api_error.h"
+#include "sandbox/files/file_category.h"
+#include "sandbox/files/stored_files.h"
+#include "sandbox/reporting/document_studio_asset_rows.h"
+#include "sandbox/reporting/report_document.h"
+#include "sandbox/reporting/report_docx.h"
+#include "sandbox/reporting/report_pdf.h"
+#include "sandbox/reporting/report_run.h"
+#include "sandbox/sandbox_server.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QUuid>
+
+namespace nuvra::sandbox::reporting {
+namespace {
+
+ApiError invalid(const char* message) {
+    return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QString::fromLatin1(message));
+}
+
+Json artifactJson(const QString& fileUuid, const char* format, const char* mimeType, const QByteArray& content) {
+    const QString path = QStringLiteral("/api/v1/files/attachments/") + fileUuid + QStringLiteral("/download/");
+    return Json{{"fileUuid", toStdString(fileUuid)},
+                {"format", format},
+                {"mimeType", mimeType},
+                {"sha256", QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().toStdString()},
+                {"downloadPath", toStdString(path)}};
+}
+
+}  // namespace
+
+ResourceRow activeAssetFor(SandboxServer& server, const Caller& caller, const QString& reportUuid) {
+    const auto row = server.resources().find(QLatin1String(document_studio_assets::kCollection), reportUuid,
+                                             document_studio_assets::scopeOf(caller));
+    if (!row || !document_studio_assets::visibleTo(row->document, caller) || !readBool(row->document, "isActive", true))
+        throw ApiError::notFound(QStringLiteral("Report not found."));
+    return *row;
+}
+
+Json parametersOf(const Json& body) {
+    const Json* parameters = findMember(body, "parameters");
+    if (parameters == nullptr || !parameters->is_object()) throw invalid("parameters must be an object.");
+    return *parameters;
+}
+
+QueryWindow periodOf(const Json& parameters) {
+    const QString from = readString(parameters, "date_from");
+    const QString to = readString(parameters, "date_to");
+    const QDateTime start = QDateTime::fromString(from, Qt::ISODateWithMs);
+    const QDateTime end = QDateTime::fromString(to, Qt::ISODateWithMs);
+    if (!start.isValid() || !end.isValid()) throw invalid("parameters.date_from and parameters.date_to must be ISO 8601 dates.");
+    if (start > end) throw invalid("parameters.date_from must not be after parameters.date_to.");
+    return QueryWindow{from, to};
+}
+
+QString generationLanguageOf(const Json& body) {
+    const QString language = readString(body, "language");
+    if (language != QLatin1String("ar") && language != QLatin1String("en")) throw invalid("language must be one of ar, en.");
+    return language;
+}
+
+QString storeReportFile(SandboxServer& server, const Caller& caller, const QString& name, const QByteArray& content) {
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Demo seeding may run before the file endpoints made their table.
+    ensureFileTable(server.database());
+    insertStoredFile(server.database(), StoredFile{uuid, caller.tenant, caller.organization, QLatin1String(kReportFileCategory),
+                                                   name, content, caller.user.id, caller.facility});
+    return uuid;
+}
+
+GeneratedReport generateReport(SandboxServer& server, const Caller& caller, const ResourceRow& asset, const Json& parameters,
+                               const QString& language) {
+    const QueryWindow window = periodOf(parameters);
+    QElapsedTimer timer;
+    timer.start();
+    const ReportRun ran = runReport(server, caller, readObject(asset.document, "definitionJson"), window,
+                                    readObject(parameters, "queryParameters"));
+    const ReportDocument document = reportDocumentOf(ran, readObject(asset.document, "name"), language, window.from, window.to);
+    const QByteArray pdf = reportPdf(document);
+    const QByteArray docx = reportDocx(document);
+    if (pdf.isEmpty() || docx.isEmpty())
+        throw ApiError(500, QStringLiteral("GENERATION_FAILED"), QStringLiteral("The report could not be drawn."));
+    const QString code = readString(asset.document, "code", QStringLiteral("report"));
+    const QString pdfUuid = storeReportFile(server, caller, code + QStringLiteral(".pdf"), pdf);
+    const QString docxUuid = storeReportFile(server, caller, code + QStringLiteral(".docx"), docx);
+    GeneratedReport generated;
+    generated.artifacts =
+        Json{{"pdf", artifactJson(pdfUuid, "pdf", "application/pdf", pdf)},
+             {"docx",
+              artifactJson(docxUuid, "docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", docx)}};
+    generated.rowCount = ran.rowCount;
+    generated.durationMs = timer.elapsed();
+    return generated;
+}
+
+}  // namespace nuvra::sandbox::reporting
