@@ -5,6 +5,7 @@
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_authoring_catalogue_service.h"
 #include "platform/reporting/document_studio/dispatcher/document_studio_dialog_dispatcher.h"
+#include "platform/reporting/document_studio/io/document_studio_io_coordinator.h"
 #include "platform/reporting/document_studio/presentation/document_studio_preview_controller.h"
 #include "platform/reporting/document_studio/presentation/document_studio_save_coordinator.h"
 #include "platform/reporting/document_studio/presentation/document_studio_workspace_controller.h"
@@ -35,6 +36,9 @@ struct DocumentStudioRuntime {
     std::unique_ptr<DocumentStudioPreviewController> preview;
     std::unique_ptr<DocumentStudioWorkspaceController> workspace;
     std::unique_ptr<DocumentStudioDialogDispatcher> dispatcher;
+    // None where the platform offers no file dialogs.
+    std::shared_ptr<FileDialogService> ioFiles;
+    std::unique_ptr<DocumentStudioIOCoordinator> io;
     std::unique_ptr<DocumentStudioPreviewRunner> previewRunner;
     std::unique_ptr<DocumentStudioSaveCoordinator> save;
     QMetaObject::Connection selectionListener;

@@ -3,12 +3,15 @@
 #include "nuvra_documents/src/contracts/document_studio_schema_validator.h"
 #include "platform/common/error_kinds.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/external/platform_file_environment.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_catalogue_session_cache.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_save_dialog.h"
+#include "platform/reporting/document_studio/io/document_studio_io_dialog_prompts.h"
+#include "platform/reporting/document_studio/issue/document_studio_issue_dialog.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
 
@@ -195,6 +198,19 @@ void PlatformDocumentStudioPage::setupCoordinators(Runtime& runtime) {
     runtime.dispatcher =
         std::make_unique<DocumentStudioDialogDispatcher>(*runtime.studio, *runtime.binding, *runtime.queries, show);
     log(QStringLiteral("dialog dispatcher"));
+    if (const std::shared_ptr<FileDialogService> files = PlatformFileEnvironment::current().saveDialog) {
+        DocumentStudioIOCoordinator::ShowMessage ioMessage = [self](const QString& key, bool isError, const QString& suffix) {
+            if (!self) return;
+            DocumentStudioMessage message{key, {}, isError};
+            if (!suffix.isEmpty()) message.suffix = suffix;
+            self->showMessage(message);
+        };
+        runtime.ioFiles = files;
+        runtime.io = std::make_unique<DocumentStudioIOCoordinator>(*runtime.studio, *runtime.repository, parameters_.tenantId,
+                                                                   parameters_.facilityId, std::move(ioMessage), *files,
+                                                                   documentStudioDialogPrompts(this));
+        log(QStringLiteral("io coordinator"));
+    }
     // The save coordinator is made after the runner, so it is looked up when a save is asked.
     const std::weak_ptr<Runtime> weak = runtime_;
     DocumentStudioPreviewRunner::Save saveFirst = [weak] {
@@ -288,6 +304,22 @@ void PlatformDocumentStudioPage::buildView() {
     inputs.actions[A::generateDocument] = run(&Runner::generateDocument);
     inputs.actions[A::refresh] = over([](Runtime& runtime) { return runtime.preview->refresh(); });
     inputs.actions[A::validateBindings] = [self] { return self ? self->validateDataBindings() : nothing(); };
+    if (rt.io) {
+        const auto exporting = [&](const char* format) {
+            return over([format](Runtime& runtime) { return runtime.io->exportDocument(QString::fromLatin1(format)); });
+        };
+        inputs.actions[A::exportWord] = exporting("docx");
+        inputs.actions[A::exportPdf] = exporting("pdf");
+        inputs.actions[A::exportHtml] = exporting("html");
+        inputs.actions[A::importFile] = over([](Runtime& runtime) { return runtime.io->importDocument(); });
+    }
+    // The official issue of the last generated execution.
+    inputs.actions[A::issue] = over([self](Runtime& runtime) {
+        if (!self || !runtime.workspace->state().reportUuid) return nothing();
+        return DocumentStudioIssueDialog::show(self, runtime.previewRunner->lastExecutionUuid(), self->parameters_.facilityId,
+                                               *runtime.workspace->state().reportUuid, *runtime.repository,
+                                               self->parameters_.tenantId);
+    });
     inputs.actions[A::printPreview] = over([](Runtime& runtime) { return ignoringResult(runtime.studio->printDocument()); });
     inputs.actions[A::saveCopy] = over([](Runtime& runtime) { return runtime.save->saveCopy(); });
     inputs.header.onLivePreview = [self] {

@@ -33,8 +33,8 @@ protected:
 };
 
 const QStringList kRuntimeOrder{"repository",         "query management",     "studio controller", "binding controller",
-                                "preview controller", "workspace controller", "dialog dispatcher", "preview runner",
-                                "save coordinator",   "workspace view",       "autosave started"};
+                                "preview controller", "workspace controller", "dialog dispatcher", "io coordinator",
+                                "preview runner",     "save coordinator",     "workspace view",    "autosave started"};
 
 TEST_F(DocumentStudioPageTest, MakesTheRuntimeInOrderThenLoadsTheTemplate) {
     PageRig t;
