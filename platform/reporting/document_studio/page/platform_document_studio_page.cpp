@@ -95,7 +95,7 @@ PlatformDocumentStudioPage::~PlatformDocumentStudioPage() {
     // Leaving the studio always leaves full screen, after this frame.
     if (ImmersiveMode::instance().isImmersive())
         QTimer::singleShot(0, QCoreApplication::instance(), [] { ImmersiveMode::instance().exit(); });
-    if (runtime_) disposeRuntime(std::exchange(runtime_, nullptr), true);
+    if (runtime_) closeRuntime(std::exchange(runtime_, nullptr));
 }
 
 void PlatformDocumentStudioPage::log(const QString& line) const {
@@ -372,18 +372,7 @@ void PlatformDocumentStudioPage::setParameters(DocumentStudioPageParameters para
 void PlatformDocumentStudioPage::rebuildRuntime() {
     log(QStringLiteral("rebuild"));
     std::shared_ptr<Runtime> old = std::exchange(runtime_, nullptr);
-    if (old) {
-        old->save->cancelAutosave();
-        log(QStringLiteral("autosave cancelled"));
-        QObject::disconnect(old->selectionListener);
-        QObject::disconnect(old->shortcutSubscription);
-        QObject::disconnect(old->restartListener);
-        disconnect(old->studio.get(), nullptr, this, nullptr);
-        old->binding->setMutationGuard({});
-        old->binding->setObjectCommandHandler({});
-        old->queries->dispose();
-        old->tasks.cancel();
-    }
+    if (old) detachRuntime(*old);
     delete std::exchange(view_, nullptr);
     if (unavailable_) delete std::exchange(unavailable_, nullptr);
     leaveClaim_.hold(false);
@@ -407,16 +396,21 @@ void PlatformDocumentStudioPage::rebuildRuntime() {
     if (const std::optional<QString> id = parameters_.templateToLoad()) loadDocumentAsset(*id);
 }
 
-void PlatformDocumentStudioPage::disposeRuntime(std::shared_ptr<Runtime> old, bool closing) {
-    (void)closing;
-    old->save->cancelAutosave();
-    QObject::disconnect(old->shortcutSubscription);
-    QObject::disconnect(old->selectionListener);
-    QObject::disconnect(old->restartListener);
-    disconnect(old->studio.get(), nullptr, this, nullptr);
-    old->binding->setMutationGuard({});
-    old->queries->dispose();
-    old->tasks.cancel();
+void PlatformDocumentStudioPage::detachRuntime(Runtime& old) {
+    old.save->cancelAutosave();
+    log(QStringLiteral("autosave cancelled"));
+    QObject::disconnect(old.shortcutSubscription);
+    QObject::disconnect(old.selectionListener);
+    QObject::disconnect(old.restartListener);
+    disconnect(old.studio.get(), nullptr, this, nullptr);
+    old.binding->setMutationGuard({});
+    old.binding->setObjectCommandHandler({});
+    old.queries->dispose();
+    old.tasks.cancel();
+}
+
+void PlatformDocumentStudioPage::closeRuntime(std::shared_ptr<Runtime> old) {
+    detachRuntime(*old);
     // The view follows the controllers; it goes before them.
     delete std::exchange(view_, nullptr);
     old->binding->dispose();

@@ -78,7 +78,9 @@ private:
     void createRuntimeControllers(DocumentStudioRuntime& runtime);
     void setupCoordinators(DocumentStudioRuntime& runtime);
     void rebuildRuntime();
-    void disposeRuntime(std::shared_ptr<DocumentStudioRuntime> old, bool closing);
+    // Stops the old runtime's timer, listeners, hooks and tasks.
+    void detachRuntime(DocumentStudioRuntime& old);
+    void closeRuntime(std::shared_ptr<DocumentStudioRuntime> old);
     void buildView();
     void showContextUnavailable();
     void loadDocumentAsset(const QString& reportUuid);

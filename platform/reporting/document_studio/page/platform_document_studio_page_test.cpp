@@ -157,7 +157,8 @@ TEST_F(DocumentStudioPageTest, ClosingDisposesTheRuntimeAndDropsUnsavedClaims) {
     const QPointer<documents::DocumentStudioController> studio = t.page->runtime()->studio.get();
     t.log.clear();
     t.page.reset();
-    EXPECT_EQ(t.log, QStringList{"closed"});
+    const QStringList closed{"autosave cancelled", "closed"};
+    EXPECT_EQ(t.log, closed);
     EXPECT_FALSE(LeaveGuard::instance().isDirty);
     EXPECT_TRUE(ImmersiveMode::instance().isImmersive()) << "full screen ends after the frame";
     QCoreApplication::processEvents();
@@ -165,7 +166,7 @@ TEST_F(DocumentStudioPageTest, ClosingDisposesTheRuntimeAndDropsUnsavedClaims) {
     // A shortcut the closed page's canvas raises goes nowhere.
     t.canvases[0]->raise(QStringLiteral("shortcut"), Json{{"action", "save"}});
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    EXPECT_TRUE(t.log == QStringList{"closed"});
+    EXPECT_EQ(t.log, closed);
 }
 
 TEST_F(DocumentStudioPageTest, KeyboardAndCanvasShortcutsSaveAndGenerate) {

@@ -178,7 +178,10 @@ documents::DocumentStudioDataActions PlatformDocumentStudioWorkspace::composeAct
 
 void PlatformDocumentStudioWorkspace::setLaunchContext(std::optional<QueryEditorLaunchContext> context) {
     inputs_.launchContext = std::move(context);
-    if (!builder_) return;
+    if (builder_) builder_->setInputs(builderInputs());
+}
+
+QueryBuilderPanelInputs PlatformDocumentStudioWorkspace::builderInputs() const {
     QueryBuilderPanelInputs panel;
     panel.tenantId = inputs_.tenantId;
     panel.facilityId = inputs_.facilityId;
@@ -186,7 +189,7 @@ void PlatformDocumentStudioWorkspace::setLaunchContext(std::optional<QueryEditor
     panel.onApplied = inputs_.onDraftSaved;
     panel.repository = inputs_.repository;
     panel.launchContext = inputs_.launchContext;
-    builder_->setInputs(std::move(panel));
+    return panel;
 }
 
 void PlatformDocumentStudioWorkspace::refresh() {
@@ -205,14 +208,7 @@ void PlatformDocumentStudioWorkspace::refresh() {
         studioView_->setDataActions(std::move(actions));
     }
     if (state.hasOpenedQueryBuilder && !builder_) {
-        QueryBuilderPanelInputs panel;
-        panel.tenantId = inputs_.tenantId;
-        panel.facilityId = inputs_.facilityId;
-        panel.onClose = inputs_.onCloseQueryBuilder;
-        panel.onApplied = inputs_.onDraftSaved;
-        panel.repository = inputs_.repository;
-        panel.launchContext = inputs_.launchContext;
-        builder_ = new DocumentStudioQueryBuilderPanel(std::move(panel), builderSlot_);
+        builder_ = new DocumentStudioQueryBuilderPanel(builderInputs(), builderSlot_);
         builderSlot_->layout()->addWidget(builder_);
     }
     showSidePane(state.isSidePaneOpen);

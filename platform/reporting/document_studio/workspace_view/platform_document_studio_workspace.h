@@ -18,6 +18,10 @@
 
 class QStackedWidget;
 
+namespace nuvra::reporting {
+struct QueryBuilderPanelInputs;
+}
+
 namespace nuvra::documents {
 class DocumentStudioController;
 class NuvraDocumentStudio;
@@ -90,6 +94,7 @@ public:
 private:
     void refresh();
     documents::DocumentStudioDataActions composeActions(const StudioActionInputs& inputs, quint32& mask) const;
+    QueryBuilderPanelInputs builderInputs() const;
     void toggleDataPane();
     QCoro::Task<> openDataPane();
     void showSidePane(bool open);
