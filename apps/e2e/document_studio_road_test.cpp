@@ -1,8 +1,8 @@
 // The laboratory administrator's document studio road in the running program:
 // the demo template opens from the library in the studio, whose canvas is a
 // scripted one attached through the host's test transport; the template is
-// previewed, preview is left again, and the document is saved and read back
-// from the stand-in.
+// previewed, preview is left again, the document is saved and read back from
+// the stand-in, and generated, its PDF opened.
 
 #include "apps/e2e/laboratory_road_fixture.h"
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
@@ -19,6 +19,8 @@
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/screenshots.h"
 
+#include <QFile>
+
 #include <memory>
 
 namespace nuvra::e2e {
@@ -31,6 +33,8 @@ class DocumentStudioRoad : public LaboratoryRoad {
 protected:
     void SetUp() override {
         LaboratoryRoad::SetUp();
+        if (HasFatalFailure()) return;
+        keepOpenedFiles();
         documents::DocumentStudioHostView::setTestTransport([this](documents::DocumentStudioBridge& bridge) {
             canvas = std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance());
             canvas->announceReady();
@@ -118,6 +122,23 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
         nuvra::testing::runTask(page->runtime()->repository->fetchDocumentStudioAsset(scope, uuid));
     EXPECT_EQ(stored.revision, loadedRevision + 1) << "the stand-in holds the saved revision";
     settledScreenshot("document_studio_saved_en");
+
+    // Generating runs the saved template on the stand-in and opens its PDF.
+    page->generateDocument();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* inputs = dynamic_cast<reporting::DocumentStudioPreviewInputsDialog*>(top);
+                    inputs && inputs->isVisible())
+                    inputs->submit();
+            return !opener->openedFiles.empty();
+        },
+        30s))
+        << "the generated PDF is opened";
+    QFile pdf(opener->openedFiles.front());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    EXPECT_TRUE(page->runtime()->previewRunner->lastExecutionUuid().has_value());
 }
 
 }  // namespace
