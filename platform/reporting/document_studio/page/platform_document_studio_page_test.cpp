@@ -26,9 +26,11 @@ using namespace page_test;
 
 class DocumentStudioPageTest : public ::testing::Test {
 protected:
+    // The language the tests before left is left to the tests after.
+    const QString languageBefore_ = PlatformLocalizationEngine::currentLanguage();
     void TearDown() override {
         ImmersiveMode::resetForTesting();
-        nuvra::testing::useUiLanguage(QStringLiteral("ar"));
+        nuvra::testing::useUiLanguage(languageBefore_);
     }
 };
 

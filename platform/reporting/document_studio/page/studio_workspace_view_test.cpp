@@ -24,10 +24,12 @@ using namespace page_test;
 
 class StudioWorkspaceViewTest : public ::testing::TestWithParam<const char*> {
 protected:
+    // The language the tests before left is left to the tests after.
+    const QString languageBefore_ = PlatformLocalizationEngine::currentLanguage();
     void SetUp() override { nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam())); }
     void TearDown() override {
         ImmersiveMode::resetForTesting();
-        nuvra::testing::useUiLanguage(QStringLiteral("ar"));
+        nuvra::testing::useUiLanguage(languageBefore_);
     }
 
     QString shot(const char* name) const {
