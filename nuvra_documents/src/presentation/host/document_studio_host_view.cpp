@@ -39,6 +39,17 @@ QWidget* centredSpinner(QWidget* parent) {
 
 }  // namespace
 
+namespace {
+
+DocumentStudioHostView::TestTransport& testTransport() {
+    static DocumentStudioHostView::TestTransport attach;
+    return attach;
+}
+
+}  // namespace
+
+void DocumentStudioHostView::setTestTransport(TestTransport attach) { testTransport() = std::move(attach); }
+
 DocumentStudioHostView::DocumentStudioHostView(DocumentStudioBridge& bridge, CanvasStudioAssetLocator assetLocator,
                                                QString locale, StudioFallbackBuilder fallbackBuilder,
                                                DocumentStudioHostOptions options, QWidget* parent)
@@ -56,7 +67,10 @@ DocumentStudioHostView::DocumentStudioHostView(DocumentStudioBridge& bridge, Can
     stack_->setContentsMargins(0, 0, 0, 0);
     spinner_ = centredSpinner(this);
     stack_->addWidget(spinner_);
-    if (!studioWebViewsEnabled()) {
+    if (const TestTransport& attach = testTransport()) {
+        failed_ = true;
+        attach(bridge);
+    } else if (!studioWebViewsEnabled()) {
         failed_ = true;
     } else {
         start();  // runs on its own; failures end in the fallback

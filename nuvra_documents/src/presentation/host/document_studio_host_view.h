@@ -52,6 +52,12 @@ public:
                            QWidget* parent = nullptr);
     ~DocumentStudioHostView() override;
 
+    // Tests only: while set, a new host view starts no web view and hands its
+    // bridge to this instead (a scripted canvas attaches as its transport);
+    // it shows the fallback meanwhile. None: the usual start.
+    using TestTransport = std::function<void(DocumentStudioBridge& bridge)>;
+    static void setTestTransport(TestTransport attach);
+
     Phase phase() const;
     const QString& locale() const { return locale_; }
     // The page address once known; its origin is the server's.

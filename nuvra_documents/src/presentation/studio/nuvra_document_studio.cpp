@@ -25,4 +25,8 @@ NuvraDocumentStudio::NuvraDocumentStudio(DocumentStudioController& controller, S
     column->addWidget(statusBar_);
 }
 
+void NuvraDocumentStudio::setDataActions(DocumentStudioDataActions dataActions) {
+    ribbon_->setDataActions(std::move(dataActions));
+}
+
 }  // namespace nuvra::documents

@@ -22,6 +22,9 @@ public:
                         DocumentStudioConfiguration configuration, DocumentStudioDataActions dataActions,
                         QWidget* headerActions = nullptr, DocumentStudioHostOptions hostOptions = {}, QWidget* parent = nullptr);
 
+    // The ribbon's host actions from now on.
+    void setDataActions(DocumentStudioDataActions dataActions);
+
     NuvraDocumentStudioRibbon* ribbon() const { return ribbon_; }
     CanvasStudioWidget* canvasArea() const { return canvas_; }
     DocumentStudioStatusBar* statusBar() const { return statusBar_; }

@@ -110,6 +110,20 @@ NuvraDocumentStudioRibbon::NuvraDocumentStudioRibbon(DocumentStudioController& c
     showSelected();
 }
 
+void NuvraDocumentStudioRibbon::setDataActions(DocumentStudioDataActions dataActions) {
+    dataActions_ = std::move(dataActions);
+    for (const char* id : {"home", "data", "contextual_chart", "contextual_table"}) {
+        const auto found = contents_.find(QString::fromLatin1(id));
+        if (found == contents_.end()) continue;
+        // A button of the old tab may be the one whose press led here.
+        stack_->removeWidget(found->second);
+        found->second->hide();
+        found->second->deleteLater();
+        contents_.erase(found);
+    }
+    showSelected();
+}
+
 QWidget* NuvraDocumentStudioRibbon::currentContent() const { return stack_->currentWidget(); }
 
 QWidget* NuvraDocumentStudioRibbon::builtContent(const QString& id) const {

@@ -49,6 +49,9 @@ public:
     NuvraDocumentStudioRibbon(DocumentStudioController& controller, DocumentStudioConfiguration configuration,
                               DocumentStudioDataActions dataActions, QWidget* headerActions = nullptr, QWidget* parent = nullptr);
 
+    // New host actions; the tabs built over the old ones are built again.
+    void setDataActions(DocumentStudioDataActions dataActions);
+
     QTabBar* tabBar() const { return tabBar_; }
     const QList<RibbonTabDefinition>& visibleTabs() const { return visibleTabs_; }
     int selectedIndex() const { return selectedIndex_; }

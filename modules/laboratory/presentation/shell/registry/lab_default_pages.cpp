@@ -25,6 +25,7 @@
 #include "platform/common/placeholder_ids.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/notifications/ui/notification_center_page.h"
+#include "platform/reporting/document_studio/page/platform_document_studio_page.h"
 #include "platform/reporting/presentation/hub/data_and_reports_hub_page.h"
 #include "platform/reporting/presentation/library/statistical_report_library_page.h"
 #include "platform/support/presentation/support_ticket_create_screen.h"
@@ -49,12 +50,6 @@ std::function<void()> backOr(LabShellState& state, const QString& fallback) {
         if (!self) return;
         if (!self->goBack()) self->navigateTo(fallback, std::nullopt, std::nullopt, true);
     };
-}
-
-// A page whose screen joins the build later: its face under its own id.
-LabPageBuilder placeholder(const char* pageId) {
-    const QString id = QString::fromLatin1(pageId);
-    return [id](QWidget*, LabShellState&) { return labPlaceholderPage(id, id); };
 }
 
 // The record when the arguments carry it, else the loader for its id or number.
@@ -159,6 +154,33 @@ QWidget* reportLibrary(QWidget* parent, LabShellState& state) {
         if (shell) shell->navigateTo(QStringLiteral("lab.document_studio"));
     };
     return new reporting::StatisticalReportLibraryPage(std::move(inputs), parent);
+}
+
+// The studio's scope from the shell: a blank or placeholder tenant or
+// facility leaves it empty, and the page then shows its missing-context face.
+reporting::DocumentStudioPageParameters studioParameters(const LabShellState& state) {
+    reporting::DocumentStudioPageParameters parameters;
+    parameters.tenantId = labUsableId(state.tenantId()).value_or(QString());
+    parameters.facilityId = labUsableId(state.facilityId()).value_or(QString());
+    parameters.canEditTemplates = state.effectiveCapabilities().contains(QStringLiteral("laboratory.report.template"));
+    const QString reportUuid = labArgumentText(argsOf(state), "reportUuid");
+    if (!reportUuid.isEmpty()) parameters.reportUuid = reportUuid;
+    return parameters;
+}
+
+// The shell keeps the page while it stays on the studio, so the page reads
+// its parameters again on every change; back asks the page first.
+QWidget* documentStudio(QWidget* parent, LabShellState& state) {
+    auto* page = new reporting::PlatformDocumentStudioPage(studioParameters(state), {}, parent);
+    const QPointer<LabShellState> shell(&state);
+    const QPointer<reporting::PlatformDocumentStudioPage> studio(page);
+    QObject::connect(&state, &LabShellState::changed, page, [shell, studio] {
+        if (!shell || !studio || studio->isHidden()) return;
+        if (shell->activePageId() != QLatin1String("lab.document_studio")) return;
+        studio->setParameters(studioParameters(*shell));
+    });
+    state.setBackHook(page, [studio] { return !studio || studio->allowBack(); });
+    return page;
 }
 
 QWidget* samplesHub(QWidget* parent, LabShellState& state) {
@@ -336,7 +358,7 @@ std::vector<DefaultPage> defaultPages() {
         {"lab.reports", commandCenter(QStringLiteral("kpis"))},
         {"lab.catalog", testCatalog},
         {"lab.dynamic_builder", dynamicBuilder},
-        {"lab.document_studio", placeholder("lab.document_studio"), true},
+        {"lab.document_studio", documentStudio},
         {"lab.dynamic_report_builder", reportBuilder},
         {"platform.reporting.library", reportLibrary},
         {"lab.statistical_reports", statisticalReports},

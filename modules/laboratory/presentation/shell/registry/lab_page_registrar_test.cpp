@@ -43,12 +43,16 @@ protected:
 
 TEST_F(LabPageRegistrarTest, DefaultPlaceholdersAreKnownUntilARealPageReplacesThem) {
     LabPageRegistrar::registerDefaultPages();
-    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.document_studio")));
+    // Every default page is built now, the document studio among them.
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.document_studio")));
     EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("lab.document_studio")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.requests")));
     EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.unknown")));
-    LabPageRegistrar::registerPage(QStringLiteral("lab.document_studio"), [](QWidget*, LabShellState&) { return new QWidget; });
-    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.document_studio")));
+    LabPageRegistrar::registerPlaceholder(QStringLiteral("lab.later"), [](QWidget*, LabShellState&) { return new QWidget; });
+    EXPECT_TRUE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.later")));
+    EXPECT_TRUE(LabPageRegistrar::hasPage(QStringLiteral("lab.later")));
+    LabPageRegistrar::registerPage(QStringLiteral("lab.later"), [](QWidget*, LabShellState&) { return new QWidget; });
+    EXPECT_FALSE(LabPageRegistrar::isPlaceholder(QStringLiteral("lab.later")));
 }
 
 TEST_F(LabPageRegistrarTest, LaboratoryPagesThenPlatformPagesThenScreenContracts) {

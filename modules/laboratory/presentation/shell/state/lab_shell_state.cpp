@@ -114,7 +114,14 @@ std::optional<QString> LabShellState::rootlessParent() const {
     return NuvraNavigationHierarchyRegistry::instance().parentOf(active);
 }
 
+void LabShellState::setBackHook(QWidget* page, BackHook hook) {
+    backHookPage_ = page;
+    backHook_ = std::move(hook);
+}
+
 bool LabShellState::goBack() {
+    // A page on its way out (hidden by the slot) no longer answers.
+    if (backHook_ && backHookPage_ && !backHookPage_->isHidden() && !backHook_()) return true;
     if (history_.canGoBack()) {
         leaveThen([this] { history_.goBack(); });
         return true;

@@ -69,6 +69,11 @@ public:
     void setLeaveCheck(LeaveCheck check) { leaveCheck_ = std::move(check); }
     bool isAskingToLeave() const { return askingToLeave_; }
 
+    // Asked first when going back while `page` shows: false keeps the page,
+    // which then handled the key itself (closed one of its own views).
+    using BackHook = std::function<bool()>;
+    void setBackHook(QWidget* page, BackHook hook);
+
     void navigateTo(const QString& pageId, std::optional<QVariantMap> args = std::nullopt,
                     std::optional<QString> entityId = std::nullopt, bool replace = false);
     // The back stack first, then the page's parent in the hierarchy.
@@ -108,6 +113,8 @@ private:
     bool sidebarPinned_ = true;
     bool sidebarHovered_ = false;
     LeaveCheck leaveCheck_;
+    QPointer<QWidget> backHookPage_;
+    BackHook backHook_;
     bool askingToLeave_ = false;
     bool leaving_ = false;
     TaskScope tasks_;

@@ -7,6 +7,7 @@
 #include "platform/navigation/leave_guard.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -127,6 +128,46 @@ TEST_F(LabShellStateTest, BackFollowsTheStackThenTheHierarchyUpToARoot) {
     stacked.navigateTo("lab.samples");
     EXPECT_TRUE(stacked.goBack());
     EXPECT_EQ(stacked.activePageId(), "lab.results.detail");
+}
+
+// A page's back hook is asked before anything moves; a refusal keeps the
+// page and asks no leave check, and a hidden page is not asked.
+TEST_F(LabShellStateTest, BackAsksThePageHookBeforeTheLeaveCheck) {
+    LabShellState state(startingOn("lab.results.detail"));
+    state.navigateTo(QStringLiteral("lab.samples"));
+    int leaveChecks = 0;
+    state.setLeaveCheck([&] {
+        ++leaveChecks;
+        return []() -> QCoro::Task<bool> { co_return true; }();
+    });
+    LeaveGuardClaim unsaved;
+    unsaved.hold(true);
+    QWidget frame;
+    auto* page = new QWidget(&frame);
+    bool lets = false;
+    int hookCalls = 0;
+    state.setBackHook(page, [&] {
+        ++hookCalls;
+        return lets;
+    });
+    EXPECT_TRUE(state.goBack());
+    EXPECT_EQ(hookCalls, 1);
+    EXPECT_EQ(leaveChecks, 0);
+    EXPECT_EQ(state.activePageId(), "lab.samples");
+
+    lets = true;
+    EXPECT_TRUE(state.goBack());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hookCalls, 2);
+    EXPECT_EQ(leaveChecks, 1);
+    EXPECT_EQ(state.activePageId(), "lab.results.detail");
+
+    state.navigateTo(QStringLiteral("lab.samples"));
+    lets = false;
+    page->hide();
+    EXPECT_TRUE(state.goBack());
+    EXPECT_EQ(hookCalls, 2) << "a hidden page is on its way out";
+    EXPECT_EQ(state.activePageId(), "lab.results.detail");
 }
 
 TEST_F(LabShellStateTest, CapabilityTests) {
