@@ -10,6 +10,7 @@
 #include "platform/network/platform_api_client.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_catalogue_session_cache.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_save_dialog.h"
+#include "platform/reporting/document_studio/binding/side_pane/data_binding_side_pane.h"
 #include "platform/reporting/document_studio/io/document_studio_io_dialog_prompts.h"
 #include "platform/reporting/document_studio/issue/document_studio_issue_dialog.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
@@ -266,6 +267,10 @@ void PlatformDocumentStudioPage::buildView() {
     inputs.repository = rt.repository;
     inputs.launchContext = launchContext_;
     inputs.hostOptions = options_.hostOptions;
+    // The view that holds the pane is made and dropped with this runtime.
+    inputs.makeSidePane = [binding = rt.binding.get()](std::function<void()> close, QWidget* parent) -> QWidget* {
+        return new DataBindingSidePane(PlatformDocumentStudioLocalizations::current(), *binding, std::move(close), parent);
+    };
     using Op = DocumentStudioDialogOperation;
     using A = StudioDataAction;
     inputs.actions[A::queryManagement] = [self] { return self ? self->openQueryManagement() : nothing(); };

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/navigation/immersive_mode.h"
+#include "platform/reporting/document_studio/binding/side_pane/data_binding_side_pane.h"
 #include "platform/reporting/document_studio/page/page_test_rig.h"
 #include "platform/reporting/document_studio/query_management/document_studio_query_management_screen.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
@@ -140,7 +141,7 @@ TEST_P(StudioWorkspaceViewTest, WithoutEditPermissionTheStudioStaysReadOnly) {
         nuvra::testing::saveScreenshot(t.page.get(), QStringLiteral("document_studio"), shot("studio_page_read_only")).isNull());
 }
 
-TEST_P(StudioWorkspaceViewTest, TheStackShowsQueryManagementAndTheDataPanePlaceholder) {
+TEST_P(StudioWorkspaceViewTest, TheStackShowsQueryManagementAndTheDataPane) {
     PageRig t;
     t.open(scope("fac-7", std::nullopt));
     t.page->show();
@@ -153,7 +154,7 @@ TEST_P(StudioWorkspaceViewTest, TheStackShowsQueryManagementAndTheDataPanePlaceh
     ASSERT_NE(view->sidePane(), nullptr);
     EXPECT_TRUE(view->sidePane()->isVisible());
     EXPECT_EQ(view->sidePane()->width(), PlatformDocumentStudioWorkspace::kSidePaneWidth);
-    EXPECT_EQ(view->sidePane()->objectName(), "studio-side-pane-placeholder");
+    EXPECT_NE(qobject_cast<DataBindingSidePane*>(view->sidePane()), nullptr) << "the binding pane, not a placeholder";
     EXPECT_TRUE(t.page->runtime()->binding->isCatalogueLoaded());
     EXPECT_EQ(header->dataPane()->params().tooltip, text("side_pane_toggle_hide"));
     EXPECT_FALSE(
