@@ -86,11 +86,13 @@ void DocumentStudioHeaderActions::apply(const StudioActionInputs& inputs) {
     const QString paneIcon = QStringLiteral("view_sidebar");
     wrapAction(pane_, paneIcon, rules.sidePaneTooltipKey, handlers_.onDataPane, rules.sidePaneActive);
     const QString saveIcon = QStringLiteral("save");
-    wrapAction(save_, saveIcon, QStringLiteral("action_save_report"), when(rules.saveEnabled, handlers_.onSave));
+    const QString saveTooltip = QStringLiteral("action_save_report");
+    wrapAction(save_, saveIcon, saveTooltip, when(rules.saveEnabled, handlers_.onSave));
     save_->setVisible(!rules.saveShowsProgress);
     saveProgress_->setVisible(rules.saveShowsProgress);
     const QString restoreIcon = QStringLiteral("history");
-    wrapAction(restore_, restoreIcon, QStringLiteral("action_restore_snapshot"), when(rules.restoreEnabled, handlers_.onRestore));
+    const QString restoreTooltip = QStringLiteral("action_restore_snapshot");
+    wrapAction(restore_, restoreIcon, restoreTooltip, when(rules.restoreEnabled, handlers_.onRestore));
     restore_->setVisible(rules.restoreShown);
     const QString lockIcon = rules.readOnlyLocked ? QStringLiteral("lock") : QStringLiteral("lock_open");
     wrapAction(readOnly_, lockIcon, rules.readOnlyTooltipKey, when(rules.readOnlyEnabled, handlers_.onReadOnly),
