@@ -138,6 +138,8 @@ TEST_F(DmsArchiveControllerTest, TheNewestLoadWinsAndAFailureKeepsTheList) {
     EXPECT_FALSE(controller->state().loading);
     auto older = controller->load();
     EXPECT_TRUE(controller->state().loading);
+    // The answers go by arrival: the older request must be the first one in.
+    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return backend.requests().size() == 1; }));
     runTask(controller->load());
     runTask(std::move(older));
     EXPECT_EQ(codes(controller->state().documents), (QStringList{"LAB-1", "LAB-2"}));
