@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QList>
+#include <QListView>
 #include <QMouseEvent>
 #include <QRect>
 #include <QString>
@@ -88,6 +89,17 @@ inline design::CardKeyboardFocus* attachCardKeyboard(QAbstractItemView* view, Na
         delegate->press(option, index, area);
     });
     return keyboard;
+}
+
+// The look every painted card list shares: no frame, selection or
+// background of its own, scrolled by pixel, re-laid out with its width.
+inline void styleCardListView(QListView* view) {
+    view->setFrameShape(QFrame::NoFrame);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setResizeMode(QListView::Adjust);
+    view->setMouseTracking(true);
+    view->viewport()->setAutoFillBackground(false);
 }
 
 }  // namespace nuvra::reporting

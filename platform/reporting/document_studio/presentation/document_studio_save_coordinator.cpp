@@ -77,7 +77,10 @@ QCoro::Task<> DocumentStudioSaveCoordinator::autosave() {
     QPointer<DocumentStudioSaveCoordinator> self(this);
     QString failure;
     try {
-        co_await workspace_->save(DocumentStudioWorkspaceSave{});
+        // Named before the await (GCC 12 destroys a coroutine call's temporaries twice).
+        const DocumentStudioWorkspaceSave defaults;
+        QCoro::Task<> saving = workspace_->save(defaults);
+        co_await std::move(saving);
     } catch (const ReportChangedException&) {
         failure = QStringLiteral("report_changed_conflict");
     } catch (...) {

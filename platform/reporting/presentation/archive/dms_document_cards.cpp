@@ -261,12 +261,7 @@ DmsDocumentCardList::DmsDocumentCardList(QWidget* parent)
     setObjectName(QStringLiteral("dms-document-list"));
     setModel(model_);
     setItemDelegate(delegate_);
-    setFrameShape(QFrame::NoFrame);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setResizeMode(QListView::Adjust);
-    setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
+    styleCardListView(this);
 }
 
 QStyleOptionViewItem DmsDocumentCardList::optionFor(int row) const {

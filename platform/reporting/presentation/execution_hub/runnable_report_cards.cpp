@@ -108,12 +108,7 @@ RunnableReportCardList::RunnableReportCardList(QWidget* parent)
     setObjectName(QStringLiteral("report-hub-list"));
     setModel(model_);
     setItemDelegate(delegate_);
-    setFrameShape(QFrame::NoFrame);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setResizeMode(QListView::Adjust);
-    setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
+    styleCardListView(this);
 }
 
 QRect RunnableReportCardList::hitAreaRect(int row, const QString& name) const {

@@ -59,8 +59,10 @@ QCoro::Task<DocumentStudioAuthoringCatalogue> DocumentStudioAuthoringCatalogueSe
     }
     // The cache outlives the service, which its owner may drop while the load runs.
     DocumentStudioCatalogueSessionCache& cache = cache_;
-    const QList<StatisticalSavedQuerySource> sources =
-        co_await repository_.savedQuerySources(ReportingScope{tenantId, facilityId});
+    // Named before the await: GCC 12 destroys a coroutine call's temporary arguments twice.
+    const ReportingScope scope{tenantId, facilityId};
+    QCoro::Task<QList<StatisticalSavedQuerySource>> loading = repository_.savedQuerySources(scope);
+    const QList<StatisticalSavedQuerySource> sources = co_await std::move(loading);
     DocumentStudioAuthoringCatalogue catalogue = catalogueOf(sources, applicationCode);
     cache.write(key, catalogue);
     co_return catalogue;

@@ -72,12 +72,7 @@ DocumentBindingManagementDialog::DocumentBindingManagementDialog(const PlatformD
     subtitle_->setObjectName(QStringLiteral("management_subtitle"));
     titles->addWidget(subtitle_);
     const QString closeTip = texts_.text(QStringLiteral("btn_close"));
-    auto* close = new NuvraButton({.onPressed = [this] { reject(); },
-                                   .variant = NuvraButtonVariant::text,
-                                   .icon = QStringLiteral("close"),
-                                   .tooltip = closeTip,
-                                   .isIconOnly = true});
-    close->setObjectName(QStringLiteral("management_close"));
+    auto* close = makeDialogCloseButton(this, closeTip, QStringLiteral("management_close"));
     header->addWidget(icon);
     header->addLayout(titles, 1);
     header->addWidget(close);

@@ -4,6 +4,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -16,6 +17,16 @@ QLabel* makeSectionHeading(const QString& text) {
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+design::NuvraButton* makeDialogCloseButton(QDialog* dialog, const QString& tooltip, const QString& objectName) {
+    auto* close = new design::NuvraButton({.onPressed = [dialog] { dialog->reject(); },
+                                           .variant = design::NuvraButtonVariant::text,
+                                           .icon = QStringLiteral("close"),
+                                           .tooltip = tooltip,
+                                           .isIconOnly = true});
+    close->setObjectName(objectName);
+    return close;
 }
 
 QLabel* makeMutedText(const QString& text) {

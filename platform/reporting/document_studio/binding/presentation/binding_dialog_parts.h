@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QDialog;
 class QLabel;
 class QScrollArea;
 class QLayout;
@@ -35,6 +36,8 @@ QScrollArea* makePlainScroll(QWidget* content = nullptr);
 // button then showing its progress indicator.
 void setDialogActions(design::NuvraButton* cancel, design::NuvraButton* confirm, bool busy, std::function<void()> onCancel,
                       std::function<void()> onConfirm);
+// The icon-only close button of a dialog's header: it rejects the dialog.
+design::NuvraButton* makeDialogCloseButton(QDialog* dialog, const QString& tooltip, const QString& objectName);
 // The query's name in `language`, else in English, else its code.
 QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language);
 

@@ -94,12 +94,8 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     icon->setIcon(QStringLiteral("text_fields"), 22, design::controlThemeFor(this).primary);
     QLabel* title = makeSectionHeading(windowTitle());
     title->setObjectName(QStringLiteral("scalar_title"));
-    auto* close = new NuvraButton({.onPressed = [this] { reject(); },
-                                   .variant = NuvraButtonVariant::text,
-                                   .icon = QStringLiteral("close"),
-                                   .tooltip = texts_.text(QStringLiteral("btn_close")),
-                                   .isIconOnly = true});
-    close->setObjectName(QStringLiteral("scalar_close"));
+    const QString closeTip = texts_.text(QStringLiteral("btn_close"));
+    auto* close = makeDialogCloseButton(this, closeTip, QStringLiteral("scalar_close"));
     header->addWidget(icon);
     header->addWidget(title, 1);
     header->addWidget(close);

@@ -60,12 +60,7 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     QLabel* title = makeSectionHeading(windowTitle());
     title->setObjectName(QStringLiteral("table_title"));
     const QString closeTip = texts_.text(QStringLiteral("btn_close"));
-    auto* close = new NuvraButton({.onPressed = [this] { reject(); },
-                                   .variant = NuvraButtonVariant::text,
-                                   .icon = QStringLiteral("close"),
-                                   .tooltip = closeTip,
-                                   .isIconOnly = true});
-    close->setObjectName(QStringLiteral("table_close"));
+    auto* close = makeDialogCloseButton(this, closeTip, QStringLiteral("table_close"));
     header->addWidget(icon);
     header->addWidget(title, 1);
     header->addWidget(close);
