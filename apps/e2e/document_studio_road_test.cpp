@@ -2,14 +2,18 @@
 // the demo template opens from the library in the studio, whose canvas is a
 // scripted one attached through the host's test transport; the template is
 // previewed, preview is left again, the document is saved and read back from
-// the stand-in, and generated, its PDF opened.
+// the stand-in, and generated, its PDF opened; its official issue is asked of
+// the demo administrator through the studio's issue dialog.
 
 #include "apps/e2e/laboratory_road_fixture.h"
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
+#include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_import_export_group.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/reporting/document_studio/issue/document_studio_issue_dialog.h"
 #include "platform/reporting/document_studio/page/platform_document_studio_page.h"
 #include "platform/reporting/document_studio/presentation/dialogs/document_studio_preview_inputs_dialog.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
@@ -19,9 +23,14 @@
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/screenshots.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 namespace nuvra::e2e {
 namespace {
@@ -36,17 +45,72 @@ protected:
         if (HasFatalFailure()) return;
         keepOpenedFiles();
         documents::DocumentStudioHostView::setTestTransport([this](documents::DocumentStudioBridge& bridge) {
-            canvas = std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance());
+            // Each studio keeps its canvas until the end: a signed-out account's
+            // page may still talk to its own.
+            canvases.push_back(std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance()));
+            canvas = canvases.back().get();
             canvas->announceReady();
         });
     }
     void TearDown() override {
         documents::DocumentStudioHostView::setTestTransport({});
         LaboratoryRoad::TearDown();
-        canvas.reset();
+        canvas = nullptr;
+        canvases.clear();
     }
 
-    std::unique_ptr<nuvra::testing::ScriptedCanvas> canvas;
+    // The demo template opened from the library in the studio, its document loaded.
+    PlatformDocumentStudioPage* openMonthlyInStudio(QString& uuid) {
+        using AssetTable = design::NuvraDataTable<reporting::DocumentStudioAsset>;
+        auto* table = waitFor<AssetTable>("report-library-table", 30s);
+        EXPECT_NE(table, nullptr);
+        if (!table || !waitUntil([&] { return !table->rows().empty(); }, 20s)) return nullptr;
+        int monthly = -1;
+        for (int row = 0; row < int(table->rows().size()); ++row)
+            if (table->rows()[row].code == u"LAB-MONTHLY") monthly = row;
+        EXPECT_GE(monthly, 0);
+        if (monthly < 0) return nullptr;
+        uuid = table->rows()[monthly].reportUuid;
+        table->config().primaryActionBuilder(monthly)->onSelected();
+        EXPECT_TRUE(laboratoryShows(QStringLiteral("lab.document_studio")));
+        auto* page = waitFor<PlatformDocumentStudioPage>("lab.document_studio", 20s);
+        EXPECT_NE(page, nullptr);
+        if (!page || !page->runtime()) return nullptr;
+        EXPECT_TRUE(waitUntil([&] { return canvas && !canvas->payloadsOf(QStringLiteral("load")).empty(); }, 20s))
+            << "the template reaches the canvas";
+        const reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
+        EXPECT_TRUE(waitUntil([&] { return !workspace.state().isBusy && workspace.state().lastSavedSnapshot.has_value(); }, 20s));
+        EXPECT_EQ(workspace.state().reportUuid, uuid);
+        return page;
+    }
+
+    // The ribbon's export menu, and in it the official issue, as a person picks it.
+    reporting::DocumentStudioIssueDialog* openIssueDialog(PlatformDocumentStudioPage* page) {
+        auto* group = page->findChild<documents::RibbonImportExportGroup*>();
+        EXPECT_NE(group, nullptr);
+        if (!group) return nullptr;
+        group->exportButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return group->exportMenu() != nullptr; }, 10s)) << "the export menu opens";
+        if (!group->exportMenu()) return nullptr;
+        auto* issue = group->exportMenu()->findChild<QAction*>(QStringLiteral("act_issue"));
+        EXPECT_NE(issue, nullptr);
+        if (!issue) return nullptr;
+        EXPECT_TRUE(issue->isEnabled()) << "the saved template offers its official issue";
+        issue->trigger();
+        auto* dialog = waitAnywhere<reporting::DocumentStudioIssueDialog>("", 20s);
+        EXPECT_NE(dialog, nullptr) << "the issue dialog opens";
+        return dialog;
+    }
+
+    template <typename T>
+    static T* shownIn(QWidget* parent, const QString& name) {
+        for (T* candidate : parent->findChildren<T*>(name))
+            if (candidate->isVisible()) return candidate;
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<nuvra::testing::ScriptedCanvas>> canvases;
+    nuvra::testing::ScriptedCanvas* canvas = nullptr;  // the newest studio's
 };
 
 // Run in a process of its own (see CMakeLists.txt).
@@ -56,26 +120,10 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     if (HasFatalFailure()) return;
     openLaboratory(QStringLiteral("platform.reporting.library"));
     if (HasFatalFailure()) return;
-    using AssetTable = design::NuvraDataTable<reporting::DocumentStudioAsset>;
-    auto* table = waitFor<AssetTable>("report-library-table", 30s);
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !table->rows().empty(); }, 20s));
-    int monthly = -1;
-    for (int row = 0; row < int(table->rows().size()); ++row)
-        if (table->rows()[row].code == u"LAB-MONTHLY") monthly = row;
-    ASSERT_GE(monthly, 0);
-    const QString uuid = table->rows()[monthly].reportUuid;
-    table->config().primaryActionBuilder(monthly)->onSelected();
-    ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.document_studio")));
-
-    auto* page = waitFor<PlatformDocumentStudioPage>("lab.document_studio", 20s);
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->runtime(), nullptr) << "the administrator's scope is usable";
-    ASSERT_TRUE(waitUntil([&] { return canvas && !canvas->payloadsOf(QStringLiteral("load")).empty(); }, 20s))
-        << "the template reaches the canvas";
+    QString uuid;
+    PlatformDocumentStudioPage* page = openMonthlyInStudio(uuid);
+    ASSERT_NE(page, nullptr) << "the administrator's scope is usable";
     reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
-    ASSERT_TRUE(waitUntil([&] { return !workspace.state().isBusy && workspace.state().lastSavedSnapshot.has_value(); }, 20s));
-    EXPECT_EQ(workspace.state().reportUuid, uuid);
     const qint64 loadedRevision = workspace.state().revision;
     settledScreenshot("document_studio_opened_en");
 
@@ -139,6 +187,33 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
     EXPECT_TRUE(page->runtime()->previewRunner->lastExecutionUuid().has_value());
+
+    // The official issue of that execution is asked of the demo administrator.
+    const QString execution = *page->runtime()->previewRunner->lastExecutionUuid();
+    const QString admin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+    reporting::DocumentStudioIssueDialog* request = openIssueDialog(page);
+    ASSERT_NE(request, nullptr);
+    QCheckBox* approver = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (approver = shownIn<QCheckBox>(request, QStringLiteral("issue-approver-") + admin)); }, 20s))
+        << "the administrator is offered as approver";
+    approver->click();
+    auto* badge = shownIn<QLabel>(request, QStringLiteral("issue-badge-") + admin);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->text(), QStringLiteral("1"));
+    screenshotOf(request, "document_studio_issue_chooser_en");
+    shownIn<QPushButton>(request, QStringLiteral("issue-request"))->click();
+    ASSERT_TRUE(waitUntil([&] { return shownIn<QPushButton>(request, QStringLiteral("issue-approve")) != nullptr; }, 20s))
+        << "the request is pending";
+    screenshotOf(request, "document_studio_issue_requested_en");
+    QPointer<QWidget> requestDialog = request;
+    shownIn<QPushButton>(request, QStringLiteral("issue-close"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !requestDialog || !requestDialog->isVisible(); }, 10s));
+    // The stand-in holds the request, waiting on the administrator.
+    const reporting::ReportingScope issueScope{page->parameters().tenantId, page->parameters().facilityId};
+    const reporting::DocumentStudioIssueStatus requested =
+        nuvra::testing::runTask(page->runtime()->repository->issueStatus(issueScope, uuid, execution));
+    EXPECT_EQ(requested.state, reporting::DocumentStudioIssueState::pending);
 }
 
 }  // namespace
