@@ -2,8 +2,9 @@
 // the demo template opens from the library in the studio, whose canvas is a
 // scripted one attached through the host's test transport; the template is
 // previewed, preview is left again, the document is saved and read back from
-// the stand-in, and generated, its PDF opened; its official issue is asked of
-// the demo administrator through the studio's issue dialog.
+// the stand-in, and generated, its PDF opened. Its official issue is asked of
+// the demo administrator, who approves it in the studio; the hub's archive
+// then lists the issued document.
 
 #include "apps/e2e/laboratory_road_fixture.h"
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
@@ -20,6 +21,8 @@
 #include "platform/reporting/document_studio/workspace_view/document_studio_preview_banner.h"
 #include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
 #include "platform/reporting/models/document_studio_records.h"
+#include "platform/reporting/presentation/archive/dms_document_cards.h"
+#include "platform/reporting/presentation/archive/dms_documents_archive_tab.h"
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/screenshots.h"
 
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <memory>
 #include <vector>
@@ -106,6 +110,13 @@ protected:
     static T* shownIn(QWidget* parent, const QString& name) {
         for (T* candidate : parent->findChildren<T*>(name))
             if (candidate->isVisible()) return candidate;
+        return nullptr;
+    }
+
+    template <typename T>
+    static T* shownWithPrefix(QWidget* parent, const QString& prefix) {
+        for (T* candidate : parent->findChildren<T*>())
+            if (candidate->isVisible() && candidate->objectName().startsWith(prefix)) return candidate;
         return nullptr;
     }
 
@@ -209,11 +220,72 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     QPointer<QWidget> requestDialog = request;
     shownIn<QPushButton>(request, QStringLiteral("issue-close"))->click();
     ASSERT_TRUE(waitUntil([&] { return !requestDialog || !requestDialog->isVisible(); }, 10s));
-    // The stand-in holds the request, waiting on the administrator.
-    const reporting::ReportingScope issueScope{page->parameters().tenantId, page->parameters().facilityId};
-    const reporting::DocumentStudioIssueStatus requested =
-        nuvra::testing::runTask(page->runtime()->repository->issueStatus(issueScope, uuid, execution));
-    EXPECT_EQ(requested.state, reporting::DocumentStudioIssueState::pending);
+    signOutOfTheLaboratory();
+    if (HasFatalFailure()) return;
+
+    // The administrator opens the same template in the studio and approves there.
+    canvas = nullptr;
+    openLaboratoryAs(kDemoEmail);
+    if (HasFatalFailure()) return;
+    openLaboratoryEntry("platform.reporting.library");
+    if (HasFatalFailure()) return;
+    QString approverUuid;
+    PlatformDocumentStudioPage* approverPage = openMonthlyInStudio(approverUuid);
+    ASSERT_NE(approverPage, nullptr);
+    EXPECT_EQ(approverUuid, uuid);
+    reporting::DocumentStudioIssueDialog* decision = openIssueDialog(approverPage);
+    ASSERT_NE(decision, nullptr);
+    QPushButton* approve = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            approve = shownIn<QPushButton>(decision, QStringLiteral("issue-approve"));
+            return approve && approve->isEnabled();
+        },
+        20s))
+        << "the pending request waits on the administrator";
+    screenshotOf(decision, "document_studio_issue_pending_en");
+    approve->click();
+    QLabel* number = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (number = shownIn<QLabel>(decision, QStringLiteral("issue-number"))); }, 20s))
+        << "the document is issued";
+    const QString officialNumber = number->text();
+    EXPECT_TRUE(officialNumber.startsWith(QStringLiteral("ISS-"))) << officialNumber.toStdString();
+    screenshotOf(decision, "document_studio_issue_issued_en");
+    const reporting::ReportingScope approverScope{approverPage->parameters().tenantId, approverPage->parameters().facilityId};
+    const reporting::DocumentStudioIssueStatus storedIssue =
+        nuvra::testing::runTask(approverPage->runtime()->repository->issueStatus(approverScope, uuid, execution));
+    EXPECT_EQ(storedIssue.officialNumber, officialNumber) << "the stand-in issued that execution";
+    QPointer<QWidget> decisionDialog = decision;
+    shownIn<QPushButton>(decision, QStringLiteral("issue-close"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !decisionDialog || !decisionDialog->isVisible(); }, 10s));
+
+    // The hub's archive lists the issued document under its official number.
+    openLaboratoryEntry("lab.statistical_reports");
+    if (HasFatalFailure()) return;
+    auto* tabs = waitFor<QTabWidget>("data-hub-tabs");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(2);
+    auto* archive = waitFor<reporting::DmsDocumentsArchiveTab>("dms-documents-archive", 20s);
+    ASSERT_NE(archive, nullptr);
+    std::optional<reporting::DmsDocumentItem> listed;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const reporting::DmsDocumentItem& document : archive->documentList()->cards()->documents())
+                if (document.documentCode == officialNumber) listed = document;
+            return listed.has_value();
+        },
+        20s))
+        << "the archive lists " << officialNumber.toStdString() << "; listed: " << [&] {
+               QStringList codes;
+               for (const reporting::DmsDocumentItem& document : archive->documentList()->cards()->documents())
+                   codes << document.documentCode;
+               return codes.join(u',').toStdString();
+           }();
+    EXPECT_EQ(listed->documentType, QStringLiteral("LAB_TEST_REPORT"));
+    EXPECT_TRUE(listed->isLocked());
+    settledScreenshot("document_studio_issued_archive_en");
+    // Signing out closes the studio pages before the program goes.
+    signOutOfTheLaboratory();
 }
 
 }  // namespace
