@@ -2,7 +2,9 @@
 
 // Helpers of the tests that run real web views.
 
+#include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
+#include "nuvra_documents/src/presentation/web/webengine_studio_view.h"
 #include "testing/run_task.h"
 
 #include <QString>
@@ -28,14 +30,23 @@ inline QString evaluate(QWebEnginePage* page, const QString& script) {
     return result;
 }
 
+// The web engine's view and page of a host view; null before it made them.
+inline documents::WebEngineStudioView* webEngineView(const documents::DocumentStudioHostView& host) {
+    return dynamic_cast<documents::WebEngineStudioView*>(host.webView());
+}
+inline documents::StudioWebPage* studioPage(const documents::DocumentStudioHostView& host) {
+    documents::WebEngineStudioView* view = webEngineView(host);
+    return view ? view->studioPage() : nullptr;
+}
+
 // Records what would be printed instead of opening the print dialog.
 class RecordingPrintService final : public documents::StudioPrintService {
 public:
-    QCoro::Task<> print(QWebEngineView* view) override {
+    QCoro::Task<> print(documents::StudioWebView* view) override {
         printed.push_back(view);
         co_return;
     }
-    std::vector<QWebEngineView*> printed;
+    std::vector<documents::StudioWebView*> printed;
 };
 
 }  // namespace nuvra::testing
