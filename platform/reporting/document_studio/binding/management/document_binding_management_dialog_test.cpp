@@ -1,5 +1,7 @@
 #include "platform/reporting/document_studio/binding/management/document_binding_management_dialog.h"
 
+#include "nuvra_documents/src/contracts/document_studio_binding_validator.h"
+#include "nuvra_documents/src/contracts/document_studio_validation_exception.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
@@ -88,6 +90,7 @@ TEST(BindingManagementRows, ValidityNeedsTheQueryAndEveryMappedField) {
     source.code = QStringLiteral("lab");
     catalogue.sources.append(source);
     documents::CompiledOutputSchema schema;
+    schema.outputShape = QStringLiteral("ROWSET");
     documents::CompiledOutputField total;
     total.code = QStringLiteral("total");
     schema.fields.append(total);
@@ -100,6 +103,74 @@ TEST(BindingManagementRows, ValidityNeedsTheQueryAndEveryMappedField) {
     EXPECT_FALSE(isBindingValid(object("a", "gone", ReportObjectKind::scalar, {}, Json::object()), catalogue));
     EXPECT_EQ(bindingQueryText(object("a", "short", ReportObjectKind::scalar, {}, Json::object()), catalogue),
               QStringLiteral("short"));
+}
+
+// An object of `kind` over the fields "day" and "count", mapped as its kind maps them.
+DocumentStudioReportBinding shapedObject(ReportObjectKind kind) {
+    const auto map = [](const char* field, const char* role) {
+        return FieldMapping{QString::fromLatin1(field), QString::fromLatin1(role)};
+    };
+    QList<FieldMapping> mappings{map("day", "column"), map("count", "column")};
+    Json display{{"presentation", "TABLE"}};
+    if (kind == ReportObjectKind::scalar) {
+        mappings = {map("count", "value")};
+        display = Json::object();
+    } else if (kind == ReportObjectKind::chart) {
+        mappings = {map("day", "dimension"), map("count", "measure")};
+        display = Json{{"presentation", "CHART"}};
+    }
+    const QString id = QStringLiteral("obj-1");
+    return DocumentStudioReportBinding(id, id, QStringLiteral("6f1c2a10-0000-4000-8000-00000000aa01"), kind,
+                                       kind == ReportObjectKind::scalar ? BindingCardinality::one : BindingCardinality::many,
+                                       mappings, display, Json{{"objectId", "obj-1"}, {"specVersion", "1.0"}});
+}
+
+// Each kind against each output shape of its query, with every mapped field
+// in the schema: valid exactly when the preview's validator accepts it too.
+TEST(BindingManagementRows, ValidityFollowsTheShapeTheObjectNeeds) {
+    const struct {
+        ReportObjectKind kind;
+        const char* shape;
+        bool valid;
+    } rows[] = {
+        {ReportObjectKind::table, "ROWSET", true},
+        {ReportObjectKind::table, "rowset", true},
+        {ReportObjectKind::table, "SCALAR", false},
+        {ReportObjectKind::table, "CATEGORY_SERIES", false},
+        {ReportObjectKind::table, "", false},
+        {ReportObjectKind::scalar, "SCALAR", true},
+        {ReportObjectKind::scalar, "LOOKUP_OPTIONS", true},
+        {ReportObjectKind::scalar, "ROWSET", true},
+        {ReportObjectKind::scalar, "TIME_SERIES", false},
+        {ReportObjectKind::chart, "CATEGORY_SHARE", true},
+        {ReportObjectKind::chart, "TIME_SERIES", true},
+        {ReportObjectKind::chart, "ROWSET", true},
+        {ReportObjectKind::chart, "SCALAR", false},
+    };
+    for (const auto& row : rows) {
+        DocumentStudioAuthoringCatalogue catalogue;
+        StatisticalSavedQuerySource source;
+        source.savedQueryRef = QStringLiteral("6f1c2a10-0000-4000-8000-00000000aa01");
+        catalogue.sources.append(source);
+        documents::CompiledOutputSchema schema;
+        schema.outputShape = QString::fromLatin1(row.shape);
+        for (const char* code : {"day", "count"}) {
+            documents::CompiledOutputField field;
+            field.code = QString::fromLatin1(code);
+            field.dataType = QStringLiteral("INTEGER");
+            schema.fields.append(field);
+        }
+        catalogue.schemasByQueryRef.insert(source.savedQueryRef, schema);
+        const DocumentStudioReportBinding binding = shapedObject(row.kind);
+        bool previewAccepts = true;
+        try {
+            documents::DocumentStudioBindingValidator::validateBinding(binding, true, &schema);
+        } catch (const documents::DocumentStudioValidationException&) {
+            previewAccepts = false;
+        }
+        EXPECT_EQ(isBindingValid(binding, catalogue), row.valid) << row.shape << " " << int(row.kind);
+        EXPECT_EQ(previewAccepts, row.valid) << row.shape << " " << int(row.kind);
+    }
 }
 
 TEST_F(BindingManagementDialogTest, FiltersByKindAndSearchesLabelAndId) {
