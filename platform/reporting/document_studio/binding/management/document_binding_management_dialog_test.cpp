@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace nuvra::reporting {
 namespace binding_management_test {
@@ -54,6 +55,16 @@ protected:
         for (const design::NuvraMaterialRow& row : dialog.table()->params().rows) texts << row.cells.at(index).content.text;
         return texts;
     }
+    // The weight each row's cell of a column is drawn in.
+    static QList<int> weights(const DocumentBindingManagementDialog& dialog, int position) {
+        QList<int> found;
+        const int column =
+            int(dialog.table()->shownPositions().indexOf(position)) + (dialog.table()->hasSelectionColumn() ? 1 : 0);
+        QAbstractItemModel* model = dialog.table()->view()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            found << model->index(row, column).data(Qt::FontRole).value<QFont>().weight();
+        return found;
+    }
     static QStringList shownIds(const DocumentBindingManagementDialog& dialog) {
         QStringList ids;
         for (const DocumentStudioReportBinding& binding : dialog.shownBindings()) ids << binding.id();
@@ -71,6 +82,11 @@ TEST_F(BindingManagementDialogTest, ListsEveryObjectWithItsCells) {
     EXPECT_EQ(column(*dialog, 2), (QStringList{"lab", "kpis", "lab", "lab", "retired-"}));
     EXPECT_EQ(column(*dialog, 3), (QStringList{"total", "sum", "day", "5 columns", "2 columns"}));
     EXPECT_EQ(column(*dialog, 4), (QStringList{"Valid", "Valid", "Valid", "Valid", "Invalid"}));
+    // The name stands out in bold; the type, query and fields do not.
+    EXPECT_EQ(weights(*dialog, 1), QList<int>(5, QFont::Bold));
+    for (int position : {0, 2, 3}) {
+        for (int weight : weights(*dialog, position)) EXPECT_LT(weight, QFont::DemiBold) << position;
+    }
     EXPECT_EQ(findNamed<QLabel>(dialog.get(), QStringLiteral("management_total"))->text(),
               QStringLiteral("Total report objects: 5"));
     EXPECT_NE(findNamed<NuvraButton>(dialog.get(), QStringLiteral("binding-edit-table-1")), nullptr);
