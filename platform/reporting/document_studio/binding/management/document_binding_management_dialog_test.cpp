@@ -5,10 +5,14 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
+#include "platform/design_system/components/tables/nuvra_table_layout_toolbar.h"
+#include "platform/design_system/services_binding/platform_design_services.h"
+#include "platform/design_system/support/design_services.h"
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
 #include "platform/reporting/document_studio/binding/management/binding_rows_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,8 +76,18 @@ protected:
     }
 };
 
+QString columnsButtonText(const DocumentBindingManagementDialog& dialog) {
+    const auto* button = dialog.table()->toolbar()->findChild<NuvraButton*>(QStringLiteral("nuvra_table_columns_button"));
+    return button ? button->params().label : QString();
+}
+
 TEST_F(BindingManagementDialogTest, ListsEveryObjectWithItsCells) {
+    // The table's own controls read the catalogues, as in the running program.
+    const QString languageBefore = PlatformLocalizationEngine::currentLanguage();
+    nuvra::testing::useUiLanguage(QStringLiteral("en"));
+    design::installPlatformDesignServices();
     auto dialog = open();
+    EXPECT_EQ(columnsButtonText(*dialog), QStringLiteral("Columns"));
     EXPECT_LE(dialog->maximumWidth(), 880);
     EXPECT_LE(dialog->maximumHeight(), 700);
     EXPECT_EQ(dialog->table()->params().tableId, QStringLiteral("reporting.bindings"));
@@ -91,12 +105,16 @@ TEST_F(BindingManagementDialogTest, ListsEveryObjectWithItsCells) {
               QStringLiteral("Total report objects: 5"));
     EXPECT_NE(findNamed<NuvraButton>(dialog.get(), QStringLiteral("binding-edit-table-1")), nullptr);
     nuvra::testing::saveScreenshot(dialog.get(), QStringLiteral("document_studio"), QStringLiteral("binding_management_en"));
+    nuvra::testing::useUiLanguage(QStringLiteral("ar"));
     auto arabic =
         std::make_unique<DocumentBindingManagementDialog>(PlatformDocumentStudioLocalizations(QStringLiteral("ar")), controller);
     arabic->QDialog::show();
     settle();
     EXPECT_EQ(arabic->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(columnsButtonText(*arabic), QStringLiteral("الأعمدة"));
     nuvra::testing::saveScreenshot(arabic.get(), QStringLiteral("document_studio"), QStringLiteral("binding_management_ar"));
+    design::resetDesignServices();
+    nuvra::testing::useUiLanguage(languageBefore);
 }
 
 TEST(BindingManagementRows, ValidityNeedsTheQueryAndEveryMappedField) {
