@@ -1,18 +1,8 @@
 #include "nuvra_documents/src/contracts/document_studio_binding_validator.h"
 #include "nuvra_documents/src/contracts/document_studio_validation_exception.h"
-#include "platform/network/client_test_support.h"
+#include "platform/reporting/document_studio/binding/authoring/binding_stand_in_test_fixture.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_table_wizard_mutator.h"
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
-#include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
-#include "testing/document_studio/scripted_canvas.h"
-#include "testing/run_task.h"
-#include "testing/stand_in_process.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace nuvra::reporting {
 namespace binding_validity_stand_in_test {
@@ -36,37 +26,12 @@ QString previewRefusal(const DocumentStudioReportBinding& binding, const Documen
 }
 
 // Tables inserted through the wizard from each query of the stand-in's
-// catalogue, signed in as the laboratory administrator: the management
-// dialog calls a table valid exactly when the preview would run it.
-class BindingValidityAgainstStandIn : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("Studio-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-    }
-    void TearDown() override { standIn.stop(); }
-
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString token;
-};
+// catalogue: the management dialog calls a table valid exactly when the
+// preview would run it.
+class BindingValidityAgainstStandIn : public BindingAgainstStandIn {};
 
 TEST_F(BindingValidityAgainstStandIn, AWizardTableIsValidExactlyWhenItsPreviewRuns) {
-    StatisticalReportRepository repository(
-        nuvra::testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId));
-    DocumentStudioCatalogueSessionCache cache;
-    DocumentStudioAuthoringCatalogueService service(repository, cache, [] { return QStringLiteral("lab.admin"); });
-    ManualClock clock;
-    documents::DocumentStudioBridge bridge{clock};
-    nuvra::testing::ScriptedCanvas canvas{bridge, clock};
-    DocumentDataBindingController controller(bridge, service);
-    controller.setContext(sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId);
-    runTask(controller.loadCatalogue());
-    ASSERT_TRUE(controller.isCatalogueLoaded()) << controller.lastError().value_or(QString()).toStdString();
+    DocumentDataBindingController& controller = rig->controller;
     const DocumentStudioAuthoringCatalogue& catalogue = controller.catalogue();
     ASSERT_NE(catalogue.getSource(kRequestCount), nullptr);
     ASSERT_NE(catalogue.getSource(kRequestsByStatus), nullptr);
