@@ -159,6 +159,16 @@ void DocumentStudioBindingValidator::validateBinding(const DocumentStudioReportB
     if (binding.kind() == ReportObjectKind::chart) validateChartSeries(binding, *schema);
 }
 
+bool DocumentStudioBindingValidator::acceptsOutputShape(ReportObjectKind kind, const QString& outputShape) {
+    const QString shape = outputShape.toUpper();
+    switch (kind) {
+    case ReportObjectKind::scalar: return isOneOf(shape, {"SCALAR", "LOOKUP_OPTIONS", "ROWSET"});
+    case ReportObjectKind::table: return shape == QLatin1String("ROWSET");
+    case ReportObjectKind::chart: return isOneOf(shape, {"CATEGORY_SERIES", "TIME_SERIES", "CATEGORY_SHARE", "ROWSET"});
+    }
+    return false;
+}
+
 void DocumentStudioBindingValidator::validateAgainstQuerySchema(const QString& id, const QList<FieldMapping>& fieldMappings,
                                                                 ReportObjectKind kind, const CompiledOutputSchema& schema) {
     const QString label = bindingLabel(id);
@@ -170,7 +180,7 @@ void DocumentStudioBindingValidator::validateAgainstQuerySchema(const QString& i
     }
     switch (kind) {
     case ReportObjectKind::scalar:
-        if (!isOneOf(shape, {"SCALAR", "LOOKUP_OPTIONS", "ROWSET"}))
+        if (!acceptsOutputShape(kind, shape))
             refuse("SHAPE_MISMATCH_SCALAR",
                    label + QStringLiteral(" of kind SCALAR requires scalar-compatible query output (found '") + shape +
                        QStringLiteral("')."));
@@ -183,14 +193,14 @@ void DocumentStudioBindingValidator::validateAgainstQuerySchema(const QString& i
                                                      role + QStringLiteral("'. Expected 'value' or 'text'."));
         return;
     case ReportObjectKind::table:
-        if (shape != QLatin1String("ROWSET"))
+        if (!acceptsOutputShape(kind, shape))
             refuse("SHAPE_MISMATCH_TABLE", label + QStringLiteral(" of kind TABLE requires ROWSET query output (found '") +
                                                shape + QStringLiteral("')."));
         if (fieldMappings.isEmpty())
             refuse("EMPTY_TABLE_COLUMNS", label + QStringLiteral(" of kind TABLE must define at least one column mapping."));
         return;
     case ReportObjectKind::chart: {
-        if (!isOneOf(shape, {"CATEGORY_SERIES", "TIME_SERIES", "CATEGORY_SHARE", "ROWSET"}))
+        if (!acceptsOutputShape(kind, shape))
             refuse("SHAPE_MISMATCH_CHART", label +
                                                QStringLiteral(" of kind CHART requires series or rowset query output (found '") +
                                                shape + QStringLiteral("')."));

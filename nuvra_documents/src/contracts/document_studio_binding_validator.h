@@ -15,6 +15,8 @@ struct DocumentStudioBindingValidator {
                                 const CompiledOutputSchema* schema);
     static void validateAgainstQuerySchema(const QString& id, const QList<FieldMapping>& fieldMappings, ReportObjectKind kind,
                                            const CompiledOutputSchema& schema);
+    // Whether an object of `kind` can show a query of `outputShape` (any case).
+    static bool acceptsOutputShape(ReportObjectKind kind, const QString& outputShape);
 
     // The displayConfig object is level 1; an object or array at level 6 is too deep.
     static bool displayConfigWithinDepth(const Json& displayConfig);

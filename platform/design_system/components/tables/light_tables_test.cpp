@@ -176,6 +176,34 @@ TEST_F(MaterialTableTest, FirstResizeMeasuresOnlyTheFirstFortyRowsInBothDirectio
     }
 }
 
+// A cell with a weight of its own is drawn and measured in it; the others
+// keep the body's weight.
+TEST_F(MaterialTableTest, ACellsOwnWeightIsTheFontItIsDrawnAndMeasuredIn) {
+    auto p = materialParams(3, QStringLiteral("m.weight"));
+    const QString text = QStringLiteral("Weighed label");
+    for (NuvraMaterialRow& row : p.rows) row.cells[0].content = NuvraTableCell::iconText(QStringLiteral("info"), text);
+    p.rows[0].cells[0].content.fontWeight = QFont::Bold;
+    p.rows[2].cells[2].content = NuvraTableCell::plain(text);
+    p.rows[2].cells[2].content.fontWeight = QFont::Bold;
+    NuvraMaterialDataTable table(p);
+    table.resize(700, 300);
+    table.show();
+    QApplication::processEvents();
+    const int first = table.hasSelectionColumn() ? 1 : 0;
+    const auto weightAt = [&](int row, int column) {
+        return table.view()->model()->index(row, first + column).data(Qt::FontRole).value<QFont>().weight();
+    };
+    const ControlTheme theme = controlThemeFor(&table);
+    const int body = tableCellFont(theme).weight();
+    EXPECT_NE(body, QFont::Bold);
+    EXPECT_EQ(weightAt(0, 0), QFont::Bold);
+    EXPECT_EQ(weightAt(2, 2), QFont::Bold);
+    EXPECT_EQ(weightAt(1, 0), body);
+    EXPECT_EQ(weightAt(0, 2), body);
+    EXPECT_GT(tableCellContentSize(p.rows[0].cells[0].content, theme).width(),
+              tableCellContentSize(p.rows[1].cells[0].content, theme).width());
+}
+
 TEST_F(MaterialTableTest, SelectionAndCellTapsCallTheirOwnCallbacks) {
     auto p = materialParams(3, QStringLiteral("m.select"));
     QList<std::pair<int, bool>> changes;

@@ -55,6 +55,8 @@ public:
         const int i = column - (selection_ ? 1 : 0);
         return i >= 0 && i < shown_.size() ? shown_[i] : -1;
     }
+    // The theme the delegate paints with, so the font role names the font drawn.
+    void setTheme(const ControlTheme& theme) { theme_ = theme; }
     const NuvraMaterialRow& row(int r) const { return params_->rows[r]; }
     const NuvraMaterialCell* cell(const QModelIndex& index) const {
         const int position = positionAt(index.column());
@@ -70,10 +72,15 @@ public:
             const NuvraMaterialCell* c = cell(index);
             return c ? QVariant(c->content.text) : QVariant();
         }
+        if (role == Qt::FontRole) {
+            const NuvraMaterialCell* c = cell(index);
+            return c ? QVariant(tableCellFont(theme_, c->content)) : QVariant();
+        }
         return {};
     }
 
 private:
+    ControlTheme theme_;
     const NuvraMaterialDataTableParams* params_ = nullptr;
     QList<int> shown_;
     bool selection_ = false;
@@ -306,6 +313,7 @@ void NuvraMaterialDataTable::restyle() {
     const TableLook look = tableLook(theme);
     frameHost_->frame()->setLook(look.background, look.border, 1, look.radius, look.elevation, withOpacity(look.shadow, 0.2));
     static_cast<MaterialTableDelegate*>(view_->itemDelegate())->setLook(look, theme);
+    model_->setTheme(theme);
     view_->verticalHeader()->setDefaultSectionSize(int(theme.density.rowHeight));
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Base, look.background);

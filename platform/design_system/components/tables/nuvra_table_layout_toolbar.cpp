@@ -11,20 +11,28 @@
 
 namespace nuvra::design {
 
+namespace {
+
+QString columnsLabel() { return translatePlatform(QStringLiteral("table_columns_title")); }
+
+}  // namespace
+
 NuvraTableLayoutToolbar::NuvraTableLayoutToolbar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("nuvra_table_layout_toolbar"));
     auto* row = new QHBoxLayout(this);
     row->addStretch(1);
-    button_ = new NuvraButton({.label = translatePlatform(QStringLiteral("table_columns_title")),
+    button_ = new NuvraButton({.label = columnsLabel(),
                                .onPressed = [this] { openColumnsDialog(); },
                                .variant = NuvraButtonVariant::text,
                                .icon = QStringLiteral("view_column_outlined")},
                               this);
     button_->setObjectName(QStringLiteral("nuvra_table_columns_button"));
     row->addWidget(button_);
+    // A language switch restyles too, so the label is looked up again here.
     watchRestyle(this, [this, row] {
         const ControlTheme theme = controlThemeFor(this);
         row->setContentsMargins(int(theme.spacing.md), int(theme.spacing.xs), int(theme.spacing.md), int(theme.spacing.xs));
+        button_->setParams(button_->params().copyWith({.label = columnsLabel()}));
     });
 }
 

@@ -40,12 +40,16 @@ NuvraTableCell NuvraTableCell::painted(Painter paint, QSizeF size) {
     return {.kind = Kind::painted, .paint = std::move(paint), .paintSize = size};
 }
 
-QFont tableCellFont(const ControlTheme& theme) { return themeFont(theme, theme.type.bodyMedium); }
+QFont tableCellFont(const ControlTheme& theme) { return tableCellFont(theme, NuvraTableCell{}); }
+
+QFont tableCellFont(const ControlTheme& theme, const NuvraTableCell& cell) {
+    return themeFont(theme, theme.type.bodyMedium, cell.fontWeight);
+}
 
 QSizeF tableCellContentSize(const NuvraTableCell& cell, const ControlTheme& theme) {
     switch (cell.kind) {
     case NuvraTableCell::Kind::text: {
-        const QFontMetricsF metrics(tableCellFont(theme));
+        const QFontMetricsF metrics(tableCellFont(theme, cell));
         return {metrics.horizontalAdvance(cell.text), metrics.height()};
     }
     case NuvraTableCell::Kind::badge:
@@ -54,7 +58,7 @@ QSizeF tableCellContentSize(const NuvraTableCell& cell, const ControlTheme& them
         return {metrics.horizontalAdvance(cell.text) + 2 * kPillPadX, kPillHeight};
     }
     case NuvraTableCell::Kind::iconText: {
-        const QFontMetricsF metrics(tableCellFont(theme));
+        const QFontMetricsF metrics(tableCellFont(theme, cell));
         return {kIconSize + kIconGap + metrics.horizontalAdvance(cell.text), std::max(kIconSize, metrics.height())};
     }
     case NuvraTableCell::Kind::painted: return cell.paintSize;
@@ -87,7 +91,7 @@ void paintTableCell(QPainter& painter, const QRectF& box, const NuvraTableCell& 
     painter.setClipRect(box);
     switch (cell.kind) {
     case NuvraTableCell::Kind::text: {
-        painter.setFont(tableCellFont(theme));
+        painter.setFont(tableCellFont(theme, cell));
         painter.setPen(text);
         const QString shown = QFontMetricsF(painter.font()).elidedText(cell.text, Qt::ElideRight, box.width());
         painter.drawText(box, int(h | Qt::AlignVCenter), shown);
@@ -128,7 +132,7 @@ void paintTableCell(QPainter& painter, const QRectF& box, const NuvraTableCell& 
         } else {
             label.setLeft(icon.right() + kIconGap);
         }
-        painter.setFont(tableCellFont(theme));
+        painter.setFont(tableCellFont(theme, cell));
         painter.setPen(text);
         painter.drawText(label, int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                          QFontMetricsF(painter.font()).elidedText(cell.text, Qt::ElideRight, label.width()));

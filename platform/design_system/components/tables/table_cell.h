@@ -28,8 +28,9 @@ struct NuvraTableCell {
     QString icon{};                 // iconText: a Material icon name
     std::optional<QColor> color{};  // text and icon colour; none: the theme's
     NuvraBadgeVariant badgeVariant = NuvraBadgeVariant::info;
-    Painter paint{};     // painted: draws inside the content box
-    QSizeF paintSize{};  // painted: the room it asks for
+    Painter paint{};                  // painted: draws inside the content box
+    QSizeF paintSize{};               // painted: the room it asks for
+    std::optional<int> fontWeight{};  // text and iconText: a weight of their own (QFont::Bold); none: the body's
 
     static NuvraTableCell plain(QString text, std::optional<QColor> color = std::nullopt);
     static NuvraTableCell badge(QString text, NuvraBadgeVariant variant);
@@ -40,6 +41,8 @@ struct NuvraTableCell {
 
 // The text and badge font of table cells.
 QFont tableCellFont(const ControlTheme& theme);
+// The font a cell's text is drawn in: the cells' font with the cell's own weight.
+QFont tableCellFont(const ControlTheme& theme, const NuvraTableCell& cell);
 // The content's own size, without the cell padding.
 QSizeF tableCellContentSize(const NuvraTableCell& cell, const ControlTheme& theme);
 // Paints the content aligned inside `box` (alignment follows `direction`).

@@ -1,7 +1,6 @@
 #include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
 
 #include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
-#include "nuvra_documents/src/ribbon/document_studio_localizations.h"
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/control_theme.h"
@@ -12,6 +11,7 @@
 #include "platform/reporting/document_studio/presentation/document_studio_workspace_controller.h"
 #include "platform/reporting/document_studio/query_management/document_studio_query_management_screen.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_preview_banner.h"
+#include "platform/reporting/document_studio/workspace_view/studio_web_only_notice.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,16 +53,6 @@ Actions::Action Actions::*slotOf(StudioDataAction action) {
     return &Actions::onQueryManagement;
 }
 
-QWidget* webOnlyFallback(QWidget* parent) {
-    const auto& texts = documents::DocumentStudioLocalizations::ribbon();
-    const QString title = texts.text(QStringLiteral("state_web_only_title"));
-    const QString message = texts.text(QStringLiteral("state_web_only_description"));
-    auto* state =
-        new design::NuvraEmptyState({.title = title, .message = message, .icon = QStringLiteral("web_asset_off")}, parent);
-    state->setObjectName(QStringLiteral("studio-web-only"));
-    return state;
-}
-
 QWidget* sidePanePlaceholder(QWidget* parent) {
     const QString title = PlatformDocumentStudioLocalizations::current().text(QStringLiteral("side_pane_placeholder"));
     auto* placeholder = new design::NuvraEmptyState({.title = title, .icon = QStringLiteral("view_sidebar")}, parent);
@@ -97,9 +87,9 @@ PlatformDocumentStudioWorkspace::PlatformDocumentStudioWorkspace(DocumentStudioW
     banner_->hide();
     const StudioActionInputs initial = actionInputs();
     dataActions_ = composeActions(initial, actionMask_);
-    studioView_ =
-        new documents::NuvraDocumentStudio(*inputs_.studio, webOnlyFallback, documents::DocumentStudioConfiguration::defaults(),
-                                           dataActions_, header_, inputs_.hostOptions, editorColumn_);
+    studioView_ = new documents::NuvraDocumentStudio(*inputs_.studio, studioWebOnlyNotice,
+                                                     documents::DocumentStudioConfiguration::defaults(), dataActions_, header_,
+                                                     inputs_.hostOptions, editorColumn_);
     column->addWidget(banner_);
     column->addWidget(studioView_, 1);
     editorRow->addWidget(editorColumn_, 1);

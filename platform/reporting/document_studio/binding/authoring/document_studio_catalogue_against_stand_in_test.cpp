@@ -1,15 +1,4 @@
-#include "platform/network/client_test_support.h"
-#include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
-#include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
-#include "testing/document_studio/scripted_canvas.h"
-#include "testing/run_task.h"
-#include "testing/stand_in_process.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "platform/reporting/document_studio/binding/authoring/binding_stand_in_test_fixture.h"
 
 namespace nuvra::reporting {
 namespace catalogue_stand_in_test {
@@ -21,37 +10,11 @@ const QString kRegister = QStringLiteral("6f1c2a10-0000-4000-8000-000000005008")
 const QString kFamilyCount = QStringLiteral("6f1c2a10-0000-4000-8000-000000005009");
 const QString kOtherFamily = QStringLiteral("6f1c2a10-0000-4000-8000-000000005006");
 
-// The studio's catalogue read from the stand-in run as its own process,
-// signed in as the laboratory administrator.
-class CatalogueAgainstStandIn : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("Studio-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-    }
-    void TearDown() override { standIn.stop(); }
-
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString token;
-};
+// The studio's catalogue read from the stand-in.
+class CatalogueAgainstStandIn : public BindingAgainstStandIn {};
 
 TEST_F(CatalogueAgainstStandIn, TheFamilyRuleAndTheRegistersColumnTypesReachATableInsert) {
-    StatisticalReportRepository repository(
-        nuvra::testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId));
-    DocumentStudioCatalogueSessionCache cache;
-    DocumentStudioAuthoringCatalogueService service(repository, cache, [] { return QStringLiteral("lab.admin"); });
-    ManualClock clock;
-    documents::DocumentStudioBridge bridge{clock};
-    nuvra::testing::ScriptedCanvas canvas{bridge, clock};
-    DocumentDataBindingController controller(bridge, service);
-    controller.setContext(sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId);
-    runTask(controller.loadCatalogue());
-    ASSERT_TRUE(controller.isCatalogueLoaded()) << controller.lastError().value_or(QString()).toStdString();
+    DocumentDataBindingController& controller = rig->controller;
 
     const DocumentStudioAuthoringCatalogue& catalogue = controller.catalogue();
     ASSERT_NE(catalogue.getSource(kFamilyCount), nullptr) << "the family's own application is offered";

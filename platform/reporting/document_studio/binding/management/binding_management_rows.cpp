@@ -1,5 +1,6 @@
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
 
+#include "nuvra_documents/src/contracts/document_studio_binding_validator.h"
 #include "platform/reporting/document_studio/binding/models/scalar_binding_form.h"
 
 namespace nuvra::reporting {
@@ -66,6 +67,8 @@ bool isBindingValid(const DocumentStudioReportBinding& binding, const DocumentSt
     if (!catalogue.getSource(binding.savedQueryRef())) return false;
     const documents::CompiledOutputSchema* schema = catalogue.schemaOf(binding.savedQueryRef());
     if (!schema) return false;
+    // The preview refuses an object its query's shape cannot fill, whatever its fields.
+    if (!documents::DocumentStudioBindingValidator::acceptsOutputShape(binding.kind(), schema->outputShape)) return false;
     for (const documents::FieldMapping& mapping : binding.fieldMappings()) {
         const bool known =
             std::any_of(schema->fields.begin(), schema->fields.end(),

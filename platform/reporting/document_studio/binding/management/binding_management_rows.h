@@ -24,7 +24,8 @@ QString bindingDisplayName(const documents::DocumentStudioReportBinding& binding
 // The source's code, else the reference's first 8 characters.
 QString bindingQueryText(const documents::DocumentStudioReportBinding& binding,
                          const DocumentStudioAuthoringCatalogue& catalogue);
-// The query is known with its schema, and every mapped field is in it.
+// The query is known with its schema, its output shape suits the object's
+// kind, and every mapped field is in it.
 bool isBindingValid(const documents::DocumentStudioReportBinding& binding, const DocumentStudioAuthoringCatalogue& catalogue);
 // The kind filter, then the search (trimmed, lower-cased) over label and id.
 QList<documents::DocumentStudioReportBinding> filterBindings(const QList<documents::DocumentStudioReportBinding>& bindings,

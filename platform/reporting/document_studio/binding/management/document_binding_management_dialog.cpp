@@ -185,6 +185,7 @@ void DocumentBindingManagementDialog::render() {
         design::NuvraMaterialRow row;
         row.cells.append({.content = NuvraTableCell::iconText(bindingKindIcon(binding), texts_.text(bindingKindKey(binding)))});
         NuvraTableCell name = NuvraTableCell::plain(bindingDisplayName(binding));
+        name.fontWeight = QFont::Bold;
         row.cells.append({.content = name});
         row.cells.append({.content = NuvraTableCell::plain(bindingQueryText(binding, catalogue))});
         const QString fields =

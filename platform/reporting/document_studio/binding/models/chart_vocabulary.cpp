@@ -1,5 +1,7 @@
 #include "platform/reporting/document_studio/binding/models/chart_vocabulary.h"
 
+#include "nuvra_documents/src/contracts/document_studio_binding_validator.h"
+
 #include <cmath>
 
 namespace nuvra::reporting {
@@ -29,8 +31,7 @@ bool isDimensionRole(const QString& role) {
 }
 
 bool isChartCompatibleShape(const QString& outputShape) {
-    const QString upper = outputShape.toUpper();
-    return upper == u"CATEGORY_SERIES" || upper == u"TIME_SERIES" || upper == u"CATEGORY_SHARE" || upper == u"ROWSET";
+    return documents::DocumentStudioBindingValidator::acceptsOutputShape(documents::ReportObjectKind::chart, outputShape);
 }
 
 bool isChartDateType(const QString& dataType) {

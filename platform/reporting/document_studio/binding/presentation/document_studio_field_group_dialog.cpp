@@ -1,5 +1,6 @@
 #include "platform/reporting/document_studio/binding/presentation/document_studio_field_group_dialog.h"
 
+#include "nuvra_documents/src/contracts/document_studio_binding_validator.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -31,8 +32,7 @@ using documents::CompiledOutputField;
 namespace {
 
 bool isScalarCompatibleShape(const QString& shape) {
-    const QString upper = shape.toUpper();
-    return upper == u"SCALAR" || upper == u"LOOKUP_OPTIONS" || upper == u"ROWSET";
+    return documents::DocumentStudioBindingValidator::acceptsOutputShape(documents::ReportObjectKind::scalar, shape);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/network/client_test_support.h"
+#include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
+#include "sandbox/demo_seed.h"
+#include "testing/build_file.h"
+#include "testing/document_studio/scripted_canvas.h"
+#include "testing/run_task.h"
+#include "testing/stand_in_process.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+// The studio's binding controller on a scripted canvas, over the catalogue
+// of the stand-in run as its own process, signed in as the laboratory
+// administrator of the laboratory facility, with the catalogue loaded.
+namespace nuvra::reporting {
+
+struct StandInBindingRig {
+    StandInBindingRig(const QString& origin, const QString& token)
+        : repository(nuvra::testing::clientOn(QUrl(origin), token, sandbox::demo::organizationId)),
+          service(repository, cache, [] { return QStringLiteral("lab.admin"); }) {
+        controller.setContext(sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId);
+    }
+
+    StatisticalReportRepository repository;
+    DocumentStudioCatalogueSessionCache cache;
+    DocumentStudioAuthoringCatalogueService service;
+    ManualClock clock;
+    documents::DocumentStudioBridge bridge{clock};
+    nuvra::testing::ScriptedCanvas canvas{bridge, clock};
+    DocumentDataBindingController controller{bridge, service};
+};
+
+class BindingAgainstStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        const QString password = QStringLiteral("Studio-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const QString token = standIn.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
+        ASSERT_FALSE(token.isEmpty());
+        rig = std::make_unique<StandInBindingRig>(standIn.origin(), token);
+        nuvra::testing::runTask(rig->controller.loadCatalogue());
+        ASSERT_TRUE(rig->controller.isCatalogueLoaded()) << rig->controller.lastError().value_or(QString()).toStdString();
+    }
+    void TearDown() override {
+        rig.reset();
+        standIn.stop();
+    }
+
+    QTemporaryDir data;
+    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    std::unique_ptr<StandInBindingRig> rig;
+};
+
+}  // namespace nuvra::reporting
