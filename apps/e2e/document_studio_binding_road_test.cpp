@@ -28,6 +28,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 namespace nuvra::e2e {
@@ -287,21 +289,28 @@ TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossA
 class DocumentStudioRibbonRoad : public DocumentStudioBindingRoad, public ::testing::WithParamInterface<const char*> {
 protected:
     QString language() const { return QString::fromLatin1(GetParam()); }
+    // A dialog's screenshot once its layout has settled.
     void saveStep(QWidget* widget, const QString& step) const {
+        QTest::qWait(300);
         nuvra::testing::saveScreenshot(widget, QStringLiteral("document_studio"),
                                        QStringLiteral("road_ribbon_%1_%2").arg(step, language()));
     }
-    // Walks the shown wizard from its first step to its last, a screenshot of each.
+    // Walks the shown wizard from its first step to its last, a screenshot of
+    // each; every step fits the wizard's width.
     void walkWizardSteps(reporting::DocumentStudioTableBindingWizard* wizard, const QString& name) {
         auto* next = wizard->findChild<QAbstractButton*>(QStringLiteral("table_wizard_next_button"));
         ASSERT_NE(next, nullptr);
         ASSERT_EQ(wizard->draft().currentStep, 0);
-        saveStep(wizard, name + QStringLiteral("_step_1"));
-        for (int step = 1; step <= 3; ++step) {
-            next->click();
-            ASSERT_TRUE(waitUntil([&] { return wizard->draft().currentStep == step; }, 10s))
-                << "step " << step << "; banner: " << wizard->bannerText().value_or(QString()).toStdString();
+        for (int step = 0; step <= 3; ++step) {
+            if (step > 0) {
+                next->click();
+                ASSERT_TRUE(waitUntil([&] { return wizard->draft().currentStep == step; }, 10s))
+                    << "step " << step << "; banner: " << wizard->bannerText().value_or(QString()).toStdString();
+            }
             saveStep(wizard, name + QStringLiteral("_step_%1").arg(step + 1));
+            for (QScrollArea* body : wizard->findChildren<QScrollArea*>())
+                EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0)
+                    << "step " << step + 1 << " is wider than the wizard (" << language().toStdString() << ")";
         }
     }
 };
