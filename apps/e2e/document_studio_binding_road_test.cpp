@@ -58,6 +58,23 @@ protected:
         return page;
     }
 
+    // lab.admin@ signed in with the program in `language`, LAB-MONTHLY open in
+    // the studio and the page holding the objects its canvas reported.
+    PlatformDocumentStudioPage* openMonthlyAsTheAdministrator(const char* language, QString& uuid) {
+        startClient();
+        if (HasFatalFailure()) return nullptr;
+        reachHomeAs(QStringLiteral("lab.admin@demo.nuvra.local"), language);
+        if (HasFatalFailure()) return nullptr;
+        PlatformDocumentStudioPage* page = openMonthlyTemplate(uuid);
+        if (!page) return nullptr;
+        const reporting::DocumentDataBindingController& binding = *page->runtime()->binding;
+        const bool known =
+            waitUntil([&] { return binding.canonicalBindings().size() == canvas()->reportObjects().ids().size(); }, 10s);
+        EXPECT_TRUE(known) << "the page holds the canvas's objects";
+        EXPECT_FALSE(binding.canonicalBindings().isEmpty()) << "the demo template holds objects";
+        return known && !binding.canonicalBindings().isEmpty() ? page : nullptr;
+    }
+
     static QStringList idsOf(const QList<documents::DocumentStudioReportBinding>& bindings) {
         QStringList ids;
         for (const documents::DocumentStudioReportBinding& binding : bindings) ids << binding.id();
@@ -124,19 +141,14 @@ bool addControlBeside(Json& node, const std::string& existing, const std::string
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossASave) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
     QString uuid;
-    PlatformDocumentStudioPage* page = openMonthlyTemplate(uuid);
+    PlatformDocumentStudioPage* page = openMonthlyAsTheAdministrator("en", uuid);
     ASSERT_NE(page, nullptr);
     reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
     reporting::DocumentDataBindingController& binding = *page->runtime()->binding;
     reporting::PlatformDocumentStudioWorkspace* view = page->workspaceView();
     const qint64 loadedRevision = workspace.state().revision;
-    ASSERT_TRUE(waitUntil([&] { return binding.canonicalBindings().size() == canvas()->reportObjects().ids().size(); }, 10s));
     const QStringList objectsBefore = idsOf(binding.canonicalBindings());
-    ASSERT_FALSE(objectsBefore.isEmpty()) << "the demo template holds objects";
 
     // The data pane, from the studio header, lists the catalogue's queries.
     view->header()->dataPane()->click();
@@ -316,19 +328,14 @@ protected:
 };
 
 TEST_P(DocumentStudioRibbonRoad, TheAdministratorOpensTheBindingDialogsFromTheRibbon) {
-    startClient();
-    reachHomeAs(QStringLiteral("lab.admin@demo.nuvra.local"), GetParam());
-    if (HasFatalFailure()) return;
     QString uuid;
-    PlatformDocumentStudioPage* page = openMonthlyTemplate(uuid);
+    PlatformDocumentStudioPage* page = openMonthlyAsTheAdministrator(GetParam(), uuid);
     ASSERT_NE(page, nullptr);
     reporting::DocumentDataBindingController& binding = *page->runtime()->binding;
     reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
     const reporting::PlatformDocumentStudioLocalizations texts = reporting::PlatformDocumentStudioLocalizations::current();
     ASSERT_EQ(texts.languageCode(), language());
-    ASSERT_TRUE(waitUntil([&] { return binding.canonicalBindings().size() == canvas()->reportObjects().ids().size(); }, 10s));
     const QStringList objectsBefore = idsOf(binding.canonicalBindings());
-    ASSERT_FALSE(objectsBefore.isEmpty()) << "the demo template holds objects";
     const std::optional<documents::DocumentStudioReportBinding> templateTable =
         bindingOf(binding, QStringLiteral("lab-monthly-requests-table"));
     ASSERT_TRUE(templateTable.has_value());
