@@ -3,33 +3,34 @@
 // the host's test transport), a table is inserted from the data pane's
 // Queries tab through the wizard, its width applied in the pane's table
 // editor, every object listed as valid, previewed with rows, saved, and
-// reopened from the library with the same objects.
+// reopened from the library with the same objects. From the ribbon, in
+// English and in Arabic, a table is inserted through the wizard, every object
+// listed in the management dialog, the selected table's edit opens the wizard
+// in edit mode, and the parameters dialog lists the queries that ask runtime
+// parameters and opens one in the query builder.
 
-#include "apps/e2e/laboratory_road_fixture.h"
-#include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
+#include "apps/e2e/document_studio_road_steps.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
-#include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/reporting/document_studio/binding/management/document_binding_management_dialog.h"
 #include "platform/reporting/document_studio/binding/side_pane/binding_queries_tree.h"
 #include "platform/reporting/document_studio/binding/side_pane/data_binding_side_pane.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
-#include "platform/reporting/document_studio/page/platform_document_studio_page.h"
-#include "platform/reporting/document_studio/presentation/dialogs/document_studio_preview_inputs_dialog.h"
+#include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
+#include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/document_studio/parameters/document_studio_parameters_dialog.h"
+#include "platform/reporting/document_studio/query_management/query_management_controller.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_preview_banner.h"
-#include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
-#include "platform/reporting/models/document_studio_records.h"
-#include "testing/document_studio/scripted_canvas.h"
 #include "testing/screenshots.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
-
-#include <memory>
-#include <vector>
 
 namespace nuvra::e2e {
 namespace {
@@ -37,80 +38,41 @@ namespace {
 using reporting::DocumentStudioAuthoringMode;
 using reporting::PlatformDocumentStudioPage;
 
-class DocumentStudioBindingRoad : public LaboratoryRoad {
+class DocumentStudioBindingRoad : public DocumentStudioRoadSteps {
 protected:
-    void SetUp() override {
-        LaboratoryRoad::SetUp();
-        if (HasFatalFailure()) return;
-        documents::DocumentStudioHostView::setTestTransport([this](documents::DocumentStudioBridge& bridge) {
-            // Each opening gets a canvas of its own; earlier ones stay for the bridges that hold them.
-            canvases.push_back(std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance()));
-            canvases.back()->announceReady();
-        });
-    }
-    void TearDown() override {
-        documents::DocumentStudioHostView::setTestTransport({});
-        LaboratoryRoad::TearDown();
-        canvases.clear();
-    }
-    nuvra::testing::ScriptedCanvas* canvas() const { return canvases.empty() ? nullptr : canvases.back().get(); }
-
-    // Opens LAB-MONTHLY from the library and waits for its load on a new canvas.
+    // Opens LAB-MONTHLY from the library, through the laboratory's sidebar once
+    // the laboratory is open, and gives its canvas the document's objects.
     PlatformDocumentStudioPage* openMonthlyTemplate(QString& uuid) {
-        const std::size_t canvasesBefore = canvases.size();
-        const QString library = QStringLiteral("platform.reporting.library");
-        if (canvases.empty()) {
-            openLaboratory(library);
-            if (HasFatalFailure()) return nullptr;
-        } else {
-            // The laboratory is open already: back to the library through its sidebar.
-            auto* entry = waitFor<QAbstractButton>("labNavItem:platform.reporting.library");
-            EXPECT_NE(entry, nullptr);
-            if (!entry) return nullptr;
-            entry->click();
-            EXPECT_TRUE(laboratoryShows(library));
-        }
-        using AssetTable = design::NuvraDataTable<reporting::DocumentStudioAsset>;
-        auto* table = waitFor<AssetTable>("report-library-table", 30s);
-        EXPECT_NE(table, nullptr);
-        if (!table || !waitUntil([&] { return !table->rows().empty(); }, 20s)) return nullptr;
-        int monthly = -1;
-        for (int row = 0; row < int(table->rows().size()); ++row)
-            if (table->rows()[row].code == u"LAB-MONTHLY") monthly = row;
-        EXPECT_GE(monthly, 0);
-        if (monthly < 0) return nullptr;
-        uuid = table->rows()[monthly].reportUuid;
-        table->config().primaryActionBuilder(monthly)->onSelected();
-        EXPECT_TRUE(laboratoryShows(QStringLiteral("lab.document_studio")));
-        auto* page = waitFor<PlatformDocumentStudioPage>("lab.document_studio", 20s);
-        EXPECT_NE(page, nullptr);
-        if (!page || !page->runtime()) return nullptr;
-        const bool loaded = waitUntil(
-            [&] { return canvases.size() > canvasesBefore && !canvas()->payloadsOf(QStringLiteral("load")).empty(); }, 20s);
-        EXPECT_TRUE(loaded) << "the template reaches a new canvas";
-        if (!loaded) return nullptr;
+        if (canvases.empty())
+            openLaboratory(QStringLiteral("platform.reporting.library"));
+        else
+            openLaboratoryEntry("platform.reporting.library");
+        if (HasFatalFailure()) return nullptr;
+        PlatformDocumentStudioPage* page = openMonthlyInStudio(uuid);
+        if (!page) return nullptr;
         // The canvas holds the objects of the document it was given, as the page does.
         const Json document = canvas()->payloadsOf(QStringLiteral("load")).back();
         EXPECT_TRUE(document.contains("bindings")) << document.dump().substr(0, 400);
         canvas()->reportObjects().setBindings(document.value("bindings", Json::array()));
         canvas()->reportObjectsNow();
-        reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
-        EXPECT_TRUE(waitUntil([&] { return !workspace.state().isBusy && workspace.state().lastSavedSnapshot.has_value(); }, 20s));
         return page;
     }
 
-    // Answers any preview inputs dialog as it stands.
-    static void submitShownInputs() {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* inputs = dynamic_cast<reporting::DocumentStudioPreviewInputsDialog*>(top); inputs && inputs->isVisible())
-                inputs->submit();
-    }
-
-    template <typename Dialog>
-    static Dialog* shownDialog() {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* dialog = dynamic_cast<Dialog*>(top); dialog && dialog->isVisible()) return dialog;
-        return nullptr;
+    // lab.admin@ signed in with the program in `language`, LAB-MONTHLY open in
+    // the studio and the page holding the objects its canvas reported.
+    PlatformDocumentStudioPage* openMonthlyAsTheAdministrator(const char* language, QString& uuid) {
+        startClient();
+        if (HasFatalFailure()) return nullptr;
+        reachHomeAs(QStringLiteral("lab.admin@demo.nuvra.local"), language);
+        if (HasFatalFailure()) return nullptr;
+        PlatformDocumentStudioPage* page = openMonthlyTemplate(uuid);
+        if (!page) return nullptr;
+        const reporting::DocumentDataBindingController& binding = *page->runtime()->binding;
+        const bool known =
+            waitUntil([&] { return binding.canonicalBindings().size() == canvas()->reportObjects().ids().size(); }, 10s);
+        EXPECT_TRUE(known) << "the page holds the canvas's objects";
+        EXPECT_FALSE(binding.canonicalBindings().isEmpty()) << "the demo template holds objects";
+        return known && !binding.canonicalBindings().isEmpty() ? page : nullptr;
     }
 
     static QStringList idsOf(const QList<documents::DocumentStudioReportBinding>& bindings) {
@@ -119,27 +81,40 @@ protected:
         return ids;
     }
 
-    // The management dialog's rows, each as its cells' texts; the dialog is closed again.
-    QList<QStringList> managementRows(reporting::PlatformDocumentStudioWorkspace* view,
-                                      reporting::DocumentDataBindingController& binding, const QString& screenshot) {
-        QCoro::Task<> shown = reporting::DocumentBindingManagementDialog::show(view, binding);
+    static std::optional<documents::DocumentStudioReportBinding> bindingOf(
+        const reporting::DocumentDataBindingController& binding, const QString& id) {
+        for (const documents::DocumentStudioReportBinding& object : binding.canonicalBindings())
+            if (object.id() == id) return object;
+        return std::nullopt;
+    }
+
+    // The management dialog, opened from the ribbon, with its rows as their
+    // cells' texts; every listed object has its edit button. Closed again by
+    // its Close button.
+    QList<QStringList> managementRows(PlatformDocumentStudioPage* page, const QString& screenshot) {
+        QList<QStringList> rows;
+        if (!clickRibbonAction(page, QStringLiteral("data"), QStringLiteral("act_manage_bindings"))) return rows;
         reporting::DocumentBindingManagementDialog* dialog = nullptr;
         EXPECT_TRUE(
-            waitUntil([&] { return (dialog = shownDialog<reporting::DocumentBindingManagementDialog>()) != nullptr; }, 10s));
-        QList<QStringList> rows;
+            waitUntil([&] { return (dialog = shownDialog<reporting::DocumentBindingManagementDialog>()) != nullptr; }, 10s))
+            << "the management dialog opens";
         if (!dialog) return rows;
         for (const design::NuvraMaterialRow& row : dialog->table()->params().rows) {
             QStringList cells;
             for (const auto& cell : row.cells) cells << cell.content.text;
             rows << cells;
         }
+        for (const QString& id : idsOf(page->runtime()->binding->canonicalBindings()))
+            EXPECT_NE(dialog->findChild<QAbstractButton*>(QStringLiteral("binding-edit-") + id), nullptr)
+                << "the dialog lists " << id.toStdString();
         nuvra::testing::saveScreenshot(dialog, QStringLiteral("document_studio"), screenshot);
-        dialog->reject();
-        waitUntil([&] { return shown.isReady(); }, 10s);
+        QPointer<QWidget> shown = dialog;
+        auto* close = dialog->findChild<QAbstractButton*>(QStringLiteral("management_done"));
+        EXPECT_NE(close, nullptr);
+        if (close) close->click();
+        EXPECT_TRUE(waitUntil([&] { return !shown || !shown->isVisible(); }, 10s)) << "Close closes the dialog";
         return rows;
     }
-
-    std::vector<std::unique_ptr<nuvra::testing::ScriptedCanvas>> canvases;
 };
 
 // Copies the innermost list entry that names `existing` (its canvas control)
@@ -166,19 +141,14 @@ bool addControlBeside(Json& node, const std::string& existing, const std::string
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossASave) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
     QString uuid;
-    PlatformDocumentStudioPage* page = openMonthlyTemplate(uuid);
+    PlatformDocumentStudioPage* page = openMonthlyAsTheAdministrator("en", uuid);
     ASSERT_NE(page, nullptr);
     reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
     reporting::DocumentDataBindingController& binding = *page->runtime()->binding;
     reporting::PlatformDocumentStudioWorkspace* view = page->workspaceView();
     const qint64 loadedRevision = workspace.state().revision;
-    ASSERT_TRUE(waitUntil([&] { return binding.canonicalBindings().size() == canvas()->reportObjects().ids().size(); }, 10s));
     const QStringList objectsBefore = idsOf(binding.canonicalBindings());
-    ASSERT_FALSE(objectsBefore.isEmpty()) << "the demo template holds objects";
 
     // The data pane, from the studio header, lists the catalogue's queries.
     view->header()->dataPane()->click();
@@ -257,7 +227,7 @@ TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossA
         << "the canvas holds the applied width";
 
     // The management dialog lists every object as valid.
-    const QList<QStringList> rows = managementRows(view, binding, QStringLiteral("road_binding_management_en"));
+    const QList<QStringList> rows = managementRows(page, QStringLiteral("road_binding_management_en"));
     ASSERT_EQ(rows.size(), binding.canonicalBindings().size());
     for (const QStringList& cells : rows) {
         ASSERT_GE(cells.size(), 5);
@@ -266,12 +236,7 @@ TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossA
 
     // Preview resolves the table's rows from the stand-in.
     view->header()->livePreview()->click();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            submitShownInputs();
-            return workspace.state().authoringMode == DocumentStudioAuthoringMode::preview;
-        },
-        30s))
+    ASSERT_TRUE(waitAnsweringInputs([&] { return workspace.state().authoringMode == DocumentStudioAuthoringMode::preview; }))
         << "the studio enters preview";
     ASSERT_TRUE(waitUntil([&] { return !canvas()->payloadsOf(QStringLiteral("previewReportBindings")).empty(); }, 20s));
     const Json resolved = canvas()->payloadsOf(QStringLiteral("previewReportBindings")).back().at("resolvedValues");
@@ -322,9 +287,8 @@ TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossA
             EXPECT_EQ(object.bindingSpec()->value("presentation", Json::object()).value("tableWidth", 0.0), 640.0);
             EXPECT_EQ(object.bindingSpec()->value("columns", Json::array()).size(), selectedColumns);
         }
-    nuvra::testing::runTask(reread.ensureCatalogueLoaded());
-    const QList<QStringList> reopenedRows =
-        managementRows(reopened->workspaceView(), reread, QStringLiteral("road_binding_management_reopened_en"));
+    // The ribbon's management action loads the reopened page's catalogue before the dialog opens.
+    const QList<QStringList> reopenedRows = managementRows(reopened, QStringLiteral("road_binding_management_reopened_en"));
     const auto joined = [](const QList<QStringList>& list) {
         QStringList lines;
         for (const QStringList& cells : list) lines << cells.mid(0, 5).join(u'|');
@@ -332,6 +296,185 @@ TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossA
     };
     EXPECT_EQ(joined(reopenedRows), joined(rows)) << "the management dialog lists the same objects";
 }
+
+// The ribbon's data actions in the program's language (one process per language, see CMakeLists.txt).
+class DocumentStudioRibbonRoad : public DocumentStudioBindingRoad, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString language() const { return QString::fromLatin1(GetParam()); }
+    // A dialog's screenshot once its layout has settled.
+    void saveStep(QWidget* widget, const QString& step) const {
+        QTest::qWait(300);
+        nuvra::testing::saveScreenshot(widget, QStringLiteral("document_studio"),
+                                       QStringLiteral("road_ribbon_%1_%2").arg(step, language()));
+    }
+    // Walks the shown wizard from its first step to its last, a screenshot of
+    // each; every step fits the wizard's width.
+    void walkWizardSteps(reporting::DocumentStudioTableBindingWizard* wizard, const QString& name) {
+        auto* next = wizard->findChild<QAbstractButton*>(QStringLiteral("table_wizard_next_button"));
+        ASSERT_NE(next, nullptr);
+        ASSERT_EQ(wizard->draft().currentStep, 0);
+        for (int step = 0; step <= 3; ++step) {
+            if (step > 0) {
+                next->click();
+                ASSERT_TRUE(waitUntil([&] { return wizard->draft().currentStep == step; }, 10s))
+                    << "step " << step << "; banner: " << wizard->bannerText().value_or(QString()).toStdString();
+            }
+            saveStep(wizard, name + QStringLiteral("_step_%1").arg(step + 1));
+            for (QScrollArea* body : wizard->findChildren<QScrollArea*>())
+                EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0)
+                    << "step " << step + 1 << " is wider than the wizard (" << language().toStdString() << ")";
+        }
+    }
+};
+
+TEST_P(DocumentStudioRibbonRoad, TheAdministratorOpensTheBindingDialogsFromTheRibbon) {
+    QString uuid;
+    PlatformDocumentStudioPage* page = openMonthlyAsTheAdministrator(GetParam(), uuid);
+    ASSERT_NE(page, nullptr);
+    reporting::DocumentDataBindingController& binding = *page->runtime()->binding;
+    reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
+    const reporting::PlatformDocumentStudioLocalizations texts = reporting::PlatformDocumentStudioLocalizations::current();
+    ASSERT_EQ(texts.languageCode(), language());
+    const QStringList objectsBefore = idsOf(binding.canonicalBindings());
+    const std::optional<documents::DocumentStudioReportBinding> templateTable =
+        bindingOf(binding, QStringLiteral("lab-monthly-requests-table"));
+    ASSERT_TRUE(templateTable.has_value());
+    const QString queryRef = templateTable->savedQueryRef();
+
+    // Insert dynamic table, on the Data tab: the wizard inserts a table over the query picked in its first step.
+    ASSERT_TRUE(clickRibbonAction(page, QStringLiteral("data"), QStringLiteral("act_insert_dynamic_table")));
+    reporting::DocumentStudioTableBindingWizard* wizard = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (wizard = shownDialog<reporting::DocumentStudioTableBindingWizard>()) != nullptr; }, 10s))
+        << "the table wizard opens";
+    EXPECT_FALSE(wizard->isEditing());
+    EXPECT_EQ(wizard->layoutDirection(), QGuiApplication::layoutDirection());
+    auto* queryChoice = wizard->findChild<QWidget*>(QStringLiteral("table_query_dropdown"));
+    ASSERT_NE(queryChoice, nullptr);
+    auto* combo = queryChoice->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    const QString code = QStringLiteral("(requests_by_status)");
+    ASSERT_TRUE(waitUntil([&] { return combo->findText(code, Qt::MatchEndsWith) >= 0; }, 20s))
+        << "the wizard offers the template table's query";
+    const int chosen = combo->findText(code, Qt::MatchEndsWith);
+    combo->setCurrentIndex(chosen);
+    emit combo->activated(chosen);
+    ASSERT_TRUE(waitUntil([&] { return wizard->draft().queryRef == queryRef; }, 10s));
+    walkWizardSteps(wizard, QStringLiteral("table_wizard"));
+    if (HasFatalFailure()) return;
+    const std::size_t insertsBefore = canvas()->payloadsOf(QStringLiteral("insertReportObject")).size();
+    wizard->findChild<QAbstractButton*>(QStringLiteral("table_wizard_next_button"))->click();
+    ASSERT_TRUE(waitUntil([&] { return binding.canonicalBindings().size() == objectsBefore.size() + 1; }, 20s))
+        << "the table is inserted; banner: " << wizard->bannerText().value_or(QString()).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return shownDialog<reporting::DocumentStudioTableBindingWizard>() == nullptr; }, 10s))
+        << "the wizard closes after its insert";
+    ASSERT_EQ(canvas()->payloadsOf(QStringLiteral("insertReportObject")).size(), insertsBefore + 1);
+    EXPECT_EQ(canvas()->payloadsOf(QStringLiteral("insertReportObject")).back().at("kind"), "TABLE");
+    QString tableId;
+    for (const QString& id : idsOf(binding.canonicalBindings()))
+        if (!objectsBefore.contains(id)) tableId = id;
+    ASSERT_FALSE(tableId.isEmpty());
+    EXPECT_EQ(bindingOf(binding, tableId)->savedQueryRef(), queryRef);
+
+    // Manage bindings lists every object of the document, the new table with them, each valid.
+    const QList<QStringList> rows = managementRows(page, QStringLiteral("road_ribbon_binding_management_") + language());
+    ASSERT_EQ(rows.size(), binding.canonicalBindings().size());
+    for (const QStringList& cells : rows) {
+        ASSERT_GE(cells.size(), 5);
+        EXPECT_EQ(cells.at(4), texts.text(QStringLiteral("status_valid"))) << cells.join(u'|').toStdString();
+    }
+
+    // With the new table selected on the canvas, its tools tab edits it: the wizard in edit mode.
+    canvas()->raise(QStringLiteral("selectionChange"), Json{{"seq", 1},
+                                                            {"formatting", Json::object()},
+                                                            {"context", Json{{"isTable", true},
+                                                                             {"tableId", toStdString(tableId)},
+                                                                             {"isReportObject", true},
+                                                                             {"controlId", toStdString(tableId)},
+                                                                             {"reportObjectKind", "TABLE"},
+                                                                             {"reportObjectPresentation", "TABLE"}}}});
+    ASSERT_TRUE(waitUntil([&] { return binding.selectedObjectId() == tableId; }, 10s));
+    ASSERT_TRUE(clickRibbonAction(page, QStringLiteral("contextual_table"), QStringLiteral("act_edit_selected_object")));
+    ASSERT_TRUE(waitUntil([&] { return (wizard = shownDialog<reporting::DocumentStudioTableBindingWizard>()) != nullptr; }, 10s))
+        << "the edit opens the table wizard";
+    EXPECT_TRUE(wizard->isEditing());
+    EXPECT_EQ(wizard->draft().queryRef, queryRef);
+    auto* title = wizard->findChild<QLabel*>(QStringLiteral("table_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), texts.text(QStringLiteral("table_edit_title")));
+    auto* keptQuery = wizard->findChild<QWidget*>(QStringLiteral("table_query_dropdown"));
+    ASSERT_NE(keptQuery, nullptr);
+    ASSERT_NE(keptQuery->findChild<QComboBox*>(), nullptr);
+    EXPECT_FALSE(keptQuery->findChild<QComboBox*>()->isEnabled()) << "an edited table keeps its query";
+    walkWizardSteps(wizard, QStringLiteral("table_wizard_edit"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(wizard->findChild<design::NuvraButton*>(QStringLiteral("table_wizard_next_button"))->params().label,
+              texts.text(QStringLiteral("btn_save_changes")));
+    wizard->findChild<QAbstractButton*>(QStringLiteral("table_cancel"))->click();
+    ASSERT_TRUE(waitUntil([&] { return shownDialog<reporting::DocumentStudioTableBindingWizard>() == nullptr; }, 10s))
+        << "Cancel closes the wizard";
+    EXPECT_TRUE(canvas()->payloadsOf(QStringLiteral("updateReportObjectBinding")).empty()) << "a cancelled edit writes nothing";
+
+    // Parameters lists the document's queries that ask runtime parameters, as the stand-in declares them.
+    const reporting::ReportingScope scope{page->parameters().tenantId, page->parameters().facilityId};
+    const reporting::QueryManagementPayload stored = nuvra::testing::runTask(page->runtime()->repository->fetchQueries(scope));
+    QStringList documentQueries;
+    for (const documents::DocumentStudioReportBinding& object : binding.canonicalBindings())
+        documentQueries << object.savedQueryRef();
+    QList<reporting::QueryManagementRow> asking;
+    for (const reporting::QueryManagementRow& row : stored.queries)
+        if (documentQueries.contains(row.id) && !row.parameters.isEmpty()) asking << row;
+    ASSERT_TRUE(std::any_of(asking.begin(), asking.end(), [&](const auto& row) { return row.id == queryRef; }))
+        << "the template table's query asks parameters";
+    ASSERT_TRUE(clickRibbonAction(page, QStringLiteral("data"), QStringLiteral("act_parameters")));
+    reporting::DocumentStudioParametersDialog* parameters = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (parameters = shownDialog<reporting::DocumentStudioParametersDialog>()) != nullptr; }, 20s))
+        << "the parameters dialog opens";
+    EXPECT_EQ(parameters->layoutDirection(), QGuiApplication::layoutDirection());
+    QStringList listed;
+    for (const reporting::QueryManagementRow& row : parameters->rows()) listed << row.id;
+    QStringList expected;
+    for (const reporting::QueryManagementRow& row : asking) expected << row.id;
+    EXPECT_EQ(listed, expected);
+    for (const reporting::QueryManagementRow& row : asking) {
+        auto* card = parameters->findChild<QWidget*>(QStringLiteral("parameters_card_") + row.id);
+        ASSERT_NE(card, nullptr) << row.id.toStdString();
+        EXPECT_TRUE(card->isVisible());
+        for (const Json& parameter : row.parameters) {
+            const QString name = QString::fromStdString(parameter.value("code", ""));
+            auto* line = card->findChild<QWidget*>(QStringLiteral("parameter_%1_%2").arg(row.id, name));
+            ASSERT_NE(line, nullptr) << "the card lists " << name.toStdString();
+            const bool required = parameter.contains("required") && parameter.at("required") == Json(true);
+            EXPECT_EQ(line->findChild<QWidget*>(QStringLiteral("parameter_required")) != nullptr, required) << name.toStdString();
+        }
+    }
+    saveStep(parameters, QStringLiteral("parameters"));
+
+    // Its edit button closes it and opens the query in the studio's query builder.
+    auto* edit = parameters->findChild<QAbstractButton*>(QStringLiteral("parameters_edit_") + queryRef);
+    ASSERT_NE(edit, nullptr) << "the administrator may edit the query";
+    const QString queryName = [&] {
+        for (const reporting::QueryManagementRow& row : asking)
+            if (row.id == queryRef) return row.localizedName(language());
+        return QString();
+    }();
+    QPointer<QWidget> shownParameters = parameters;
+    edit->click();
+    ASSERT_TRUE(waitUntil([&] { return !shownParameters || !shownParameters->isVisible(); }, 10s));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return workspace.state().view == reporting::DocumentStudioWorkspaceView::queryBuilder &&
+                   page->workspaceView()->queryBuilder() && page->workspaceView()->queryBuilder()->isVisible();
+        },
+        20s))
+        << "the query builder opens";
+    EXPECT_EQ(page->workspaceView()->queryBuilder()->title(), queryName);
+    QTest::qWait(400);
+    saveStep(page->window(), QStringLiteral("query_builder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DocumentStudioRibbonRoad, ::testing::Values("en", "ar"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace nuvra::e2e

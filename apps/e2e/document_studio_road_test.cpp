@@ -6,24 +6,17 @@
 // the demo administrator, who approves it in the studio; the hub's archive
 // then lists the issued document.
 
-#include "apps/e2e/laboratory_road_fixture.h"
-#include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
+#include "apps/e2e/document_studio_road_steps.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_import_export_group.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
-#include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/reporting/document_studio/issue/document_studio_issue_dialog.h"
-#include "platform/reporting/document_studio/page/platform_document_studio_page.h"
-#include "platform/reporting/document_studio/presentation/dialogs/document_studio_preview_inputs_dialog.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_preview_banner.h"
-#include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
-#include "platform/reporting/models/document_studio_records.h"
 #include "platform/reporting/presentation/archive/dms_document_cards.h"
 #include "platform/reporting/presentation/archive/dms_documents_archive_tab.h"
-#include "testing/document_studio/scripted_canvas.h"
 #include "testing/screenshots.h"
 
 #include <QCheckBox>
@@ -33,59 +26,18 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <memory>
-#include <vector>
-
 namespace nuvra::e2e {
 namespace {
 
 using reporting::DocumentStudioAuthoringMode;
 using reporting::PlatformDocumentStudioPage;
 
-class DocumentStudioRoad : public LaboratoryRoad {
+class DocumentStudioRoad : public DocumentStudioRoadSteps {
 protected:
     void SetUp() override {
-        LaboratoryRoad::SetUp();
+        DocumentStudioRoadSteps::SetUp();
         if (HasFatalFailure()) return;
         keepOpenedFiles();
-        documents::DocumentStudioHostView::setTestTransport([this](documents::DocumentStudioBridge& bridge) {
-            // Each studio keeps its canvas until the end: a signed-out account's
-            // page may still talk to its own.
-            canvases.push_back(std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance()));
-            canvas = canvases.back().get();
-            canvas->announceReady();
-        });
-    }
-    void TearDown() override {
-        documents::DocumentStudioHostView::setTestTransport({});
-        LaboratoryRoad::TearDown();
-        canvas = nullptr;
-        canvases.clear();
-    }
-
-    // The demo template opened from the library in the studio, its document loaded.
-    PlatformDocumentStudioPage* openMonthlyInStudio(QString& uuid) {
-        using AssetTable = design::NuvraDataTable<reporting::DocumentStudioAsset>;
-        auto* table = waitFor<AssetTable>("report-library-table", 30s);
-        EXPECT_NE(table, nullptr);
-        if (!table || !waitUntil([&] { return !table->rows().empty(); }, 20s)) return nullptr;
-        int monthly = -1;
-        for (int row = 0; row < int(table->rows().size()); ++row)
-            if (table->rows()[row].code == u"LAB-MONTHLY") monthly = row;
-        EXPECT_GE(monthly, 0);
-        if (monthly < 0) return nullptr;
-        uuid = table->rows()[monthly].reportUuid;
-        table->config().primaryActionBuilder(monthly)->onSelected();
-        EXPECT_TRUE(laboratoryShows(QStringLiteral("lab.document_studio")));
-        auto* page = waitFor<PlatformDocumentStudioPage>("lab.document_studio", 20s);
-        EXPECT_NE(page, nullptr);
-        if (!page || !page->runtime()) return nullptr;
-        EXPECT_TRUE(waitUntil([&] { return canvas && !canvas->payloadsOf(QStringLiteral("load")).empty(); }, 20s))
-            << "the template reaches the canvas";
-        const reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
-        EXPECT_TRUE(waitUntil([&] { return !workspace.state().isBusy && workspace.state().lastSavedSnapshot.has_value(); }, 20s));
-        EXPECT_EQ(workspace.state().reportUuid, uuid);
-        return page;
     }
 
     // The ribbon's export menu, and in it the official issue, as a person picks it.
@@ -119,9 +71,6 @@ protected:
             if (candidate->isVisible() && candidate->objectName().startsWith(prefix)) return candidate;
         return nullptr;
     }
-
-    std::vector<std::unique_ptr<nuvra::testing::ScriptedCanvas>> canvases;
-    nuvra::testing::ScriptedCanvas* canvas = nullptr;  // the newest studio's
 };
 
 // Run in a process of its own (see CMakeLists.txt).
@@ -141,15 +90,7 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     // Live preview asks for the template's inputs when it has any, then shows the banner.
     reporting::PlatformDocumentStudioWorkspace* view = page->workspaceView();
     view->header()->livePreview()->click();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* inputs = dynamic_cast<reporting::DocumentStudioPreviewInputsDialog*>(top);
-                    inputs && inputs->isVisible())
-                    inputs->submit();
-            return workspace.state().authoringMode == DocumentStudioAuthoringMode::preview;
-        },
-        30s))
+    ASSERT_TRUE(waitAnsweringInputs([&] { return workspace.state().authoringMode == DocumentStudioAuthoringMode::preview; }))
         << "the studio enters preview";
     ASSERT_TRUE(waitUntil([&] { return view->previewBanner()->isVisible() && !workspace.state().isModeTransitioning; }, 20s));
     settledScreenshot("document_studio_preview_en");
@@ -160,8 +101,8 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
 
     // Saving sends the canvas's document, here the one it was given; the
     // stand-in's next revision comes back.
-    canvas->answer(QStringLiteral("snapshot"), canvas->payloadsOf(QStringLiteral("load")).back());
-    canvas->raise(QStringLiteral("dirtyChanged"), Json{{"dirty", true}});
+    canvas()->answer(QStringLiteral("snapshot"), canvas()->payloadsOf(QStringLiteral("load")).back());
+    canvas()->raise(QStringLiteral("dirtyChanged"), Json{{"dirty", true}});
     ASSERT_TRUE(waitUntil([&] { return page->holdsUnsavedWork(); }, 10s));
     ASSERT_TRUE(view->header()->save()->isEnabled());
     view->header()->save()->click();
@@ -174,7 +115,7 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
         20s);
     ASSERT_TRUE(saved) << "the save is acknowledged; toast: " << toastText.toStdString() << "; revision "
                        << workspace.state().revision << " from " << loadedRevision
-                       << "; canvas: " << canvas->actions().join(u',').toStdString();
+                       << "; canvas: " << canvas()->actions().join(u',').toStdString();
     EXPECT_TRUE(waitUntil([&] { return !page->holdsUnsavedWork(); }, 10s));
     const reporting::ReportingScope scope{page->parameters().tenantId, page->parameters().facilityId};
     const reporting::DocumentStudioAsset stored =
@@ -184,16 +125,7 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
 
     // Generating runs the saved template on the stand-in and opens its PDF.
     page->generateDocument();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* inputs = dynamic_cast<reporting::DocumentStudioPreviewInputsDialog*>(top);
-                    inputs && inputs->isVisible())
-                    inputs->submit();
-            return !opener->openedFiles.empty();
-        },
-        30s))
-        << "the generated PDF is opened";
+    ASSERT_TRUE(waitAnsweringInputs([&] { return !opener->openedFiles.empty(); })) << "the generated PDF is opened";
     QFile pdf(opener->openedFiles.front());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
@@ -224,7 +156,6 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     if (HasFatalFailure()) return;
 
     // The administrator opens the same template in the studio and approves there.
-    canvas = nullptr;
     openLaboratoryAs(kDemoEmail);
     if (HasFatalFailure()) return;
     openLaboratoryEntry("platform.reporting.library");

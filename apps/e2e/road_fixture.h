@@ -209,14 +209,18 @@ protected:
         return true;
     }
 
-    // Signs `email` in, reaches home and switches the program to English.
-    void reachHomeInEnglishAs(const QString& email) {
+    // Signs `email` in, reaches home and switches the program to `language` ("en", "ar", ...).
+    void reachHomeAs(const QString& email, const char* language) {
         signInAs(email);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(reachHome());
-        ASSERT_TRUE(chooseLanguage("en"));
-        ASSERT_TRUE(waitUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }, 10s));
+        ASSERT_TRUE(chooseLanguage(language));
+        const bool rightToLeft = qstrcmp(language, "ar") == 0 || qstrcmp(language, "ku") == 0;
+        const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        ASSERT_TRUE(waitUntil([&] { return QGuiApplication::layoutDirection() == direction; }, 10s)) << language;
     }
+
+    void reachHomeInEnglishAs(const QString& email) { reachHomeAs(email, "en"); }
 
     // Opens the demo laboratory from its home tile, then the sidebar's page `route` when given.
     void openLaboratory(const QString& route = {}) {

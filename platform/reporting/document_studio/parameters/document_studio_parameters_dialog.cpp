@@ -23,6 +23,12 @@ using design::NuvraButtonVariant;
 
 namespace {
 
+// Codes and types are Latin text, which a label would otherwise align by its
+// own direction: they keep to the reading side of the dialog.
+void alignToReadingSide(QLabel* label, Qt::LayoutDirection direction) {
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+}
+
 QString textMemberOf(const Json& map, const char* key) {
     if (!map.contains(key) || !map.at(key).is_string()) return {};
     return QString::fromStdString(map.at(key).get<std::string>());
@@ -115,11 +121,13 @@ QWidget* DocumentStudioParametersDialog::queryCard(const QueryManagementRow& row
         auto* texts = new QVBoxLayout;
         QLabel* title = design::makePlainLabel(code);
         title->setObjectName(QStringLiteral("parameter_title"));
+        alignToReadingSide(title, layoutDirection());
         texts->addWidget(title);
         QLabel* meta = makeMutedText(
             texts_.text(QStringLiteral("parameter_meta"), {{QStringLiteral("type"), textMemberOf(parameter, "type")},
                                                            {QStringLiteral("source"), textMemberOf(parameter, "source")}}));
         meta->setObjectName(QStringLiteral("parameter_meta"));
+        alignToReadingSide(meta, layoutDirection());
         texts->addWidget(meta);
         lineRow->addLayout(texts, 1);
         if (parameter.contains("required") && parameter.at("required") == Json(true)) {

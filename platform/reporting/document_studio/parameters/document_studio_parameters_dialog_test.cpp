@@ -8,6 +8,7 @@
 #include "testing/screenshots.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,20 @@ TEST_F(ParametersDialogTest, ListsTheUsedQueriesThatDeclareParameters) {
     EXPECT_EQ(arabic.layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(arabic.findChild<NuvraButton*>(QStringLiteral("parameters_edit_q1")), nullptr) << "no callback, no edit";
     nuvra::testing::saveScreenshot(&arabic, QStringLiteral("document_studio"), QStringLiteral("parameters_dialog_ar"));
+}
+
+// Codes and types are Latin text: in either direction they keep to the
+// reading side, beside their icon, not to the side their own letters run from.
+TEST_F(ParametersDialogTest, ParameterTextsKeepToTheReadingSide) {
+    for (const auto& [language, side] : {std::pair{"en", Qt::AlignLeft}, std::pair{"ar", Qt::AlignRight}}) {
+        DocumentStudioParametersDialog dialog(PlatformDocumentStudioLocalizations(QString::fromLatin1(language)), queries(), {},
+                                              {});
+        const QList<QLabel*> texts = dialog.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^parameter_(title|meta)$")));
+        ASSERT_FALSE(texts.isEmpty());
+        for (QLabel* text : texts)
+            EXPECT_EQ(text->alignment() & Qt::AlignHorizontal_Mask, side | Qt::AlignAbsolute)
+                << language << ": " << text->text().toStdString();
+    }
 }
 
 TEST_F(ParametersDialogTest, NoListedQueryShowsTheNoneText) {

@@ -109,6 +109,7 @@ TEST_F(TableWizardDialogTest, InsertsATableThroughItsFourSteps) {
     EXPECT_EQ(rowKeys(*wizard).first(), QStringLiteral("table_column_row_tests"));
     EXPECT_EQ(findNamed<QLineEdit>(wizard.get(), QStringLiteral("table_column_label_tests")), label);
     EXPECT_EQ(label->text(), QStringLiteral("Test count"));
+    EXPECT_EQ(label->cursorPosition(), label->text().size()) << "the caret stays where the typing left it";
     EXPECT_FALSE(findNamed<NuvraButton>(wizard.get(), QStringLiteral("table_column_up_tests"))->isEnabled());
     EXPECT_FALSE(findNamed<NuvraButton>(wizard.get(), QStringLiteral("table_column_down_name"))->isEnabled());
     // A number field keeps the typed text and stores the clamped value.
@@ -215,6 +216,8 @@ TEST_F(TableWizardDialogTest, EditingKeepsTheQueryTheStoredColumnsAndUnknownKeys
                                              "table_column_row_ok", "table_column_row_name"}));
     EXPECT_TRUE(findNamed<QCheckBox>(wizard.get(), QStringLiteral("table_column_select_tests"))->isChecked());
     EXPECT_FALSE(findNamed<QCheckBox>(wizard.get(), QStringLiteral("table_column_select_day"))->isChecked());
+    // A stored label shows from its start, however narrow its field.
+    EXPECT_EQ(findNamed<QLineEdit>(wizard.get(), QStringLiteral("table_column_label_tests"))->cursorPosition(), 0);
     // The side pane's border type shows as an unknown value and is written back.
     EXPECT_EQ(
         findNamed<NuvraDropdown<QString>>(wizard.get(), QStringLiteral("table_borders_dropdown"))->viewParams().optionLabels,

@@ -50,6 +50,9 @@ TableWizardColumnRow::TableWizardColumnRow(const PlatformDocumentStudioLocalizat
     row->addLayout(field, 1);
 
     label_ = new QLineEdit;
+    // The field's own minimum is wide; a long field key in the Arabic font
+    // would push the row past the wizard's width.
+    label_->setMinimumWidth(80);
     label_->setPlaceholderText(texts_.text(QStringLiteral("column_label")));
     label_->setToolTip(texts_.text(QStringLiteral("column_label")));
     connect(label_, &QLineEdit::textEdited, this, [this](const QString& text) { actions_.relabel(index_, text); });
@@ -98,7 +101,11 @@ void TableWizardColumnRow::render(const TableWizardColumnItem& item, int index, 
     selected_->setEnabled(!busy);
     fieldKey_->setText(key);
     dataType_->setText(item.dataType.toUpper());
-    if (label_->text() != item.label) label_->setText(item.label);
+    if (label_->text() != item.label) {
+        label_->setText(item.label);
+        // A label longer than its field shows its start, as a person reads it.
+        label_->setCursorPosition(0);
+    }
     label_->setEnabled(!busy);
 
     NuvraDropdown<ScalarFormatKind>::Params params;

@@ -1,0 +1,134 @@
+#pragma once
+
+// What the document studio roads share: a scripted canvas for every studio
+// the program opens (attached through the host's test transport), the demo
+// template opened from the library, the ribbon's buttons pressed as a person
+// presses them, and the preview inputs answered as they stand.
+
+#include "apps/e2e/laboratory_road_fixture.h"
+#include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
+#include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
+#include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
+#include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/reporting/document_studio/page/platform_document_studio_page.h"
+#include "platform/reporting/document_studio/presentation/dialogs/document_studio_preview_inputs_dialog.h"
+#include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
+#include "platform/reporting/models/document_studio_records.h"
+#include "testing/document_studio/scripted_canvas.h"
+
+#include <QTabBar>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace nuvra::e2e {
+
+class DocumentStudioRoadSteps : public LaboratoryRoad {
+protected:
+    void SetUp() override {
+        LaboratoryRoad::SetUp();
+        if (HasFatalFailure()) return;
+        documents::DocumentStudioHostView::setTestTransport([this](documents::DocumentStudioBridge& bridge) {
+            // Each studio gets a canvas of its own and keeps it until the end: a
+            // closed or signed-out page may still talk to its bridge.
+            canvases.push_back(std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance()));
+            canvases.back()->announceReady();
+        });
+    }
+    void TearDown() override {
+        documents::DocumentStudioHostView::setTestTransport({});
+        LaboratoryRoad::TearDown();
+        canvases.clear();
+    }
+
+    // The newest studio's canvas.
+    nuvra::testing::ScriptedCanvas* canvas() const { return canvases.empty() ? nullptr : canvases.back().get(); }
+
+    // From the template library on screen: LAB-MONTHLY opened in the studio,
+    // its document loaded on a new canvas and the studio idle.
+    reporting::PlatformDocumentStudioPage* openMonthlyInStudio(QString& uuid) {
+        const std::size_t canvasesBefore = canvases.size();
+        using AssetTable = design::NuvraDataTable<reporting::DocumentStudioAsset>;
+        auto* table = waitFor<AssetTable>("report-library-table", 30s);
+        EXPECT_NE(table, nullptr);
+        if (!table || !waitUntil([&] { return !table->rows().empty(); }, 20s)) return nullptr;
+        int monthly = -1;
+        for (int row = 0; row < int(table->rows().size()); ++row)
+            if (table->rows()[row].code == u"LAB-MONTHLY") monthly = row;
+        EXPECT_GE(monthly, 0);
+        if (monthly < 0) return nullptr;
+        uuid = table->rows()[monthly].reportUuid;
+        table->config().primaryActionBuilder(monthly)->onSelected();
+        EXPECT_TRUE(laboratoryShows(QStringLiteral("lab.document_studio")));
+        auto* page = waitFor<reporting::PlatformDocumentStudioPage>("lab.document_studio", 20s);
+        EXPECT_NE(page, nullptr);
+        if (!page || !page->runtime()) return nullptr;
+        const bool loaded = waitUntil(
+            [&] { return canvases.size() > canvasesBefore && !canvas()->payloadsOf(QStringLiteral("load")).empty(); }, 20s);
+        EXPECT_TRUE(loaded) << "the template reaches a new canvas";
+        if (!loaded) return nullptr;
+        const reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
+        EXPECT_TRUE(waitUntil([&] { return !workspace.state().isBusy && workspace.state().lastSavedSnapshot.has_value(); }, 20s));
+        EXPECT_EQ(workspace.state().reportUuid, uuid);
+        return page;
+    }
+
+    // Waits until `done` holds, answering every preview inputs dialog shown on the way as it stands.
+    static bool waitAnsweringInputs(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+        return waitUntil(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* inputs = dynamic_cast<reporting::DocumentStudioPreviewInputsDialog*>(top);
+                        inputs && inputs->isVisible())
+                        inputs->submit();
+                return done();
+            },
+            limit);
+    }
+
+    template <typename Dialog>
+    static Dialog* shownDialog() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<Dialog*>(top); dialog && dialog->isVisible()) return dialog;
+        return nullptr;
+    }
+
+    // Picks the ribbon's tab `tabId` in its strip and clicks its button for
+    // `action` once it is shown and enabled; false (with the reason) when the
+    // ribbon does not offer it. The tab's buttons are looked up afresh: new
+    // host actions build a tab again.
+    bool clickRibbonAction(reporting::PlatformDocumentStudioPage* page, const QString& tabId, const QString& action) {
+        documents::NuvraDocumentStudioRibbon* ribbon = page->workspaceView()->studioView()->ribbon();
+        const auto tabIndex = [&] {
+            for (int i = 0; i < ribbon->visibleTabs().size(); ++i)
+                if (ribbon->visibleTabs()[i].id == tabId) return i;
+            return -1;
+        };
+        const bool tabShown = waitUntil([&] { return tabIndex() >= 0; }, 10s);
+        EXPECT_TRUE(tabShown) << "the ribbon shows the tab " << tabId.toStdString();
+        if (!tabShown) return false;
+        QTabBar* strip = ribbon->tabBar();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tabIndex()).center());
+        QAbstractButton* button = nullptr;
+        const bool offered = waitUntil(
+            [&] {
+                QWidget* content = ribbon->currentContent();
+                button = content && content == ribbon->builtContent(tabId)
+                             ? content->findChild<QAbstractButton*>(QStringLiteral("ribbon-") + action)
+                             : nullptr;
+                return button && button->isVisible() && button->isEnabled();
+            },
+            10s);
+        EXPECT_TRUE(offered) << "the ribbon's " << tabId.toStdString() << " tab offers " << action.toStdString()
+                             << (button ? " (hidden or disabled)" : "");
+        if (!offered) return false;
+        bringIntoView(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+
+    std::vector<std::unique_ptr<nuvra::testing::ScriptedCanvas>> canvases;
+};
+
+}  // namespace nuvra::e2e
