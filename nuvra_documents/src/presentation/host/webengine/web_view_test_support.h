@@ -2,16 +2,19 @@
 
 // Helpers of the tests that run real web views.
 
+#include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
 #include "testing/run_task.h"
 
 #include <QString>
 #include <QVariant>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace nuvra::testing {
@@ -37,5 +40,25 @@ public:
     }
     std::vector<QWebEngineView*> printed;
 };
+
+// The canvas bundle as the installed client finds it: beside the program,
+// whose folder the test's environment names (NUVRA_RUNTIME_DIR).
+inline documents::CanvasAssetSearch realCanvasSearch() {
+    const QString programFolder = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
+    return documents::CanvasAssetSearch{programFolder, programFolder, {}, false};
+}
+
+// A host view's surroundings on the real bundle, opening and printing nothing.
+inline documents::DocumentStudioHostOptions realCanvasHostOptions(
+    std::shared_ptr<documents::StudioPrintService> printService = std::make_shared<RecordingPrintService>()) {
+    documents::DocumentStudioHostOptions options;
+    options.assetSearch = realCanvasSearch();
+    options.opener = std::make_shared<RecordingExternalOpener>();
+    options.printService = std::move(printService);
+    return options;
+}
+
+// The page a host view shows, for scripts that read what the canvas shows.
+inline QWebEnginePage* canvasPage(const documents::DocumentStudioHostView& view) { return view.webView()->page(); }
 
 }  // namespace nuvra::testing
