@@ -239,6 +239,7 @@ TEST_P(TableWizardRealCanvasWebEngineTest, WizardInsertsEditsAndPreviewsATableOn
         ASSERT_FALSE(columns.contains(dropped));
         ASSERT_EQ(columns.size(), int(catalogueReply().at("queries").at(0).at("outputSchema").size()) - 1);
         ASSERT_NO_FATAL_FAILURE(advanceTo(wizard, 3));
+        waitUntil([] { return false; }, 300ms);
         testing::saveScreenshot(&wizard, QStringLiteral("document_studio"),
                                 QStringLiteral("real_canvas_table_wizard_review_") + locale);
         ASSERT_NO_FATAL_FAILURE(finish(wizard));
