@@ -304,7 +304,8 @@ endfunction()
 
 # nuvra_webengine_test(<target> SOURCES <files...> DEPS <libs...>): a test
 # program that runs real web views. Every such program shares one entry,
-# which prepares the web engine before the application exists; ctest runs it
+# which prepares the web engine before the application exists and links the
+# web view library in, so tests reach its own objects; ctest runs it
 # under Xvfb with the label webengine (and no_asan under the sanitizers). It
 # serves the canvas from the client program's data folder, which that
 # program's build puts in place.
@@ -313,7 +314,8 @@ function(nuvra_webengine_test target)
   if(NOT TARGET nuvra_webengine_test_entry)
     add_library(nuvra_webengine_test_entry OBJECT
       ${PROJECT_SOURCE_DIR}/nuvra_documents/src/presentation/host/webengine/webengine_test_main.cpp)
-    target_link_libraries(nuvra_webengine_test_entry PRIVATE GTest::gtest Qt6::Widgets)
+    target_link_libraries(nuvra_webengine_test_entry PUBLIC nuvra_documents_presentation_host
+                          nuvra_documents_presentation_web GTest::gtest Qt6::Widgets)
   endif()
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE nuvra_webengine_test_entry ${A_DEPS} GTest::gtest Qt6::Test)

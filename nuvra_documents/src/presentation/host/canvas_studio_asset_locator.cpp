@@ -10,22 +10,9 @@ namespace {
 
 [[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 
-int effectivePort(const QUrl& url) {
-    if (url.port() >= 0) return url.port();
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http")) return 80;
-    if (scheme == QLatin1String("https")) return 443;
-    return 0;
-}
-
 bool hasAuthority(const QUrl& url) { return !url.authority().isEmpty(); }
 
 }  // namespace
-
-bool isSameOrigin(const QUrl& a, const QUrl& b) {
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           effectivePort(a) == effectivePort(b);
-}
 
 QUrl CanvasStudioAssetLocator::resolve(const QUrl& applicationOrigin, const QString& baseHref, const QString& bridgeSession,
                                        const QueryParameters& queryParameters) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nuvra_documents/src/presentation/url_policy/same_origin.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -23,9 +25,5 @@ struct CanvasStudioAssetLocator {
     QUrl resolve(const QUrl& applicationOrigin, const QString& baseHref, const QString& bridgeSession,
                  const QueryParameters& queryParameters = {}) const;
 };
-
-// Same scheme and host (case aside) and the same effective port: the
-// explicit one, else 80 for http, 443 for https, 0 for anything else.
-bool isSameOrigin(const QUrl& a, const QUrl& b);
 
 }  // namespace nuvra::documents

@@ -4,9 +4,9 @@
 #include "nuvra_documents/src/presentation/host/local_document_studio_server.h"
 #include "nuvra_documents/src/presentation/host/studio_host_channel.h"
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
-#include "nuvra_documents/src/presentation/host/studio_url_policy.h"
 #include "nuvra_documents/src/presentation/host/studio_web_environment.h"
-#include "nuvra_documents/src/presentation/host/studio_web_page.h"
+#include "nuvra_documents/src/presentation/host/studio_web_library.h"
+#include "nuvra_documents/src/presentation/url_policy/studio_url_policy.h"
 #include "platform/common/async.h"
 #include "platform/common/error_kinds.h"
 #include "platform/common/ui/desktop_external_opener.h"
@@ -15,12 +15,6 @@
 #include <QLoggingCategory>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
-
-#include <QCoro/QCoroSignal>
 
 namespace nuvra::documents {
 
@@ -81,7 +75,7 @@ DocumentStudioHostView::DocumentStudioHostView(DocumentStudioBridge& bridge, Can
 DocumentStudioHostView::~DocumentStudioHostView() {
     // The sender stays on the bridge and drops everything from now on.
     if (webView_) {
-        delete webView_;
+        delete webView_->widget();
         webView_ = nullptr;
     }
     if (server_) fireAndForget(server_->stop());
@@ -93,8 +87,6 @@ DocumentStudioHostView::Phase DocumentStudioHostView::phase() const {
 }
 
 quint16 DocumentStudioHostView::port() const { return server_ ? server_->port() : 0; }
-
-StudioWebPage* DocumentStudioHostView::page() const { return webView_ ? static_cast<StudioWebPage*>(webView_->page()) : nullptr; }
 
 QCoro::Task<> DocumentStudioHostView::start() {
     QPointer<DocumentStudioHostView> self = this;
@@ -108,61 +100,60 @@ QCoro::Task<> DocumentStudioHostView::start() {
         auto starting = server_->start();
         const quint16 port = co_await std::move(starting);
         if (!self) co_return;
-        QString reason;
-        if (!studioWebRuntimeAvailable(&reason)) throw StateError(reason);
         if (!bridge_) throw StateError(QStringLiteral("The studio session is gone."));
+        QString reason;
+        const StudioWebViewMaker makeWebView = studioWebViewMaker(&reason);
+        if (!makeWebView) throw StateError(reason);
 
         const QString origin = QStringLiteral("http://127.0.0.1:") + QString::number(port);
         canvasUrl_ = assetLocator_.resolve(QUrl(origin), origin + QLatin1Char('/'), bridge_->sessionId(),
                                            {{QStringLiteral("locale"), locale_}});
 
-        auto* page = new StudioWebPage(studioWebProfile(), canvasUrl_, options_.opener, this);
-        webView_ = new QWebEngineView(this);
-        webView_->setObjectName(QStringLiteral("documentStudioWebView"));
-        webView_->setPage(page);
-        page->setParent(webView_);
-        stack_->addWidget(webView_);
+        hostChannel_ = new StudioHostChannel(this);
+        connect(hostChannel_, &StudioHostChannel::posted, this, &DocumentStudioHostView::receive);
+        StudioWebViewRequest request;
+        request.canvasPage = canvasUrl_;
+        request.opener = options_.opener;
+        request.hostObject = hostChannel_;
+        request.loadStarted = [self] {
+            if (self && self->bridge_) self->bridge_->markPageLoad();
+        };
+        request.loadFinished = [self](bool ok) {
+            if (self) self->pageLoadFinished(ok);
+        };
+        request.printRequested = [self] {
+            if (self && self->webView_)
+                fireAndForget(self->options_.printService->print(self->webView_), QStringLiteral("studio print"));
+        };
+        webView_ = makeWebView(request, this, &reason);
+        if (!webView_) throw StateError(reason);
+        stack_->addWidget(webView_->widget());
 
         bridge_->setSender([view = QPointer<DocumentStudioHostView>(this)](const Json& request) {
             if (view) view->sendToPage(request);
         });
-        hostChannel_ = new StudioHostChannel(this);
-        connect(hostChannel_, &StudioHostChannel::posted, this, &DocumentStudioHostView::receive);
-        connect(page, &QWebEnginePage::loadStarted, this, [this] {
-            if (bridge_) bridge_->markPageLoad();
-        });
-        connect(page, &QWebEnginePage::renderProcessTerminated, this,
-                [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
-                    qCWarning(lcHost) << "The canvas renderer ended" << status << code << "; reloading";
-                    if (webView_) webView_->load(canvasUrl_);
-                });
-        connect(page, &QWebEnginePage::printRequested, this,
-                [this] { fireAndForget(options_.printService->print(webView_), QStringLiteral("studio print")); });
-
-        webChannel_ = new QWebChannel(page);
-        webChannel_->registerObject(kStudioHostObjectName, hostChannel_);
-        page->setWebChannel(webChannel_);
-        QWebEngineScript shim;
-        shim.setName(QStringLiteral("nuvra-studio-host"));
-        shim.setSourceCode(studioChannelScriptSource());
-        shim.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        shim.setWorldId(QWebEngineScript::MainWorld);
-        shim.setRunsOnSubFrames(false);
-        page->scripts().insert(shim);
         initialized_ = true;
-
         webView_->load(canvasUrl_);
-        const bool ok = co_await qCoro(page, &QWebEnginePage::loadFinished);
-        if (!self) co_return;
-        if (!ok) throw StateError(QStringLiteral("The canvas page did not load."));
-        loaded_ = true;
-        showPhase();
         co_return;
     } catch (const std::exception& error) {
         failure = errorText(error);
     }
-    qCWarning(lcHost).noquote() << "Initialization error:" << failure;
-    if (!self) co_return;
+    if (self) fail(failure);
+}
+
+void DocumentStudioHostView::pageLoadFinished(bool ok) {
+    // Only the first load decides; later ones are the renderer's restarts.
+    if (loaded_ || failed_) return;
+    if (!ok) {
+        fail(QStringLiteral("The canvas page did not load."));
+        return;
+    }
+    loaded_ = true;
+    showPhase();
+}
+
+void DocumentStudioHostView::fail(const QString& reason) {
+    qCWarning(lcHost).noquote() << "Initialization error:" << reason;
     failed_ = true;
     showPhase();
 }
@@ -173,7 +164,7 @@ void DocumentStudioHostView::sendToPage(const Json& request) {
 }
 
 void DocumentStudioHostView::receive(const QString& text) {
-    if (!bridge_ || !webView_ || !studioPageMayTalk(webView_->page()->url(), canvasUrl_)) return;
+    if (!bridge_ || !webView_ || !studioPageMayTalk(webView_->pageUrl(), canvasUrl_)) return;
     const std::optional<Json> message = parseJson(text.toUtf8());
     if (!message) {
         qCWarning(lcHost) << "Failed to parse web message: not JSON";
@@ -193,10 +184,10 @@ void DocumentStudioHostView::showPhase() {
             fallback_ = fallbackBuilder_(this);
             if (fallback_) stack_->addWidget(fallback_);
         }
-        if (webView_) webView_->hide();
+        if (webView_) webView_->widget()->hide();
         if (fallback_) stack_->setCurrentWidget(fallback_);
     } else if (phase() == Phase::loaded && webView_) {
-        stack_->setCurrentWidget(webView_);
+        stack_->setCurrentWidget(webView_->widget());
     } else {
         stack_->setCurrentWidget(spinner_);
     }

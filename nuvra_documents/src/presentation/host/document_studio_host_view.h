@@ -16,15 +16,13 @@
 #include <optional>
 
 class QStackedLayout;
-class QWebChannel;
-class QWebEngineView;
 
 namespace nuvra::documents {
 
 class LocalDocumentStudioServer;
 class StudioHostChannel;
 class StudioPrintService;
-class StudioWebPage;
+class StudioWebView;
 
 // Makes the view shown instead of the canvas.
 using StudioFallbackBuilder = std::function<QWidget*(QWidget* parent)>;
@@ -63,8 +61,8 @@ public:
     // The page address once known; its origin is the server's.
     const QUrl& canvasUrl() const { return canvasUrl_; }
     quint16 port() const;
-    QWebEngineView* webView() const { return webView_; }
-    StudioWebPage* page() const;
+    // Null until the web view is made; tests reach the web engine's own view through it.
+    StudioWebView* webView() const { return webView_; }
 
 signals:
     void phaseChanged(nuvra::documents::DocumentStudioHostView::Phase phase);
@@ -73,6 +71,8 @@ private:
     QCoro::Task<> start();
     void sendToPage(const Json& request);
     void receive(const QString& text);
+    void pageLoadFinished(bool ok);
+    void fail(const QString& reason);
     void showPhase();
 
     QPointer<DocumentStudioBridge> bridge_;
@@ -83,9 +83,8 @@ private:
     QStackedLayout* stack_ = nullptr;
     QWidget* spinner_ = nullptr;
     QWidget* fallback_ = nullptr;
-    QWebEngineView* webView_ = nullptr;
+    StudioWebView* webView_ = nullptr;
     StudioHostChannel* hostChannel_ = nullptr;
-    QWebChannel* webChannel_ = nullptr;
     std::unique_ptr<LocalDocumentStudioServer> server_;
     QUrl canvasUrl_;
     bool loaded_ = false;

@@ -1,5 +1,6 @@
 #include "nuvra_documents/src/capabilities/canvas_asset_digest.h"
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
+#include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/document_studio/test_files.h"
@@ -65,9 +66,9 @@ TEST(CanvasRestartWebEngineTest, ACrashedRendererReloadsAndTheSessionStartsOver)
     runTask(controller.waitUntilReady(), 60s);
     EXPECT_EQ(controller.state().status, DocumentStudioStatus::ready);
     EXPECT_TRUE(controller.state().isReadOnly);
-    ASSERT_TRUE(waitUntil([&] { return view.webView()->page()->renderProcessPid() > 0; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return testing::webEngineView(view)->page()->renderProcessPid() > 0; }, 10s));
 
-    ::kill(static_cast<pid_t>(view.webView()->page()->renderProcessPid()), SIGKILL);
+    ::kill(static_cast<pid_t>(testing::webEngineView(view)->page()->renderProcessPid()), SIGKILL);
     ASSERT_TRUE(waitUntil([&] { return restarts == 1; }, 60s)) << "the reloaded page was not taken for a new one";
     ASSERT_TRUE(waitUntil([&] { return controller.state().status == DocumentStudioStatus::ready; }, 30s));
     EXPECT_EQ(restarts, 1);

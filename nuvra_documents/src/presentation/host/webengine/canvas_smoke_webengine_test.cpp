@@ -139,9 +139,9 @@ struct RealCanvasSession {
     }
 
     std::string diagnostics() const { return controller.diagnostics().join(QLatin1Char('\n')).toStdString(); }
-    QWebEnginePage* page() const { return testing::canvasPage(*view); }
+    QWebEnginePage* page() const { return testing::webEngineView(*view)->page(); }
     // Where the view's key presses go.
-    QWidget* keys() const { return view->webView()->focusProxy(); }
+    QWidget* keys() const { return testing::webEngineView(*view)->focusProxy(); }
 
     void focusMainZone() const {
         evaluate(page(), QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror').focus(); 'focused'"));
@@ -266,7 +266,7 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
     const DocumentStudioBridgeResponse printing = runTask(controller.printDocument(), 20s);
     EXPECT_TRUE(printing.success) << printing.error.value_or(QString()).toStdString();
     ASSERT_TRUE(waitUntil([&] { return !session.printer->printed.empty(); }, 10s));
-    EXPECT_EQ(session.printer->printed, std::vector<QWebEngineView*>{view.webView()});
+    EXPECT_EQ(session.printer->printed, std::vector<documents::StudioWebView*>{view.webView()});
 }
 
 // A session the policy keeps read-only: the page takes no typing and refuses

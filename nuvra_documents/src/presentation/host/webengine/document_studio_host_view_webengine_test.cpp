@@ -3,9 +3,9 @@
 #include "nuvra_documents/src/capabilities/canvas_asset_digest.h"
 #include "nuvra_documents/src/presentation/host/local_document_studio_server.h"
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
-#include "nuvra_documents/src/presentation/host/studio_url_policy.h"
-#include "nuvra_documents/src/presentation/host/studio_web_page.h"
 #include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
+#include "nuvra_documents/src/presentation/url_policy/studio_url_policy.h"
+#include "nuvra_documents/src/presentation/web/studio_web_page.h"
 #include "testing/document_studio/test_files.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -106,7 +106,7 @@ TEST_F(HostViewWebEngineTest, PageRoundTripsThroughTheShimAndStaysLockedDown) {
     EXPECT_EQ(events.front().payload.value("locale", ""), "ar");
     EXPECT_EQ(view->canvasUrl().path(), QStringLiteral("/document-studio/index.html"));
     EXPECT_EQ(view->canvasUrl().port(), view->port());
-    EXPECT_TRUE(view->webView()->isVisible());
+    EXPECT_TRUE(testing::webEngineView(*view)->isVisible());
 
     // Host to page and back.
     const DocumentStudioBridgeResponse echo = runTask(bridge.exportDocumentHtml(), 20s);
@@ -115,7 +115,7 @@ TEST_F(HostViewWebEngineTest, PageRoundTripsThroughTheShimAndStaysLockedDown) {
     const DocumentStudioBridgeResponse refused = runTask(bridge.exitPreviewMode(), 20s);
     EXPECT_EQ(refused.error, QStringLiteral("ERR_UNKNOWN_ACTION"));
 
-    StudioWebPage* page = view->page();
+    StudioWebPage* page = testing::studioPage(*view);
     ASSERT_NE(page, nullptr);
     // No window opens.
     EXPECT_EQ(evaluate(page, QStringLiteral("String(window.open('http://127.0.0.1:9/x') === null)")), QStringLiteral("true"));

@@ -45,7 +45,7 @@ TEST(DocumentStudioViewWebEngineTest, RibbonAndStatusBarFollowTheRealCanvas) {
     ASSERT_EQ(controller.state().status, DocumentStudioStatus::ready) << diagnostics();
     ASSERT_TRUE(runTask(controller.loadDefinition(testing::ScriptedCanvas::minimalDocument()), 20s)) << diagnostics();
 
-    QWebEnginePage* page = studio.canvasArea()->hostView()->webView()->page();
+    QWebEnginePage* page = testing::webEngineView(*studio.canvasArea()->hostView())->page();
     evaluate(page, QStringLiteral("document.querySelector('.nv-zone-main .ProseMirror').focus(); 'focused'"));
     ASSERT_TRUE(waitUntil([&] { return controller.selection().bold == SelectionValue<bool>::of(false); }, 10s))
         << controller.selection().text().toStdString();

@@ -4,12 +4,12 @@
 
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
+#include "nuvra_documents/src/presentation/web/webengine_studio_view.h"
 #include "testing/run_task.h"
 
 #include <QString>
 #include <QVariant>
 #include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,23 @@ inline QString evaluate(QWebEnginePage* page, const QString& script) {
     return result;
 }
 
+// The web engine's view and page of a host view; null before it made them.
+inline documents::WebEngineStudioView* webEngineView(const documents::DocumentStudioHostView& host) {
+    return dynamic_cast<documents::WebEngineStudioView*>(host.webView());
+}
+inline documents::StudioWebPage* studioPage(const documents::DocumentStudioHostView& host) {
+    documents::WebEngineStudioView* view = webEngineView(host);
+    return view ? view->studioPage() : nullptr;
+}
+
 // Records what would be printed instead of opening the print dialog.
 class RecordingPrintService final : public documents::StudioPrintService {
 public:
-    QCoro::Task<> print(QWebEngineView* view) override {
+    QCoro::Task<> print(documents::StudioWebView* view) override {
         printed.push_back(view);
         co_return;
     }
-    std::vector<QWebEngineView*> printed;
+    std::vector<documents::StudioWebView*> printed;
 };
 
 // The canvas bundle as the installed client finds it: beside the program,
@@ -57,8 +66,5 @@ inline documents::DocumentStudioHostOptions realCanvasHostOptions(
     options.printService = std::move(printService);
     return options;
 }
-
-// The page a host view shows, for scripts that read what the canvas shows.
-inline QWebEnginePage* canvasPage(const documents::DocumentStudioHostView& view) { return view.webView()->page(); }
 
 }  // namespace nuvra::testing

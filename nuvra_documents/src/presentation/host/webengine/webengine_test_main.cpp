@@ -1,3 +1,6 @@
+#include "nuvra_documents/src/presentation/host/studio_web_library.h"
+#include "nuvra_documents/src/presentation/web/webengine_studio_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +26,8 @@ int main(int argc, char** argv) {
     qunsetenv("NUVRA_TEST_RUN");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Linked in here, so that the tests can reach the web engine's own objects.
+    nuvra::documents::setStudioWebViewMaker(&nuvra::documents::makeWebEngineStudioView);
     QCoreApplication::setOrganizationName(QStringLiteral("nuvra-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("nuvra_webengine_tests"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -88,7 +88,7 @@ struct RealCanvasBindingSession {
     }
 
     std::string diagnostics() const { return studio.diagnostics().join(QLatin1Char('\n')).toStdString(); }
-    QWebEnginePage* page() const { return testing::canvasPage(*view); }
+    QWebEnginePage* page() const { return testing::webEngineView(*view)->page(); }
 
     // What the page shows of a report object, read with a script.
     QString shown(const QString& objectId, const QString& expression) const {

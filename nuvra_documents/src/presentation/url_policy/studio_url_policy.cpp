@@ -1,6 +1,6 @@
-#include "nuvra_documents/src/presentation/host/studio_url_policy.h"
+#include "nuvra_documents/src/presentation/url_policy/studio_url_policy.h"
 
-#include "nuvra_documents/src/presentation/host/canvas_studio_asset_locator.h"
+#include "nuvra_documents/src/presentation/url_policy/same_origin.h"
 
 namespace nuvra::documents {
 

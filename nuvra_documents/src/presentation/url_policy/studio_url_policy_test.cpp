@@ -1,4 +1,4 @@
-#include "nuvra_documents/src/presentation/host/studio_url_policy.h"
+#include "nuvra_documents/src/presentation/url_policy/studio_url_policy.h"
 
 #include <gtest/gtest.h>
 

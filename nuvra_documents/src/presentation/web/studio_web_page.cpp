@@ -1,6 +1,6 @@
-#include "nuvra_documents/src/presentation/host/studio_web_page.h"
+#include "nuvra_documents/src/presentation/web/studio_web_page.h"
 
-#include "nuvra_documents/src/presentation/host/studio_url_policy.h"
+#include "nuvra_documents/src/presentation/url_policy/studio_url_policy.h"
 
 #include <QLoggingCategory>
 #include <QWebEngineFileSystemAccessRequest>
