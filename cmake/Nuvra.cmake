@@ -337,9 +337,11 @@ function(nuvra_webengine_test target)
     list(APPEND labels no_asan)
     message(STATUS "${target}: not run under sanitizers (label no_asan)")
   endif()
+  # One web engine at a time: two of them side by side have left a canvas
+  # that never became ready.
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;NUVRA_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts;NUVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NUVRA_RUNTIME_DIR=${NUVRA_RUNTIME_DIR}"
-    LABELS "${labels}" TIMEOUT 300)
+    LABELS "${labels}" TIMEOUT 300 RESOURCE_LOCK webengine)
 endfunction()
 
 # nuvra_benchmark(<area> SOURCES <files...> DEPS <libs...>): bench/bench_<area>,
