@@ -302,6 +302,48 @@ function(nuvra_test target)
   endif()
 endfunction()
 
+# nuvra_webengine_test(<target> SOURCES <files...> DEPS <libs...>): a test
+# program that runs real web views. Every such program shares one entry,
+# which prepares the web engine before the application exists and links the
+# web view library in, so tests reach its own objects; ctest runs it
+# under Xvfb with the label webengine (and no_asan under the sanitizers). It
+# serves the canvas from the client program's data folder, which that
+# program's build puts in place.
+function(nuvra_webengine_test target)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT TARGET nuvra_webengine_test_entry)
+    add_library(nuvra_webengine_test_entry OBJECT
+      ${PROJECT_SOURCE_DIR}/nuvra_documents/src/presentation/host/webengine/webengine_test_main.cpp)
+    target_link_libraries(nuvra_webengine_test_entry PUBLIC nuvra_documents_presentation_host
+                          nuvra_documents_presentation_web GTest::gtest Qt6::Widgets)
+  endif()
+  add_executable(${target} ${A_SOURCES})
+  target_link_libraries(${target} PRIVATE nuvra_webengine_test_entry ${A_DEPS} GTest::gtest Qt6::Test)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${NUVRA_TEST_CODE_OPTIONS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  add_dependencies(${target} nuvra_frontend_workspace)
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT XVFB_RUN OR WIN32)
+    return()
+  endif()
+  add_test(NAME ${target}
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}> --gtest_color=no)
+  set(labels webengine)
+  if(NUVRA_SANITIZE)
+    # Chromium's helper process and allocator are not built with the
+    # sanitizers, and the engine's own allocator shims clash with them in the
+    # host process; the sanitizer run leaves out exactly these tests.
+    list(APPEND labels no_asan)
+    message(STATUS "${target}: not run under sanitizers (label no_asan)")
+  endif()
+  # One web engine at a time: two of them side by side have left a canvas
+  # that never became ready.
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;NUVRA_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts;NUVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NUVRA_RUNTIME_DIR=${NUVRA_RUNTIME_DIR}"
+    LABELS "${labels}" TIMEOUT 300 RESOURCE_LOCK webengine)
+endfunction()
+
 # nuvra_benchmark(<area> SOURCES <files...> DEPS <libs...>): bench/bench_<area>,
 # built with everything else but not run by ctest.
 function(nuvra_benchmark area)

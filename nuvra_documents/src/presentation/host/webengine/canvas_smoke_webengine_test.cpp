@@ -116,22 +116,14 @@ struct RealCanvasSession {
                          });
         QObject::connect(&controller, &DocumentStudioController::shortcut,
                          [this](const QString& action) { shortcuts << action; });
-        DocumentStudioHostOptions options;
-        options.assetSearch = search();
-        options.opener = std::make_shared<RecordingExternalOpener>();
-        options.printService = printer;
         view = std::make_unique<DocumentStudioHostView>(
             controller.bridge(), CanvasStudioAssetLocator::canvas(), locale,
-            [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); }, options);
+            [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); },
+            testing::realCanvasHostOptions(printer));
         view->setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         view->resize(1100, 860);
         view->show();
         QApplication::setActiveWindow(view.get());
-    }
-
-    static CanvasAssetSearch search() {
-        const QString programFolder = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
-        return CanvasAssetSearch{programFolder, programFolder, {}, false};
     }
 
     // Waits for the session the canvas asked for once mounted.
@@ -182,7 +174,7 @@ class RealCanvasWebEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("NUVRA_RUNTIME_DIR")) << "NUVRA_RUNTIME_DIR names the client's folder";
-        const std::optional<QString> folder = findCanvasFolder(RealCanvasSession::search());
+        const std::optional<QString> folder = findCanvasFolder(testing::realCanvasSearch());
         ASSERT_TRUE(folder.has_value()) << "no canvas bundle beside the client program";
         ASSERT_TRUE(QFileInfo::exists(*folder + QStringLiteral("/app.js")));
     }

@@ -33,14 +33,10 @@ using testing::waitUntil;
 TEST(DocumentStudioViewWebEngineTest, RibbonAndStatusBarFollowTheRealCanvas) {
     const QString programFolder = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
     ASSERT_FALSE(programFolder.isEmpty()) << "NUVRA_RUNTIME_DIR names the client's folder";
-    DocumentStudioHostOptions options;
-    options.assetSearch = CanvasAssetSearch{programFolder, programFolder, {}, false};
-    options.opener = std::make_shared<RecordingExternalOpener>();
-    options.printService = std::make_shared<testing::RecordingPrintService>();
     DocumentStudioController controller(true);
     NuvraDocumentStudio studio(
         controller, [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); },
-        DocumentStudioConfiguration::defaults(), {}, nullptr, options);
+        DocumentStudioConfiguration::defaults(), {}, nullptr, testing::realCanvasHostOptions());
     studio.resize(1280, 900);
     studio.show();
     QApplication::setActiveWindow(&studio);

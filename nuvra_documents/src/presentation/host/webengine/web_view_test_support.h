@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace nuvra::testing {
@@ -48,5 +49,22 @@ public:
     }
     std::vector<documents::StudioWebView*> printed;
 };
+
+// The canvas bundle as the installed client finds it: beside the program,
+// whose folder the test's environment names (NUVRA_RUNTIME_DIR).
+inline documents::CanvasAssetSearch realCanvasSearch() {
+    const QString programFolder = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
+    return documents::CanvasAssetSearch{programFolder, programFolder, {}, false};
+}
+
+// A host view's surroundings on the real bundle, opening and printing nothing.
+inline documents::DocumentStudioHostOptions realCanvasHostOptions(
+    std::shared_ptr<documents::StudioPrintService> printService = std::make_shared<RecordingPrintService>()) {
+    documents::DocumentStudioHostOptions options;
+    options.assetSearch = realCanvasSearch();
+    options.opener = std::make_shared<RecordingExternalOpener>();
+    options.printService = std::move(printService);
+    return options;
+}
 
 }  // namespace nuvra::testing

@@ -210,8 +210,12 @@ bool DocumentStudioTableWizardMutator::followCatalogue(TableWizardDraft& draft, 
         return false;
     }
     if (catalogue.sources.isEmpty()) return false;
-    if (draft.queryRef && catalogue.getSource(*draft.queryRef)) return false;
-    draft.queryRef = !draft.queryRef && existing ? existing->savedQueryRef() : catalogue.sources.front().savedQueryRef;
+    if (draft.queryRef && catalogue.getSource(*draft.queryRef)) {
+        // A query named before the catalogue arrived gets its columns now.
+        if (!draft.columns.isEmpty()) return false;
+    } else {
+        draft.queryRef = !draft.queryRef && existing ? existing->savedQueryRef() : catalogue.sources.front().savedQueryRef;
+    }
     loadColumns(draft, controller, existing, languageCode);
     return true;
 }

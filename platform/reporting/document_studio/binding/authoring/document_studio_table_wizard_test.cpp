@@ -147,7 +147,15 @@ TEST_F(BindingControllerTest, ANewTableFollowsTheCatalogueAndAnEditedOneKeepsIts
     EXPECT_TRUE(fresh.columns.isEmpty());
     EXPECT_EQ(fresh.next(), TableWizardNext::stopped);
     EXPECT_EQ(fresh.errorKey, QStringLiteral("query_required"));
+    TableWizardDraft named = Mutator::startDraft(controller, std::nullopt, QStringLiteral("q2"), QStringLiteral("en"));
+    EXPECT_TRUE(named.columns.isEmpty());
     runTask(controller.loadCatalogue());
+    // A query named before the catalogue arrived stays and gets its columns.
+    EXPECT_TRUE(Mutator::followCatalogue(named, controller, std::nullopt, QStringLiteral("en")));
+    EXPECT_EQ(named.queryRef, QStringLiteral("q2"));
+    EXPECT_EQ(keysOf(named.columns), (QStringList{"amount", "name", "count", "day"}));
+    EXPECT_EQ(named.sortFieldKey, QStringLiteral("amount"));
+    EXPECT_FALSE(Mutator::followCatalogue(named, controller, std::nullopt, QStringLiteral("en")));
     EXPECT_TRUE(Mutator::followCatalogue(fresh, controller, std::nullopt, QStringLiteral("en")));
     EXPECT_EQ(fresh.queryRef, QStringLiteral("q1"));
     EXPECT_EQ(fresh.columns.size(), 4);
