@@ -5,6 +5,9 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_column_row.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_columns_step.h"
+#include "platform/theme/typography/font_availability.h"
+#include "platform/theme/typography/font_families.h"
+#include "platform/theme/typography/text_theme.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -330,24 +333,36 @@ TEST_P(TableWizardLayoutTest, TheReviewStepFitsWithoutAScrollBar) {
     EXPECT_EQ(bar->maximum(), 0);
 }
 
-// Each caption, in the bold it takes as the current step, inside its label.
+// Each caption, in the bold it takes as the current step, inside its label:
+// in the screenshots' face and in the program's body text (which sets its
+// own size and letter spacing).
 TEST_P(TableWizardLayoutTest, EveryStepCaptionFitsAtTheWizardsWidth) {
-    auto wizard = open(std::nullopt, texts);
-    for (int step = 0; step < 4; ++step) {
-        if (step > 0) next(wizard.get());
-        settle();
-        ASSERT_EQ(wizard->draft().currentStep, step);
-        for (int i = 0; i < 4; ++i) {
-            auto* caption = findNamed<QLabel>(wizard.get(), QStringLiteral("table_step_label_%1").arg(i));
-            ASSERT_TRUE(caption);
-            const QFontMetricsF metrics(caption->font());
-            // The pen's advance, widened by any ink outside it on either side.
-            const QRectF ink = metrics.boundingRect(caption->text());
-            const qreal needed = std::max(metrics.horizontalAdvance(caption->text()), ink.right()) - std::min(0.0, ink.left());
-            EXPECT_LE(std::ceil(needed), caption->contentsRect().width())
-                << "step " << step << ", caption " << i << " " << caption->text().toStdString() << " bold "
-                << caption->font().bold();
+    const QFont screenshotFace = QApplication::font();
+    const theme::TextTheme program = theme::TextTheme::standard(theme::defaultFontFamilyForLanguage(texts.languageCode()));
+    const QFont programBody = theme::fontForStyle(program[theme::TextRole::bodyMedium], screenshotFace);
+    for (const QFont& face : {screenshotFace, programBody}) {
+        QApplication::setFont(face);
+        auto wizard = open(std::nullopt, texts);
+        for (int step = 0; step < 4; ++step) {
+            if (step > 0) next(wizard.get());
+            settle();
+            ASSERT_EQ(wizard->draft().currentStep, step);
+            for (int i = 0; i < 4; ++i) {
+                auto* caption = findNamed<QLabel>(wizard.get(), QStringLiteral("table_step_label_%1").arg(i));
+                ASSERT_TRUE(caption);
+                const QFontMetricsF metrics(caption->font());
+                // The pen's advance, widened by any ink outside it on either side.
+                const QRectF ink = metrics.boundingRect(caption->text());
+                const qreal needed =
+                    std::max(metrics.horizontalAdvance(caption->text()), ink.right()) - std::min(0.0, ink.left());
+                EXPECT_LE(std::ceil(needed), caption->contentsRect().width())
+                    << caption->font().toString().toStdString() << ", step " << step << ", caption "
+                    << caption->text().toStdString();
+            }
         }
+        nuvra::testing::saveScreenshot(
+            wizard.get(), QStringLiteral("document_studio"),
+            QStringLiteral("table_wizard_layout_captions_%1px_%2").arg(QFontInfo(face).pixelSize()).arg(texts.languageCode()));
     }
 }
 
