@@ -359,10 +359,12 @@ TEST_P(TableWizardLayoutTest, EveryStepCaptionFitsAtTheWizardsWidth) {
                     << caption->font().toString().toStdString() << ", step " << step << ", caption "
                     << caption->text().toStdString();
             }
+            nuvra::testing::saveScreenshot(wizard.get(), QStringLiteral("document_studio"),
+                                           QStringLiteral("table_wizard_layout_captions_%1px_step%2_%3")
+                                               .arg(QFontInfo(face).pixelSize())
+                                               .arg(step + 1)
+                                               .arg(texts.languageCode()));
         }
-        nuvra::testing::saveScreenshot(
-            wizard.get(), QStringLiteral("document_studio"),
-            QStringLiteral("table_wizard_layout_captions_%1px_%2").arg(QFontInfo(face).pixelSize()).arg(texts.languageCode()));
     }
 }
 
