@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -78,12 +77,14 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     columns_ = new TableWizardColumnsStep(context);
     sort_ = new TableWizardSortStep(context);
     review_ = new TableWizardReviewStep(context);
-    stack_ = new QStackedWidget;
-    for (QWidget* step : std::initializer_list<QWidget*>{source_, columns_, sort_, review_}) stack_->addWidget(step);
     auto* body = new QWidget;
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
-    bodyColumn->addWidget(stack_);
+    // A column of the steps with only the current one shown, not a stacked
+    // widget: a stack answers the scroll area's height-for-width with its
+    // tallest page, so a short step scrolled as far as the columns step.
+    steps_ = {source_, columns_, sort_, review_};
+    for (QWidget* step : steps_) bodyColumn->addWidget(step);
     banner_ = new QFrame;
     banner_->setObjectName(QStringLiteral("table_error_banner"));
     auto* bannerRow = new QHBoxLayout(banner_);
@@ -96,7 +97,9 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     bannerRow->addWidget(bannerText_, 1);
     bodyColumn->addWidget(banner_);
     bodyColumn->addStretch();
-    column->addWidget(makePlainScroll(body), 1);
+    QScrollArea* scroll = makePlainScroll(body);
+    scroll->setObjectName(QStringLiteral("table_step_scroll"));
+    column->addWidget(scroll, 1);
     column->addWidget(wizardDivider());
 
     auto* footer = new QHBoxLayout;
@@ -147,12 +150,7 @@ std::optional<QString> DocumentStudioTableBindingWizard::bannerText() const {
 void DocumentStudioTableBindingWizard::render() {
     const bool busy = draft_.isSubmitting;
     indicator_->render(draft_.currentStep);
-    stack_->setCurrentIndex(draft_.currentStep);
-    // The scroll area sizes to the shown step only.
-    for (int i = 0; i < stack_->count(); ++i) {
-        const QSizePolicy::Policy policy = i == draft_.currentStep ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        stack_->widget(i)->setSizePolicy(policy, policy);
-    }
+    for (int i = 0; i < steps_.size(); ++i) steps_[i]->setVisible(i == draft_.currentStep);
     source_->render();
     columns_->render();
     sort_->render();

@@ -5,6 +5,7 @@
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMetaObject>
 
 #include <QCoro/QCoroTask>
@@ -12,7 +13,6 @@
 #include <optional>
 
 class QLabel;
-class QStackedWidget;
 
 namespace nuvra::design {
 class NuvraButton;
@@ -67,7 +67,8 @@ private:
     QMetaObject::Connection listening_;
 
     TableWizardStepIndicator* indicator_;
-    QStackedWidget* stack_;
+    // Source, columns, sort, review: the current one is shown.
+    QList<QWidget*> steps_;
     TableWizardSourceStep* source_;
     TableWizardColumnsStep* columns_;
     TableWizardSortStep* sort_;

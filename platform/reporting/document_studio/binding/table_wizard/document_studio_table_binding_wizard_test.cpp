@@ -5,12 +5,21 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_column_row.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_columns_step.h"
+#include "platform/theme/typography/font_availability.h"
+#include "platform/theme/typography/font_families.h"
+#include "platform/theme/typography/text_theme.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
 
 namespace nuvra::reporting {
 namespace table_wizard_dialog_test {
@@ -267,6 +276,99 @@ TEST_F(TableWizardDialogTest, ANewTableWithoutQueriesOffersRetry) {
     EXPECT_EQ(wizard->draft().columns.size(), 5);
     EXPECT_TRUE(findNamed<QWidget>(wizard.get(), QStringLiteral("table_no_queries"))->isHidden());
 }
+
+// A row set with more columns than the wizard's height shows at once.
+Json wideCatalogue(int fieldCount) {
+    Json wide = savedQuery("wide", "laboratory", 1);
+    Json schema = Json::array();
+    for (int i = 0; i < fieldCount; ++i) schema.push_back(outputField(("field_" + std::to_string(i)).c_str(), "text"));
+    wide["outputSchema"] = schema;
+    return Json{{"queries", Json::array({wide})}};
+}
+
+class TableWizardLayoutTest : public TableWizardDialogTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        TableWizardDialogTest::SetUp();
+        // The program's bundled faces, which measure differently from the platform's default.
+        nuvra::testing::ScreenshotLook::useFontFor(texts.languageCode());
+    }
+    const PlatformDocumentStudioLocalizations texts{QString::fromLatin1(GetParam())};
+    nuvra::testing::ScreenshotLook look;
+    static QScrollBar* stepScrollBar(QWidget* wizard) {
+        auto* scroll = findNamed<QScrollArea>(wizard, QStringLiteral("table_step_scroll"));
+        return scroll ? scroll->verticalScrollBar() : nullptr;
+    }
+    void walkTo(QWidget* wizard, int step, const QString& name) {
+        for (int i = 0; i < step; ++i) next(wizard);
+        settle();
+        nuvra::testing::saveScreenshot(wizard, QStringLiteral("document_studio"),
+                                       QStringLiteral("table_wizard_layout_%1_%2").arg(name, texts.languageCode()));
+    }
+};
+
+TEST_P(TableWizardLayoutTest, OnlyAStepTallerThanTheWizardScrolls) {
+    catalogueRoute().reply(200, wideCatalogue(24));
+    auto wizard = open(std::nullopt, texts);
+    ASSERT_EQ(wizard->draft().columns.size(), 24);
+    walkTo(wizard.get(), 1, QStringLiteral("many_columns"));
+    ASSERT_EQ(wizard->draft().currentStep, 1);
+    QScrollBar* bar = stepScrollBar(wizard.get());
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible()) << "24 column rows do not fit";
+    EXPECT_GT(bar->maximum(), 0);
+    walkTo(wizard.get(), 2, QStringLiteral("review_after_many_columns"));
+    ASSERT_EQ(wizard->draft().currentStep, 3);
+    EXPECT_FALSE(bar->isVisible()) << "the review fits; the columns step must not lend it its height";
+    EXPECT_EQ(bar->maximum(), 0);
+}
+
+TEST_P(TableWizardLayoutTest, TheReviewStepFitsWithoutAScrollBar) {
+    auto wizard = open(std::nullopt, texts);
+    walkTo(wizard.get(), 3, QStringLiteral("review"));
+    ASSERT_EQ(wizard->draft().currentStep, 3);
+    QScrollBar* bar = stepScrollBar(wizard.get());
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 0);
+}
+
+// Each caption, in the bold it takes as the current step, inside its label:
+// in the screenshots' face and in the program's body text (which sets its
+// own size and letter spacing).
+TEST_P(TableWizardLayoutTest, EveryStepCaptionFitsAtTheWizardsWidth) {
+    const QFont screenshotFace = QApplication::font();
+    const theme::TextTheme program = theme::TextTheme::standard(theme::defaultFontFamilyForLanguage(texts.languageCode()));
+    const QFont programBody = theme::fontForStyle(program[theme::TextRole::bodyMedium], screenshotFace);
+    for (const QFont& face : {screenshotFace, programBody}) {
+        QApplication::setFont(face);
+        auto wizard = open(std::nullopt, texts);
+        for (int step = 0; step < 4; ++step) {
+            if (step > 0) next(wizard.get());
+            settle();
+            ASSERT_EQ(wizard->draft().currentStep, step);
+            for (int i = 0; i < 4; ++i) {
+                auto* caption = findNamed<QLabel>(wizard.get(), QStringLiteral("table_step_label_%1").arg(i));
+                ASSERT_TRUE(caption);
+                const QFontMetricsF metrics(caption->font());
+                // The pen's advance, widened by any ink outside it on either side.
+                const QRectF ink = metrics.boundingRect(caption->text());
+                const qreal needed =
+                    std::max(metrics.horizontalAdvance(caption->text()), ink.right()) - std::min(0.0, ink.left());
+                EXPECT_LE(std::ceil(needed), caption->contentsRect().width())
+                    << caption->font().toString().toStdString() << ", step " << step << ", caption "
+                    << caption->text().toStdString();
+            }
+            nuvra::testing::saveScreenshot(wizard.get(), QStringLiteral("document_studio"),
+                                           QStringLiteral("table_wizard_layout_captions_%1px_step%2_%3")
+                                               .arg(QFontInfo(face).pixelSize())
+                                               .arg(step + 1)
+                                               .arg(texts.languageCode()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableWizardLayoutTest, ::testing::Values("ar", "en"));
 
 TEST_F(TableWizardDialogTest, Screenshots) {
     controller.setCanonicalBindings({storedTable("lab", storedSpec())});

@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_indicator.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_caption.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ TableWizardStepIndicator::TableWizardStepIndicator(const PlatformDocumentStudioL
         number->setAlignment(Qt::AlignCenter);
         number->setFixedSize(24, 24);
         numbers_.append(number);
-        auto* label = new QLabel(texts.text(QString::fromLatin1(keys[i])));
+        auto* label = new TableWizardStepCaption(texts.text(QString::fromLatin1(keys[i])));
         label->setObjectName(QStringLiteral("table_step_label_%1").arg(i));
         labels_.append(label);
         row->addWidget(number);
