@@ -18,6 +18,8 @@ packages=(
   libquazip1-qt6-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-noto-core fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
+  # The fixed-pitch face codes are drawn in where the platform's own "monospace" is none.
+  fonts-dejavu-core
   # Loaded at run time, not linked: apt's recommends are skipped below, so
   # they are named here. Qt Multimedia's GStreamer elements for playback and
   # recording and the audio sinks; the CA list for TLS to the back end.

@@ -4,9 +4,9 @@
 #include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -139,7 +139,7 @@ QWidget* accessDenied(const QString& screenCode, AccessDecision decision, std::f
     column->addWidget(text(QStringLiteral("الوصول مقيد"), "enterpriseDeniedTitle", true));
     column->addWidget(text(enterpriseDenialMessage(decision), "enterpriseDeniedMessage"));
     QLabel* code = text(QStringLiteral("رمز الشاشة: ") + screenCode, "enterpriseDeniedScreenCode");
-    code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    code->setFont(nuvra::design::fixedPitchFont());
     column->addWidget(code);
     column->addWidget(button(QStringLiteral("العودة إلى لوحة التحكم"), "btnEnterpriseBackToDashboard", "dashboard",
                              NuvraButtonVariant::primary, std::move(onBackToDashboard)),

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
 
@@ -64,8 +65,7 @@ ApplicationAssignmentCard::ApplicationAssignmentCard(ApplicationCardActions acti
     badges->setSpacing(6);
     customizedBadge_ = badge(body);
     codeBadge_ = badge(body);
-    QFont mono(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
+    QFont mono = nuvra::design::fixedPitchFont(QFont());
     codeBadge_->setFont(mono);
     categoryBadge_ = badge(body);
     versionBadge_ = badge(body);

@@ -4,12 +4,12 @@
 #include "modules/identity/sign_in_screen/auth_view_helpers.h"
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/quillon_home.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,7 +155,7 @@ QWidget* ProductionAuthScreen::buildDiagnosticsPanel(QWidget* parent) {
     rows->addLayout(titleRow);
     rows->addWidget(divider(theme.outlineVariant, body));
 
-    const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont mono = nuvra::design::fixedPitchFont();
     rows->addWidget(
         plainLabel(translated("diagEnvironment") + QStringLiteral(" PRODUCTION"), QStringLiteral("auth_diag_environment"), body));
     auto* apiBase = plainLabel(translated("diagConfiguredApiBase") + QLatin1Char(' ') + NuvraAppConfig::apiBaseUrl(),

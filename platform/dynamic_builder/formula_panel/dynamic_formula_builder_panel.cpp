@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/formula/formula_dependency_graph.h"
 #include "platform/dynamic_builder/formula_panel/formula_editor_dialog.h"
@@ -137,8 +138,7 @@ QWidget* DynamicFormulaBuilderPanel::buildFormulaCard(const FormulaDefinitionDTO
 
     parts.expression = formula.expressionAst.toExpressionString();
     auto* expression = views::label(parts.expression, content, false, theme.onSurface, 0);
-    QFont mono(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
+    QFont mono = nuvra::design::fixedPitchFont(QFont());
     mono.setPointSize(14);
     mono.setWeight(QFont::DemiBold);
     expression->setFont(mono);

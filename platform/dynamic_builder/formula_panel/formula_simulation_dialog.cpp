@@ -5,6 +5,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/formula/formula_dependency_graph.h"
 #include "platform/dynamic_builder/formula_panel/formula_simulation.h"
@@ -34,8 +35,7 @@ FormulaSimulationDialog::FormulaSimulationDialog(FormulaDefinitionDTO formula, Q
     auto* expression =
         views::label(views::text("expressionPreview") + QStringLiteral(": ") + formula_.expressionAst.toExpressionString(), this,
                      false, theme.onSurface);
-    QFont mono(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
+    QFont mono = nuvra::design::fixedPitchFont(QFont());
     mono.setWeight(QFont::DemiBold);
     expression->setFont(mono);
     expression->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -11,7 +12,6 @@
 #include "platform/localization/localization_extension.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -179,7 +179,7 @@ void DocumentVerificationResultDialog::restyle() {
         design::applyLabelStyle(value, design::themeFont(theme, theme.type.bodyMedium, 600), theme.onSurface);
     }
     design::applyLabelStyle(fingerprintLabel_, design::themeFont(theme, theme.type.labelSmall), theme.muted);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = nuvra::design::fixedPitchFont();
     mono.setPointSize(11);
     design::applyLabelStyle(fingerprint_, mono, theme.onSurface);
     // At most two lines.

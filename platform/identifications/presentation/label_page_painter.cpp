@@ -1,5 +1,6 @@
 #include "platform/identifications/presentation/label_page_painter.h"
 
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/identifications/codecs/code_geometry.h"
 #include "platform/identifications/presentation/label_page_geometry.h"
 
@@ -10,8 +11,7 @@ namespace nuvra::identifications {
 namespace {
 
 QFont labelFont(double sizeMm, int weight, bool monospace) {
-    QFont font(monospace ? QStringLiteral("Courier New") : QString());
-    if (monospace) font.setStyleHint(QFont::Monospace);
+    QFont font = monospace ? design::fixedPitchFont(QFont()) : QFont();
     font.setPixelSize(std::max(1, qRound(sizeMm)));
     font.setWeight(QFont::Weight(weight));
     return font;

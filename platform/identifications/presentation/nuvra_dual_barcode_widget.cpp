@@ -1,11 +1,11 @@
 #include "platform/identifications/presentation/nuvra_dual_barcode_widget.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/identifications/presentation/nuvra_document_qr_widget.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +16,7 @@ namespace nuvra::identifications {
 namespace {
 
 QFont monospace(int pointSize, int weight) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = nuvra::design::fixedPitchFont();
     font.setPointSize(pointSize);
     font.setWeight(QFont::Weight(weight));
     return font;

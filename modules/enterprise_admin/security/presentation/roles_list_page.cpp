@@ -28,12 +28,12 @@
 #include "platform/design_system/components/timeline/nuvra_timeline_view.h"
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -91,11 +91,7 @@ design::NuvraTableCell nameCell(const EnterpriseRoleDTO& role) {
         QSizeF(160, 36));
 }
 
-QFont monospace(QFont base) {
-    base.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
-    base.setStyleHint(QFont::Monospace);
-    return base;
-}
+QFont monospace(const QFont& base) { return nuvra::design::fixedPitchFont(base); }
 
 design::NuvraIconButton* iconButton(QWidget* parent, const char* name, const char* icon, const QString& tooltip,
                                     std::function<void()> onPressed) {

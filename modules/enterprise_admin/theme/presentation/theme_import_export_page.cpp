@@ -13,12 +13,12 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QBoxLayout>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -195,7 +195,7 @@ void ThemeImportExportPage::restyle() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     design::applyLabelStyle(payloadHeading_, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
     design::applyLabelStyle(status_, design::themeFont(theme, theme.type.bodySmall), theme.textSecondary);
-    payload_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    payload_->setFont(nuvra::design::fixedPitchFont());
     payload_->setStyleSheet(QStringLiteral("QPlainTextEdit#theme_import_payload { border: 1px solid %1; border-radius: 8px; "
                                            "padding: 6px; background: %2; color: %3; }")
                                 .arg(theme.outline.name(), theme.surface.name(), theme.onSurface.name()));

@@ -3,11 +3,11 @@
 #include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
 #include "modules/laboratory/presentation/catalog/lab_test_version_list_model.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QAbstractItemView>
-#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,7 +29,7 @@ constexpr int kButtonSpacing = 4;
 QFont titleFont(const design::ControlTheme& theme) { return design::themeFont(theme, theme.type.titleMedium, 700); }
 
 QFont codeFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = nuvra::design::fixedPitchFont();
     font.setPixelSize(10);
     return font;
 }

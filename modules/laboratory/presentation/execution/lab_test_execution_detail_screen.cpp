@@ -17,11 +17,11 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/tasks/contracts/task_launcher.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -302,7 +302,7 @@ QWidget* LabTestExecutionDetailScreen::header() {
         clockRow->addWidget(glyph(QStringLiteral("timer"), 16, theme.info, box));
         clockLabel_ = text(QString(), theme.info, 600, box, 15);
         clockLabel_->setObjectName(QStringLiteral("lab.execution.detail.clock"));
-        clockLabel_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        clockLabel_->setFont(nuvra::design::fixedPitchFont());
         clockRow->addWidget(clockLabel_);
         state->addLayout(clockRow);
     } else if (test_.status == LabTestStatus::completed) {

@@ -2,11 +2,11 @@
 
 #include "modules/laboratory/presentation/report_builder/placeholder_list_model.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QAbstractItemView>
-#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,7 +25,7 @@ constexpr int kBadge = 36;
 constexpr int kButton = 36;
 
 QFont monospace(int pixelSize, bool bold) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = nuvra::design::fixedPitchFont();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

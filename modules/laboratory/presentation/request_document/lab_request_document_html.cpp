@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/request_document/lab_request_document_rows.h"
 #include "modules/laboratory/presentation/request_document/lab_request_document_values.h"
 #include "modules/laboratory/presentation/request_status/lab_request_collection_visit_view_model.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 
 #include <QStringList>
 
@@ -17,6 +18,9 @@ constexpr char kBlue[] = "#0052cc";
 constexpr char kGrey[] = "#64748b";
 
 QString e(const char* key) { return html(t(key)); }
+
+// Codes in the installed fixed-pitch face; the generic "monospace" may name none.
+QString mono() { return QStringLiteral("font-family:'%1';").arg(design::fixedPitchFamily()); }
 
 // Dates and codes read left to right inside the right-to-left page.
 QString ltr(const QString& escaped) { return QStringLiteral("&#8206;") + escaped + QStringLiteral("&#8206;"); }
@@ -78,21 +82,23 @@ QString head(const QString& text, int percent, bool centred = false) {
 
 QString headerBand(const LabRequestDocumentContent& content, const QString& facility) {
     const LaboratoryRequestDTO& r = content.request;
-    return QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
-               "<td width=\"110\" valign=\"middle\" align=\"center\" style=\"border:1.5px solid %1; background-color:#f8fafc;\">"
-               "<img src=\"%2\" width=\"76\" height=\"58\" alt=\"%3\"/></td>"
-               "<td valign=\"middle\">"
-               "<span style=\"font-size:8pt; color:%1; background-color:#eef4ff;\">%4</span><br/>"
-               "<span style=\"font-size:13pt; font-weight:900;\">%3</span><br/>"
-               "<span>%5</span><br/>"
-               "<span>%6: <b>%7</b></span></td>"
-               "<td width=\"150\" valign=\"middle\" align=\"left\">"
-               "<span style=\"font-family:monospace; font-size:10.5pt; color:#ffffff; "
-               "background-color:%1;\">&nbsp;%8&nbsp;</span><br/>"
-               "<span style=\"color:#1b5e20; background-color:#e8f5e9;\">%9: %10</span><br/>"
-               "<span>%11: %12</span></td></tr></table>"
-               "<hr style=\"height:2.5px; background-color:%1; border:none;\"/>")
+    return (QStringLiteral(
+                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
+                "<td width=\"110\" valign=\"middle\" align=\"center\" style=\"border:1.5px solid %1; background-color:#f8fafc;\">"
+                "<img src=\"%2\" width=\"76\" height=\"58\" alt=\"%3\"/></td>"
+                "<td valign=\"middle\">"
+                "<span style=\"font-size:8pt; color:%1; background-color:#eef4ff;\">%4</span><br/>"
+                "<span style=\"font-size:13pt; font-weight:900;\">%3</span><br/>"
+                "<span>%5</span><br/>"
+                "<span>%6: <b>%7</b></span></td>"
+                "<td width=\"150\" valign=\"middle\" align=\"left\">"
+                "<span style=\"") +
+            mono() +
+            QStringLiteral(" font-size:10.5pt; color:#ffffff; "
+                           "background-color:%1;\">&nbsp;%8&nbsp;</span><br/>"
+                           "<span style=\"color:#1b5e20; background-color:#e8f5e9;\">%9: %10</span><br/>"
+                           "<span>%11: %12</span></td></tr></table>"
+                           "<hr style=\"height:2.5px; background-color:%1; border:none;\"/>"))
         .arg(QLatin1String(kBlue), QLatin1String(kDocumentLogoImage), html(facility), e("prt_accredited_lab"),
              e("doc_official_test_request_subtitle"), e("prt_requester_org"), html(requesterOf(r, t("lbl_default_org_name"))),
              html(r.requestNumber), e("lbl_print_request_status"))
@@ -127,10 +133,9 @@ QString testsTable(const LaboratoryRequestDTO& r) {
                   head(e("lbl_standard_spec_col"), 20) + head(e("lbl_sample_units_count"), 10, true) + QStringLiteral("</tr>");
     int number = 0;
     for (const LabDocumentTestRow& row : LabRequestDocumentRows::testRows(r)) {
-        out += QStringLiteral(
-                   "<tr><td align=\"center\"><b>%1</b></td>"
-                   "<td><b style=\"font-family:monospace; color:%2;\">%3</b></td><td><b>%4</b></td><td>%5</td>"
-                   "<td align=\"center\"><b>%6</b></td></tr>")
+        out += (QStringLiteral("<tr><td align=\"center\"><b>%1</b></td><td><b style=\"") + mono() +
+                QStringLiteral(" color:%2;\">%3</b></td><td><b>%4</b></td><td>%5</td>"
+                               "<td align=\"center\"><b>%6</b></td></tr>"))
                    .arg(++number)
                    .arg(QLatin1String(kBlue), html(row.code), html(row.name), html(row.standard))
                    .arg(row.units);
@@ -181,16 +186,16 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
            head(e("prt_col_receipt"), 12, true) + QStringLiteral("</tr>");
     const QString sub = QStringLiteral("<br/><span style=\"font-size:6pt; color:%1;\">%2</span>").arg(QLatin1String(kGrey));
     for (const LabDocumentSampleRow& row : LabRequestDocumentRows::sampleRows(r, content.samples)) {
-        QString barcode =
-            QStringLiteral("<b style=\"font-family:monospace; color:%1;\">%2</b>").arg(QLatin1String(kBlue), html(row.barcode));
+        QString barcode = (QStringLiteral("<b style=\"") + mono() + QStringLiteral(" color:%1;\">%2</b>"))
+                              .arg(QLatin1String(kBlue), html(row.barcode));
         if (row.codeOnReceipt) barcode += sub.arg(QStringLiteral("(") + e("prt_code_on_receipt") + QLatin1Char(')'));
         const QString material =
             QStringLiteral("<b>%1</b>").arg(html(row.material)) +
             sub.arg(html(t(row.containerLabelKey.toLatin1().constData())) + QStringLiteral(": ") + html(row.storage));
         QString test = QStringLiteral("<b>%1</b>").arg(html(row.test));
         if (row.testCode)
-            test +=
-                QStringLiteral("<br/><span style=\"font-family:monospace; font-size:7pt;\">%1</span>").arg(html(*row.testCode));
+            test += (QStringLiteral("<br/><span style=\"") + mono() + QStringLiteral(" font-size:7pt;\">%1</span>"))
+                        .arg(html(*row.testCode));
         QString receipt = badge(row.received, field, "prt_awaiting_pickup", "prt_awaiting_supply", "prt_received_sample");
         if (row.receiptNote) receipt += sub.arg(html(*row.receiptNote));
         out += QStringLiteral(
@@ -203,16 +208,19 @@ QString samplesSection(const LabRequestDocumentContent& content, const QString& 
 }
 
 QString verificationStrip(const LaboratoryRequestDTO& r) {
-    return QStringLiteral(
-               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:6px; border:1.5px solid %1; "
-               "page-break-inside:avoid;\"><tr>"
-               "<td width=\"80%\" valign=\"middle\">"
-               "<span style=\"font-size:8.5pt; color:%1;\">%2</span><br/>"
-               "<b>%3</b>: <b style=\"font-family:monospace; font-size:9.5pt; color:%1;\">%4</b><br/>"
-               "<b>%5</b>: %6 • <b>%7</b>: %8<br/>"
-               "<span style=\"color:%1;\">%9</span></td>"
-               "<td width=\"20%\" align=\"left\" valign=\"middle\"><img src=\"%10\" width=\"90\" height=\"90\"/></td>"
-               "</tr></table>")
+    return (QStringLiteral(
+                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:6px; border:1.5px solid %1; "
+                "page-break-inside:avoid;\"><tr>"
+                "<td width=\"80%\" valign=\"middle\">"
+                "<span style=\"font-size:8.5pt; color:%1;\">%2</span><br/>"
+                "<b>%3</b>: <b style=\"") +
+            mono() +
+            QStringLiteral(" font-size:9.5pt; color:%1;\">%4</b><br/>"
+                           "<b>%5</b>: %6 • <b>%7</b>: %8<br/>"
+                           "<span style=\"color:%1;\">%9</span></td>"
+                           "<td width=\"20%\" align=\"left\" valign=\"middle\"><img src=\"%10\" width=\"90\" "
+                           "height=\"90\"/></td>"
+                           "</tr></table>"))
         .arg(QLatin1String(kBlue), e("lbl_qr_verification_title"), e("lbl_qr_doc_code"), html(r.requestNumber),
              e("lbl_submission_time"), ltr(html(LabRequestDocumentValues::formatDate(r.createdAt))), e("lbl_issuing_system"),
              e("lbl_issuing_system_val"), e("prt_verification_note"))

@@ -11,11 +11,11 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,7 +139,7 @@ ResultSideSummaryCard::ResultSideSummaryCard(LabResultDetailController& controll
         line->addWidget(label, 3);
         auto* value = new ResultElidedLabel(this);
         value->setObjectName(QStringLiteral("summary_") + QLatin1String(detail.key));
-        QFont font = detail.mono ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : value->font();
+        QFont font = detail.mono ? nuvra::design::fixedPitchFont() : value->font();
         font.setPixelSize(theme.type.bodySmall.pixelSize);
         font.setWeight(QFont::Bold);
         value->setFont(font);

@@ -1,11 +1,11 @@
 #include "modules/laboratory/presentation/result_detail/result_widgets.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace nuvra::lab {
@@ -41,7 +41,7 @@ QLabel* resultLabel(const QString& text, ResultTextStyle style, QWidget* parent,
         design::setLogicalPixelSize(font, theme.type.bodySmall.pixelSize);
         tone = theme.textSecondary;
         break;
-    case ResultTextStyle::mono: font = QFontDatabase::systemFont(QFontDatabase::FixedFont); break;
+    case ResultTextStyle::mono: font = nuvra::design::fixedPitchFont(); break;
     }
     design::applyLabelStyle(label, font, color.isValid() ? color : tone);
     return label;

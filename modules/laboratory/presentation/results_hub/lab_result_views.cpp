@@ -8,9 +8,9 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icons.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -109,7 +109,7 @@ LabResultCard::LabResultCard(LabResultSetDTO resultSet, const LabResultActions& 
     auto* code = new TapLabel(present(set.laboratoryTestCode) ? *set.laboratoryTestCode : resultText("lbl_unspecified"),
                               bind(actions.open), body);
     code->setObjectName(QStringLiteral("result_card_code"));
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = nuvra::design::fixedPitchFont();
     mono.setWeight(QFont::Bold);
     code->setFont(mono);
     QPalette palette = code->palette();

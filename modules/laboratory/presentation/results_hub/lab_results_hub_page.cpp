@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_page.h"
+
 #include "modules/laboratory/presentation/hubs/lab_hub_frame.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
@@ -25,11 +27,11 @@
 #include "platform/design_system/components/workbench/nuvra_filter_sheet.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/components/workbench/nuvra_workbench_toolbar.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/external/platform_file_viewer.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/tasks/contracts/task_launcher.h"
 
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -59,7 +61,7 @@ QString fileNameOf(const LabResultSetDTO& set, const char* extension) {
 int statusOrder(LabResultStatus::Value status) { return int(status); }
 
 Cell linkCell(const QString& text, bool mono) {
-    QFont font = mono ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+    QFont font = mono ? nuvra::design::fixedPitchFont() : QFont();
     font.setPixelSize(14);
     font.setWeight(mono ? QFont::Bold : QFont::Normal);
     const QFontMetricsF metrics(font);

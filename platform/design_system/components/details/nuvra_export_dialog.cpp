@@ -7,9 +7,9 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/label_style.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -57,8 +57,7 @@ NuvraExportDialog::NuvraExportDialog(const QString& title, const QString& conten
     text_->setPlainText(content);
     text_->setFrameShape(QFrame::NoFrame);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setStyleHint(QFont::Monospace);
+    QFont mono = nuvra::design::fixedPitchFont();
     setLogicalPixelSize(mono, 12);
     text_->setFont(mono);
     NuvraCardParams card;

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
@@ -103,7 +104,7 @@ QWidget* FormsStudioCatalogTab::buildRow(const BuilderField& field, bool rtl) {
     name->setObjectName(QStringLiteral("catalog_row_name"));
     titleLine->addWidget(name);
     QLabel* code = chip(field.attributeCode, row, QStringLiteral("catalog_row_code"),
-                        QStringLiteral("font-family: monospace; background: rgba(0,0,0,0.06);"));
+                        QStringLiteral("font-family: \"%1\"; background: rgba(0,0,0,0.06);").arg(design::fixedPitchFamily()));
     titleLine->addWidget(code);
     if (field.required) {
         titleLine->addWidget(chip(pick(rtl, QStringLiteral("إلزامي"), QStringLiteral("Required")), row,

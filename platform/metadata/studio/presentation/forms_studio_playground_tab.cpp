@@ -1,13 +1,13 @@
 #include "platform/metadata/studio/presentation/forms_studio_playground_tab.h"
 
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/metadata/forms/metadata_form_engine.h"
 #include "platform/metadata/services/dynamic_attributes_platform_service.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
 #include "platform/metadata/studio/model/forms_studio_model.h"
 #include "platform/metadata/studio/presentation/forms_studio_widgets.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -62,7 +62,7 @@ FormsStudioPlaygroundTab::FormsStudioPlaygroundTab(FormsStudioActions actions, Q
     output_->setObjectName(QStringLiteral("playground_output"));
     output_->setReadOnly(true);
     output_->setLayoutDirection(Qt::LeftToRight);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = nuvra::design::fixedPitchFont();
     mono.setPixelSize(12);
     output_->setFont(mono);
     outputColumn->addWidget(output_, 1);

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
@@ -9,7 +10,6 @@
 #include "platform/reporting/presentation/archive/dms_archive_rules.h"
 #include "platform/reporting/presentation/archive/dms_document_cards.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,7 +70,7 @@ DmsDocumentDetailDialog::DmsDocumentDetailDialog(const DmsDocumentItem& document
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         design::alignToStartEdge(shown, this);
         if (isCode) {
-            QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            QFont mono = nuvra::design::fixedPitchFont();
             mono.setPixelSize(12);
             mono.setBold(true);
             shown->setFont(mono);

@@ -7,6 +7,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QBoxLayout>
@@ -47,7 +48,7 @@ QWidget* infoRow(const LedgerInfoRow& row, const design::ControlTheme& theme, QW
                         (line->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     QFont font = design::themeFont(theme, theme.type.bodySmall, 700);
     if (row.monospace) {
-        font.setFamily(QStringLiteral("monospace"));
+        font = nuvra::design::fixedPitchFont(font);
         font.setPixelSize(std::min(font.pixelSize(), 11));
     }
     design::applyLabelStyle(value, font, row.error ? theme.error : theme.onSurface);
@@ -90,7 +91,7 @@ LedgerEntryDetailDialog::LedgerEntryDetailDialog(OfficialDocumentRegistryEntryDT
     auto* number = selectable(entry_.officialNumber, numberPanel);
     number->setObjectName(QStringLiteral("ledger_detail_number"));
     QFont numberFont = design::themeFont(theme, theme.type.titleLarge, 700);
-    numberFont.setFamily(QStringLiteral("monospace"));
+    numberFont = nuvra::design::fixedPitchFont(numberFont);
     design::applyLabelStyle(number, numberFont, theme.primary);
     numberTexts->addWidget(number);
     panelLine->addLayout(numberTexts, 1);

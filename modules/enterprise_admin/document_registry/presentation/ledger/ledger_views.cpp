@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -39,10 +40,10 @@ QWidget* ledgerRow(const OfficialDocumentRegistryEntryDTO& entry,
     const QColor container = theme.primaryContainer.value_or(theme.primary);
     auto* number = design::makePlainLabel(entry.officialNumber, row);
     number->setObjectName(QStringLiteral("ledger_number"));
-    number->setStyleSheet(QStringLiteral("QLabel { font-family: monospace; font-weight: 700; color: %1; background: %2;"
+    number->setStyleSheet(QStringLiteral("QLabel { font-family: \"%4\"; font-weight: 700; color: %1; background: %2;"
                                          " border: 1px solid %3; border-radius: 4px; padding: 4px 8px; }")
                               .arg(theme.primary.name(), registryTint(container, registryAlpha(30)),
-                                   registryTint(theme.primary, registryAlpha(30))));
+                                   registryTint(theme.primary, registryAlpha(30)), design::fixedPitchFamily()));
     line->addWidget(number, 0, Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;

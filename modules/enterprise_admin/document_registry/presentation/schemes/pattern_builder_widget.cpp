@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/schemes/pattern_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
@@ -69,14 +70,14 @@ void PatternBuilderWidget::restyle() {
     design::applyLabelStyle(caption_, design::themeFont(theme, theme.type.labelMedium, 700), theme.textSecondary);
     design::applyLabelStyle(previewCaption_, design::themeFont(theme, theme.type.labelMedium, 600), theme.textSecondary);
     QFont big = design::themeFont(theme, theme.type.titleLarge, 700);
-    big.setFamily(QStringLiteral("monospace"));
+    big = nuvra::design::fixedPitchFont(big);
     big.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     design::applyLabelStyle(preview_, big, theme.primary);
     const QColor light = theme.primary.lighter(190);
     for (QToolButton* chip : chips_) {
-        chip->setStyleSheet(QStringLiteral("QToolButton { font-family: monospace; font-weight: 600; color: %1; background: %2;"
+        chip->setStyleSheet(QStringLiteral("QToolButton { font-family: \"%3\"; font-weight: 600; color: %1; background: %2;"
                                            " border: 1px solid %1; border-radius: 8px; padding: 4px 8px; }")
-                                .arg(theme.primary.name(), light.name()));
+                                .arg(theme.primary.name(), light.name(), design::fixedPitchFamily()));
     }
     panel_->setStyleSheet(QStringLiteral("QFrame#pattern_preview_panel { background: %1; border-radius: 10px; }")
                               .arg(theme.surfaceContainer.value_or(theme.canvas).name()));

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -21,9 +22,9 @@ namespace {
 QLabel* codeChip(const QString& code, const design::ControlTheme& theme, QWidget* parent) {
     auto* chip = design::makePlainLabel(code, parent);
     chip->setObjectName(QStringLiteral("scheme_code_chip"));
-    chip->setStyleSheet(QStringLiteral("QLabel { font-family: monospace; font-size: 11px; color: %1; background: %2;"
+    chip->setStyleSheet(QStringLiteral("QLabel { font-family: \"%3\"; font-size: 11px; color: %1; background: %2;"
                                        " border-radius: 6px; padding: 2px 6px; }")
-                            .arg(theme.primary.name(), registryTint(theme.primary, 30)));
+                            .arg(theme.primary.name(), registryTint(theme.primary, 30), design::fixedPitchFamily()));
     return chip;
 }
 
@@ -66,7 +67,7 @@ QWidget* schemeRow(const DocumentNumberingSchemeDTO& scheme,
     auto* pattern = design::makePlainLabel(shownSchemePattern(scheme), row);
     pattern->setObjectName(QStringLiteral("scheme_pattern"));
     QFont mono = small;
-    mono.setFamily(QStringLiteral("monospace"));
+    mono = nuvra::design::fixedPitchFont(mono);
     design::applyLabelStyle(pattern, mono, theme.onSurface);
     auto* policy = design::makePlainLabel(QStringLiteral("• ") + registryText("lbl_reset_policy") + QStringLiteral(": ") +
                                               resetPolicyLabel(scheme.resetPolicy) + QStringLiteral(" •"),
@@ -121,7 +122,7 @@ QWidget* schemeCard(const DocumentNumberingSchemeDTO& scheme, const design::Cont
     auto* pattern = design::makePlainLabel(shownSchemePattern(scheme), card);
     pattern->setObjectName(QStringLiteral("scheme_pattern"));
     QFont mono = design::themeFont(theme, theme.type.bodyMedium, 700);
-    mono.setFamily(QStringLiteral("monospace"));
+    mono = nuvra::design::fixedPitchFont(mono);
     design::applyLabelStyle(pattern, mono, theme.primary);
     pattern->setStyleSheet(
         QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 10px; }").arg(registryTint(theme.primary, 20)));

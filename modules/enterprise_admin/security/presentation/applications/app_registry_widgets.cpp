@@ -1,10 +1,10 @@
 #include "modules/enterprise_admin/security/presentation/applications/app_registry_widgets.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/platform_localization_engine.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 
 namespace nuvra::app_registry {
@@ -32,7 +32,7 @@ QLabel* textLabel(const QString& shown, QWidget* parent, bool bold, int pixels, 
 QLabel* pill(const QString& shown, const QColor& color, QWidget* parent, bool monospace) {
     auto* label = textLabel(shown, parent, false, 11);
     if (monospace) {
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QFont font = nuvra::design::fixedPitchFont();
         font.setPixelSize(11);
         label->setFont(font);
     }

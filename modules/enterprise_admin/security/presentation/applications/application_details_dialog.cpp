@@ -7,9 +7,9 @@
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +87,7 @@ QWidget* ApplicationDetailsDialog::buildDetailRow(const QString& label, const QS
     line->addWidget(name);
     line->addStretch();
     QLabel* shown = textLabel(value, row, false, 12);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = nuvra::design::fixedPitchFont();
     mono.setPixelSize(12);
     shown->setFont(mono);
     line->addWidget(shown);

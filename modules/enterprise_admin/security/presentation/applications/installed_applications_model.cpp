@@ -5,10 +5,10 @@
 #include "modules/enterprise_admin/security/presentation/applications/application_registry_rules.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QAbstractItemView>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -134,7 +134,7 @@ void InstalledApplicationsDelegate::paint(QPainter* painter, const QStyleOptionV
                           smallMetrics.elidedText(index.data(InstalledApplicationsModel::secondLineRole).toString(),
                                                   Qt::ElideRight, lineBox.width()));
     } else if (column == InstalledApplicationsModel::version) {
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QFont mono = nuvra::design::fixedPitchFont();
         mono.setPixelSize(11);
         paintPill(*painter, cell, index.data().toString(), theme.textSecondary, mono, direction);
     } else if (column == InstalledApplicationsModel::status) {

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -490,7 +490,7 @@ QCoro::Task<> ApplicationComposerPage::showManifestPreviewDialog() {
     auto* text = new QPlainTextEdit(dialog);
     text->setObjectName(QStringLiteral("composerManifestText"));
     text->setReadOnly(true);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = nuvra::design::fixedPitchFont();
     mono.setPointSize(12);
     text->setFont(mono);
     text->setLayoutDirection(Qt::LeftToRight);

@@ -3,10 +3,10 @@
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/permissions/permission_catalog_model.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -161,7 +161,7 @@ void PermissionCatalogDelegate::paint(QPainter* painter, const QStyleOptionViewI
             badge(p, eaTr(QStringLiteral("secBadgeAdministrative"), {}, QStringLiteral("إدارية")), theme.textSecondary,
                   theme.border, title, at, direction);
         }
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QFont mono = nuvra::design::fixedPitchFont();
         mono.setPointSizeF(option.font.pointSizeF() * 0.9);
         p.setFont(mono);
         p.setPen(theme.textSecondary);

@@ -4,10 +4,10 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -24,7 +24,7 @@ QLabel* coloured(const QString& shown, Colour colour, bool bold, bool mono, QWid
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     if (mono) {
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QFont font = nuvra::design::fixedPitchFont();
         label->setFont(font);
     }
     design::watchRestyle(label, [label, colour, bold] {

@@ -3,9 +3,9 @@
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_model.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icons.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,7 +22,7 @@ constexpr int kInfoLine = 24;
 constexpr int kApplicationHeight = 52;
 
 QFont monospace(const QFont& base) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = nuvra::design::fixedPitchFont();
     font.setPixelSize(qMax(10, base.pixelSize() > 0 ? base.pixelSize() - 1 : 12));
     return font;
 }

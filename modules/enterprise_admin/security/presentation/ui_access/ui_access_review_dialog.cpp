@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QDialogButtonBox>
@@ -30,8 +31,7 @@ QWidget* changeLine(const RuleChange& change, const QColor& primary, QWidget* pa
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 4, 0, 4);
     auto* key = plain(change.screen, line);
-    QFont mono = QFont(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
+    QFont mono = nuvra::design::fixedPitchFont(QFont());
     mono.setBold(true);
     key->setFont(mono);
     row->addWidget(key, 1);

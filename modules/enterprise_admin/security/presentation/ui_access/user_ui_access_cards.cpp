@@ -6,12 +6,12 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/platform_localization_engine.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -33,8 +33,7 @@ void clearLayout(QLayout* layout) {
 }
 
 QFont monospace() {
-    QFont font(QStringLiteral("monospace"));
-    font.setStyleHint(QFont::Monospace);
+    QFont font = nuvra::design::fixedPitchFont(QFont());
     font.setPixelSize(12);
     return font;
 }
@@ -162,8 +161,7 @@ QWidget* UserUIAccessScreenCard::chipRow(const QStringList& items, bool danger, 
         ink = theme.onErrorContainer.value_or(theme.danger);
         border = fill;
     }
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setStyleHint(QFont::Monospace);
+    QFont mono = nuvra::design::fixedPitchFont();
     mono.setPixelSize(12);
     const QString look = QStringLiteral(
                              "QLabel { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; "

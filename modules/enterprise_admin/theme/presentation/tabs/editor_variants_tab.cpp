@@ -6,11 +6,11 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QBoxLayout>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -33,7 +33,7 @@ const DraftVariant* findVariant(const ThemeDraftEditingState& draft, const QStri
 }
 
 QFont tokenFont(const design::ControlTheme& theme, int weight) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = nuvra::design::fixedPitchFont();
     design::setLogicalPixelSize(font, theme.type.bodySmall.pixelSize);
     font.setWeight(QFont::Weight(weight));
     return font;
