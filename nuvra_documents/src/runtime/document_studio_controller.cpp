@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <coroutine>
+#include <utility>
 
 namespace nuvra::documents {
 
@@ -69,6 +70,20 @@ void DocumentStudioController::setError(const QString& message) {
     emit changed();
 }
 
+void DocumentStudioController::setCanvasUnavailable(const QString& reason) {
+    canvasUnavailable_ = true;
+    setError(reason);
+}
+
+void DocumentStudioController::setCanvasRetrying() {
+    if (!canvasUnavailable_) return;
+    canvasUnavailable_ = false;
+    restartOnReady_ = true;
+    DocumentStudioState loading = state_.withStatus(DocumentStudioStatus::loading);
+    loading.errorMessage.reset();
+    setState(loading);
+}
+
 void DocumentStudioController::logDiagnostic(const QString& message) {
     const QString stamp = clock_.now().toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     diagnostics_.append(QLatin1Char('[') + stamp + QStringLiteral("] ") + message);
@@ -79,7 +94,8 @@ void DocumentStudioController::handleBridgeEvent(const DocumentStudioBridgeEvent
     if (disposed_) return;
     const Json& payload = event.payload;
     if (event.event == QLatin1String("bridgeReady")) {
-        const bool reloaded = initializedPage_ && *initializedPage_ != bridge_->pageLoads();
+        const bool reloaded =
+            (initializedPage_ && *initializedPage_ != bridge_->pageLoads()) || std::exchange(restartOnReady_, false);
         if (reloaded) {
             initializedPage_.reset();
             setState(state_.withStatus(DocumentStudioStatus::loading));

@@ -52,6 +52,13 @@ public:
     void setDirty(bool dirty);
     void setReady();
     void setError(const QString& message);
+    // The canvas could not start (its host shows why): the session is in
+    // error with `reason` until the canvas is retried.
+    void setCanvasUnavailable(const QString& reason);
+    bool canvasUnavailable() const { return canvasUnavailable_; }
+    // The canvas starts again: loading, and the page that then announces
+    // itself is treated as a restarted one.
+    void setCanvasRetrying();
     void logDiagnostic(const QString& message);
 
     void dispose();
@@ -61,8 +68,9 @@ signals:
     void changed();
     // "save" or "print" pressed inside the page; delivered on a later turn.
     void shortcut(const QString& action);
-    // A reloaded page announced itself after the session had been set up;
-    // its document is gone, so the owner loads it again once ready.
+    // A reloaded page announced itself after the session had been set up,
+    // or the first page after a retried start; its document is gone (or was
+    // never loaded), so the owner loads it again once ready.
     void canvasRestarted();
 
 private:
@@ -88,6 +96,8 @@ private:
     int initRuns_ = 0;
     // The page load the session was last set up for (see markPageLoad).
     std::optional<int> initializedPage_;
+    bool canvasUnavailable_ = false;
+    bool restartOnReady_ = false;
     bool disposed_ = false;
 };
 

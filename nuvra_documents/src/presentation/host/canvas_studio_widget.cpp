@@ -34,6 +34,19 @@ void CanvasStudioWidget::buildHostView() {
     delete hostView_;
     hostView_ = new DocumentStudioHostView(controller_->bridge(), assetLocator_, language, fallbackBuilder_, options_, this);
     layout()->addWidget(hostView_);
+    connect(hostView_, &DocumentStudioHostView::phaseChanged, this, &CanvasStudioWidget::followHostPhase);
+    followHostPhase();
+}
+
+// A canvas that could not start puts the session in error (the status bar
+// says so, the ribbon waits); a retry puts it back to loading.
+void CanvasStudioWidget::followHostPhase() {
+    if (!controller_ || !hostView_) return;
+    if (const std::optional<StudioStartFailure>& failure = hostView_->startFailure()) {
+        controller_->setCanvasUnavailable(failure->detail);
+    } else {
+        controller_->setCanvasRetrying();
+    }
 }
 
 void CanvasStudioWidget::changeEvent(QEvent* event) {

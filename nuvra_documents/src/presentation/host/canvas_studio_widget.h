@@ -27,6 +27,7 @@ protected:
 
 private:
     void buildHostView();
+    void followHostPhase();
 
     QPointer<DocumentStudioController> controller_;
     CanvasStudioAssetLocator assetLocator_;

@@ -4,8 +4,10 @@
 #include "nuvra_documents/src/presentation/host/local_document_studio_server.h"
 #include "nuvra_documents/src/presentation/host/studio_host_channel.h"
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
+#include "nuvra_documents/src/presentation/host/studio_start_error_state.h"
 #include "nuvra_documents/src/presentation/host/studio_web_environment.h"
 #include "nuvra_documents/src/presentation/host/studio_web_library.h"
+#include "nuvra_documents/src/presentation/host/web_engine_sandbox.h"
 #include "nuvra_documents/src/presentation/url_policy/studio_url_policy.h"
 #include "platform/common/async.h"
 #include "platform/common/error_kinds.h"
@@ -90,20 +92,28 @@ quint16 DocumentStudioHostView::port() const { return server_ ? server_->port() 
 
 QCoro::Task<> DocumentStudioHostView::start() {
     QPointer<DocumentStudioHostView> self = this;
-    QString failure;
+    // The step running now names the failure.
+    StudioStartFailure failure{StudioStartFailureKind::canvasFolder, {}};
     try {
         const CanvasAssetSearch search = options_.assetSearch.value_or(CanvasAssetSearch::fromProcess());
         const std::optional<QString> folder = findCanvasFolder(search);
         if (!folder) throw StateError(QStringLiteral("Could not locate document-studio asset directory on local filesystem."));
+        failure.kind = StudioStartFailureKind::canvasDigest;
         verifyCanvasFolder(*folder, options_.expectedAssetHash);
+        failure.kind = StudioStartFailureKind::canvasPage;
         server_ = std::make_unique<LocalDocumentStudioServer>(*folder);
         auto starting = server_->start();
         const quint16 port = co_await std::move(starting);
         if (!self) co_return;
         if (!bridge_) throw StateError(QStringLiteral("The studio session is gone."));
+        // Before the engine first starts, which it does in the maker.
+        applyWebEngineSandboxRule();
+        failure.kind = StudioStartFailureKind::webLibrary;
         QString reason;
-        const StudioWebViewMaker makeWebView = studioWebViewMaker(&reason);
+        const StudioWebViewMaker makeWebView =
+            options_.webLibraryPath ? loadStudioWebViewMaker(*options_.webLibraryPath, &reason) : studioWebViewMaker(&reason);
         if (!makeWebView) throw StateError(reason);
+        failure.kind = StudioStartFailureKind::webRuntime;
 
         const QString origin = QStringLiteral("http://127.0.0.1:") + QString::number(port);
         canvasUrl_ = assetLocator_.resolve(QUrl(origin), origin + QLatin1Char('/'), bridge_->sessionId(),
@@ -127,6 +137,7 @@ QCoro::Task<> DocumentStudioHostView::start() {
         };
         webView_ = makeWebView(request, this, &reason);
         if (!webView_) throw StateError(reason);
+        failure.kind = StudioStartFailureKind::canvasPage;
         stack_->addWidget(webView_->widget());
 
         bridge_->setSender([view = QPointer<DocumentStudioHostView>(this)](const Json& request) {
@@ -136,26 +147,51 @@ QCoro::Task<> DocumentStudioHostView::start() {
         webView_->load(canvasUrl_);
         co_return;
     } catch (const std::exception& error) {
-        failure = errorText(error);
+        failure.detail = errorText(error);
     }
-    if (self) fail(failure);
+    if (self) fail(std::move(failure));
 }
 
 void DocumentStudioHostView::pageLoadFinished(bool ok) {
     // Only the first load decides; later ones are the renderer's restarts.
     if (loaded_ || failed_) return;
     if (!ok) {
-        fail(QStringLiteral("The canvas page did not load."));
+        fail({StudioStartFailureKind::canvasPage, QStringLiteral("The canvas page did not load.")});
         return;
     }
     loaded_ = true;
     showPhase();
 }
 
-void DocumentStudioHostView::fail(const QString& reason) {
-    qCWarning(lcHost).noquote() << "Initialization error:" << reason;
+void DocumentStudioHostView::fail(StudioStartFailure failure) {
+    qCWarning(lcHost).noquote() << "Initialization error:" << failure.detail;
     failed_ = true;
+    startFailure_ = std::move(failure);
     showPhase();
+}
+
+void DocumentStudioHostView::retry() {
+    if (!startFailure_) return;
+    dropStart();
+    startFailure_.reset();
+    failed_ = false;
+    loaded_ = false;
+    showPhase();
+    start();  // runs on its own, as the first start
+}
+
+// What a failed start left: its view, channel and server.
+void DocumentStudioHostView::dropStart() {
+    initialized_ = false;
+    if (bridge_) bridge_->setSender({});
+    if (webView_) {
+        delete webView_->widget();
+        webView_ = nullptr;
+    }
+    delete std::exchange(hostChannel_, nullptr);
+    if (server_) fireAndForget(server_->stop());
+    server_.reset();
+    delete std::exchange(startError_, nullptr);
 }
 
 void DocumentStudioHostView::sendToPage(const Json& request) {
@@ -179,7 +215,20 @@ void DocumentStudioHostView::receive(const QString& text) {
 }
 
 void DocumentStudioHostView::showPhase() {
-    if (phase() == Phase::failed) {
+    if (phase() == Phase::failed && startFailure_) {
+        if (!startError_) {
+            startError_ = studioStartErrorState(
+                *startFailure_, locale_,
+                [self = QPointer<DocumentStudioHostView>(this)] {
+                    // On a later turn: the button is deleted with its state.
+                    if (self) QMetaObject::invokeMethod(self.data(), &DocumentStudioHostView::retry, Qt::QueuedConnection);
+                },
+                this);
+            stack_->addWidget(startError_);
+        }
+        if (webView_) webView_->widget()->hide();
+        stack_->setCurrentWidget(startError_);
+    } else if (phase() == Phase::failed) {
         if (!fallback_ && fallbackBuilder_) {
             fallback_ = fallbackBuilder_(this);
             if (fallback_) stack_->addWidget(fallback_);

@@ -2,6 +2,7 @@
 
 #include "nuvra_documents/src/presentation/host/canvas_asset_folder.h"
 #include "nuvra_documents/src/presentation/host/canvas_studio_asset_locator.h"
+#include "nuvra_documents/src/presentation/host/studio_start_failure.h"
 #include "nuvra_documents/src/runtime/document_studio_bridge.h"
 #include "platform/common/external_opener.h"
 
@@ -35,11 +36,14 @@ struct DocumentStudioHostOptions {
     QString expectedAssetHash;
     std::shared_ptr<ExternalOpener> opener;
     std::shared_ptr<StudioPrintService> printService;
+    // The web view library to load; none: the process's own (see studioWebViewMaker).
+    std::optional<QString> webLibraryPath;
 };
 
 // Starts the loopback server and the web view for one bridge, wires the
 // page's messages to it, and shows a spinner while starting, the canvas once
-// loaded, or the fallback when the canvas cannot be shown.
+// loaded, the fallback where web views are off, or the start's error with a
+// Retry when the canvas could not start.
 class DocumentStudioHostView final : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +61,10 @@ public:
     static void setTestTransport(TestTransport attach);
 
     Phase phase() const;
+    // Why the last start failed; none while starting, loaded or off.
+    const std::optional<StudioStartFailure>& startFailure() const { return startFailure_; }
+    // Starts again after a failed start; nothing otherwise.
+    void retry();
     const QString& locale() const { return locale_; }
     // The page address once known; its origin is the server's.
     const QUrl& canvasUrl() const { return canvasUrl_; }
@@ -72,7 +80,8 @@ private:
     void sendToPage(const Json& request);
     void receive(const QString& text);
     void pageLoadFinished(bool ok);
-    void fail(const QString& reason);
+    void fail(StudioStartFailure failure);
+    void dropStart();
     void showPhase();
 
     QPointer<DocumentStudioBridge> bridge_;
@@ -83,6 +92,8 @@ private:
     QStackedLayout* stack_ = nullptr;
     QWidget* spinner_ = nullptr;
     QWidget* fallback_ = nullptr;
+    QWidget* startError_ = nullptr;
+    std::optional<StudioStartFailure> startFailure_;
     StudioWebView* webView_ = nullptr;
     StudioHostChannel* hostChannel_ = nullptr;
     std::unique_ptr<LocalDocumentStudioServer> server_;

@@ -23,6 +23,10 @@ NuvraDocumentStudio::NuvraDocumentStudio(DocumentStudioController& controller, S
     column->addWidget(ribbon_);
     column->addWidget(canvas_, 1);
     column->addWidget(statusBar_);
+    // Nothing the ribbon does can reach a canvas that could not start.
+    const auto followCanvas = [this, &controller] { ribbon_->setEnabled(!controller.canvasUnavailable()); };
+    connect(&controller, &DocumentStudioController::changed, this, followCanvas);
+    followCanvas();
 }
 
 void NuvraDocumentStudio::setDataActions(DocumentStudioDataActions dataActions) {

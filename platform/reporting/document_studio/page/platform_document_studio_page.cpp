@@ -162,7 +162,9 @@ void PlatformDocumentStudioPage::adoptController(Runtime& runtime) {
     runtime.restartListener = connect(studio, &documents::DocumentStudioController::canvasRestarted, this, [this, studio] {
         // A reloaded canvas lost its document: load the last loaded or saved one again.
         if (!runtime_ || runtime_->studio.get() != studio || !runtime_->workspace) return;
-        const std::optional<QString> id = runtime_->workspace->state().reportUuid;
+        std::optional<QString> id = runtime_->workspace->state().reportUuid;
+        // A canvas that started only on a retry never got the page's template.
+        if (!id || id->isEmpty()) id = parameters_.templateToLoad();
         log(QStringLiteral("canvas restarted"));
         if (id && !id->isEmpty()) loadDocumentAsset(*id);
     });
@@ -444,7 +446,8 @@ void PlatformDocumentStudioPage::loadDocumentAsset(const QString& reportUuid) {
         if (!current) co_return;
         if (failed) {
             NuvraLogger::error(QStringLiteral("Failed to load document asset ") + id);
-            page->showMessage({QStringLiteral("snapshot_restore_failed"), {}, true});
+            // A canvas that could not start says so itself, and loads the document after its retry.
+            if (!runtime->studio->canvasUnavailable()) page->showMessage({QStringLiteral("snapshot_restore_failed"), {}, true});
         }
         if (workspace) workspace->setBusy(false);
         page->log((failed ? QStringLiteral("load failed ") : QStringLiteral("loaded ")) + id);

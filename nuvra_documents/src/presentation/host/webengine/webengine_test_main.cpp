@@ -1,4 +1,5 @@
 #include "nuvra_documents/src/presentation/host/studio_web_library.h"
+#include "nuvra_documents/src/presentation/host/web_engine_sandbox.h"
 #include "nuvra_documents/src/presentation/web/webengine_studio_view.h"
 
 #include <gtest/gtest.h>
@@ -6,20 +7,13 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include <cstdio>
-
-#include <unistd.h>
-
 // Entry of the tests that run real web views (under Xvfb).
 int main(int argc, char** argv) {
     // As the host program does: before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-    // Chromium's sandbox refuses to start as root; only tests and CI run so.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        std::fputs("webengine tests: running as root, so the web engine's sandbox is turned off\n", stderr);
-    }
+    // The client's own rule: as root, without the sandbox.
+    nuvra::documents::applyWebEngineSandboxRule();
     // Xvfb has no GPU.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     // These tests start the views that a test run otherwise keeps off.
