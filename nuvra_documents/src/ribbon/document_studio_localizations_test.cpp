@@ -125,7 +125,7 @@ TEST(RibbonTextTable, TheFourLanguagesMatchKeyForKey) {
     ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
     std::vector<std::string> englishKeys;
     for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
-    EXPECT_EQ(englishKeys.size(), 222u);
+    EXPECT_EQ(englishKeys.size(), 229u);
     const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{4,}"));
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);
@@ -134,10 +134,11 @@ TEST(RibbonTextTable, TheFourLanguagesMatchKeyForKey) {
             keys.push_back(entry.key());
             const QString text = QString::fromStdString(entry.value().get<std::string>());
             EXPECT_FALSE(text.trimmed().isEmpty()) << entry.key();
-            // Product names and formats (Word, PDF, HTML, LaTeX, QR) may stay in Latin letters.
+            // Product and program names and formats (Word, PDF, HTML, LaTeX, QR, the web
+            // engine's helper program) may stay in Latin letters.
             if (language == "ar" || language == "ku") {
                 QString words = text;
-                for (const char* kept : {"Word", "LaTeX", "HTML", "PDF"}) words.remove(QLatin1String(kept));
+                for (const char* kept : {"Word", "LaTeX", "HTML", "PDF", "QtWebEngineProcess"}) words.remove(QLatin1String(kept));
                 EXPECT_FALSE(words.contains(latinWord)) << entry.key() << ": " << text.toStdString();
             }
         }
