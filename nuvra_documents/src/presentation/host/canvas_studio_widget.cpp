@@ -44,7 +44,7 @@ void CanvasStudioWidget::followHostPhase() {
     if (!controller_ || !hostView_) return;
     if (const std::optional<StudioStartFailure>& failure = hostView_->startFailure()) {
         controller_->setCanvasUnavailable(failure->detail);
-    } else {
+    } else if (hostView_->phase() == DocumentStudioHostView::Phase::starting) {
         controller_->setCanvasRetrying();
     }
 }

@@ -146,6 +146,33 @@ TEST_F(DocumentStudioPageTest, AFailedLoadToastsAndClearsTheBusyFlag) {
     EXPECT_EQ(t.page->runtime()->workspace->state().reportUuid, QStringLiteral("r1"));
 }
 
+// A canvas that could not start shows its own error state: the template's
+// load fails at once without the snapshot toast, and the canvas that starts
+// on a retry gets the template.
+TEST_F(DocumentStudioPageTest, ACanvasThatCannotStartLoadsTheTemplateAfterItsRetry) {
+    nuvra::testing::useUiLanguage(QStringLiteral("en"));
+    PageRig t;
+    t.serve(QStringLiteral("r1"));
+    DocumentStudioPageOptions options = t.options();
+    options.onStudioMade = [&t](documents::DocumentStudioController& studio) {
+        t.canvases.push_back(std::make_unique<ScriptedCanvas>(studio.bridge(), SystemClock::instance()));
+        studio.setCanvasUnavailable(QStringLiteral("The web view's helper program is not installed."));
+    };
+    t.page = std::make_unique<PlatformDocumentStudioPage>(scope(), options);
+    ASSERT_TRUE(t.logged(QStringLiteral("load failed r1"))) << t.log.join(", ").toStdString();
+    for (const QString& line : t.log) EXPECT_FALSE(line.startsWith(QStringLiteral("toast"))) << line.toStdString();
+    documents::DocumentStudioController& studio = *t.page->runtime()->studio;
+    EXPECT_EQ(studio.state().status, documents::DocumentStudioStatus::error);
+
+    studio.setCanvasRetrying();
+    EXPECT_EQ(studio.state().status, documents::DocumentStudioStatus::loading);
+    t.canvases[0]->announceReady();
+    ASSERT_TRUE(t.logged(QStringLiteral("canvas restarted"))) << t.log.join(", ").toStdString();
+    ASSERT_TRUE(t.logged(QStringLiteral("loaded r1"))) << t.log.join(", ").toStdString();
+    EXPECT_EQ(studio.state().status, documents::DocumentStudioStatus::ready);
+    EXPECT_EQ(t.page->runtime()->workspace->state().reportUuid, QStringLiteral("r1"));
+}
+
 TEST_F(DocumentStudioPageTest, ClosingDisposesTheRuntimeAndDropsUnsavedClaims) {
     PageRig t;
     t.serve(QStringLiteral("r1"));

@@ -160,11 +160,18 @@ TEST_F(HostViewWebEngineTest, SpinnerWhileStartingInBothLanguages) {
     }
 }
 
-TEST_F(HostViewWebEngineTest, DigestMismatchShowsTheFallbackAndServesNothing) {
+// A start that fails shows its error (with a Retry) rather than the fallback
+// of a machine without web views.
+TEST_F(HostViewWebEngineTest, DigestMismatchShowsTheStartErrorAndServesNothing) {
     options.expectedAssetHash = QStringLiteral("sha256:") + QString(64, QLatin1Char('0'));
     auto view = makeView(QStringLiteral("en"));
     ASSERT_TRUE(waitUntil([&] { return view->phase() == DocumentStudioHostView::Phase::failed; }, 10s));
-    EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("testFallback"))->isVisible());
+    ASSERT_TRUE(view->startFailure().has_value());
+    EXPECT_EQ(view->startFailure()->kind, StudioStartFailureKind::canvasDigest);
+    QWidget* error = view->findChild<QWidget*>(QStringLiteral("documentStudioStartError"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(view->findChild<QWidget*>(QStringLiteral("testFallback")), nullptr);
     EXPECT_EQ(view->port(), 0);
     EXPECT_EQ(view->webView(), nullptr);
     EXPECT_FALSE(bridge.hasSender());
