@@ -25,8 +25,9 @@ QFont inFamily(QFont font, const QString& family) {
     return font;
 }
 
-QFont chooseFixedPitchFont() {
-    const QFont platform = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}  // namespace
+
+QFont fixedPitchFontFrom(const QFont& platform) {
     if (QFontInfo(platform).fixedPitch()) return platform;
     const QStringList installed = QFontDatabase::families();
     QStringList candidates;
@@ -45,10 +46,8 @@ QFont chooseFixedPitchFont() {
     return platform;
 }
 
-}  // namespace
-
 QFont fixedPitchFont() {
-    static const QFont chosen = chooseFixedPitchFont();
+    static const QFont chosen = fixedPitchFontFrom(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return chosen;
 }
 

@@ -18,4 +18,8 @@ QFont fixedPitchFont(const QFont& base);
 // The family's name, for style sheets and rich text.
 QString fixedPitchFamily();
 
+// The choice made from `platform`, the font the platform calls fixed: it, or
+// an installed fixed face when Qt does not find it fixed pitch.
+QFont fixedPitchFontFrom(const QFont& platform);
+
 }  // namespace nuvra::design

@@ -30,5 +30,22 @@ TEST(FixedPitchFont, KeepsTheSizeAndWeightOfTheBase) {
     EXPECT_TRUE(font.italic());
 }
 
+// A platform whose "fixed" font is a proportional face (as on a machine
+// where "monospace" names no fixed face) still gets a fixed-pitch one.
+TEST(FixedPitchFont, AProportionalPlatformFontIsReplacedByAnInstalledFixedFace) {
+    // Installed with the fixed face (fonts-dejavu-core).
+    const QString proportional = QStringLiteral("DejaVu Sans");
+    ASSERT_TRUE(QFontDatabase::families().contains(proportional));
+    QFont platform(proportional);
+    platform.setPointSize(11);
+    ASSERT_FALSE(QFontInfo(platform).fixedPitch());
+    const QFont chosen = fixedPitchFontFrom(platform);
+    EXPECT_TRUE(QFontInfo(chosen).fixedPitch()) << QFontInfo(chosen).family().toStdString();
+    EXPECT_NE(QFontInfo(chosen).family(), proportional);
+    EXPECT_EQ(chosen.pointSize(), 11);
+    // A fixed one is kept as it is.
+    EXPECT_EQ(QFontInfo(fixedPitchFontFrom(chosen)).family(), QFontInfo(chosen).family());
+}
+
 }  // namespace
 }  // namespace nuvra::design

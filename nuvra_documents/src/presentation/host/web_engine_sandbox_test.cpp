@@ -1,5 +1,7 @@
 #include "nuvra_documents/src/presentation/host/web_engine_sandbox.h"
 
+#include "testing/scoped_environment_variable.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -10,22 +12,10 @@ namespace {
 
 constexpr char kDisableSandbox[] = "QTWEBENGINE_DISABLE_SANDBOX";
 
-// The variable as the test found it, put back on leaving.
-class SandboxVariableGuard {
-public:
-    SandboxVariableGuard() : saved_(qgetenv(kDisableSandbox)), wasSet_(qEnvironmentVariableIsSet(kDisableSandbox)) {
-        qunsetenv(kDisableSandbox);
-    }
-    ~SandboxVariableGuard() {
-        if (wasSet_)
-            qputenv(kDisableSandbox, saved_);
-        else
-            qunsetenv(kDisableSandbox);
-    }
-
-private:
-    QByteArray saved_;
-    bool wasSet_;
+// The variable unset for the test, as it was afterwards.
+struct UnsetSandboxVariable {
+    UnsetSandboxVariable() { qunsetenv(kDisableSandbox); }
+    testing::ScopedEnvironmentVariable saved{kDisableSandbox};
 };
 
 TEST(WebEngineSandboxRule, OnlyRootRunsTheEngineWithoutItsSandbox) {
@@ -35,7 +25,7 @@ TEST(WebEngineSandboxRule, OnlyRootRunsTheEngineWithoutItsSandbox) {
     };
     for (const Row& row : {Row{0, true}, Row{1, false}, Row{1000, false}, Row{65534, false}}) {
         SCOPED_TRACE(row.user);
-        const SandboxVariableGuard guard;
+        const UnsetSandboxVariable guard;
         EXPECT_EQ(webEngineSandboxMustBeOff(row.user), row.off);
         EXPECT_EQ(applyWebEngineSandboxRule(row.user), row.off);
         EXPECT_EQ(qEnvironmentVariableIsSet(kDisableSandbox), row.off);
@@ -46,7 +36,7 @@ TEST(WebEngineSandboxRule, OnlyRootRunsTheEngineWithoutItsSandbox) {
 }
 
 TEST(WebEngineSandboxRule, AnotherUserKeepsASandboxSwitchedOffByHand) {
-    const SandboxVariableGuard guard;
+    const UnsetSandboxVariable guard;
     qputenv(kDisableSandbox, "1");
     EXPECT_TRUE(applyWebEngineSandboxRule(1000U));
     EXPECT_EQ(qgetenv(kDisableSandbox), QByteArray("1"));

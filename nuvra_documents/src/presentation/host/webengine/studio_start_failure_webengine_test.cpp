@@ -13,6 +13,7 @@
 #include "testing/document_studio/ribbon_test_support.h"
 #include "testing/document_studio/test_files.h"
 #include "testing/run_task.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screenshots.h"
 
 #include <QDir>
@@ -51,30 +52,13 @@ struct Surroundings {
     QString setAside() const { return program.filePath(QStringLiteral("set-aside")); }
 };
 
-// The helper program's variable as the test found it, put back on leaving.
-class HelperVariableGuard {
-public:
-    HelperVariableGuard() : saved_(qgetenv(kHelperVariable)), wasSet_(qEnvironmentVariableIsSet(kHelperVariable)) {}
-    ~HelperVariableGuard() { restore(); }
-    void restore() const {
-        if (wasSet_)
-            qputenv(kHelperVariable, saved_);
-        else
-            qunsetenv(kHelperVariable);
-    }
-
-private:
-    QByteArray saved_;
-    bool wasSet_;
-};
-
 struct FailureCase {
     const char* name;
     StudioStartFailureKind kind;
     // Makes the cause real.
     std::function<void(Surroundings&)> breakIt;
     // Takes it away again; none where the cause stays, and Retry fails again.
-    std::function<void(Surroundings&, const HelperVariableGuard&)> mendIt;
+    std::function<void(Surroundings&, const testing::ScopedEnvironmentVariable&)> mendIt;
 };
 
 QString shownTexts(QWidget* root) {
@@ -90,13 +74,15 @@ TEST(StudioStartFailureWebEngineTest, EachCauseShowsItsReasonDisablesTheRibbonAn
          [](Surroundings& s) {
              qputenv(kHelperVariable, s.program.filePath(QStringLiteral("QtWebEngineProcess")).toLocal8Bit());
          },
-         [](Surroundings&, const HelperVariableGuard& helper) { helper.restore(); }},
+         [](Surroundings&, const testing::ScopedEnvironmentVariable& helper) { helper.restore(); }},
         {"library_not_loading", StudioStartFailureKind::webLibrary,
          [](Surroundings& s) { s.options.webLibraryPath = s.program.filePath(QStringLiteral("data/libstudio_web.so")); },
          nullptr},
         {"no_canvas_folder", StudioStartFailureKind::canvasFolder,
          [](Surroundings& s) { ASSERT_TRUE(QDir().rename(s.canvasFolder(), s.setAside())); },
-         [](Surroundings& s, const HelperVariableGuard&) { ASSERT_TRUE(QDir().rename(s.setAside(), s.canvasFolder())); }},
+         [](Surroundings& s, const testing::ScopedEnvironmentVariable&) {
+             ASSERT_TRUE(QDir().rename(s.setAside(), s.canvasFolder()));
+         }},
         {"wrong_bundle_digest", StudioStartFailureKind::canvasDigest,
          [](Surroundings& s) { s.options.expectedAssetHash = QStringLiteral("sha256:") + QString(64, QLatin1Char('0')); },
          nullptr},
@@ -109,7 +95,7 @@ TEST(StudioStartFailureWebEngineTest, EachCauseShowsItsReasonDisablesTheRibbonAn
         const DocumentStudioLocalizations& statusTexts = DocumentStudioLocalizations::ribbon();
         for (const FailureCase& failure : cases) {
             SCOPED_TRACE(std::string(language) + " " + failure.name);
-            const HelperVariableGuard helper;
+            const testing::ScopedEnvironmentVariable helper(kHelperVariable);
             Surroundings surroundings;
             ASSERT_TRUE(surroundings.program.isValid());
             failure.breakIt(surroundings);
