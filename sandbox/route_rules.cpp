@@ -40,7 +40,7 @@ AccessRule onRecord(const char* name) { return AccessRule::holdingOnRecord(QStri
 const std::vector<Declaration>& declarations() {
     static const std::vector<Declaration> table = [] {
         const AccessRule open = AccessRule::publicRoute();
-        // Signed in, touching no record beyond the caller's own.
+        // Signed in: the handler keeps to the scope the caller belongs to.
         const AccessRule in = AccessRule::signedIn();
         const AccessRule platform = AccessRule::platformAdministrator();
         return std::vector<Declaration>{
