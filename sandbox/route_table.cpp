@@ -242,7 +242,7 @@ Caller RouteTable::admit(const SandboxRequest& request, ScopeRule scope, const A
     // Only a public route goes without a token.
     scope.authenticated = true;
     const Caller caller = guard.authorize(request, scope, params);
-    if (rule.kind == AccessRule::Kind::Right) {
+    if (rule.kind == AccessRule::Kind::Right && rule.scope == AccessRule::Scope::Request) {
         if (!rightCheck) throw ApiError(500, QStringLiteral("RIGHT_CHECK_MISSING"), QStringLiteral("No right check is set."));
         if (!rightCheck(caller, rule.right)) {
             refusal = HttpReply::error(ApiError(403, QStringLiteral("PERMISSION_DENIED"),

@@ -1,5 +1,5 @@
 // The metadata studio through the compiled application against the stand-in
-// back end: the administrator adds a facility attribute in the catalog, saves
+// back end: the platform administrator adds a facility attribute in the catalog, saves
 // and publishes it, sees it counted as published after the reload, types into
 // the live form, then removes it, saves, and it stays gone after a refresh.
 // Then the field builder, opened from the studio's header, adds a select
@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
-    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    // The GLOBAL workspace is the platform's: its administrator edits it.
+    QPointer<QWidget> frame = openEnterpriseFrameAs(QStringLiteral("platform.admin@demo.nuvra.local"));
     ASSERT_NE(frame, nullptr);
     openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.metadata"));
     if (HasFatalFailure()) return;

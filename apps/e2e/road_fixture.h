@@ -288,14 +288,17 @@ protected:
         return frame;
     }
 
-    // A new client signed in as the demo administrator, in the ready enterprise frame.
-    QPointer<QWidget> openEnterpriseFrameAsAdministrator() {
+    // A new client signed in as this account, in the ready enterprise frame.
+    QPointer<QWidget> openEnterpriseFrameAs(const QString& email) {
         startClient();
         if (HasFatalFailure()) return nullptr;
-        signInAs(QString::fromLatin1(kDemoEmail));
+        signInAs(email);
         if (HasFatalFailure() || !reachHome()) return nullptr;
         return openEnterpriseFrame();
     }
+
+    // The same as the demo administrator.
+    QPointer<QWidget> openEnterpriseFrameAsAdministrator() { return openEnterpriseFrameAs(QString::fromLatin1(kDemoEmail)); }
 
     // The frame's content shows the page of this id.
     bool frameShows(const QString& pageId) {

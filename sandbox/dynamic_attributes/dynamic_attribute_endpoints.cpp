@@ -82,6 +82,17 @@ QString textMember(const Json& body, std::string_view key) {
     return toQString(member->get_ref<const std::string&>());
 }
 
+// The GLOBAL and TENANT workspaces reach every organization of the platform
+// or the tenant: only the platform administrator edits them.
+bool reachesPastTheOrganization(const WorkspaceKey& key) {
+    return key.scopeType == QLatin1String("GLOBAL") || key.scopeType == QLatin1String("TENANT");
+}
+
+bool mayEdit(SandboxServer& server, const Caller& caller, const WorkspaceKey& key) {
+    if (reachesPastTheOrganization(key)) return security::isPlatformAdministrator(server, caller);
+    return security::accessAt(server, caller.user.id, caller.organization, caller.facility).holds(kManageRight);
+}
+
 HttpReply listDefinitions(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const QString entityType = request.queryValue(QStringLiteral("target_entity_type")).value_or(QString());
     if (entityType.trimmed().isEmpty()) throw invalid(QStringLiteral("target_entity_type is required."));
@@ -90,14 +101,20 @@ HttpReply listDefinitions(SandboxServer& server, const SandboxRequest& request, 
         edited = namedWorkspace(server, caller, entityType,
                                 request.queryValue(QStringLiteral("scope_type")).value_or(QStringLiteral("GLOBAL")),
                                 request.queryValue(QStringLiteral("scope_id")).value_or(QString()));
+        // An unpublished draft is read only by whoever may edit it.
+        if (!mayEdit(server, caller, *edited)) edited.reset();
     }
     return HttpReply::envelope(definitionsFor(server, caller, entityType, edited));
 }
 
 WorkspaceKey writtenWorkspace(SandboxServer& server, const Caller& caller, const Json& body) {
     security::requireRight(server, caller, kManageRight);
-    return namedWorkspace(server, caller, textMember(body, "target_entity_type"), textMember(body, "scope_type"),
-                          textMember(body, "scope_id"));
+    const WorkspaceKey key = namedWorkspace(server, caller, textMember(body, "target_entity_type"),
+                                            textMember(body, "scope_type"), textMember(body, "scope_id"));
+    if (reachesPastTheOrganization(key) && !security::isPlatformAdministrator(server, caller)) {
+        throw ApiError::forbidden(QStringLiteral("Only a platform administrator edits the GLOBAL and TENANT workspaces."));
+    }
+    return key;
 }
 
 // Every entry is an object with a valid code, at most once; kept entries

@@ -1,5 +1,6 @@
 #include "sandbox/dynamic_attributes/dynamic_attribute_endpoints.h"
 
+#include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/security/security_test_support.h"
 
 namespace nuvra::sandbox::dynamic_attributes {
@@ -69,6 +70,7 @@ TEST_F(DynamicAttributeStandIn, DemoWorkspacesListWithTheLevelsThatApplyWhatever
 }
 
 TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilPublished) {
+    signInAs(enterprise::platformAdminId);
     ASSERT_EQ(client.post(kDraft, body("facility", "GLOBAL", {}, Json::array({field("wing", "NUMBER")}))).status, 200);
     ASSERT_EQ(
         client
@@ -93,6 +95,7 @@ TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilP
 }
 
 TEST_F(DynamicAttributeStandIn, BadDraftsAreRefusedAndWriteNothing) {
+    signInAs(enterprise::platformAdminId);
     const Json bad[] = {
         Json::array({field("")}),
         Json::array({field("9lives")}),
@@ -131,6 +134,28 @@ TEST_F(DynamicAttributeStandIn, ScopesOutsideTheCallerAndCallersWithoutTheRightA
     EXPECT_EQ(listed("?target_entity_type=Facility").size(), 6);
     client.removeHeader("Authorization");
     EXPECT_EQ(client.get(kDefinitions + "?target_entity_type=Facility").status, 401);
+}
+
+// The GLOBAL and TENANT workspaces reach past any one organization: only the
+// platform administrator writes them, and only editors see their drafts.
+TEST_F(DynamicAttributeStandIn, OnlyThePlatformAdministratorWritesTheSharedWorkspacesAndReadsTheirDrafts) {
+    for (const Json& request : {body("Facility", "GLOBAL", {}, Json::array({field("x")})),
+                                body("Facility", "TENANT", demo::tenantId, Json::array({field("x")}))}) {
+        EXPECT_EQ(client.post(kDraft, request).status, 403) << request.dump();
+        Json publishing = request;
+        publishing.erase("fields");
+        EXPECT_EQ(client.post(kPublish, publishing).status, 403) << request.dump();
+    }
+    signInAs(enterprise::platformAdminId);
+    ASSERT_EQ(client.post(kDraft, body("Facility", "GLOBAL", {}, Json::array({field("wing")}))).status, 200);
+    const QString workspace = QStringLiteral("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL");
+    EXPECT_TRUE(listed(workspace).contains(QStringLiteral("wing@GLOBAL")));
+    for (const QString& reader : {users::admin, users::technician}) {
+        signInAs(reader);
+        const QStringList seen = listed(workspace);
+        EXPECT_FALSE(seen.contains(QStringLiteral("wing@GLOBAL"))) << reader.toStdString();
+        EXPECT_EQ(seen.size(), 6) << reader.toStdString();
+    }
 }
 
 class EmptyEntityListStandIn : public SecurityStandIn {

@@ -25,6 +25,7 @@ protected:
     EducationChecks() : server(testsupport::quickSettings()) {
         codes = registerEducation(server);
         auto access = std::make_shared<EducationAccess>(server.database(), server.users());
+        server.routes().declare(kProbe, AccessRule::signedIn());
         server.routes().addHandler(
             QStringLiteral("GET"), kProbe + QStringLiteral("student/"), ScopeRule::organizationWide(),
             [access](const SandboxRequest&, const Caller& caller, const PathParams&) {

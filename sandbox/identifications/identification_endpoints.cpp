@@ -91,6 +91,7 @@ public:
     HttpReply templates(const Caller&) const { return HttpReply::envelope(templatesJson()); }
 
     HttpReply createPrintJob(const SandboxRequest& request, const Caller& caller) const {
+        requireLabelReader(caller);
         const Json body = request.jsonObjectBody();
         const QString templateCode = readString(body, "template_code");
         if (!knownTemplate(templateCode)) throw ApiError::badRequest("UNKNOWN_TEMPLATE", "Unknown label template.");
@@ -98,8 +99,9 @@ public:
         if (tokens == nullptr || !tokens->is_array() || tokens->empty()) {
             throw ApiError::badRequest("VALIDATION_ERROR", "At least one token is required.");
         }
+        // A token the caller may not read answers as an unknown one, so labels stay unguessable.
         for (const Json& token : *tokens) {
-            if (!token.is_string() || !tokenInTenant(toQString(token.get<std::string>()), caller.tenant)) {
+            if (!token.is_string() || !tokenReadable(toQString(token.get<std::string>()), caller)) {
                 throw ApiError::badRequest("UNKNOWN_TOKEN", "A token is not known in this tenant.");
             }
         }
@@ -291,12 +293,35 @@ private:
                             row->document.value("intake_status", ""));
     }
 
-    // Labels are printed for registered tokens, sample barcodes and request print tokens.
-    bool tokenInTenant(const QString& token, const QString& tenant) const {
-        QSqlQuery q = server_.database().run("SELECT 1 FROM idv_tokens WHERE token = ? AND tenant = ?", {token, tenant});
-        if (q.next()) return true;
-        if (sampleLabelled(token, tenant) || requestLabelled(token, tenant)) return true;
-        return verification(token, tenant).has_value();
+    // Labels are printed from the laboratory's sample and request screens:
+    // 403 unless the caller reads one of those at a facility of the organization.
+    void requireLabelReader(const Caller& caller) const {
+        for (const Membership& m : server_.users().memberships(caller.user.id)) {
+            if (m.tenantId != caller.tenant || m.organizationId != caller.organization) continue;
+            const security::Access access = security::accessAt(server_, caller.user.id, m.organizationId, m.facilityId);
+            for (const EntityKind& kind : kEntityKinds) {
+                if (access.holds(QLatin1String(kind.readRight))) return;
+            }
+        }
+        throw ApiError::forbidden(QStringLiteral("This needs the right %1.").arg(QLatin1String(kEntityKinds[0].readRight)));
+    }
+
+    // Labels are printed for registered tokens, sample barcodes, request print
+    // tokens and documents, each only by a reader of what it names.
+    bool tokenReadable(const QString& token, const Caller& caller) const {
+        try {
+            QSqlQuery q = server_.database().run("SELECT entity_type, entity_uuid FROM idv_tokens WHERE token = ? AND tenant = ?",
+                                                 {token, caller.tenant});
+            if (q.next()) {
+                requireEntityReader(caller, q.value(0).toString(), q.value(1).toString());
+                return true;
+            }
+            if (sampleLabelled(token, caller.tenant, &caller) || requestLabelled(token, caller.tenant, &caller)) return true;
+        } catch (const ApiError& refused) {
+            if (refused.status() != 404) throw;
+            return false;
+        }
+        return verification(token, caller.tenant).has_value();
     }
 
     // Only the verification fields. The signature is checked before any lookup.
@@ -332,6 +357,7 @@ void registerIdentificationEndpoints(SandboxServer& server) {
     routes.addHandler(
         QStringLiteral("GET"), base + QStringLiteral("templates/"), ScopeRule::organizationWide(),
         [service](const SandboxRequest&, const Caller& caller, const PathParams&) { return service->templates(caller); });
+    security::installRightCheck(server);
     routes.addHandler(QStringLiteral("POST"), base + QStringLiteral("print-jobs/"), ScopeRule::organizationWide(),
                       [service](const SandboxRequest& request, const Caller& caller, const PathParams&) {
                           return service->createPrintJob(request, caller);

@@ -152,6 +152,7 @@ TEST_F(IdentificationEndpoints, ARegisteredLabelResolvesForReadersOfItsRecordAtI
 
 TEST_F(IdentificationEndpoints, PrintJobsRefuseBadRequests) {
     signIn();
+    addLabelledSample();
     const Json good{{"template_code", "LAB_SAMPLE_50X25"},
                     {"tokens", {"IDV-SMP-7Q2K9M4X"}},
                     {"copies_count", 2},
@@ -186,6 +187,34 @@ TEST_F(IdentificationEndpoints, PrintJobsRefuseBadRequests) {
     EXPECT_EQ(job(reprint).status, 201);
     client.removeHeader("Authorization");
     EXPECT_EQ(job(good).status, 401);
+}
+
+// Labels are printed by readers of the laboratory's samples or requests, and
+// only for records they read: any other token answers as an unknown one.
+TEST_F(IdentificationEndpoints, PrintJobsAreForReadersOfWhatTheLabelsName) {
+    addLabelledSample();
+    addRecord(laboratory::kSamples, QStringLiteral("6f1c2a10-0000-4000-8000-000000068101"), demo::educationFacilityId,
+              Json{{"barcode", "EDU-0001"}});
+    const auto printing = [](const char* token) {
+        return Json{{"template_code", "LAB_SAMPLE_50X25"},
+                    {"tokens", Json::array({token})},
+                    {"copies_count", 3},
+                    {"is_reprint", true},
+                    {"reprint_reason", "LOST_LABEL"}};
+    };
+    client.setHeader("Authorization",
+                     "Bearer " + server.mintAccessToken(QStringLiteral("6f1c2a10-0000-4000-8000-000000001005")).toUtf8());
+    client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    const HttpResult teacher = job(printing("IDV-SMP-7Q2K9M4X"));
+    EXPECT_EQ(teacher.status, 403) << teacher.body.toStdString();
+
+    signIn();
+    EXPECT_EQ(job(printing("IDV-SMP-7Q2K9M4X")).status, 201);
+    const HttpResult elsewhere = job(printing("EDU-0001"));
+    const HttpResult unknown = job(printing("NO-SUCH-LABEL"));
+    EXPECT_EQ(elsewhere.status, 400);
+    EXPECT_EQ(elsewhere.body, unknown.body);
+    EXPECT_EQ(job(printing("IDV-SMP-FOREIGN1")).body, unknown.body);
 }
 
 TEST_F(IdentificationEndpoints, VerifyIsPublicRefusesForgedTokensAndIsLimitedPerAddress) {

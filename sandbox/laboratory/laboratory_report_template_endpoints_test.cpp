@@ -1,4 +1,5 @@
 #include "sandbox/demo_seed.h"
+#include "sandbox/home/home_demo_data.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
 #include "sandbox/security/security_test_support.h"
@@ -68,6 +69,24 @@ protected:
         return client.send("POST", path, multipart(docx), "multipart/form-data; boundary=" + kBoundary);
     }
 };
+
+// A version of this organization's catalog is not found by an administrator
+// of another one, whatever the route.
+TEST_F(ReportTemplateStandIn, AnotherOrganizationFindsNoVersionOfOurs) {
+    const QString outsider = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa01");
+    server.users().createUser(UserAccount{outsider, QStringLiteral("outsider@example.org"), QStringLiteral("outsider"),
+                                          QStringLiteral("Outside Administrator"), true},
+                              QStringLiteral("Outsider-Password-1"));
+    server.users().addMembership(Membership{outsider, demo::tenantId, homedemo::healthOrganizationId, homedemo::clinicFacilityId,
+                                            QStringLiteral("ORG_ADMIN")});
+    signInAs(outsider, homedemo::healthOrganizationId);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    client.setHeader("X-Facility-Id", homedemo::clinicFacilityId.toUtf8());
+    const HttpResult fields = client.get(kTemplatePath);
+    EXPECT_EQ(fields.status, 404) << fields.body.toStdString();
+    EXPECT_EQ(client.get(kTemplatePath + "download/").status, 404);
+    EXPECT_EQ(upload(kTemplatePath, "not read").status, 404);
+}
 
 TEST_F(ReportTemplateStandIn, OffersPlaceholdersOfEveryCategoryForTheVersion) {
     at(users::labAdmin);

@@ -69,6 +69,7 @@ public:
 
     HttpReply templateFields(const Caller& caller, const QString& versionId) const {
         requireRight(server_, caller, caller.facility, "laboratory.report.template");
+        requireOwnVersion(caller, versionId);
         const auto stored = storedTemplate(caller, versionId);
         Json existing = nullptr;
         if (stored) {
@@ -89,6 +90,7 @@ public:
 
     HttpReply uploadTemplate(const SandboxRequest& request, const Caller& caller, const QString& versionId) const {
         requireRight(server_, caller, caller.facility, "laboratory.report.template");
+        requireOwnVersion(caller, versionId);
         const MultipartForm form = parseMultipartForm(request.header("content-type"), request.body);
         const FormPart* file = form.file(QStringLiteral("template_file"));
         if (file == nullptr || file->data.isEmpty()) {
@@ -136,6 +138,7 @@ public:
 
     HttpReply downloadTemplate(const Caller& caller, const QString& versionId) const {
         requireRight(server_, caller, caller.facility, "laboratory.report.template");
+        requireOwnVersion(caller, versionId);
         const auto stored = storedTemplate(caller, versionId);
         if (!stored) throw ApiError::notFound(QStringLiteral("No template is stored for this version."));
         HttpReply reply =
@@ -385,6 +388,11 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // A version of another organization's catalog is not found here.
+    void requireOwnVersion(const Caller& caller, const QString& versionId) const {
+        if (catalogVersion(caller, versionId).is_null()) throw ApiError::notFound(QStringLiteral("Catalog version not found."));
     }
 
     std::optional<ResourceRow> storedTemplate(const Caller& caller, const QString& versionId) const {

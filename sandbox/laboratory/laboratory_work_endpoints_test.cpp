@@ -325,7 +325,8 @@ TEST_F(LaboratoryWorkStandIn, TemplatesAreStoredUnderOurIdAndDownloadedWithASafe
                "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + file + "\r\n--" + boundary +
                "\r\nContent-Disposition: form-data; name=\"name\"\r\n\r\nCube report\r\n--" + boundary + "--\r\n";
     };
-    const QString path = kLab + "catalog/versions/v1/report-template/";
+    // A version of the demo catalog without a template yet.
+    const QString path = kLab + "catalog/versions/6f1c2a10-0000-4000-8000-0000000c1020/report-template/";
     const QByteArray type = "multipart/form-data; boundary=" + boundary;
     const Json refused = client.send("POST", path, multipart(docx, "a.docx"), type).json()["data"];
     EXPECT_EQ(refused["can_publish"], false);

@@ -2,6 +2,7 @@
 
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 namespace nuvra::sandbox::notifications {
 
@@ -37,6 +38,20 @@ ResourceRow managedRow(const char* collection, const Caller& caller, Json docume
     row.organization = caller.organization;
     row.document = std::move(document);
     return row;
+}
+
+void requireTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
+    if (security::isPlatformAdministrator(server, caller)) return;
+    ListQuery query;
+    query.collection = QLatin1String(organizationsCollection);
+    query.scope.tenant = caller.tenant;
+    query.limit = 1000;
+    // Newest first: the last is the organization the tenant was set up with.
+    const std::vector<ResourceRow> organizations = server.resources().list(query).rows;
+    if (organizations.empty() ||
+        !security::accessAt(server, caller.user.id, organizations.back().id, {}).holds(administrationRight)) {
+        throw ApiError::forbidden(QStringLiteral("Only a tenant-wide administrator manages GLOBAL templates."));
+    }
 }
 
 ApiError conflict(const QString& code, const QString& message) { return ApiError(409, code, message); }

@@ -27,6 +27,11 @@ std::vector<ResourceRow> listManaged(SandboxServer& server, const char* collecti
 // A new record of the managed organization.
 ResourceRow managedRow(const char* collection, const Caller& caller, Json document);
 
+// 403 unless the caller administers notifications tenant-wide: the platform
+// administrator, or whoever holds the right across the organization the
+// tenant was set up with.
+void requireTenantWideAdministrator(SandboxServer& server, const Caller& caller);
+
 ApiError conflict(const QString& code, const QString& message);
 // A non-empty text member, else 400 naming the field.
 QString requiredText(const Json& body, const char* key);

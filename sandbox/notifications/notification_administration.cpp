@@ -24,13 +24,12 @@ ScopeRule administrationScope() {
 }
 
 Caller managingCaller(SandboxServer& server, const Caller& caller) {
-    const QString right = QStringLiteral("notifications.manage");
+    const QString& right = administrationRight;
     QStringList managed;
     for (const Membership& m : server.users().memberships(caller.user.id)) {
         if (m.tenantId != caller.tenant || managed.contains(m.organizationId)) continue;
         if (!caller.organization.isEmpty() && m.organizationId != caller.organization) continue;
-        if (security::accessAt(server, caller.user.id, m.organizationId, m.facilityId).holds(right))
-            managed.append(m.organizationId);
+        if (security::accessAt(server, caller.user.id, m.organizationId, {}).holds(right)) managed.append(m.organizationId);
     }
     if (managed.isEmpty()) throw ApiError::forbidden(QStringLiteral("This needs the right %1.").arg(right));
     if (managed.size() > 1) {

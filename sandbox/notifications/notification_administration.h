@@ -22,9 +22,12 @@ struct NotificationAdministrationSettings {
     static NotificationAdministrationSettings fromEnvironment();
 };
 
+// The right of the console's screen, held across the organization.
+inline const QString administrationRight = QStringLiteral("organization.manage");
+
 // Templates, provider routes, dispatches and the operations summary of one
-// organization of the X-Tenant-Id tenant, for callers holding
-// "notifications.manage" there.
+// organization of the X-Tenant-Id tenant, for callers holding the
+// administration right across it.
 void registerNotificationAdministrationEndpoints(SandboxServer& server, NotificationAdministrationSettings settings = {});
 
 void registerDispatchEndpoints(SandboxServer& server, NotificationAdministrationSettings settings);
@@ -41,7 +44,7 @@ inline constexpr const char* dispatchesCollection = "notification_dispatches";
 ScopeRule administrationScope();
 // The caller narrowed to the organization whose setup the request works on:
 // the organization header's, else the caller's one organization of the tenant
-// that grants "notifications.manage". Other organizations of a shared tenant
+// that grants the administration right. Other organizations of a shared tenant
 // keep their own setup. 403 without the right; 400 when several organizations
 // grant it and the request names none.
 Caller managingCaller(SandboxServer& server, const Caller& caller);

@@ -317,6 +317,42 @@ TEST_F(NotificationAdministrationStandIn, RightAndTenantAreChecked) {
     EXPECT_EQ(data(client.get(kBase + "dispatches/"))["results"].size(), 8u);
 }
 
+// A GLOBAL template reaches the whole tenant: the founder of an organization
+// of his own manages its other templates, not those.
+TEST_F(NotificationAdministrationStandIn, OnlyATenantWideAdministratorWritesGlobalTemplates) {
+    const QString founder = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa03");
+    const QString own = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa30");
+    ResourceRow organization;
+    organization.collection = QLatin1String(organizationsCollection);
+    organization.id = own;
+    organization.tenant = demo::tenantId;
+    organization.organization = own;
+    organization.document = Json{{"name", "Founder's Own"}, {"code", "OWN"}, {"status", "ACTIVE"}};
+    server.resources().insert(organization);
+    server.users().createUser(
+        UserAccount{founder, QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder"), true},
+        QStringLiteral("Founder-Password-1"));
+    server.users().addMembership(Membership{founder, demo::tenantId, own, QString(), QStringLiteral("ORG_ADMIN")});
+    signInAs(founder);
+    client.setHeader("X-Organization-Id", own.toUtf8());
+    ASSERT_EQ(client.get(kBase + "templates/").status, 200);
+
+    Json body{{"template_code", "own.notice"}, {"name", "Own notice"}};
+    EXPECT_EQ(client.post(kBase + "templates/", body).status, 403) << "GLOBAL by default";
+    body["category"] = "global";
+    EXPECT_EQ(client.post(kBase + "templates/", body).status, 403);
+    body["category"] = "WORKFLOW";
+    const Json created = data(client.post(kBase + "templates/", body), 201);
+    const QString uuid = QString::fromStdString(created.value("uuid", ""));
+    EXPECT_EQ(client.send("PATCH", kBase + "templates/" + uuid + "/", R"({"category":"GLOBAL"})").status, 403);
+    EXPECT_TRUE(data(client.get(kBase + "templates/"))[0].value("category", "") == "WORKFLOW");
+
+    signInAs(kAdmin);
+    client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    body["category"] = "GLOBAL";
+    EXPECT_EQ(client.post(kBase + "templates/", body).status, 201);
+}
+
 // A store seeded while the setup was tenant-wide gives it to the demo
 // organization on the next start.
 TEST_F(NotificationAdministrationStandIn, TenantWideSetupOfAnEarlierStoreIsTheDemoOrganizations) {

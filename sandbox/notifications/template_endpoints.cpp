@@ -56,12 +56,20 @@ void applyTemplateFields(Json& document, const Json& body) {
     }
 }
 
+// A GLOBAL template reaches the whole tenant.
+void requireCategoryManager(SandboxServer& server, const Caller& caller, const Json& document) {
+    if (readString(document, "category").compare(QLatin1String("GLOBAL"), Qt::CaseInsensitive) == 0) {
+        requireTenantWideAdministrator(server, caller);
+    }
+}
+
 HttpReply createTemplate(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const Json body = request.jsonObjectBody();
     for (const char* key : {"template_code", "name"}) requiredText(body, key);
     Json document{{"template_code", ""}, {"name", ""},         {"category", "GLOBAL"}, {"default_locale", "ar"},
                   {"description", ""},   {"status", "ACTIVE"}, {"is_active", true}};
     applyTemplateFields(document, body);
+    requireCategoryManager(server, caller, document);
     requireUniqueCode(server, caller, readString(document, "template_code"), {});
     return HttpReply::envelope(
         templateJson(server, caller, server.resources().insert(managedRow(templatesCollection, caller, document))), 201);
@@ -70,8 +78,10 @@ HttpReply createTemplate(SandboxServer& server, const SandboxRequest& request, c
 HttpReply updateTemplate(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid) {
     const Json body = request.jsonObjectBody();
     const ResourceRow row = findManaged(server, templatesCollection, uuid, caller);
+    requireCategoryManager(server, caller, row.document);
     Json document = row.document;
     applyTemplateFields(document, body);
+    requireCategoryManager(server, caller, document);
     requireUniqueCode(server, caller, readString(document, "template_code"), row.id);
     return HttpReply::envelope(templateJson(server, caller, server.resources().update(row, document)));
 }
@@ -101,6 +111,7 @@ HttpReply createVersion(SandboxServer& server, const SandboxRequest& request, co
     const Json body = request.jsonObjectBody();
     const QString templateUuid = requiredText(body, "notification_template_uuid");
     const ResourceRow parent = findManaged(server, templatesCollection, templateUuid, caller);
+    requireCategoryManager(server, caller, parent.document);
     const std::optional<qint64> number = readInt(body, "version_number");
     if (!number || *number < 1) throw invalid("version_number", QStringLiteral("version_number must be a whole number from 1."));
     for (const char* key : {"channel", "language_code", "body_template"}) requiredText(body, key);

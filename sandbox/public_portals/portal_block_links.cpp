@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace nuvra::sandbox::public_portals {
 
 namespace {
@@ -40,7 +42,11 @@ std::optional<QString> refusedIn(const Json& object, bool isItem) {
 }  // namespace
 
 bool isSafePortalLink(const QString& link) {
-    // "//host" would leave the site.
+    // Browsers drop control characters and read a backslash as a slash, so
+    // "/\\host", "/\t/host" and "//host" all leave the site.
+    if (link.contains(u'\\') ||
+        std::any_of(link.begin(), link.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return false;
     if (link.startsWith(u'#')) return true;
     if (link.startsWith(u'/')) return !link.startsWith(QLatin1String("//"));
     return hasWebScheme(link) || link.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ||

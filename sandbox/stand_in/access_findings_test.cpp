@@ -285,9 +285,11 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNotificationS
                                               write.body.is_null() ? QByteArray() : QByteArray::fromStdString(write.body.dump()));
         EXPECT_EQ(answer.status, 404) << write.method << " " << write.path.toStdString() << " " << answer.body.toStdString();
     }
-    // Template codes are the organization's own: the demo one is free here.
+    // Template codes are the organization's own: the demo one is free here
+    // (for a template of its own; a GLOBAL one would reach the whole tenant).
     const HttpResult own =
-        client.post(base + "templates/", Json{{"template_code", "task.assigned"}, {"name", "Founder's assignment note"}});
+        client.post(base + "templates/",
+                    Json{{"template_code", "task.assigned"}, {"name", "Founder's assignment note"}, {"category", "WORKFLOW"}});
     EXPECT_EQ(own.status, 201) << own.body.toStdString();
     // With a second organization to manage, a request names the one it means.
     ASSERT_EQ(client

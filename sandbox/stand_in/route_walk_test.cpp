@@ -5,6 +5,7 @@
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
 
@@ -23,7 +24,9 @@ using testsupport::HttpResult;
 
 const QString rightlessStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
 const QString organizationAdministratorId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString laboratoryViewerId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
 const QString outsiderId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa01");
+const QString unplacedMemberId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa02");
 
 QString concretePath(const QString& pattern) {
     static const QRegularExpression placeholder(QStringLiteral("\\{[^}]+\\}"));
@@ -47,16 +50,27 @@ protected:
                                   QStringLiteral("Outsider-Password-1"));
         server.users().addMembership(
             Membership{outsiderId, demo::tenantId, homedemo::healthOrganizationId, QString(), QStringLiteral("ORG_ADMIN")});
+        // A member of the demo organization at none of its facilities.
+        server.users().createUser(UserAccount{unplacedMemberId, QStringLiteral("unplaced@example.org"),
+                                              QStringLiteral("unplaced"), QStringLiteral("Unplaced Member"), true},
+                                  QStringLiteral("Unplaced-Password-1"));
+        server.users().addMembership(
+            Membership{unplacedMemberId, demo::tenantId, demo::organizationId, QString(), QStringLiteral("MEMBER")});
         client.setPort(server.listen());
     }
 
-    // In the demo organization, at `facility` (the laboratory by default).
+    // In the demo organization, at `facility` (the laboratory by default; none when empty).
     void actAs(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
         client.removeHeader("Authorization");
         if (!userId.isEmpty()) client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
         client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-        client.setHeader("X-Facility-Id", facility.toUtf8());
+        client.removeHeader("X-Facility-Id");
+        if (!facility.isEmpty()) client.setHeader("X-Facility-Id", facility.toUtf8());
         client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+    }
+
+    bool holds(const QString& userId, const QString& facility, const QString& right) {
+        return security::accessAt(server, userId, demo::organizationId, facility).holds(right);
     }
 
     // "<method> <path> as <who>: <status>" for every answer that is not a
@@ -73,6 +87,16 @@ protected:
                 if (!onPublicAllowList(route.path)) found.append(name + QStringLiteral(": public off the allow-list"));
                 continue;
             }
+            if (route.rule.kind == AccessRule::Kind::Right && !security::isCatalogPermission(route.rule.right)) {
+                found.append(name + QStringLiteral(": right outside the catalog ") + route.rule.right);
+            }
+            const bool right = route.rule.kind == AccessRule::Kind::Right;
+            const bool platform = route.rule.kind == AccessRule::Kind::PlatformAdministrator;
+            // Members of the same organization who lack the route's right, each
+            // at their own place, so only the right (or the record's scope) refuses.
+            const auto lacks = [&](const QString& userId, const QString& facility) {
+                return platform || (right && !holds(userId, facility, route.rule.right));
+            };
             struct Who {
                 const char* label;
                 QString userId;
@@ -82,11 +106,14 @@ protected:
             const Who callers[] = {
                 {"no token", QString(), demo::laboratoryFacilityId, true},
                 {"another organization's member", outsiderId, demo::laboratoryFacilityId, route.organizationScoped},
-                // At the student's own facility, so only the right refuses.
-                {"a member without the right", rightlessStudentId, demo::educationFacilityId,
-                 route.rule.kind == AccessRule::Kind::Right || route.rule.kind == AccessRule::Kind::PlatformAdministrator},
-                {"the organization's administrator", organizationAdministratorId, demo::laboratoryFacilityId,
-                 route.rule.kind == AccessRule::Kind::PlatformAdministrator},
+                {"a viewer without the right", laboratoryViewerId, demo::laboratoryFacilityId,
+                 lacks(laboratoryViewerId, demo::laboratoryFacilityId)},
+                {"another facility's member without the right", rightlessStudentId, demo::educationFacilityId,
+                 lacks(rightlessStudentId, demo::educationFacilityId)},
+                // Naming the laboratory, where he has no place.
+                {"a member of no facility without the right", unplacedMemberId, demo::laboratoryFacilityId,
+                 lacks(unplacedMemberId, demo::laboratoryFacilityId)},
+                {"the organization's administrator", organizationAdministratorId, demo::laboratoryFacilityId, platform},
             };
             for (const Who& who : callers) {
                 if (!who.applies) continue;
@@ -120,10 +147,26 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
     server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/open-door/"), ScopeRule::open(),
                                [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
 
+    // A write declared on its record's right whose handler never checks it.
+    server.routes().declare(QStringLiteral("/api/v1/unchecked/"),
+                            AccessRule::holdingOnRecord(QStringLiteral("laboratory.result.approve")));
+    server.routes().addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/unchecked/{id}/"), ScopeRule::organizationWide(),
+                               [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
+    server.routes().declare(QStringLiteral("/api/v1/made-up/"), AccessRule::holding(QStringLiteral("made.up.right")));
+    server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/made-up/"), ScopeRule::organizationWide(),
+                               [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
+
     const QStringList found = findings();
-    EXPECT_TRUE(found.contains(QStringLiteral("GET /api/v1/unruled/: no rule"))) << found.join(u'\n').toStdString();
-    EXPECT_TRUE(found.contains(QStringLiteral("GET /api/v1/open-door/: public off the allow-list")));
-    EXPECT_EQ(found.size(), 2) << found.join(u'\n').toStdString();
+    const QStringList expected{
+        QStringLiteral("GET /api/v1/unruled/: no rule"),
+        QStringLiteral("GET /api/v1/open-door/: public off the allow-list"),
+        QStringLiteral("POST /api/v1/unchecked/{id}/ as a viewer without the right: 200"),
+        QStringLiteral("POST /api/v1/unchecked/{id}/ as another facility's member without the right: 200"),
+        QStringLiteral("POST /api/v1/unchecked/{id}/ as a member of no facility without the right: 200"),
+        QStringLiteral("GET /api/v1/made-up/: right outside the catalog made.up.right"),
+    };
+    for (const QString& finding : expected) EXPECT_TRUE(found.contains(finding)) << finding.toStdString();
+    EXPECT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
     // An undeclared route refuses everyone.
     actAs(QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/unruled/")).status, 403);

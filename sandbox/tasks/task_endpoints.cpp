@@ -115,8 +115,8 @@ public:
         return HttpReply::envelope(answer.is_null() ? viewOf(task, viewer) : answer);
     }
 
-    // A task's checklist, files and reminders are edited by those it concerns;
-    // anyone else needs the right to write tasks at the task's facility.
+    // A task's checklist, files, comments and reminders are edited by those it
+    // concerns; anyone else needs the right to write tasks at the task's facility.
     void requireWrite(const Caller& caller, const ResourceRow& row) const {
         if (concerns(row.document, caller.user.id)) return;
         if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
@@ -255,6 +255,8 @@ public:
     }
 
     HttpReply addComment(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        // The right first, so a refused caller learns nothing from the checks of the body.
+        requireWrite(caller, load(caller, id));
         const QString text = readString(request.jsonObjectBody(), "body").trimmed();
         if (text.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A comment needs a body."));
@@ -272,6 +274,7 @@ public:
 
     HttpReply deleteComments(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         const QStringList ids = readStringList(request.jsonObjectBody(), "comment_uuids");
+        requireWrite(caller, load(caller, id));
         return change(caller, id, nullptr, "COMMENTS_DELETED", [&](Json& task, const Viewer& viewer) {
             for (const QString& commentId : ids) {
                 Json& comment = elementOf(task["comments"], commentId, "Comment");
@@ -285,6 +288,7 @@ public:
     }
 
     HttpReply addChecklistItem(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        requireWrite(caller, load(caller, id));
         const QString title = readString(request.jsonObjectBody(), "title").trimmed();
         if (title.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
@@ -299,6 +303,7 @@ public:
     }
 
     HttpReply checklistState(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& item) const {
+        requireWrite(caller, load(caller, id));
         const Json body = request.jsonObjectBody();
         const std::optional<bool> completed = readBool(body, "is_completed");
         if (!completed)
@@ -323,6 +328,7 @@ public:
     }
 
     HttpReply attach(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        requireWrite(caller, load(caller, id));
         const Json body = request.jsonObjectBody();
         const QString fileId = readString(body, "file_uuid");
         const QString role = readString(body, "role", QStringLiteral("GENERAL"));
@@ -406,10 +412,11 @@ public:
         return documents;
     }
 
+    // Read by whoever may assign, like the whole list of queues.
     HttpReply routingPolicies(const SandboxRequest& request, const Caller& caller) const {
         const QString source = request.queryValue(QStringLiteral("source_resource")).value_or(QString());
         Json results = Json::array();
-        for (const Json& policy : listed(caller, kPolicies)) {
+        for (const Json& policy : listed(caller, kPolicies, assignableFor(caller))) {
             if (source.isEmpty() || readString(policy, "source_resource") == source) results.push_back(policy);
         }
         return HttpReply::envelope(Json{{"results", results}});
@@ -419,22 +426,30 @@ public:
     // organization's tasks; everyone may read the queues they are eligible for.
     // Without an organization named, the whole list holds the queues of the
     // organizations where the caller may assign: none is an empty list.
-    HttpReply queues(const Caller& caller, bool eligibleOnly) const {
-        const auto mayAssign = [&](const QString& organization, const QString& facility) {
-            return security::accessAt(server_, caller.user.id, organization, {}).holds(QStringLiteral("organization.manage")) ||
-                   security::holdsAtFacility(server_, caller.user.id, organization, facility,
-                                             QStringLiteral("assignments.task.assign"));
+    bool mayAssign(const Caller& caller, const QString& organization, const QString& facility) const {
+        return security::accessAt(server_, caller.user.id, organization, {}).holds(QStringLiteral("organization.manage")) ||
+               security::holdsAtFacility(server_, caller.user.id, organization, facility,
+                                         QStringLiteral("assignments.task.assign"));
+    }
+
+    // 403 unless the caller may assign in the organization named; without one,
+    // the test that keeps the records of organizations where the caller may.
+    std::function<bool(const ResourceRow&)> assignableFor(const Caller& caller) const {
+        if (!caller.organization.isEmpty()) {
+            if (!mayAssign(caller, caller.organization, caller.facility)) {
+                throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
+            }
+            return {};
+        }
+        return [this, caller](const ResourceRow& row) {
+            const bool facilityScoped = readString(row.document, "scope_type").toUpper() == QLatin1String("FACILITY");
+            return mayAssign(caller, row.organization, facilityScoped ? readString(row.document, "scope_uuid") : caller.facility);
         };
-        if (!eligibleOnly && !caller.organization.isEmpty() && !mayAssign(caller.organization, caller.facility)) {
-            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
-        }
-        std::function<bool(const ResourceRow&)> assignable;
-        if (!eligibleOnly && caller.organization.isEmpty()) {
-            assignable = [&](const ResourceRow& row) {
-                const bool facilityScoped = readString(row.document, "scope_type").toUpper() == QLatin1String("FACILITY");
-                return mayAssign(row.organization, facilityScoped ? readString(row.document, "scope_uuid") : caller.facility);
-            };
-        }
+    }
+
+    HttpReply queues(const Caller& caller, bool eligibleOnly) const {
+        const std::function<bool(const ResourceRow&)> assignable =
+            eligibleOnly ? std::function<bool(const ResourceRow&)>() : assignableFor(caller);
         Json list = Json::array();
         for (const Json& queue : listed(caller, kQueues, assignable)) {
             if (eligibleOnly && !readBool(queue, "is_active", true)) continue;
@@ -687,6 +702,7 @@ public:
     }
 
     HttpReply addReminder(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        requireWrite(caller, load(caller, id));
         const Json body = request.jsonObjectBody();
         const Json* offset = findMember(body, "offset_minutes");
         const bool hasMoment = body.contains("remind_at");

@@ -245,10 +245,16 @@ TEST_F(TaskStandIn, ListsRemindersAndTargets) {
     ASSERT_EQ(answer.json()["data"]["results"].size(), 2u);
     EXPECT_FALSE(answer.json()["data"]["results"][0]["is_active"].get<bool>());
     EXPECT_TRUE(answer.json()["data"]["results"][1]["is_active"].get<bool>());
-    as(users::technician, demo::laboratoryFacilityId);
     answer = client.get(QStringLiteral("/api/v1/assignments/routing-policies/?source_resource=laboratory.sample"));
     ASSERT_EQ(answer.status, 200);
     EXPECT_EQ(answer.json()["data"]["results"].size(), 3u);
+    // Routing policies, like the whole list of queues, only for those who may assign.
+    for (const QString& user : {users::technician, users::labViewer, users::student}) {
+        as(user, user == users::student ? demo::educationFacilityId : demo::laboratoryFacilityId);
+        answer = client.get(QStringLiteral("/api/v1/assignments/routing-policies/"));
+        EXPECT_EQ(answer.status, 403) << user.toStdString() << " " << answer.body.toStdString();
+    }
+    as(users::technician, demo::laboratoryFacilityId);
 
     answer = client.get(kTasks + ids::openForTechnician + "/open-target/");
     ASSERT_EQ(answer.status, 200);

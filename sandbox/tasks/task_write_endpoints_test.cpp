@@ -201,8 +201,16 @@ TEST_F(TaskWriteStandIn, AReaderChangesNoListOfAnotherPersonsTask) {
         {"remove item", "POST", kTasks + ids::withContract + "/checklist/" + item + "/remove/", {}},
         {"add item", "POST", kTasks + ids::withContract + "/checklist/", {{"title", "Mine"}}},
         {"delete reminder", "DELETE", kTasks + ids::openForTechnician + "/reminders/" + reminder + "/", {}},
+        {"add comment", "POST", kTasks + ids::openForTechnician + "/comments/", {{"body", "Seen"}}},
+        {"delete comments",
+         "POST",
+         kTasks + ids::openForTechnician + "/comments/bulk-delete/",
+         {{"comment_uuids", Json::array()}}},
+        {"add reminder", "POST", kTasks + ids::openForTechnician + "/reminders/", {{"remind_at", future(2)}}},
     };
     as(users::labViewer);
+    // Watching stays open to readers: the role's grants allow it.
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/watch/").status, 200);
     for (const Row& row : writes) {
         const HttpResult answer = send(row.method, row.path, row.body);
         EXPECT_EQ(answer.status, 403) << row.name << " " << answer.body.toStdString();
@@ -224,10 +232,15 @@ TEST_F(TaskWriteStandIn, AReaderChangesNoListOfAnotherPersonsTask) {
 
 // A reminder of one's own goes away without the right.
 TEST_F(TaskWriteStandIn, AReaderDeletesHisOwnReminder) {
+    // One set for the reader while the task still concerned him.
+    const QString mine = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e1aa");
+    auto row = server.resources().find(QLatin1String(tasks::kTasks), ids::openForTechnician, {});
+    ASSERT_TRUE(row);
+    Json document = row->document;
+    document["reminders"].push_back(
+        {{"uuid", toStdString(mine)}, {"user_uuid", toStdString(users::labViewer)}, {"status", "PENDING"}, {"id", 190}});
+    server.resources().update(*row, document);
     as(users::labViewer);
-    const HttpResult added = send("POST", kTasks + ids::openForTechnician + "/reminders/", {{"remind_at", future(2)}});
-    ASSERT_EQ(added.status, 200) << added.body.toStdString();
-    const QString mine = QString::fromStdString(added.json()["data"].value("uuid", ""));
     EXPECT_EQ(send("DELETE", kTasks + ids::openForTechnician + "/reminders/" + mine + "/").status, 200);
     EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
 }
