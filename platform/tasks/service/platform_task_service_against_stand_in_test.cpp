@@ -96,7 +96,13 @@ TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {
     EXPECT_THROW(runTask(calls.getTaskQueues()), NuvraApiException);
     // The laboratory's two active queues, the tenant's desk and the organization's intake desk.
     EXPECT_EQ(runTask(calls.getTaskQueues(true)).size(), 4u);
-    EXPECT_EQ(runTask(calls.getRoutingPolicies(QStringLiteral("laboratory.result_set"))).size(), 1u);
+    // Routing policies are read only by those who assign.
+    try {
+        runTask(calls.getRoutingPolicies(QStringLiteral("laboratory.result_set")));
+        FAIL() << "the technician read the routing policies";
+    } catch (const NuvraApiException& e) {
+        EXPECT_EQ(e.error().statusCode, 403);
+    }
 
     const PlatformTaskModel completed = runTask(calls.completeTask(kOpenTask, QStringLiteral("Done")));
     EXPECT_EQ(completed.status, "COMPLETED");
