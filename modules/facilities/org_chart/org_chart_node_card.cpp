@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionGraphicsItem>
 #include <QTextLayout>
 
 #include <cmath>
@@ -20,6 +21,15 @@ constexpr double kIconSize = 18;
 constexpr double kBarHeight = OrgCardActionItem::kSize + 4;
 const QColor kAmber(0xFF, 0xD5, 0x4F);
 const QColor kDeleteRed(0xFF, 0x8A, 0x80);
+
+// Below this many pixels on screen a line of text cannot be read: the card
+// is drawn as its outline with bars where its texts are (a zoomed-out chart
+// of thousands of units redraws on every pan).
+constexpr double kLegibleTextPixels = 4;
+
+bool legible(const QPainter& painter, double textHeight) {
+    return textHeight * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter.worldTransform()) >= kLegibleTextPixels;
+}
 
 double lineWidth(const QTextLayout& layout) { return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0; }
 
@@ -90,6 +100,7 @@ OrgCardActionItem::OrgCardActionItem(QString icon, QColor color, std::function<v
 }
 
 void OrgCardActionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!legible(*painter, kIconSize)) return;  // the card's pill stands for the actions
     const double inset = (kSize - kIconSize) / 2;
     paintCachedIcon(*painter, QRectF(inset, inset, kIconSize, kIconSize), icon_, color_);
 }
@@ -158,8 +169,13 @@ OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCard
 }
 
 void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    painter->setRenderHint(QPainter::Antialiasing);
     const QRectF box = boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF inner = box.adjusted(kPadding - 1.5, kPadding - 1.5, -kPadding + 1.5, 0);
+    if (!legible(*painter, nameHeight_ / double(std::max<size_t>(1, lines_.size())))) {
+        paintOverview(*painter, box, inner);
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
     if (selected_) {
         QColor glow = kAmber;
         glow.setAlphaF(0.35);
@@ -175,7 +191,6 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->setBrush(palette_.background);
     painter->drawRoundedRect(box, 12, 12);
 
-    const QRectF inner = box.adjusted(kPadding - 1.5, kPadding - 1.5, -kPadding + 1.5, 0);
     const double badgeWidth = std::min(inner.width() * 0.6, lineWidth(*badgeLine_) + 12);
     const double rowHeight = QFontMetricsF(smallBoldFont_).height();
     const QRectF badge(rightToLeft_ ? inner.right() - badgeWidth : inner.left(), inner.top(), badgeWidth, rowHeight);
@@ -214,6 +229,28 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor(0, 0, 0, 40));
     painter->drawRoundedRect(pill_, pill_.height() / 2, pill_.height() / 2);
+}
+
+// The card too small to read: its outline, and where the badge, the name
+// and the actions are; at this size straight corners look the same.
+void OrgChartNodeCard::paintOverview(QPainter& painter, const QRectF& box, const QRectF& inner) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(selected_ ? QPen(kAmber, 2.5) : QPen(palette_.border, 1));
+    painter.setBrush(palette_.background);
+    painter.drawRect(box);
+    const double rowHeight = QFontMetricsF(smallBoldFont_).height();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette_.badgeBackground);
+    const double badgeWidth = std::min(inner.width() * 0.6, lineWidth(*badgeLine_) + 12);
+    painter.drawRect(QRectF(rightToLeft_ ? inner.right() - badgeWidth : inner.left(), inner.top(), badgeWidth, rowHeight));
+    QColor ink = palette_.title;
+    ink.setAlphaF(0.5);
+    painter.setBrush(ink);
+    const double nameTop = inner.top() + rowHeight + 6;
+    painter.drawRect(QRectF(inner.center().x() - widest_ / 2, nameTop, widest_, nameHeight_));
+    if (pill_.isNull()) return;
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawRect(pill_);
 }
 
 OrgChartNodeCard::~OrgChartNodeCard() = default;

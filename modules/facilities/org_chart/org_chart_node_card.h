@@ -63,6 +63,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    void paintOverview(QPainter& painter, const QRectF& box, const QRectF& inner) const;
+
     FacilityOrgNodeDTO node_;
     OrgCardPalette palette_;
     bool selected_;
