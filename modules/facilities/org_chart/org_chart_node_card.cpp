@@ -55,6 +55,19 @@ std::unique_ptr<QTextLayout> shapedLine(const QString& text, const QFont& font, 
     return shape(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
 }
 
+// A line many cards show (their type's badge, a children count), shaped once
+// for all of them.
+std::shared_ptr<const QTextLayout> sharedLine(const QString& text, const QFont& font, double width, bool rightToLeft) {
+    static QHash<QString, std::shared_ptr<const QTextLayout>> shaped;
+    const QString key =
+        text + QChar(u'\x1f') + font.key() + QChar(u'\x1f') + QString::number(width) + QChar(rightToLeft ? u'r' : u'l');
+    if (auto found = shaped.constFind(key); found != shaped.constEnd()) return *found;
+    if (shaped.size() >= 512) shaped.clear();  // a bound, not an eviction policy: the lines repeat
+    std::shared_ptr<const QTextLayout> line = shapedLine(text, font, width, rightToLeft);
+    shaped.insert(key, line);
+    return line;
+}
+
 // Draws a shaped line inside `box`: centred vertically, placed by `align`.
 void drawLine(QPainter& painter, const QTextLayout& layout, const QRectF& box, Qt::Alignment align) {
     if (layout.lineCount() == 0) return;
@@ -67,6 +80,12 @@ void drawLine(QPainter& painter, const QTextLayout& layout, const QRectF& box, Q
 
 // The name in at most two lines, the second cut with an ellipsis.
 std::vector<std::unique_ptr<QTextLayout>> nameLines(const QString& name, const QFont& font, double width, bool rightToLeft) {
+    std::vector<std::unique_ptr<QTextLayout>> shaped;
+    // Most names fit one line: shaped once, no wrapping pass.
+    if (QFontMetricsF(font).horizontalAdvance(name) <= width) {
+        shaped.push_back(shapedLine(name, font, width, rightToLeft));
+        return shaped;
+    }
     QTextLayout wrapped(name, font);
     wrapped.beginLayout();
     QStringList lines;
@@ -76,7 +95,6 @@ std::vector<std::unique_ptr<QTextLayout>> nameLines(const QString& name, const Q
         if (lines.size() == 2 && line.textStart() + line.textLength() < name.size()) lines[1] = name.mid(line.textStart());
     }
     wrapped.endLayout();
-    std::vector<std::unique_ptr<QTextLayout>> shaped;
     for (const QString& line : lines) shaped.push_back(shapedLine(line, font, width, rightToLeft));
     return shaped;
 }
@@ -123,8 +141,8 @@ OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCard
     children_ = orgCardChildrenText(node.childrenCount, rightToLeft);
     subtitle_ = orgCardSubtitle(node);
     const double innerWidth = kWidth - 3 - 2 * (kPadding - 1.5);
-    badgeLine_ = shapedLine(badge_, smallBoldFont_, innerWidth * 0.6 - 12, rightToLeft);
-    if (!children_.isEmpty()) childrenLine_ = shapedLine(children_, smallFont_, innerWidth, rightToLeft);
+    badgeLine_ = sharedLine(badge_, smallBoldFont_, innerWidth * 0.6 - 12, rightToLeft);
+    if (!children_.isEmpty()) childrenLine_ = sharedLine(children_, smallFont_, innerWidth, rightToLeft);
     if (!subtitle_.isEmpty()) subtitleLine_ = shapedLine(subtitle_, smallFont_, innerWidth, rightToLeft);
     icon_ = orgCardIcon(node.nodeType, node.name);
     const double nameWidth = kWidth - 2 * kPadding - kIconSize - 4;
