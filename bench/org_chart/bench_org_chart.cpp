@@ -64,6 +64,9 @@ void drawAll(QGraphicsScene& scene) {
 
 QPointF gridPlace(int i) { return QPointF((i % 70) * 200.0, (i / 70) * 180.0); }
 
+// The split of cardsMs: making the cards (into the scene) and drawing them.
+double cardsBuildMs = 0, cardsDrawMs = 0;
+
 double cardsMs(const std::vector<FacilityOrgNodeDTO>& units) {
     const char* types[] = {"DEPARTMENT", "DIVISION", "SECTION", "UNIT", "TEAM", "OFFICE"};
     const design::ControlTheme theme = design::ControlTheme::builtInLight();
@@ -82,8 +85,11 @@ double cardsMs(const std::vector<FacilityOrgNodeDTO>& units) {
         card->setPos(gridPlace(i));
         scene.addItem(card);
     }
+    cardsBuildMs = double(timer.nsecsElapsed()) / 1e6;
     drawAll(scene);
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double total = double(timer.nsecsElapsed()) / 1e6;
+    cardsDrawMs = total - cardsBuildMs;
+    return total;
 }
 
 double bareCardsMs(const std::vector<FacilityOrgNodeDTO>& units) {
@@ -107,6 +113,8 @@ void BM_OrgChartCards(benchmark::State& state) {
         bare = bareCardsMs(units);
     }
     state.counters["cards_ms"] = cards;
+    state.counters["cards_build_ms"] = cardsBuildMs;
+    state.counters["cards_draw_ms"] = cardsDrawMs;
     state.counters["bare_ms"] = bare;
     state.counters["card_ratio"] = bare > 0 ? cards / bare : 0;
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionGraphicsItem>
 #include <QTextLayout>
 
 #include <cmath>
@@ -20,6 +21,15 @@ constexpr double kIconSize = 18;
 constexpr double kBarHeight = OrgCardActionItem::kSize + 4;
 const QColor kAmber(0xFF, 0xD5, 0x4F);
 const QColor kDeleteRed(0xFF, 0x8A, 0x80);
+
+// Below this many pixels on screen a line of text cannot be read: the card
+// is drawn as its outline with bars where its texts are (a zoomed-out chart
+// of thousands of units redraws on every pan).
+constexpr double kLegibleTextPixels = 4;
+
+bool legible(const QPainter& painter, double textHeight) {
+    return textHeight * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter.worldTransform()) >= kLegibleTextPixels;
+}
 
 double lineWidth(const QTextLayout& layout) { return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0; }
 
@@ -45,6 +55,19 @@ std::unique_ptr<QTextLayout> shapedLine(const QString& text, const QFont& font, 
     return shape(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
 }
 
+// A line many cards show (their type's badge, a children count), shaped once
+// for all of them.
+std::shared_ptr<const QTextLayout> sharedLine(const QString& text, const QFont& font, double width, bool rightToLeft) {
+    static QHash<QString, std::shared_ptr<const QTextLayout>> shaped;
+    const QString key =
+        text + QChar(u'\x1f') + font.key() + QChar(u'\x1f') + QString::number(width) + QChar(rightToLeft ? u'r' : u'l');
+    if (auto found = shaped.constFind(key); found != shaped.constEnd()) return *found;
+    if (shaped.size() >= 512) shaped.clear();  // a bound, not an eviction policy: the lines repeat
+    std::shared_ptr<const QTextLayout> line = shapedLine(text, font, width, rightToLeft);
+    shaped.insert(key, line);
+    return line;
+}
+
 // Draws a shaped line inside `box`: centred vertically, placed by `align`.
 void drawLine(QPainter& painter, const QTextLayout& layout, const QRectF& box, Qt::Alignment align) {
     if (layout.lineCount() == 0) return;
@@ -57,6 +80,12 @@ void drawLine(QPainter& painter, const QTextLayout& layout, const QRectF& box, Q
 
 // The name in at most two lines, the second cut with an ellipsis.
 std::vector<std::unique_ptr<QTextLayout>> nameLines(const QString& name, const QFont& font, double width, bool rightToLeft) {
+    std::vector<std::unique_ptr<QTextLayout>> shaped;
+    // Most names fit one line: shaped once, no wrapping pass.
+    if (QFontMetricsF(font).horizontalAdvance(name) <= width) {
+        shaped.push_back(shapedLine(name, font, width, rightToLeft));
+        return shaped;
+    }
     QTextLayout wrapped(name, font);
     wrapped.beginLayout();
     QStringList lines;
@@ -66,7 +95,6 @@ std::vector<std::unique_ptr<QTextLayout>> nameLines(const QString& name, const Q
         if (lines.size() == 2 && line.textStart() + line.textLength() < name.size()) lines[1] = name.mid(line.textStart());
     }
     wrapped.endLayout();
-    std::vector<std::unique_ptr<QTextLayout>> shaped;
     for (const QString& line : lines) shaped.push_back(shapedLine(line, font, width, rightToLeft));
     return shaped;
 }
@@ -90,6 +118,7 @@ OrgCardActionItem::OrgCardActionItem(QString icon, QColor color, std::function<v
 }
 
 void OrgCardActionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!legible(*painter, kIconSize)) return;  // the card's pill stands for the actions
     const double inset = (kSize - kIconSize) / 2;
     paintCachedIcon(*painter, QRectF(inset, inset, kIconSize, kIconSize), icon_, color_);
 }
@@ -112,8 +141,8 @@ OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCard
     children_ = orgCardChildrenText(node.childrenCount, rightToLeft);
     subtitle_ = orgCardSubtitle(node);
     const double innerWidth = kWidth - 3 - 2 * (kPadding - 1.5);
-    badgeLine_ = shapedLine(badge_, smallBoldFont_, innerWidth * 0.6 - 12, rightToLeft);
-    if (!children_.isEmpty()) childrenLine_ = shapedLine(children_, smallFont_, innerWidth, rightToLeft);
+    badgeLine_ = sharedLine(badge_, smallBoldFont_, innerWidth * 0.6 - 12, rightToLeft);
+    if (!children_.isEmpty()) childrenLine_ = sharedLine(children_, smallFont_, innerWidth, rightToLeft);
     if (!subtitle_.isEmpty()) subtitleLine_ = shapedLine(subtitle_, smallFont_, innerWidth, rightToLeft);
     icon_ = orgCardIcon(node.nodeType, node.name);
     const double nameWidth = kWidth - 2 * kPadding - kIconSize - 4;
@@ -158,8 +187,13 @@ OrgChartNodeCard::OrgChartNodeCard(const FacilityOrgNodeDTO& node, const OrgCard
 }
 
 void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    painter->setRenderHint(QPainter::Antialiasing);
     const QRectF box = boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF inner = box.adjusted(kPadding - 1.5, kPadding - 1.5, -kPadding + 1.5, 0);
+    if (!legible(*painter, nameHeight_ / double(std::max<size_t>(1, lines_.size())))) {
+        paintOverview(*painter, box, inner);
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
     if (selected_) {
         QColor glow = kAmber;
         glow.setAlphaF(0.35);
@@ -175,7 +209,6 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->setBrush(palette_.background);
     painter->drawRoundedRect(box, 12, 12);
 
-    const QRectF inner = box.adjusted(kPadding - 1.5, kPadding - 1.5, -kPadding + 1.5, 0);
     const double badgeWidth = std::min(inner.width() * 0.6, lineWidth(*badgeLine_) + 12);
     const double rowHeight = QFontMetricsF(smallBoldFont_).height();
     const QRectF badge(rightToLeft_ ? inner.right() - badgeWidth : inner.left(), inner.top(), badgeWidth, rowHeight);
@@ -214,6 +247,28 @@ void OrgChartNodeCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor(0, 0, 0, 40));
     painter->drawRoundedRect(pill_, pill_.height() / 2, pill_.height() / 2);
+}
+
+// The card too small to read: its outline, and where the badge, the name
+// and the actions are; at this size straight corners look the same.
+void OrgChartNodeCard::paintOverview(QPainter& painter, const QRectF& box, const QRectF& inner) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(selected_ ? QPen(kAmber, 2.5) : QPen(palette_.border, 1));
+    painter.setBrush(palette_.background);
+    painter.drawRect(box);
+    const double rowHeight = QFontMetricsF(smallBoldFont_).height();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette_.badgeBackground);
+    const double badgeWidth = std::min(inner.width() * 0.6, lineWidth(*badgeLine_) + 12);
+    painter.drawRect(QRectF(rightToLeft_ ? inner.right() - badgeWidth : inner.left(), inner.top(), badgeWidth, rowHeight));
+    QColor ink = palette_.title;
+    ink.setAlphaF(0.5);
+    painter.setBrush(ink);
+    const double nameTop = inner.top() + rowHeight + 6;
+    painter.drawRect(QRectF(inner.center().x() - widest_ / 2, nameTop, widest_, nameHeight_));
+    if (pill_.isNull()) return;
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawRect(pill_);
 }
 
 OrgChartNodeCard::~OrgChartNodeCard() = default;

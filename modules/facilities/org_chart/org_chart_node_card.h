@@ -63,6 +63,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    void paintOverview(QPainter& painter, const QRectF& box, const QRectF& inner) const;
+
     FacilityOrgNodeDTO node_;
     OrgCardPalette palette_;
     bool selected_;
@@ -71,7 +73,9 @@ private:
     Actions actions_;
     QString badge_, children_, subtitle_, icon_;
     // Shaped once when the card is made: thousands of cards paint on every pan.
-    std::unique_ptr<QTextLayout> badgeLine_, childrenLine_, subtitleLine_;
+    // The badge and the count repeat across cards: those lines are shared.
+    std::shared_ptr<const QTextLayout> badgeLine_, childrenLine_;
+    std::unique_ptr<QTextLayout> subtitleLine_;
     std::vector<std::unique_ptr<QTextLayout>> lines_;
     double nameHeight_ = 0;
     double widest_ = 0;

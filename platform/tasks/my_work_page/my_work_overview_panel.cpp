@@ -180,8 +180,10 @@ void MyWorkOverviewPanel::updateControls() {
     if (search_->lineEdit()->text() != typed) setSearchText(typed);
 
     const bool wide = MyWorkLayoutRules::isWidePanel(width() > 0 ? width() : 1400);
+    // Wide enough for the longest choice in every language: a cut label
+    // hides which source or order is in force.
     const double minWidth = wide ? 105 : 120;
-    const double maxWidth = wide ? 145 : 180;
+    const double maxWidth = 260;
     design::NuvraDropdown<QString>::Params provider;
     provider.value = currentProviderValue();
     for (const auto& [value, key] : kProviders) provider.options.push_back({QLatin1String(value), tr(key)});

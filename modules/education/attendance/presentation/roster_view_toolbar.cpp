@@ -56,6 +56,7 @@ RosterViewToolbar::RosterViewToolbar(RosterViewToolbarInputs inputs, QWidget* pa
                                           {RosterSortMode::highestAbsence, "warning", "edu_sort_absence"}};
     if (inputs.showStatusSort) sorts.append({RosterSortMode::statusFirst, "pending_actions", "edu_sort_absent_first"});
     sortChips_ = addChips(orderFlow, sorts, inputs.sortMode, theme, inputs.onSortChanged);
+    for (const ModeChip<RosterSortMode>& sort : sorts) sortModes_.append(sort.mode);
     line->addWidget(order);
 
     if (inputs.viewMode && inputs.onViewModeChanged) {
@@ -68,6 +69,15 @@ RosterViewToolbar::RosterViewToolbar(RosterViewToolbarInputs inputs, QWidget* pa
                                                {RosterViewMode::cards, "view_agenda", "edu_view_cards"}},
                                               *inputs.viewMode, theme, inputs.onViewModeChanged);
         line->addWidget(views);
+    }
+}
+
+void RosterViewToolbar::showSortMode(RosterSortMode mode) {
+    const design::ControlTheme theme = design::controlThemeFor(this);
+    for (qsizetype i = 0; i < sortChips_.size(); ++i) {
+        const bool chosen = sortModes_[i] == mode;
+        sortChips_[i]->setSelected(chosen);
+        sortChips_[i]->setLeadingIcon(sortChips_[i]->leadingIcon(), chosen ? theme.primary : theme.muted);
     }
 }
 

@@ -30,9 +30,12 @@ public:
 
     QList<design::NuvraChip*> sortChips() const { return sortChips_; }
     QList<design::NuvraChip*> viewChips() const { return viewChips_; }
+    // Marks the chip of `mode` chosen, in place (the owner's order changed).
+    void showSortMode(RosterSortMode mode);
 
 private:
     QList<design::NuvraChip*> sortChips_;
+    QList<RosterSortMode> sortModes_;
     QList<design::NuvraChip*> viewChips_;
 };
 

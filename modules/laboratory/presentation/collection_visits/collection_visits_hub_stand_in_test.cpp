@@ -185,6 +185,12 @@ TEST_F(CollectionVisitsHubStandInTest, SearchKeystrokesKeepThePlannerCardsAndThe
     search->setFocus();
     QPointer<CollectionVisitsTimelinePanel> timeline = page->body()->findChild<CollectionVisitsTimelinePanel*>();
     ASSERT_FALSE(timeline.isNull());
+    ASSERT_NE(timeline->day(), nullptr);
+    QScrollBar* hours = timeline->day()->scrollArea()->verticalScrollBar();
+    ASSERT_GT(hours->maximum(), 0);
+    hours->setValue(hours->maximum() / 2);
+    const int hoursScrolled = hours->value();
+    const QList<TimelineAppointmentCard*> appointments = timeline->findChildren<TimelineAppointmentCard*>();
 
     // A keystroke that lets every visit through keeps the panel, its cards and the scroll.
     QTest::keyClicks(search, QStringLiteral(" "));
@@ -193,12 +199,13 @@ TEST_F(CollectionVisitsHubStandInTest, SearchKeystrokesKeepThePlannerCardsAndThe
     EXPECT_EQ(panel->cards(), before);
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_EQ(frame.window()->focusWidget(), search);
-    // The timeline shows the new search: built again in its place.
+    // The timeline shows the new search in place: the same panel, cards and scroll.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(timeline.isNull());
-    auto* fresh = page->body()->findChild<CollectionVisitsTimelinePanel*>();
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_TRUE(fresh->isVisibleTo(page));
+    ASSERT_FALSE(timeline.isNull());
+    EXPECT_EQ(page->body()->findChild<CollectionVisitsTimelinePanel*>(), timeline.data());
+    EXPECT_TRUE(timeline->isVisibleTo(page));
+    EXPECT_EQ(timeline->findChildren<TimelineAppointmentCard*>(), appointments);
+    EXPECT_EQ(hours->value(), hoursScrolled);
 
     // Narrowing to one visit keeps that visit's card and the header counts it alone.
     const std::optional<CollectionVisitRequestDTO> waiting = visitOf(page, kTwoTests);
@@ -212,6 +219,11 @@ TEST_F(CollectionVisitsHubStandInTest, SearchKeystrokesKeepThePlannerCardsAndThe
     EXPECT_EQ(panel->cards(), QList<UnscheduledVisitCard*>{kept});
     EXPECT_EQ(panel->findChild<CollectionVisitsColumnHeader*>()->count(), 1);
     EXPECT_EQ(frame.window()->focusWidget(), search);
+    ASSERT_FALSE(timeline.isNull());
+    EXPECT_EQ(page->body()->findChild<CollectionVisitsTimelinePanel*>(), timeline.data());
+    for (TimelineAppointmentCard* card : timeline->findChildren<TimelineAppointmentCard*>()) {
+        EXPECT_EQ(card->objectName(), QStringLiteral("cv_appointment_card:") + waiting->uuid) << "only the found visit stays";
+    }
 }
 
 }  // namespace

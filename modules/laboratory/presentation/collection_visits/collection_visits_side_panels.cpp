@@ -249,11 +249,7 @@ int VisitCardColumn::setCards(const QList<design::KeyedRows::Row>& cards) {
     return built;
 }
 
-namespace {
-
 QString visitLook(const CollectionVisitRequestDTO& visit) { return QString::fromStdString(visit.toJson().dump()); }
-
-}  // namespace
 
 UnscheduledVisitsPanel::UnscheduledVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, VisitAction schedule,
                                                QWidget* parent)

@@ -16,6 +16,9 @@ namespace nuvra::lab {
 
 using VisitAction = std::function<void(const CollectionVisitRequestDTO&)>;
 
+// A visit card's fingerprint: the card is built again only when it changes.
+QString visitLook(const CollectionVisitRequestDTO& visit);
+
 // What a location card's map link opens.
 enum class VisitMapTarget { coordinates, address, nothing };
 VisitMapTarget visitMapTarget(const CollectionVisitRequestDTO& visit);

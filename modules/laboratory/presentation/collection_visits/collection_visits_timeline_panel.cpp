@@ -27,6 +27,11 @@ public:
     Tile(QColor fill, QColor border, double borderWidth, double radius, QWidget* parent)
         : QWidget(parent), fill_(std::move(fill)), border_(std::move(border)), width_(borderWidth), radius_(radius) {}
     std::function<void()> onTap;
+    void setColors(QColor fill, QColor border) {
+        fill_ = std::move(fill);
+        border_ = std::move(border);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -67,23 +72,23 @@ QWidget* appointmentCards(const CollectionVisits& visits, const VisitAction& ope
     return stack;
 }
 
-// The early or late box: header with icon, title and count, then the cards.
-QWidget* specialSection(const char* name, const char* titleKey, const QString& icon, const CollectionVisits& visits,
-                        const VisitAction& openDetail, QWidget* parent) {
+// The early or late box: header with icon, title and count; the cards follow the header.
+QWidget* specialSection(const char* name, const char* titleKey, const QString& icon, QWidget* parent, QLabel*& count) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     const QColor fill = withAlpha(theme.surfaceContainerHighest.value_or(theme.canvas), 0.5);
     auto* section = new Tile(fill, theme.border, 1, theme.radius.md, parent);
     section->setObjectName(QLatin1String(name));
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(10, 8, 10, 10);
+    column->setSpacing(6);
     auto* header = new QHBoxLayout;
     auto* glyph = new design::IconView(section);
     glyph->setIcon(icon, 16, theme.primary);
     header->addWidget(glyph);
     header->addWidget(visitText(cvText(titleKey), theme.primary, 13, 700, section), 1);
-    header->addWidget(visitChip(QString::number(visits.size()), theme.primary, withAlpha(theme.primary, 0.12), section, 700));
+    count = visitChip(QStringLiteral("0"), theme.primary, withAlpha(theme.primary, 0.12), section, 700);
+    header->addWidget(count);
     column->addLayout(header);
-    column->addWidget(appointmentCards(visits, openDetail, section));
     return section;
 }
 
@@ -133,8 +138,31 @@ void TimelineAppointmentCard::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme.radius.sm, theme.radius.sm);
 }
 
+// A box of appointment cards kept by visit, with what stands in for none.
+struct DayHourlyTimeline::Cards {
+    QWidget* box = nullptr;   // the hour's slot or the early or late section
+    QLabel* count = nullptr;  // sections: the number of visits
+    QLabel* none = nullptr;   // hours: the text of an empty slot
+    std::unique_ptr<design::KeyedRows> rows;
+};
+
+DayHourlyTimeline::~DayHourlyTimeline() = default;
+
+namespace {
+
+// An hour's slot is drawn quieter while it is empty.
+void paintSlot(Tile* slot, bool empty, const design::ControlTheme& theme) {
+    if (empty) {
+        slot->setColors(withAlpha(theme.canvas, 0.3), withAlpha(theme.border, 0.5));
+    } else {
+        slot->setColors(theme.surface, withAlpha(theme.primary, 0.3));
+    }
+}
+
+}  // namespace
+
 DayHourlyTimeline::DayHourlyTimeline(const CollectionVisitsHubController& hub, VisitAction openDetail, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), openDetail_(std::move(openDetail)) {
     setObjectName(QStringLiteral("cv_day_timeline"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* outer = new QVBoxLayout(this);
@@ -143,12 +171,14 @@ DayHourlyTimeline::DayHourlyTimeline(const CollectionVisitsHubController& hub, V
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
-    early_ = !hub.earlyVisits().isEmpty();
-    late_ = !hub.lateVisits().isEmpty();
-    if (early_) {
-        column->addWidget(specialSection("cv_early_section", "lbl_early_appointments", QStringLiteral("wb_twilight_outlined"),
-                                         hub.earlyVisits(), openDetail, content));
-    }
+    const auto section = [&](const char* name, const char* titleKey, const QString& icon) {
+        auto cards = std::make_unique<Cards>();
+        cards->box = specialSection(name, titleKey, icon, content, cards->count);
+        cards->rows = std::make_unique<design::KeyedRows>(static_cast<QBoxLayout*>(cards->box->layout()), 1);
+        return cards;
+    };
+    earlySection_ = section("cv_early_section", "lbl_early_appointments", QStringLiteral("wb_twilight_outlined"));
+    column->addWidget(earlySection_->box);
     for (const auto& [hour, visits] : hub.hourlyVisitsMap()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
@@ -157,30 +187,57 @@ DayHourlyTimeline::DayHourlyTimeline(const CollectionVisitsHubController& hub, V
         label->setFixedWidth(56);
         label->setObjectName(QStringLiteral("cv_hour_label"));
         row->addWidget(label, 0, Qt::AlignTop);
-        Tile* slot = visits.isEmpty()
-                         ? new Tile(withAlpha(theme.canvas, 0.3), withAlpha(theme.border, 0.5), 1, theme.radius.sm, content)
-                         : new Tile(theme.surface, withAlpha(theme.primary, 0.3), 1, theme.radius.sm, content);
+        auto* slot = new Tile({}, {}, 1, theme.radius.sm, content);
         slot->setObjectName(QStringLiteral("cv_hour_slot:%1").arg(hour));
         auto* slotColumn = new QVBoxLayout(slot);
         slotColumn->setContentsMargins(6, 6, 6, 6);
-        if (visits.isEmpty()) {
-            auto* none = new QLabel(cvText("lbl_no_appointments_in_slot"), slot);
-            none->setObjectName(QStringLiteral("cv_slot_empty"));
-            none->setStyleSheet(
-                QStringLiteral("color: %1; font-style: italic; font-size: 12px;").arg(css(withAlpha(theme.textSecondary, 0.7))));
-            slotColumn->addWidget(none);
-        } else {
-            slotColumn->addWidget(appointmentCards(visits, openDetail, slot));
-        }
+        slotColumn->setSpacing(6);
+        auto cards = std::make_unique<Cards>();
+        cards->box = slot;
+        cards->none = new QLabel(cvText("lbl_no_appointments_in_slot"), slot);
+        cards->none->setObjectName(QStringLiteral("cv_slot_empty"));
+        cards->none->setStyleSheet(
+            QStringLiteral("color: %1; font-style: italic; font-size: 12px;").arg(css(withAlpha(theme.textSecondary, 0.7))));
+        slotColumn->addWidget(cards->none);
+        cards->rows = std::make_unique<design::KeyedRows>(slotColumn, 1);
+        hours_[hour] = std::move(cards);
         row->addWidget(slot, 1);
         column->addLayout(row);
     }
-    if (late_) {
-        column->addWidget(specialSection("cv_late_section", "lbl_late_appointments", QStringLiteral("nightlight_outlined"),
-                                         hub.lateVisits(), openDetail, content));
-    }
+    lateSection_ = section("cv_late_section", "lbl_late_appointments", QStringLiteral("nightlight_outlined"));
+    column->addWidget(lateSection_->box);
     column->addStretch(1);
-    outer->addWidget(scrolling(content, this));
+    scroll_ = scrolling(content, this);
+    outer->addWidget(scroll_);
+    setVisits(hub);
+}
+
+void DayHourlyTimeline::fill(Cards& cards, const CollectionVisits& visits) {
+    QList<design::KeyedRows::Row> rows;
+    for (const CollectionVisitRequestDTO& visit : visits) {
+        rows.append({visit.uuid, visitLook(visit), [this, box = cards.box, visit] {
+                         return new TimelineAppointmentCard(
+                             visit, [open = openDetail_, visit] { open(visit); }, box);
+                     }});
+    }
+    cards.rows->apply(rows);
+    if (cards.count) cards.count->setText(QString::number(visits.size()));
+    if (cards.none) {
+        cards.none->setVisible(visits.isEmpty());
+        paintSlot(static_cast<Tile*>(cards.box), visits.isEmpty(), design::controlThemeFor(this));
+    }
+}
+
+void DayHourlyTimeline::setVisits(const CollectionVisitsHubController& hub) {
+    early_ = !hub.earlyVisits().isEmpty();
+    late_ = !hub.lateVisits().isEmpty();
+    fill(*earlySection_, hub.earlyVisits());
+    fill(*lateSection_, hub.lateVisits());
+    earlySection_->box->setVisible(early_);
+    lateSection_->box->setVisible(late_);
+    for (const auto& [hour, visits] : hub.hourlyVisitsMap()) {
+        if (auto found = hours_.find(hour); found != hours_.end()) fill(*found->second, visits);
+    }
 }
 
 WeekCalendarView::WeekCalendarView(CollectionVisitsHubController& hub, VisitAction openDetail, QWidget* parent)
@@ -358,8 +415,9 @@ CollectionVisitsTimelinePanel::CollectionVisitsTimelinePanel(CollectionVisitsHub
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new CollectionVisitsColumnHeader(QStringLiteral("calendar_today_outlined"), cvText("lbl_timeline_col"),
-                                                       int(hub.selectedDateVisits().size()), theme.primary, this));
+    header_ = new CollectionVisitsColumnHeader(QStringLiteral("calendar_today_outlined"), cvText("lbl_timeline_col"),
+                                               int(hub.selectedDateVisits().size()), theme.primary, this);
+    column->addWidget(header_);
     if (hub.timelineViewMode() == CollectionVisitsTimelineViewMode::day) {
         day_ = new DayHourlyTimeline(hub, std::move(openDetail), this);
         column->addWidget(day_, 1);
@@ -367,6 +425,13 @@ CollectionVisitsTimelinePanel::CollectionVisitsTimelinePanel(CollectionVisitsHub
         week_ = new WeekCalendarView(hub, std::move(openDetail), this);
         column->addWidget(week_, 1);
     }
+}
+
+bool CollectionVisitsTimelinePanel::refresh(const CollectionVisitsHubController& hub) {
+    if (!day_ || hub.timelineViewMode() != CollectionVisitsTimelineViewMode::day) return false;
+    header_->setCount(int(hub.selectedDateVisits().size()));
+    day_->setVisits(hub);
+    return true;
 }
 
 }  // namespace nuvra::lab

@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+#include <map>
+#include <memory>
+
+class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace nuvra::lab {
@@ -29,16 +34,28 @@ private:
     QColor color_;
 };
 
-// The selected date hour by hour: early section, rows 08:00 to 18:00, late section.
+// The selected date hour by hour: early section, rows 08:00 to 18:00, late
+// section. Cards are kept by visit, so a search keystroke keeps the scroll
+// and the cards still shown.
 class DayHourlyTimeline final : public QWidget {
     Q_OBJECT
 
 public:
     DayHourlyTimeline(const CollectionVisitsHubController& hub, VisitAction openDetail, QWidget* parent = nullptr);
+    ~DayHourlyTimeline() override;
     bool hasEarlySection() const { return early_; }
     bool hasLateSection() const { return late_; }
+    void setVisits(const CollectionVisitsHubController& hub);
+    QScrollArea* scrollArea() const { return scroll_; }
 
 private:
+    struct Cards;
+    void fill(Cards& cards, const CollectionVisits& visits);
+
+    VisitAction openDetail_;
+    QScrollArea* scroll_ = nullptr;
+    std::unique_ptr<Cards> earlySection_, lateSection_;
+    std::map<int, std::unique_ptr<Cards>> hours_;
     bool early_ = false;
     bool late_ = false;
 };
@@ -74,8 +91,11 @@ public:
     CollectionVisitsTimelinePanel(CollectionVisitsHubController& hub, VisitAction openDetail, QWidget* parent = nullptr);
     DayHourlyTimeline* day() const { return day_; }
     WeekCalendarView* week() const { return week_; }
+    // The day view changed in place; false when the panel must be made again.
+    bool refresh(const CollectionVisitsHubController& hub);
 
 private:
+    CollectionVisitsColumnHeader* header_ = nullptr;
     DayHourlyTimeline* day_ = nullptr;
     WeekCalendarView* week_ = nullptr;
 };

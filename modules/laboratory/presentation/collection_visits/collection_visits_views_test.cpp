@@ -162,13 +162,26 @@ TEST_F(CollectionVisitsViewsTest, DayTimelineSectionsAndWeekLayoutByWidth) {
     EXPECT_TRUE(day.hasLateSection());
     EXPECT_NE(day.findChild<QWidget*>(QStringLiteral("cv_hour_slot:8"))->findChild<TimelineAppointmentCard*>(), nullptr);
     EXPECT_NE(day.findChild<QWidget*>(QStringLiteral("cv_hour_slot:18"))->findChild<TimelineAppointmentCard*>(), nullptr);
-    EXPECT_EQ(day.findChildren<QLabel*>(QStringLiteral("cv_slot_empty")).size(), 9);
+    const auto emptySlots = [](const QWidget& timeline) {
+        qsizetype shown = 0;
+        for (QLabel* label : timeline.findChildren<QLabel*>(QStringLiteral("cv_slot_empty"))) shown += !label->isHidden();
+        return shown;
+    };
+    EXPECT_EQ(emptySlots(day), 9);
 
     hub->setSelectedDate(QDateTime(QDate(2025, 3, 6), QTime(10, 0)));
     DayHourlyTimeline quiet(*hub, [](const CollectionVisitRequestDTO&) {});
     EXPECT_FALSE(quiet.hasEarlySection());
     EXPECT_FALSE(quiet.hasLateSection());
-    EXPECT_EQ(quiet.findChildren<QLabel*>(QStringLiteral("cv_slot_empty")).size(), 11);
+    EXPECT_EQ(emptySlots(quiet), 11);
+    // The same timeline follows the other day in place: the slots stay, their cards go.
+    QWidget* slot8 = day.findChild<QWidget*>(QStringLiteral("cv_hour_slot:8"));
+    day.setVisits(*hub);
+    EXPECT_FALSE(day.hasEarlySection());
+    EXPECT_FALSE(day.hasLateSection());
+    EXPECT_EQ(emptySlots(day), 11);
+    EXPECT_EQ(day.findChild<QWidget*>(QStringLiteral("cv_hour_slot:8")), slot8);
+    EXPECT_EQ(slot8->findChild<TimelineAppointmentCard*>(), nullptr);
 
     WeekCalendarView week(*hub, [](const CollectionVisitRequestDTO&) {});
     week.resize(700, 500);

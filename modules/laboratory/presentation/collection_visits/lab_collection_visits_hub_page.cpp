@@ -188,7 +188,8 @@ void LabCollectionVisitsHubPage::renderPlanner(Face face) {
     // Same panels: their cards are kept by visit (and with them the scroll).
     if (unscheduled_) unscheduled_->setVisits(controller_->unscheduledVisits());
     if (locations_) locations_->setVisits(controller_->selectedDateVisits());
-    if (QPointer<QWidget> old = timeline_) {
+    if (timeline_ && timeline_->refresh(*controller_)) return;
+    if (QPointer<QWidget> old = timeline_.data()) {
         QWidget* fresh = buildPanel(CollectionVisitsPanel::timeline);  // becomes timeline_
         fresh->setParent(planner_);
         delete planner_->layout()->replaceWidget(old, fresh);

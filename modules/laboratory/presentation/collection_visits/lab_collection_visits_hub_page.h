@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace nuvra::lab {
 
+class CollectionVisitsTimelinePanel;
 class CollectionVisitsCardsView;
 class LabCollectionVisitDetailScreen;
 class CollectionVisitsTableView;
@@ -82,7 +83,7 @@ private:
     QString plannerArrangement_;
     QPointer<UnscheduledVisitsPanel> unscheduled_;
     QPointer<TodayVisitsPanel> locations_;
-    QPointer<QWidget> timeline_;
+    QPointer<CollectionVisitsTimelinePanel> timeline_;
     Face face_ = Face::loading;
     bool loadScheduled_ = false;
 };

@@ -37,7 +37,7 @@ double advanceOf(const QString& text, int weight) {
 
 Cell twoLines(QString first, QString second) {
     const bool both = !second.isEmpty();
-    return Cell::painted(
+    Cell cell = Cell::painted(
         [first, second, both](QPainter& painter, const QRectF& rect, const design::ControlTheme& theme) {
             painter.save();
             const QRectF top = both ? rect.adjusted(0, 0, 0, -rect.height() / 2) : rect;
@@ -46,6 +46,8 @@ Cell twoLines(QString first, QString second) {
             painter.restore();
         },
         QSizeF(std::max(advanceOf(first, 600), advanceOf(second, 400)), both ? 36 : 18));
+    cell.toolTip = both ? first + QLatin1Char('\n') + second : first;
+    return cell;
 }
 
 Cell muted(QString text) {
@@ -127,6 +129,7 @@ QList<Column> columns(const QList<LaboratoryRequestDTO>& rows) {
         column("date", "th_date", 1.5, NuvraTableAlignment::center, true,
                [](const LaboratoryRequestDTO& r) { return muted(r.createdAt.section(QLatin1Char('T'), 0, 0)); }),
     };
+    all[3].whole = true;
     const design::ControlTheme theme = design::controlThemeFor(nullptr);
     fitToContent(
         all[0], rows, [](const LaboratoryRequestDTO& r) { return advanceOf(r.requestNumber, 700); },

@@ -5,6 +5,8 @@
 #include "platform/design_system/support/text_controller.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -167,7 +169,11 @@ TEST(Dropdown, FilterTexts) {
                                                  .maxWidth = 300};
         filter.setParams(params);
         EXPECT_EQ(filter.shownText(), QStringLiteral("Status: A very long option label indeed"));
-        EXPECT_EQ(filter.minimumWidth(), 90);
+        // Never narrower than its shown text, within the bounds.
+        const int text = QFontMetrics(filter.comboBox()->font()).horizontalAdvance(filter.shownText());
+        EXPECT_GT(filter.minimumWidth(), text);
+        EXPECT_GT(filter.minimumWidth(), 90);
+        EXPECT_EQ(filter.width(), filter.minimumWidth());
         EXPECT_EQ(filter.maximumWidth(), 300);
     }
 }

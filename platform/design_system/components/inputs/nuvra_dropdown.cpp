@@ -137,9 +137,12 @@ void DropdownView::restyle() {
         const double maxW = params_.maxWidth.value_or(180);
         const int natural =
             QFontMetrics(label).horizontalAdvance(shownText()) + 2 * sm + 18 + 8 + (params_.icon.isEmpty() ? 0 : 18);
-        setMinimumWidth(int(std::ceil(minW)));
+        // Never narrower than its shown text (up to the maximum): a cut
+        // choice hides what filters the list.
+        const int fitted = std::clamp(natural, int(std::ceil(minW)), int(std::floor(maxW)));
+        setMinimumWidth(fitted);
         setMaximumWidth(int(std::floor(maxW)));
-        resize(std::clamp(natural, int(std::ceil(minW)), int(std::floor(maxW))), height);
+        resize(fitted, height);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         icon_->setVisible(!params_.icon.isEmpty());
         icon_->setIcon(params_.icon, 16, theme.muted);

@@ -25,6 +25,7 @@ struct DataTableColumn {
     std::function<std::optional<NuvraSortValue>(int row)> sortValue{};
     std::function<NuvraTableCell(int row)> cell{};
     bool hideable = true;
+    bool whole = false;  // never cut: at least as wide as its widest cell
     double minWidth = kMinColumnWidth;
     double maxWidth = kMaxColumnWidth;
 };

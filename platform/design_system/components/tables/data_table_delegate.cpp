@@ -7,9 +7,11 @@
 #include "platform/design_system/support/icons.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +156,38 @@ QSize DataTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     if (m->isActionsColumn(index.column())) return {160, height};
     const QSizeF content = tableCellContentSize(m->cell(index), theme_);
     return {int(std::ceil(content.width())) + 2 * kCellPadX, height};
+}
+
+int DataTableDelegate::wholeWidth(const QModelIndex& index) const {
+    const auto* m = model();
+    if (!m || !index.isValid()) return 0;
+    if (m->isActionsColumn(index.column())) {
+        const int source = m->sourceRow(index.row());
+        const bool compact = m->config().compact;
+        const std::optional<QSize> primary = primarySize(primaryOf(source));
+        const bool overflow = !overflowOf(source).isEmpty();
+        const int total =
+            (primary ? primary->width() : 0) + (overflow ? overflowSide(compact) : 0) + (primary && overflow ? kActionsGap : 0);
+        return total + 2 * kActionsPadX + 2;
+    }
+    return int(std::ceil(tableCellContentSize(m->cell(index), theme_).width())) + 2 * kCellPadX + 1;
+}
+
+bool DataTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) {
+    const auto* m = model();
+    if (!m || event->type() != QEvent::ToolTip || !index.isValid() || m->isActionsColumn(index.column())) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const NuvraTableCell cell = m->cell(index);
+    const bool cut = wholeWidth(index) > option.rect.width() && cell.kind != NuvraTableCell::Kind::painted;
+    const QString tip = !cell.toolTip.isEmpty() ? cell.toolTip : (cut ? cell.text : QString());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+    return true;
 }
 
 int DataTableDelegate::rowHeight(int row) const {

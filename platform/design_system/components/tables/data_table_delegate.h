@@ -38,6 +38,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The theme's row height, or more when a cell of the row needs it.
     int rowHeight(int row) const;
+    // The width the cell needs to be shown whole, padding included.
+    int wholeWidth(const QModelIndex& index) const;
+    // Shows the whole content of a cell that is cut (or its own tooltip).
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

@@ -18,6 +18,8 @@ struct NuvraTableColumn {
     std::function<std::optional<NuvraSortValue>(const T&)> sortValue{};
     std::function<NuvraTableCell(const T&)> cellBuilder{};
     bool hideable = true;
+    // Never cut (dates, codes): at least as wide as its widest cell.
+    bool whole = false;
     double minWidth = kMinColumnWidth;
     double maxWidth = kMaxColumnWidth;
 };
@@ -67,6 +69,7 @@ public:
                                    .alignment = column.alignment,
                                    .sortable = column.sortable,
                                    .hideable = column.hideable,
+                                   .whole = column.whole,
                                    .minWidth = column.minWidth,
                                    .maxWidth = column.maxWidth};
             if (column.sortValue) {

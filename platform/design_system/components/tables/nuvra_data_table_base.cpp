@@ -220,6 +220,7 @@ void NuvraDataTableBase::render() {
     };
     for (const QString& id : visibleIds) controller->headerKey(id).attach(reader(id, false));
     controller->headerKey(QString::fromLatin1(NuvraTableLayoutController::kActionsColumnId)).attach(reader({}, true));
+    measureFloors();
     applyWidths();
 }
 
@@ -238,6 +239,21 @@ std::vector<double> NuvraDataTableBase::columnWidths() const {
     return widths;
 }
 
+// Row actions and columns kept whole get the room of their widest cell on
+// the page, so a date, a code or a button is never cut.
+void NuvraDataTableBase::measureFloors() {
+    floors_.assign(size_t(model_->columnCount()), 0);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const DataTableColumn* described = model_->columnAt(column);
+        if (!model_->isActionsColumn(column) && (described == nullptr || !described->whole)) continue;
+        double widest = header_->labelWidth(column);
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            widest = std::max(widest, double(delegate_->wholeWidth(model_->index(row, column))));
+        }
+        floors_[size_t(column)] = std::min(widest, described ? described->maxWidth : kMaxColumnWidth);
+    }
+}
+
 void NuvraDataTableBase::applyWidths() {
     NuvraTableLayoutController* controller = this->controller();
     if (!controller || header_->count() == 0) return;
@@ -245,32 +261,40 @@ void NuvraDataTableBase::applyWidths() {
     const ControlTheme theme = controlThemeFor(this);
     std::vector<TableWidthColumn> columns;
     for (const auto& section : header_->sections()) {
+        const double floor = columns.size() < floors_.size() ? floors_[columns.size()] : 0;
         if (section.kind == TableHeaderSection::Kind::actions) {
             columns.push_back({c.actionsColumnWidth,
                                controller->widthOf(QString::fromLatin1(NuvraTableLayoutController::kActionsColumnId)),
-                               kFallbackActionsWidth});
+                               kFallbackActionsWidth, floor});
             continue;
         }
         NuvraColumnWidth declared = NuvraColumnWidth::flex(1);
         for (const auto& col : c.columns) {
             if (col.id == section.id) declared = col.width;
         }
-        columns.push_back({declared, controller->widthOf(section.id), kFallbackColumnWidth});
+        columns.push_back({declared, controller->widthOf(section.id), kFallbackColumnWidth, floor});
     }
     const double inset = tableInset(theme.spacing.md);
-    const TableWidths widths =
-        resolveTableWidths(columns, controller->hasCustomWidths(), frameHost_->width(), c.minTableWidth, inset);
+    // The columns' room is the viewport's (a vertical scroll bar takes its
+    // share), given as the frame's width the inset is taken from.
+    const int room = view_->viewport()->width();
+    const double offered = room > 0 ? room + inset : frameHost_->width();
+    const TableWidths widths = resolveTableWidths(columns, controller->hasCustomWidths(), offered, c.minTableWidth, inset);
     tableWidth_ = widths.tableWidth;
     // Sections are whole pixels: rounding and the frame's border go to the
     // last column while the table fits its room.
+    // Rounded at the edges, so a whole-pixel floor never loses a pixel to
+    // its neighbours' rounding.
     std::vector<int> pixels;
     int sum = 0;
+    double edge = 0;
     for (double w : widths.columns) {
-        pixels.push_back(std::max(1, int(std::lround(w))));
-        sum += pixels.back();
+        edge += w;
+        const int next = std::max(sum + 1, int(std::lround(edge)));
+        pixels.push_back(next - sum);
+        sum = next;
     }
-    const int room = view_->viewport()->width();
-    if (!pixels.empty() && widths.tableWidth <= frameHost_->width() + 0.5 && room > 0) {
+    if (!pixels.empty() && widths.tableWidth <= offered + 0.5 && room > 0) {
         pixels.back() = std::max(1, pixels.back() + room - sum);
     }
     for (size_t i = 0; i < pixels.size(); ++i) {
@@ -297,6 +321,7 @@ void NuvraDataTableBase::restyle() {
                                  withOpacity(look.shadow, 0.14));
     delegate_->setLook(look, theme);
     fitRowHeight();
+    measureFloors();
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Base, look.background);
     view_->setPalette(palette);

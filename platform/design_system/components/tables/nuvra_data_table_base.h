@@ -57,6 +57,7 @@ private:
     void fitRowHeight();
     void bindScope();
     double startResize(const QString& id);
+    void measureFloors();
 
     std::shared_ptr<const DataTableConfig> config_;
     std::vector<int> order_;
@@ -65,6 +66,8 @@ private:
     QStringList shownKeys_;
     bool sameRows_ = false;
     double tableWidth_ = 0;
+    // Per header section: the width its cells need whole (0: may be cut).
+    std::vector<double> floors_;
     NuvraTableLayoutScope* scope_ = nullptr;
     NuvraTableLayoutToolbar* toolbar_;
     QStackedWidget* stack_;

@@ -31,6 +31,7 @@ struct NuvraTableCell {
     Painter paint{};                  // painted: draws inside the content box
     QSizeF paintSize{};               // painted: the room it asks for
     std::optional<int> fontWeight{};  // text and iconText: a weight of their own (QFont::Bold); none: the body's
+    QString toolTip{};                // the whole content, shown on hover where the cell cuts it
 
     static NuvraTableCell plain(QString text, std::optional<QColor> color = std::nullopt);
     static NuvraTableCell badge(QString text, NuvraBadgeVariant variant);

@@ -99,6 +99,14 @@ bool NuvraTableHeader::hasChrome(int section) const {
            sections_[section].kind == TableHeaderSection::Kind::column;
 }
 
+double NuvraTableHeader::labelWidth(int section) const {
+    if (section < 0 || section >= int(sections_.size())) return 0;
+    const TableHeaderSection& s = sections_[size_t(section)];
+    if (s.kind != TableHeaderSection::Kind::column) return 0;
+    const double label = s.labelIcon.isEmpty() ? QFontMetricsF(headerFont(theme_)).horizontalAdvance(s.label) : kSortIcon + 2;
+    return std::ceil(label + (s.sortable ? kSortGap + kSortIcon : 0) + 2 * s.paddingX) + 1;
+}
+
 QSize NuvraTableHeader::sizeHint() const {
     const QFontMetricsF metrics(headerFont(theme_));
     const double content = std::max(metrics.height(), kSortIcon);

@@ -47,6 +47,8 @@ public:
     void setSections(std::vector<TableHeaderSection> sections);
     const std::vector<TableHeaderSection>& sections() const { return sections_; }
     int sectionOf(const QString& id) const;
+    // The width a column's label and sort mark need uncut.
+    double labelWidth(int section) const;
     // The resize handle's strip of a section, in header coordinates.
     QRect handleRect(int section) const;
     QRect visualSectionRect(int section) const;

@@ -16,7 +16,7 @@ TableWidths resolveTableWidths(const std::vector<TableWidthColumn>& columns, boo
     if (customWidths) {
         double sum = 0;
         for (const auto& column : columns) {
-            out.columns.push_back(column.stored.value_or(column.fallback));
+            out.columns.push_back(std::max(column.stored.value_or(column.fallback), column.floor));
             sum += out.columns.back();
         }
         if (sum + inset <= room) {
@@ -27,16 +27,38 @@ TableWidths resolveTableWidths(const std::vector<TableWidthColumn>& columns, boo
         }
         return out;
     }
-    double fixed = 0, flex = 0;
-    for (const auto& column : columns) {
-        (column.declared.kind == NuvraColumnWidth::Kind::fixed ? fixed : flex) += column.declared.value;
+    // Flex columns share what the fixed ones leave; one whose share is under
+    // its floor is pinned there and the share is worked out again without it.
+    std::vector<bool> pinned(columns.size(), false);
+    out.columns.assign(columns.size(), 0);
+    double taken = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].declared.kind != NuvraColumnWidth::Kind::fixed) continue;
+        pinned[i] = true;
+        out.columns[i] = std::max(columns[i].declared.value, columns[i].floor);
+        taken += out.columns[i];
     }
-    const double share = std::max(0.0, room - inset - fixed);
-    for (const auto& column : columns) {
-        const bool isFixed = column.declared.kind == NuvraColumnWidth::Kind::fixed;
-        out.columns.push_back(isFixed ? column.declared.value : (flex > 0 ? share * column.declared.value / flex : 0));
+    for (bool again = true; again;) {
+        again = false;
+        double flex = 0;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (!pinned[i]) flex += columns[i].declared.value;
+        }
+        const double share = std::max(0.0, room - inset - taken);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (pinned[i]) continue;
+            out.columns[i] = flex > 0 ? share * columns[i].declared.value / flex : 0;
+            if (out.columns[i] < columns[i].floor) {
+                pinned[i] = true;
+                out.columns[i] = columns[i].floor;
+                taken += columns[i].floor;
+                again = true;
+            }
+        }
     }
-    out.tableWidth = room;
+    double sum = 0;
+    for (double width : out.columns) sum += width;
+    out.tableWidth = std::max(room, sum + inset);
     return out;
 }
 

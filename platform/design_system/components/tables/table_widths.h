@@ -26,6 +26,7 @@ struct TableWidthColumn {
     NuvraColumnWidth declared{};
     std::optional<double> stored{};  // the layout's width for the column
     double fallback = 140;           // with custom widths but none stored
+    double floor = 0;                // never narrower: its widest cell must fit
 };
 
 struct TableWidths {
@@ -43,7 +44,8 @@ double tableInset(double spacingMd);
 
 // Widths for an offered width W: the table is at least minTableWidth wide;
 // with custom widths the last column takes what is left, and a table wider
-// than its room keeps its width (it scrolls).
+// than its room keeps its width (it scrolls). No column is narrower than its
+// floor; flex columns pinned at their floor leave the rest to the others.
 TableWidths resolveTableWidths(const std::vector<TableWidthColumn>& columns, bool customWidths, double offered,
                                double minTableWidth, double inset);
 

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
@@ -33,7 +34,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
+#include <ranges>
 
 namespace nuvra {
 namespace {
@@ -591,12 +594,29 @@ void NotificationAdministrationPage::updateDispatches() {
         column->setContentsMargins(md, md, md, md);
         column->setSpacing(int(theme.spacing.sm));
         column->addStretch(1);
+        dispatchPager_ = new design::NuvraPagination({}, dispatchesView_);
+        dispatchPager_->setObjectName(QStringLiteral("dispatch_pagination"));
+        column->addWidget(dispatchPager_);
         dispatchRows_ = std::make_unique<design::KeyedRows>(column);
         static_cast<QScrollArea*>(tabViews_->widget(dispatchesTab))->setWidget(dispatchesView_);
     }
+    const int total = int(snapshot_.dispatches.size());
+    const int pages = std::max(1, (total + kDispatchPageSize - 1) / kDispatchPageSize);
+    dispatchPage_ = std::clamp(dispatchPage_, 1, pages);
+    dispatchPager_->setVisible(total > kDispatchPageSize);
+    dispatchPager_->setParams({.currentPage = dispatchPage_,
+                               .totalPages = pages,
+                               .totalItems = total,
+                               .pageSize = kDispatchPageSize,
+                               .onPageChanged = [this](int page) {
+                                   dispatchPage_ = page;
+                                   updateDispatches();
+                               }});
     const QString shared = locale() + QChar(u'|') + design::controlThemeFor(this).primary.name();
     QList<design::KeyedRows::Row> rows;
-    for (const NotificationDispatchItem& dispatch : snapshot_.dispatches) {
+    const auto first = snapshot_.dispatches.begin() + std::min(total, (dispatchPage_ - 1) * kDispatchPageSize);
+    const auto last = snapshot_.dispatches.begin() + std::min(total, dispatchPage_ * kDispatchPageSize);
+    for (const NotificationDispatchItem& dispatch : std::ranges::subrange(first, last)) {
         const bool acts = dispatch.canRetry() || dispatch.canCancel();
         const QString look = QStringList{dispatch.dispatchCode,
                                          dispatch.channel,

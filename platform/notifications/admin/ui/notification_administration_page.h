@@ -24,6 +24,7 @@ namespace design {
 class KeyedRows;
 class NuvraEmptyState;
 class NuvraIconButton;
+class NuvraPagination;
 }  // namespace design
 
 class NotificationAdministrationService;
@@ -114,6 +115,13 @@ private:
     design::NuvraEmptyState* errorState_;
     QWidget* dispatchesView_ = nullptr;
     std::unique_ptr<design::KeyedRows> dispatchRows_;
+    // The outbox can be long: it is shown a page at a time.
+    design::NuvraPagination* dispatchPager_ = nullptr;
+    int dispatchPage_ = 1;
+
+public:
+    static constexpr int kDispatchPageSize = 25;
+    design::NuvraPagination* dispatchPager() const { return dispatchPager_; }
 };
 
 }  // namespace nuvra

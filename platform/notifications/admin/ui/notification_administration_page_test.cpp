@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/notifications/admin/ui/notification_admin_tab_strip.h"
 #include "platform/notifications/admin/ui/notification_admin_ui_test_support.h"
 
@@ -207,6 +208,52 @@ TEST_F(AdministrationPage, AReloadUpdatesTheDispatchCardsInPlaceAndKeepsTheScrol
     ASSERT_NE(changed, nullptr);
     EXPECT_EQ(badgeOf(changed, "dispatch_status"), QStringLiteral("Sent"));
     EXPECT_EQ(child(changed, "btn_cancel_dispatch"), nullptr);
+}
+
+TEST_F(AdministrationPage, TheOutboxIsShownAPageAtATimeAndAReloadKeepsThePage) {
+    answer(demoSummary(), demoTemplates(), demoRoutes(), manyDispatches(false));
+    auto page = makePage();
+    page->resize(900, 480);
+    page->tabs()->select(NotificationAdministrationPage::dispatchesTab);
+    QWidget* list = page->tabView(NotificationAdministrationPage::dispatchesTab);
+    const auto cards = [&] {
+        QStringList shown;
+        for (QWidget* card : list->findChildren<QWidget*>()) {
+            if (card->objectName().startsWith(QLatin1String("dispatch_card_"))) shown << card->objectName().mid(14);
+        }
+        shown.sort();
+        return shown;
+    };
+    const auto range = [](int from, int to, int skip = -1) {
+        QStringList ids;
+        for (int i = from; i < to; ++i) {
+            if (i != skip) ids << QStringLiteral("m%1").arg(i);
+        }
+        ids.sort();
+        return ids;
+    };
+    design::NuvraPagination* pager = page->dispatchPager();
+    ASSERT_NE(pager, nullptr);
+    EXPECT_TRUE(pager->isVisibleTo(page.get()));
+    EXPECT_EQ(pager->params().totalItems, 40);
+    EXPECT_EQ(pager->params().totalPages, 2);
+    EXPECT_EQ(cards(), range(0, NotificationAdministrationPage::kDispatchPageSize));
+
+    pager->params().onPageChanged(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cards(), range(NotificationAdministrationPage::kDispatchPageSize, 40));
+    EXPECT_EQ(pager->params().currentPage, 2);
+    QWidget* kept = child<QWidget>(list, "dispatch_card_m35");
+    ASSERT_NE(kept, nullptr);
+
+    // A reload stays on the page the administrator chose, and keeps its cards.
+    answer(demoSummary(), demoTemplates(), demoRoutes(), manyDispatches(true));
+    page->refreshButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading() && page->snapshot().dispatches.size() == 39u; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pager->params().currentPage, 2);
+    EXPECT_EQ(cards(), range(NotificationAdministrationPage::kDispatchPageSize, 40, 30));
+    EXPECT_EQ(child<QWidget>(list, "dispatch_card_m35"), kept);
 }
 
 TEST_F(AdministrationPage, RunKeepsOneActionAtATimeAndReloadsOnSuccess) {

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace nuvra {
 namespace {
 
@@ -63,26 +65,43 @@ QRectF actionsContent(const QRect& cell) {
 
 QFont buttonFont(const ControlTheme& t) { return design::themeFont(t, t.type.labelSmall, 600); }
 
-// The buttons of an item on one line inside `box`, in the fixed order; when
-// the line is short every button gets an equal share and its label is cut.
+// The buttons an item offers, in the fixed order, with their natural widths.
+std::vector<PlacedButton> offeredButtons(const WorkItemModel& item, const MyWorkTranslate& translate, const ControlTheme& t,
+                                         std::vector<qreal>& widths) {
+    std::vector<PlacedButton> offered;
+    const QFontMetricsF metrics(buttonFont(t));
+    for (const ActionButton& button : kButtons) {
+        if (!item.hasAction(QLatin1String(button.code))) continue;
+        const QString label = translate(QLatin1String(button.label), {});
+        offered.push_back({QLatin1String(button.code), QLatin1String(button.key) + item.id, label, {}});
+        widths.push_back(std::ceil(metrics.horizontalAdvance(label)) + 20);
+    }
+    return offered;
+}
+
+// The room the buttons of an item ask for on one line.
+qreal buttonsWidth(const WorkItemModel& item, const MyWorkTranslate& translate, const ControlTheme& t) {
+    std::vector<qreal> widths;
+    const std::size_t count = offeredButtons(item, translate, t, widths).size();
+    qreal total = count > 1 ? t.spacing.xs * qreal(count - 1) : 0;
+    for (qreal width : widths) total += width;
+    return total;
+}
+
+// The buttons of an item on one line inside `box`; when the line is short
+// every button gets an equal share and its label is cut.
 std::vector<PlacedButton> placeButtons(const WorkItemModel& item, const QRectF& box, const MyWorkTranslate& translate,
                                        const ControlTheme& t, Qt::LayoutDirection direction) {
-    std::vector<PlacedButton> placed;
     const QFontMetricsF metrics(buttonFont(t));
     const qreal height = std::min<qreal>(26, box.height());
     const qreal gap = t.spacing.xs;
     std::vector<qreal> widths;
-    qreal total = 0;
-    for (const ActionButton& button : kButtons) {
-        if (!item.hasAction(QLatin1String(button.code))) continue;
-        const QString label = translate(QLatin1String(button.label), {});
-        placed.push_back({QLatin1String(button.code), QLatin1String(button.key) + item.id, label, {}});
-        widths.push_back(metrics.horizontalAdvance(label) + 20);
-        total += widths.back();
-    }
+    std::vector<PlacedButton> placed = offeredButtons(item, translate, t, widths);
     if (placed.empty()) return placed;
+    qreal total = 0;
+    for (qreal width : widths) total += width;
     const qreal room = box.width() - gap * qreal(placed.size() - 1);
-    const bool squeeze = total > room;
+    const bool squeeze = total > room + 0.5;
     qreal x = 0;
     const qreal y = box.center().y() - height / 2;
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -132,7 +151,7 @@ void MyWorkTable::rebuild() {
         sort_ = std::move(sort);
         rebuild();
     };
-    params.minTableWidth = 1180;
+    params.minTableWidth = 900;
     table_->setParams(std::move(params));
 }
 
@@ -153,6 +172,7 @@ QList<Column> MyWorkTable::columns() const {
     };
     Column& code = add("code", "myWorkColCode", 1.3);
     code.sortable = true;
+    code.whole = true;
     code.sortValue = [text](const WorkItemModel& item) { return text(MyWorkItemPresentation::code(item)); };
     code.cellBuilder = [t](const WorkItemModel& item) {
         return NuvraTableCell::plain(MyWorkItemPresentation::code(item), t.primary);
@@ -162,7 +182,7 @@ QList<Column> MyWorkTable::columns() const {
     title.sortable = true;
     title.sortValue = [text](const WorkItemModel& item) { return text(item.title); };
     title.cellBuilder = [translate, t](const WorkItemModel& item) {
-        return NuvraTableCell::painted(
+        NuvraTableCell cell = NuvraTableCell::painted(
             [item, translate](QPainter& painter, const QRectF& rect, const ControlTheme& theme) {
                 // Two lines in the row's height: the title, then the summary
                 // and the relation badges; the progress under them.
@@ -205,10 +225,13 @@ QList<Column> MyWorkTable::columns() const {
                 }
             },
             QSizeF(kWide, titleCellHeight(t)));
+        cell.toolTip = item.title;
+        return cell;
     };
 
     Column& source = add("source", "myWorkColSource", 1.4);
     source.sortable = true;
+    source.whole = true;
     source.sortValue = [text, translate](const WorkItemModel& item) {
         return text(MyWorkItemPresentation::providerLabel(translate, item.provider));
     };
@@ -218,6 +241,7 @@ QList<Column> MyWorkTable::columns() const {
 
     Column& priority = add("priority", "myWorkColPriority", 1.1);
     priority.sortable = true;
+    priority.whole = true;
     priority.sortValue = [](const WorkItemModel& item) -> std::optional<NuvraSortValue> {
         return NuvraSortValue(double(MyWorkItemPresentation::priorityRank(item.priority)));
     };
@@ -227,6 +251,7 @@ QList<Column> MyWorkTable::columns() const {
 
     Column& status = add("status", "myWorkColStatus", 1.2);
     status.sortable = true;
+    status.whole = true;
     status.sortValue = [text](const WorkItemModel& item) { return text(item.status); };
     status.cellBuilder = [plainTranslate](const WorkItemModel& item) {
         return NuvraTableCell::chip(TaskUiLabels::status(plainTranslate, item.status));
@@ -234,6 +259,7 @@ QList<Column> MyWorkTable::columns() const {
 
     Column& due = add("due", "myWorkColDue", 1.3);
     due.sortable = true;
+    due.whole = true;
     due.sortValue = [text](const WorkItemModel& item) { return text(item.dueAt.value_or(QString())); };
     due.cellBuilder = [t, now](const WorkItemModel& item) {
         if (!item.dueAt) return NuvraTableCell::plain({});
@@ -254,6 +280,7 @@ QList<Column> MyWorkTable::columns() const {
 
     Column& activity = add("activity", "myWorkColActivity", 1.3);
     activity.sortable = true;
+    activity.whole = true;
     activity.sortValue = [text](const WorkItemModel& item) { return text(item.lastActivityAt.value_or(QString())); };
     activity.cellBuilder = [translate, now, t](const WorkItemModel& item) {
         const QString shown = MyWorkItemPresentation::relativeActivity(item, translate, now).value_or(QString());
@@ -277,9 +304,10 @@ QList<Column> MyWorkTable::columns() const {
 
     Column& actions = add("actions", "myWorkColActions", 2.6);
     actions.hideable = false;
+    actions.whole = true;
     const bool busy = busy_;
     const Qt::LayoutDirection direction = layoutDirection();
-    actions.cellBuilder = [translate, busy, direction](const WorkItemModel& item) {
+    actions.cellBuilder = [translate, busy, direction, t](const WorkItemModel& item) {
         return NuvraTableCell::painted(
             [item, translate, busy, direction](QPainter& painter, const QRectF& rect, const ControlTheme& theme) {
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -295,7 +323,7 @@ QList<Column> MyWorkTable::columns() const {
                     painter.drawText(button.rect, Qt::AlignCenter, button.label);
                 }
             },
-            QSizeF(kWide, kActionsHeight));
+            QSizeF(buttonsWidth(item, translate, t), kActionsHeight));
     };
     return list;
 }

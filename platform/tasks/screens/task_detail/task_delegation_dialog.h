@@ -32,6 +32,7 @@ public:
 
 private:
     void savingChanged() override;
+    void retranslate() override { savingChanged(); }
 
     QString taskUuid_;
     TaskDialogInputs inputs_;

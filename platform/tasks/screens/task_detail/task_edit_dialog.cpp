@@ -40,7 +40,10 @@ TaskEditDialog::TaskEditDialog(PlatformTaskModel task, TaskDialogInputs inputs, 
     dueAt_ = start.dueAt;
     QWidget* body = form()->parentWidget();
     if (task_.isResource()) {
-        resourceNote_ = new QLabel(QStringLiteral("ⓘ ") + t(QStringLiteral("taskEditResourceNote")), body);
+        auto* note = new QLabel(body);
+        resourceNote_ = note;
+        translated(QStringLiteral("taskEditResourceNote"),
+                   [note](const QString& text) { note->setText(QStringLiteral("ⓘ ") + text); });
         resourceNote_->setObjectName(QStringLiteral("task_edit_resource_note"));
         static_cast<QLabel*>(resourceNote_)->setTextFormat(Qt::PlainText);
         static_cast<QLabel*>(resourceNote_)->setWordWrap(true);
@@ -98,6 +101,11 @@ void TaskEditDialog::renderPriority() {
     // A priority outside the four shows as its code (the dropdown adds it).
     priorityField_->setParams(
         {.value = priority_, .options = std::move(options), .onChanged = [this](const QString& code) { setPriority(code); }});
+}
+
+void TaskEditDialog::retranslate() {
+    renderPriority();
+    savingChanged();
 }
 
 QString TaskEditDialog::dueText() const {

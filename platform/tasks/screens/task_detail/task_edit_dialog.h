@@ -46,6 +46,7 @@ public:
 private:
     void savingChanged() override;
     void renderPriority();
+    void retranslate() override;
 
     PlatformTaskModel task_;
     TaskDialogInputs inputs_;

@@ -54,7 +54,8 @@ void TaskRouteByPolicyDialog::showLoaded() {
     spinner_->hide();
     if (!start_.errorText.isEmpty()) setError(start_.errorText);
     if (start_.policies.empty()) {
-        empty_ = new QLabel(t(QStringLiteral("taskRoutePolicyEmpty")), body);
+        empty_ = new QLabel(body);
+        translated(QStringLiteral("taskRoutePolicyEmpty"), [label = empty_](const QString& text) { label->setText(text); });
         empty_->setObjectName(QStringLiteral("task_route_policy_empty"));
         form()->addWidget(empty_);
         return;
@@ -73,7 +74,7 @@ void TaskRouteByPolicyDialog::showLoaded() {
     addCaption(QStringLiteral("taskRouteReason"));
     reason_ = new QLineEdit(body);
     reason_->setObjectName(QStringLiteral("task_route_reason"));
-    reason_->setPlaceholderText(t(QStringLiteral("taskRouteReason")));
+    translated(QStringLiteral("taskRouteReason"), [field = reason_](const QString& text) { field->setPlaceholderText(text); });
     form()->addWidget(reason_);
     notes_ = addMultiLine(QStringLiteral("taskRouteNotes"), 2, 4);
     notes_->setObjectName(QStringLiteral("task_route_notes"));

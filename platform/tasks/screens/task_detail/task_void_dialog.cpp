@@ -19,7 +19,8 @@ TaskVoidDialog::TaskVoidDialog(PlatformTaskModel task, TaskDialogInputs inputs, 
     revision_ = task_.revision;
     QWidget* body = form()->parentWidget();
     if (task_.isResource()) {
-        auto* refusal = new QLabel(t(QStringLiteral("taskVoidResourceDisallowed")), body);
+        auto* refusal = new QLabel(body);
+        translated(QStringLiteral("taskVoidResourceDisallowed"), [refusal](const QString& text) { refusal->setText(text); });
         refusal->setObjectName(QStringLiteral("task_void_resource_disallowed"));
         refusal->setWordWrap(true);
         form()->addWidget(refusal);

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,10 +19,11 @@ using task_detail_text::t;
 TaskWriteDialog::TaskWriteDialog(const QString& objectName, const QString& titleKey, int width, ErrorPlace place, QWidget* parent)
     : QDialog(parent) {
     setObjectName(objectName);
-    setWindowTitle(t(titleKey));
+    translated(titleKey, [this](const QString& text) { setWindowTitle(text); });
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(t(titleKey), this);
+    auto* title = new QLabel(this);
+    translated(titleKey, [title](const QString& text) { title->setText(text); });
     title->setObjectName(QStringLiteral("task_dialog_title"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -52,10 +54,9 @@ TaskWriteDialog::TaskWriteDialog(const QString& objectName, const QString& title
     }
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    cancel_ = new design::NuvraButton({.label = t(QStringLiteral("taskHubCancel")),
-                                       .onPressed = [this] { reject(); },
-                                       .variant = design::NuvraButtonVariant::text},
-                                      this);
+    cancel_ = new design::NuvraButton({.onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::text}, this);
+    translated(QStringLiteral("taskHubCancel"),
+               [this](const QString& text) { cancel_->setParams(cancel_->params().copyWith({.label = text})); });
     cancel_->setObjectName(QStringLiteral("btn_task_dialog_cancel"));
     actions->addWidget(cancel_);
     layout->addLayout(actions);
@@ -71,6 +72,22 @@ void TaskWriteDialog::setSubmit(const QString& labelKey, const QString& icon, bo
         this);
     submit_->setObjectName(QStringLiteral("btn_task_dialog_submit"));
     static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())->addWidget(submit_);
+    translated(labelKey, [this](const QString& text) {
+        submitLabel_ = text;
+        submit_->setParams(submit_->params().copyWith({.label = text}));
+    });
+}
+
+void TaskWriteDialog::translated(const QString& key, std::function<void(const QString&)> apply) {
+    apply(t(key));
+    texts_.emplace_back(key, std::move(apply));
+}
+
+void TaskWriteDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    for (const auto& [key, apply] : texts_) apply(t(key));
+    retranslate();
 }
 
 QString TaskWriteDialog::errorText() const { return error_->text(); }
@@ -89,15 +106,16 @@ void TaskWriteDialog::setSaving(bool saving) {
 }
 
 void TaskWriteDialog::addCaption(const QString& key) {
-    auto* caption = new QLabel(t(key), form_->parentWidget());
+    auto* caption = new QLabel(form_->parentWidget());
     caption->setTextFormat(Qt::PlainText);
+    translated(key, [caption](const QString& text) { caption->setText(text); });
     form_->addWidget(caption);
 }
 
 QPlainTextEdit* TaskWriteDialog::addMultiLine(const QString& labelKey, int minLines, int maxLines) {
     addCaption(labelKey);
     auto* input = new QPlainTextEdit(form_->parentWidget());
-    input->setPlaceholderText(t(labelKey));
+    translated(labelKey, [input](const QString& text) { input->setPlaceholderText(text); });
     const int line = input->fontMetrics().lineSpacing();
     const int frame = 2 * int(input->document()->documentMargin()) + 2 * input->frameWidth();
     input->setMinimumHeight(minLines * line + frame);

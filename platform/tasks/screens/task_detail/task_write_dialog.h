@@ -6,7 +6,10 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -40,6 +43,13 @@ protected:
     TaskWriteDialog(const QString& objectName, const QString& titleKey, int width, ErrorPlace place, QWidget* parent);
 
     QVBoxLayout* form() const { return form_; }
+    // Keeps a text of the dialog in the interface language: `apply` gets the
+    // key's text now and again after each language change, while the
+    // dialog is open (typed input stays as it is).
+    void translated(const QString& key, std::function<void(const QString&)> apply);
+    // Texts that depend on the dialog's state follow the language here.
+    virtual void retranslate() {}
+    void changeEvent(QEvent* event) override;
     // The submit button; without a label the dialog offers cancel only.
     void setSubmit(const QString& labelKey, const QString& icon, bool destructive);
     void setError(const std::optional<QString>& text);
@@ -65,6 +75,7 @@ private:
     design::NuvraButton* cancel_;
     design::NuvraButton* submit_ = nullptr;
     QString submitLabel_;
+    std::vector<std::pair<QString, std::function<void(const QString&)>>> texts_;
 };
 
 }  // namespace nuvra

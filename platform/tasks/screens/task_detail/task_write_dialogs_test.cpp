@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -335,6 +336,33 @@ TEST_P(TaskWriteDialogs, RouteByPolicyWithoutPoliciesOffersCancelOnly) {
     backend.clearRequests();
     runTask(dialog.save());
     EXPECT_TRUE(backend.requests().empty());
+}
+
+TEST_P(TaskWriteDialogs, OpenDialogsFollowALanguageChangeAndKeepWhatWasTyped) {
+    TaskEditDialog dialog(dialogTaskOf("MANUAL"), inputs());
+    showDialog(&dialog);
+    dialog.titleInput()->setText(QStringLiteral("Typed before the change"));
+    dialog.notesInput()->setFocus();
+    dialog.notesInput()->setPlainText(QStringLiteral("Typed notes"));
+    const QString other = arabic() ? QStringLiteral("en") : QStringLiteral("ar");
+    runTask(PlatformLocalizationEngine::setLanguage(other));
+    // What installing the controls' translator sends every widget.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), tr("taskEditTitle"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("task_dialog_title"))->text(), tr("taskEditTitle"));
+    EXPECT_EQ(dialog.submitButton()->params().label, tr("taskAdminSave"));
+    EXPECT_EQ(dialog.cancelButton()->params().label, tr("taskHubCancel"));
+    EXPECT_EQ(dialog.dueText(), tr("taskSelectDate"));
+    EXPECT_EQ(dialog.notesInput()->placeholderText(), tr("taskNotesLabel"));
+    QStringList captions;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains(tr("taskTitleLabel")));
+    EXPECT_EQ(dialog.titleInput()->text(), QStringLiteral("Typed before the change"));
+    EXPECT_EQ(dialog.notesInput()->toPlainText(), QStringLiteral("Typed notes"));
+    EXPECT_EQ(dialog.focusWidget(), dialog.notesInput());
+    testing::saveScreenshot(&dialog, QStringLiteral("tasks"), shot("task_edit_dialog_after_language_change"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TaskWriteDialogs, ::testing::Values("en", "ar"));

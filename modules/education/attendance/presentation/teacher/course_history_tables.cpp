@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -39,8 +40,32 @@ QFont boldFont(QFont::Weight weight) {
 
 }  // namespace
 
+// Persistent indexes follow their student to the new row, or go with it.
+void StudentRowsModel::replaceStudents(QList<CourseStudentHistory> next, const std::function<void()>& afterAssign) {
+    emit layoutAboutToBeChanged();
+    QHash<QString, int> rowOf;
+    for (int row = 0; row < next.size(); ++row) rowOf.insert(next.at(row).studentId, row);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> newRows;  // per persistent index: its student's new row, or -1
+    newRows.reserve(size_t(before.size()));
+    for (const QModelIndex& index : before) newRows.push_back(rowOf.value(students_.at(index.row()).studentId, -1));
+    students_ = std::move(next);
+    if (afterAssign) afterAssign();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int row = newRows[size_t(i)];
+        const int column = before.at(i).column();
+        after.append(row < 0 || column >= columnCount() ? QModelIndex() : index(row, column));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
 CourseSummaryModel::CourseSummaryModel(QList<CourseStudentHistory> students, TableTones tones, QObject* parent)
-    : QAbstractTableModel(parent), students_(std::move(students)), tones_(tones) {}
+    : StudentRowsModel(parent), tones_(tones) {
+    students_ = std::move(students);
+}
 
 int CourseSummaryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(students_.size()); }
 
@@ -79,8 +104,31 @@ QVariant CourseSummaryModel::headerData(int section, Qt::Orientation orientation
 
 CourseMatrixModel::CourseMatrixModel(QList<CourseSessionSummary> sessions, QList<CourseStudentHistory> students, TableTones tones,
                                      QObject* parent)
-    : QAbstractTableModel(parent), sessions_(std::move(sessions)), students_(std::move(students)), tones_(tones) {
+    : StudentRowsModel(parent), sessions_(std::move(sessions)), tones_(tones) {
+    students_ = std::move(students);
     for (const CourseStudentHistory& student : students_) cells_.append(matrixCells(sessions_, student));
+}
+
+void CourseMatrixModel::setContent(QList<CourseSessionSummary> sessions, QList<CourseStudentHistory> students) {
+    const auto ids = [](const QList<CourseSessionSummary>& list) {
+        QStringList out;
+        for (const CourseSessionSummary& session : list) out << session.id;
+        return out;
+    };
+    if (ids(sessions) != ids(sessions_)) {
+        beginResetModel();
+        sessions_ = std::move(sessions);
+        students_ = std::move(students);
+        cells_.clear();
+        for (const CourseStudentHistory& student : students_) cells_.append(matrixCells(sessions_, student));
+        endResetModel();
+        return;
+    }
+    sessions_ = std::move(sessions);
+    replaceStudents(std::move(students), [this] {
+        cells_.clear();
+        for (const CourseStudentHistory& student : students_) cells_.append(matrixCells(sessions_, student));
+    });
 }
 
 int CourseMatrixModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(students_.size()); }
@@ -159,7 +207,7 @@ void fitHeight(QTableView* view, int scrollBarRoom) {
 
 HistoryTable::HistoryTable(QAbstractTableModel* model, bool frozenFirstColumn, std::function<void(const QModelIndex&)> onClick,
                            QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), model_(model) {
     model->setParent(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -182,6 +230,19 @@ HistoryTable::HistoryTable(QAbstractTableModel* model, bool frozenFirstColumn, s
     }
     fitHeight(main_, scrollBarRoom);
     row->addWidget(main_, 1, Qt::AlignTop);
+    // Rows changed in place: the tables stay as tall as their rows.
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { refit(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { refit(); });
+}
+
+void HistoryTable::refit() {
+    const int scrollBarRoom = main_->horizontalScrollBar()->sizeHint().height();
+    if (frozen_) {
+        for (int column = 1; column < model_->columnCount(); ++column) frozen_->setColumnHidden(column, true);
+        main_->setColumnHidden(0, true);
+        fitHeight(frozen_, scrollBarRoom);
+    }
+    fitHeight(main_, scrollBarRoom);
 }
 
 }  // namespace nuvra::attendance

@@ -11,6 +11,7 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
@@ -101,9 +102,13 @@ QCoro::Task<> TeacherAlertsPage::openStudent(TeacherAlertItem alert) {
     co_await std::move(reloading);
 }
 
+// Filters and order change the shown cards in place: the search keeps its
+// typed text and focus, the list its scroll.
 void TeacherAlertsPage::setLevelFilter(const QString& level) {
     level_ = level;
-    rebuild();
+    if (!cards_ || !chipRow_) return rebuild();
+    fillChips();
+    rebuildCards();
 }
 
 void TeacherAlertsPage::setQuery(const QString& query) {
@@ -113,7 +118,9 @@ void TeacherAlertsPage::setQuery(const QString& query) {
 
 void TeacherAlertsPage::setSortMode(RosterSortMode mode) {
     sortMode_ = mode;
-    rebuild();
+    if (!cards_ || !toolbar_) return rebuild();
+    toolbar_->showSortMode(mode);
+    rebuildCards();
 }
 
 void TeacherAlertsPage::rebuild() {
@@ -138,9 +145,10 @@ void TeacherAlertsPage::rebuild() {
         column->addWidget(chipRow_);
         column->addWidget(search_);
         search_->show();
-        column->addWidget(new RosterViewToolbar({.sortMode = sortMode_,
-                                                 .onSortChanged = [this](RosterSortMode mode) { setSortMode(mode); },
-                                                 .showStatusSort = false}));
+        toolbar_ = new RosterViewToolbar({.sortMode = sortMode_,
+                                          .onSortChanged = [this](RosterSortMode mode) { setSortMode(mode); },
+                                          .showStatusSort = false});
+        column->addWidget(toolbar_);
         auto* cards = new QWidget;
         auto* cardColumn = new QVBoxLayout(cards);
         cardColumn->setContentsMargins(0, 0, 0, 0);
@@ -159,11 +167,7 @@ void TeacherAlertsPage::rebuild() {
 }
 
 void TeacherAlertsPage::fillChips() {
-    QLayout* chips = chipRow_->layout();
-    while (QLayoutItem* item = chips->takeAt(0)) {
-        if (QWidget* chip = item->widget()) chip->deleteLater();  // a chip may be the one clicked
-        delete item;
-    }
+    auto* chips = static_cast<design::FlowLayout*>(chipRow_->layout());
     const AlertCounts counts = alertCounts(alerts_);
     const std::pair<const char*, std::pair<const char*, int>> levels[] = {
         {kAlertLevelAll, {"edu_filter_all", counts.total}},
@@ -171,7 +175,14 @@ void TeacherAlertsPage::fillChips() {
         {kAlertLevelWarning, {"edu_alert_warning_only", counts.warning}}};
     for (const auto& [level, label] : levels) {
         const QString code = QString::fromLatin1(level);
-        addChip(static_cast<design::FlowLayout*>(chips), counted(label.first, label.second), level_ == code, [this, code] {
+        const QString text = counted(label.first, label.second);
+        // The chips stay: the one pressed keeps its focus.
+        if (auto* chip = chipRow_->findChild<design::NuvraChip*>(QStringLiteral("level_") + code)) {
+            chip->setText(text);
+            showChipChosen(chip, level_ == code);
+            continue;
+        }
+        addChip(chips, text, level_ == code, [this, code] {
             setLevelFilter(code);
         })->setObjectName(QStringLiteral("level_") + code);
     }

@@ -22,6 +22,7 @@ class NuvraSearchBox;
 namespace nuvra::attendance {
 
 class ContentScrollArea;
+class RosterViewToolbar;
 
 // The students of the teacher's sections whose absences reached a warning
 // or critical level, filtered, searched and ordered; a tap opens the student.
@@ -72,6 +73,7 @@ private:
     design::NuvraSearchBox* search_;
     QPointer<QWidget> cards_;
     QPointer<QWidget> chipRow_;
+    QPointer<RosterViewToolbar> toolbar_;
     // The cards of cards_, kept by student and section across keystrokes; after the empty state.
     std::unique_ptr<design::KeyedRows> cardRows_;
     QWidget* empty_ = nullptr;

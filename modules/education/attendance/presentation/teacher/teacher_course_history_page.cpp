@@ -77,14 +77,29 @@ void TeacherCourseHistoryPage::setShowMatrix(bool show) {
     rebuild();
 }
 
+// Filter and order change the shown students in place: the typed search,
+// the scroll and the table stay.
 void TeacherCourseHistoryPage::setLevelFilter(const QString& level) {
     levelFilter_ = level;
-    rebuild();
+    if (!studentsHolder_) return rebuild();
+    showFilterChoices();
+    rebuildStudents();
 }
 
 void TeacherCourseHistoryPage::setSortMode(RosterSortMode mode) {
     sortMode_ = mode;
-    rebuild();
+    if (!studentsHolder_) return rebuild();
+    showFilterChoices();
+    rebuildStudents();
+}
+
+void TeacherCourseHistoryPage::showFilterChoices() {
+    if (!filters_) return;
+    for (auto* chip : filters_->findChildren<design::NuvraChip*>()) {
+        const QString name = chip->objectName();
+        if (name.startsWith(QLatin1String("level_"))) chip->setSelected(name.mid(6) == levelFilter_);
+    }
+    if (auto* toolbar = filters_->findChild<RosterViewToolbar*>()) toolbar->showSortMode(sortMode_);
 }
 
 void TeacherCourseHistoryPage::setViewMode(RosterViewMode mode) {
@@ -105,9 +120,13 @@ void TeacherCourseHistoryPage::rebuild() {
                          {.label = sectionLabel_, .isActive = true}},
          .onRefresh = [this] { tasks_.start(load(), QStringLiteral("course history refresh")); },
          .userMenu = new EducationUserMenu()});
-    // The search field moves into the new content before the old one goes.
+    // The search field and the table move into the new content before the old one goes.
     search_->hide();
     search_->setParent(this);
+    if (tableCard_) {
+        tableCard_->hide();
+        tableCard_->setParent(this);
+    }
     // Its caption follows the language; the typed text stays.
     if (const QString label = et("edu_search_student"); search_->params().label != label) {
         design::NuvraTextFieldParams params = search_->params();
@@ -116,7 +135,7 @@ void TeacherCourseHistoryPage::rebuild() {
     }
     studentsHolder_ = nullptr;
     QWidget* content = nullptr;
-    if (loading_) {
+    if (loading_ && (!history_ || loadError_)) {
         content = centredBox(new design::NuvraSpinner(32));
     } else if (loadError_) {
         content = errorPanel(loadError_, [this] { tasks_.start(load(), QStringLiteral("course history retry")); });
@@ -124,10 +143,12 @@ void TeacherCourseHistoryPage::rebuild() {
         content = new QWidget;
         auto* list = new QVBoxLayout(content);
         list->setContentsMargins(16, 16, 16, 16);
-        list->addWidget(buildSummaryCard());
+        summaryCard_ = buildSummaryCard();
+        list->addWidget(summaryCard_);
         list->addWidget(search_);
         search_->show();
-        list->addWidget(buildFilters());
+        filters_ = buildFilters();
+        list->addWidget(filters_);
         auto* holder = new QWidget;
         auto* holderLayout = new QVBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,14 +163,44 @@ void TeacherCourseHistoryPage::rebuild() {
 void TeacherCourseHistoryPage::rebuildStudents() {
     if (!studentsHolder_) return;
     QLayout* layout = studentsHolder_->layout();
+    const bool tableShown = showMatrix_ || viewMode_ == RosterViewMode::table;
+    const bool keepTable = tableShown && table_ && tableIsMatrix_ == showMatrix_;
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
+        if (QWidget* old = item->widget(); old && old != tableCard_) {
             old->hide();
             old->deleteLater();
         }
         delete item;
     }
+    if (tableCard_ && !keepTable) {
+        tableCard_->hide();
+        tableCard_->deleteLater();
+        tableCard_ = nullptr;
+        table_ = nullptr;
+    }
+    if (keepTable) {
+        const QList<CourseStudentHistory> students = filteredStudents();
+        if (showMatrix_) {
+            static_cast<CourseMatrixModel*>(table_->model())->setContent(history_->sessions, students);
+        } else {
+            static_cast<CourseSummaryModel*>(table_->model())->setStudents(students);
+        }
+        layout->addWidget(tableCard_);
+        tableCard_->show();
+        return;
+    }
     layout->addWidget(buildStudents());
+}
+
+void TeacherCourseHistoryPage::refreshSummary() {
+    if (!summaryCard_ || !summaryCard_->parentWidget()) return;
+    auto* list = qobject_cast<QBoxLayout*>(summaryCard_->parentWidget()->layout());
+    if (!list) return;
+    QWidget* fresh = buildSummaryCard();
+    delete list->replaceWidget(summaryCard_, fresh);
+    summaryCard_->hide();
+    summaryCard_->deleteLater();
+    summaryCard_ = fresh;
 }
 
 QWidget* TeacherCourseHistoryPage::buildSummaryCard() {
@@ -290,7 +341,10 @@ QWidget* TeacherCourseHistoryPage::buildSummaryTable(const QList<CourseStudentHi
         if (index.column() == CourseSummaryModel::kNameColumn) startOpenStudent(model->studentAt(index.row()));
     });
     table->setObjectName(QStringLiteral("summary_table"));
-    return raisedCard(table);
+    table_ = table;
+    tableIsMatrix_ = false;
+    tableCard_ = raisedCard(table);
+    return tableCard_;
 }
 
 QWidget* TeacherCourseHistoryPage::buildMatrix(const QList<CourseStudentHistory>& students) {
@@ -303,7 +357,10 @@ QWidget* TeacherCourseHistoryPage::buildMatrix(const QList<CourseStudentHistory>
         }
     });
     table->setObjectName(QStringLiteral("attendance_matrix"));
-    return raisedCard(table);
+    table_ = table;
+    tableIsMatrix_ = true;
+    tableCard_ = raisedCard(table);
+    return tableCard_;
 }
 
 void TeacherCourseHistoryPage::startOpenStudent(const CourseStudentHistory& student) {
@@ -315,7 +372,8 @@ QCoro::Task<> TeacherCourseHistoryPage::load() {
     std::shared_ptr<TeacherRuntime> runtime = runtime_;
     const quint64 generation = ++loadGeneration_;
     loading_ = true;
-    rebuild();
+    // A reload keeps what is shown (and where the user is in it) until the answer.
+    if (!history_ || loadError_) rebuild();
     try {
         auto reading = runtime->service.courseHistory(sectionId_);
         CourseHistory history = co_await std::move(reading);
@@ -327,7 +385,12 @@ QCoro::Task<> TeacherCourseHistoryPage::load() {
         loadError_ = std::current_exception();
     }
     loading_ = false;
-    rebuild();
+    if (studentsHolder_ && !loadError_) {
+        refreshSummary();
+        rebuildStudents();
+    } else {
+        rebuild();
+    }
     emit settled();
 }
 
@@ -358,7 +421,7 @@ QCoro::Task<> TeacherCourseHistoryPage::exportExcel() {
     QPointer<TeacherCourseHistoryPage> self(this);
     std::shared_ptr<TeacherRuntime> runtime = runtime_;
     exporting_ = true;
-    rebuild();
+    refreshSummary();
     try {
         auto fetching = runtime->service.exportCourseExcel(sectionId_);
         QByteArray bytes = co_await std::move(fetching);
@@ -376,7 +439,7 @@ QCoro::Task<> TeacherCourseHistoryPage::exportExcel() {
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
     }
     exporting_ = false;
-    rebuild();
+    refreshSummary();
     emit settled();
 }
 

@@ -21,6 +21,7 @@ class NuvraUniversalTopBar;
 namespace nuvra::attendance {
 
 class ContentScrollArea;
+class HistoryTable;
 class TeacherRuntime;
 
 // One section's attendance over all its sessions: the course summary, every
@@ -61,6 +62,10 @@ protected:
 private:
     void rebuild();
     void rebuildStudents();
+    // The summary card made again where it stands (counts, export state).
+    void refreshSummary();
+    // The level chips and the order chips marked in place.
+    void showFilterChoices();
     QWidget* buildSummaryCard();
     QWidget* buildFilters();
     QWidget* buildStudents();
@@ -88,6 +93,13 @@ private:
     // Kept across rebuilds so typing, focus and the caret survive them.
     QPointer<design::NuvraTextField> search_;
     QPointer<QWidget> studentsHolder_;
+    QPointer<QWidget> summaryCard_;
+    QPointer<QWidget> filters_;
+    // The table or matrix, kept across changes with its model: the user's
+    // place in it (scrolled sideways, the current cell) stays.
+    QPointer<HistoryTable> table_;
+    QPointer<QWidget> tableCard_;
+    bool tableIsMatrix_ = false;
     TaskScope tasks_;
 };
 

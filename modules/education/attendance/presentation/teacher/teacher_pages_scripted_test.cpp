@@ -394,6 +394,67 @@ TEST_F(TeacherPagesScriptedTest, TypingASearchKeepsTheCardsItStillShowsAndTheFoc
     EXPECT_EQ(window.focusWidget(), field);
 }
 
+TEST_F(TeacherPagesScriptedTest, SortAndLevelFilterKeepTheTypedSearchTheCardsAndTheScroll) {
+    Json alerts = Json::array();
+    for (int i = 0; i < 30; ++i) {
+        const std::string id = "st" + std::to_string(i), name = "Student " + std::to_string(i);
+        alerts.push_back(alertOf(id.c_str(), name.c_str(), i % 2 ? "WARNING" : "CRITICAL"));
+    }
+    backend.on(QStringLiteral("GET"), kAlertsPath).reply(200, envelope(Json{{"alerts", alerts}}));
+    auto* page = new TeacherAlertsPage(std::nullopt, source(), &window);
+    page->resize(800, 600);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    const auto card = [&](const char* id) { return page->findChild<QWidget*>(QStringLiteral("alert_%1_s1").arg(id)); };
+    auto* field = page->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Student"));
+    QCoreApplication::processEvents();
+    auto* scroll = page->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    const int offset = scroll->verticalScrollBar()->value();
+    ASSERT_GT(offset, 0);
+    QWidget* three = card("st3");
+    ASSERT_NE(three, nullptr);
+
+    // Student 3 is a warning: its card stays until a filter hides it, and
+    // one that comes back is a new card.
+    enum class Three { same, gone, back };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Three three;
+    };
+    const Step steps[] = {
+        {"order by number", [&] { page->setSortMode(RosterSortMode::universityId); }, Three::same},
+        {"order by absence", [&] { page->setSortMode(RosterSortMode::highestAbsence); }, Three::same},
+        {"warnings only", [&] { page->setLevelFilter(QStringLiteral("WARNING")); }, Three::same},
+        {"critical only", [&] { page->setLevelFilter(QStringLiteral("CRITICAL")); }, Three::gone},
+        {"all again", [&] { page->setLevelFilter(QStringLiteral("ALL")); }, Three::back},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->findChild<QLineEdit*>(), field);
+        EXPECT_EQ(field->text(), QStringLiteral("Student"));
+        EXPECT_EQ(window.focusWidget(), field);
+        EXPECT_EQ(page->findChild<QScrollArea*>(), scroll);
+        switch (step.three) {
+        case Three::same:
+            EXPECT_EQ(card("st3"), three) << "a card still shown was built again";
+            EXPECT_EQ(scroll->verticalScrollBar()->value(), offset);
+            break;
+        case Three::gone: EXPECT_EQ(card("st3"), nullptr); break;
+        case Three::back: EXPECT_NE(card("st3"), nullptr); break;
+        }
+    }
+    EXPECT_EQ(page->shown().size(), 30);
+}
+
 TEST_F(TeacherPagesScriptedTest, OverlappingCourseHistoryLoadsApplyOnlyTheNewestAnswer) {
     // The first answer is slow, so it arrives after the second.
     backend.on(QStringLiteral("GET"), kHistoryPath)

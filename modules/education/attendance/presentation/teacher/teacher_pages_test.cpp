@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -248,6 +250,24 @@ TEST_F(TeacherPagesTest, CourseHistoryFiltersCyclesExportsAndReloadsAfterTheStud
     auto tables = shown<HistoryTable>(*page, QStringLiteral("summary_table"));
     ASSERT_EQ(tables.size(), 1);
     EXPECT_EQ(tables[0]->mainView()->model()->rowCount(), history.students.size());
+    // Another order or level moves the table's rows in place: the table and its current row stay.
+    QTableView* summaryView = tables[0]->mainView();
+    const QString lastId =
+        static_cast<CourseSummaryModel*>(summaryView->model())->studentAt(history.students.size() - 1).studentId;
+    summaryView->setCurrentIndex(summaryView->model()->index(history.students.size() - 1, 2));
+    page->setSortMode(RosterSortMode::highestAbsence);
+    settle();
+    ASSERT_EQ(shown<HistoryTable>(*page, QStringLiteral("summary_table")), tables);
+    EXPECT_EQ(static_cast<CourseSummaryModel*>(summaryView->model())->studentAt(summaryView->currentIndex().row()).studentId,
+              lastId);
+    EXPECT_EQ(summaryView->currentIndex().column(), 2);
+    page->setLevelFilter(QString::fromLatin1(kLevelCritical));
+    settle();
+    ASSERT_EQ(shown<HistoryTable>(*page, QStringLiteral("summary_table")), tables);
+    EXPECT_EQ(summaryView->model()->rowCount(), page->filteredStudents().size());
+    page->setLevelFilter(QString::fromLatin1(kLevelAll));
+    page->setSortMode(RosterSortMode::alphabetical);
+    settle();
     screenshot(page, QStringLiteral("teacher_course_history_table"));
     page->setShowMatrix(true);
     settle();
@@ -270,6 +290,13 @@ TEST_F(TeacherPagesTest, CourseHistoryFiltersCyclesExportsAndReloadsAfterTheStud
     const QModelIndex cell = model->index(0, openColumn);
     ASSERT_TRUE(model->entryAt(cell));
     ASSERT_EQ(model->entryAt(cell)->status, QStringLiteral("ABSENT"));
+    // The user's place in the matrix: scrolled sideways and down the page.
+    QScrollBar* sideways = matrices[0]->mainView()->horizontalScrollBar();
+    sideways->setValue(sideways->maximum() / 2);
+    const int sidewaysAt = sideways->value();
+    QScrollBar* down = page->findChild<QScrollArea*>()->verticalScrollBar();
+    down->setValue(down->maximum() / 2);
+    const int downAt = down->value();
     emit matrices[0]->mainView()->clicked(cell);
     EXPECT_TRUE(page->isMatrixBusy());
     // A second tap while the write runs does nothing.
@@ -294,9 +321,10 @@ TEST_F(TeacherPagesTest, CourseHistoryFiltersCyclesExportsAndReloadsAfterTheStud
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     });
-    // The reload built the matrix afresh.
-    matrices = shown<HistoryTable>(*page, QStringLiteral("attendance_matrix"));
-    ASSERT_EQ(matrices.size(), 1);
+    // The reload changed the matrix in place: the same table, scrolled where it was.
+    ASSERT_EQ(shown<HistoryTable>(*page, QStringLiteral("attendance_matrix")), matrices);
+    EXPECT_EQ(sideways->value(), sidewaysAt);
+    EXPECT_EQ(down->value(), downAt);
     QTableView* names = matrices[0]->frozenView();
     emit names->clicked(names->model()->index(1, 0));
     ASSERT_TRUE(waitUntil([&] { return pushed && !pushed->isLoading(); }, std::chrono::seconds(10)));

@@ -1,0 +1,161 @@
+// The laboratory's tables at the usual 1280 px window, Arabic and English,
+// against the in-process stand-in as the demo laboratory administrator:
+// dates, codes and row buttons are shown whole and on screen; only long
+// titles give way (and tell the rest on hover).
+
+#include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
+#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/tables/data_table_delegate.h"
+#include "platform/design_system/components/tables/data_table_model.h"
+#include "platform/design_system/components/tables/table_header.h"
+#include "platform/design_system/components/tables/table_layout_controller.h"
+#include "platform/design_system/support/design_services.h"
+#include "platform/tasks/my_work/my_work_controller.h"
+#include "platform/tasks/my_work/ui/my_work_table.h"
+#include "platform/tasks/my_work_page/my_work_page.h"
+#include "platform/tasks/my_work_page/my_work_result_view.h"
+#include "sandbox/my_work/my_work_endpoints.h"
+#include "sandbox/tasks/task_endpoints.h"
+#include "testing/screenshots.h"
+
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace nuvra::lab {
+namespace {
+
+using nuvra::testing::waitUntil;
+
+class LabTablesFitStandInTest : public LabStandInShellTest {
+protected:
+    void SetUp() override {
+        sandbox::registerTaskEndpoints(server);
+        sandbox::registerMyWorkEndpoints(server, {});
+        MyWorkController::invalidateCache();
+        LabStandInShellTest::SetUp();
+        design::designServices().translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
+    }
+    void TearDown() override {
+        LabStandInShellTest::TearDown();
+        design::resetDesignServices();
+        MyWorkController::invalidateCache();
+    }
+
+    void openFromNavigation(LaboratoryShell& frame, const QString& pageId) {
+        auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:") + pageId);
+        ASSERT_NE(item, nullptr) << pageId.toStdString();
+        item->click();
+    }
+
+    void shoot(const QString& name) {
+        QTest::qWait(250);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
+    }
+};
+
+// Every cell of the columns kept whole (and of the row actions) fits its
+// column, and the column lies inside the visible part of the table.
+void expectWholeColumns(const design::NuvraDataTableBase& table, const QStringList& wholeIds) {
+    const auto* model = static_cast<const design::DataTableModel*>(table.view()->model());
+    ASSERT_GT(model->rowCount(), 0);
+    const int room = table.view()->viewport()->width();
+    QStringList checked;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const design::DataTableColumn* described = model->columnAt(column);
+        const QString id = described ? described->id : QStringLiteral("row actions");
+        if (described && !wholeIds.contains(id)) continue;
+        checked << id;
+        const int width = table.header()->sectionSize(column);
+        const int start = table.header()->sectionViewportPosition(column);
+        EXPECT_GE(start, 0) << id.toStdString();
+        EXPECT_LE(start + width, room) << id.toStdString() << " lies past the visible table";
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, column);
+            EXPECT_LE(table.delegate()->wholeWidth(index), width)
+                << id.toStdString() << " row " << row << ": \"" << model->cell(index).text.toStdString() << "\" is cut";
+        }
+    }
+    for (const QString& id : wholeIds) EXPECT_TRUE(checked.contains(id)) << id.toStdString() << " is not shown";
+}
+
+// The room the closed drop-down gives its text, as it paints it.
+int fieldWidth(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.rect = combo.rect();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+int shownTextWidth(const design::DropdownView& dropdown) {
+    return QFontMetrics(dropdown.comboBox()->font()).horizontalAdvance(dropdown.shownText());
+}
+
+TEST_F(LabTablesFitStandInTest, RequestsHubShowsDatesCodesAndAssignWhole) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        LaboratoryShell& frame = openShell(1280, 800);
+        openFromNavigation(frame, QStringLiteral("lab.requests"));
+        LabRequestsHubPage* page = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                page = frame.currentPage() ? frame.currentPage()->findChild<LabRequestsHubPage*>() : nullptr;
+                if (!page) page = qobject_cast<LabRequestsHubPage*>(frame.currentPage());
+                return page && page->face() == LabRequestsHubPage::Face::table;
+            },
+            std::chrono::seconds(15)));
+        QTest::qWait(100);
+        ASSERT_TRUE(page->table()->config().hasRowActions()) << "the administrator may assign";
+        expectWholeColumns(*page->table(), {QStringLiteral("request_number"), QStringLiteral("requested_tests"),
+                                            QStringLiteral("delivery_mode"), QStringLiteral("status"), QStringLiteral("date")});
+        shoot(QStringLiteral("requests_hub_1280_") + language);
+        shell.reset();
+    }
+}
+
+TEST_F(LabTablesFitStandInTest, MyWorkInTheShellShowsDatesAndCodesWhole) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        for (const int width : {1280, 1600}) {
+            SCOPED_TRACE(width);
+            LaboratoryShell& frame = openShell(width, width == 1280 ? 800 : 1000);
+            openFromNavigation(frame, QStringLiteral("platform.my_work"));
+            MyWorkPage* page = nullptr;
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    page = qobject_cast<MyWorkPage*>(frame.currentPage());
+                    return page != nullptr && page->controller()->hasLoaded() && !page->controller()->isLoading();
+                },
+                std::chrono::seconds(15)));
+            QTest::qWait(100);
+            // The table is the person's choice below the automatic width.
+            if (page->resultView()->shownKey() != QStringLiteral("my_work_table")) {
+                nuvra::testing::runTask(page->controller()->setViewMode(NuvraWorkbenchViewMode::table));
+                QTest::qWait(100);
+            }
+            ASSERT_EQ(page->resultView()->shownKey(), QStringLiteral("my_work_table"));
+            expectWholeColumns(*page->resultView()->table()->table(),
+                               {QStringLiteral("code"), QStringLiteral("due"), QStringLiteral("status"),
+                                QStringLiteral("priority"), QStringLiteral("actions")});
+            for (const char* name : {"dropdown_my_work_provider", "dropdown_my_work_sort"}) {
+                auto* dropdown = page->findChild<design::DropdownView*>(QLatin1String(name));
+                ASSERT_NE(dropdown, nullptr) << name;
+                ASSERT_TRUE(dropdown->isVisible()) << name;
+                EXPECT_LE(shownTextWidth(*dropdown), fieldWidth(*dropdown->comboBox()))
+                    << name << " cuts \"" << dropdown->shownText().toStdString() << "\"";
+            }
+            shoot(QStringLiteral("my_work_%1_").arg(width) + language);
+            shell.reset();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::lab
