@@ -304,10 +304,20 @@ TEST_F(QueryBuilderJourney, AMeasureAndARelatedFieldPreviewSaveAndPreviewAgain) 
     SemanticQuerySaveDialog* dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (dialog = journeyDialog<SemanticQuerySaveDialog>()) != nullptr; }, 15s));
     auto* code = dialog->findChild<QLineEdit*>("query-save-code");
+    // A demo query's code is taken: the dialog stays open and says so.
+    code->clear();
+    QTest::keyClicks(code, "open_requests");
+    journeyButton("query-save-submit")->click();
+    auto* codeError = dialog->findChild<QLabel*>("query-save-code-error");
+    ASSERT_TRUE(waitUntil([&] { return codeError->isVisible(); }, 15s));
+    EXPECT_EQ(codeError->text(), journeyText("report_query_save_code_taken"));
+    EXPECT_EQ(journeyDialog<SemanticQuerySaveDialog>(), dialog);
+    EXPECT_TRUE(appliedQueries.empty());
     code->clear();
     QTest::keyClicks(code, "lab.journey.materials");
     journeyButton("query-save-submit")->click();
     ASSERT_TRUE(waitUntil([&] { return appliedQueries.size() == 1; }, 15s));
+    EXPECT_TRUE(waitUntil([&] { return journeyDialog<SemanticQuerySaveDialog>() == nullptr; }));
     const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
     auto fetching =
         repository->fetchQueryDetail(scope, QString::fromStdString(appliedQueries[0]["queryUuid"].get<std::string>()));
