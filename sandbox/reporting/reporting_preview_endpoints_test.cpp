@@ -1,4 +1,5 @@
 #include "platform/common/canonical_json.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_query_engine.h"
@@ -9,6 +10,8 @@
 #include "sandbox/user_directory.h"
 
 #include <QCryptographicHash>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -400,6 +403,31 @@ TEST_F(QueryEngineStandIn, RefusedQueriesAreNotSaved) {
         "test_request", Json::array({member("test_request.request_number", "FIELD"), member("sample.material", "DIMENSION")}));
     EXPECT_EQ(post(kSavedQueries, Json{{"code", "related"}, {"name", {{"en", "Related"}}}, {"query_binding_v2", related}}).status,
               201);
+}
+
+// The status options are the statuses the demo requests hold, and each of them finds its requests.
+TEST_F(QueryEngineStandIn, StatusOptionsAreTheStatusesOfTheDemoData) {
+    laboratory::seedLaboratoryDemo(server);
+    const Json catalog = client
+                             .get(QStringLiteral("/api/v1/reporting/semantic/catalog/?application=laboratory.construction"
+                                                 "&semantic_model=laboratory.operations"))
+                             .json()["data"];
+    Json options;
+    for (const Json& dimension : catalog["dimensions"])
+        if (dimension["code"] == "test_request.status") options = dimension["optionSource"]["values"];
+    ASSERT_TRUE(options.is_array());
+    Json binding =
+        queryBinding("test_request",
+                     Json::array({member("test_request.status", "DIMENSION"), member("test_request.count", "MEASURE", "COUNT")}),
+                     nullptr, Json::array({"test_request.status"}));
+    const HttpResult answer = post(
+        kPreview,
+        Json{{"query_binding_v2", binding}, {"date_from", "2000-01-01T00:00:00.000Z"}, {"date_to", "2100-01-01T00:00:00.000Z"}});
+    const Json rows = answer.json()["data"]["blockResults"]["main"]["data"]["rows"];
+    std::set<std::string> used;
+    for (const Json& row : rows) used.insert(row["test_request.status"]);
+    const std::set<std::string> offered(options.begin(), options.end());
+    EXPECT_EQ(used, offered) << answer.body.toStdString();
 }
 
 TEST_F(QueryEngineStandIn, ValidationAnswersTwoHundredWithTheFingerprint) {
