@@ -8,6 +8,7 @@
 #include "sandbox/reporting/reporting_document_studio_endpoints.h"
 #include "sandbox/reporting/reporting_preview_endpoints.h"
 #include "sandbox/reporting/reporting_preview_switches.h"
+#include "sandbox/reporting/reporting_query_engine.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/reporting/runnable_report_endpoints.h"
 #include "sandbox/reporting/saved_query_binding_check.h"
@@ -206,9 +207,10 @@ private:
                        Json{{"revision", row.revision}});
     }
 
+    // What preview would refuse is not stored either.
     static void checkBinding(const Json& binding) {
         try {
-            checkSavedQueryBinding(binding);
+            checkSemanticQuery(binding);
         } catch (const BindingRejected& rejected) {
             throw ApiError(422, rejected.code, QString::fromUtf8(rejected.what()),
                            Json{{"error", {{"path", toStdString(rejected.path)}, {"code", toStdString(rejected.code)}}}});

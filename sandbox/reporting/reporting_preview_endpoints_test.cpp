@@ -1,4 +1,5 @@
 #include "platform/common/canonical_json.h"
+#include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_query_engine.h"
@@ -9,6 +10,8 @@
 #include "sandbox/user_directory.h"
 
 #include <QCryptographicHash>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -83,8 +86,8 @@ protected:
         client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
     }
 
-    void put(const char* collection, Json document, const QString& tenant = demo::tenantId) {
-        reporting::testsupport::putLaboratoryRow(server, collection, std::move(document), tenant);
+    void put(const char* collection, Json document, const QString& tenant = demo::tenantId, const QString& id = QString()) {
+        reporting::testsupport::putLaboratoryRow(server, collection, std::move(document), tenant, id);
     }
 
     HttpResult post(const QString& path, const Json& body) {
@@ -234,6 +237,197 @@ TEST_F(QueryEngineStandIn, RefusedQueriesAreErrorBlocksWithTheirPath) {
     const Json filled = preview(queryBinding("test_request", number, condition("test_request.status", "EQ", "[Status]")),
                                 Json{{"param_test_request.status", "COMPLETED"}});
     EXPECT_EQ(column(filled, "test_request.request_number"), (QStringList{"\"R-2\""}));
+}
+
+TEST_F(QueryEngineStandIn, RelatedMembersRunThroughTheDeclaredRelations) {
+    put("laboratory_requests", Json{{"request_number", "R-9"}, {"status", "APPROVED"}, {"created_at", "2026-03-01T10:00:00Z"}},
+        demo::tenantId, QStringLiteral("request-9"));
+    const std::pair<const char*, const char*> samples[] = {{"S-1", "CONCRETE_CUBE"}, {"S-2", "SOIL"}};
+    for (const auto& [barcode, material] : samples)
+        put("laboratory_samples", Json{{"barcode", barcode},
+                                       {"sample_type_code", material},
+                                       {"request_uuid", "request-9"},
+                                       {"created_at", "2026-03-02T00:00:00Z"}});
+    put("laboratory_tests", Json{{"test_name_en", "Cube"},
+                                 {"result_value", 31},
+                                 {"sample_barcodes", Json::array({"S-1"})},
+                                 {"created_at", "2026-03-03T00:00:00Z"}});
+    // Another tenant's sample of the same request id stays unseen.
+    put("laboratory_samples", Json{{"barcode", "S-X"}, {"sample_type_code", "SOIL"}, {"request_uuid", "request-9"}},
+        QStringLiteral("tenant-other"));
+
+    Json byRequest = queryBinding(
+        "test_request", Json::array({member("test_request.request_number", "FIELD"), member("sample.material", "DIMENSION")}),
+        condition("test_request.request_number", "EQ", "R-9"), Json::array(),
+        Json::array({{{"member", "sample.material"}, {"direction", "ASC"}}}));
+    byRequest["selectedEntities"] = Json::array({"test_request", "sample"});
+    const Json requestRows = preview(byRequest);
+    ASSERT_EQ(requestRows["status"], "SUCCESS") << requestRows.dump();
+    EXPECT_EQ(column(requestRows, "sample.material"), (QStringList{"\"CONCRETE_CUBE\"", "\"SOIL\""}));
+
+    const Json bySample = preview(queryBinding(
+        "sample", Json::array({member("sample.sample_code", "FIELD"), member("test_result.value", "MEASURE", "MAX")}), nullptr,
+        Json::array({"sample.sample_code"}), Json::array({{{"member", "sample.sample_code"}, {"direction", "ASC"}}})));
+    ASSERT_EQ(bySample["status"], "SUCCESS") << bySample.dump();
+    EXPECT_EQ(column(bySample, "sample.sample_code"), (QStringList{"\"S-1\"", "\"S-2\""}));
+    EXPECT_EQ(column(bySample, "test_result.value"), (QStringList{"31", "null"}));
+
+    // Counting the root through a fan-out counts each request once.
+    const Json counted = preview(queryBinding("test_request", Json::array({member("test_request.count", "MEASURE", "COUNT")}),
+                                              condition("sample.material", "IN", Json::array({"CONCRETE_CUBE", "SOIL"}))));
+    EXPECT_EQ(column(counted, "test_request.count"), (QStringList{"1"}));
+}
+
+// Every member the catalog offers runs, each measure with the aggregation the catalog gives it.
+TEST_F(QueryEngineStandIn, EveryCatalogMemberRuns) {
+    const HttpResult answer = client.send(
+        "GET", QStringLiteral("/api/v1/reporting/semantic/catalog/?application=laboratory.construction&semantic_model="
+                              "laboratory.operations"));
+    ASSERT_EQ(answer.status, 200);
+    const Json catalog = answer.json()["data"];
+    for (const char* list : {"fields", "dimensions", "measures"}) {
+        for (const Json& offered : catalog[list]) {
+            const std::string code = offered["code"];
+            SCOPED_TRACE(code);
+            const bool measure = offered["kind"] == "MEASURE";
+            const Json aggregation = measure ? offered["aggregationSemantics"] : Json();
+            for (const Json& root : {Json("test_request"), Json("sample"), Json("test_result")}) {
+                const Json block = preview(
+                    queryBinding(root.get<std::string>().c_str(),
+                                 Json::array({member(code.c_str(), offered["kind"].get<std::string>().c_str(), aggregation)})));
+                EXPECT_NE(block["status"], "ERROR") << root << block.dump();
+            }
+        }
+    }
+}
+
+TEST_F(QueryEngineStandIn, ValuesAndOperatorsAreCheckedAgainstTheMember) {
+    struct Row {
+        const char* name;
+        Json filter;
+        Json values;
+        const char* code;
+        const char* path;
+    };
+    const Row rows[] = {
+        {"text for a whole number", condition("test_request.test_count", "LT", "abc"), Json::object(), "INVALID_VALUE",
+         "query_binding_v2.filterTree.value"},
+        {"no date", condition("test_request.created_at", "GT", "not-a-date"), Json::object(), "INVALID_VALUE",
+         "query_binding_v2.filterTree.value"},
+        {"yes for a yes/no", condition("test_request.field_collection", "EQ", "yes"), Json::object(), "INVALID_VALUE",
+         "query_binding_v2.filterTree.value"},
+        {"a bound that is no number", condition("test_request.test_count", "BETWEEN", Json::array({1, "x"})), Json::object(),
+         "INVALID_VALUE", "query_binding_v2.filterTree.value[1]"},
+        {"a runtime value that is no number", condition("test_request.test_count", "EQ", "[Tests]"),
+         Json{{"param_test_request.test_count", "many"}}, "INVALID_PARAMETER_VALUE", "query_binding_v2.filterTree.value"},
+        {"greater than on a text", condition("test_request.status", "GT", "A"), Json::object(), "UNSUPPORTED_OPERATOR_FOR_FIELD",
+         "query_binding_v2.filterTree.operatorCode"},
+        {"contains on a date", condition("test_request.created_at", "CONTAINS", "2026"), Json::object(),
+         "UNSUPPORTED_OPERATOR_FOR_FIELD", "query_binding_v2.filterTree.operatorCode"},
+        {"a measure", condition("test_request.count", "EQ", 1), Json::object(), "FIELD_NOT_FILTERABLE",
+         "query_binding_v2.filterTree.memberCode"},
+    };
+    const Json number = Json::array({member("test_request.request_number", "FIELD")});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Json block = preview(queryBinding("test_request", number, row.filter), row.values);
+        EXPECT_EQ(block["status"], "ERROR");
+        EXPECT_EQ(block["error"]["code"], row.code);
+        EXPECT_EQ(block["error"]["path"], row.path);
+        if (row.values.empty()) {
+            const Json verdict =
+                post(kValidate, Json{{"query_binding_v2", queryBinding("test_request", number, row.filter)}}).json()["data"];
+            EXPECT_EQ(verdict["valid"], false);
+            EXPECT_EQ(verdict["error"], (Json{{"path", row.path}, {"code", row.code}}));
+        }
+    }
+    // A number given as text reads as that number, a moment as a date, a yes/no as text too.
+    put("laboratory_requests", Json{{"request_number", "R-FIELD"},
+                                    {"items", Json::array({Json::object(), Json::object()})},
+                                    {"sample_delivery_mode", "FIELD_COLLECTION"},
+                                    {"created_at", "2026-01-03T00:00:00Z"}});
+    const Json checked[][2] = {
+        {condition("test_request.test_count", "GT", "1"), Json::array({"R-FIELD"})},
+        {condition("test_request.created_at", "GT", "2026-01-10T12:00:00Z"), Json::array({"R-3", "O'Brien \"x\"; DROP"})},
+        {condition("test_request.field_collection", "EQ", "true"), Json::array({"R-FIELD"})}};
+    for (const auto& [filter, numbers] : checked) {
+        SCOPED_TRACE(filter.dump());
+        Json found = Json::array();
+        const Json block = preview(queryBinding("test_request", number, filter));
+        for (const Json& row : block["data"]["rows"]) found.push_back(row["test_request.request_number"]);
+        EXPECT_EQ(found, numbers) << block.dump();
+    }
+}
+
+TEST_F(QueryEngineStandIn, AnAnswerWithoutRowsIsEmpty) {
+    const Json block = preview(queryBinding("test_request", Json::array({member("test_request.request_number", "FIELD")}),
+                                            condition("test_request.request_number", "EQ", "nothing")));
+    EXPECT_EQ(block["status"], "EMPTY");
+    EXPECT_EQ(block["data"], (Json{{"summary", Json::object()}, {"rows", Json::array()}, {"series", Json::array()}}));
+}
+
+TEST_F(QueryEngineStandIn, SeriesPointsCarryTheMemberCodes) {
+    for (const char* material : {"SOIL", "CONCRETE_CUBE", "SOIL"})
+        put("laboratory_samples", Json{{"sample_type_code", material}, {"created_at", "2026-01-05T00:00:00Z"}});
+    Json binding =
+        queryBinding("sample", Json::array({member("sample.material", "DIMENSION"), member("sample.count", "MEASURE")}), nullptr,
+                     Json::array(), Json::array({{{"member", "sample.material"}, {"direction", "ASC"}}}));
+    binding["expectedShape"] = "CATEGORY_SERIES";
+    const Json block = preview(binding);
+    EXPECT_EQ(block["data"]["series"], Json::parse(R"([
+        {"sample.material":"CONCRETE_CUBE","sample.count":1,"category":"CONCRETE_CUBE","value":1},
+        {"sample.material":"SOIL","sample.count":2,"category":"SOIL","value":2}])"));
+}
+
+TEST_F(QueryEngineStandIn, RefusedQueriesAreNotSaved) {
+    const Json number = Json::array({member("test_request.request_number", "FIELD")});
+    const std::pair<const char*, Json> refused[] = {
+        {"UNKNOWN_AGGREGATION", queryBinding("test_request", Json::array({member("test_request.count", "MEASURE", "ADDITIVE")}))},
+        {"UNSUPPORTED_OPERATOR_FOR_FIELD", queryBinding("test_request", number, condition("test_request.status", "GT", "A"))},
+    };
+    const auto count = [&] { return client.get(kSavedQueries).json()["data"]["queries"].size(); };
+    const std::size_t before = count();
+    for (const auto& [code, binding] : refused) {
+        SCOPED_TRACE(code);
+        const HttpResult created =
+            post(kSavedQueries, Json{{"code", "refused"}, {"name", {{"en", "Refused"}}}, {"query_binding_v2", binding}});
+        EXPECT_EQ(created.status, 422) << created.body.toStdString();
+        EXPECT_EQ(created.json()["code"], code);
+        const HttpResult replaced =
+            client.send("PUT", kSavedQueries + kOpenRequests + "/",
+                        QByteArray::fromStdString(Json{{"revision", 1}, {"query_binding_v2", binding}}.dump()));
+        EXPECT_EQ(replaced.status, 422) << replaced.body.toStdString();
+    }
+    EXPECT_EQ(count(), before);
+    Json related = queryBinding(
+        "test_request", Json::array({member("test_request.request_number", "FIELD"), member("sample.material", "DIMENSION")}));
+    EXPECT_EQ(post(kSavedQueries, Json{{"code", "related"}, {"name", {{"en", "Related"}}}, {"query_binding_v2", related}}).status,
+              201);
+}
+
+// The status options are the statuses the demo requests hold, and each of them finds its requests.
+TEST_F(QueryEngineStandIn, StatusOptionsAreTheStatusesOfTheDemoData) {
+    laboratory::seedLaboratoryDemo(server);
+    const Json catalog = client
+                             .get(QStringLiteral("/api/v1/reporting/semantic/catalog/?application=laboratory.construction"
+                                                 "&semantic_model=laboratory.operations"))
+                             .json()["data"];
+    Json options;
+    for (const Json& dimension : catalog["dimensions"])
+        if (dimension["code"] == "test_request.status") options = dimension["optionSource"]["values"];
+    ASSERT_TRUE(options.is_array());
+    Json binding =
+        queryBinding("test_request",
+                     Json::array({member("test_request.status", "DIMENSION"), member("test_request.count", "MEASURE", "COUNT")}),
+                     nullptr, Json::array({"test_request.status"}));
+    const HttpResult answer = post(
+        kPreview,
+        Json{{"query_binding_v2", binding}, {"date_from", "2000-01-01T00:00:00.000Z"}, {"date_to", "2100-01-01T00:00:00.000Z"}});
+    const Json rows = answer.json()["data"]["blockResults"]["main"]["data"]["rows"];
+    std::set<std::string> used;
+    for (const Json& row : rows) used.insert(row["test_request.status"]);
+    const std::set<std::string> offered(options.begin(), options.end());
+    EXPECT_EQ(used, offered) << answer.body.toStdString();
 }
 
 TEST_F(QueryEngineStandIn, ValidationAnswersTwoHundredWithTheFingerprint) {

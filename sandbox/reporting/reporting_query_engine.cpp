@@ -1,7 +1,9 @@
 #include "sandbox/reporting/reporting_query_engine.h"
 
 #include "platform/common/canonical_json.h"
+#include "sandbox/reporting/reporting_filter_values.h"
 #include "sandbox/reporting/reporting_member_columns.h"
+#include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/reporting/saved_query_binding_check.h"
 #include "sandbox/sandbox_database.h"
 
@@ -39,23 +41,8 @@ std::optional<QString> declaredToken(const QString& text) {
     return std::nullopt;
 }
 
-// A member that the engine reads from the root's collection.
-struct Column {
-    QString code;
-    const MemberColumn* column;
-};
-
-struct Aggregate {
-    QString code;  // empty: none
-};
-
 const QStringList kAggregations{"COUNT", "COUNT_DISTINCT", "SUM", "AVG", "MIN", "MAX"};
-
-QString aggregated(const QString& aggregation, const MemberColumn& column) {
-    const QString expression = QLatin1String(column.expression);
-    if (aggregation == QLatin1String("COUNT_DISTINCT")) return QStringLiteral("COUNT(DISTINCT ") + expression + u')';
-    return aggregation + u'(' + expression + u')';
-}
+const QStringList kOperators{"EQ", "NEQ", "GT", "LT", "CONTAINS", "BETWEEN", "IN"};
 
 // The compiled statement with its bound values.
 struct Compiled {
@@ -73,11 +60,13 @@ public:
     Compiler(const Json& binding, const QueryInputs* inputs) : binding_(binding), inputs_(inputs) {}
 
     Compiled compile(const ResourceScope& scope) {
-        checkSavedQueryBinding(binding_);
-        const QString root = jsonText(binding_.value("rootEntity", Json()));
-        collection_ = rootCollection(root);
-        if (!collection_)
-            refuse("UNSUPPORTED_ROOT", kRoot + QStringLiteral(".rootEntity"), QStringLiteral("Unknown root ") + root);
+        catalog_ = checkSavedQueryBinding(binding_);
+        scope_ = scope;
+        root_ = jsonText(binding_.value("rootEntity", Json()));
+        const char* collection = entityCollection(root_);
+        if (!collection)
+            refuse("UNSUPPORTED_ROOT", kRoot + QStringLiteral(".rootEntity"), QStringLiteral("Unknown root ") + root_);
+        aliases_.insert(root_, QStringLiteral("e0"));
 
         Compiled out;
         out.shape = jsonText(binding_.value("expectedShape", Json()));
@@ -96,7 +85,7 @@ public:
                 aggregation = column.kind == Kind::count ? QStringLiteral("COUNT") : QStringLiteral("SUM");
             const QString alias = QStringLiteral("c%1").arg(i);
             if (aggregation.isEmpty()) {
-                selects << QLatin1String(column.expression) + QStringLiteral(" AS ") + alias;
+                selects << expressionOf(column) + QStringLiteral(" AS ") + alias;
                 groups << alias;
             } else {
                 anyAggregate = true;
@@ -111,61 +100,113 @@ public:
             const QString code = jsonText(grouping[i]);
             const MemberColumn& column = columnOf(code, kRoot + QStringLiteral(".grouping[%1]").arg(i));
             const qsizetype selected = out.keys.indexOf(code);
-            const QString expression = selected >= 0 && !out.measureColumns[selected] ? QStringLiteral("c%1").arg(selected)
-                                                                                      : QLatin1String(column.expression);
+            const QString expression =
+                selected >= 0 && !out.measureColumns[selected] ? QStringLiteral("c%1").arg(selected) : expressionOf(column);
             if (!groups.contains(expression)) groups << expression;
         }
 
-        QString sql = QStringLiteral("SELECT ") + selects.join(QStringLiteral(", ")) +
-                      QStringLiteral(
-                          " FROM resources WHERE collection = ? AND tenant_id = ? AND organization_id = ?"
-                          " AND facility_id = ?");
-        binds_ << QLatin1String(collection_) << scope.tenant.value_or(QString()) << scope.organization.value_or(QString())
-               << scope.facility.value_or(QString());
+        QString where = QStringLiteral(" WHERE ") + scoped(QStringLiteral("e0"), collection, where_);
         if (inputs_) {
-            const QString date = QLatin1String(rootDateExpression());
-            sql += QStringLiteral(" AND julianday(") + date + QStringLiteral(") >= julianday(?) AND julianday(") + date +
-                   QStringLiteral(") <= julianday(?)");
-            binds_ << inputs_->window.from << inputs_->window.to;
+            const QString date = onRows(QLatin1String(rowDateExpression()), QStringLiteral("e0"));
+            where += QStringLiteral(" AND julianday(") + date + QStringLiteral(") >= julianday(?) AND julianday(") + date +
+                     QStringLiteral(") <= julianday(?)");
+            where_ << inputs_->window.from << inputs_->window.to;
         }
         const Json tree = binding_.value("filterTree", Json());
         if (!tree.is_null())
-            sql += QStringLiteral(" AND ") + filter(tree, kRoot + QStringLiteral(".filterTree"), QStringLiteral("param"));
+            where += QStringLiteral(" AND ") + filter(tree, kRoot + QStringLiteral(".filterTree"), QStringLiteral("param"));
+        const QString order = orderBy(out.keys, anyAggregate);  // may join as well
+        QString sql = QStringLiteral("SELECT ") + selects.join(QStringLiteral(", ")) + QStringLiteral(" FROM resources e0") +
+                      joins_ + where;
         if (anyAggregate && !groups.isEmpty()) sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
-        sql += orderBy(out.keys, anyAggregate);
+        sql += order;
 
         const Json limit = binding_.value("limit", Json());
         const qint64 asked = limit.is_number_integer() ? limit.get<qint64>() : kMaxPreviewRows;
         out.cap = int(std::clamp<qint64>(asked, 1, kMaxPreviewRows));
         sql += QStringLiteral(" LIMIT ?");
-        binds_ << out.cap + 1;
         out.sql = sql;
-        out.binds = binds_;
+        out.binds = joinBinds_ + where_;
+        out.binds << out.cap + 1;
         return out;
     }
 
 private:
-    const MemberColumn& columnOf(const QString& code, const QString& path) const {
+    // The caller's own rows of `collection` under `alias`; the values go to `binds`.
+    QString scoped(const QString& alias, const char* collection, QVariantList& binds) const {
+        binds << QLatin1String(collection) << scope_.tenant.value_or(QString()) << scope_.organization.value_or(QString())
+              << scope_.facility.value_or(QString());
+        return QStringLiteral("%1.collection = ? AND %1.tenant_id = ? AND %1.organization_id = ? AND %1.facility_id = ?")
+            .arg(alias);
+    }
+
+    static QString onRows(QString expression, const QString& alias) { return expression.replace(QLatin1String("{e}"), alias); }
+
+    QString expressionOf(const MemberColumn& column) const {
+        return onRows(QLatin1String(column.expression), aliases_.value(QLatin1String(column.entity)));
+    }
+
+    // A count member counts its entity's distinct rows, whatever the joins repeat.
+    QString aggregated(const QString& aggregation, const MemberColumn& column) const {
+        const QString expression = expressionOf(column);
+        if (aggregation == QLatin1String("COUNT_DISTINCT") ||
+            (aggregation == QLatin1String("COUNT") && column.kind == Kind::count))
+            return QStringLiteral("COUNT(DISTINCT ") + expression + u')';
+        return aggregation + u'(' + expression + u')';
+    }
+
+    // Joins the rows of `entity` through the declared relations from the root.
+    void reach(const QString& entity, const QString& path) {
+        if (aliases_.contains(entity)) return;
+        const QStringList hops = relationPath(root_, entity);
+        if (hops.isEmpty()) refuse("UNSUPPORTED_RELATION", path, QStringLiteral("No declared relation reaches ") + entity + u'.');
+        QString from = root_;
+        for (const QString& hop : hops) {
+            if (!aliases_.contains(hop)) {
+                const QString alias = QStringLiteral("e%1").arg(aliases_.size());
+                QString condition = relationCondition(from, hop);
+                condition.replace(QLatin1String("{a}"), aliases_.value(from)).replace(QLatin1String("{b}"), alias);
+                joins_ += QStringLiteral(" LEFT JOIN resources ") + alias + QStringLiteral(" ON ") +
+                          scoped(alias, entityCollection(hop), joinBinds_) + QStringLiteral(" AND ") + condition;
+                aliases_.insert(hop, alias);
+            }
+            from = hop;
+        }
+    }
+
+    const MemberColumn& columnOf(const QString& code, const QString& path) {
         const MemberColumn* column = memberColumn(code);
         if (!column) refuse("UNKNOWN_MEMBER", path, QStringLiteral("Unknown member ") + code + u'.');
-        if (qstrcmp(column->collection, collection_) != 0)
-            refuse("UNSUPPORTED_RELATION", path, QStringLiteral("The member is not read from the root entity's rows."));
+        reach(QLatin1String(column->entity), path);
         return *column;
     }
 
-    QString orderBy(const QStringList& keys, bool anyAggregate) const {
+    QString orderBy(const QStringList& keys, bool anyAggregate) {
         QStringList parts;
         const Json sort = readArray(binding_, "sort");
         for (std::size_t i = 0; i < sort.size(); ++i) {
             const QString code = jsonText(sort[i].value("member", Json()));
             const MemberColumn& column = columnOf(code, kRoot + QStringLiteral(".sort[%1].member").arg(i));
             const qsizetype selected = keys.indexOf(code);
-            const QString expression = selected >= 0 ? QStringLiteral("c%1").arg(selected) : QLatin1String(column.expression);
+            const QString expression = selected >= 0 ? QStringLiteral("c%1").arg(selected) : expressionOf(column);
             const bool descending = jsonText(sort[i].value("direction", Json())).toUpper() == QLatin1String("DESC");
             parts << expression + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
         }
-        if (!anyAggregate) parts << QStringLiteral("created_at ASC") << QStringLiteral("rowid ASC");
+        if (!anyAggregate) parts << QStringLiteral("e0.created_at ASC") << QStringLiteral("e0.rowid ASC");
         return parts.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+    }
+
+    // Only the operators the catalog allows for the member (`op` upper-cased), and only on a filterable member.
+    void checkOperator(const QString& code, const QString& op, const QString& path) const {
+        const Json member = memberOf(catalog_, code);
+        if (member.is_object() && !member.value("filterable", false))
+            refuse("FIELD_NOT_FILTERABLE", path + QStringLiteral(".memberCode"),
+                   QStringLiteral("The member cannot be filtered."));
+        const Json allowed = member.is_object() ? member.value("allowedOperators", Json::array()) : Json::array();
+        const auto same = [&](const Json& code) { return jsonText(code).toUpper() == op; };
+        if (!allowed.empty() && std::none_of(allowed.begin(), allowed.end(), same))
+            refuse("UNSUPPORTED_OPERATOR_FOR_FIELD", path + QStringLiteral(".operatorCode"),
+                   QStringLiteral("The operator ") + op + QStringLiteral(" is not allowed for ") + code + u'.');
     }
 
     // The SQL of one filter node; `key` is its runtime parameter position.
@@ -185,15 +226,18 @@ private:
         const QString code = jsonText(node.value("memberCode", Json()));
         const MemberColumn& column = columnOf(code, path + QStringLiteral(".memberCode"));
         const QString op = jsonText(node.value("operatorCode", Json())).toUpper();
+        if (!kOperators.contains(op))
+            refuse("UNKNOWN_OPERATOR", path + QStringLiteral(".operatorCode"), QStringLiteral("Unknown operator ") + op + u'.');
+        checkOperator(code, op, path);
         const Json value = node.value("value", Json());
         const QString valuePath = path + QStringLiteral(".value");
         const QString ownKey = key + u'_' + code;
         const bool date = column.kind == Kind::date;
-        const QString expression =
-            date ? QStringLiteral("julianday(%1)").arg(QLatin1String(column.expression)) : QLatin1String(column.expression);
+        const QString plain = expressionOf(column);
+        const QString expression = date ? QStringLiteral("julianday(%1)").arg(plain) : plain;
         const QString placeholder = date ? QStringLiteral("julianday(?)") : QStringLiteral("?");
         auto scalar = [&](const Json& v, const QString& at, const QString& parameterKey) {
-            binds_ << bound(v, at, parameterKey);
+            where_ << bound(v, column.kind, at, parameterKey);
             return placeholder;
         };
         if (op == QLatin1String("BETWEEN")) {
@@ -211,44 +255,34 @@ private:
             return marks.isEmpty() ? QStringLiteral("0") : expression + QStringLiteral(" IN (") + marks.join(u',') + u')';
         }
         if (op == QLatin1String("CONTAINS")) {
-            binds_ << bound(value, valuePath, ownKey).toString();
-            return QStringLiteral("instr(lower(CAST(%1 AS TEXT)), lower(?)) > 0").arg(QLatin1String(column.expression));
+            where_ << bound(value, Kind::text, valuePath, ownKey).toString();
+            return QStringLiteral("instr(lower(CAST(%1 AS TEXT)), lower(?)) > 0").arg(plain);
         }
         static const QHash<QString, QString> comparisons{{QStringLiteral("EQ"), QStringLiteral(" = ")},
                                                          {QStringLiteral("NEQ"), QStringLiteral(" <> ")},
                                                          {QStringLiteral("GT"), QStringLiteral(" > ")},
                                                          {QStringLiteral("LT"), QStringLiteral(" < ")}};
-        const auto comparison = comparisons.constFind(op);
-        if (comparison == comparisons.constEnd())
-            refuse("UNKNOWN_OPERATOR", path + QStringLiteral(".operatorCode"), QStringLiteral("Unknown operator ") + op + u'.');
-        return expression + *comparison + scalar(value, valuePath, ownKey);
+        return expression + comparisons.value(op) + scalar(value, valuePath, ownKey);
     }
 
-    // A filter value as a bound SQL value, with runtime tokens resolved.
-    QVariant bound(const Json& raw, const QString& path, const QString& positionKey) const {
-        Json value = raw;
-        if (value.is_string()) {
-            const QString text = toQString(value.get<std::string>());
-            std::optional<Json> resolved;
-            if (isPositionToken(text)) {
-                resolved = given(toStdString(positionKey));
-            } else if (const auto code = declaredToken(text)) {
-                resolved = given(toStdString(*code));
-                if (!resolved) resolved = declaredDefault(*code);
-            } else {
-                resolved = value;
-            }
-            if (!resolved) {
-                if (!inputs_) return QVariant(text);  // validation leaves tokens open
-                refuse("MISSING_PARAMETER", path, QStringLiteral("No value was given for ") + text.trimmed() + u'.');
-            }
-            value = *resolved;
+    // A filter value as a bound SQL value of the member's type, with runtime tokens resolved.
+    QVariant bound(const Json& raw, Kind kind, const QString& path, const QString& positionKey) const {
+        if (!raw.is_string()) return filterValueOf(raw, kind, "INVALID_VALUE", path);
+        const QString text = toQString(raw.get<std::string>());
+        std::optional<Json> resolved;
+        if (isPositionToken(text)) {
+            resolved = given(toStdString(positionKey));
+        } else if (const auto code = declaredToken(text)) {
+            resolved = given(toStdString(*code));
+            if (!resolved) resolved = declaredDefault(*code);
+        } else {
+            return filterValueOf(raw, kind, "INVALID_VALUE", path);
         }
-        if (value.is_string()) return QVariant(toQString(value.get<std::string>()));
-        if (value.is_boolean()) return QVariant(value.get<bool>() ? 1 : 0);
-        if (value.is_number_integer()) return QVariant(value.get<qint64>());
-        if (value.is_number()) return QVariant(value.get<double>());
-        refuse("INVALID_VALUE", path, QStringLiteral("A filter value must be a text, a number or a boolean."));
+        if (!resolved) {
+            if (!inputs_) return QVariant(text);  // validation leaves tokens open
+            refuse("MISSING_PARAMETER", path, QStringLiteral("No value was given for ") + text.trimmed() + u'.');
+        }
+        return filterValueOf(*resolved, kind, "INVALID_PARAMETER_VALUE", path);
     }
 
     std::optional<Json> given(const std::string& key) const {
@@ -270,8 +304,13 @@ private:
 
     const Json& binding_;
     const QueryInputs* inputs_;
-    const char* collection_ = nullptr;
-    QVariantList binds_;
+    Json catalog_;
+    ResourceScope scope_;
+    QString root_;
+    QHash<QString, QString> aliases_;  // entity code to its rows' alias
+    QString joins_;
+    QVariantList joinBinds_;
+    QVariantList where_;
 };
 
 Json cellOf(const QVariant& value) {
@@ -296,9 +335,13 @@ Json seriesOf(const Json& rows, const Compiled& compiled) {
     const qsizetype category = compiled.measureColumns.indexOf(false);
     const qsizetype measure = compiled.measureColumns.indexOf(true);
     if (compiled.shape != QLatin1String("CATEGORY_SERIES") || category < 0 || measure < 0) return series;
-    for (const Json& row : rows)
-        series.push_back(
-            {{"category", row[toStdString(compiled.keys[category])]}, {"value", row[toStdString(compiled.keys[measure])]}});
+    // A point keeps the row's member codes, which a chart's field mappings name.
+    for (const Json& row : rows) {
+        Json point = row;
+        point["category"] = row[toStdString(compiled.keys[category])];
+        point["value"] = row[toStdString(compiled.keys[measure])];
+        series.push_back(std::move(point));
+    }
     return series;
 }
 
@@ -330,7 +373,8 @@ QueryRun runSemanticQuery(SandboxDatabase& db, const ResourceScope& scope, const
         }
         rows.push_back(std::move(row));
     }
-    Json summary{{"rowCount", rows.size()}, {"truncated", truncated}};
+    // An answer without rows has an empty summary, which reads as empty.
+    Json summary = rows.empty() ? Json::object() : Json{{"rowCount", rows.size()}, {"truncated", truncated}};
     if (compiled.shape == QLatin1String("SCALAR") && !rows.empty() && !rows[0].empty())
         summary["value"] = rows[0].begin().value();
     Json series = seriesOf(rows, compiled);
@@ -341,10 +385,12 @@ QueryRun runSemanticQuery(SandboxDatabase& db, const ResourceScope& scope, const
                     Json{{"rowCount", count}, {"truncated", truncated}, {"executionDurationMs", timer.elapsed()}}};
 }
 
+void checkSemanticQuery(const Json& binding) { Compiler(binding, nullptr).compile(ResourceScope{}); }
+
 Json validateSemanticQuery(const Json& binding) {
     Json reply{{"valid", true}, {"error", nullptr}, {"queryFingerprint", toStdString(queryFingerprint(binding))}};
     try {
-        Compiler(binding, nullptr).compile(ResourceScope{});
+        checkSemanticQuery(binding);
     } catch (const BindingRejected& rejected) {
         reply["valid"] = false;
         reply["error"] = Json{{"path", toStdString(rejected.path)}, {"code", toStdString(rejected.code)}};

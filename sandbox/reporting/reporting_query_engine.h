@@ -39,6 +39,10 @@ struct QueryRun {
 // caller, never from the binding). Every value is bound, rows stop at 5000.
 QueryRun runSemanticQuery(SandboxDatabase& db, const ResourceScope& scope, const Json& binding, const QueryInputs& inputs);
 
+// Throws BindingRejected for a binding the engine would refuse to run; runtime
+// tokens may stay open.
+void checkSemanticQuery(const Json& binding);
+
 // {valid, error {path, code}, queryFingerprint}: runtime tokens may stay open.
 Json validateSemanticQuery(const Json& binding);
 

@@ -22,8 +22,10 @@ Json operatorsFor(const char* dataType) {
     return kTextOperators;
 }
 
-// A member as the catalog lists it; measures are not filterable.
-Json member(const char* code, const char* kind, const char* dataType, const char* entity, Json names) {
+// A member as the catalog lists it; measures are not filterable and carry the
+// aggregation the engine runs them with.
+Json member(const char* code, const char* kind, const char* dataType, const char* entity, Json names,
+            const char* aggregation = "COUNT") {
     const bool measure = std::string(kind) == "MEASURE";
     return Json{{"code", code},
                 {"kind", kind},
@@ -33,13 +35,14 @@ Json member(const char* code, const char* kind, const char* dataType, const char
                 {"selectable", true},
                 {"filterable", !measure},
                 {"sortable", true},
-                {"aggregationSemantics", measure ? "ADDITIVE" : "NONE"},
+                {"aggregationSemantics", measure ? aggregation : "NONE"},
                 {"allowedOperators", measure ? Json::array() : operatorsFor(dataType)}};
 }
 
 Json statusMember() {
     Json status = member("test_request.status", "DIMENSION", "TEXT", "test_request", labels("Status", "الحالة", "دۆخ", "Durum"));
-    status["optionSource"] = Json{{"values", Json::array({"DRAFT", "SUBMITTED", "IN_PROGRESS", "COMPLETED", "CANCELLED"})}};
+    status["optionSource"] = Json{
+        {"values", Json::array({"DRAFT", "SUBMITTED", "PENDING_APPROVAL", "APPROVED", "REJECTED", "COMPLETED", "CANCELLED"})}};
     return status;
 }
 
@@ -119,7 +122,7 @@ Json operationsCatalog() {
          member("sample.count", "MEASURE", "NUMBER", "sample",
                 labels("Sample count", "عدد العينات", "ژمارەی نموونەکان", "Numune sayısı")),
          member("test_result.value", "MEASURE", "NUMBER", "test_result",
-                labels("Result value", "قيمة النتيجة", "بەهای ئەنجام", "Sonuç değeri")),
+                labels("Result value", "قيمة النتيجة", "بەهای ئەنجام", "Sonuç değeri"), "AVG"),
          member("test_result.test_name", "DIMENSION", "TEXT", "test_result", labels("Test", "الفحص", "پشکنین", "Test")),
          member("customer.name", "DIMENSION", "TEXT", "customer", labels("Customer", "العميل", "کڕیار", "Müşteri"))});
     for (const Json& m : requestFigureMembers()) all.push_back(m);

@@ -10,10 +10,12 @@
 
 namespace nuvra::sandbox::reporting::testsupport {
 
-// A row of the demo laboratory, in `tenant` (the demo one by default).
-inline void putLaboratoryRow(SandboxServer& server, const char* collection, Json document,
-                             const QString& tenant = demo::tenantId) {
+// A row of the demo laboratory, in `tenant` (the demo one by default); an
+// empty `id` gets a fresh one.
+inline void putLaboratoryRow(SandboxServer& server, const char* collection, Json document, const QString& tenant = demo::tenantId,
+                             const QString& id = QString()) {
     ResourceRow row;
+    row.id = id;
     row.collection = QLatin1String(collection);
     row.tenant = tenant;
     row.organization = demo::organizationId;

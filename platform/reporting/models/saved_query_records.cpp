@@ -46,12 +46,12 @@ std::size_t qHash(const SavedQueryDraftResult& result, std::size_t seed) {
 
 StatisticalQueryValidation StatisticalQueryValidation::fromJson(const Json& json) {
     const Json error = object(json, "error");
-    text(error, "code");
     return StatisticalQueryValidation{.valid = defaultFalseFlag(json, "valid"),
                                       .path = text(error, "path"),
                                       .queryFingerprint = findMember(json, "queryFingerprint") != nullptr
                                                               ? optionalText(json, "queryFingerprint")
-                                                              : optionalText(json, "query_fingerprint")};
+                                                              : optionalText(json, "query_fingerprint"),
+                                      .code = text(error, "code")};
 }
 
 }  // namespace nuvra::reporting

@@ -43,6 +43,8 @@ struct StatisticalQueryValidation {
     bool valid = false;
     QString path;
     std::optional<QString> queryFingerprint;
+    // The refusal's code, which says why the part at `path` was refused.
+    QString code;
 
     static StatisticalQueryValidation fromJson(const Json& json);
 };

@@ -60,6 +60,10 @@ void paintChipFace(QPainter& painter, const QRect& rect, const ControlTheme& the
         fill.setAlphaF(0.14);
         border = theme.primary;
         ink = theme.primary;
+    } else if (face.accent.isValid()) {
+        ink = face.accent;
+        border = face.accent;
+        border.setAlphaF(0.35);
     } else if (face.kind == NuvraChipKind::suggestion) {
         ink = theme.primary;
     }
@@ -137,8 +141,14 @@ void NuvraChip::updateAccessibleName() {
 }
 
 ChipFace NuvraChip::face() const {
-    return ChipFace{text(),     kind_,        selected_,         isEnabled(),      hovered_,
-                    hasFocus(), leadingIcon_, leadingIconColor_, layoutDirection()};
+    return ChipFace{text(),     kind_,        selected_,         isEnabled(),       hovered_,
+                    hasFocus(), leadingIcon_, leadingIconColor_, layoutDirection(), accent_};
+}
+
+void NuvraChip::setAccent(const QColor& color) {
+    if (accent_ == color) return;
+    accent_ = color;
+    update();
 }
 
 QSize NuvraChip::sizeHint() const { return chipFaceSize(controlThemeFor(this), face()); }

@@ -29,6 +29,8 @@ struct ChipFace {
     QString leadingIcon;
     QColor leadingIconColor;
     Qt::LayoutDirection direction = Qt::LeftToRight;
+    // When valid, an unselected chip's text in this colour and its border at 35 % of it.
+    QColor accent;
 };
 QSize chipFaceSize(const ControlTheme& theme, const ChipFace& face);
 void paintChipFace(QPainter& painter, const QRect& rect, const ControlTheme& theme, const ChipFace& face);
@@ -51,6 +53,9 @@ public:
     void setLeadingIcon(const QString& name, const QColor& color);
     const QString& leadingIcon() const { return leadingIcon_; }
     const QColor& leadingIconColor() const { return leadingIconColor_; }
+    // An emphasised chip's colour (see ChipFace::accent); an invalid colour removes it.
+    void setAccent(const QColor& color);
+    const QColor& accent() const { return accent_; }
     // The delete mark's area, in widget coordinates (empty unless a tag).
     QRect deleteMarkRect() const;
 
@@ -74,6 +79,7 @@ private:
     bool hovered_ = false;
     QString leadingIcon_;
     QColor leadingIconColor_;
+    QColor accent_;
 };
 
 }  // namespace nuvra::design

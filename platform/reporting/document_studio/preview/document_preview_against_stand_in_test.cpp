@@ -2,6 +2,7 @@
 #include "platform/reporting/document_studio/preview/document_preview_coordinator.h"
 #include "platform/reporting/document_studio/preview/document_preview_report_questions.h"
 #include "platform/reporting/repositories/stand_in_repository_fixture.h"
+#include "testing/fixture_json.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,13 @@ using nuvra::testing::runTask;
 
 const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
 const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+
+// A saved query's output schema as the studio's catalogue lists it.
+documents::CompiledOutputSchema schemaOf(const StatisticalSavedQuerySource& source) {
+    Json fields = Json::array();
+    for (const Json& field : source.outputSchema) fields.push_back(field);
+    return documents::CompiledOutputSchema::fromJson(Json{{"outputShape", toStdString(source.outputShape)}, {"fields", fields}});
+}
 
 // The preview's reads against the stand-in run as its own process, signed in
 // as the laboratory administrator, with the open requests query timing out.
@@ -50,10 +58,7 @@ TEST_F(PreviewAgainstStandIn, QuestionsAnswersAndPreviewOfTheDemoQueries) {
                                    .languageCode = QStringLiteral("en")};
     for (const StatisticalSavedQuerySource& source : runTask(repository->savedQuerySources(scope))) {
         if (source.savedQueryRef != kByStatus && source.savedQueryRef != kOpenRequests) continue;
-        Json fields = Json::array();
-        for (const Json& field : source.outputSchema) fields.push_back(field);
-        request.schemas.insert(source.savedQueryRef, documents::CompiledOutputSchema::fromJson(Json{
-                                                         {"outputShape", toStdString(source.outputShape)}, {"fields", fields}}));
+        request.schemas.insert(source.savedQueryRef, schemaOf(source));
         const QString id = source.savedQueryRef == kByStatus ? QStringLiteral("by-status") : QStringLiteral("open");
         request.bindings.append(documents::DocumentStudioReportBinding(
             id, id, source.savedQueryRef, documents::ReportObjectKind::table, documents::BindingCardinality::many,
@@ -80,6 +85,37 @@ TEST_F(PreviewAgainstStandIn, QuestionsAnswersAndPreviewOfTheDemoQueries) {
     const DocumentPreviewBatchResult submitted = runTask(coordinator.executePreview(request));
     ASSERT_NE(submitted.projections.find(QStringLiteral("by-status")), nullptr);
     EXPECT_TRUE(submitted.projections.find(QStringLiteral("by-status"))->succeeded);
+}
+
+// The demo template's chart, as the studio binds it, over the stand-in's
+// answer on the demo samples.
+TEST_F(PreviewAgainstStandIn, TheDemoTemplatesChartPreviewsItsPoints) {
+    const Json document = nuvra::testing::readFixtureJson(QStringLiteral("document-studio/demo-report-template.json"));
+    std::optional<documents::DocumentStudioReportBinding> chart;
+    for (const Json& binding : document["bindings"])
+        if (binding["id"] == "lab-monthly-samples-chart") chart = documents::DocumentStudioReportBinding::fromJson(binding);
+    ASSERT_TRUE(chart.has_value());
+    DocumentPreviewRequest request{.tenantId = scope.tenantId,
+                                   .facilityId = scope.facilityId,
+                                   .from = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC),
+                                   .to = QDateTime::currentDateTimeUtc().addDays(1),
+                                   .generation = 1,
+                                   .languageCode = QStringLiteral("en")};
+    request.bindings.append(*chart);
+    for (const StatisticalSavedQuerySource& source : runTask(repository->savedQuerySources(scope))) {
+        if (source.savedQueryRef != chart->savedQueryRef()) continue;
+        request.schemas.insert(source.savedQueryRef, schemaOf(source));
+    }
+    DocumentPreviewCoordinator coordinator(*repository);
+    const DocumentPreviewBatchResult result = runTask(coordinator.executePreview(request));
+    const DocumentObjectPreviewProjection* projected = result.projections.find(QStringLiteral("lab-monthly-samples-chart"));
+    ASSERT_NE(projected, nullptr);
+    ASSERT_TRUE(projected->succeeded) << projected->code.value_or(QString()).toStdString();
+    ASSERT_FALSE(projected->series.isEmpty()) << "the demo samples give the chart its points";
+    for (const Json& point : projected->series) {
+        EXPECT_TRUE(point["sample.material"].is_string()) << point.dump();
+        EXPECT_GT(point.value("sample.count", 0), 0) << point.dump();
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/reporting/presentation/dialogs/query_parameter_prompt_dialog.h"
 #include "platform/reporting/presentation/dialogs/semantic_query_save_dialog.h"
 #include "platform/reporting/presentation/dialogs/simple_query_fullscreen_preview_dialog.h"
+#include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
 #include "platform/reporting/presentation/simple_builder/simple_query_field_picker_dialog.h"
 #include "platform/reporting/utils/query_parameter_helper.h"
 #include "sandbox/demo_seed.h"
@@ -24,6 +25,7 @@
 #include "testing/stand_in_process.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QStackedWidget>
@@ -246,6 +248,127 @@ TEST_F(QueryBuilderJourney, TheAdministratorDesignsPreviewsSavesAndReopensAQuery
     EXPECT_EQ(journeyDialog<SemanticQuerySaveDialog>(), nullptr);
     EXPECT_EQ(appliedQueries[1]["queryUuid"], applied["queryUuid"]);
     EXPECT_EQ(appliedQueries[1]["revision"], 2);
+}
+
+// A measure and a field of a related table run in the stand-in's engine;
+// values and operators a member does not take are refused at their condition.
+TEST_F(QueryBuilderJourney, AMeasureAndARelatedFieldPreviewSaveAndPreviewAgain) {
+    useJourneyLanguage(QStringLiteral("en"));
+    openEntry("lab.admin@demo.nuvra.local");
+    SemanticQueryDesignerPage* page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    SemanticQueryWorkspaceController* controller = page->controller();
+    journeyButton("simple-related-entity-sample")->click();
+    ASSERT_TRUE(waitUntil([&] { return controller->state()->workingBinding.selectedEntities.contains("sample"); }));
+
+    journeyButton("btn-open-field-picker")->click();
+    SimpleQueryFieldPickerDialog* picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = journeyDialog<SimpleQueryFieldPickerDialog>()) != nullptr; }));
+    QAbstractItemModel* model = picker->tree()->model();
+    const QStringList wanted{"test_request.count", "sample.material"};
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        for (int row = 0; row < model->rowCount(group); ++row) {
+            const QModelIndex member = model->index(row, 0, group);
+            if (!wanted.contains(member.data(Qt::UserRole + 2).toString())) continue;
+            picker->tree()->scrollTo(member);
+            QTest::mouseClick(picker->tree()->viewport(), Qt::LeftButton, {}, picker->tree()->visualRect(member).center());
+        }
+    }
+    journeyButton("btn-close-field-picker")->click();
+    ASSERT_TRUE(waitUntil([&] { return journeyDialog<SimpleQueryFieldPickerDialog>() == nullptr; }));
+    QStringList picked;
+    for (const SemanticQueryMember& member : controller->state()->workingBinding.members)
+        picked << member.memberCode + u':' + member.aggregationCode.value_or(QString());
+    ASSERT_TRUE(picked.contains("test_request.count:COUNT")) << picked.join(u',').toStdString();
+    ASSERT_TRUE(picked.contains("sample.material:")) << picked.join(u',').toStdString();
+
+    // Preview, then save, reopen and preview again: the same rows each time.
+    const auto previewRows = [&](SemanticQueryWorkspaceController* on) -> std::size_t {
+        journeyButton("btn-preview-query")->click();
+        SimpleQueryFullscreenPreviewDialog* preview = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (preview = journeyDialog<SimpleQueryFullscreenPreviewDialog>()) != nullptr; }));
+        EXPECT_TRUE(waitUntil([&] { return on->state()->previewResult && !on->state()->previewing; }, 15s));
+        if (!preview) return 0;
+        QApplication::processEvents();
+        auto* table = preview->findChild<design::NuvraMaterialDataTable*>("preview-table");
+        const std::size_t rows = table && table->isVisibleTo(preview) ? table->params().rows.size() : 0;
+        nuvra::testing::saveScreenshot(preview, QStringLiteral("reporting"), QStringLiteral("journey_related_preview_en"));
+        QTest::keyClick(preview, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return journeyDialog<SimpleQueryFullscreenPreviewDialog>() == nullptr; }));
+        return rows;
+    };
+    const std::size_t rows = previewRows(controller);
+    EXPECT_GE(rows, 1u) << "the requests counted by their samples' material";
+    journeyButton("btn-save-and-apply")->click();
+    SemanticQuerySaveDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = journeyDialog<SemanticQuerySaveDialog>()) != nullptr; }, 15s));
+    auto* code = dialog->findChild<QLineEdit*>("query-save-code");
+    // A demo query's code is taken: the dialog stays open and says so.
+    code->clear();
+    QTest::keyClicks(code, "open_requests");
+    journeyButton("query-save-submit")->click();
+    auto* codeError = dialog->findChild<QLabel*>("query-save-code-error");
+    ASSERT_TRUE(waitUntil([&] { return codeError->isVisible(); }, 15s));
+    EXPECT_EQ(codeError->text(), journeyText("report_query_save_code_taken"));
+    EXPECT_EQ(journeyDialog<SemanticQuerySaveDialog>(), dialog);
+    EXPECT_TRUE(appliedQueries.empty());
+    code->clear();
+    QTest::keyClicks(code, "lab.journey.materials");
+    journeyButton("query-save-submit")->click();
+    ASSERT_TRUE(waitUntil([&] { return appliedQueries.size() == 1; }, 15s));
+    EXPECT_TRUE(waitUntil([&] { return journeyDialog<SemanticQuerySaveDialog>() == nullptr; }));
+    const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
+    auto fetching =
+        repository->fetchQueryDetail(scope, QString::fromStdString(appliedQueries[0]["queryUuid"].get<std::string>()));
+    openEntry("lab.admin@demo.nuvra.local", QueryEditorLaunchContext::fromQueryAsset(runTask(std::move(fetching))));
+    page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    controller = page->controller();
+    EXPECT_EQ(controller->state()->workingBinding.members.size(), 2);
+    EXPECT_EQ(previewRows(controller), rows);
+
+    // A condition on the tests requested, typed as text: refused at its row.
+    journeyButton("btn-add-filter-condition")->click();
+    QWidget* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = journeyShown("filter-row-0-test_request.request_number")) != nullptr; }))
+        << "a new condition starts on the first filterable member";
+    const QList<StatisticalSemanticMember> filterable =
+        FilterEditorRules::filterableMembers(*controller->state()->catalog, controller->state()->workingBinding.selectedEntities);
+    const auto testCount = std::find_if(filterable.begin(), filterable.end(),
+                                        [](const auto& member) { return member.code == "test_request.test_count"; });
+    ASSERT_NE(testCount, filterable.end());
+    emit row->findChild<design::NuvraDropdown<QString>*>("filter-member-dropdown")
+        ->indexChosen(int(testCount - filterable.begin()));
+    ASSERT_TRUE(waitUntil([&] { return (row = journeyShown("filter-row-0-test_request.test_count")) != nullptr; }));
+    QLineEdit* typed = row->findChild<QWidget*>("value-input")->findChild<QLineEdit*>();
+    ASSERT_NE(typed, nullptr);
+    QTest::keyClicks(typed, "abc");
+    const auto refusalShown = [&](const char* rowName, const char* key) {
+        journeyButton("btn-validate-query")->click();
+        QLabel* refusal = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                QWidget* at = journeyShown(rowName);
+                refusal = at ? at->findChild<QLabel*>("filter-row-refusal") : nullptr;
+                return refusal && refusal->isVisible();
+            },
+            15s))
+            << rowName;
+        if (refusal) {
+            EXPECT_EQ(refusal->text(), journeyText(key));
+        }
+    };
+    refusalShown("filter-row-0-test_request.test_count", "report_query_condition_value_mismatch");
+    EXPECT_FALSE(controller->state()->validationResult->valid);
+    nuvra::testing::saveScreenshot(entry, QStringLiteral("reporting"), QStringLiteral("journey_condition_refused_en"));
+
+    // A stored condition whose operator the member does not allow (greater than on a text).
+    controller->updateFilterTree(SemanticFilterNode(
+        SemanticFilterGroup{QStringLiteral("AND"),
+                            {SemanticFilterNode(SemanticFilterCondition{QStringLiteral("test_request.status"),
+                                                                        QStringLiteral("GT"), Json("APPROVED")})}}));
+    refusalShown("filter-row-0-test_request.status", "report_query_condition_operator_not_allowed");
 }
 
 TEST_F(QueryBuilderJourney, TheTechnicianPreviewsButMayNotSave) {

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/design_system/support/line_limited_label.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
 #include "platform/reporting/presentation/query_builder/query_designer_rules.h"
 
@@ -37,7 +38,11 @@ SemanticQueryDesignerHeader::SemanticQueryDesignerHeader(const QString& title, Q
         auto* icon = new design::IconView(titleGroup_);
         icon->setIcon(QStringLiteral("query_stats"), 20, theme.primary);
         line->addWidget(icon);
-        auto* label = design::makePlainLabel(title_, titleGroup_);
+        // A long title is cut with an ellipsis, never clipped.
+        auto* label = new design::LineLimitedLabel(titleGroup_);
+        label->setText(title_);
+        label->setMaxLines(1);
+        label->setColor(theme.textPrimary);
         label->setObjectName(QStringLiteral("query-designer-title"));
         label->setFont(design::themeFont(theme, theme.type.titleMedium, 700));
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -235,19 +235,26 @@ QCoro::Task<> SemanticQueryDesignerPage::saveAndApply() {
         }
         std::optional<QueryDesignerRules::SaveNames> names =
             QueryDesignerRules::namesWithoutDialog(inputs_.initialCode, inputs_.initialNameAr, inputs_.initialNameEn);
+        std::optional<SavedQueryDraftResult> saved;
         if (!names) {
-            auto asking = SemanticQuerySaveDialog::show(this, inputs_.initialCode, inputs_.initialNameAr, inputs_.initialNameEn,
-                                                        inputs_.codeLocked, inputs_.clock);
+            // The dialog saves while it is open, so a taken code is said there.
+            auto outcome = std::make_shared<DialogSave>();
+            auto asking = SemanticQuerySaveDialog::show(
+                this, inputs_.initialCode, inputs_.initialNameAr, inputs_.initialNameEn, inputs_.codeLocked, inputs_.clock,
+                [this, outcome](QueryDesignerRules::SaveNames chosen) { return saveFromDialog(std::move(chosen), outcome); });
             names = co_await std::move(asking);
-            if (!self || !controller || !names) co_return;
+            if (outcome->failure) std::rethrow_exception(outcome->failure);
+            if (!self || !controller || !names || !outcome->saved) co_return;
+            saved = outcome->saved;
+        } else {
+            LabelMap labels = saveNames(*names);
+            auto saving = controller->saveQuery(names->code, std::move(labels));
+            saved = co_await std::move(saving);
+            if (!self || !controller) co_return;
         }
-        LabelMap labels = saveNames(*names);
-        auto saving = controller->saveQuery(names->code, std::move(labels));
-        const SavedQueryDraftResult saved = co_await std::move(saving);
-        if (!self || !controller) co_return;
         toast(true, pageText(u"report_query_save_success"));
         if (inputs_.onApplied) {
-            Json applied = appliedQuery(binding, saved);
+            Json applied = appliedQuery(binding, *saved);
             auto applying = inputs_.onApplied(std::move(applied));
             co_await std::move(applying);
         }
@@ -256,6 +263,21 @@ QCoro::Task<> SemanticQueryDesignerPage::saveAndApply() {
             toast(false, pageText(QueryDesignerRules::operationErrorKey(
                              QueryDesignerRules::operationErrorCode(std::current_exception()))));
     }
+}
+
+QCoro::Task<std::optional<QString>> SemanticQueryDesignerPage::saveFromDialog(QueryDesignerRules::SaveNames names,
+                                                                              std::shared_ptr<DialogSave> outcome) {
+    QPointer<SemanticQueryWorkspaceController> controller = controller_;
+    if (!controller) co_return std::nullopt;
+    try {
+        auto saving = controller->saveQuery(names.code, saveNames(names));
+        outcome->saved = co_await std::move(saving);
+    } catch (...) {
+        if (QueryDesignerRules::operationErrorCode(std::current_exception()) == u"QUERY_CODE_EXISTS")
+            co_return QStringLiteral("report_query_save_code_taken");
+        outcome->failure = std::current_exception();
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<> SemanticQueryDesignerPage::fullscreenPreview() {

@@ -4,6 +4,7 @@
 #include "platform/reporting/models/statistical_data_source_descriptor.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_service.h"
+#include "platform/reporting/presentation/query_builder/query_designer_rules.h"
 
 #include <QPointer>
 #include <QString>
@@ -11,7 +12,9 @@
 
 #include <QCoro/QCoroTask>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QStackedWidget;
@@ -68,6 +71,13 @@ public:
     QCoro::Task<> fullscreenPreview();
 
 private:
+    // What a save from the dialog left behind: the saved query or the failure.
+    struct DialogSave {
+        std::optional<SavedQueryDraftResult> saved;
+        std::exception_ptr failure;
+    };
+    QCoro::Task<std::optional<QString>> saveFromDialog(QueryDesignerRules::SaveNames names, std::shared_ptr<DialogSave> outcome);
+
     enum class Body { waiting, catalogError, loadFailed, builder };
     void start();
     QCoro::Task<> normaliseAfterCatalog();

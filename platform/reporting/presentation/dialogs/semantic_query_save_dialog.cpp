@@ -1,5 +1,6 @@
 #include "platform/reporting/presentation/dialogs/semantic_query_save_dialog.h"
 
+#include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/label_style.h"
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace nuvra::reporting {
@@ -45,8 +47,9 @@ bool check(QLabel* error, bool failed, const char* key) {
 
 }  // namespace
 
-SemanticQuerySaveDialog::SemanticQuerySaveDialog(const QueryDesignerRules::SaveNames& start, bool codeLocked, QWidget* parent)
-    : QDialog(parent) {
+SemanticQuerySaveDialog::SemanticQuerySaveDialog(const QueryDesignerRules::SaveNames& start, bool codeLocked, QWidget* parent,
+                                                 Save onSave)
+    : QDialog(parent), save_(std::move(onSave)) {
     setObjectName(QStringLiteral("semantic-query-save-dialog"));
     setWindowTitle(saveText(u"report_query_save_title"));
     auto* column = new QVBoxLayout(this);
@@ -76,6 +79,7 @@ SemanticQuerySaveDialog::SemanticQuerySaveDialog(const QueryDesignerRules::SaveN
     auto* save = new NuvraButton(
         {.label = saveText(u"btn_save"), .onPressed = [this] { submit(); }, .variant = NuvraButtonVariant::primary});
     save->setObjectName(QStringLiteral("query-save-submit"));
+    submit_ = save;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -94,19 +98,38 @@ void SemanticQuerySaveDialog::submit() {
     const bool arOk = check(nameArError_, ar.isEmpty(), "report_query_save_name_required");
     const bool enOk = check(nameEnError_, en.isEmpty(), "report_query_save_name_required");
     if (!codeOk || !arOk || !enOk) return;
-    answer_ = QueryDesignerRules::SaveNames{code, ar, en};
+    QueryDesignerRules::SaveNames names{code, ar, en};
+    if (!save_) {
+        answer_ = std::move(names);
+        accept();
+        return;
+    }
+    fireAndForget(saveAndClose(std::move(names)), QStringLiteral("query save dialog"));
+}
+
+QCoro::Task<> SemanticQuerySaveDialog::saveAndClose(QueryDesignerRules::SaveNames names) {
+    QPointer<SemanticQuerySaveDialog> self(this);
+    submit_->setEnabled(false);
+    auto saving = save_(names);
+    const std::optional<QString> refusal = co_await std::move(saving);
+    if (!self) co_return;
+    submit_->setEnabled(true);
+    if (refusal) {
+        codeError_->setText(saveText(*refusal));
+        codeError_->setVisible(true);
+        co_return;
+    }
+    answer_ = std::move(names);
     accept();
 }
 
-QCoro::Task<std::optional<QueryDesignerRules::SaveNames>> SemanticQuerySaveDialog::show(QWidget* context,
-                                                                                        std::optional<QString> code,
-                                                                                        std::optional<QString> nameAr,
-                                                                                        std::optional<QString> nameEn,
-                                                                                        bool codeLocked, Clock* clock) {
+QCoro::Task<std::optional<QueryDesignerRules::SaveNames>> SemanticQuerySaveDialog::show(
+    QWidget* context, std::optional<QString> code, std::optional<QString> nameAr, std::optional<QString> nameEn, bool codeLocked,
+    Clock* clock, Save save) {
     Clock& time = clock ? *clock : SystemClock::instance();
     const QueryDesignerRules::SaveNames start =
         QueryDesignerRules::saveDialogStart(code, nameAr, nameEn, time.now().toMSecsSinceEpoch());
-    auto* dialog = new SemanticQuerySaveDialog(start, codeLocked, context ? context->window() : nullptr);
+    auto* dialog = new SemanticQuerySaveDialog(start, codeLocked, context ? context->window() : nullptr, std::move(save));
     auto answer = std::make_shared<std::optional<QueryDesignerRules::SaveNames>>();
     connect(dialog, &QDialog::accepted, dialog, [dialog, answer] { *answer = dialog->answer(); });
     co_await design::openDialog(dialog);

@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -18,19 +19,29 @@ namespace nuvra::reporting {
 // Asks for a new query's code and its Arabic and English names.
 class SemanticQuerySaveDialog final : public QDialog {
 public:
-    SemanticQuerySaveDialog(const QueryDesignerRules::SaveNames& start, bool codeLocked, QWidget* parent = nullptr);
+    // Saves the names while the dialog stays open; answers the translation key
+    // of the code field's refusal (a taken code), or none to close the dialog.
+    using Save = std::function<QCoro::Task<std::optional<QString>>(QueryDesignerRules::SaveNames)>;
+
+    SemanticQuerySaveDialog(const QueryDesignerRules::SaveNames& start, bool codeLocked, QWidget* parent = nullptr,
+                            Save save = {});
 
     // Opens the dialog, then answers 200 ms after it closes; none when dismissed.
     static QCoro::Task<std::optional<QueryDesignerRules::SaveNames>> show(QWidget* context, std::optional<QString> code,
                                                                           std::optional<QString> nameAr,
                                                                           std::optional<QString> nameEn, bool codeLocked,
-                                                                          Clock* clock = nullptr);
+                                                                          Clock* clock = nullptr, Save save = {});
 
-    // Checks every field; closes with the trimmed texts when all pass.
+    // Checks every field; with all passed, saves (when given a save) and
+    // closes with the trimmed texts unless the save refuses the code.
     void submit();
     const std::optional<QueryDesignerRules::SaveNames>& answer() const { return answer_; }
 
 private:
+    QCoro::Task<> saveAndClose(QueryDesignerRules::SaveNames names);
+
+    Save save_;
+    QWidget* submit_ = nullptr;
     QLineEdit* code_;
     QLineEdit* nameAr_;
     QLineEdit* nameEn_;

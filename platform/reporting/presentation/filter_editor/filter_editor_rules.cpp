@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
 
 namespace nuvra::reporting::FilterEditorRules {
 
@@ -17,6 +19,32 @@ QList<SemanticFilterCondition> conditionsOf(const std::optional<SemanticFilterNo
     for (const SemanticFilterNode& child : tree->group()->children)
         if (const SemanticFilterCondition* condition = child.condition()) conditions.append(*condition);
     return conditions;
+}
+
+std::optional<ConditionRefusal> conditionRefusal(const std::optional<SemanticFilterNode>& tree, const QString& path,
+                                                 const QString& code) {
+    static const QString kTree = QStringLiteral("query_binding_v2.filterTree");
+    if (!tree || !path.startsWith(kTree)) return std::nullopt;
+    static const QHash<QString, QString> reasons{
+        {QStringLiteral("UNSUPPORTED_OPERATOR_FOR_FIELD"), QStringLiteral("report_query_condition_operator_not_allowed")},
+        {QStringLiteral("INVALID_VALUE"), QStringLiteral("report_query_condition_value_mismatch")},
+        {QStringLiteral("INVALID_PARAMETER_VALUE"), QStringLiteral("report_query_condition_value_mismatch")},
+        {QStringLiteral("FIELD_NOT_FILTERABLE"), QStringLiteral("report_query_condition_not_filterable")}};
+    const QString reason = reasons.value(code, QStringLiteral("report_query_condition_refused"));
+    const QString rest = path.mid(kTree.size());
+    if (tree->condition()) {
+        if (rest.startsWith(u".children")) return std::nullopt;
+        return ConditionRefusal{0, reason};
+    }
+    static const QRegularExpression child(QStringLiteral("^\\.children\\[(\\d+)\\]"));
+    const QRegularExpressionMatch match = child.match(rest);
+    if (!match.hasMatch()) return std::nullopt;
+    const std::size_t at = match.captured(1).toULongLong();
+    const std::vector<SemanticFilterNode>& children = tree->group()->children;
+    if (at >= children.size() || !children[at].condition()) return std::nullopt;
+    int shown = 0;
+    for (std::size_t i = 0; i < at; ++i) shown += children[i].condition() ? 1 : 0;
+    return ConditionRefusal{shown, reason};
 }
 
 QString junctionOf(const std::optional<SemanticFilterNode>& tree) {

@@ -49,6 +49,16 @@ std::optional<QDate> shownDate(const Json& value);
 // The option texts of the member's option source.
 QStringList optionValues(const StatisticalSemanticMember& member);
 
+// A refusal of the server at one of the editor's conditions.
+struct ConditionRefusal {
+    int index = 0;
+    QString reasonKey;  // of the query builder's translation namespace
+};
+// Where a validation's refusal path points among `tree`'s shown conditions,
+// and why; none when it points elsewhere.
+std::optional<ConditionRefusal> conditionRefusal(const std::optional<SemanticFilterNode>& tree, const QString& path,
+                                                 const QString& code);
+
 // The two arrangements of a condition row.
 struct FilterRowLayout {
     bool oneLine = true;

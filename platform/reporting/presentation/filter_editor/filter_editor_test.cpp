@@ -161,6 +161,46 @@ protected:
     void SetUp() override { useFilterLanguage(QStringLiteral("en")); }
 };
 
+// A refusal path points at a shown condition; nested groups are not shown, so they are not counted.
+TEST(FilterEditorRules, ConditionRefusals) {
+    const SemanticFilterCondition a{QStringLiteral("a"), QStringLiteral("EQ"), Json(1)};
+    const SemanticFilterNode single(a);
+    const SemanticFilterNode group(SemanticFilterGroup{
+        QStringLiteral("AND"),
+        {SemanticFilterNode(a), SemanticFilterNode(SemanticFilterGroup{QStringLiteral("OR"), {}}), SemanticFilterNode(a)}});
+    struct Row {
+        const SemanticFilterNode* tree;
+        const char* path;
+        const char* code;
+        std::optional<int> index;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {&single, "query_binding_v2.filterTree.value", "INVALID_VALUE", 0, "report_query_condition_value_mismatch"},
+        {&single, "query_binding_v2.filterTree.operatorCode", "UNSUPPORTED_OPERATOR_FOR_FIELD", 0,
+         "report_query_condition_operator_not_allowed"},
+        {&group, "query_binding_v2.filterTree.children[2].value[1]", "INVALID_PARAMETER_VALUE", 1,
+         "report_query_condition_value_mismatch"},
+        {&group, "query_binding_v2.filterTree.children[0].memberCode", "FIELD_NOT_FILTERABLE", 0,
+         "report_query_condition_not_filterable"},
+        {&group, "query_binding_v2.filterTree.children[0].memberCode", "UNKNOWN_MEMBER", 0, "report_query_condition_refused"},
+        {&group, "query_binding_v2.filterTree.children[1].operator", "INVALID_FILTER", std::nullopt, ""},
+        {&group, "query_binding_v2.filterTree.children[9].value", "INVALID_VALUE", std::nullopt, ""},
+        {&group, "query_binding_v2.members[0].aggregationCode", "UNKNOWN_AGGREGATION", std::nullopt, ""},
+        {nullptr, "query_binding_v2.filterTree.value", "INVALID_VALUE", std::nullopt, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const std::optional<SemanticFilterNode> tree = row.tree ? std::optional(*row.tree) : std::nullopt;
+        const auto refusal = rules::conditionRefusal(tree, QString::fromLatin1(row.path), QString::fromLatin1(row.code));
+        ASSERT_EQ(refusal.has_value(), row.index.has_value());
+        if (refusal) {
+            EXPECT_EQ(refusal->index, *row.index);
+            EXPECT_EQ(refusal->reasonKey, QString::fromLatin1(row.reason));
+        }
+    }
+}
+
 TEST_F(FilterEditorWidgets, ASingleConditionBecomesAnAndGroupOnItsFirstEdit) {
     EditorHarness harness(R"({"memberCode": "year", "operatorCode": "EQ", "value": 1})");
     auto* junction = harness.editor.findChild<design::NuvraSegmentedControl*>("filter-junction");

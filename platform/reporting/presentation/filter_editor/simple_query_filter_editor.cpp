@@ -52,7 +52,8 @@ SimpleQueryFilterEditor::~SimpleQueryFilterEditor() = default;
 
 void SimpleQueryFilterEditor::setInputs(const std::optional<SemanticFilterNode>& filterTree,
                                         const StatisticalSemanticCatalog& catalog, const QStringList& selectedEntities,
-                                        std::function<void(const std::optional<SemanticFilterNode>&)> onChanged) {
+                                        std::function<void(const std::optional<SemanticFilterNode>&)> onChanged,
+                                        const std::optional<StatisticalQueryValidation>& validation) {
     tree_ = filterTree;
     catalog_ = catalog;
     selected_ = selectedEntities;
@@ -81,8 +82,12 @@ void SimpleQueryFilterEditor::setInputs(const std::optional<SemanticFilterNode>&
                       }});
     }
     rows_->apply(keyed);
+    const std::optional<FilterEditorRules::ConditionRefusal> refusal =
+        validation && !validation->valid ? FilterEditorRules::conditionRefusal(tree_, validation->path, validation->code)
+                                         : std::nullopt;
     for (int i = 0; i < conditions.size(); ++i) {
         auto* row = static_cast<SimpleQueryFilterRow*>(rows_->widget(keyed[i].key));
+        row->setRefusal(refusal && refusal->index == i ? FilterEditorRules::builderText(refusal->reasonKey) : QString());
         row->setInputs(
             conditions[i], filterable, members,
             [this, i, junction](const SemanticFilterCondition& changed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reporting/contracts/query_binding/semantic_filter_node.h"
+#include "platform/reporting/models/saved_query_records.h"
 #include "platform/reporting/models/statistical_semantic_catalog.h"
 
 #include <QStringList>
@@ -31,8 +32,10 @@ public:
     explicit SimpleQueryFilterEditor(QWidget* parent = nullptr);
     ~SimpleQueryFilterEditor() override;
 
+    // `validation`, the server's last verdict on the query, shows its refusal at the condition it names.
     void setInputs(const std::optional<SemanticFilterNode>& filterTree, const StatisticalSemanticCatalog& catalog,
-                   const QStringList& selectedEntities, std::function<void(const std::optional<SemanticFilterNode>&)> onChanged);
+                   const QStringList& selectedEntities, std::function<void(const std::optional<SemanticFilterNode>&)> onChanged,
+                   const std::optional<StatisticalQueryValidation>& validation = std::nullopt);
 
 private:
     void emitUpdated(const QList<SemanticFilterCondition>& conditions, const QString& junction);

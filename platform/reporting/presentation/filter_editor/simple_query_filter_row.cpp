@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/reporting/models/label_map.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
@@ -10,6 +11,7 @@
 #include "platform/reporting/presentation/filter_editor/simple_query_value_input.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 
 namespace nuvra::reporting {
@@ -25,6 +27,11 @@ SimpleQueryFilterRow::SimpleQueryFilterRow(QWidget* parent)
     memberDropdown_->setFixedHeight(40);
     removeButton_->setObjectName(QStringLiteral("btn-delete-filter-condition"));
     const design::ControlTheme theme = design::controlThemeFor(this);
+    refusal_ = design::makePlainLabel(QString(), this);
+    refusal_->setObjectName(QStringLiteral("filter-row-refusal"));
+    refusal_->setWordWrap(true);
+    refusal_->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(theme.error.name()));
+    refusal_->hide();
     setProperty("filterRow", true);
     setStyleSheet(QStringLiteral("QFrame[filterRow=\"true\"] { border: 1px solid %1; border-radius: %2px; }")
                       .arg(theme.border.name())
@@ -70,6 +77,11 @@ void SimpleQueryFilterRow::setInputs(const SemanticFilterCondition& condition,
     arrange(oneLine_);
 }
 
+void SimpleQueryFilterRow::setRefusal(const QString& reason) {
+    refusal_->setText(reason);
+    refusal_->setVisible(!reason.isEmpty());
+}
+
 QSize SimpleQueryFilterRow::minimumSizeHint() const { return QSize(0, QFrame::minimumSizeHint().height()); }
 
 void SimpleQueryFilterRow::resizeEvent(QResizeEvent* event) {
@@ -90,36 +102,37 @@ void SimpleQueryFilterRow::arrange(bool oneLine) {
                                       },
                                   .color = theme.error});
     if (arranged_ && oneLine == oneLine_) {
-        if (auto* row = qobject_cast<QHBoxLayout*>(this->layout())) row->setStretchFactor(valueInput_, layout.valueFlex);
+        if (line_ && oneLine_) line_->setStretchFactor(valueInput_, layout.valueFlex);
         return;
     }
     oneLine_ = oneLine;
     arranged_ = true;
+    line_ = nullptr;
     delete this->layout();
     const int gap = int(theme.spacing.xs);
     const int margin = int(theme.spacing.sm);
-    if (oneLine) {
-        auto* row = new QHBoxLayout(this);
-        row->setSizeConstraint(QLayout::SetNoConstraint);
-        row->setContentsMargins(margin, margin, margin, margin);
-        row->setSpacing(gap);
-        row->addWidget(memberDropdown_, layout.memberFlex);
-        row->addWidget(operatorPicker_, layout.operatorFlex);
-        row->addWidget(valueInput_, layout.valueFlex);
-        row->addWidget(removeButton_);
-        updateGeometry();
-        return;
-    }
+    // The server's refusal of the condition stands below it in both arrangements.
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetNoConstraint);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(gap);
-    column->addWidget(memberDropdown_);
-    auto* line = new QHBoxLayout;
-    line->addWidget(operatorPicker_, 1);
-    line->addWidget(removeButton_);
-    column->addLayout(line);
-    column->addWidget(valueInput_);
+    if (oneLine) {
+        line_ = new QHBoxLayout;
+        line_->setSpacing(gap);
+        line_->addWidget(memberDropdown_, layout.memberFlex);
+        line_->addWidget(operatorPicker_, layout.operatorFlex);
+        line_->addWidget(valueInput_, layout.valueFlex);
+        line_->addWidget(removeButton_);
+        column->addLayout(line_);
+    } else {
+        column->addWidget(memberDropdown_);
+        auto* line = new QHBoxLayout;
+        line->addWidget(operatorPicker_, 1);
+        line->addWidget(removeButton_);
+        column->addLayout(line);
+        column->addWidget(valueInput_);
+    }
+    column->addWidget(refusal_);
     updateGeometry();
 }
 

@@ -10,6 +10,9 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
+class QLabel;
+
 namespace nuvra::design {
 class NuvraIconButton;
 template <class T>
@@ -32,6 +35,9 @@ public:
                    const SemanticMemberIndex& membersByCode, std::function<void(const SemanticFilterCondition&)> onChanged,
                    std::function<void()> onRemove);
 
+    // The server's reason for refusing this condition; empty hides it.
+    void setRefusal(const QString& reason);
+
     bool isOneLine() const { return oneLine_; }
     // Any width: below 500 pixels the row stacks instead of holding its line.
     QSize minimumSizeHint() const override;
@@ -50,6 +56,8 @@ private:
     SimpleQueryOperatorPicker* operatorPicker_;
     SimpleQueryValueInput* valueInput_;
     design::NuvraIconButton* removeButton_;
+    QLabel* refusal_;
+    QHBoxLayout* line_ = nullptr;  // the one-line arrangement's line
     bool oneLine_ = true;
     bool arranged_ = false;
 };

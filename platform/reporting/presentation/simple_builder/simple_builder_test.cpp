@@ -5,6 +5,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
@@ -301,6 +302,21 @@ TEST_P(SimpleBuilderTest, FieldPickerSearchLockAndToggle) {
     nuvra::testing::saveScreenshot(&dialog, QStringLiteral("reporting"), QStringLiteral("field_picker_%1").arg(GetParam()));
 }
 
+// A code chosen twice (plain and aggregated) shows a chip for each, each with its own menu.
+TEST_P(SimpleBuilderTest, AMemberChosenTwiceShowsTwoChips) {
+    open(builderBinding(Json::array({"request"}), Json::array({builderMember("request.number", "FIELD"),
+                                                               builderMember("request.number", "FIELD", "COUNT")})));
+    auto* view = new SimpleQueryBuilderView(controller.get(), &host);
+    view->resize(900, 700);
+    view->show();
+    QApplication::processEvents();
+    QStringList texts;
+    for (design::NuvraChip* chip : view->findChildren<design::NuvraChip*>(QStringLiteral("selected-chip-request.number")))
+        if (chip->isVisible()) texts << chip->text();
+    const QString label = isArabic() ? QStringLiteral("رقم الطلب") : QStringLiteral("Request number");
+    EXPECT_EQ(texts, (QStringList{label, QStringLiteral("COUNT(") + label + u')'}));
+}
+
 TEST_P(SimpleBuilderTest, ChipsTextsMenusAndUnknownMembers) {
     open(builderBinding(
         Json::array({"request", "customer"}),
@@ -323,6 +339,9 @@ TEST_P(SimpleBuilderTest, ChipsTextsMenusAndUnknownMembers) {
     EXPECT_EQ(chip("request.number")->kind(), design::NuvraChipKind::tag);
     EXPECT_TRUE(chip("customer.name")->property("emphasised").toBool());
     EXPECT_FALSE(chip("request.number")->property("emphasised").toBool());
+    // Emphasised chips draw their text and border in the primary colour.
+    EXPECT_EQ(chip("customer.name")->accent(), design::controlThemeFor(view).primary);
+    EXPECT_FALSE(chip("request.number")->accent().isValid());
 
     auto* members = view->findChild<SimpleQuerySelectedMembers*>();
     struct MenuRow {

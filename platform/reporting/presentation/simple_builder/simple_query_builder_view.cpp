@@ -103,10 +103,12 @@ void SimpleQueryBuilderView::render() {
         [controller](const QString& code, const std::optional<QString>& aggregation) {
             if (controller) controller->updateMemberAggregation(code, aggregation);
         });
-    filters_->setInputs(binding.filterTree, catalog, binding.selectedEntities,
-                        [controller](const std::optional<SemanticFilterNode>& node) {
-                            if (controller) controller->updateFilterTree(node);
-                        });
+    filters_->setInputs(
+        binding.filterTree, catalog, binding.selectedEntities,
+        [controller](const std::optional<SemanticFilterNode>& node) {
+            if (controller) controller->updateFilterTree(node);
+        },
+        state_->validationResult);
     groupSort_->render(state_);
 }
 

@@ -39,22 +39,25 @@ void SimpleQuerySelectedMembers::setInputs(const QList<SemanticQueryMember>& mem
 
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QString language = PlatformLocalizationEngine::currentLanguage();
-    // Chips are kept by member code and put back in binding order, so a chip
-    // with focus survives the update its own edit brings.
+    // Chips are kept by member code and occurrence (a code may come twice,
+    // with another role or aggregation) and put back in binding order, so a
+    // chip with focus survives the update its own edit brings.
     while (flow_->count() > 0) delete flow_->takeAt(0);
     QHash<QString, QPointer<design::NuvraChip>> kept;
-    for (const SemanticQueryMember& queryMember : members_) {
+    QHash<QString, int> occurrences;
+    for (int position = 0; position < members_.size(); ++position) {
+        const SemanticQueryMember& queryMember = members_[position];
         const QString code = queryMember.memberCode;
-        if (kept.contains(code)) continue;
+        const QString identity = code + u'#' + QString::number(occurrences[code]++);
         const StatisticalSemanticMember* member = index_.value(code);
-        design::NuvraChip* chip = chips_.take(code);
+        design::NuvraChip* chip = chips_.take(identity);
         if (!chip) {
             chip = new design::NuvraChip(QString(), design::NuvraChipKind::tag, chipsArea_);
             chip->setObjectName(QStringLiteral("selected-chip-") + code);
             connect(chip, &design::NuvraChip::deleteRequested, this, [this, code] {
                 if (const StatisticalSemanticMember* known = index_.value(code); known && onRemove_) onRemove_(*known);
             });
-            connect(chip, &QAbstractButton::clicked, this, [this, chip, code] { openAggregationMenu(chip, code); });
+            connect(chip, &QAbstractButton::clicked, this, [this, chip] { openAggregationMenu(chip); });
         }
         chip->setText(QueryMemberRules::chipText(queryMember, member, language));
         chip->setKind(member ? design::NuvraChipKind::tag : design::NuvraChipKind::choice);
@@ -62,12 +65,14 @@ void SimpleQuerySelectedMembers::setInputs(const QList<SemanticQueryMember>& mem
         chip->setProperty("emphasised", emphasised);
         chip->setLeadingIcon(emphasised ? QStringLiteral("functions") : QStringLiteral("data_object"),
                              emphasised ? theme.primary : theme.muted);
+        chip->setAccent(emphasised ? theme.primary : QColor());
         chip->setToolTip(QueryMemberRules::chipHasMenu(queryMember)
                              ? nuvra::tr("report_query_agg_options", {}, "platform.reporting")
                              : QString());
         flow_->addWidget(chip);
         chip->show();
-        kept.insert(code, chip);
+        chip->setProperty("memberPosition", position);
+        kept.insert(identity, chip);
     }
     for (const QPointer<design::NuvraChip>& gone : std::as_const(chips_))
         if (gone) {
@@ -77,10 +82,11 @@ void SimpleQuerySelectedMembers::setInputs(const QList<SemanticQueryMember>& mem
     chips_ = std::move(kept);
 }
 
-void SimpleQuerySelectedMembers::openAggregationMenu(design::NuvraChip* chip, const QString& memberCode) {
-    const auto found = std::find_if(members_.cbegin(), members_.cend(),
-                                    [&](const SemanticQueryMember& member) { return member.memberCode == memberCode; });
-    if (found == members_.cend() || !QueryMemberRules::chipHasMenu(*found)) return;
+void SimpleQuerySelectedMembers::openAggregationMenu(design::NuvraChip* chip) {
+    const int position = chip->property("memberPosition").toInt();
+    if (position < 0 || position >= members_.size() || !QueryMemberRules::chipHasMenu(members_[position])) return;
+    const auto found = members_.cbegin() + position;
+    const QString memberCode = found->memberCode;
     if (menu_) menu_->deleteLater();
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("aggregation-menu"));

@@ -38,7 +38,7 @@ public:
     QMenu* openMenu() const { return menu_; }
 
 private:
-    void openAggregationMenu(design::NuvraChip* chip, const QString& memberCode);
+    void openAggregationMenu(design::NuvraChip* chip);
 
     QList<SemanticQueryMember> members_;
     QueryMemberRules::MemberIndex index_;
