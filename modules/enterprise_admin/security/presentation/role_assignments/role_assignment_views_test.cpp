@@ -61,6 +61,15 @@ T* named(const QWidget* root, const char* name) {
 
 design::NuvraButton* button(const QWidget* root, const char* name) { return named<design::NuvraButton>(root, name); }
 
+// The demo laboratory reviewer, as the account lookup offers them.
+UserAccountLookupItem demoReviewer() {
+    UserAccountLookupItem reviewer;
+    reviewer.uuid = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
+    reviewer.username = QStringLiteral("lab.reviewer");
+    reviewer.personName = QStringLiteral("Laboratory Reviewer");
+    return reviewer;
+}
+
 bool settled(const RoleAssignmentsState& state) {
     return state.loadStatus() == RoleAssignmentsState::LoadStatus::loaded && !state.isRolesLoading();
 }
@@ -369,11 +378,7 @@ TEST_F(RoleAssignmentViews, TheHoldersListKeepsItsRowsWhileTheFormIsOpen) {
     dialog->open();
     ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
                           std::chrono::seconds(10)));
-    UserAccountLookupItem reviewer;
-    reviewer.uuid = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
-    reviewer.username = QStringLiteral("lab.reviewer");
-    reviewer.personName = QStringLiteral("Laboratory Reviewer");
-    dialog->state().addAccount(reviewer);
+    dialog->state().addAccount(demoReviewer());
     button(dialog, "roleHoldersToggle")->click();
     waitUntil([] { return false; }, std::chrono::milliseconds(300));
     ASSERT_TRUE(named<QWidget>(dialog, "roleHoldersForm")->isVisible());
@@ -501,11 +506,7 @@ TEST_F(RoleAssignmentViews, ScreenshotsInArabicAndEnglish) {
         dialog->open();
         ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
                               std::chrono::seconds(10)));
-        UserAccountLookupItem reviewer;
-        reviewer.uuid = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
-        reviewer.username = QStringLiteral("lab.reviewer");
-        reviewer.personName = QStringLiteral("Laboratory Reviewer");
-        dialog->state().addAccount(reviewer);
+        dialog->state().addAccount(demoReviewer());
         dialog->state().setFormOpen(true);
         waitUntil([] { return false; }, std::chrono::milliseconds(400));
         testing::saveScreenshot(dialog, QStringLiteral("enterprise"), QStringLiteral("role_holders_dialog_") + language);
