@@ -226,11 +226,18 @@ protected:
             15s));
         screenshot("09e_home_with_new_organization");
 
-        // The frame's sidebar keeps its eight groups: no organization group beside them.
+        // The frame's sidebar keeps its eight groups; the structure pages sit in the organization's own.
         QPointer<QWidget> frame = openEnterpriseFrame();
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(waitFor("enterpriseNavGroup:enterprise.organization", 200ms), nullptr);
-        EXPECT_EQ(waitFor("enterpriseNav:enterprise.organization.tree", 200ms), nullptr);
+        openFrameEntry(QStringLiteral("enterprise.core"), QStringLiteral("enterprise.organization.tree"));
+        if (HasFatalFailure()) return;
+        ASSERT_NE(waitFor("orgTree"), nullptr);
+        screenshot("09f_organization_tree");
+        openFrameEntry(QStringLiteral("enterprise.core"), QStringLiteral("enterprise.organization.departments"));
+        if (HasFatalFailure()) return;
+        ASSERT_NE(waitFor("orgStructureRow"), nullptr);
+        screenshot("09g_organization_departments");
         // The people registry from its sidebar entry, with the demo organization's persons.
         openFrameEntry(QStringLiteral("enterprise.people"), QStringLiteral("enterprise.people.registry"));
         if (HasFatalFailure()) return;

@@ -1,10 +1,15 @@
 // Every entry the running application offers, opened by every demo account in
 // Arabic and in English: each launcher card, each sidebar entry of the
 // workspace it opens and each entry of the user menus. A walk fails on a page
-// that is only a placeholder, on an entry that opens nothing and on a visible
-// text that is a catalogue key or its humanised form instead of its translation.
+// that is only a placeholder, on an entry that opens nothing, on a visible
+// text that is a catalogue key or its humanised form instead of its
+// translation, on a role or event code shown as such, and on a registered
+// page of the enterprise frame that the account may open but no entry reaches.
 
 #include "apps/e2e/road_fixture.h"
+#include "modules/enterprise_admin/shell/enterprise_shell_rules.h"
+#include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
+#include "platform/navigation/page_registry.h"
 #include "platform/routing/service/quillon_home.h"
 
 #include <QHeaderView>
@@ -31,10 +36,12 @@ QString humanised(const QString& key) {
     return text;
 }
 
-// The packaged catalogue of one language: its keys and its texts.
+// The packaged catalogue of one language: its keys, its texts and the role
+// and event codes it names ("role_<CODE>", "auditEvent_<CODE>").
 struct Catalogue {
     QSet<QString> keys;
     QSet<QString> texts;
+    QSet<QString> codes;
 };
 
 // Keys that read as identifiers ("btn_add", "tableColumnsTitle", "apps.hr"),
@@ -59,9 +66,27 @@ Catalogue loadCatalogue(const QString& language) {
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
             if (looksLikeAnIdentifier(entry.key())) catalogue.keys.insert(entry.key());
             catalogue.texts.insert(entry.value().toString().trimmed());
+            for (const QString& prefix : {QStringLiteral("role_"), QStringLiteral("auditEvent_")}) {
+                if (entry.key().startsWith(prefix)) catalogue.codes.insert(entry.key().mid(prefix.size()));
+            }
         }
     }
     return catalogue;
+}
+
+// The parts of a shown text that may hold a code: "دورك: FACILITY_ADMIN",
+// "Dana • ROLE_CREATED".
+QStringList segmentsOf(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("\\s*(?:•|·|:|—|\\|)\\s*"));
+    QStringList segments = text.split(separators, Qt::SkipEmptyParts);
+    segments.prepend(text);
+    return segments;
+}
+
+// Pages of the frame that home opens, not the sidebar.
+const QStringList& pagesOpenedFromHome() {
+    static const QStringList pages{"enterprise.organization.create"};
+    return pages;
 }
 
 // Names of the views that stand for a page not built yet.
@@ -139,6 +164,11 @@ protected:
             const bool humanisedKey = humanisedKeys.contains(text);
             EXPECT_FALSE(rawKey || humanisedKey)
                 << where.toStdString() << ": shows the untranslated key \"" << text.toStdString() << "\"";
+            for (const QString& segment : segmentsOf(text)) {
+                EXPECT_FALSE(catalogue.codes.contains(segment.toUpper()) && segment.contains(u'_'))
+                    << where.toStdString() << ": shows the code \"" << segment.toStdString() << "\" in \"" << text.toStdString()
+                    << "\"";
+            }
         }
     }
 
@@ -298,9 +328,49 @@ protected:
             if (head != nullptr && !head->property("expanded").toBool()) head->click();
         }
         QTest::qWait(300);
-        walkSidebar(visibleNames(frame, QStringLiteral("enterpriseNav:")), where,
-                    [this](const QString& pageId) { return frameShows(pageId); });
+        const QStringList entries = visibleNames(frame, QStringLiteral("enterpriseNav:"));
+        walkSidebar(entries, where, [this](const QString& pageId) { return frameShows(pageId); });
+        expectEveryOpenPageReached(entries, where);
         walkUserMenu("enterpriseUserMenu", where);
+    }
+
+    // A registered page with a screen code of its own (not its parent's, not
+    // an offered entry's) that the frame opens for this account instead of
+    // refusing it is a page no entry reaches.
+    void expectEveryOpenPageReached(const QStringList& entries, const QString& where) {
+        QSet<QString> offeredCodes;
+        for (const QString& entry : entries) {
+            if (const auto code = nuvra::enterpriseGateScreenCode(entry.section(u':', 1))) offeredCodes.insert(*code);
+        }
+        for (const QString& pageId : nuvra::PageRegistry::instance().pageIds()) {
+            if (!pageId.startsWith(QLatin1String("enterprise.")) || pagesOpenedFromHome().contains(pageId)) continue;
+            const auto code = nuvra::enterpriseGateScreenCode(pageId);
+            if (!code || offeredCodes.contains(*code)) continue;
+            const auto parent = nuvra::NuvraNavigationHierarchyRegistry::instance().parentOf(pageId);
+            if (parent && nuvra::enterpriseGateScreenCode(*parent) == code) continue;
+            nuvra::PageRegistry::instance().navigate(pageId);
+            // The frame answers with the page or with its refusal of the page's code.
+            QString shown;
+            waitUntil(
+                [&] {
+                    QWidget* content = waitFor("enterpriseShellContent", 100ms);
+                    for (QWidget* child :
+                         content ? content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>{}) {
+                        const QString key = child->property("enterprisePageKey").toString();
+                        if (child->isVisible() &&
+                            (key.startsWith(pageId + u'_') || key.startsWith(QStringLiteral("deny:") + *code)))
+                            shown = key;
+                    }
+                    return !shown.isEmpty();
+                },
+                10s);
+            ASSERT_FALSE(shown.isEmpty()) << where.toStdString() << ": the frame answers nothing for " << pageId.toStdString();
+            const bool opened = !shown.startsWith(QLatin1String("deny:"));
+            std::cerr << "[walk] " << where.toStdString() << " registered " << pageId.toStdString()
+                      << (opened ? " opens" : " refused") << "\n";
+            EXPECT_FALSE(opened) << where.toStdString() << ": the registered page " << pageId.toStdString()
+                                 << " opens for this account but no entry reaches it";
+        }
     }
 
     void walkEducation(QWidget* shell, const QString& where) {

@@ -11,6 +11,7 @@
 #include "sandbox/laboratory/laboratory_request_items.h"
 #include "sandbox/laboratory/laboratory_request_numbers.h"
 #include "sandbox/laboratory/laboratory_request_rules.h"
+#include "sandbox/laboratory/laboratory_request_search.h"
 #include "sandbox/laboratory/laboratory_result_endpoints.h"
 #include "sandbox/laboratory/laboratory_sample_endpoints.h"
 #include "sandbox/laboratory/laboratory_visit_scheduling.h"
@@ -66,11 +67,11 @@ public:
         ListQuery query;
         query.collection = QLatin1String(kRequests);
         query.scope = ResourceScope{std::nullopt, caller.organization, facility, std::nullopt};
-        query.searchPaths = {QStringLiteral("$.request_number"), QStringLiteral("$.project_name"),
-                             QStringLiteral("$.customer_organization_name")};
-        query.searchText = search;
         query.limit = 500;
-        return server_.resources().list(query).rows;
+        // The lines' test codes and names sit in an array the store's search cannot reach.
+        std::vector<ResourceRow> rows = server_.resources().list(query).rows;
+        std::erase_if(rows, [&](const ResourceRow& row) { return !laboratoryRequestMatches(row.document, search); });
+        return rows;
     }
 
     // The print token travels only in print-data answers: lists, details and

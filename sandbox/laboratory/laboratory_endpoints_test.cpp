@@ -2,6 +2,8 @@
 
 #include "sandbox/security/security_test_support.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace nuvra::sandbox {
@@ -174,6 +176,47 @@ TEST_F(LaboratoryStandIn, LinesWithNullNotesAreStoredWithoutNotes) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(items[0]["notes"].is_null());
     EXPECT_EQ(items[1]["notes"], "keep cold");
+}
+
+// The hub's search reaches the lines: a test's code or name finds the
+// request that orders it, in any case, and nothing else.
+TEST_F(LaboratoryStandIn, TheSearchFindsARequestByItsLinesTestCodeAndName) {
+    at(users::labAdmin);
+    const HttpResult created = create({{"project_name", "Harbour wall"},
+                                       {"customer_organization_name", "Quay works"},
+                                       {"dynamic_form_data", {{"client_request_id", "c-search"}}}});
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const HttpResult slump = create({{"project_name", "Quay slab"},
+                                     {"dynamic_form_data", {{"client_request_id", "c-search-slump"}}},
+                                     {"items", Json::array({{{"test_version_uuid", toStdString(kSlumpVersion)}}})}});
+    ASSERT_EQ(slump.status, 201) << slump.body.toStdString();
+    const QString cubeId = toQString(created.json()["data"]["id"].get<std::string>());
+    const QString slumpId = toQString(slump.json()["data"]["id"].get<std::string>());
+    const auto found = [&](const QString& search) {
+        const HttpResult listed = client.get(kBase + "?facility_id=" + demo::laboratoryFacilityId +
+                                             "&search=" + QString::fromLatin1(QUrl::toPercentEncoding(search)));
+        EXPECT_EQ(listed.status, 200) << listed.body.toStdString();
+        const Json rows = listed.json()["data"];
+        QStringList ids;
+        for (const Json& row : rows) ids << toQString(row["id"].get<std::string>());
+        return ids;
+    };
+    struct Case {
+        QString search;
+        bool findsCube, findsSlump;
+    };
+    for (const Case& c : std::vector<Case>{{"CONC-CUBE-COMP", true, false},
+                                           {"conc-cube", true, false},
+                                           {"Concrete", true, true},
+                                           {"compressive STRENGTH", true, false},
+                                           {QStringLiteral("مكعبات الخرسانة"), true, false},
+                                           {"CONC-SLUMP", false, true},
+                                           {"Harbour", true, false},
+                                           {"no such test", false, false}}) {
+        const QStringList ids = found(c.search);
+        EXPECT_EQ(ids.contains(cubeId), c.findsCube) << c.search.toStdString();
+        EXPECT_EQ(ids.contains(slumpId), c.findsSlump) << c.search.toStdString();
+    }
 }
 
 TEST_F(LaboratoryStandIn, DeleteFollowsTheRequestRule) {

@@ -29,10 +29,16 @@ EnterpriseNavItem group(const char* id, const char* labelKey, const char* icon, 
 
 std::vector<EnterpriseNavItem> EnterpriseNavigationProvider::buildNavigationTree() {
     return {
-        group("enterprise.core", "eaNavEnterpriseCoreGroup", "business_outlined",
-              {entry("enterprise.dashboard", "eaNavDashboard", "dashboard_outlined", "enterprise_dashboard"),
-               entry("enterprise.profile", "eaNavProfile", "badge_outlined", "enterprise_profile"),
-               entry("enterprise.settings", "eaNavSettings", "settings_outlined", "enterprise_settings")}),
+        group(
+            "enterprise.core", "eaNavEnterpriseCoreGroup", "business_outlined",
+            {entry("enterprise.dashboard", "eaNavDashboard", "dashboard_outlined", "enterprise_dashboard"),
+             entry("enterprise.profile", "eaNavProfile", "badge_outlined", "enterprise_profile"),
+             entry("enterprise.settings", "eaNavSettings", "settings_outlined", "enterprise_settings"),
+             // The organization's structure pages have no group of their own among the eight.
+             entry("enterprise.organization.tree", "eaNavOrgTree", "account_tree_outlined", "organization_tree"),
+             entry("enterprise.organization.departments", "eaNavOrgDepartments", "business_outlined", "organization_departments"),
+             entry("enterprise.organization.units", "eaNavOrgUnits", "hub_outlined", "organization_units"),
+             entry("enterprise.organization.positions", "eaNavOrgPositions", "work_outline", "organization_positions")}),
         group("enterprise.facilities", "eaNavFacilitiesGroup", "domain_outlined",
               {entry("enterprise.facilities.registry", "eaNavFacilitiesRegistry", "apartment_outlined", "facilities_registry"),
                // The registry's overview pages have no screen codes of their own.

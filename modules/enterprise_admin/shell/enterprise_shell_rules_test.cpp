@@ -43,9 +43,14 @@ TEST(EnterpriseNavigationTree, ScreenCodesResolveThroughGroupsAndHiddenEntries) 
     EXPECT_EQ(groups, (QStringList{"enterprise.core", "enterprise.facilities", "enterprise.people", "enterprise.security",
                                    "enterprise.assets", "enterprise.infrastructure", "enterprise.studios",
                                    "enterprise.document_registry"}));
-    EXPECT_EQ(allTreeCodes().size(), 34);
-    // The organization module's pages are not in the tree.
-    EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.tree")), std::nullopt);
+    EXPECT_EQ(allTreeCodes().size(), 38);
+    // The organization's structure pages are entries of the organization's own group, each under its own code;
+    // creating an organization is reached from home.
+    for (const char* page : {"tree", "departments", "units", "positions"}) {
+        EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.") + page),
+                  QStringLiteral("organization_") + page);
+    }
+    EXPECT_EQ(EnterpriseNavigationProvider::resolveScreenCode(QStringLiteral("enterprise.organization.create")), std::nullopt);
 }
 
 TEST(EnterpriseNavigationTree, TheFacilitiesGroupOpensTheRegistryOverviewPagesUnderTheRegistryCode) {

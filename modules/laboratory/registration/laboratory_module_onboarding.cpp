@@ -6,7 +6,6 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_sample_repository.h"
 #include "modules/laboratory/presentation/request_detail/lab_standalone_request_detail.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
-#include "modules/laboratory/presentation/shell/registry/lab_placeholder_page.h"
 #include "modules/laboratory/presentation/shell/routes/laboratory_navigation.h"
 #include "modules/laboratory/registration/laboratory_engine_adapter.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -36,12 +35,6 @@ ViewBuilder shellOn(const char* pageId) {
     };
 }
 
-// A hub screen whose page joins the build later.
-ViewBuilder screenPlaceholder(const char* pageId) {
-    const QString id = QString::fromLatin1(pageId);
-    return [id](QWidget*) { return labPlaceholderPage(id, id); };
-}
-
 std::vector<ScreenRow> screenRows() {
     return {
         {"laboratory.shell", "lab.shell", "المختبر", "Laboratory Workspace", "/laboratory/shell", shellOn("platform.my_work")},
@@ -56,7 +49,7 @@ std::vector<ScreenRow> screenRows() {
         {"laboratory.results", "lab.results", "إدخال ومراجعة النتائج", "Results Entry & Verification", "/laboratory/results",
          shellOn("lab.results")},
         {"laboratory.reports", "lab.reports", "مؤشرات أداء المختبر", "Laboratory KPI Analytics", "/laboratory/reports",
-         screenPlaceholder("lab.reports")},
+         shellOn("lab.reports")},
         {"laboratory.catalog", "lab.catalog", "دليل فحوصات المختبر", "Test Catalog", "/laboratory/catalog",
          shellOn("lab.catalog")},
         {"laboratory.report_builder", "lab.report_builder", "منشئ التقارير الديناميكي", "Dynamic Word Report Builder",

@@ -62,6 +62,15 @@ TEST_F(LaboratoryOnboarding, RegistersTheApplicationItsScreensRoutesAndEngine) {
         ASSERT_NE(shell, nullptr) << code;
         EXPECT_EQ(shell->state().activePageId(), QString::fromLatin1(page)) << code;
     }
+    // The KPI screen is the command center's KPI tab, not a placeholder.
+    std::unique_ptr<QWidget> reports(ScreenRuntimeRegistry::buildScreenWidget(nullptr, QStringLiteral("laboratory.reports")));
+    auto* shell = qobject_cast<LaboratoryShell*>(reports.get());
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->state().activePageId(), QStringLiteral("lab.command_center"));
+    const auto& current = shell->state().history().current();
+    ASSERT_TRUE(current.has_value() && current->args.has_value());
+    EXPECT_EQ(current->args->value(QStringLiteral("tab")).toString(), QStringLiteral("kpis"));
+    EXPECT_EQ(reports->findChild<QWidget*>(QStringLiteral("labPlaceholderPageId")), nullptr);
 }
 
 TEST_F(LaboratoryOnboarding, RecordOpenersWithoutAScopeFailBeforeAnyCall) {

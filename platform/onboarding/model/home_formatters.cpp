@@ -2,6 +2,7 @@
 
 #include "platform/common/url_safety.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/localization/role_names.h"
 
 #include <utility>
 
@@ -27,11 +28,12 @@ const QLatin1String kDataImage("data:image/");
 }  // namespace
 
 QString nuvraHomeLocalizeRole(const QString& role) {
-    return translatedOr(role, {{{"OWNER"}, "homeRoleOwner"},
-                               {{"ADMIN", "ORG_ADMIN"}, "homeRoleAdmin"},
-                               {{"MANAGER"}, "homeRoleManager"},
-                               {{"STAFF"}, "homeRoleStaff"},
-                               {{"MEMBER"}, "homeRoleMember"}});
+    const QString older = translatedOr(role, {{{"OWNER"}, "homeRoleOwner"},
+                                              {{"ADMIN", "ORG_ADMIN"}, "homeRoleAdmin"},
+                                              {{"MANAGER"}, "homeRoleManager"},
+                                              {{"STAFF"}, "homeRoleStaff"},
+                                              {{"MEMBER"}, "homeRoleMember"}});
+    return older == role.trimmed() ? localizedRoleName(older) : older;
 }
 
 QString nuvraHomeLocalizeUnitType(const QString& unitType) {

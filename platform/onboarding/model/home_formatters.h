@@ -10,8 +10,8 @@
 
 namespace nuvra {
 
-// Display text of an organization role: the known roles translated, any
-// other text trimmed as it is.
+// Display text of an organization role: the known roles and role codes
+// translated, any other text trimmed as it is.
 QString nuvraHomeLocalizeRole(const QString& role);
 // Display text of a facility's unit type, by the same rule.
 QString nuvraHomeLocalizeUnitType(const QString& unitType);

@@ -7,6 +7,8 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/localization/localization_test_support.h"
 
+#include "testing/run_task.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -207,11 +209,20 @@ TEST(HomeLayoutTest, ColumnsByWidth) {
 class HomeFormatterTest : public testsupport::LocalizationTest {};
 
 TEST_F(HomeFormatterTest, RolesAndUnitTypes) {
+    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
     const auto t = [](const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key)); };
-    const std::vector<std::pair<QString, QString>> roles = {
-        {"org_admin", t("homeRoleAdmin")}, {" Admin ", t("homeRoleAdmin")}, {"OWNER", t("homeRoleOwner")},
-        {"manager", t("homeRoleManager")}, {"Staff", t("homeRoleStaff")},   {"member", t("homeRoleMember")},
-        {"Director", "Director"},          {"  Chief  ", "Chief"},          {"   ", ""}};
+    const std::vector<std::pair<QString, QString>> roles = {{"org_admin", t("homeRoleAdmin")},
+                                                            {" Admin ", t("homeRoleAdmin")},
+                                                            {"OWNER", t("homeRoleOwner")},
+                                                            {"manager", t("homeRoleManager")},
+                                                            {"Staff", t("homeRoleStaff")},
+                                                            {"member", t("homeRoleMember")},
+                                                            {"Director", "Director"},
+                                                            {"  Chief  ", "Chief"},
+                                                            {"   ", ""},
+                                                            // Codes of the security store read as their packaged names.
+                                                            {"FACILITY_ADMIN", t("role_FACILITY_ADMIN")},
+                                                            {"department_head", t("role_DEPARTMENT_HEAD")}};
     for (const auto& [role, text] : roles) EXPECT_EQ(nuvraHomeLocalizeRole(role), text) << role.toStdString();
 
     const std::vector<std::pair<QString, QString>> units = {
@@ -223,6 +234,7 @@ TEST_F(HomeFormatterTest, RolesAndUnitTypes) {
         {" warehouse ", "warehouse"},           {"", ""}};
     for (const auto& [unit, text] : units) EXPECT_EQ(nuvraHomeLocalizeUnitType(unit), text) << unit.toStdString();
     EXPECT_NE(t("homeRoleAdmin"), QString("org_admin"));
+    EXPECT_EQ(t("role_FACILITY_ADMIN"), QString("Facility administrator"));
 }
 
 TEST(HomeFormatterIconTest, IconsByCode) {

@@ -9,6 +9,7 @@ inline const QString refusalTitle = QStringLiteral("إدارة البلاغات 
 inline const QString refusalLine = QStringLiteral("عذراً، هذه الشاشة مخصصة فقط لمدير المنصة العام (Platform Superuser).");
 inline const QString refusalDetail = QStringLiteral("ليس لديك الصلاحيات الكافية للوصول إلى سجلات البلاغات.");
 inline const QString backHome = QStringLiteral("العودة للرئيسية");
+inline const QString back = QStringLiteral("رجوع");
 
 inline const QString title = QStringLiteral("لوحة إدارة البلاغات والمقترحات (المنصة)");
 inline const QString refresh = QStringLiteral("تحديث البيانات");

@@ -44,13 +44,26 @@ namespace {
 
 enum DeskContentPage { kDeskLoadingPage, kDeskErrorPage, kDeskEmptyPage, kDeskListPage };
 
+// The desk is a page over the shell: its app bar leads with the back control
+// that closes the page, as every other page's does.
 QWidget* deskAppBar(QWidget* parent, const QString& title, QWidget* action) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("support_desk_app_bar"));
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 10, 12, 10);
+    row->setContentsMargins(8, 10, 12, 10);
     row->setSpacing(10);
+    auto* back = new design::GlyphButton({.icon = QStringLiteral("arrow_back"),
+                                          .iconSize = 22,
+                                          .color = theme.onSurface,
+                                          .tooltip = desk_text::back,
+                                          .onPressed =
+                                              [bar] {
+                                                  if (const auto& goBack = design::designServices().goBack) goBack(bar);
+                                              }},
+                                         bar);
+    back->setObjectName(QStringLiteral("btn_support_desk_app_back"));
+    row->addWidget(back);
     auto* icon = new design::IconView(bar);
     icon->setIcon(QStringLiteral("admin_panel_settings"), 22, theme.primary);
     QColor tint = theme.primary;

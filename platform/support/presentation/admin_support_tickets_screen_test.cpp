@@ -2,6 +2,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/support/presentation/admin_desk_test_support.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -37,6 +38,30 @@ TEST_F(DeskTest, AnyoneButASuperuserSeesTheRefusalSendsNothingAndGoesBack) {
     setSuperuser(true);
     EXPECT_TRUE(testing::waitUntil([&] { return !desk->showsRefusal() && !desk->isLoading(); }));
     EXPECT_EQ(desk->tickets().size(), 3u);
+}
+
+// The desk is a page over the shell: its app bar's back control closes it,
+// on the desk and on the refusal alike.
+TEST_F(DeskTest, TheAppBarLeadsWithTheBackControl) {
+    for (const bool superuser : {true, false}) {
+        SCOPED_TRACE(superuser);
+        setSuperuser(superuser);
+        if (superuser) {
+            openLoaded();
+        } else {
+            open();
+            QTest::qWait(100);
+        }
+        QWidget* shown = desk->findChild<QStackedWidget*>()->currentWidget();
+        auto* back = shown->findChild<QAbstractButton*>(QStringLiteral("btn_support_desk_app_back"));
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->isVisible());
+        // It leads: the first control of the bar, at the start edge of the Arabic page.
+        EXPECT_GT(back->mapTo(desk, QPoint(0, 0)).x(), desk->width() / 2);
+        const int before = backs;
+        back->click();
+        EXPECT_EQ(backs, before + 1);
+    }
 }
 
 TEST_F(DeskTest, LoadsSendTheFiltersAndATrimmedSearchTogether) {

@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/management/presentation/dashboard_rules.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
+#include "modules/enterprise_admin/management/presentation/security_event_texts.h"
 #include "modules/enterprise_admin/management/presentation/slot_load.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -285,8 +286,11 @@ QWidget* EnterpriseDashboardPage::buildActivity(const std::vector<EnterpriseActi
         line->addWidget(toneDisc(mark.icon, 32, 16, mark.tone));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(parts::label(activity.title, &TypeScale::bodyMedium, 600, {}, row));
-        texts->addWidget(parts::label(activity.actor + QStringLiteral(" • ") + activity.timestamp, &TypeScale::bodySmall, {},
+        texts->addWidget(parts::label(securityEventName(activity.title), &TypeScale::bodyMedium, 600, {}, row));
+        // A system event has no actor: its time alone, without a leading separator.
+        const QString when = securityEventTime(activity.timestamp);
+        const QString actor = activity.actor.trimmed();
+        texts->addWidget(parts::label(actor.isEmpty() ? when : actor + QStringLiteral(" • ") + when, &TypeScale::bodySmall, {},
                                       parts::onSurfaceVariant(), row));
         line->addLayout(texts, 1);
         column->addWidget(row);

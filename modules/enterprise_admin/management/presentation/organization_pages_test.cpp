@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/management/presentation/enterprise_profile_page.h"
 #include "modules/enterprise_admin/management/presentation/enterprise_settings_page.h"
 #include "modules/enterprise_admin/management/presentation/organization_pages_test_support.h"
+#include "modules/enterprise_admin/management/presentation/security_event_texts.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/files/image_reference.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -309,7 +310,7 @@ TEST_F(DashboardPageTest, ReloadsOncePerOrganizationChangeAndItsCardsOpenTheirPa
 
 TEST_F(DashboardPageTest, TheOverviewAndItsFailureInBothLanguages) {
     activities = Json::array(
-        {Json{{"title", "ORGANIZATION_UPDATED"}, {"timestamp", "2026-12-01T10:00"}, {"actor", "Dana"}},
+        {Json{{"title", "ORGANIZATION_UPDATED"}, {"timestamp", "2026-12-01T10:00:30.123456Z"}, {"actor", "Dana"}},
          Json{{"title", "FACILITY_CREATED"}, {"timestamp", "2026-12-01T09:00"}, {"actor", "Sam"}, {"type", "CREATE"}},
          Json{{"title", "AUTHORIZATION_DENIED"}, {"timestamp", "2026-11-30"}, {"actor", "Lee"}, {"type", "SECURITY"}}});
     organizations["o1"].profile.update(Json{{"legal_entity", "LLC"}, {"sector", "Healthcare"}, {"status", "active"}});
@@ -325,6 +326,17 @@ TEST_F(DashboardPageTest, TheOverviewAndItsFailureInBothLanguages) {
         EXPECT_EQ(page->findChildren<QWidget*>(QStringLiteral("dashboardActivityRow")).size(), 3);
         EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("activityGlyph:add_circle")));
         EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("activityGlyph:security")));
+        // Events read in words and at local times, never as codes or wire stamps.
+        QStringList shown;
+        for (QWidget* row : page->findChildren<QWidget*>(QStringLiteral("dashboardActivityRow"))) {
+            for (QLabel* label : row->findChildren<QLabel*>()) shown << label->text();
+        }
+        const QString joined = shown.join(u'|');
+        for (const char* code : {"ORGANIZATION_UPDATED", "FACILITY_CREATED", "AUTHORIZATION_DENIED", "T10:00", ".123456"})
+            EXPECT_FALSE(joined.contains(QLatin1String(code))) << code << " in " << joined.toStdString();
+        EXPECT_TRUE(shown.contains(securityEventName(QStringLiteral("FACILITY_CREATED")))) << joined.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Dana • ") + formatDateTime(QStringLiteral("2026-12-01T10:00:30.123456Z"))))
+            << joined.toStdString();
         shoot(QStringLiteral("dashboard_") + language);
         delete page;
     }

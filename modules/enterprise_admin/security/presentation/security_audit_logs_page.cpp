@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/management/presentation/page_parts.h"
+#include "modules/enterprise_admin/management/presentation/security_event_texts.h"
 #include "modules/enterprise_admin/management/presentation/slot_load.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
@@ -156,10 +157,12 @@ QWidget* SecurityAuditLogsPage::buildList(const std::vector<SecurityAuditLogDTO>
         }
         for (const SecurityAuditLogDTO& entry : entries) {
             design::NuvraMaterialRow row;
-            row.cells = {
-                {design::NuvraTableCell::plain(entry.timestamp), {}},  {design::NuvraTableCell::plain(entry.actor), {}},
-                {design::NuvraTableCell::plain(entry.actionType), {}}, {design::NuvraTableCell::plain(entry.targetResource), {}},
-                {design::NuvraTableCell::plain(entry.ipAddress), {}},  {decisionBadge(entry.decision), {}}};
+            row.cells = {{design::NuvraTableCell::plain(securityEventTime(entry.timestamp)), {}},
+                         {design::NuvraTableCell::plain(entry.actor), {}},
+                         {design::NuvraTableCell::plain(securityEventName(entry.actionType)), {}},
+                         {design::NuvraTableCell::plain(entry.targetResource), {}},
+                         {design::NuvraTableCell::plain(entry.ipAddress), {}},
+                         {decisionBadge(entry.decision), {}}};
             params.rows.append(row);
         }
         auto* table = new design::NuvraMaterialDataTable(params, body);

@@ -1,6 +1,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/dialog_backdrop.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QVBoxLayout>
 
 namespace nuvra::design {
@@ -19,6 +21,9 @@ NuvraConfirmationDialog::NuvraConfirmationDialog(const QString& title, const QSt
     : QDialog(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("nuvra_confirmation_dialog"));
     setWindowTitle(title);
+    // The dialog draws its own rounded card; the corners outside it stay clear.
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
     icon_ = new IconView;
@@ -81,13 +86,34 @@ void NuvraConfirmationDialog::restyle() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, theme.surface);
     setPalette(palette);
+    outline_ = theme.outlineVariant;
     update();
 }
+
+NuvraConfirmationDialog::~NuvraConfirmationDialog() { delete backdrop_.data(); }
+
+QWidget* NuvraConfirmationDialog::backdrop() const { return backdrop_; }
 
 void NuvraConfirmationDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setPen(QPen(outline_, 1));
+    p.setBrush(palette().color(QPalette::Window));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
+}
+
+void NuvraConfirmationDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!backdrop_ && parentWidget()) backdrop_ = new DialogBackdrop(parentWidget()->window());
+}
+
+void NuvraConfirmationDialog::hideEvent(QHideEvent* event) {
+    if (backdrop_) {
+        backdrop_->hide();
+        backdrop_->deleteLater();
+    }
+    backdrop_ = nullptr;
+    QDialog::hideEvent(event);
 }
 
 QCoro::Task<std::optional<bool>> NuvraConfirmationDialog::show(QWidget* context, QString title, QString message,

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -12,13 +13,14 @@ class QLabel;
 namespace nuvra::design {
 
 class NuvraButton;
+class DialogBackdrop;
 
 struct NuvraConfirmationOptions {
     QString icon{};  // empty: none
     bool isDanger = false;
 };
 
-// A yes/no question.
+// A yes/no question: a card over a dim backdrop on the window it belongs to.
 class NuvraConfirmationDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ public:
 
     NuvraConfirmationDialog(const QString& title, const QString& message, const QString& confirmLabel, const QString& cancelLabel,
                             NuvraConfirmationOptions options = {}, QWidget* parent = nullptr);
+    ~NuvraConfirmationDialog() override;
 
     // Opens the dialog over `context`'s window; true when confirmed, false
     // when cancelled, none when dismissed (Escape, the window's close).
@@ -43,8 +46,13 @@ public:
     QColor titleColor() const;
     bool showsIcon() const;
 
+    // The backdrop over the owner window while the dialog shows, else null.
+    QWidget* backdrop() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void restyle();
@@ -56,6 +64,8 @@ private:
     NuvraButton* cancel_;
     NuvraButton* confirm_;
     double radius_ = 8;
+    QColor outline_;
+    QPointer<DialogBackdrop> backdrop_;
 };
 
 }  // namespace nuvra::design

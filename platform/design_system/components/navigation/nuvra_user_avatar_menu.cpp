@@ -14,6 +14,7 @@
 #include "platform/design_system/support/image_loader.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
+#include "platform/localization/role_names.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -119,7 +120,7 @@ QString languageDisplayName(const QString& code) {
 std::optional<QString> avatarRoleLine(const NuvraUserAvatarMenuParams& p, Qt::LayoutDirection d) {
     if (!p.role || p.role->isEmpty()) return std::nullopt;
     const QString caption = p.roleLabel.value_or(builtInText(d, QStringLiteral("الدور"), QStringLiteral("Role")));
-    return caption + QStringLiteral(": ") + *p.role;
+    return caption + QStringLiteral(": ") + localizedRoleName(*p.role);
 }
 
 std::vector<AvatarMenuEntry> avatarMenuEntries(const NuvraUserAvatarMenuParams& p, Qt::LayoutDirection d, bool isSuperuser,

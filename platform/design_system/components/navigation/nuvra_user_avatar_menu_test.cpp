@@ -1,4 +1,5 @@
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
+#include "platform/localization/role_names.h"
 
 #include "platform/design_system/support/access_context.h"
 #include "platform/design_system/support/design_services.h"
@@ -149,10 +150,14 @@ TEST(AvatarMenuEntries, RoleLineAndEntries) {
         {Qt::LeftToRight, QString("Analyst"), std::nullopt, QString("Role: Analyst")},
         {Qt::RightToLeft, QString("Analyst"), std::nullopt, QString("الدور: Analyst")},
         {Qt::RightToLeft, QString("Analyst"), QString("Job"), QString("Job: Analyst")},
+        // A role code reads as the role's name, never as the code.
+        {Qt::RightToLeft, QString("FACILITY_ADMIN"), std::nullopt,
+         QStringLiteral("الدور: ") + localizedRoleName(QStringLiteral("FACILITY_ADMIN"))},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(avatarRoleLine({.role = c.role, .roleLabel = c.roleLabel}, c.direction), c.line);
     }
+    EXPECT_FALSE(avatarRoleLine({.role = QStringLiteral("FACILITY_ADMIN")}, Qt::LeftToRight)->contains(u'_'));
     for (Qt::LayoutDirection d : {Qt::LeftToRight, Qt::RightToLeft}) {
         const auto plain = avatarMenuEntries({}, d, false, false, true, true);
         const auto super = avatarMenuEntries({}, d, true, false, true, true);

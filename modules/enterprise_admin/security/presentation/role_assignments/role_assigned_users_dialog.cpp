@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvra {
 
 using namespace role_assignments;
@@ -123,16 +125,16 @@ RoleAssignedUsersDialog::RoleAssignedUsersDialog(QString roleId, QString roleCod
     grantRefusal_->hide();
     column->addWidget(grantRefusal_);
 
-    auto* listScroll = new QScrollArea(content);
-    listScroll->setObjectName(QStringLiteral("roleHoldersListArea"));
-    listScroll->setWidgetResizable(true);
-    listScroll->setFrameShape(QFrame::NoFrame);
-    listScroll->setMaximumHeight(kListMaxHeight);
-    auto* listHost = new QWidget(listScroll);
+    listScroll_ = new QScrollArea(content);
+    listScroll_->setObjectName(QStringLiteral("roleHoldersListArea"));
+    listScroll_->setWidgetResizable(true);
+    listScroll_->setFrameShape(QFrame::NoFrame);
+    listScroll_->setMaximumHeight(kListMaxHeight);
+    auto* listHost = new QWidget(listScroll_);
     listArea_ = new QVBoxLayout(listHost);
     listArea_->setContentsMargins(0, 0, 0, 0);
-    listScroll->setWidget(listHost);
-    column->addWidget(listScroll);
+    listScroll_->setWidget(listHost);
+    column->addWidget(listScroll_);
     column->addStretch();
 
     design::NuvraButtonParams close;
@@ -353,6 +355,9 @@ void RoleAssignedUsersDialog::render() {
     }
     list_ = roleHolderList(*state_, clock_->now(), listArea_->parentWidget());
     listArea_->addWidget(list_);
+    // The list keeps the height of its rows (up to its cap) whatever opens
+    // above it: the dialog scrolls as a whole instead of squeezing the rows.
+    listScroll_->setMinimumHeight(std::min(list_->sizeHint().height(), kListMaxHeight));
 }
 
 void RoleAssignedUsersDialog::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 
+class QScrollArea;
 class QVBoxLayout;
 class QStackedWidget;
 
@@ -80,6 +81,7 @@ private:
     design::FlowLayout* chips_ = nullptr;
     design::NuvraButton* assign_ = nullptr;
     QVBoxLayout* listArea_ = nullptr;
+    QScrollArea* listScroll_ = nullptr;
     QWidget* list_ = nullptr;
 };
 

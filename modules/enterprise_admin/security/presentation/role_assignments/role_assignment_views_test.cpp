@@ -40,6 +40,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,15 @@ T* named(const QWidget* root, const char* name) {
 }
 
 design::NuvraButton* button(const QWidget* root, const char* name) { return named<design::NuvraButton>(root, name); }
+
+// The demo laboratory reviewer, as the account lookup offers them.
+UserAccountLookupItem demoReviewer() {
+    UserAccountLookupItem reviewer;
+    reviewer.uuid = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
+    reviewer.username = QStringLiteral("lab.reviewer");
+    reviewer.personName = QStringLiteral("Laboratory Reviewer");
+    return reviewer;
+}
 
 bool settled(const RoleAssignmentsState& state) {
     return state.loadStatus() == RoleAssignmentsState::LoadStatus::loaded && !state.isRolesLoading();
@@ -351,6 +362,55 @@ TEST_F(RoleAssignmentViews, TheHoldersDialogChoosesAccountsOnceAndClearsTheScope
     dialog->accept();
 }
 
+// With the assignment form open above it the holders' list keeps its rows
+// whole and apart: the dialog scrolls instead of squeezing the list.
+TEST_F(RoleAssignmentViews, TheHoldersListKeepsItsRowsWhileTheFormIsOpen) {
+    QWidget window;
+    window.resize(1000, 800);
+    window.show();
+    UserSecurityRolesPage probe(kTechnician, QString(), std::nullopt);
+    probe.show();
+    ASSERT_TRUE(waitUntil([&] { return settled(probe.state()); }, std::chrono::seconds(10)));
+    const QString auditor = roleIdOf(probe.state(), QStringLiteral("SECURITY_AUDITOR"));
+    probe.hide();
+    auto* dialog =
+        new RoleAssignedUsersDialog(auditor, QStringLiteral("SECURITY_AUDITOR"), QStringLiteral("Security Auditor"), &window);
+    dialog->open();
+    ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
+                          std::chrono::seconds(10)));
+    dialog->state().addAccount(demoReviewer());
+    button(dialog, "roleHoldersToggle")->click();
+    waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(named<QWidget>(dialog, "roleHoldersForm")->isVisible());
+    // The dialog scrolled to its end, where the list sits under the form.
+    auto* page = dialog->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(page, nullptr);
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    testing::saveScreenshot(dialog, QStringLiteral("enterprise"), QStringLiteral("role_holders_form_open"));
+
+    auto* area = named<QScrollArea>(dialog, "roleHoldersListArea");
+    ASSERT_NE(area, nullptr);
+    QList<QWidget*> rows;
+    for (QWidget* row : area->findChildren<QWidget*>(QStringLiteral("assignmentRow"))) {
+        if (row->isVisible()) rows << row;
+    }
+    ASSERT_FALSE(rows.isEmpty());
+    int total = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        EXPECT_GE(rows[i]->height(), rows[i]->minimumSizeHint().height()) << "row " << i << " is squeezed";
+        total += rows[i]->height();
+        for (qsizetype j = i + 1; j < rows.size(); ++j)
+            EXPECT_FALSE(rows[i]->geometry().intersects(rows[j]->geometry())) << "rows " << i << " and " << j << " overlap";
+    }
+    // Rows that fit under the list's cap show whole, without a scroll of their own.
+    if (total < RoleAssignedUsersDialog::kListMaxHeight) {
+        EXPECT_GE(area->viewport()->height(), total);
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    }
+    dialog->accept();
+}
+
 TEST_F(RoleAssignmentViews, AnAnswerAfterTheDialogClosedShowsNothing) {
     QWidget window;
     window.resize(1000, 800);
@@ -446,11 +506,7 @@ TEST_F(RoleAssignmentViews, ScreenshotsInArabicAndEnglish) {
         dialog->open();
         ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
                               std::chrono::seconds(10)));
-        UserAccountLookupItem reviewer;
-        reviewer.uuid = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
-        reviewer.username = QStringLiteral("lab.reviewer");
-        reviewer.personName = QStringLiteral("Laboratory Reviewer");
-        dialog->state().addAccount(reviewer);
+        dialog->state().addAccount(demoReviewer());
         dialog->state().setFormOpen(true);
         waitUntil([] { return false; }, std::chrono::milliseconds(400));
         testing::saveScreenshot(dialog, QStringLiteral("enterprise"), QStringLiteral("role_holders_dialog_") + language);

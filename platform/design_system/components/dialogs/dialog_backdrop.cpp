@@ -1,0 +1,35 @@
+#include "platform/design_system/components/dialogs/dialog_backdrop.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace nuvra::design {
+
+DialogBackdrop::DialogBackdrop(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("nuvra_dialog_backdrop"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    window->installEventFilter(this);
+    cover();
+    show();
+    raise();
+}
+
+bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded)) cover();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DialogBackdrop::cover() {
+    setGeometry(parentWidget()->rect());
+    raise();
+}
+
+void DialogBackdrop::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+}
+
+void DialogBackdrop::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace nuvra::design
