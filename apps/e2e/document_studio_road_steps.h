@@ -9,13 +9,17 @@
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 #include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
 #include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
+#include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_import_export_group.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/reporting/document_studio/issue/document_studio_issue_dialog.h"
 #include "platform/reporting/document_studio/page/platform_document_studio_page.h"
 #include "platform/reporting/document_studio/presentation/dialogs/document_studio_preview_inputs_dialog.h"
 #include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
 #include "platform/reporting/models/document_studio_records.h"
 #include "testing/document_studio/scripted_canvas.h"
 
+#include <QMenu>
 #include <QTabBar>
 
 #include <functional>
@@ -126,6 +130,38 @@ protected:
         bringIntoView(button);
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
+    }
+
+    // The ribbon's export menu, and in it the official issue, as a person picks it.
+    reporting::DocumentStudioIssueDialog* openIssueDialog(reporting::PlatformDocumentStudioPage* page) {
+        auto* group = page->findChild<documents::RibbonImportExportGroup*>();
+        EXPECT_NE(group, nullptr);
+        if (!group) return nullptr;
+        group->exportButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return group->exportMenu() != nullptr; }, 10s)) << "the export menu opens";
+        if (!group->exportMenu()) return nullptr;
+        auto* issue = group->exportMenu()->findChild<QAction*>(QStringLiteral("act_issue"));
+        EXPECT_NE(issue, nullptr);
+        if (!issue) return nullptr;
+        EXPECT_TRUE(issue->isEnabled()) << "the saved template offers its official issue";
+        issue->trigger();
+        auto* dialog = waitAnywhere<reporting::DocumentStudioIssueDialog>("", 20s);
+        EXPECT_NE(dialog, nullptr) << "the issue dialog opens";
+        return dialog;
+    }
+
+    template <typename T>
+    static T* shownIn(QWidget* parent, const QString& name) {
+        for (T* candidate : parent->findChildren<T*>(name))
+            if (candidate->isVisible()) return candidate;
+        return nullptr;
+    }
+
+    template <typename T>
+    static T* shownWithPrefix(QWidget* parent, const QString& prefix) {
+        for (T* candidate : parent->findChildren<T*>())
+            if (candidate->isVisible() && candidate->objectName().startsWith(prefix)) return candidate;
+        return nullptr;
     }
 
     std::vector<std::unique_ptr<nuvra::testing::ScriptedCanvas>> canvases;

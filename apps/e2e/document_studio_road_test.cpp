@@ -39,38 +39,6 @@ protected:
         if (HasFatalFailure()) return;
         keepOpenedFiles();
     }
-
-    // The ribbon's export menu, and in it the official issue, as a person picks it.
-    reporting::DocumentStudioIssueDialog* openIssueDialog(PlatformDocumentStudioPage* page) {
-        auto* group = page->findChild<documents::RibbonImportExportGroup*>();
-        EXPECT_NE(group, nullptr);
-        if (!group) return nullptr;
-        group->exportButton()->click();
-        EXPECT_TRUE(waitUntil([&] { return group->exportMenu() != nullptr; }, 10s)) << "the export menu opens";
-        if (!group->exportMenu()) return nullptr;
-        auto* issue = group->exportMenu()->findChild<QAction*>(QStringLiteral("act_issue"));
-        EXPECT_NE(issue, nullptr);
-        if (!issue) return nullptr;
-        EXPECT_TRUE(issue->isEnabled()) << "the saved template offers its official issue";
-        issue->trigger();
-        auto* dialog = waitAnywhere<reporting::DocumentStudioIssueDialog>("", 20s);
-        EXPECT_NE(dialog, nullptr) << "the issue dialog opens";
-        return dialog;
-    }
-
-    template <typename T>
-    static T* shownIn(QWidget* parent, const QString& name) {
-        for (T* candidate : parent->findChildren<T*>(name))
-            if (candidate->isVisible()) return candidate;
-        return nullptr;
-    }
-
-    template <typename T>
-    static T* shownWithPrefix(QWidget* parent, const QString& prefix) {
-        for (T* candidate : parent->findChildren<T*>())
-            if (candidate->isVisible() && candidate->objectName().startsWith(prefix)) return candidate;
-        return nullptr;
-    }
 };
 
 // Run in a process of its own (see CMakeLists.txt).
