@@ -71,70 +71,32 @@ TEST_F(DocumentStudioIssueRoad, TheDemoTemplateIsGeneratedApprovedIssuedArchived
     EXPECT_TRUE(generatedText.contains(QStringLiteral("Requests by status"))) << generatedText.toStdString();
     ASSERT_TRUE(page->runtime()->previewRunner->lastExecutionUuid().has_value());
 
-    // Approval is asked of the organization administrator, the one approver named.
+    // Approval is asked of the organization administrator; no lookup-only person is offered.
     const QString admin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-    reporting::DocumentStudioIssueDialog* request = openIssueDialog(page);
-    ASSERT_NE(request, nullptr);
-    QCheckBox* approver = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (approver = shownIn<QCheckBox>(request, QStringLiteral("issue-approver-") + admin)); }, 20s));
-    for (QCheckBox* offered : request->findChildren<QCheckBox*>())
-        EXPECT_FALSE(offered->objectName().contains(QStringLiteral("-000000004"))) << "a lookup-only person is offered";
-    approver->click();
-    shownIn<QPushButton>(request, QStringLiteral("issue-request"))->click();
-    ASSERT_TRUE(waitUntil([&] { return shownIn<QPushButton>(request, QStringLiteral("issue-approve")) != nullptr; }, 20s))
-        << "the request is pending";
-    screenshotOf(request, "issue_road_requested_tr");
-    QPointer<QWidget> requestDialog = request;
-    shownIn<QPushButton>(request, QStringLiteral("issue-close"))->click();
-    ASSERT_TRUE(waitUntil([&] { return !requestDialog || !requestDialog->isVisible(); }, 10s));
+    reporting::DocumentStudioIssueDialog* chooser = openIssueDialog(page);
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return shownIn<QCheckBox>(chooser, QStringLiteral("issue-approver-") + admin); }, 20s));
+    for (QCheckBox* offered : chooser->findChildren<QCheckBox*>())
+        EXPECT_FALSE(offered->objectName().contains(QStringLiteral("-000000004"))) << offered->objectName().toStdString();
+    closeIssueDialog(chooser);
+    askApprovalOf(page, admin, QStringLiteral("issue_road_tr"));
+    if (HasFatalFailure()) return;
     signOutOfTheLaboratory();
     if (HasFatalFailure()) return;
 
     // The approver opens the same template in the studio and approves: it is issued.
     openLaboratoryAs(kDemoEmail);
     if (HasFatalFailure()) return;
-    openLaboratoryEntry("platform.reporting.library");
+    PlatformDocumentStudioPage* approverPage = nullptr;
+    QString officialNumber;
+    approveInStudio(uuid, QStringLiteral("issue_road_tr"), approverPage, officialNumber);
     if (HasFatalFailure()) return;
-    QString approverUuid;
-    PlatformDocumentStudioPage* approverPage = openMonthlyInStudio(approverUuid);
-    ASSERT_NE(approverPage, nullptr);
-    reporting::DocumentStudioIssueDialog* decision = openIssueDialog(approverPage);
-    ASSERT_NE(decision, nullptr);
-    QPushButton* approve = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            approve = shownIn<QPushButton>(decision, QStringLiteral("issue-approve"));
-            return approve && approve->isEnabled();
-        },
-        20s));
-    approve->click();
-    QLabel* number = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (number = shownIn<QLabel>(decision, QStringLiteral("issue-number"))); }, 30s))
-        << "the document is issued";
-    const QString officialNumber = number->text();
-    screenshotOf(decision, "issue_road_issued_tr");
-    QPointer<QWidget> decisionDialog = decision;
-    shownIn<QPushButton>(decision, QStringLiteral("issue-close"))->click();
-    ASSERT_TRUE(waitUntil([&] { return !decisionDialog || !decisionDialog->isVisible(); }, 10s));
 
     // The archive lists it; its PDF is the generated report with the official number.
-    openLaboratoryEntry("lab.statistical_reports");
-    if (HasFatalFailure()) return;
-    auto* tabs = waitFor<QTabWidget>("data-hub-tabs");
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentIndex(2);
-    auto* archive = waitFor<reporting::DmsDocumentsArchiveTab>("dms-documents-archive", 20s);
-    ASSERT_NE(archive, nullptr);
+    reporting::DmsDocumentsArchiveTab* archive = nullptr;
     std::optional<reporting::DmsDocumentItem> listed;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const reporting::DmsDocumentItem& document : archive->documentList()->cards()->documents())
-                if (document.documentCode == officialNumber) listed = document;
-            return listed.has_value();
-        },
-        20s))
-        << "the archive lists " << officialNumber.toStdString();
+    findInTheArchive(officialNumber, archive, listed);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(listed->isLocked());
     settledScreenshot("issue_road_archive_tr");
     const std::size_t openedBefore = opener->openedFiles.size();
