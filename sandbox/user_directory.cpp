@@ -94,6 +94,11 @@ std::optional<UserAccount> UserDirectory::checkPassword(const QString& email, co
     return stored->user;
 }
 
+bool UserDirectory::canSignIn(const QString& userId) const {
+    QSqlQuery q = db.run(QStringLiteral("SELECT password_hash FROM users WHERE id = ? AND is_active = 1"), {userId});
+    return q.next() && nuvra::sandbox::passwordHashIterations(q.value(0).toString()) > 0;
+}
+
 void UserDirectory::addMembership(const Membership& m) {
     const QString id = m.id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : m.id;
     const QString createdAt = m.createdAt.isEmpty() ? SandboxDatabase::timestamp(db.now()) : m.createdAt;

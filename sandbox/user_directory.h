@@ -56,6 +56,9 @@ public:
     // The account when the password matches and the account is active;
     // hashes on the calling thread.
     std::optional<UserAccount> checkPassword(const QString& email, const QString& password) const;
+    // An active account with a password: one that a person can sign in with
+    // (lookup-only accounts hold none).
+    bool canSignIn(const QString& userId) const;
 
     void addMembership(const Membership& membership);
 

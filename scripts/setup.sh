@@ -28,6 +28,8 @@ packages=(
   gstreamer1.0-libav
   # WebP (and other) picture readers for image previews.
   qt6-image-formats-plugins
+  # Tests turn issued PDFs into page images to read their QR codes.
+  poppler-utils
   ca-certificates
   xvfb xauth dbus dbus-x11 gnome-keyring
 )

@@ -8,18 +8,28 @@
 #include "apps/e2e/laboratory_road_fixture.h"
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 #include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
+#include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_import_export_group.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/reporting/document_studio/issue/document_studio_issue_dialog.h"
 #include "platform/reporting/document_studio/page/platform_document_studio_page.h"
 #include "platform/reporting/document_studio/presentation/dialogs/document_studio_preview_inputs_dialog.h"
 #include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
 #include "platform/reporting/models/document_studio_records.h"
+#include "platform/reporting/presentation/archive/dms_document_cards.h"
+#include "platform/reporting/presentation/archive/dms_documents_archive_tab.h"
 #include "testing/document_studio/scripted_canvas.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nuvra::e2e {
@@ -126,6 +136,119 @@ protected:
         bringIntoView(button);
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
+    }
+
+    // The ribbon's export menu, and in it the official issue, as a person picks it.
+    reporting::DocumentStudioIssueDialog* openIssueDialog(reporting::PlatformDocumentStudioPage* page) {
+        auto* group = page->findChild<documents::RibbonImportExportGroup*>();
+        EXPECT_NE(group, nullptr);
+        if (!group) return nullptr;
+        group->exportButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return group->exportMenu() != nullptr; }, 10s)) << "the export menu opens";
+        if (!group->exportMenu()) return nullptr;
+        auto* issue = group->exportMenu()->findChild<QAction*>(QStringLiteral("act_issue"));
+        EXPECT_NE(issue, nullptr);
+        if (!issue) return nullptr;
+        EXPECT_TRUE(issue->isEnabled()) << "the saved template offers its official issue";
+        issue->trigger();
+        auto* dialog = waitAnywhere<reporting::DocumentStudioIssueDialog>("", 20s);
+        EXPECT_NE(dialog, nullptr) << "the issue dialog opens";
+        return dialog;
+    }
+
+    template <typename T>
+    static T* shownIn(QWidget* parent, const QString& name) {
+        for (T* candidate : parent->findChildren<T*>(name))
+            if (candidate->isVisible()) return candidate;
+        return nullptr;
+    }
+
+    template <typename T>
+    static T* shownWithPrefix(QWidget* parent, const QString& prefix) {
+        for (T* candidate : parent->findChildren<T*>())
+            if (candidate->isVisible() && candidate->objectName().startsWith(prefix)) return candidate;
+        return nullptr;
+    }
+
+    // Closes an issue dialog with its Close button and waits until it has gone.
+    void closeIssueDialog(reporting::DocumentStudioIssueDialog* dialog) {
+        QPointer<QWidget> shown = dialog;
+        shownIn<QPushButton>(dialog, QStringLiteral("issue-close"))->click();
+        ASSERT_TRUE(waitUntil([&] { return !shown || !shown->isVisible(); }, 10s));
+    }
+
+    // From the studio's issue dialog: `approverId` ticked as the only approver and approval
+    // asked; `shot` names the screenshots of the chooser and of the pending request.
+    void askApprovalOf(reporting::PlatformDocumentStudioPage* page, const QString& approverId, const QString& shot) {
+        reporting::DocumentStudioIssueDialog* request = openIssueDialog(page);
+        ASSERT_NE(request, nullptr);
+        QCheckBox* approver = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (approver = shownIn<QCheckBox>(request, QStringLiteral("issue-approver-") + approverId)); }, 20s))
+            << "the approver is offered";
+        approver->click();
+        auto* badge = shownIn<QLabel>(request, QStringLiteral("issue-badge-") + approverId);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->text(), QStringLiteral("1"));
+        screenshotOf(request, (shot + QStringLiteral("_chooser")).toUtf8().constData());
+        shownIn<QPushButton>(request, QStringLiteral("issue-request"))->click();
+        ASSERT_TRUE(waitUntil([&] { return shownIn<QPushButton>(request, QStringLiteral("issue-approve")) != nullptr; }, 20s))
+            << "the request is pending";
+        screenshotOf(request, (shot + QStringLiteral("_requested")).toUtf8().constData());
+        closeIssueDialog(request);
+    }
+
+    // The signed-in approver opens the demo template `uuid` from the library in the studio
+    // and approves its pending request: `page` and `officialNumber` are the studio and the
+    // number it was issued under; `shot` names the screenshots of the decision.
+    void approveInStudio(const QString& uuid, const QString& shot, reporting::PlatformDocumentStudioPage*& page,
+                         QString& officialNumber) {
+        openLaboratoryEntry("platform.reporting.library");
+        if (HasFatalFailure()) return;
+        QString opened;
+        page = openMonthlyInStudio(opened);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(opened, uuid);
+        reporting::DocumentStudioIssueDialog* decision = openIssueDialog(page);
+        ASSERT_NE(decision, nullptr);
+        QPushButton* approve = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                approve = shownIn<QPushButton>(decision, QStringLiteral("issue-approve"));
+                return approve && approve->isEnabled();
+            },
+            20s))
+            << "the pending request waits on the approver";
+        screenshotOf(decision, (shot + QStringLiteral("_pending")).toUtf8().constData());
+        approve->click();
+        QLabel* number = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (number = shownIn<QLabel>(decision, QStringLiteral("issue-number"))); }, 30s))
+            << "the document is issued";
+        officialNumber = number->text();
+        screenshotOf(decision, (shot + QStringLiteral("_issued")).toUtf8().constData());
+        closeIssueDialog(decision);
+    }
+
+    // The hub's archive tab once it lists the document numbered `number`, and that document.
+    void findInTheArchive(const QString& number, reporting::DmsDocumentsArchiveTab*& archive,
+                          std::optional<reporting::DmsDocumentItem>& listed) {
+        openLaboratoryEntry("lab.statistical_reports");
+        if (HasFatalFailure()) return;
+        auto* tabs = waitFor<QTabWidget>("data-hub-tabs");
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentIndex(2);
+        archive = waitFor<reporting::DmsDocumentsArchiveTab>("dms-documents-archive", 20s);
+        ASSERT_NE(archive, nullptr);
+        const auto codes = [&] {
+            QStringList found;
+            for (const reporting::DmsDocumentItem& document : archive->documentList()->cards()->documents()) {
+                if (document.documentCode == number) listed = document;
+                found << document.documentCode;
+            }
+            return found;
+        };
+        ASSERT_TRUE(waitUntil([&] { return !codes().isEmpty() && listed.has_value(); }, 20s))
+            << "the archive lists " << number.toStdString() << "; listed: " << codes().join(u',').toStdString();
     }
 
     std::vector<std::unique_ptr<nuvra::testing::ScriptedCanvas>> canvases;

@@ -39,38 +39,6 @@ protected:
         if (HasFatalFailure()) return;
         keepOpenedFiles();
     }
-
-    // The ribbon's export menu, and in it the official issue, as a person picks it.
-    reporting::DocumentStudioIssueDialog* openIssueDialog(PlatformDocumentStudioPage* page) {
-        auto* group = page->findChild<documents::RibbonImportExportGroup*>();
-        EXPECT_NE(group, nullptr);
-        if (!group) return nullptr;
-        group->exportButton()->click();
-        EXPECT_TRUE(waitUntil([&] { return group->exportMenu() != nullptr; }, 10s)) << "the export menu opens";
-        if (!group->exportMenu()) return nullptr;
-        auto* issue = group->exportMenu()->findChild<QAction*>(QStringLiteral("act_issue"));
-        EXPECT_NE(issue, nullptr);
-        if (!issue) return nullptr;
-        EXPECT_TRUE(issue->isEnabled()) << "the saved template offers its official issue";
-        issue->trigger();
-        auto* dialog = waitAnywhere<reporting::DocumentStudioIssueDialog>("", 20s);
-        EXPECT_NE(dialog, nullptr) << "the issue dialog opens";
-        return dialog;
-    }
-
-    template <typename T>
-    static T* shownIn(QWidget* parent, const QString& name) {
-        for (T* candidate : parent->findChildren<T*>(name))
-            if (candidate->isVisible()) return candidate;
-        return nullptr;
-    }
-
-    template <typename T>
-    static T* shownWithPrefix(QWidget* parent, const QString& prefix) {
-        for (T* candidate : parent->findChildren<T*>())
-            if (candidate->isVisible() && candidate->objectName().startsWith(prefix)) return candidate;
-        return nullptr;
-    }
 };
 
 // Run in a process of its own (see CMakeLists.txt).
@@ -133,85 +101,29 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
 
     // The official issue of that execution is asked of the demo administrator.
     const QString execution = *page->runtime()->previewRunner->lastExecutionUuid();
-    const QString admin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-    reporting::DocumentStudioIssueDialog* request = openIssueDialog(page);
-    ASSERT_NE(request, nullptr);
-    QCheckBox* approver = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (approver = shownIn<QCheckBox>(request, QStringLiteral("issue-approver-") + admin)); }, 20s))
-        << "the administrator is offered as approver";
-    approver->click();
-    auto* badge = shownIn<QLabel>(request, QStringLiteral("issue-badge-") + admin);
-    ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->text(), QStringLiteral("1"));
-    screenshotOf(request, "document_studio_issue_chooser_en");
-    shownIn<QPushButton>(request, QStringLiteral("issue-request"))->click();
-    ASSERT_TRUE(waitUntil([&] { return shownIn<QPushButton>(request, QStringLiteral("issue-approve")) != nullptr; }, 20s))
-        << "the request is pending";
-    screenshotOf(request, "document_studio_issue_requested_en");
-    QPointer<QWidget> requestDialog = request;
-    shownIn<QPushButton>(request, QStringLiteral("issue-close"))->click();
-    ASSERT_TRUE(waitUntil([&] { return !requestDialog || !requestDialog->isVisible(); }, 10s));
+    askApprovalOf(page, QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"), QStringLiteral("document_studio_issue_en"));
+    if (HasFatalFailure()) return;
     signOutOfTheLaboratory();
     if (HasFatalFailure()) return;
 
     // The administrator opens the same template in the studio and approves there.
     openLaboratoryAs(kDemoEmail);
     if (HasFatalFailure()) return;
-    openLaboratoryEntry("platform.reporting.library");
+    PlatformDocumentStudioPage* approverPage = nullptr;
+    QString officialNumber;
+    approveInStudio(uuid, QStringLiteral("document_studio_issue_en"), approverPage, officialNumber);
     if (HasFatalFailure()) return;
-    QString approverUuid;
-    PlatformDocumentStudioPage* approverPage = openMonthlyInStudio(approverUuid);
-    ASSERT_NE(approverPage, nullptr);
-    EXPECT_EQ(approverUuid, uuid);
-    reporting::DocumentStudioIssueDialog* decision = openIssueDialog(approverPage);
-    ASSERT_NE(decision, nullptr);
-    QPushButton* approve = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            approve = shownIn<QPushButton>(decision, QStringLiteral("issue-approve"));
-            return approve && approve->isEnabled();
-        },
-        20s))
-        << "the pending request waits on the administrator";
-    screenshotOf(decision, "document_studio_issue_pending_en");
-    approve->click();
-    QLabel* number = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (number = shownIn<QLabel>(decision, QStringLiteral("issue-number"))); }, 20s))
-        << "the document is issued";
-    const QString officialNumber = number->text();
     EXPECT_TRUE(officialNumber.startsWith(QStringLiteral("ISS-"))) << officialNumber.toStdString();
-    screenshotOf(decision, "document_studio_issue_issued_en");
     const reporting::ReportingScope approverScope{approverPage->parameters().tenantId, approverPage->parameters().facilityId};
     const reporting::DocumentStudioIssueStatus storedIssue =
         nuvra::testing::runTask(approverPage->runtime()->repository->issueStatus(approverScope, uuid, execution));
     EXPECT_EQ(storedIssue.officialNumber, officialNumber) << "the stand-in issued that execution";
-    QPointer<QWidget> decisionDialog = decision;
-    shownIn<QPushButton>(decision, QStringLiteral("issue-close"))->click();
-    ASSERT_TRUE(waitUntil([&] { return !decisionDialog || !decisionDialog->isVisible(); }, 10s));
 
     // The hub's archive lists the issued document under its official number.
-    openLaboratoryEntry("lab.statistical_reports");
-    if (HasFatalFailure()) return;
-    auto* tabs = waitFor<QTabWidget>("data-hub-tabs");
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentIndex(2);
-    auto* archive = waitFor<reporting::DmsDocumentsArchiveTab>("dms-documents-archive", 20s);
-    ASSERT_NE(archive, nullptr);
+    reporting::DmsDocumentsArchiveTab* archive = nullptr;
     std::optional<reporting::DmsDocumentItem> listed;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const reporting::DmsDocumentItem& document : archive->documentList()->cards()->documents())
-                if (document.documentCode == officialNumber) listed = document;
-            return listed.has_value();
-        },
-        20s))
-        << "the archive lists " << officialNumber.toStdString() << "; listed: " << [&] {
-               QStringList codes;
-               for (const reporting::DmsDocumentItem& document : archive->documentList()->cards()->documents())
-                   codes << document.documentCode;
-               return codes.join(u',').toStdString();
-           }();
+    findInTheArchive(officialNumber, archive, listed);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(listed->documentType, QStringLiteral("LAB_TEST_REPORT"));
     EXPECT_TRUE(listed->isLocked());
     settledScreenshot("document_studio_issued_archive_en");

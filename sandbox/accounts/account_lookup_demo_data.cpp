@@ -92,8 +92,8 @@ void seedAccountLookupDemoData(SandboxServer& server) {
             user.username = QString::fromLatin1(account.username);
             user.email = user.username + QStringLiteral("@lookup.demo.nuvra.local");
             user.displayName = account.personName ? QString::fromUtf8(account.personName) : user.username;
-            // A random password nobody knows: the account is listed but cannot sign in.
-            server.users().createUser(user, QUuid::createUuid().toString(QUuid::WithoutBraces), false);
+            // No password: the account is listed but cannot sign in.
+            server.users().createUserWithHash(user, QString(), false);
             server.users().addMembership({user.id, demo::tenantId, demo::organizationId,
                                           account.laboratory ? demo::laboratoryFacilityId : QString(),
                                           QString::fromLatin1(account.roleCode)});

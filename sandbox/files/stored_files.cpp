@@ -27,4 +27,10 @@ void insertStoredFile(SandboxDatabase& db, const StoredFile& file) {
          SandboxDatabase::timestamp(db.now()), file.facility.isEmpty() ? QVariant() : QVariant(file.facility)});
 }
 
+QByteArray storedFileContent(SandboxDatabase& db, const QString& uuid) {
+    ensureFileTable(db);
+    QSqlQuery q = db.run("SELECT content FROM file_attachments WHERE uuid = ?", {uuid});
+    return q.next() ? q.value(0).toByteArray() : QByteArray();
+}
+
 }  // namespace nuvra::sandbox

@@ -23,5 +23,7 @@ struct StoredFile {
 void ensureFileTable(SandboxDatabase& db);
 // Adds the file, its media type sniffed from the content.
 void insertStoredFile(SandboxDatabase& db, const StoredFile& file);
+// The bytes of a stored file, empty when there is none (or no store yet).
+QByteArray storedFileContent(SandboxDatabase& db, const QString& uuid);
 
 }  // namespace nuvra::sandbox

@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identifications/document_token_signer.h"
+#include "sandbox/identifications/verifiable_documents.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/sandbox_request.h"
@@ -83,7 +84,7 @@ private:
 
 class IdentificationService {
 public:
-    explicit IdentificationService(SandboxServer& server) : server_(server), signer_(documentKey(server.database())) {
+    explicit IdentificationService(SandboxServer& server) : server_(server), signer_(documentTokenSigner(server.database())) {
         createTables();
         seed();
     }
@@ -168,23 +169,12 @@ public:
     }
 
 private:
-    static QByteArray documentKey(SandboxDatabase& db) {
-        QByteArray key = QByteArray::fromBase64(db.meta(QStringLiteral("idv_document_key")).toLatin1());
-        if (key.size() != 32) {
-            key = crypto::privateRandomBytes(32);
-            db.setMeta(QStringLiteral("idv_document_key"), QString::fromLatin1(key.toBase64()));
-        }
-        return key;
-    }
-
     void createTables() {
         auto& db = server_.database();
         db.run(
             "CREATE TABLE IF NOT EXISTS idv_tokens (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, entity_type TEXT, "
             "entity_uuid TEXT, display_code TEXT, navigation_key TEXT, capability TEXT, status TEXT)");
-        db.run(
-            "CREATE TABLE IF NOT EXISTS idv_documents (token TEXT PRIMARY KEY, tenant TEXT NOT NULL, number TEXT, "
-            "issuer TEXT, issued_at TEXT, version INTEGER, fingerprint TEXT, status TEXT, superseded_by TEXT)");
+        ensureVerifiableDocumentTable(db);
         db.run(
             "CREATE TABLE IF NOT EXISTS idv_print_jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT, "
             "tenant TEXT, template_code TEXT, body TEXT, requested_at TEXT)");
@@ -328,13 +318,14 @@ private:
     std::optional<Json> verification(const QString& token, const std::optional<QString>& tenant) const {
         if (!signer_.check(token)) return std::nullopt;
         QSqlQuery q = server_.database().run(
-            "SELECT status, number, issuer, issued_at, version, fingerprint, superseded_by, tenant FROM idv_documents "
+            "SELECT status, number, issuer, issued_at, version, fingerprint, superseded_by, tenant, title FROM idv_documents "
             "WHERE token = ?",
             {token});
         if (!q.next()) return std::nullopt;
         if (tenant && q.value(7).toString() != *tenant) return std::nullopt;
         return Json{{"status", toStdString(q.value(0).toString())},
                     {"document_number", toStdString(q.value(1).toString())},
+                    {"title", toStdString(q.value(8).toString())},
                     {"issuer_display_name", toStdString(q.value(2).toString())},
                     {"issued_at", toStdString(q.value(3).toString())},
                     {"version", q.value(4).toLongLong()},

@@ -226,7 +226,8 @@ TEST_F(IdentificationEndpoints, VerifyIsPublicRefusesForgedTokensAndIsLimitedPer
     const QString next = QString::fromStdString(data["superseded_by_token"].get<std::string>());
     EXPECT_EQ(next, documentToken("OFF-2026-0003"));
     EXPECT_FALSE(data.contains("tenant"));
-    EXPECT_EQ(data.size(), 8u);
+    EXPECT_TRUE(data.contains("title"));
+    EXPECT_EQ(data.size(), 9u);
     EXPECT_EQ(client.get(kBase + QStringLiteral("verify/") + next + "/").json()["data"]["status"], "VALID");
 
     QString forged = superseded;

@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/files/stored_files.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
@@ -80,16 +81,22 @@ QByteArray onePagePdf(const QStringList& lines) {
     return pdf;
 }
 
-QByteArray issuedDocumentPdf(const Json& document) { return onePagePdf(linesOf(document)); }
+QByteArray issuedDocumentPdf(SandboxDatabase& db, const Json& document) {
+    const QString kept = readString(document, "pdf_file_uuid");
+    return kept.isEmpty() ? onePagePdf(linesOf(document)) : storedFileContent(db, kept);
+}
 
-QByteArray issuedDocumentDocx(const Json& document) { return word::docxWithParagraphs(linesOf(document)); }
+QByteArray issuedDocumentDocx(SandboxDatabase& db, const Json& document) {
+    const QString kept = readString(document, "docx_file_uuid");
+    return kept.isEmpty() ? word::docxWithParagraphs(linesOf(document)) : storedFileContent(db, kept);
+}
 
-Json dmsDocumentJson(const ResourceRow& row) {
+Json dmsDocumentJson(SandboxDatabase& db, const ResourceRow& row) {
     const Json& d = row.document;
     const QString status = readString(d, "status", QStringLiteral("LOCKED"));
     Json versions = Json::array();
     if (status != QLatin1String("DRAFT")) {
-        const QByteArray hash = QCryptographicHash::hash(issuedDocumentPdf(d), QCryptographicHash::Sha256).toHex();
+        const QByteArray hash = QCryptographicHash::hash(issuedDocumentPdf(db, d), QCryptographicHash::Sha256).toHex();
         versions.push_back({{"version_number", 1},
                             {"version_hash", hash.toStdString()},
                             {"attachments", Json::array({{{"attachment_role", "PDF"}}, {{"attachment_role", "DOCX"}}})}});
@@ -139,7 +146,7 @@ void registerIssuedDocumentList(SandboxServer& server) {
                 if (!security::holdsAtFacility(server, caller.user.id, caller.organization, row.facility,
                                                QLatin1String(kReadRight)))
                     continue;
-                documents.push_back(dmsDocumentJson(row));
+                documents.push_back(dmsDocumentJson(server.database(), row));
             }
             return HttpReply::envelope(documents);
         });

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 namespace nuvra::sandbox {
+class SandboxDatabase;
 class SandboxServer;
 struct ResourceRow;
 }  // namespace nuvra::sandbox
@@ -15,15 +16,17 @@ namespace nuvra::sandbox::laboratory {
 // A one-page PDF holding the lines (ASCII; other characters become "?").
 QByteArray onePagePdf(const QStringList& lines);
 
-// The files of an issued document (a result report or a demo document of
-// another type), the same bytes at every download.
-QByteArray issuedDocumentPdf(const Json& document);
-QByteArray issuedDocumentDocx(const Json& document);
+// The files of an issued document, the same bytes at every download: those
+// kept in the file store when it names them ("pdf_file_uuid",
+// "docx_file_uuid": an issued studio report), else drawn from its lines (a
+// result report or a demo document of another type).
+QByteArray issuedDocumentPdf(SandboxDatabase& db, const Json& document);
+QByteArray issuedDocumentDocx(SandboxDatabase& db, const Json& document);
 
 // The document as document management lists it: a result report is a
 // LOCKED "LAB_TEST_REPORT"; its one version's hash is SHA-256 (hex) of its
 // PDF. A draft has no version yet.
-Json dmsDocumentJson(const ResourceRow& row);
+Json dmsDocumentJson(SandboxDatabase& db, const ResourceRow& row);
 
 // Demo documents beside the result reports: an approved certificate, a
 // draft report and a document of another type, once per database.

@@ -314,8 +314,8 @@ public:
         const ResourceRow row = rowIn(server_, kDocuments, id,
                                       ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt}, "Document");
         requireRight(server_, caller, row.facility, "laboratory.result.view");
-        HttpReply reply = pdf ? HttpReply::bytes(issuedDocumentPdf(row.document), "application/pdf")
-                              : HttpReply::bytes(issuedDocumentDocx(row.document),
+        HttpReply reply = pdf ? HttpReply::bytes(issuedDocumentPdf(server_.database(), row.document), "application/pdf")
+                              : HttpReply::bytes(issuedDocumentDocx(server_.database(), row.document),
                                                  "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
         reply.headers.append(
             qMakePair(QByteArray("Content-Disposition"),

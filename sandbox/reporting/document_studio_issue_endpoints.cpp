@@ -2,11 +2,16 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/identifications/verifiable_documents.h"
 #include "sandbox/laboratory/issued_documents.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/official_issue.h"
+#include "sandbox/reporting/official_report.h"
+#include "sandbox/reporting/report_document_json.h"
+#include "sandbox/reporting/report_docx.h"
 #include "sandbox/reporting/report_generation.h"
+#include "sandbox/reporting/report_pdf.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -15,6 +20,7 @@
 #include "sandbox/security/security_store.h"
 #include "sandbox/user_directory.h"
 
+#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -62,7 +68,8 @@ qint64 countExecutions(SandboxServer& server, const Caller& caller, std::optiona
     return server.resources().list(query).total;
 }
 
-// Users of the organization holding the template right at the facility, the caller excluded.
+// People who can act on a request: users of the organization who can sign in
+// and hold the template right at the facility, the caller excluded.
 Json approversFor(SandboxServer& server, const Caller& caller) {
     QSqlQuery q = server.database().run(
         QStringLiteral(
@@ -75,7 +82,7 @@ Json approversFor(SandboxServer& server, const Caller& caller) {
         if (!security::holdsAtFacility(server, userId, caller.organization, caller.facility, QLatin1String(kTemplateRight)))
             continue;
         const auto user = server.users().findById(userId);
-        if (!user || !user->active) continue;
+        if (!user || !server.users().canSignIn(userId)) continue;
         approvers.push_back({{"uuid", toStdString(userId)},
                              {"name", toStdString(user->displayName.isEmpty() ? user->email : user->displayName)}});
     }
@@ -102,26 +109,56 @@ QStringList requestedApprovers(const Json& body) {
     return ids;
 }
 
-// The issued document: its number, the archive entry (a LOCKED
-// LAB_TEST_REPORT whose version hash is the official PDF's SHA-256) and that PDF.
-Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asset, const Json& approvedIssue) {
+// The report the execution generated; an execution from before reports were
+// kept with it (the demo's) gives the template's title alone.
+reporting::ReportDocument generatedReportOf(const ResourceRow& execution, const ResourceRow& asset) {
+    const Json* kept = findMember(execution.document, "document");
+    if (kept != nullptr && kept->is_object() && !kept->empty()) return reporting::reportDocumentFromJson(*kept);
+    reporting::ReportDocument report;
+    report.language = QStringLiteral("ar");
+    report.rightToLeft = true;
+    const Json names = readObject(asset.document, "name");
+    report.title = readString(names, "ar", readString(names, "en"));
+    return report;
+}
+
+QString issuedContentFingerprint(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// The issued document: the generated report with its official number, date
+// and the QR code of its verification address; the archive entry (a LOCKED
+// LAB_TEST_REPORT whose files are the official PDF and Word file) and the
+// public verification of that number.
+Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asset, const ResourceRow& execution,
+            const Json& approvedIssue) {
     const QString now = server.resources().timestampNow();
     // Numbers of their own, apart from the result reports' "RPT-".
     const qint64 sequence = countExecutions(server, caller, QStringLiteral("ISSUED")) + 1;
     const QString number = QStringLiteral("ISS-%1-%2").arg(now.left(4)).arg(sequence, 4, 10, QLatin1Char('0'));
-    const Json names = readObject(asset.document, "name");
+    const reporting::ReportDocument report = generatedReportOf(execution, asset);
+    const QString token = registerVerifiableDocument(
+        server,
+        VerifiableDocument{caller.tenant, number, report.title, QString(), now,
+                           issuedContentFingerprint(QByteArray::fromStdString(reporting::reportDocumentJson(report).dump()))});
+    const QString verificationUrl = verificationAddress(server, token);
+    const reporting::ReportDocument official =
+        reporting::officialReport(report, reporting::OfficialMark{number, now.left(10), verificationUrl});
+    const QByteArray pdf = reporting::reportPdf(official);
+    const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), pdf);
+    const QString docxUuid =
+        reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), reporting::reportDocx(official));
     const QString documentUuid = newId();
-    const Json archived{{"uuid", toStdString(documentUuid)},  {"document_number", toStdString(number)},
-                        {"document_type", "LAB_TEST_REPORT"}, {"status", "LOCKED"},
-                        {"approval_state", "APPROVED"},       {"title", names.value("en", names.value("ar", ""))},
-                        {"issued_at", toStdString(now)}};
+    const Json archived{{"uuid", toStdString(documentUuid)},      {"document_number", toStdString(number)},
+                        {"document_type", "LAB_TEST_REPORT"},     {"status", "LOCKED"},
+                        {"approval_state", "APPROVED"},           {"title", toStdString(report.title)},
+                        {"issued_at", toStdString(now)},          {"pdf_file_uuid", toStdString(pdfUuid)},
+                        {"docx_file_uuid", toStdString(docxUuid)}};
     laboratory::insertRow(server, laboratory::kDocuments, caller, caller.facility, archived);
-    const QString pdfUuid =
-        reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), laboratory::issuedDocumentPdf(archived));
     Json next = approvedIssue;
     next["state"] = "ISSUED";
     next["official_number"] = toStdString(number);
-    next["verification_url"] = toStdString(QStringLiteral("https://verify.nuvra.local/documents/") + documentUuid);
+    next["verification_url"] = toStdString(verificationUrl);
     next["official_pdf_file_uuid"] = toStdString(pdfUuid);
     next["document_uuid"] = toStdString(documentUuid);
     return next;
@@ -141,7 +178,8 @@ ResourceRow storeIssue(SandboxServer& server, const ResourceRow& execution, cons
     return server.resources().update(execution, document);
 }
 
-ResourceRow insertExecution(SandboxServer& server, const Caller& caller, const ResourceRow& asset, Json artifacts, Json issue) {
+ResourceRow insertExecution(SandboxServer& server, const Caller& caller, const ResourceRow& asset, Json artifacts, Json issue,
+                            Json report = Json::object()) {
     ResourceRow row;
     row.collection = QLatin1String(kExecutions);
     row.id = newId();
@@ -150,7 +188,8 @@ ResourceRow insertExecution(SandboxServer& server, const Caller& caller, const R
     row.facility = caller.facility;
     row.document = Json{{"reportUuid", toStdString(asset.id)},  {"revision", asset.revision},
                         {"owner", toStdString(caller.user.id)}, {"seq", countExecutions(server, caller, std::nullopt) + 1},
-                        {"artifacts", std::move(artifacts)},    {"issue", std::move(issue)}};
+                        {"artifacts", std::move(artifacts)},    {"issue", std::move(issue)},
+                        {"document", std::move(report)}};
     return server.resources().insert(row);
 }
 
@@ -162,9 +201,10 @@ HttpReply executed(SandboxServer& server, const SandboxRequest& request, const C
         throw ApiError::forbidden(QStringLiteral("effective_scope.scope_id must be the facility of X-Facility-Id."));
     const ResourceRow asset = reporting::activeAssetFor(server, caller, reportUuid);
     const Json parameters = reporting::parametersOf(body);
-    const QString language = reporting::generationLanguageOf(body);
+    const QString language = reporting::studioDocumentLanguageOf(body, readObject(asset.document, "name"));
     const reporting::GeneratedReport generated = reporting::generateReport(server, caller, asset, parameters, language);
-    const ResourceRow execution = insertExecution(server, caller, asset, generated.artifacts, reporting::noIssue());
+    const ResourceRow execution =
+        insertExecution(server, caller, asset, generated.artifacts, reporting::noIssue(), generated.document);
     return HttpReply::envelope(Json{{"executionUuid", toStdString(execution.id)},
                                     {"status", "SUCCEEDED"},
                                     {"artifacts", generated.artifacts},
@@ -192,7 +232,7 @@ HttpReply decided(SandboxServer& server, const SandboxRequest& request, const Ca
     const Json body = request.jsonObjectBody();
     Json issue = reporting::decidedIssue(readObject(execution.document, "issue"), caller.user.id, readString(body, "decision"),
                                          readString(body, "comments"), server.resources().timestampNow());
-    if (reporting::issueComplete(issue)) issue = issued(server, caller, asset, issue);
+    if (reporting::issueComplete(issue)) issue = issued(server, caller, asset, execution, issue);
     return HttpReply::envelope(statusOf(storeIssue(server, execution, issue)));
 }
 
@@ -215,7 +255,7 @@ void seedDemoIssues(SandboxServer& server) {
     approver.user.id = kDemoApprover;
     issue =
         reporting::decidedIssue(issue, kDemoApprover, QStringLiteral("APPROVE"), QString(), server.resources().timestampNow());
-    storeIssue(server, first, issued(server, approver, *asset, issue));
+    storeIssue(server, first, issued(server, approver, *asset, first, issue));
     const ResourceRow second = insertExecution(server, requester, *asset, Json::object(), reporting::noIssue());
     storeIssue(server, second,
                reporting::requestedIssue(reporting::noIssue(), kDemoRequester, approvers, approvers, false,

@@ -1,5 +1,8 @@
+#include "platform/identifications/codecs/barcode_reader.h"
+#include "sandbox/accounts/account_lookup_demo_data.h"
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/files/file_endpoints.h"
+#include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/reporting/document_conversion_endpoints.h"
 #include "sandbox/reporting/reporting_endpoints.h"
@@ -7,10 +10,14 @@
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
+#include "testing/pdf_page_image.h"
 
 #include <QCryptographicHash>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvra::sandbox {
 namespace document_studio_issue_test {
@@ -30,6 +37,7 @@ class DocumentStudioIssue : public security::testsupport::SecurityStandIn {
 protected:
     DocumentStudioIssue() {
         registerFileEndpoints(server);
+        registerIdentificationEndpoints(server);
         registerLaboratoryEndpoints(server);
         registerReportingEndpoints(server);
         actAs(users::labAdmin);
@@ -50,8 +58,8 @@ protected:
         return answer.json()["data"];
     }
 
-    Json executeBody(const QString& scopeId = demo::laboratoryFacilityId) {
-        return Json{{"language", "en"},
+    Json executeBody(const QString& scopeId = demo::laboratoryFacilityId, const char* language = "en") {
+        return Json{{"language", language},
                     {"effective_scope", {{"scope_type", "FACILITY"}, {"scope_id", toStdString(scopeId)}}},
                     {"parameters", {{"date_from", "2026-01-01T00:00:00.000Z"}, {"date_to", "2026-01-31T23:59:59.000Z"}}}};
     }
@@ -97,6 +105,30 @@ TEST_F(DocumentStudioIssue, ExecutionGeneratesAtTheHeaderFacilityOnly) {
     EXPECT_EQ(elsewhere.status, 403) << elsewhere.body.toStdString();
     actAs(users::labViewer);
     EXPECT_EQ(post(kStudio + kMonthly + "/execute/", executeBody()).status, 403) << "viewers do not run templates";
+}
+
+TEST_F(DocumentStudioIssue, EveryInterfaceLanguageGeneratesInTheTemplatesOwnLanguage) {
+    struct Case {
+        const char* language;
+        int status;
+        bool arabicFace;  // the demo template is named in Arabic and English
+    };
+    const Case cases[] = {{"ar", 200, true}, {"en", 200, false}, {"ku", 200, true},
+                          {"tr", 200, true}, {"fr", 400, false}, {"", 400, false}};
+    for (const Case& c : cases) {
+        const HttpResult answer = post(kStudio + kMonthly + "/execute/", executeBody(demo::laboratoryFacilityId, c.language));
+        ASSERT_EQ(answer.status, c.status) << c.language << ": " << answer.body.toStdString();
+        if (c.status != 200) {
+            EXPECT_NE(answer.body.indexOf("language"), -1) << "the refusal names the field";
+            continue;
+        }
+        const HttpResult pdf = download(text(answer.json()["data"]["artifacts"]["pdf"], "fileUuid"));
+        ASSERT_EQ(pdf.status, 200) << c.language;
+        EXPECT_TRUE(pdf.body.startsWith("%PDF")) << c.language;
+        if (c.arabicFace) {
+            EXPECT_TRUE(pdf.body.contains("NotoSansArabic")) << c.language << " is drawn in Arabic";
+        }
+    }
 }
 
 TEST_F(DocumentStudioIssue, SyncConversionDrawsTheParagraphs) {
@@ -148,7 +180,11 @@ TEST_F(DocumentStudioIssue, AsyncConversionRunsThreeReadsThenSucceedsForItsOwner
     EXPECT_EQ(client.get(kStudio + "tasks/unknown/").status, 404);
 }
 
-TEST_F(DocumentStudioIssue, ApproversHoldTheTemplateRightAndExcludeTheCaller) {
+TEST_F(DocumentStudioIssue, ApproversCanSignInHoldTheTemplateRightAndExcludeTheCaller) {
+    // Lookup-only people, among them a facility administrator of the laboratory.
+    seedAccountLookupDemoData(server);
+    const QString lookupOnlyAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000004005");
+    ASSERT_TRUE(server.users().findById(lookupOnlyAdministrator).has_value());
     QStringList ids;
     for (const Json& approver : data(client.get(kStudio + kMonthly + "/issue-approvers/"))) {
         ids << text(approver, "uuid");
@@ -157,6 +193,10 @@ TEST_F(DocumentStudioIssue, ApproversHoldTheTemplateRightAndExcludeTheCaller) {
     EXPECT_TRUE(ids.contains(users::admin));
     EXPECT_FALSE(ids.contains(users::labAdmin)) << "the caller";
     EXPECT_FALSE(ids.contains(users::labViewer)) << "no template right";
+    EXPECT_FALSE(ids.contains(lookupOnlyAdministrator)) << "cannot sign in, so a chain naming her would stall";
+    const HttpResult stalled =
+        post(issuePath(execute(), "issue-request"), Json{{"approvers", {toStdString(lookupOnlyAdministrator)}}});
+    EXPECT_EQ(stalled.status, 400) << "nor may a request name her";
 }
 
 TEST_F(DocumentStudioIssue, TheLastApprovalIssuesAndArchivesTheDocument) {
@@ -197,6 +237,53 @@ TEST_F(DocumentStudioIssue, TheLastApprovalIssuesAndArchivesTheDocument) {
     const QString nextNumber =
         text(data(post(issuePath(next, "issue-decision"), Json{{"decision", "APPROVE"}})), "official_number");
     EXPECT_GT(nextNumber, number);
+}
+
+TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAndVerifiableQrCode) {
+    // Asked in Turkish: the demo template is drawn in its Arabic.
+    const QString execution =
+        text(data(post(kStudio + kMonthly + "/execute/", executeBody(demo::laboratoryFacilityId, "tr"))), "executionUuid");
+    post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
+    actAs(users::admin);
+    const Json done = data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}}));
+    const QString number = text(done, "official_number");
+    const QString address = text(done, "verification_url");
+    const HttpResult official = download(text(done, "official_pdf_file_uuid"));
+    ASSERT_EQ(official.status, 200);
+
+    const QString content = nuvra::testing::pdfText(official.body);
+    EXPECT_TRUE(content.contains(number)) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("Requests by status"))) << "the report's own content";
+    EXPECT_FALSE(content.contains(QStringLiteral("????")));
+    EXPECT_TRUE(official.body.contains("NotoSansArabic")) << "the Arabic title is drawn in the Arabic face";
+    // Drawn as shaped glyphs, which read back as the title's letters.
+    EXPECT_TRUE(content.normalized(QString::NormalizationForm_KC).contains(QStringLiteral("التقرير الشهري للمختبر")))
+        << content.toStdString();
+
+    const std::vector<identifications::DecodedBarcode> codes =
+        identifications::readBarcodes(nuvra::testing::pdfPageImage(official.body));
+    ASSERT_EQ(codes.size(), 1u) << "one QR code on the first page";
+    EXPECT_EQ(codes.front().text, address);
+    const QUrl url(address);
+    EXPECT_EQ(url.port(), int(server.port())) << "the stand-in itself answers the address";
+    sandbox::testsupport::HttpClient outsider(server.port());
+    const HttpResult verified = outsider.get(url.path());
+    ASSERT_EQ(verified.status, 200) << "verification is public: " << verified.body.toStdString();
+    const Json record = verified.json()["data"];
+    EXPECT_EQ(text(record, "document_number"), number);
+    EXPECT_EQ(text(record, "title"), QStringLiteral("التقرير الشهري للمختبر"));
+    EXPECT_EQ(text(record, "status"), QStringLiteral("VALID"));
+    const QString issuedOn = text(record, "issued_at").left(10);
+    EXPECT_EQ(issuedOn.size(), 10);
+    // An Arabic line's text reads in visual order there.
+    QStringList dayFirst = issuedOn.split(u'-');
+    std::reverse(dayFirst.begin(), dayFirst.end());
+    EXPECT_TRUE(content.contains(dayFirst.join(u'-'))) << "the date of issue is on the document: " << content.toStdString();
+
+    const Json document = archived(number);
+    EXPECT_EQ(document["versions"][0]["version_hash"],
+              QCryptographicHash::hash(official.body, QCryptographicHash::Sha256).toHex().toStdString())
+        << "the archive's copy is the official PDF";
 }
 
 TEST_F(DocumentStudioIssue, RefusalsOfTheRequestAndDecisionRoutes) {

@@ -19,6 +19,7 @@ struct ReportSection {
     QStringList header;                    // table
     QList<QStringList> rows;               // table
     QList<QPair<QString, double>> points;  // chart: category and value
+    QString qrCode;                        // values: a QR code of this text under the lines (PDF only)
 };
 
 // What the PDF and the Word file of a generation show, in one language.

@@ -5,6 +5,7 @@
 #include "sandbox/files/stored_files.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/report_document.h"
+#include "sandbox/reporting/report_document_json.h"
 #include "sandbox/reporting/report_docx.h"
 #include "sandbox/reporting/report_pdf.h"
 #include "sandbox/reporting/report_run.h"
@@ -63,6 +64,18 @@ QString generationLanguageOf(const Json& body) {
     return language;
 }
 
+QString studioDocumentLanguageOf(const Json& body, const Json& names) {
+    const QString asked = readString(body, "language");
+    static const QStringList interfaceLanguages{QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"),
+                                                QStringLiteral("tr")};
+    if (!interfaceLanguages.contains(asked)) throw invalid("language must be one of ar, en, ku, tr.");
+    const auto named = [&names](const QString& language) {
+        return !readString(names, toStdString(language)).trimmed().isEmpty();
+    };
+    if ((asked == QLatin1String("ar") || asked == QLatin1String("en")) && named(asked)) return asked;
+    return named(QStringLiteral("ar")) || !named(QStringLiteral("en")) ? QStringLiteral("ar") : QStringLiteral("en");
+}
+
 QString storeReportFile(SandboxServer& server, const Caller& caller, const QString& name, const QByteArray& content) {
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // Demo seeding may run before the file endpoints made their table.
@@ -92,6 +105,7 @@ GeneratedReport generateReport(SandboxServer& server, const Caller& caller, cons
         Json{{"pdf", artifactJson(pdfUuid, "pdf", "application/pdf", pdf)},
              {"docx",
               artifactJson(docxUuid, "docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", docx)}};
+    generated.document = reportDocumentJson(document);
     generated.rowCount = ran.rowCount;
     generated.durationMs = timer.elapsed();
     return generated;

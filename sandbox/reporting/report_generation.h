@@ -23,13 +23,21 @@ Json parametersOf(const Json& body);
 QueryWindow periodOf(const Json& parameters);
 // "ar" or "en", else 400.
 QString generationLanguageOf(const Json& body);
+// The studio names its interface language ("ar", "en", "ku" or "tr", else
+// 400), which chooses only messages: the report is drawn in that language
+// when it is one reports are written in ("ar", "en") and the template's name
+// map holds it, else in the template's own first language (Arabic, then
+// English).
+QString studioDocumentLanguageOf(const Json& body, const Json& names);
 
 // A file kept for the facility's report readers; its new id.
 QString storeReportFile(SandboxServer& server, const Caller& caller, const QString& name, const QByteArray& content);
 
-// What one generation made: {"pdf": artifact, "docx": artifact}.
+// What one generation made: {"pdf": artifact, "docx": artifact}, and the
+// report they draw (reportDocumentJson).
 struct GeneratedReport {
     Json artifacts = Json::object();
+    Json document = Json::object();
     qint64 rowCount = 0;
     qint64 durationMs = 0;
 };

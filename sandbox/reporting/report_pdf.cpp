@@ -1,5 +1,7 @@
 #include "sandbox/reporting/report_pdf.h"
 
+#include "platform/identifications/codecs/code_painters.h"
+#include "platform/identifications/codecs/qr_matrix_generator.h"
 #include "sandbox/reporting/report_fonts.h"
 
 #include <QBuffer>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace nuvra::sandbox::reporting {
 
@@ -23,6 +26,8 @@ constexpr int kResolution = 72;
 constexpr qreal kMargin = 48;
 constexpr qreal kRowHeight = 18;
 constexpr int kMaxTableRows = 50;
+// Large enough for a phone's camera at arm's length and for a page scan.
+constexpr qreal kQrSize = 96;
 
 class PageWriter {
 public:
@@ -69,6 +74,19 @@ public:
                               QTextOption(alignment() | Qt::AlignVCenter));
             y_ += kRowHeight;
         }
+    }
+
+    // A QR code of `text` at the reading start; a text no symbol holds is left out.
+    void qr(const QString& text, qreal size) {
+        std::shared_ptr<const identifications::QrMatrix> matrix;
+        try {
+            matrix = std::make_shared<const identifications::QrMatrix>(identifications::generateQrMatrix(text.toUtf8()));
+        } catch (const identifications::QrGenerationError&) {
+            return;
+        }
+        room(size);
+        identifications::QrPainter(matrix).paint(painter_, QRectF(x(12, size), y_, size, size));
+        y_ += size;
     }
 
     void gap(qreal points) { y_ += points; }
@@ -126,6 +144,7 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
         switch (section.kind) {
         case ReportSection::Kind::values:
             for (const QString& line : section.lines) writer.text(line, 10, false, 12);
+            if (!section.qrCode.isEmpty()) writer.qr(section.qrCode, kQrSize);
             break;
         case ReportSection::Kind::card:
             for (const QString& line : section.lines) writer.text(line, 22, true, 12);

@@ -20,7 +20,17 @@ using document_studio_assets::visibleTo;
 
 ResourceScope assetScope(const Caller& caller) { return document_studio_assets::scopeOf(caller); }
 
-Json minimalDefinition() { return Json{{"schemaId", "nuvra.document-studio"}, {"schemaVersion", 1}, {"pages", Json::array()}}; }
+// A canonical document with one empty paragraph and no bindings, as a new studio document starts.
+Json minimalDefinition() {
+    return Json{{"schemaId", "nuvra.document-studio"},
+                {"schemaVersion", 1},
+                {"editor",
+                 {{"engine", "@velmora/canvas-editor"},
+                  {"engineVersion", "0.9.137"},
+                  {"value", {{"header", Json::array()}, {"main", Json::array({{{"value", "\n"}}})}, {"footer", Json::array()}}}}},
+                {"layout", {{"paper", "A4"}}},
+                {"bindings", Json::array()}};
+}
 
 Json demoAsset(const char* id, const char* code, const char* en, const char* ar, Json status, bool active,
                Json definition = minimalDefinition()) {

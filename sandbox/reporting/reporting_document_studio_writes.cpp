@@ -1,6 +1,7 @@
 #include "sandbox/reporting/reporting_document_studio_writes.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/reporting/document_definition_check.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
@@ -15,22 +16,34 @@ namespace assets = document_studio_assets;
 
 constexpr qint64 kMaxTemplateBody = 5 * 1024 * 1024;
 
-ApiError invalidTemplate(const QString& message) { return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), message); }
+ApiError invalidTemplate(const QString& message, const char* field) {
+    return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), message, Json{{"field", field}});
+}
+
+// A text field of the body: its fallback when absent, else 400 naming it when it is no text.
+QString textField(const Json& body, const char* key, const QString& fallback = QString()) {
+    const auto found = body.find(key);
+    if (found == body.end()) return fallback;
+    if (!found->is_string()) throw invalidTemplate(QStringLiteral("The %1 must be a text.").arg(QLatin1String(key)), key);
+    return QString::fromStdString(found->get<std::string>());
+}
 
 Json requiredLabels(const Json& body, const char* key) {
     const auto found = body.find(key);
     if (found == body.end()) return Json::object();
-    if (!found->is_object()) throw invalidTemplate(QStringLiteral("The %1 must be an object of texts.").arg(QLatin1String(key)));
+    const QString message = QStringLiteral("The %1 must be an object of texts.").arg(QLatin1String(key));
+    if (!found->is_object()) throw invalidTemplate(message, key);
     for (const auto& [language, text] : found->items()) {
-        if (!text.is_string())
-            throw invalidTemplate(QStringLiteral("The %1 must be an object of texts.").arg(QLatin1String(key)));
+        if (!text.is_string()) throw invalidTemplate(message, key);
     }
     return *found;
 }
 
 Json requiredDefinition(const Json& body) {
     const auto found = body.find("definition");
-    if (found == body.end() || !found->is_object()) throw invalidTemplate(QStringLiteral("The definition must be an object."));
+    if (found == body.end() || !found->is_object())
+        throw invalidTemplate(QStringLiteral("The definition must be an object."), "definition");
+    reporting::requireCanonicalDefinition(*found);
     return *found;
 }
 
@@ -44,12 +57,13 @@ ResourceRow writableTemplate(SandboxServer& server, const QString& id, const Cal
 void requireUnchanged(const ResourceRow& row, const Json& body) {
     if (!row.document.value("isActive", true))
         throw ApiError(409, QStringLiteral("REPORT_DEACTIVATED"), QStringLiteral("The report template is deactivated."));
+    // Absent expectations match no state; present ones must be of their type.
     const auto revision = body.find("expectedRevision");
-    const auto hash = body.find("expectedDefinitionHash");
-    const bool same = revision != body.end() && revision->is_number_integer() && revision->get<qint64>() == row.revision &&
-                      hash != body.end() && hash->is_string() &&
-                      QString::fromStdString(hash->get<std::string>()) ==
-                          assets::definitionHash(row.document.value("definitionJson", Json::object()));
+    if (revision != body.end() && !revision->is_number_integer())
+        throw invalidTemplate(QStringLiteral("The expectedRevision must be an integer."), "expectedRevision");
+    const QString hash = textField(body, "expectedDefinitionHash");
+    const bool same = revision != body.end() && revision->get<qint64>() == row.revision &&
+                      hash == assets::definitionHash(row.document.value("definitionJson", Json::object()));
     if (!same) {
         throw ApiError(409, QStringLiteral("REPORT_CHANGED"), QStringLiteral("The report template was changed by someone else."),
                        Json{{"revision", row.revision}});
@@ -58,11 +72,12 @@ void requireUnchanged(const ResourceRow& row, const Json& body) {
 
 HttpReply created(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const Json body = request.jsonObjectBody();
-    const QString code = QString::fromStdString(body.value("code", std::string())).trimmed();
-    if (code.isEmpty()) throw invalidTemplate(QStringLiteral("The code is required."));
-    const std::string visibility = body.value("visibility", std::string("PRIVATE"));
-    if (visibility != "PRIVATE" && visibility != "APPLICATION_SHARED")
-        throw invalidTemplate(QStringLiteral("The visibility must be PRIVATE or APPLICATION_SHARED."));
+    const QString code = textField(body, "code").trimmed();
+    if (code.isEmpty()) throw invalidTemplate(QStringLiteral("The code is required."), "code");
+    const QString visibility = textField(body, "visibility", QStringLiteral("PRIVATE"));
+    if (visibility != QLatin1String("PRIVATE") && visibility != QLatin1String("APPLICATION_SHARED"))
+        throw invalidTemplate(QStringLiteral("The visibility must be PRIVATE or APPLICATION_SHARED."), "visibility");
+    const QString application = textField(body, "applicationCode");
     ResourceRow row;
     row.collection = QLatin1String(assets::kCollection);
     row.tenant = caller.tenant;
@@ -70,8 +85,8 @@ HttpReply created(SandboxServer& server, const SandboxRequest& request, const Ca
     row.document = Json{{"code", code.toStdString()},
                         {"name", requiredLabels(body, "name")},
                         {"description", requiredLabels(body, "description")},
-                        {"applicationCode", body.value("applicationCode", std::string())},
-                        {"visibility", visibility},
+                        {"applicationCode", toStdString(application)},
+                        {"visibility", toStdString(visibility)},
                         {"definitionJson", requiredDefinition(body)},
                         {"isActive", true},
                         {"owner", caller.user.id.toStdString()}};

@@ -1,3 +1,4 @@
+#include "sandbox/reporting/document_definition_check.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/resource_store.h"
@@ -15,8 +16,14 @@ using security::testsupport::HttpResult;
 
 const QString kTemplates = QStringLiteral("/api/v1/reporting/document-studio/");
 
+// A canonical document; its layout (which the check does not read) tells versions apart.
 Json templateDefinition(int pages) {
-    return Json{{"schemaId", "nuvra.document-studio"}, {"schemaVersion", 1.0}, {"pages", Json::array()}, {"pageCount", pages}};
+    return Json{
+        {"schemaId", "nuvra.document-studio"},
+        {"schemaVersion", 1},
+        {"editor", {{"engine", "@velmora/canvas-editor"}, {"engineVersion", "0.9.137"}, {"value", {{"main", Json::array()}}}}},
+        {"layout", {{"pageCount", pages}}},
+        {"bindings", Json::array()}};
 }
 
 Json templateBody(const char* code) {
@@ -72,7 +79,9 @@ TEST_F(TemplateWrites, CreateStartsAtRevisionOneWithTheDefinitionHash) {
 }
 
 TEST_F(TemplateWrites, TheHashIgnoresKeyOrderButNotValues) {
-    const Json reordered = Json::parse(R"({"pageCount":1,"pages":[],"schemaVersion":1.0,"schemaId":"nuvra.document-studio"})");
+    const Json reordered =
+        Json::parse(R"({"bindings":[],"layout":{"pageCount":1},"editor":{"value":{"main":[]},"engineVersion":"0.9.137",)"
+                    R"("engine":"@velmora/canvas-editor"},"schemaVersion":1,"schemaId":"nuvra.document-studio"})");
     EXPECT_EQ(document_studio_assets::definitionHash(reordered), document_studio_assets::definitionHash(templateDefinition(1)));
     EXPECT_NE(document_studio_assets::definitionHash(templateDefinition(2)),
               document_studio_assets::definitionHash(templateDefinition(1)));
@@ -213,6 +222,76 @@ TEST_F(TemplateWrites, CreateRefusals) {
     actAs(users::labAdmin);
     const Json listed = client.get(kTemplates).json();
     for (const Json& asset : listed["data"]) EXPECT_NE(asset["code"], "R");
+}
+
+// Every field of a write is of its type, and the definition is a canonical
+// document: a refusal is a 400 naming the field, and nothing is stored.
+TEST_F(TemplateWrites, WrongFieldsAreRefusedNamingThem) {
+    const Stored made = create("TYPED");
+    struct Case {
+        const char* name;
+        const char* method;
+        std::function<void(Json&)> spoil;
+        const char* field;
+    };
+    const auto definitionWith = [](const char* key, Json value) {
+        return [key, value](Json& body) { body["definition"][key] = value; };
+    };
+    const Case cases[] = {
+        {"code as a number", "POST", [](Json& b) { b["code"] = 12345; }, "code"},
+        {"visibility as a number", "POST", [](Json& b) { b["visibility"] = 12345; }, "visibility"},
+        {"application as a list", "POST", [](Json& b) { b["applicationCode"] = Json::array(); }, "applicationCode"},
+        {"name with a number", "POST",
+         [](Json& b) {
+             b["name"] = {{"en", 7}};
+         },
+         "name"},
+        {"description as a text", "POST", [](Json& b) { b["description"] = "x"; }, "description"},
+        {"definition of pages only", "POST",
+         [](Json& b) {
+             b["definition"] = {{"schemaId", "nuvra.document-studio"}, {"schemaVersion", 1}, {"pages", Json::array()}};
+         },
+         "definition.editor"},
+        {"definition with a canvas", "PATCH",
+         [](Json& b) {
+             b["definition"] = {{"anything", true}, {"canvas", Json::object()}};
+         },
+         "definition.canvas"},
+        {"schema version 1.0", "PATCH", definitionWith("schemaVersion", 1.0), "definition.schemaVersion"},
+        {"layout as null", "PATCH", definitionWith("layout", nullptr), "definition.layout"},
+        {"binding of a bad kind", "PATCH",
+         definitionWith("bindings", Json::array({{{"id", "a"},
+                                                  {"canvasControlId", "a"},
+                                                  {"savedQueryRef", "6f1c2a10-0000-4000-8000-000000007001"},
+                                                  {"kind", "PIE"}}})),
+         "definition.bindings[0].kind"},
+        {"revision as a text", "PATCH", [](Json& b) { b["expectedRevision"] = "1"; }, "expectedRevision"},
+        {"hash as a number", "PATCH", [](Json& b) { b["expectedDefinitionHash"] = 5; }, "expectedDefinitionHash"},
+    };
+    for (const Case& c : cases) {
+        const bool patch = std::string(c.method) == "PATCH";
+        Json body = patch ? withNewDefinition(expecting(made.revision, made.hash)) : templateBody("TYPED-NEW");
+        c.spoil(body);
+        const HttpResult answer = send(c.method, patch ? kTemplates + made.id + "/" : kTemplates, body);
+        ASSERT_EQ(answer.status, 400) << c.name << ": " << answer.body.toStdString();
+        EXPECT_EQ(answer.json().value("details", Json::object()).value("field", ""), c.field)
+            << c.name << ": " << answer.body.toStdString();
+        EXPECT_NE(answer.body.indexOf(QByteArray(c.field)), -1) << c.name << ": the message names the field";
+    }
+    EXPECT_EQ(read(made.id)["revision"], 1);
+    const Json listed = client.get(kTemplates).json();
+    for (const Json& asset : listed["data"]) EXPECT_NE(asset["code"], "TYPED-NEW");
+}
+
+TEST_F(TemplateWrites, TheDemoTemplatesHoldDefinitionsTheCheckAccepts) {
+    int demo = 0;
+    const Json listed = client.get(kTemplates).json();
+    for (const Json& asset : listed["data"]) {
+        if (!QString::fromStdString(asset.value("code", "")).startsWith(QLatin1String("LAB-"))) continue;
+        ++demo;
+        EXPECT_NO_THROW(reporting::requireCanonicalDefinition(asset["definitionJson"])) << asset["code"];
+    }
+    EXPECT_GE(demo, 2) << "LAB-MONTHLY and LAB-DRAFT are listed";
 }
 
 TEST_F(TemplateWrites, PatchOverFiveMebibytesIsRefused) {

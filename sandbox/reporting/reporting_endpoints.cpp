@@ -124,6 +124,9 @@ public:
         const Json body = request.jsonObjectBody();
         const bool renameOnly = !body.contains("query_binding_v2") && body.contains("name");
         checkExpectedRevision(row, readInt(body, "revision"));
+        if (renameOnly && nameTaken(caller, row, readObject(body, "name")))
+            throw ApiError::badRequest(QStringLiteral("QUERY_NAME_EXISTS"),
+                                       QStringLiteral("Another query already has this name."));
         Json document = row.document;
         if (body.contains("name")) document["name"] = readObject(body, "name");
         if (!renameOnly) {
@@ -180,6 +183,25 @@ private:
     bool codeTaken(const Caller& caller, const QString& code) const {
         for (const ResourceRow& row : rows(caller)) {
             if (readString(row.document, "code") == code) return true;
+        }
+        return false;
+    }
+
+    // As codes are: a renamed entry may not read (trimmed, in any case) as another query's name.
+    bool nameTaken(const Caller& caller, const ResourceRow& renamed, const Json& names) const {
+        const Json before = readObject(renamed.document, "name");
+        for (const auto& [language, text] : names.items()) {
+            if (!text.is_string() || before.value(language, Json()) == text) continue;
+            const QString wanted = QString::fromStdString(text.get<std::string>()).trimmed();
+            for (const ResourceRow& row : rows(caller)) {
+                if (row.id == renamed.id) continue;
+                const Json otherNames = readObject(row.document, "name");
+                for (const auto& [otherLanguage, other] : otherNames.items()) {
+                    if (other.is_string() &&
+                        QString::fromStdString(other.get<std::string>()).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+                        return true;
+                }
+            }
         }
         return false;
     }

@@ -373,5 +373,22 @@ TEST_F(ReportingStandIn, DataSourcesAndCatalogs) {
     EXPECT_EQ(client.get(kReporting + "semantic/catalog/?application=laboratory.construction&semantic_model=x").status, 404);
 }
 
+// Names are read as the cards show them: a rename to another query's name
+// (trimmed, in any case) is refused with the reason, as a taken code is.
+TEST_F(ReportingStandIn, ARenameToAnotherQuerysNameIsRefused) {
+    const Json other = client.get(kQueries + kByStatus + "/").json()["data"];
+    const std::string taken = other["name"].value("en", "");
+    ASSERT_FALSE(taken.empty());
+    const QString spelledOtherwise = QString::fromStdString(taken).toUpper() + QStringLiteral("  ");
+    const HttpResult refused =
+        send("PUT", kQueries + kOpenRequests + "/", Json{{"revision", 1}, {"name", {{"en", toStdString(spelledOtherwise)}}}});
+    EXPECT_EQ(refused.status, 400) << refused.body.toStdString();
+    EXPECT_EQ(refused.json().value("code", ""), "QUERY_NAME_EXISTS");
+    EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["revision"], 1) << "nothing changed";
+    const HttpResult own =
+        send("PUT", kQueries + kOpenRequests + "/", Json{{"revision", 1}, {"name", {{"en", "A name of its own"}}}});
+    EXPECT_EQ(own.status, 200) << own.body.toStdString();
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox

@@ -9,10 +9,16 @@ namespace {
 
 using nuvra::testing::runTask;
 
+// A canonical document holding one paragraph of `title`.
 Json studioDefinition(const char* title) {
     return Json{{"schemaId", "nuvra.document-studio"},
-                {"schemaVersion", 1.0},
-                {"pages", Json::array({{{"title", title}, {"width", 210.5}}})}};
+                {"schemaVersion", 1},
+                {"editor",
+                 {{"engine", "@velmora/canvas-editor"},
+                  {"engineVersion", "0.9.137"},
+                  {"value", {{"main", Json::array({{{"value", title}}})}}}}},
+                {"layout", {{"paper", "A4"}, {"width", 210.5}}},
+                {"bindings", Json::array()}};
 }
 
 // The studio's template saves through the repository, against the stand-in

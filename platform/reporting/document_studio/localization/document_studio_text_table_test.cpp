@@ -25,7 +25,7 @@ TEST(DocumentStudioTextTable, TheFourMapsHoldTheSameKeysInOrderWithTheSamePlaceh
     ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
     std::vector<std::string> englishKeys;
     for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
-    EXPECT_EQ(englishKeys.size(), 400u);
+    EXPECT_EQ(englishKeys.size(), 402u);
     EXPECT_EQ(std::set<std::string>(englishKeys.begin(), englishKeys.end()).size(), englishKeys.size());
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);
@@ -101,6 +101,10 @@ TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
          "choose how each field is calculated."},
         {"en", "no_binding_selected", "No bound object is selected."},
         {"en", "preview_no_bindings", "Add at least one data-bound object before previewing the report."},
+        {"en", "bindings_valid", "Data bindings are valid."},
+        {"en", "binding_removed", "Binding removed."},
+        {"en", "move_object_failed", "The object could not be moved."},
+        {"en", "rename_object_failed", "The name could not be changed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/presentation/document_studio_save_coordinator.h"
 
 #include "platform/common/async.h"
+#include "platform/errors/nuvra_api_exception.h"
 #include "platform/reporting/repositories/reporting_exceptions.h"
 
 #include <exception>
@@ -26,6 +27,20 @@ struct FlagScope {
         if (owner) flag = false;
     }
 };
+
+// The message of a failed save that has one of its own: a conflict, or a
+// connection lost on the way (no answer at all); empty for the others.
+QString ownMessageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ReportChangedException&) {
+        return QStringLiteral("report_changed_conflict");
+    } catch (const NuvraApiException& error) {
+        if (error.error().statusCode == 0) return QStringLiteral("save_connection_lost");
+    } catch (...) {
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -124,19 +139,53 @@ QCoro::Task<> DocumentStudioSaveCoordinator::saveThroughDialog(bool asCopy) {
         save.name = everyLanguage(entered->first);
         save.description = everyLanguage(entered->second);
     }
-    bool conflict = false;
+    std::exception_ptr failure;
     try {
         co_await workspace_->save(save);
-    } catch (const ReportChangedException&) {
-        conflict = true;
+    } catch (...) {
+        failure = std::current_exception();
     }
     if (!self) co_return;
-    if (conflict) {
-        showMessage_(QStringLiteral("report_changed_conflict"), StudioToast::error);
-        co_return;
+    if (failure) {
+        if (ownMessageOf(failure) == QLatin1String("report_changed_conflict") && !asCopy) {
+            showMessage_(QStringLiteral("report_changed_conflict"), StudioToast::error);
+            co_await keepEditsAndReload();
+            co_return;
+        }
+        if (const QString key = ownMessageOf(failure); !key.isEmpty()) {
+            showMessage_(key, StudioToast::error);
+            co_return;
+        }
+        std::rethrow_exception(failure);
     }
     autosaveSuspended_ = false;
     showMessage_(QStringLiteral("report_saved"), StudioToast::success);
+}
+
+QCoro::Task<> DocumentStudioSaveCoordinator::keepEditsAndReload() {
+    QPointer<DocumentStudioSaveCoordinator> self(this);
+    const auto entered = co_await askSaveDetails_(QStringLiteral("conflict_copy_dialog_title"));
+    if (!self || !workspace_ || !entered) co_return;
+    DocumentStudioWorkspaceSave copy;
+    copy.asCopy = true;
+    copy.code = newCode();
+    copy.name = everyLanguage(entered->first);
+    copy.description = everyLanguage(entered->second);
+    std::exception_ptr failure;
+    try {
+        co_await workspace_->keepEditsAsCopyAndReload(copy);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        const QString key = ownMessageOf(failure);
+        if (key.isEmpty()) std::rethrow_exception(failure);
+        showMessage_(key, StudioToast::error);
+        co_return;
+    }
+    autosaveSuspended_ = false;
+    showMessage_(QStringLiteral("conflict_reloaded"), StudioToast::success);
 }
 
 QCoro::Task<> DocumentStudioSaveCoordinator::saveCanonicalSnapshot() {

@@ -51,6 +51,9 @@ public:
 
 private:
     QCoro::Task<> saveThroughDialog(bool asCopy);
+    // A manual save lost to someone else's: the user names a copy for their
+    // edits, then the server's copy is reloaded.
+    QCoro::Task<> keepEditsAndReload();
     void scheduleTick();
     QString newCode() const;
 

@@ -147,6 +147,65 @@ TEST(StudioSaveCoordinatorTest, AConflictSuspendsAutosaveUntilAManualSave) {
     EXPECT_EQ(t.patches(), 3u);
 }
 
+// Two sessions on one template: this one saves after the other did. It keeps
+// its edits as a named copy, reloads the server's copy, and the next save
+// starts from the revision it reloaded.
+TEST(StudioSaveCoordinatorTest, AConflictKeepsTheEditsAsACopyAndReloadsTheServersCopy) {
+    CoordinatorRig t;
+    const Json serverCopy{{"schemaId", "nuvra.document-studio"},
+                          {"schemaVersion", 1},
+                          {"editor",
+                           {{"engine", "@velmora/canvas-editor"},
+                            {"engineVersion", "0.9.137"},
+                            {"value", {{"main", Json::array({{{"value", "theirs"}}})}}}}},
+                          {"bindings", Json::array()}};
+    t.backend.on("PATCH", kCoordinatorAsset)
+        .replySequence({ScriptedResponse::json(409, Json{{"code", "REPORT_CHANGED"}}), ScriptedResponse::json(200, mutation(6))});
+    t.backend.on("POST", kCoordinatorCollection).reply(201, Json{{"reportUuid", "r2"}, {"revision", 1}});
+    t.backend.on("GET", kCoordinatorAsset)
+        .reply(200, Json{{"reportUuid", "r1"}, {"revision", 5}, {"definitionHash", "theirs"}, {"definition", serverCopy}});
+    t.answer = std::make_pair(QStringLiteral("My edits"), QString());
+    t.markDirty();
+    runTask(t.coordinator->saveCanonicalSnapshot());
+    EXPECT_EQ(t.asked, QStringList{"conflict_copy_dialog_title"}) << "the copy is named, not the template";
+    const Json copy = t.backend.requestsTo("POST", kCoordinatorCollection).at(0).json();
+    EXPECT_EQ(copy["name"]["en"], "My edits");
+    EXPECT_TRUE(copy["definition"].is_object()) << "the canvas's document, the user's edits";
+    EXPECT_EQ(t.backend.requestsTo("GET", kCoordinatorAsset).size(), 1u) << "the server's copy is reloaded";
+    EXPECT_EQ(t.workspace->state().reportUuid, QStringLiteral("r1")) << "the studio stays on the template";
+    EXPECT_EQ(t.workspace->state().revision, 5);
+    ASSERT_FALSE(t.canvas.payloadsOf(QStringLiteral("load")).empty());
+    EXPECT_EQ(t.canvas.payloadsOf(QStringLiteral("load")).back()["editor"]["value"], serverCopy["editor"]["value"]);
+
+    t.markDirty();
+    runTask(t.coordinator->saveCanonicalSnapshot());
+    const Json second = t.backend.requestsTo("PATCH", kCoordinatorAsset).at(1).json();
+    EXPECT_EQ(second["expectedRevision"], 5);
+    EXPECT_EQ(second["expectedDefinitionHash"], "theirs");
+    EXPECT_EQ(t.toasts, (QStringList{"report_changed_conflict:error", "conflict_reloaded:success", "report_saved:success"}));
+}
+
+TEST(StudioSaveCoordinatorTest, AConflictWhoseCopyIsNotNamedChangesNothing) {
+    CoordinatorRig t;
+    t.backend.on("PATCH", kCoordinatorAsset).reply(409, Json{{"code", "REPORT_CHANGED"}});
+    t.answer.reset();
+    t.markDirty();
+    runTask(t.coordinator->saveCanonicalSnapshot());
+    EXPECT_TRUE(t.backend.requestsTo("POST", kCoordinatorCollection).empty());
+    EXPECT_TRUE(t.backend.requestsTo("GET", kCoordinatorAsset).empty());
+    EXPECT_TRUE(t.studio.state().isDirty) << "the edits stay on the canvas";
+    EXPECT_EQ(t.toasts, QStringList{"report_changed_conflict:error"});
+}
+
+TEST(StudioSaveCoordinatorTest, ASaveLostWithTheConnectionSaysSo) {
+    CoordinatorRig t;
+    t.backend.on("PATCH", kCoordinatorAsset).closeWithoutAnswer();
+    t.markDirty();
+    runTask(t.coordinator->saveCanonicalSnapshot());
+    EXPECT_EQ(t.toasts, QStringList{"save_connection_lost:error"});
+    EXPECT_TRUE(t.studio.state().isDirty);
+}
+
 // While a save waits on its dialog, a second save, a tick and any other
 // studio action do nothing.
 TEST(StudioSaveCoordinatorTest, OneSaveInFlight) {

@@ -251,6 +251,28 @@ QCoro::Task<> DocumentStudioWorkspaceController::save(DocumentStudioWorkspaceSav
     if (dirtyMarks_ == marksAtCapture) studioController_->setDirty(false);
 }
 
+QCoro::Task<> DocumentStudioWorkspaceController::keepEditsAsCopyAndReload(DocumentStudioWorkspaceSave copy) {
+    if (!state_.reportUuid || state_.reportUuid->isEmpty()) throw StateError(QStringLiteral("DOCUMENT_SAVE_UNAVAILABLE"));
+    const QString original = *state_.reportUuid;
+    QPointer<DocumentStudioWorkspaceController> self(this);
+    const std::optional<DocumentStudioCanonicalDocument> captured = co_await captureCanonicalDocument();
+    if (!self) co_return;
+    if (!captured) throw StateError(QStringLiteral("DOCUMENT_SNAPSHOT_INVALID"));
+    update(busyChange(true));
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<DocumentStudioAsset> creating =
+            repository_.createDocumentStudioAsset(scope(), copy.code, copy.name, copy.description, captured->toJson());
+        co_await std::move(creating);
+        if (self) co_await loadAsset(original);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    update(busyChange(false));
+    if (failure) std::rethrow_exception(failure);
+}
+
 QCoro::Task<bool> DocumentStudioWorkspaceController::restoreLastSnapshot() {
     if (!state_.lastSavedSnapshot) co_return false;
     const DocumentStudioCanonicalDocument snapshot = *state_.lastSavedSnapshot;

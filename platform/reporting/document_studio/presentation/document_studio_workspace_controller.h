@@ -52,6 +52,10 @@ public:
 
     QCoro::Task<> loadAsset(QString reportUuid);
     QCoro::Task<> save(DocumentStudioWorkspaceSave details);
+    // After a save lost to someone else's: the canvas's document becomes a new
+    // template (`copy` gives its code and names), then the server's copy of
+    // this template is loaded again, so the next save starts from it.
+    QCoro::Task<> keepEditsAsCopyAndReload(DocumentStudioWorkspaceSave copy);
     QCoro::Task<std::optional<documents::DocumentStudioCanonicalDocument>> captureCanonicalDocument();
     // Fails with a StateError carrying the first refusal's code.
     QCoro::Task<> ensureDataMutationAllowed();

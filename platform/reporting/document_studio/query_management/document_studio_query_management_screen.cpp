@@ -252,7 +252,12 @@ QCoro::Task<> DocumentStudioQueryManagementScreen::renameQuery(QueryManagementRo
     QPointer<DocumentStudioQueryManagementScreen> self(this);
     const QString language = PlatformLocalizationEngine::currentLanguage();
     const QString current = row.localizedName(language);
-    auto asking = QueryRenameDialog::ask(this, current);
+    // Names read as the cards show them: another card's may not be taken.
+    QStringList taken;
+    if (const auto& payload = controller_->payload())
+        for (const QueryManagementRow& other : payload->queries)
+            if (other.id != row.id) taken << other.localizedName(language);
+    auto asking = QueryRenameDialog::ask(this, current, taken);
     const std::optional<QString> name = co_await std::move(asking);
     if (!self || !name || *name == current) co_return;
     QPointer<QueryManagementController> controller(controller_);

@@ -59,6 +59,7 @@ QString safeErrorCode(const std::exception_ptr& error) {
         const ApiError& e = api.error();
         if (e.statusCode == 403 || e.code == u"PERMISSION_DENIED") return QStringLiteral("qm_error_permission_denied");
         if (e.statusCode == 404 || e.code == u"NOT_FOUND") return QStringLiteral("qm_error_not_found");
+        if (e.code == u"QUERY_NAME_EXISTS") return QStringLiteral("qm_error_name_taken");
         if (e.statusCode == 409)
             return e.code == u"QUERY_CHANGED" ? QStringLiteral("qm_error_query_changed")
                                               : QStringLiteral("qm_error_stale_version");

@@ -225,6 +225,33 @@ TEST_P(QueryManagementScreenTest, RenameThroughTheCardShowsTheNewName) {
     EXPECT_EQ(name->size(), 2u);  // the other language kept
 }
 
+// Two cards may not read the same: the dialog stays open with the reason, and
+// nothing is sent until the name is one of its own.
+TEST_P(QueryManagementScreenTest, ARenameToAnotherCardsNameStaysInTheDialogWithTheReason) {
+    backend.on("GET", kQueriesPath)
+        .reply(200, queryListJson(Json::array({queryRowJson("q1", "واحد", "One"), queryRowJson("q2", "اثنان", "Two")})));
+    backend.on("PUT", kQueriesPath + "q1/").reply(200, Json{{"success", true}, {"data", {{"id", "q1"}, {"revision", 4}}}});
+    open();
+    ASSERT_TRUE(waitUntil([&] { return screen->list()->cards()->rowCount() == 2; }));
+    const QString language = QString::fromLatin1(GetParam());
+    const QString other = screen->list()->cards()->rows().at(1).localizedName(language);
+    click(0, QueryCardAction::rename);
+    auto* dialog = qmOpenDialog<QueryRenameDialog>(screen.get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->field()->setText(QStringLiteral(" ") + other.toUpper() + QStringLiteral(" "));
+    dialog->findChild<design::NuvraButton*>("query-rename-save")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+    EXPECT_TRUE(dialog->reason()->isVisible());
+    EXPECT_EQ(dialog->reason()->text(), qmKeyText("qm_error_name_taken"));
+    for (const auto& r : backend.requests()) EXPECT_NE(r.method, "PUT");
+    QTest::keyClicks(dialog->field(), QStringLiteral("x"));
+    EXPECT_FALSE(dialog->reason()->isVisible()) << "typing clears the reason";
+    dialog->field()->setText(QStringLiteral("Three"));
+    dialog->findChild<design::NuvraButton*>("query-rename-save")->click();
+    ASSERT_TRUE(waitUntil([&] { return !backend.requestsTo("PUT", kQueriesPath + "q1/").empty(); }));
+}
+
 // Keys alone reach a card's rename: the ring moves forward in reading order
 // (left right to left), Enter presses it, and the dialog's answer is saved.
 TEST_P(QueryManagementScreenTest, TheKeyboardRenamesThroughTheCard) {

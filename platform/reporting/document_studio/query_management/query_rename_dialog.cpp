@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
 
@@ -20,7 +21,8 @@ namespace {
 QString renameText(QStringView key) { return nuvra::tr(key, {}, u"platform.reporting.query_management"); }
 }  // namespace
 
-QueryRenameDialog::QueryRenameDialog(const QString& currentName, QWidget* parent) : QDialog(parent) {
+QueryRenameDialog::QueryRenameDialog(const QString& currentName, QStringList takenNames, QWidget* parent)
+    : QDialog(parent), takenNames_(std::move(takenNames)) {
     setObjectName(QStringLiteral("query-rename-dialog"));
     setWindowTitle(renameText(u"qm_rename_title"));
     auto* column = new QVBoxLayout(this);
@@ -35,6 +37,15 @@ QueryRenameDialog::QueryRenameDialog(const QString& currentName, QWidget* parent
     field_->setFixedWidth(420);
     connect(field_, &QLineEdit::returnPressed, this, &QueryRenameDialog::submit);
     column->addWidget(field_);
+    reason_ = design::makePlainLabel(renameText(u"qm_error_name_taken"));
+    reason_->setObjectName(QStringLiteral("query-rename-reason"));
+    reason_->setWordWrap(true);
+    QPalette warning = reason_->palette();
+    warning.setColor(QPalette::WindowText, design::controlThemeFor(this).error);
+    reason_->setPalette(warning);
+    reason_->hide();
+    connect(field_, &QLineEdit::textEdited, reason_, &QWidget::hide);
+    column->addWidget(reason_);
     auto* cancel = new NuvraButton(
         {.label = renameText(u"qm_delete_draft_cancel"), .onPressed = [this] { reject(); }, .variant = NuvraButtonVariant::text});
     cancel->setObjectName(QStringLiteral("query-rename-cancel"));
@@ -50,12 +61,19 @@ QueryRenameDialog::QueryRenameDialog(const QString& currentName, QWidget* parent
 void QueryRenameDialog::submit() {
     const QString text = field_->text().trimmed();
     if (text.isEmpty()) return;
+    for (const QString& taken : takenNames_) {
+        if (taken.trimmed().compare(text, Qt::CaseInsensitive) == 0) {
+            reason_->show();
+            return;
+        }
+    }
     answer_ = text;
     accept();
 }
 
-QCoro::Task<std::optional<QString>> QueryRenameDialog::ask(QWidget* context, QString currentName) {
-    QPointer<QueryRenameDialog> dialog = new QueryRenameDialog(currentName, context ? context->window() : nullptr);
+QCoro::Task<std::optional<QString>> QueryRenameDialog::ask(QWidget* context, QString currentName, QStringList takenNames) {
+    QPointer<QueryRenameDialog> dialog =
+        new QueryRenameDialog(currentName, std::move(takenNames), context ? context->window() : nullptr);
     QString answer;
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &answer] { answer = dialog->answer(); });
     auto opening = design::openDialog(dialog);

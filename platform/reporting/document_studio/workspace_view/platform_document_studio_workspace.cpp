@@ -2,7 +2,6 @@
 
 #include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
-#include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
@@ -51,13 +50,6 @@ Actions::Action Actions::*slotOf(StudioDataAction action) {
     case StudioDataAction::importFile: return &Actions::onImportFile;
     }
     return &Actions::onQueryManagement;
-}
-
-QWidget* sidePanePlaceholder(QWidget* parent) {
-    const QString title = PlatformDocumentStudioLocalizations::current().text(QStringLiteral("side_pane_placeholder"));
-    auto* placeholder = new design::NuvraEmptyState({.title = title, .icon = QStringLiteral("view_sidebar")}, parent);
-    placeholder->setObjectName(QStringLiteral("studio-side-pane-placeholder"));
-    return placeholder;
 }
 
 }  // namespace
@@ -221,7 +213,8 @@ void PlatformDocumentStudioWorkspace::showSidePane(bool open) {
         auto close = [workspace] {
             if (workspace) workspace->setSidePaneOpen(false);
         };
-        sidePane_ = inputs_.makeSidePane ? inputs_.makeSidePane(std::move(close), editor_) : sidePanePlaceholder(editor_);
+        // A workspace made without the binding layer (its own tests) shows an empty pane.
+        sidePane_ = inputs_.makeSidePane ? inputs_.makeSidePane(std::move(close), editor_) : new QWidget(editor_);
         sidePane_->setFixedWidth(kSidePaneWidth);
         editor_->layout()->addWidget(sidePane_);
     }

@@ -341,8 +341,8 @@ void ReportExecutionHubPage::renderDetail(const ReportExecutionHubState& state) 
 
     const RunnableReportSummary summary = detail.summary;
     setHubButton(boundQuery_, QStringLiteral("data_hub_view_bound_query"), QStringLiteral("manage_search"),
-                 NuvraButtonVariant::text, [this, code = summary.code] {
-                     if (inputs_.onNavigateToQuery) inputs_.onNavigateToQuery(code);
+                 NuvraButtonVariant::text, [this, uuid = summary.reportUuid] {
+                     if (inputs_.onNavigateToQuery) inputs_.onNavigateToQuery(uuid);
                  });
     boundQuery_->setVisible(bound);
     setHubButton(studio_, QStringLiteral("report_hub_open_studio"), QStringLiteral("edit"), NuvraButtonVariant::outlined,

@@ -33,7 +33,8 @@ struct ReportExecutionHubInputs {
     // The template right: studio, rename and delete buttons.
     bool canEditTemplates = false;
     std::function<void(const QString& reportUuid)> onOpenStudio;
-    std::function<void(const QString& reportCode)> onNavigateToQuery;
+    // The bound-query action: opens the queries the report is bound to.
+    std::function<void(const QString& reportUuid)> onNavigateToQuery;
     std::shared_ptr<StatisticalReportRepository> repository;
     const Clock* clock = &SystemClock::instance();
 };

@@ -140,7 +140,7 @@ protected:
         inputs.facilityId = QStringLiteral("fac-1");
         inputs.canEditTemplates = canEdit;
         inputs.onOpenStudio = [this](const QString& uuid) { studioOpened << uuid; };
-        inputs.onNavigateToQuery = [this](const QString& code) { queriesAsked << code; };
+        inputs.onNavigateToQuery = [this](const QString& reportUuid) { queriesAsked << reportUuid; };
         inputs.repository = std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
         inputs.clock = &clock;
         window.resize(width, 820);
@@ -269,7 +269,7 @@ TEST_P(ReportExecutionHubPageTest, ButtonsFollowTheRightAndTheBoundQueries) {
     for (const char* name : {"report-hub-open-studio", "report-hub-rename", "report-hub-delete"})
         EXPECT_FALSE(shown(name)) << name;
     button("report-hub-bound-query")->click();
-    EXPECT_EQ(queriesAsked, QStringList{"LAB-MONTHLY"});
+    EXPECT_EQ(queriesAsked, QStringList{page->controller()->state().detail->summary.reportUuid}) << "the report itself";
     screenshot(QStringLiteral("report_hub_reader"));
 
     select(1);  // no bound query: no query action, parameters or preview

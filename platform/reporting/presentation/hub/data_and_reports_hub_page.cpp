@@ -1,6 +1,7 @@
 #include "platform/reporting/presentation/hub/data_and_reports_hub_page.h"
 
 #include "platform/common/async.h"
+#include "platform/common/json.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
@@ -23,6 +24,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcHub, "nuvra.reporting.hub")
 
 QString hubLibraryText(QStringView key) { return nuvra::tr(key, {}, u"platform.reporting.query_management"); }
+
+// The saved query of the definition's first binding, or none.
+std::optional<QString> firstBoundQuery(const Json& definition) {
+    for (const Json& binding : readArray(definition, "bindings")) {
+        const QString ref = readString(binding, "savedQueryRef").trimmed();
+        if (!ref.isEmpty()) return ref;
+    }
+    return std::nullopt;
+}
 
 QCoro::Task<> editThrough(QPointer<DataAndReportsHubPage> hub, QueryManagementRow row) {
     if (!hub) co_return;
@@ -73,8 +83,8 @@ DataAndReportsHubPage::DataAndReportsHubPage(DataAndReportsHubInputs inputs, QWi
     templates.facilityId = *inputs_.facilityId;
     templates.canEditTemplates = inputs_.canEditTemplates;
     templates.onOpenStudio = inputs_.onOpenStudio;
-    templates.onNavigateToQuery = [self](const QString& code) {
-        if (self) self->navigateToQuery(code);
+    templates.onNavigateToQuery = [self](const QString& reportUuid) {
+        if (self) fireAndForget(self->openBoundQuery(reportUuid));
     };
     templates.repository = repository_;
     templates_ = new ReportExecutionHubPage(std::move(templates), tabs_);
@@ -148,6 +158,26 @@ void DataAndReportsHubPage::closeQueryBuilder() {
     queriesTab_->setCurrentWidget(screen_);
     launchContext_.reset();
     fireAndForget(queries_->refresh());
+}
+
+QCoro::Task<> DataAndReportsHubPage::openBoundQuery(QString reportUuid) {
+    navigateToQuery(QString());
+    QPointer<DataAndReportsHubPage> self(this);
+    const auto repository = repository_;
+    std::optional<QString> query;
+    try {
+        auto fetching = repository->fetchDocumentStudioAsset(ReportingScope{*inputs_.tenantId, *inputs_.facilityId}, reportUuid);
+        const DocumentStudioAsset asset = co_await std::move(fetching);
+        query = firstBoundQuery(asset.definition);
+    } catch (...) {
+        qCCritical(lcHub).noquote() << "Failed to load the bound query of report " + reportUuid;
+        co_return;
+    }
+    if (!self || !query) co_return;
+    QueryManagementRow row;
+    row.id = *query;
+    auto editing = editQuery(std::move(row), true);
+    co_await std::move(editing);
 }
 
 void DataAndReportsHubPage::navigateToQuery(const QString& search) {

@@ -59,6 +59,9 @@ public:
     void closeQueryBuilder();
     // To the queries list, filtered by `search`, with the builder hidden.
     void navigateToQuery(const QString& search);
+    // To the queries tab with the builder on the saved query that the
+    // template's first report object is bound to (the list, when none is).
+    QCoro::Task<> openBoundQuery(QString reportUuid);
 
 private:
     void showBuilder();

@@ -133,10 +133,26 @@ TEST_P(DataAndReportsHubTest, ShowsItsThreeTabsAndClampsTheFirstOne) {
     nuvra::testing::saveScreenshot(&window, "reporting", QStringLiteral("data_hub_%1").arg(GetParam()));
 }
 
-TEST_P(DataAndReportsHubTest, TheTemplatesTabAsksForTheBoundQueryAndTheDocumentsTabForTheTemplates) {
+// The bound-query action opens the query the template is bound to by its id
+// (no query's name or code holds the report's code).
+TEST_P(DataAndReportsHubTest, TheTemplatesTabOpensTheBoundQueryAndTheDocumentsTabTheTemplates) {
     backend.on("GET", "/api/v1/reporting/reports/")
-        .reply(200, Json::array({Json{{"reportUuid", "ra"}, {"code", "REQ_COUNT"}, {"name", Json{{"en", "Requests"}}}}}));
-    backend.on("GET", "/api/v1/reporting/reports/ra/").reply(200, Json{{"reportUuid", "ra"}, {"code", "REQ_COUNT"}});
+        .reply(200, Json::array({Json{{"reportUuid", "ra"}, {"code", "LAB-MONTHLY"}, {"name", Json{{"en", "Requests"}}}}}));
+    backend.on("GET", "/api/v1/reporting/reports/ra/").reply(200, Json{{"reportUuid", "ra"}, {"code", "LAB-MONTHLY"}});
+    backend.on("GET", "/api/v1/reporting/document-studio/ra/")
+        .reply(200, Json{{"success", true},
+                         {"data",
+                          {{"reportUuid", "ra"},
+                           {"code", "LAB-MONTHLY"},
+                           {"definitionJson", {{"bindings", Json::array({{{"id", "b1"}, {"savedQueryRef", "q1"}}})}}}}}});
+    backend.on("GET", kHubQueries + "q1/")
+        .reply(200, Json{{"success", true},
+                         {"data",
+                          {{"id", "q1"},
+                           {"code", "REQ_COUNT"},
+                           {"name", {{"en", "Request count"}}},
+                           {"revision", 2},
+                           {"queryBinding", Json::object()}}}});
     open(QStringLiteral("tenant-1"), QStringLiteral("fac-1"), 1);
     ASSERT_TRUE(listed());
     ASSERT_TRUE(waitUntil([&] { return !hub->templatesTab()->controller()->state().reports.isEmpty(); }));
@@ -147,7 +163,9 @@ TEST_P(DataAndReportsHubTest, TheTemplatesTabAsksForTheBoundQueryAndTheDocuments
     ASSERT_NE(bound, nullptr);
     bound->click();
     EXPECT_EQ(hub->tabs()->currentIndex(), 0);
-    EXPECT_EQ(hub->queries()->searchText(), "REQ_COUNT");
+    ASSERT_TRUE(waitUntil([&] { return hub->builderShowing(); })) << "the builder opens on the bound query";
+    EXPECT_EQ(hub->builder()->title(), "Request count");
+    EXPECT_EQ(hub->queries()->searchText(), "") << "the list is not filtered by the report's code";
 
     hub->tabs()->setCurrentIndex(2);
     const auto* documents = hub->documentsTab();

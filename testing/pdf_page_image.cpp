@@ -1,0 +1,46 @@
+#include "testing/pdf_page_image.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace nuvra::testing {
+
+namespace {
+
+// Runs a poppler tool on the PDF written to a private folder; the folder
+// holds the tool's output files until `read` has taken them.
+template <typename Read>
+auto withPopplerTool(const QByteArray& pdf, const QString& tool, const QStringList& arguments, Read read) {
+    QTemporaryDir folder;
+    QFile input(folder.filePath(QStringLiteral("document.pdf")));
+    bool ready = folder.isValid() && input.open(QIODevice::WriteOnly) && input.write(pdf) == pdf.size();
+    input.close();
+    if (ready) {
+        QProcess running;
+        running.start(tool, QStringList(arguments) << input.fileName() << folder.filePath(QStringLiteral("out")));
+        ready = running.waitForFinished(30000) && running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0;
+    }
+    return read(ready, folder);
+}
+
+}  // namespace
+
+QImage pdfPageImage(const QByteArray& pdf, int dotsPerInch) {
+    return withPopplerTool(pdf, QStringLiteral("pdftoppm"),
+                           {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"),
+                            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile")},
+                           [](bool ready, const QTemporaryDir& folder) {
+                               return ready ? QImage(folder.filePath(QStringLiteral("out.png"))) : QImage();
+                           });
+}
+
+QString pdfText(const QByteArray& pdf) {
+    return withPopplerTool(pdf, QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8")},
+                           [](bool ready, const QTemporaryDir& folder) {
+                               QFile text(folder.filePath(QStringLiteral("out")));
+                               return ready && text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+                           });
+}
+
+}  // namespace nuvra::testing
