@@ -614,9 +614,11 @@ void NotificationAdministrationPage::updateDispatches() {
                                }});
     const QString shared = locale() + QChar(u'|') + design::controlThemeFor(this).primary.name();
     QList<design::KeyedRows::Row> rows;
-    const auto first = snapshot_.dispatches.begin() + std::min(total, (dispatchPage_ - 1) * kDispatchPageSize);
-    const auto last = snapshot_.dispatches.begin() + std::min(total, dispatchPage_ * kDispatchPageSize);
-    for (const NotificationDispatchItem& dispatch : std::ranges::subrange(first, last)) {
+    // An index loop: Clang 14 cannot instantiate libstdc++ 12's ranges::subrange.
+    const auto first = std::min(total, (dispatchPage_ - 1) * kDispatchPageSize);
+    const auto last = std::min(total, dispatchPage_ * kDispatchPageSize);
+    for (auto index = first; index < last; ++index) {
+        const NotificationDispatchItem& dispatch = snapshot_.dispatches[static_cast<std::size_t>(index)];
         const bool acts = dispatch.canRetry() || dispatch.canCancel();
         const QString look = QStringList{dispatch.dispatchCode,
                                          dispatch.channel,
