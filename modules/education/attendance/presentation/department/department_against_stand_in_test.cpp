@@ -75,10 +75,12 @@ protected:
 
 TEST_F(DepartmentAgainstStandIn, FaultySheetsAreRefusedRowByRowAndAReImportKeepsEveryCode) {
     const QStringList header{QStringLiteral("Student number"), QStringLiteral("Full name"), QStringLiteral("Email")};
-    const QByteArray good = studentSheet(header, {{QStringLiteral("IMP-1"), QStringLiteral("Alice Amin"), QStringLiteral("a@x.test")},
-                                           {QStringLiteral("IMP-2"), QStringLiteral("Bakr Badr"), QString()},
-                                           {QStringLiteral("IMP-3"), QStringLiteral("Cala Cem"), QStringLiteral("c@x.test")}});
-    const QList<ExcelSheetPreview> clean = runTask(service().previewStudentExcel(kHeadFacility, good, QStringLiteral("good.xlsx")));
+    const QByteArray good =
+        studentSheet(header, {{QStringLiteral("IMP-1"), QStringLiteral("Alice Amin"), QStringLiteral("a@x.test")},
+                              {QStringLiteral("IMP-2"), QStringLiteral("Bakr Badr"), QString()},
+                              {QStringLiteral("IMP-3"), QStringLiteral("Cala Cem"), QStringLiteral("c@x.test")}});
+    const QList<ExcelSheetPreview> clean =
+        runTask(service().previewStudentExcel(kHeadFacility, good, QStringLiteral("good.xlsx")));
     ASSERT_EQ(clean.size(), 1);
     EXPECT_FALSE(clean[0].blocked());
     const StudentImportResult first =
@@ -90,11 +92,12 @@ TEST_F(DepartmentAgainstStandIn, FaultySheetsAreRefusedRowByRowAndAReImportKeeps
 
     // A repeated number and blank cells: the preview names each row, the import takes none of them.
     const QByteArray faulty = studentSheet(header, {{QStringLiteral("IMP-4"), QStringLiteral("Dana Dar"), QString()},
-                                             {QStringLiteral("IMP-4"), QStringLiteral("Dina Dar"), QString()},
-                                             {QStringLiteral("IMP-5"), QString(), QString()},
-                                             {QString(), QStringLiteral("Eda Ek"), QString()},
-                                             {QStringLiteral("IMP-1"), QStringLiteral("Alice Amin"), QString()}});
-    const QList<ExcelSheetPreview> faults = runTask(service().previewStudentExcel(kHeadFacility, faulty, QStringLiteral("f.xlsx")));
+                                                    {QStringLiteral("IMP-4"), QStringLiteral("Dina Dar"), QString()},
+                                                    {QStringLiteral("IMP-5"), QString(), QString()},
+                                                    {QString(), QStringLiteral("Eda Ek"), QString()},
+                                                    {QStringLiteral("IMP-1"), QStringLiteral("Alice Amin"), QString()}});
+    const QList<ExcelSheetPreview> faults =
+        runTask(service().previewStudentExcel(kHeadFacility, faulty, QStringLiteral("f.xlsx")));
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults[0].blocked());
     ASSERT_EQ(faults[0].problems.size(), 3);
@@ -115,10 +118,11 @@ TEST_F(DepartmentAgainstStandIn, FaultySheetsAreRefusedRowByRowAndAReImportKeeps
         runTask(service().previewStudentExcel(kHeadFacility, noNumbers, QStringLiteral("m.xlsx")));
     ASSERT_EQ(missing.size(), 1);
     EXPECT_EQ(missing[0].missingColumns, QStringList{QStringLiteral("student_number")});
-    EXPECT_EQ(refusalCodeOf(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, noNumbers, QStringLiteral("m.xlsx"), {})),
-              QStringLiteral("MISSING_COLUMNS"));
+    EXPECT_EQ(
+        refusalCodeOf(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, noNumbers, QStringLiteral("m.xlsx"), {})),
+        QStringLiteral("MISSING_COLUMNS"));
     EXPECT_EQ(refusalCodeOf(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, good, QStringLiteral("g.xlsx"),
-                                                           QStringLiteral("Elsewhere"))),
+                                                               QStringLiteral("Elsewhere"))),
               QStringLiteral("SHEET_NOT_FOUND"));
     EXPECT_EQ(refusalCodeOf(service().previewStudentExcel(kHeadFacility, QByteArray("no workbook"), QStringLiteral("x.xlsx"))),
               QStringLiteral("INVALID_FILE"));
@@ -155,9 +159,9 @@ TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {
         service().createFacilityCourse(kHeadFacility, QStringLiteral("TT101"), QStringLiteral("Timetable course"), std::nullopt));
     const auto section = [&](const char* code, std::optional<QString> group) {
         return runTask(service().createFacilitySection(kHeadFacility, NewSection{.code = QString::fromLatin1(code),
-                                                                             .courseId = course.id,
-                                                                             .termId = term,
-                                                                             .academicGroupId = group}))
+                                                                                 .courseId = course.id,
+                                                                                 .termId = term,
+                                                                                 .academicGroupId = group}))
             .id;
     };
     const QString ofA = section("TT-A", kHeadGroupA);
@@ -166,9 +170,9 @@ TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {
     const QString hall = runTask(service().createFacilityRoom(kHeadFacility, QStringLiteral("TT-H"), QStringLiteral("Hall"),
                                                               QStringLiteral("HALL"), 80))
                              .id;
-    const QString lab =
-        runTask(service().createFacilityRoom(kHeadFacility, QStringLiteral("TT-L"), QStringLiteral("Lab"), QStringLiteral("LAB"), 20))
-            .id;
+    const QString lab = runTask(service().createFacilityRoom(kHeadFacility, QStringLiteral("TT-L"), QStringLiteral("Lab"),
+                                                             QStringLiteral("LAB"), 20))
+                            .id;
     // Friday, which the demo timetable leaves free.
     const auto lecture = [&](const QString& sectionId, int period, std::optional<QString> room, std::optional<QString> teacher) {
         return NewTimetableSlot{.sectionId = sectionId,
