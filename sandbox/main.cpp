@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
         QDir().mkpath(QFileInfo(settings.databasePath).absolutePath());
         SandboxServer server(settings);
         registerStandInEndpoints(server);
-        const auto claimCodes = education::registerEducation(server, {options.eduSlotSeconds});
+        // The demo students' first codes stay unseen: the department head issues
+        // a code to hand out from the student's details.
+        education::registerEducation(server, {options.eduSlotSeconds});
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {
             gateway = std::make_unique<education::ClassroomGateway>(server.database());
@@ -69,8 +71,6 @@ int main(int argc, char** argv) {
             std::printf("a new notification for every demo user each %d seconds\n", options.notifyEverySeconds);
         }
         if (gateway) std::printf("classroom gateway (svc): %s\n", qPrintable(gateway->serviceText()));
-        std::printf("student claim codes (made for this run):\n");
-        for (const auto& [number, code] : claimCodes) std::printf("  %-8s %s\n", qPrintable(number), qPrintable(code));
         std::fflush(stdout);
         return app.exec();
     } catch (const std::exception& e) {

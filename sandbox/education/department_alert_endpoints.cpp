@@ -19,10 +19,6 @@ namespace nuvra::sandbox::education {
 
 namespace {
 
-// Thresholds of a section made without its own.
-constexpr int kDefaultWarningPct = 15;
-constexpr int kDefaultCriticalPct = 25;
-
 struct AlertFilter {
     QString termId;
     std::optional<qint64> stage;
@@ -37,37 +33,27 @@ AlertFilter alertFilterOf(const SandboxRequest& request) {
     return filter;
 }
 
-// Every student at or above a section's own warning share, section by section.
+// The shared alert rows, narrowed by the student's stage and study type.
 Json facilityAlerts(SandboxDatabase& db, const QString& facility, const AlertFilter& filter) {
-    QSqlQuery sections = db.run(
-        "SELECT c.id, c.code, k.code, k.name, c.absence_warning_pct, c.absence_critical_pct FROM edu_sections c "
-        "LEFT JOIN edu_courses k ON k.id = c.course_id WHERE c.facility = ? AND (? = '' OR c.term_id = ?) "
-        "ORDER BY k.code, c.code",
-        {facility, filter.termId, filter.termId});
     Json alerts = Json::array();
-    while (sections.next()) {
-        const int warning = sections.value(4).isNull() ? kDefaultWarningPct : sections.value(4).toInt();
-        const int critical = sections.value(5).isNull() ? kDefaultCriticalPct : sections.value(5).toInt();
-        for (const StudentTally& tally : talliesOf(db, sections.value(0).toString())) {
-            const QString level = warningLevel(tally.absencePct(), warning, critical);
-            if (tally.total == 0 || level == u"NONE") continue;
-            QSqlQuery student = db.run("SELECT stage, study_type FROM edu_students WHERE id = ?", {tally.id});
-            if (!student.next()) continue;
-            const QString study = student.value(1).toString().isEmpty() ? QStringLiteral("MORNING") : student.value(1).toString();
-            if (filter.stage && (student.value(0).isNull() || student.value(0).toLongLong() != *filter.stage)) continue;
-            if (!filter.studyType.isEmpty() && study != filter.studyType) continue;
-            alerts.push_back(Json{{"student_number", toStdString(tally.number)},
-                                  {"full_name", toStdString(tally.name)},
-                                  {"stage", student.value(0).isNull() ? Json(nullptr) : Json(student.value(0).toLongLong())},
-                                  {"study_type", toStdString(study)},
-                                  {"section_code", toStdString(sections.value(1).toString())},
-                                  {"course_code", toStdString(sections.value(2).toString())},
-                                  {"course_name", toStdString(sections.value(3).toString())},
-                                  {"absent_sessions", tally.absent()},
-                                  {"total_sessions", tally.total},
-                                  {"absence_pct", std::round(tally.absencePct() * 100.0) / 100.0},
-                                  {"alert_level", toStdString(level)}});
-        }
+    for (const SectionAlert& alert : facilityAbsenceAlerts(db, facility, filter.termId)) {
+        const StudentTally& tally = alert.tally;
+        QSqlQuery student = db.run("SELECT stage, study_type FROM edu_students WHERE id = ?", {tally.id});
+        if (!student.next()) continue;
+        const QString study = student.value(1).toString().isEmpty() ? QStringLiteral("MORNING") : student.value(1).toString();
+        if (filter.stage && (student.value(0).isNull() || student.value(0).toLongLong() != *filter.stage)) continue;
+        if (!filter.studyType.isEmpty() && study != filter.studyType) continue;
+        alerts.push_back(Json{{"student_number", toStdString(tally.number)},
+                              {"full_name", toStdString(tally.name)},
+                              {"stage", student.value(0).isNull() ? Json(nullptr) : Json(student.value(0).toLongLong())},
+                              {"study_type", toStdString(study)},
+                              {"section_code", toStdString(alert.sectionCode)},
+                              {"course_code", toStdString(alert.courseCode)},
+                              {"course_name", toStdString(alert.courseName)},
+                              {"absent_sessions", tally.absent()},
+                              {"total_sessions", tally.total},
+                              {"absence_pct", std::round(tally.absencePct() * 100.0) / 100.0},
+                              {"alert_level", toStdString(alert.level)}});
     }
     return alerts;
 }

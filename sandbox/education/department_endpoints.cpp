@@ -5,6 +5,7 @@
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/department_governance_endpoints.h"
 #include "sandbox/education/department_structure_reads.h"
+#include "sandbox/education/section_tallies.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -44,31 +45,18 @@ std::optional<TermRow> termOf(SandboxDatabase& db, const QString& facility, cons
     return TermRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
 }
 
-// Students whose absences (sessions without a mark) in some section of the term reach its
-// warning or critical share.
+// Students whose absence in some section of the term reaches its warning or
+// critical share, each counted once at the highest level reached; the alerts
+// tab lists the same rows.
 std::pair<qint64, qint64> absenceLevels(SandboxDatabase& db, const QString& facility, const QString& termId) {
-    QSqlQuery q = db.run(
-        "SELECT e.student_id, c.absence_warning_pct, c.absence_critical_pct, "
-        "(SELECT COUNT(*) FROM edu_sessions s WHERE s.section_id = c.id AND s.status = 'CLOSED'), "
-        "(SELECT COUNT(*) FROM edu_sessions s JOIN edu_records r ON r.session_id = s.id AND r.student_id = e.student_id "
-        " WHERE s.section_id = c.id AND s.status = 'CLOSED' AND r.status <> 'ABSENT') "
-        "FROM edu_enrolments e JOIN edu_sections c ON c.id = e.section_id WHERE c.facility = ? AND c.term_id = ?",
-        {facility, termId});
-    std::map<QString, int> level;  // 1 warning, 2 critical
-    while (q.next()) {
-        const qint64 total = q.value(3).toLongLong();
-        const double absent = percent(total - q.value(4).toLongLong(), total);
-        const int reached = total > 0 && absent >= q.value(2).toDouble()   ? 2
-                            : total > 0 && absent >= q.value(1).toDouble() ? 1
-                                                                           : 0;
-        int& kept = level[q.value(0).toString()];
-        kept = std::max(kept, reached);
+    std::map<QString, bool> critical;
+    if (termId.isEmpty()) return {0, 0};
+    for (const SectionAlert& alert : facilityAbsenceAlerts(db, facility, termId)) {
+        bool& reached = critical[alert.tally.id];
+        reached = reached || alert.level == u"CRITICAL";
     }
     std::pair<qint64, qint64> counts{0, 0};
-    for (const auto& [student, reached] : level) {
-        if (reached == 1) ++counts.first;
-        if (reached == 2) ++counts.second;
-    }
+    for (const auto& [student, isCritical] : critical) ++(isCritical ? counts.second : counts.first);
     return counts;
 }
 

@@ -6,12 +6,17 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/education_family.h"
+#include "sandbox/education/education_seed.h"
+#include "sandbox/education/section_tallies.h"
+#include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
+
+#include <QSqlQuery>
 
 #include <map>
 #include <set>
@@ -75,6 +80,41 @@ TEST_F(DepartmentEndpoints, TheHeadManagesBothDepartmentsAndTheTeachersOnlyTeach
     }
 }
 
+TEST_F(DepartmentEndpoints, OnlySessionsSinceEnrolmentCountAndAWaitingRecordIsNoAttendance) {
+    SandboxDatabase& db = server.database();
+    const QString section = sectionIds[0];
+    QSqlQuery closed = db.run("SELECT COUNT(*) FROM edu_sessions WHERE section_id = ? AND status = 'CLOSED'", {section});
+    ASSERT_TRUE(closed.next());
+    const qint64 held = closed.value(0).toLongLong();
+    ASSERT_GT(held, 0);
+    // A student who joins now and one enrolled from the start whose every record waits for review.
+    db.run(
+        "INSERT INTO edu_students (id, facility, student_number, full_name) VALUES ('late', ?, 'LATE1', 'Late Joiner'), "
+        "('waiting', ?, 'WAIT1', 'Always Waiting')",
+        {demo::educationFacilityId, demo::educationFacilityId});
+    db.run("INSERT INTO edu_enrolments (section_id, student_id, enrolled_at) VALUES (?, 'late', ?)",
+           {section, SandboxDatabase::timestamp(db.now().addSecs(1))});
+    db.run("INSERT INTO edu_enrolments (section_id, student_id) VALUES (?, 'waiting')", {section});
+    db.run(
+        "INSERT INTO edu_records (session_id, student_id, status) SELECT id, 'waiting', 'PENDING_REVIEW' FROM edu_sessions "
+        "WHERE section_id = ? AND status = 'CLOSED'",
+        {section});
+    const QList<StudentTally> late = talliesOf(db, section, QStringLiteral("late"));
+    ASSERT_EQ(late.size(), 1);
+    EXPECT_EQ(late[0].total, 0) << "no session was held since the student joined";
+    const QList<StudentTally> waiting = talliesOf(db, section, QStringLiteral("waiting"));
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting[0].total, held);
+    EXPECT_EQ(waiting[0].absent(), held);
+    bool lateListed = false, waitingCritical = false;
+    for (const SectionAlert& alert : facilityAbsenceAlerts(db, demo::educationFacilityId, termId)) {
+        lateListed = lateListed || alert.tally.id == u"late";
+        waitingCritical = waitingCritical || (alert.tally.id == u"waiting" && alert.level == u"CRITICAL");
+    }
+    EXPECT_FALSE(lateListed);
+    EXPECT_TRUE(waitingCritical);
+}
+
 TEST_F(DepartmentEndpoints, TheDashboardCountsTheActiveTermUnlessAnotherIsAsked) {
     testsupport::HttpClient head;
     signIn(head, kHeadId);
@@ -99,10 +139,20 @@ TEST_F(DepartmentEndpoints, TheDashboardCountsTheActiveTermUnlessAnotherIsAsked)
     EXPECT_EQ(kpis["unassigned_sections"], 1);
     EXPECT_EQ(kpis["total_instructors"], 2);
     EXPECT_EQ(kpis["open_sessions"], 1);
-    // Students 1 to 6 miss a quarter or more of some section's lectures; in the lecturer's
-    // sections one lecture missed in five is a warning, two critical.
-    EXPECT_EQ(kpis["critical_students"], 7);
-    EXPECT_EQ(kpis["warning_students"], 6);
+    // The absence tile counts the students the alerts tab lists for the term, each
+    // once at the highest level reached, by the same rule.
+    const Json alerts = head.get(facilityPath(demo::educationFacilityId, "alerts/") + QStringLiteral("?term_id=") + termId)
+                            .json()["data"]["alerts"];
+    std::map<std::string, bool> critical;
+    for (const Json& alert : alerts) {
+        bool& reached = critical[alert["student_number"].get<std::string>()];
+        reached = reached || alert["alert_level"] == "CRITICAL";
+    }
+    qint64 criticalCount = 0;
+    for (const auto& [number, isCritical] : critical) criticalCount += isCritical;
+    EXPECT_GT(criticalCount, 0);
+    EXPECT_EQ(kpis["critical_students"], criticalCount);
+    EXPECT_EQ(kpis["warning_students"], qint64(critical.size()) - criticalCount);
 
     result = head.get(facilityPath(demo::educationFacilityId, "dashboard/") + QStringLiteral("?term_id=") + pastTermId);
     ASSERT_EQ(result.status, 200);

@@ -1,6 +1,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/education_seed.h"
+#include "sandbox/education/group_enrolment.h"
 #include "sandbox/education/workbook_reader.h"
 #include "sandbox/multipart_form.h"
 #include "sandbox/route_table.h"
@@ -9,6 +10,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -30,31 +32,9 @@ QList<WorkbookSheet> uploadedSheets(const SandboxRequest& request) {
 
 bool blankRow(const QStringList& row) {
     for (const QString& cell : row) {
-        if (!cell.isEmpty()) return false;
+        if (!cell.trimmed().isEmpty()) return false;
     }
     return true;
-}
-
-QList<QStringList> dataRows(const WorkbookSheet& sheet) {
-    QList<QStringList> rows;
-    for (qsizetype i = 1; i < sheet.rows.size(); ++i) {
-        if (!blankRow(sheet.rows[i])) rows.append(sheet.rows[i]);
-    }
-    return rows;
-}
-
-Json previewOf(const WorkbookSheet& sheet) {
-    const QStringList headers = sheet.rows.isEmpty() ? QStringList() : sheet.rows.first();
-    const QList<QStringList> rows = dataRows(sheet);
-    Json samples = Json::array();
-    for (qsizetype i = 0; i < rows.size() && i < kSampleRows; ++i) {
-        Json cells = Json::array();
-        for (const QString& cell : rows[i]) cells.push_back(toStdString(cell));
-        samples.push_back(cells);
-    }
-    Json names = Json::array();
-    for (const QString& header : headers) names.push_back(toStdString(header));
-    return Json{{"name", toStdString(sheet.name)}, {"row_count", rows.size()}, {"headers", names}, {"sample_rows", samples}};
 }
 
 // The column whose caption, Arabic or English, names the field.
@@ -68,28 +48,137 @@ int columnFor(const QStringList& headers, const QStringList& captions) {
     return -1;
 }
 
-struct ImportColumns {
-    int number = -1;
-    int name = -1;
-    int email = -1;
-};
-
-ImportColumns importColumns(const QStringList& headers) {
-    ImportColumns columns{
-        columnFor(headers, {QStringLiteral("student number"), QStringLiteral("number"), QStringLiteral("university id"),
-                            QStringLiteral("رقم الطالب"), QStringLiteral("الرقم الجامعي"), QStringLiteral("الرقم")}),
-        columnFor(headers, {QStringLiteral("full name"), QStringLiteral("name"), QStringLiteral("student name"),
-                            QStringLiteral("الاسم الكامل"), QStringLiteral("اسم الطالب"), QStringLiteral("الاسم")}),
-        columnFor(headers, {QStringLiteral("email"), QStringLiteral("e-mail"), QStringLiteral("البريد الإلكتروني"),
-                            QStringLiteral("البريد")}),
-    };
-    if (columns.number < 0 || columns.name < 0)
-        throw ApiError::badRequest(QStringLiteral("MISSING_COLUMNS"),
-                                   QStringLiteral("The sheet needs a student number and a full name column."));
-    return columns;
+QString cellAt(const QStringList& row, int column) {
+    return column >= 0 && column < row.size() ? row[column].trimmed() : QString();
 }
 
-QString cellAt(const QStringList& row, int column) { return column >= 0 && column < row.size() ? row[column] : QString(); }
+// One data row of the sheet, numbered as the workbook numbers it (the headers are row 1).
+struct SheetStudentRow {
+    qint64 rowNumber = 0;
+    QString number;
+    QString name;
+    QString email;
+};
+
+// What the sheet holds for an import and what stops it, row by row.
+struct SheetCheck {
+    QStringList missingColumns;
+    QList<SheetStudentRow> rows;
+    Json problems = Json::array();
+    bool importable() const { return missingColumns.isEmpty() && problems.empty(); }
+};
+
+SheetCheck checkSheet(const WorkbookSheet& sheet) {
+    SheetCheck check;
+    const QStringList headers = sheet.rows.isEmpty() ? QStringList() : sheet.rows.first();
+    const int number =
+        columnFor(headers, {QStringLiteral("student number"), QStringLiteral("number"), QStringLiteral("university id"),
+                            QStringLiteral("رقم الطالب"), QStringLiteral("الرقم الجامعي"), QStringLiteral("الرقم")});
+    const int name = columnFor(headers, {QStringLiteral("full name"), QStringLiteral("name"), QStringLiteral("student name"),
+                                         QStringLiteral("الاسم الكامل"), QStringLiteral("اسم الطالب"), QStringLiteral("الاسم")});
+    const int email = columnFor(headers, {QStringLiteral("email"), QStringLiteral("e-mail"), QStringLiteral("البريد الإلكتروني"),
+                                          QStringLiteral("البريد")});
+    if (number < 0) check.missingColumns.append(QStringLiteral("student_number"));
+    if (name < 0) check.missingColumns.append(QStringLiteral("full_name"));
+    QHash<QString, qint64> firstRowOf;
+    for (qsizetype i = 1; i < sheet.rows.size(); ++i) {
+        if (blankRow(sheet.rows[i])) continue;
+        const SheetStudentRow row{i + 1, cellAt(sheet.rows[i], number), cellAt(sheet.rows[i], name),
+                                  cellAt(sheet.rows[i], email)};
+        check.rows.append(row);
+        if (!check.missingColumns.isEmpty()) continue;
+        const auto problem = [&](const char* code) {
+            return Json{{"row", row.rowNumber}, {"code", code}, {"student_number", toStdString(row.number)}};
+        };
+        if (row.number.isEmpty()) check.problems.push_back(problem("MISSING_STUDENT_NUMBER"));
+        if (row.name.isEmpty()) check.problems.push_back(problem("MISSING_FULL_NAME"));
+        if (row.number.isEmpty()) continue;
+        if (const auto first = firstRowOf.constFind(row.number); first != firstRowOf.cend()) {
+            Json repeated = problem("DUPLICATE_STUDENT_NUMBER");
+            repeated["first_row"] = *first;
+            check.problems.push_back(repeated);
+        } else {
+            firstRowOf.insert(row.number, row.rowNumber);
+        }
+    }
+    return check;
+}
+
+Json columnsJson(const QStringList& columns) {
+    Json names = Json::array();
+    for (const QString& column : columns) names.push_back(toStdString(column));
+    return names;
+}
+
+Json previewOf(const WorkbookSheet& sheet) {
+    const SheetCheck check = checkSheet(sheet);
+    Json samples = Json::array();
+    for (qsizetype i = 1, shown = 0; i < sheet.rows.size() && shown < kSampleRows; ++i) {
+        if (blankRow(sheet.rows[i])) continue;
+        Json cells = Json::array();
+        for (const QString& cell : sheet.rows[i]) cells.push_back(toStdString(cell));
+        samples.push_back(cells);
+        ++shown;
+    }
+    Json names = Json::array();
+    if (!sheet.rows.isEmpty()) {
+        for (const QString& header : sheet.rows.first()) names.push_back(toStdString(header));
+    }
+    // An empty sheet has no header row to miss a column.
+    const Json missing = sheet.rows.isEmpty() ? Json::array() : columnsJson(check.missingColumns);
+    return Json{{"name", toStdString(sheet.name)}, {"row_count", check.rows.size()}, {"headers", names},
+                {"sample_rows", samples},          {"missing_columns", missing},     {"problems", check.problems}};
+}
+
+void refuseUnimportable(const SheetCheck& check) {
+    if (!check.missingColumns.isEmpty())
+        throw ApiError::badRequest(QStringLiteral("MISSING_COLUMNS"),
+                                   QStringLiteral("The sheet lacks the columns: %1.").arg(check.missingColumns.join(u", ")),
+                                   Json{{"missing_columns", columnsJson(check.missingColumns)}});
+    if (!check.problems.empty())
+        throw ApiError::badRequest(QStringLiteral("INVALID_ROWS"),
+                                   QStringLiteral("Some rows repeat a student number or lack a number or a name; "
+                                                  "nothing was imported."),
+                                   Json{{"problems", check.problems}});
+}
+
+// One student of the sheet: made with a first code, or, when known, moved
+// into the group with the code already handed out kept working.
+Json importStudent(SandboxDatabase& db, const QString& facility, const QString& groupId, const SheetStudentRow& row,
+                   qint64& created) {
+    QSqlQuery known = db.run(
+        "SELECT id, user_id IS NOT NULL, claim_code_hash IS NOT NULL FROM edu_students WHERE facility = ? AND "
+        "student_number = ?",
+        {facility, row.number});
+    QString studentId;
+    Json code = nullptr;
+    bool kept = false;
+    if (known.next()) {
+        studentId = known.value(0).toString();
+        const bool linked = known.value(1).toBool();
+        kept = !linked && known.value(2).toBool();
+        if (!linked && !kept) {
+            const QString fresh = newClaimCode();
+            db.run("UPDATE edu_students SET claim_code_hash = ? WHERE id = ?", {claimCodeHash(fresh), studentId});
+            code = toStdString(fresh);
+        }
+        moveStudentIntoGroup(db, facility, studentId, groupId);
+    } else {
+        studentId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString fresh = newClaimCode();
+        db.run("INSERT INTO edu_students (id, facility, student_number, full_name, claim_code_hash) VALUES (?, ?, ?, ?, ?)",
+               {studentId, facility, row.number, row.name, claimCodeHash(fresh)});
+        moveStudentIntoGroup(db, facility, studentId, groupId);
+        code = toStdString(fresh);
+        ++created;
+    }
+    if (!row.email.isEmpty())
+        db.run("INSERT OR REPLACE INTO edu_student_emails (student_id, email) VALUES (?, ?)", {studentId, row.email});
+    return Json{{"student_number", toStdString(row.number)},
+                {"full_name", toStdString(row.name)},
+                {"claim_code", code},
+                {"claim_code_kept", kept}};
+}
 
 }  // namespace
 
@@ -112,8 +201,7 @@ void registerDepartmentImportEndpoints(SandboxServer& server) {
         [&server, &db](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
             security::requireRight(server, caller, QString::fromLatin1(kDepartmentRight));
             const QString groupId = params.value(QStringLiteral("group_id"));
-            QSqlQuery group = db.run("SELECT stage, study_type, group_code FROM edu_groups WHERE facility = ? AND id = ?",
-                                     {caller.facility, groupId});
+            QSqlQuery group = db.run("SELECT 1 FROM edu_groups WHERE facility = ? AND id = ?", {caller.facility, groupId});
             if (!group.next()) throw ApiError::notFound();
             const QList<WorkbookSheet> sheets = uploadedSheets(request);
             const QString asked = parseMultipartForm(request.header("Content-Type"), request.body)
@@ -125,45 +213,15 @@ void registerDepartmentImportEndpoints(SandboxServer& server) {
             }
             if (!chosen)
                 throw ApiError::badRequest(QStringLiteral("SHEET_NOT_FOUND"), QStringLiteral("The workbook has no such sheet."));
-            const ImportColumns columns = importColumns(chosen->rows.isEmpty() ? QStringList() : chosen->rows.first());
+            const SheetCheck check = checkSheet(*chosen);
+            refuseUnimportable(check);
             qint64 created = 0;
             Json students = Json::array();
-            for (const QStringList& row : dataRows(*chosen)) {
-                const QString number = cellAt(row, columns.number);
-                const QString name = cellAt(row, columns.name);
-                if (number.isEmpty() || name.isEmpty()) continue;
-                QSqlQuery known = db.run("SELECT id, user_id FROM edu_students WHERE facility = ? AND student_number = ?",
-                                         {caller.facility, number});
-                QString studentId;
-                Json code = nullptr;
-                if (known.next()) {
-                    // Known students join the group; they are not made again.
-                    studentId = known.value(0).toString();
-                    db.run("UPDATE edu_students SET stage = ?, study_type = ?, group_code = ? WHERE id = ?",
-                           {group.value(0), group.value(1), group.value(2), studentId});
-                    if (known.value(1).isNull()) {
-                        const QString fresh = newClaimCode();
-                        db.run("UPDATE edu_students SET claim_code_hash = ? WHERE id = ?", {claimCodeHash(fresh), studentId});
-                        code = toStdString(fresh);
-                    }
-                } else {
-                    studentId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                    const QString fresh = newClaimCode();
-                    db.run(
-                        "INSERT INTO edu_students (id, facility, student_number, full_name, stage, study_type, group_code, "
-                        "claim_code_hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                        {studentId, caller.facility, number, name, group.value(0), group.value(1), group.value(2),
-                         claimCodeHash(fresh)});
-                    code = toStdString(fresh);
-                    ++created;
-                }
-                db.run(
-                    "INSERT OR IGNORE INTO edu_enrolments (section_id, student_id) "
-                    "SELECT id, ? FROM edu_sections WHERE facility = ? AND academic_group_id = ?",
-                    {studentId, caller.facility, groupId});
-                students.push_back(
-                    Json{{"student_number", toStdString(number)}, {"full_name", toStdString(name)}, {"claim_code", code}});
-            }
+            db.transaction([&] {
+                for (const SheetStudentRow& row : check.rows)
+                    students.push_back(importStudent(db, caller.facility, groupId, row, created));
+            });
+            // Each student of the sheet once: the rows hold no number twice.
             return HttpReply::envelope(
                 Json{{"created_students", created}, {"enrolled_students", students.size()}, {"students", students}});
         },

@@ -7,12 +7,15 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/demo_students_workbook.h"
 #include "sandbox/education/education_family.h"
+#include "sandbox/education/education_seed.h"
 #include "sandbox/education/workbook_reader.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <QFile>
 #include <QSqlQuery>
@@ -175,6 +178,75 @@ TEST_F(DepartmentImportEndpoints, AnUnknownSheetOrMissingColumnsAreRefused) {
         runTask(teacher.importGroupStudentsExcel(demo::educationFacilityId, kImportGroupA, good, QStringLiteral("a.xlsx"), {})),
         std::exception);
     EXPECT_EQ(studentsNumbered(QStringLiteral("N1")), 0);
+}
+
+TEST_F(DepartmentImportEndpoints, AReImportKeepsEveryCodeStoresTheEmailAndMovesTheEnrolments) {
+    attendance::DepartmentService service = serviceAs(kImportHeadId);
+    const QString groupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+    const QByteArray bytes =
+        studentsWorkbook({QStringLiteral("Student number"), QStringLiteral("Full name"), QStringLiteral("Email")},
+                         {{QStringLiteral("RE-1"), QStringLiteral("One"), QStringLiteral("one@x.test")},
+                          {QStringLiteral("RE-2"), QStringLiteral("Two"), QString()},
+                          {QStringLiteral("RE-3"), QStringLiteral("Three"), QStringLiteral("three@x.test")}});
+    const attendance::StudentImportResult first =
+        runTask(service.importGroupStudentsExcel(demo::educationFacilityId, kImportGroupA, bytes, {}, {}));
+    ASSERT_EQ(first.students.size(), 3);
+    const auto sectionsOf = [&](const QString& number) {
+        QSqlQuery q = server.database().run(
+            "SELECT COUNT(*), COUNT(e.enrolled_at), COALESCE(SUM(c.academic_group_id = ?), 0) FROM edu_enrolments e "
+            "JOIN edu_students s ON s.id = e.student_id JOIN edu_sections c ON c.id = e.section_id WHERE s.student_number = ?",
+            {kImportGroupA, number});
+        q.next();
+        return std::array<qint64, 3>{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+    };
+    const std::array<qint64, 3> inA = sectionsOf(QStringLiteral("RE-1"));
+    ASSERT_GT(inA[0], 0) << "group A has sections";
+    EXPECT_EQ(inA[1], inA[0]) << "every enrolment knows when it began";
+    EXPECT_EQ(inA[2], inA[0]);
+
+    const attendance::StudentImportResult again =
+        runTask(service.importGroupStudentsExcel(demo::educationFacilityId, groupB, bytes, {}, {}));
+    EXPECT_EQ(again.createdStudents, 0);
+    EXPECT_EQ(again.enrolledStudents, 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        SCOPED_TRACE(first.students[i].studentNumber.toStdString());
+        EXPECT_FALSE(again.students[i].claimCode);
+        EXPECT_TRUE(again.students[i].claimCodeKept);
+        // The first code still matches what is stored.
+        QSqlQuery stored = server.database().run("SELECT claim_code_hash FROM edu_students WHERE student_number = ?",
+                                                 {first.students[i].studentNumber});
+        ASSERT_TRUE(stored.next());
+        EXPECT_EQ(stored.value(0).toString(), claimCodeHash(*first.students[i].claimCode));
+    }
+    EXPECT_EQ(sectionsOf(QStringLiteral("RE-1"))[2], 0) << "the old group's sections are left";
+    QSqlQuery emails = server.database().run(
+        "SELECT s.student_number, m.email FROM edu_student_emails m JOIN edu_students s ON s.id = m.student_id "
+        "WHERE s.student_number LIKE 'RE-%' ORDER BY s.student_number");
+    QStringList stored;
+    while (emails.next()) stored << emails.value(0).toString() + u'=' + emails.value(1).toString();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("RE-1=one@x.test"), QStringLiteral("RE-3=three@x.test")}));
+}
+
+TEST_F(DepartmentImportEndpoints, ASheetWithRepeatedNumbersOrBlankCellsIsRefusedWhole) {
+    attendance::DepartmentService service = serviceAs(kImportHeadId);
+    const QByteArray bytes = studentsWorkbook({QStringLiteral("Student number"), QStringLiteral("Full name")},
+                                              {{QStringLiteral("DUP-1"), QStringLiteral("First")},
+                                               {QStringLiteral("DUP-1"), QStringLiteral("Second")},
+                                               {QStringLiteral("   "), QStringLiteral("   ")},
+                                               {QStringLiteral("DUP-2"), QString()}});
+    const QList<attendance::ExcelSheetPreview> sheets =
+        runTask(service.previewStudentExcel(demo::educationFacilityId, bytes, QStringLiteral("d.xlsx")));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0].rowCount, 3) << "a row of spaces is no row";
+    ASSERT_EQ(sheets[0].problems.size(), 2);
+    EXPECT_EQ(sheets[0].problems[0].code, QStringLiteral("DUPLICATE_STUDENT_NUMBER"));
+    EXPECT_EQ(sheets[0].problems[0].studentNumber, QStringLiteral("DUP-1"));
+    EXPECT_EQ(sheets[0].problems[1].row, 5);
+    EXPECT_EQ(sheets[0].problems[1].code, QStringLiteral("MISSING_FULL_NAME"));
+    EXPECT_THROW(runTask(service.importGroupStudentsExcel(demo::educationFacilityId, kImportGroupA, bytes, {}, {})),
+                 std::exception);
+    EXPECT_EQ(studentsNumbered(QStringLiteral("DUP-1")), 0);
+    EXPECT_EQ(studentsNumbered(QStringLiteral("DUP-2")), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_request_fields.h"
 #include "sandbox/education/education_seed.h"
+#include "sandbox/education/group_enrolment.h"
 #include "sandbox/education/section_tallies.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -162,13 +163,6 @@ GroupRow ownGroup(SandboxDatabase& db, const QString& facility, const QString& i
     return {id, q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
 }
 
-void enrolInGroupSections(SandboxDatabase& db, const QString& facility, const QString& studentId, const QString& groupId) {
-    db.run(
-        "INSERT OR IGNORE INTO edu_enrolments (section_id, student_id) "
-        "SELECT id, ? FROM edu_sections WHERE facility = ? AND academic_group_id = ?",
-        {studentId, facility, groupId});
-}
-
 void requireOwnStudent(SandboxDatabase& db, const QString& facility, const QString& id) {
     requireOwnRecord(db, "edu_students", facility, id);
 }
@@ -276,20 +270,7 @@ void registerDepartmentStudentEndpoints(SandboxServer& server) {
             const QString id = studentOf(params);
             requireOwnStudent(db, facility, id);
             const GroupRow group = ownGroup(db, facility, bodyRequiredText(request.jsonObjectBody(), "academic_group_id"));
-            const Json before = studentRecord(db, facility, id);
-            db.transaction([&] {
-                if (before["academic_group_id"].is_string() && before["academic_group_id"] != toStdString(group.id)) {
-                    db.run(
-                        "DELETE FROM edu_enrolments WHERE student_id = ? AND section_id IN (SELECT id FROM edu_sections "
-                        "WHERE facility = ? AND academic_group_id = ?) AND NOT EXISTS (SELECT 1 FROM edu_records r "
-                        "JOIN edu_sessions x ON x.id = r.session_id WHERE r.student_id = ? "
-                        "AND x.section_id = edu_enrolments.section_id)",
-                        {id, facility, QString::fromStdString(before["academic_group_id"].get<std::string>()), id});
-                }
-                db.run("UPDATE edu_students SET stage = ?, study_type = ?, group_code = ? WHERE id = ?",
-                       {group.stage, group.studyType, group.code, id});
-                enrolInGroupSections(db, facility, id, group.id);
-            });
+            db.transaction([&] { moveStudentIntoGroup(db, facility, id, group.id); });
             return HttpReply::envelope(studentRecord(db, facility, id));
         }));
 

@@ -231,26 +231,31 @@ qint64 bodyRequiredInteger(const Json& body, const char* key) {
     return *value;
 }
 
-// Another lecture of the same term at that day, period and study type holding the room, the instructor or the group.
-void refuseClashes(SandboxDatabase& db, const QString& facility, const QString& sectionId, qint64 day, qint64 period,
-                   const QString& study, const QString& roomId, const QString& instructor) {
-    QSqlQuery section = db.run("SELECT term_id, COALESCE(academic_group_id, id) FROM edu_sections WHERE id = ?", {sectionId});
+// Another lecture of the same term and day whose clock times overlap the new
+// one's (periods of different lengths overlap: 12:00-14:00 and 13:00-14:30)
+// and that holds the room, the instructor or students of the new one: the
+// same section, the same group, or, where either section has no group, a
+// student enrolled in both.
+void refuseClashes(SandboxDatabase& db, const QString& facility, const QString& sectionId, qint64 day, const QString& starts,
+                   const QString& ends, const QString& roomId, const QString& instructor) {
+    QSqlQuery section = db.run("SELECT term_id, academic_group_id FROM edu_sections WHERE id = ?", {sectionId});
     section.next();
     const QString term = section.value(0).toString();
     const QString group = section.value(1).toString();
     QSqlQuery others = db.run(
-        "SELECT l.room_id, COALESCE(d.instructor_user_id, c.instructor_user_id), COALESCE(c.academic_group_id, c.id) "
+        "SELECT l.room_id, COALESCE(d.instructor_user_id, c.instructor_user_id), "
+        "c.id = ? OR (? <> '' AND c.academic_group_id = ?) OR ((? = '' OR c.academic_group_id IS NULL) AND EXISTS ("
+        " SELECT 1 FROM edu_enrolments a JOIN edu_enrolments b ON b.student_id = a.student_id "
+        " WHERE a.section_id = ? AND b.section_id = c.id)) "
         "FROM edu_slots l JOIN edu_sections c ON c.id = l.section_id LEFT JOIN edu_slot_details d ON d.slot_id = l.id "
-        "WHERE c.facility = ? AND COALESCE(c.term_id, '') = ? AND l.day_of_week = ? AND l.period_number = ? "
-        "AND COALESCE(d.study_type, c.study_type, 'MORNING') = ?",
-        {facility, term, day, period, study});
+        "WHERE c.facility = ? AND COALESCE(c.term_id, '') = ? AND l.day_of_week = ? AND l.starts_at < ? AND l.ends_at > ?",
+        {sectionId, group, group, group, sectionId, facility, term, day, ends, starts});
     while (others.next()) {
         if (!roomId.isEmpty() && others.value(0).toString() == roomId)
             refuseWith("ROOM_CONFLICT", QStringLiteral("The room is taken at that time."));
         if (!instructor.isEmpty() && others.value(1).toString() == instructor)
             refuseWith("INSTRUCTOR_CONFLICT", QStringLiteral("The instructor teaches elsewhere at that time."));
-        if (others.value(2).toString() == group)
-            refuseWith("GROUP_CONFLICT", QStringLiteral("The group has another lecture at that time."));
+        if (others.value(2).toBool()) refuseWith("GROUP_CONFLICT", QStringLiteral("The group has another lecture at that time."));
     }
 }
 
@@ -414,14 +419,15 @@ void registerDepartmentTimetableEndpoints(SandboxServer& server) {
             if (!instructor.isEmpty() && !isInstructorOf(server, facility, instructor)) throw ApiError::notFound();
             QSqlQuery sectionTeacher = db.run("SELECT instructor_user_id FROM edu_sections WHERE id = ?", {sectionId});
             sectionTeacher.next();
-            refuseClashes(db, facility, sectionId, day, period, study, roomId,
+            const QString starts = periodStart(study, period);
+            const QString ends = periodEnd(study, period);
+            refuseClashes(db, facility, sectionId, day, starts, ends, roomId,
                           instructor.isEmpty() ? sectionTeacher.value(0).toString() : instructor);
             const QString id = newRecordId();
             db.run(
                 "INSERT INTO edu_slots (id, section_id, day_of_week, period_number, starts_at, ends_at, lecture_type, room_id) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                {id, sectionId, day, period, periodStart(study, period), periodEnd(study, period), lecture,
-                 roomId.isEmpty() ? QVariant() : QVariant(roomId)});
+                {id, sectionId, day, period, starts, ends, lecture, roomId.isEmpty() ? QVariant() : QVariant(roomId)});
             db.run("INSERT INTO edu_slot_details (slot_id, study_type, weekly_hours, instructor_user_id) VALUES (?, ?, ?, ?)",
                    {id, study, hours->get<double>(), instructor.isEmpty() ? QVariant() : QVariant(instructor)});
             const Json created = slotsJson(server, facility, QStringLiteral("AND l.id = ?"), {id});

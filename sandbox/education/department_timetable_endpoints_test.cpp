@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
 #include <set>
 
 namespace nuvra::sandbox::education {
@@ -29,8 +31,9 @@ protected:
         return nullptr;
     }
     testsupport::HttpResult addSlot(const Json& changes) {
+        // Friday, which the demo timetable leaves free.
         Json body{{"section_id", sectionIds[0].toStdString()},
-                  {"day_of_week", 3},
+                  {"day_of_week", 5},
                   {"period_number", 3},
                   {"study_type", "MORNING"},
                   {"lecture_type", "THEORY"},
@@ -102,7 +105,7 @@ TEST_F(DepartmentTimetableEndpoints, ASlotIsMadeWithItsPeriodTimesAndShowsInTheT
     EXPECT_EQ(gone.json()["code"], "SLOT_NOT_FOUND");
 }
 
-TEST_F(DepartmentTimetableEndpoints, ClashesOnTheSameDayPeriodAndStudyTypeAreRefused) {
+TEST_F(DepartmentTimetableEndpoints, LecturesWhoseTimesOverlapOnADayAreRefused) {
     // The teacher's CE201-A has Saturday period 1 in the hall.
     struct Case {
         const char* name;
@@ -122,7 +125,8 @@ TEST_F(DepartmentTimetableEndpoints, ClashesOnTheSameDayPeriodAndStudyTypeAreRef
         {"group",
          {{"day_of_week", 6}, {"period_number", 1}, {"instructor_person_uuid", departmentdemo::lecturerId.toStdString()}},
          "GROUP_CONFLICT"},
-        {"another study type", {{"day_of_week", 6}, {"period_number", 1}, {"study_type", "EVENING"}}, nullptr},
+        // The study type does not matter, the clock does: the evening's last period is free.
+        {"later that evening", {{"day_of_week", 6}, {"period_number", 4}, {"study_type", "EVENING"}}, nullptr},
     };
     for (const Case& c : cases) {
         const testsupport::HttpResult result = addSlot(c.changes);
@@ -135,6 +139,26 @@ TEST_F(DepartmentTimetableEndpoints, ClashesOnTheSameDayPeriodAndStudyTypeAreRef
     }
     EXPECT_EQ(addSlot({{"section_id", "elsewhere"}}).status, 404);
     EXPECT_EQ(addSlot({{"weekly_hours", "2"}}).status, 400);
+}
+
+TEST_F(DepartmentTimetableEndpoints, ASectionWithoutAGroupClashesThroughItsStudents) {
+    // The demo's third section has no group; its students also sit in the first section.
+    const QString lone = sectionIds[2];
+    QSqlQuery shared = server.database().run(
+        "SELECT COUNT(*) FROM edu_enrolments a JOIN edu_enrolments b ON b.student_id = a.student_id "
+        "WHERE a.section_id = ? AND b.section_id = ?",
+        {lone, sectionIds[0]});
+    ASSERT_TRUE(shared.next());
+    ASSERT_GT(shared.value(0).toInt(), 0);
+    const testsupport::HttpResult first = addSlot({{"period_number", 3}});
+    ASSERT_EQ(first.status, 201) << first.body.toStdString();
+    // Period 4 (13:00-14:30) overlaps period 3 (12:00-14:00).
+    const testsupport::HttpResult lonely = addSlot({{"section_id", lone.toStdString()},
+                                                    {"day_of_week", 5},
+                                                    {"period_number", 4},
+                                                    {"instructor_person_uuid", departmentdemo::lecturerId.toStdString()}});
+    EXPECT_EQ(lonely.status, 409) << lonely.body.toStdString();
+    EXPECT_EQ(lonely.json()["code"], "GROUP_CONFLICT");
 }
 
 TEST_F(DepartmentTimetableEndpoints, TodaysLecturesCarryTheirAttendance) {

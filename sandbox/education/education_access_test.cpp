@@ -133,10 +133,14 @@ TEST_F(EducationChecks, DemoDataAndClaimCodes) {
         EXPECT_EQ(q.value(0).toString(), claimCodeHash(code));
         EXPECT_NE(q.value(0).toString(), code);
     }
-    // A new start renews the codes and keeps one open session.
+    // A new start makes no code again: every code handed out still holds, and one session is open.
     const auto renewed = registerEducation(server);
-    ASSERT_EQ(renewed.size(), codes.size());
-    EXPECT_NE(renewed[0].second, codes[0].second);
+    EXPECT_TRUE(renewed.empty());
+    for (const auto& [number, code] : codes) {
+        QSqlQuery q = server.database().run("SELECT claim_code_hash FROM edu_students WHERE student_number = ?", {number});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), claimCodeHash(code)) << number.toStdString();
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM edu_sessions WHERE status = 'OPEN'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM edu_students"), students) << "nobody seeded twice";
 }

@@ -48,9 +48,13 @@ void createEducationTables(SandboxDatabase& db) {
     };
     for (const char* sql : tables) db.run(QString::fromLatin1(sql));
     // Columns added later, in databases made before them too.
-    const char* const added[][3] = {{"edu_terms", "code", "TEXT"},        {"edu_groups", "term_id", "TEXT"},
-                                    {"edu_courses", "stage", "INTEGER"},  {"edu_sections", "academic_group_id", "TEXT"},
-                                    {"edu_sections", "stage", "INTEGER"}, {"edu_sections", "study_type", "TEXT"}};
+    const char* const added[][3] = {{"edu_terms", "code", "TEXT"},
+                                    {"edu_groups", "term_id", "TEXT"},
+                                    {"edu_courses", "stage", "INTEGER"},
+                                    {"edu_sections", "academic_group_id", "TEXT"},
+                                    {"edu_sections", "stage", "INTEGER"},
+                                    {"edu_sections", "study_type", "TEXT"},
+                                    {"edu_enrolments", "enrolled_at", "TEXT"}};
     for (const auto& [table, column, type] : added) {
         QSqlQuery present = db.run(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"),
                                    {QString::fromLatin1(table), QString::fromLatin1(column)});

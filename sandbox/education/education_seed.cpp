@@ -93,7 +93,8 @@ void seedStudents(SandboxDatabase& db) {
         // The demo student takes sections 1 and 3; the others two sections each.
         for (int s = 0; s < 3; ++s) {
             const bool enrolled = i == kDemoStudentIndex ? s != 1 : s != i % 3;
-            if (enrolled) db.run("INSERT INTO edu_enrolments VALUES (?, ?)", {sectionIds[s], studentId(i)});
+            if (enrolled)
+                db.run("INSERT INTO edu_enrolments (section_id, student_id) VALUES (?, ?)", {sectionIds[s], studentId(i)});
         }
     }
 }
@@ -177,10 +178,13 @@ void seedDepartment(SandboxDatabase& db) {
     }
 }
 
-std::vector<ClaimCode> renewClaimCodes(SandboxDatabase& db) {
+// A first code for each unlinked demo student without one. Codes are kept
+// only hashed and live across starts: one handed out stays valid until the
+// student claims it or the head issues a new one.
+std::vector<ClaimCode> issueMissingClaimCodes(SandboxDatabase& db) {
     std::vector<ClaimCode> codes;
     QSqlQuery unlinked = db.run(
-        "SELECT id, student_number FROM edu_students WHERE user_id IS NULL AND facility = ? "
+        "SELECT id, student_number FROM edu_students WHERE user_id IS NULL AND claim_code_hash IS NULL AND facility = ? "
         "ORDER BY CAST(SUBSTR(student_number, 3) AS INTEGER)",
         {facility});
     std::vector<std::pair<QString, QString>> students;
@@ -233,7 +237,7 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
         seedDepartment(db);
         seedDepartmentDemo(server);
         openDemoSession(db, db.now());
-        codes = renewClaimCodes(db);
+        codes = issueMissingClaimCodes(db);
     });
     return codes;
 }

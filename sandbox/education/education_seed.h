@@ -30,14 +30,15 @@ inline const QString openSessionId = QStringLiteral("6f1c2a10-0000-4000-8000-000
 // The accounts this family adds to the demo directory.
 const std::vector<DemoAccount>& educationDemoAccounts();
 
-// A student number and the claim code made for it at this start.
+// A student number and the claim code first made for it.
 using ClaimCode = std::pair<QString, QString>;
 
 // Once per database: the demo department's term, courses, rooms, sections,
 // timetable, students, enrolments and past sessions with records, and the
 // unlinked new-student account. At every start: the demo student's section
-// gets a session open for eight hours, and every unlinked student a new
-// claim code (stored hashed; the plain codes are returned for printing once).
+// gets a session open for eight hours, and an unlinked student without a claim
+// code gets one (stored hashed). The plain codes made are returned, never
+// printed; codes made before keep working.
 std::vector<ClaimCode> seedEducationDemo(SandboxServer& server);
 
 // Stored form of a claim code.

@@ -9,7 +9,9 @@ class SandboxDatabase;
 
 namespace nuvra::sandbox::education {
 
-// Per student of a section: closed sessions attended (present or excused) and missed.
+// Per student of a section: closed sessions held since the student's enrolment,
+// attended (present or excused) and missed; a record waiting for review
+// ("PENDING_REVIEW") or rejected is no attendance yet, as the live roster counts it.
 struct StudentTally {
     QString id;
     QString number;
@@ -26,5 +28,21 @@ QList<StudentTally> talliesOf(SandboxDatabase& db, const QString& sectionId, con
 
 // "CRITICAL" from the critical share up, "WARNING" from the warning share up, else "NONE".
 QString warningLevel(double absencePct, int warningPct, int criticalPct);
+
+// A student at or above a section's warning share, with the section's code and course.
+struct SectionAlert {
+    QString sectionId;
+    QString sectionCode;
+    QString courseCode;
+    QString courseName;
+    StudentTally tally;
+    QString level;
+};
+
+// Every student at or above the warning share of a section of the facility (of
+// the term, or of every term when none is given), by each section's own
+// thresholds (15% and 25% for a section without its own), section by section.
+// The overview's counts and the alerts list both read it.
+QList<SectionAlert> facilityAbsenceAlerts(SandboxDatabase& db, const QString& facility, const QString& termId);
 
 }  // namespace nuvra::sandbox::education

@@ -18,7 +18,9 @@
 #include "sandbox/word/word_writer.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -174,10 +176,11 @@ public:
             comparison[key] =
                 comparable ? Json(100.0 * (value.get<double>() - before.get<double>()) / before.get<double>()) : Json(nullptr);
         }
-        // Every bucket of the range, the empty ones as zeros.
+        // Every bucket of the range, the empty ones as zeros; the end is exclusive,
+        // so a period ending at midnight has no bucket for the day it ends on.
         QMap<QDate, std::array<qint64, 3>> buckets;
-        for (QDate day = bucketOf(from, granularity); day <= bucketOf(to, granularity); day = nextBucket(day, granularity))
-            buckets[day] = {0, 0, 0};
+        const QDate last = bucketOf(to.addMSecs(-1), granularity);
+        for (QDate day = bucketOf(from, granularity); day <= last; day = nextBucket(day, granularity)) buckets[day] = {0, 0, 0};
         for (const QDateTime& at : current.requestTimes) buckets[bucketOf(at, granularity)][0] += 1;
         for (const QDateTime& at : current.receptionTimes) buckets[bucketOf(at, granularity)][1] += 1;
         for (const QDateTime& at : current.completionTimes) buckets[bucketOf(at, granularity)][2] += 1;
@@ -295,21 +298,56 @@ private:
         std::vector<QDateTime> requestTimes, receptionTimes, completionTimes;
     };
 
+    // What a live record belongs to, through its request: the project and the
+    // codes of the tests asked for.
+    struct RequestFacts {
+        QString project;
+        QSet<QString> codes;
+    };
+
+    static RequestFacts factsOf(const Json& request) {
+        RequestFacts facts{readString(request, "project_name"), {}};
+        for (const char* list : {"items", "tests"}) {
+            for (const Json& entry : readArray(request, list)) facts.codes.insert(readString(entry, "laboratory_test_code"));
+        }
+        return facts;
+    }
+
+    // Every figure of a period counts only what the filters choose; the end is exclusive.
     Period periodOf(const Caller& caller, const QDateTime& from, const QDateTime& to, const Filters& filters) const {
         const auto inRange = [&](const Json& row, std::string_view key) {
             const QDateTime at = instant(row, key);
-            return at.isValid() && at >= from && at <= to;
+            return at.isValid() && at >= from && at < to;
         };
         Period period;
         const ResourceScope scope = facilityScope(caller, caller.facility);
+        QHash<QString, RequestFacts> requests;  // by id and by number
         for (const ResourceRow& row : rowsIn(server_, kRequests, scope)) {
-            if (!filters.project.isEmpty() && readString(row.document, "project_name") != filters.project) continue;
+            const RequestFacts facts = factsOf(row.document);
+            for (const QString& key : {row.id, readString(row.document, "request_number")}) {
+                if (!key.isEmpty()) requests.insert(key, facts);
+            }
+            if (!filters.project.isEmpty() && facts.project != filters.project) continue;
+            if (!filters.code.isEmpty() && !facts.codes.contains(filters.code)) continue;
             if (inRange(row.document, "created_at")) period.requestTimes.push_back(instant(row.document, "created_at"));
         }
-        std::vector<Json> samples;
+        const auto chosen = [&](const Json& record, const QString& ownCode) {
+            const QString uuid = readString(record, "request_uuid");
+            RequestFacts facts = requests.value(requests.contains(uuid) ? uuid : readString(record, "request_number"));
+            if (facts.project.isEmpty()) facts.project = readString(record, "project_name");
+            if (!filters.project.isEmpty() && facts.project != filters.project) return false;
+            if (filters.code.isEmpty()) return true;
+            return ownCode.isEmpty() ? facts.codes.contains(filters.code) : ownCode == filters.code;
+        };
+        qint64 sampleCount = 0;
+        qint64 rejected = 0;
         for (const ResourceRow& row : rowsIn(server_, kSamples, scope)) {
-            samples.push_back(row.document);
-            if (inRange(row.document, "received_at")) period.receptionTimes.push_back(instant(row.document, "received_at"));
+            if (!chosen(row.document, {})) continue;
+            const char* at = row.document.contains("received_at") ? "received_at" : "created_at";
+            if (!inRange(row.document, at)) continue;
+            if (row.document.contains("received_at")) period.receptionTimes.push_back(instant(row.document, "received_at"));
+            ++sampleCount;
+            if (readString(row.document, "status") == QLatin1String("REJECTED")) ++rejected;
         }
         std::vector<double> turnaround;
         qint64 withinDue = 0;
@@ -327,23 +365,20 @@ private:
         };
         for (const ResourceRow& row : rowsIn(server_, kTests, scope)) {
             const Json& test = row.document;
-            if (!filters.code.isEmpty() && readString(test, "laboratory_test_code") != filters.code) continue;
-            statuses[readString(test, "status")] += 1;
+            if (!chosen(test, readString(test, "laboratory_test_code"))) continue;
+            if (inRange(test, "created_at")) statuses[readString(test, "status")] += 1;
             if (readString(test, "status") == QLatin1String("COMPLETED") && inRange(test, "completed_at")) countCompleted(test);
         }
-        qint64 rejected = std::count_if(samples.begin(), samples.end(),
-                                        [](const Json& s) { return readString(s, "status") == QLatin1String("REJECTED"); });
-        qint64 sampleCount = qint64(samples.size());
         for (const ResourceRow& row : rowsIn(server_, kHistory, scope)) {
             const Json& record = row.document;
             if (!filters.project.isEmpty() && readString(record, "project_name") != filters.project) continue;
+            if (!filters.code.isEmpty() && readString(record, "laboratory_test_code") != filters.code) continue;
             if (inRange(record, "created_at")) period.requestTimes.push_back(instant(record, "created_at"));
             if (inRange(record, "received_at")) {
                 period.receptionTimes.push_back(instant(record, "received_at"));
                 ++sampleCount;
                 if (readString(record, "sample_status") == QLatin1String("REJECTED")) ++rejected;
             }
-            if (!filters.code.isEmpty() && readString(record, "laboratory_test_code") != filters.code) continue;
             if (inRange(record, "created_at")) statuses[readString(record, "status")] += 1;
             if (readString(record, "status") == QLatin1String("COMPLETED") && inRange(record, "completed_at"))
                 countCompleted(record);

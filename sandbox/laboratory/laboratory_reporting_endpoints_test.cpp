@@ -32,13 +32,14 @@ protected:
         client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
     }
 
-    Json analytics(const QDateTime& from, const QDateTime& to, const char* granularity = "DAY") {
+    Json analytics(const QDateTime& from, const QDateTime& to, const char* granularity = "DAY",
+                   const Json& filters = Json::object()) {
         const auto answer =
             client.post(kLab + "reports/analytics-query/", {{"dataset", "laboratory.overview"},
                                                             {"date_from", toStdString(from.toUTC().toString(Qt::ISODateWithMs))},
                                                             {"date_to", toStdString(to.toUTC().toString(Qt::ISODateWithMs))},
                                                             {"granularity", granularity},
-                                                            {"filters", Json::object()}});
+                                                            {"filters", filters}});
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
         return answer.json()["data"];
     }
@@ -76,6 +77,51 @@ TEST_F(LaboratoryReportingStandIn, RatesInPercentEveryBucketAndTheChangeAgainstT
     } else {
         EXPECT_DOUBLE_EQ(change.get<double>(), 100.0 * (current - previous) / previous);
     }
+}
+
+TEST_F(LaboratoryReportingStandIn, EveryFigureFollowsThePeriodAndEveryFilter) {
+    const QDateTime from = now.addDays(-90);
+    const Json all = analytics(from, now);
+    ASSERT_GT(all["summary"]["request_count"].get<double>(), 0);
+    const struct {
+        const char* what;
+        QDateTime from, to;
+        Json filters;
+    } nothing[] = {{"a project of no request", from, now, {{"project_name", "No such project"}}},
+                   {"a test no request asks for", from, now, {{"test_definition_code", "NO-SUCH-TEST"}}},
+                   {"a period before every record", QDateTime(QDate(1990, 1, 1), QTime(0, 0), Qt::UTC),
+                    QDateTime(QDate(1990, 1, 31), QTime(0, 0), Qt::UTC), Json::object()}};
+    for (const auto& row : nothing) {
+        SCOPED_TRACE(row.what);
+        const Json none = analytics(row.from, row.to, "DAY", row.filters);
+        for (const auto& [key, value] : none["summary"].items()) {
+            if (value.is_number()) {
+                EXPECT_EQ(value.get<double>(), 0) << key;
+            }
+        }
+        EXPECT_TRUE(none["status_distribution"].empty()) << none["status_distribution"].dump();
+        EXPECT_TRUE(none["test_performance"].empty());
+        for (const Json& bucket : none["series"]) {
+            EXPECT_EQ(bucket["requests"], 0);
+            EXPECT_EQ(bucket["received_samples"], 0);
+            EXPECT_EQ(bucket["completed_tests"], 0);
+        }
+    }
+    // One project keeps a part of the period's figures, the distribution included.
+    const Json one = analytics(from, now, "DAY", {{"project_name", "Ring road bridge"}});
+    EXPECT_GT(one["summary"]["request_count"].get<double>(), 0);
+    EXPECT_LT(one["summary"]["request_count"].get<double>(), all["summary"]["request_count"].get<double>());
+    qint64 allTests = 0, oneTests = 0;
+    for (const Json& row : all["status_distribution"]) allTests += row["count"].get<qint64>();
+    for (const Json& row : one["status_distribution"]) oneTests += row["count"].get<qint64>();
+    EXPECT_GT(oneTests, 0);
+    EXPECT_LT(oneTests, allTests);
+    // Thirty of the laboratory's days ending at midnight are thirty buckets.
+    const QTimeZone baghdad("Asia/Baghdad");
+    const Json month =
+        analytics(QDateTime(QDate(2030, 5, 1), QTime(0, 0), baghdad), QDateTime(QDate(2030, 5, 31), QTime(0, 0), baghdad));
+    ASSERT_EQ(month["series"].size(), 30u);
+    EXPECT_EQ(month["series"][29]["period"], "2030-05-30T00:00:00");
 }
 
 TEST_F(LaboratoryReportingStandIn, NinetyDaysOfHistoryGiveEveryCardItsData) {

@@ -5,6 +5,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_reporting_repository.h"
 #include "modules/laboratory/presentation/command_center/lab_command_center_page.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
+#include "modules/laboratory/presentation/reporting/lab_reporting_dashboard_page.h"
 #include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -19,8 +20,10 @@
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
+#include "testing/time_zone_guard.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -155,6 +158,47 @@ TEST_F(LabCommandCenterJourney, TheDirectorSeesTheStandInsFiguresOnBothTabs) {
             << shell->state().activePageId().toStdString();
         shell.reset();
     }
+}
+
+TEST_F(LabCommandCenterJourney, AProjectOfNoRequestEmptiesEveryFigureOfThirtyDays) {
+    // The client's days are the laboratory's, as for a user at the laboratory.
+    const testing::TimeZoneGuard zone("Asia/Baghdad");
+    useLanguage(QStringLiteral("en"));
+    LabCommandCenterPage* page = openFromSidebar();
+    ASSERT_NE(page, nullptr);
+    page->tabBar()->setCurrentIndex(1);
+    LabReportingDashboardPage* kpis = page->kpiDashboard();
+    ASSERT_NE(kpis, nullptr);
+    ASSERT_TRUE(testing::waitUntil([&] { return kpis->snapshot().has_value(); }, std::chrono::seconds(10)));
+    // The default period is the last 30 days, one bucket each, today the last.
+    ASSERT_EQ(kpis->snapshot()->series.size(), 30u);
+    EXPECT_EQ(kpis->snapshot()->series.back().period.date(), QDate::currentDate());
+    EXPECT_GT(kpis->snapshot()->summary.requestCount, 0);
+    EXPECT_FALSE(kpis->snapshot()->statusDistribution.empty());
+
+    auto* project = kpis->findChild<QLineEdit*>(QStringLiteral("analytics_project_filter"));
+    ASSERT_NE(project, nullptr);
+    project->setText(QStringLiteral("No such project"));
+    QTest::keyClick(project, Qt::Key_Return);
+    ASSERT_TRUE(testing::waitUntil([&] { return kpis->snapshot() && kpis->snapshot()->summary.requestCount == 0; },
+                                   std::chrono::seconds(10)));
+    const LabAnalyticsSnapshotDTO& none = *kpis->snapshot();
+    EXPECT_EQ(none.summary.completedTestCount, 0);
+    for (const std::optional<double>& rate : {none.summary.sampleRejectionRate, none.summary.slaComplianceRate,
+                                              none.summary.medianTatHours, none.summary.p90TatHours})
+        EXPECT_TRUE(!rate || *rate == 0) << *rate;
+    EXPECT_TRUE(none.statusDistribution.empty()) << "no test of the project";
+    EXPECT_TRUE(none.testPerformance.empty());
+    ASSERT_EQ(none.series.size(), 30u);
+    for (const LabAnalyticsPointDTO& point : none.series) {
+        EXPECT_EQ(point.requests, 0);
+        EXPECT_EQ(point.receivedSamples, 0);
+        EXPECT_EQ(point.completedTests, 0);
+    }
+    for (const char* tile : {"request_count", "completed_test_count"})
+        EXPECT_EQ(kpis->findChild<design::NuvraKpiCard*>(QStringLiteral("analytics_tile_") + tile)->params().value, "0") << tile;
+    save(QStringLiteral("command_center_kpis_no_project"));
+    shell.reset();
 }
 
 }  // namespace

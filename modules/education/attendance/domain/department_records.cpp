@@ -114,12 +114,22 @@ StudentCourseAttendance StudentCourseAttendance::fromJson(const Json& json) {
             f::text(json, "alert_level", QStringLiteral("OK"))};
 }
 
+ExcelRowProblem ExcelRowProblem::fromJson(const Json& json) {
+    return {f::integer(json, "row", 0), f::text(json, "code"), f::text(json, "student_number"), f::integer(json, "first_row", 0)};
+}
+
 ExcelSheetPreview ExcelSheetPreview::fromJson(const Json& json) {
-    return {f::text(json, "name"), f::integer(json, "row_count", 0), f::texts(json, "headers"), f::textRows(json, "sample_rows")};
+    return {f::text(json, "name"),
+            f::integer(json, "row_count", 0),
+            f::texts(json, "headers"),
+            f::textRows(json, "sample_rows"),
+            f::texts(json, "missing_columns"),
+            f::objects<ExcelRowProblem>(json, "problems", ExcelRowProblem::fromJson)};
 }
 
 ImportedStudentToken ImportedStudentToken::fromJson(const Json& json) {
-    return {f::strictText(json, "student_number"), f::strictText(json, "full_name"), optionalStrictText(json, "claim_code")};
+    return {f::strictText(json, "student_number"), f::strictText(json, "full_name"), optionalStrictText(json, "claim_code"),
+            f::flag(json, "claim_code_kept")};
 }
 
 StudentImportResult StudentImportResult::fromJson(const Json& json) {

@@ -125,12 +125,28 @@ struct StudentCourseAttendance {
     static StudentCourseAttendance fromJson(const Json& json);
 };
 
+// A row of a sheet that stops its import: a repeated student number (with
+// the row that first holds it) or a missing number or name.
+struct ExcelRowProblem {
+    qint64 row = 0;
+    QString code;
+    QString studentNumber;
+    qint64 firstRow = 0;
+
+    static ExcelRowProblem fromJson(const Json& json);
+};
+
 struct ExcelSheetPreview {
     QString name;
     qint64 rowCount = 0;
     QStringList headers;
     QList<QStringList> sampleRows;
+    // The needed columns the sheet lacks ("student_number", "full_name").
+    QStringList missingColumns;
+    QList<ExcelRowProblem> problems;
 
+    // The server refuses to import a sheet that lacks a column or has a faulty row.
+    bool blocked() const { return !missingColumns.isEmpty() || !problems.isEmpty(); }
     static ExcelSheetPreview fromJson(const Json& json);
 };
 
@@ -138,6 +154,8 @@ struct ImportedStudentToken {
     QString studentNumber;
     QString fullName;
     std::optional<QString> claimCode;
+    // A code handed out before still holds; only its hash is kept, so it is not shown again.
+    bool claimCodeKept = false;
 
     static ImportedStudentToken fromJson(const Json& json);
 };

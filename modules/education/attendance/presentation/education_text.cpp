@@ -13,7 +13,7 @@ namespace {
 
 using Row = std::pair<const char*, const char*>;
 
-constexpr std::array<Row, 45> kErrorKeys{{
+constexpr std::array<Row, 51> kErrorKeys{{
     {"DEVICE_LIMIT", "edu_err_limit"},
     {"REAUTH_REQUIRED", "edu_err_reauth"},
     {"NOT_A_STUDENT", "edu_err_not_student"},
@@ -59,6 +59,13 @@ constexpr std::array<Row, 45> kErrorKeys{{
     {"JOIN_METHOD_DISABLED", "edu_err_join_method_disabled"},
     {"SLOT_NOT_FOUND", "edu_err_slot_not_found"},
     {"ROOM_NOT_FOUND", "edu_err_room_not_found"},
+    // Refusals of a student workbook, beyond the fixed table: each says what to mend.
+    {"MISSING_COLUMNS", "edu_err_missing_columns"},
+    {"SHEET_NOT_FOUND", "edu_err_sheet_not_found"},
+    {"INVALID_FILE", "edu_err_invalid_file"},
+    {"FILE_TOO_LARGE", "edu_err_file_too_large"},
+    {"PAYLOAD_TOO_LARGE", "edu_err_file_too_large"},
+    {"INVALID_ROWS", "edu_err_import_rows"},
 }};
 
 QString codeOf(const std::exception& error) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <nlohmann/json.hpp>
+
 namespace nuvra::attendance {
 namespace {
 
@@ -62,8 +66,14 @@ TEST(EducationText, ErrorTable) {
         {"JOIN_METHOD_DISABLED", "edu_err_join_method_disabled"},
         {"SLOT_NOT_FOUND", "edu_err_slot_not_found"},
         {"ROOM_NOT_FOUND", "edu_err_room_not_found"},
+        {"MISSING_COLUMNS", "edu_err_missing_columns"},
+        {"SHEET_NOT_FOUND", "edu_err_sheet_not_found"},
+        {"INVALID_FILE", "edu_err_invalid_file"},
+        {"FILE_TOO_LARGE", "edu_err_file_too_large"},
+        {"PAYLOAD_TOO_LARGE", "edu_err_file_too_large"},
+        {"INVALID_ROWS", "edu_err_import_rows"},
     };
-    ASSERT_EQ(std::size(rows), 45u);
+    ASSERT_EQ(std::size(rows), 51u);
     for (const auto& [code, key] : rows) {
         SCOPED_TRACE(code);
         EXPECT_EQ(educationErrorKey(QString::fromLatin1(code)), QString::fromLatin1(key));
@@ -85,6 +95,22 @@ TEST(EducationText, ErrorsOfEveryKind) {
     EXPECT_EQ(AttendanceClientError(QStringLiteral("QR_EXPIRED")).toString(), "AttendanceClientError(QR_EXPIRED)");
     // A key without a translation comes back readable.
     EXPECT_EQ(EducationText::et(QStringLiteral("edu_no_such_key")), "Edu no such key");
+}
+
+TEST(EducationText, WorkbookRefusalsHaveTheirOwnTextInEveryLanguage) {
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        SCOPED_TRACE(language);
+        QFile file(QStringLiteral(":/assets/i18n/unified/%1.json").arg(QLatin1String(language)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const nlohmann::json texts = nlohmann::json::parse(file.readAll().toStdString())["namespaces"]["education"];
+        const std::string generic = texts.at("edu_err_generic").get<std::string>();
+        for (const char* code : {"MISSING_COLUMNS", "SHEET_NOT_FOUND", "INVALID_FILE", "FILE_TOO_LARGE", "INVALID_ROWS"}) {
+            const std::string key = educationErrorKey(QString::fromLatin1(code)).toStdString();
+            ASSERT_TRUE(texts.contains(key)) << code;
+            EXPECT_FALSE(texts.at(key).get<std::string>().empty()) << code;
+            EXPECT_NE(texts.at(key).get<std::string>(), generic) << code;
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/department/department_page_write.h"
+#include "modules/education/attendance/presentation/department/instructor_replacement.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/common/ui/widget_file_dialog_service.h"
@@ -585,6 +586,12 @@ QCoro::Task<> DepartmentAcademicPage::assignInstructor(AcademicSection section) 
     auto asking = AcademicFormDialog::run(dialog, this, {});
     const bool confirmed = co_await std::move(asking);
     if (!self || !confirmed) co_return;
+    QString chosenName;
+    for (const FacilityInstructor& instructor : instructors_)
+        if (instructor.personUuid == *chosen) chosenName = instructor.fullName;
+    auto replacing = confirmInstructorReplacement(this, section, *chosen, chosenName);
+    const bool replace = co_await std::move(replacing);
+    if (!self || !replace) co_return;
     auto running = runAction([facility = *args_.facilityId, id = section.id, person = *chosen](DepartmentService& service) {
         return service.assignInstructor(facility, id, person);
     });

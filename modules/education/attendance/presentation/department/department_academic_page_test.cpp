@@ -6,6 +6,7 @@
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/department/department_widget_test_support.h"
+#include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -492,6 +493,46 @@ TEST_F(DepartmentExcelSheetDialogTest, SeveralSheetsAskAndAnEmptySheetCannotBeIm
         dialog->importButton()->click();
         EXPECT_TRUE(waitUntil([&] { return done; }));
         EXPECT_EQ(answer, QStringLiteral("Students"));
+    }
+}
+
+TEST_F(DepartmentExcelSheetDialogTest, ASheetTheServerWouldRefuseSaysWhyAndCannotBeImported) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        useLanguage(QString::fromLatin1(language));
+        QWidget host;
+        host.show();
+        ExcelSheetPreview faulty = sheet("Students", 3, {QStringLiteral("Full name")}, {{QStringLiteral("A")}});
+        faulty.missingColumns = {QStringLiteral("student_number")};
+        ExcelSheetPreview repeated = sheet("Other", 3, {QStringLiteral("Student number"), QStringLiteral("Full name")});
+        repeated.problems = {{3, QStringLiteral("DUPLICATE_STUDENT_NUMBER"), QStringLiteral("N1"), 2},
+                             {4, QStringLiteral("MISSING_FULL_NAME"), QStringLiteral("N2"), 0}};
+        const QStringList lines = sheetProblemLines(repeated);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("N1")) && lines[0].contains(u'3') && lines[0].contains(u'2'));
+        EXPECT_EQ(lines[1], EducationText::et("edu_excel_row_no_name", {{QStringLiteral("row"), QStringLiteral("4")}}));
+        // Even a single sheet is shown when it cannot be imported.
+        std::optional<QString> answer = QString::fromLatin1("unset");
+        bool done = false;
+        const QList<ExcelSheetPreview> only{faulty};
+        auto picking = [&]() -> QCoro::Task<> {
+            answer = co_await DepartmentExcelSheetDialog::pickSheet(&host, QStringLiteral("f.xlsx"), only);
+            done = true;
+        };
+        QCoro::Task<> running = picking();
+        auto* dialog = shownDialogNamed<DepartmentExcelSheetDialog>(QStringLiteral("excel_sheet_dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->importButton()->isEnabled());
+        auto* problems = dialog->findChild<QLabel*>(QStringLiteral("excel_preview_problems"));
+        ASSERT_NE(problems, nullptr);
+        EXPECT_TRUE(problems->isVisibleTo(dialog));
+        EXPECT_TRUE(problems->text().contains(EducationText::et("edu_excel_column_student_number")))
+            << problems->text().toStdString();
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("education/department"),
+                                       QStringLiteral("sheet_picker_missing_columns_") + QString::fromLatin1(language));
+        dialog->reject();
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        EXPECT_EQ(answer, std::nullopt);
     }
 }
 

@@ -91,7 +91,7 @@ QVariant DepartmentAlertsModel::data(const QModelIndex& index, int role) const {
 QVariant DepartmentAlertsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const char* const keys[] = {"edu_acad_student_number", "edu_acad_student_name", "edu_acad_stage",
-                                       "edu_acad_courses",        "edu_col_pct",           "edu_alert_status"};
+                                       "edu_acad_courses",        "edu_col_absence_pct",   "edu_alert_status"};
     return section >= 0 && section < columnCount_ ? et(keys[section]) : QVariant();
 }
 

@@ -143,6 +143,10 @@ TEST_F(AlertsPageTest, TheTableNarrowsOnTheServerAndExportsTheSelection) {
         EXPECT_TRUE(page->table()->isVisible());
         EXPECT_EQ(page->model()->headerData(DepartmentAlertsModel::status, Qt::Horizontal, Qt::DisplayRole).toString(),
                   et("edu_alert_status"));
+        // The figure is the share of missed sessions, and its header says so.
+        const QString figureHeader =
+            page->model()->headerData(DepartmentAlertsModel::sessions, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(figureHeader, QString::fromUtf8(std::string_view(language) == "ar" ? "نسبة الغياب" : "Absence %"));
 
         // Keep a row selected across the reloads: it is kept by student and section.
         page->table()->selectRow(0);

@@ -27,6 +27,25 @@ QStringList previewCells(const QStringList& row, qsizetype headerCount) {
     return cells;
 }
 
+QStringList sheetProblemLines(const ExcelSheetPreview& sheet) {
+    QStringList lines;
+    if (!sheet.missingColumns.isEmpty()) {
+        QStringList names;
+        for (const QString& column : sheet.missingColumns)
+            names << et(column == u"full_name" ? "edu_excel_column_full_name" : "edu_excel_column_student_number");
+        lines << et("edu_excel_missing_columns", {{QStringLiteral("columns"), names.join(QStringLiteral(", "))}});
+    }
+    for (const ExcelRowProblem& problem : sheet.problems) {
+        const char* key = problem.code == u"DUPLICATE_STUDENT_NUMBER" ? "edu_excel_row_duplicate"
+                          : problem.code == u"MISSING_FULL_NAME"      ? "edu_excel_row_no_name"
+                                                                      : "edu_excel_row_no_number";
+        lines << et(key, {{QStringLiteral("row"), QString::number(problem.row)},
+                          {QStringLiteral("number"), problem.studentNumber},
+                          {QStringLiteral("first"), QString::number(problem.firstRow)}});
+    }
+    return lines;
+}
+
 DepartmentExcelSheetDialog::DepartmentExcelSheetDialog(const QString& fileName, QList<ExcelSheetPreview> sheets, QWidget* parent)
     : QDialog(parent), sheets_(std::move(sheets)) {
     setObjectName(QStringLiteral("excel_sheet_dialog"));
@@ -63,6 +82,10 @@ DepartmentExcelSheetDialog::DepartmentExcelSheetDialog(const QString& fileName, 
     empty_ = plainLabel(et("edu_empty"), theme.muted);
     empty_->setObjectName(QStringLiteral("excel_preview_empty"));
     content->addWidget(empty_);
+    problems_ = plainLabel({}, theme.danger);
+    problems_->setObjectName(QStringLiteral("excel_preview_problems"));
+    problems_->setWordWrap(true);
+    content->addWidget(problems_);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -103,16 +126,19 @@ void DepartmentExcelSheetDialog::select(int index) {
     }
     table_->setVisible(!sheet.headers.isEmpty());
     empty_->setVisible(sheet.headers.isEmpty());
+    const QStringList problems = sheetProblemLines(sheet);
+    problems_->setText(problems.join(u'\n'));
+    problems_->setVisible(!problems.isEmpty());
     // Through the button's own rule, which its restyling re-applies.
     std::function<void()> onImport;
-    if (sheet.rowCount != 0) onImport = [this] { accept(); };
+    if (sheet.rowCount != 0 && !sheet.blocked()) onImport = [this] { accept(); };
     import_->setParams(import_->params().copyWith({.onPressed = onImport}));
 }
 
 QCoro::Task<std::optional<QString>> DepartmentExcelSheetDialog::pickSheet(QWidget* context, QString fileName,
                                                                           QList<ExcelSheetPreview> sheets) {
     if (sheets.isEmpty()) co_return std::nullopt;
-    if (sheets.size() == 1) co_return sheets.first().name;
+    if (sheets.size() == 1 && !sheets.first().blocked()) co_return sheets.first().name;
     auto* dialog = new DepartmentExcelSheetDialog(fileName, std::move(sheets), context ? context->window() : nullptr);
     dialog->setLayoutDirection(context ? context->layoutDirection() : QGuiApplication::layoutDirection());
     auto chosen = std::make_shared<QString>();

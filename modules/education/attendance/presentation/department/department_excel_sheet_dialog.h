@@ -24,14 +24,19 @@ class ChoiceChipRow;
 // as many cells as there are headers.
 QStringList previewCells(const QStringList& row, qsizetype headerCount);
 
+// Why the server will not import the sheet, one line per missing column set
+// and per faulty row, in the sheet's order; empty when nothing stops it.
+QStringList sheetProblemLines(const ExcelSheetPreview& sheet);
+
 // Lets the user choose which sheet of an uploaded workbook to import.
 class DepartmentExcelSheetDialog : public QDialog {
     Q_OBJECT
 public:
     DepartmentExcelSheetDialog(const QString& fileName, QList<ExcelSheetPreview> sheets, QWidget* parent = nullptr);
 
-    // None for no sheets, the only sheet's name without asking, else the
-    // sheet chosen with the import button; none when cancelled.
+    // None for no sheets, the only sheet's name without asking (unless the
+    // server would refuse it, which the dialog then shows), else the sheet
+    // chosen with the import button; none when cancelled.
     static QCoro::Task<std::optional<QString>> pickSheet(QWidget* context, QString fileName, QList<ExcelSheetPreview> sheets);
 
     const ExcelSheetPreview& selected() const { return sheets_[selected_]; }
@@ -46,6 +51,7 @@ private:
     QLabel* heading_;
     QTableView* table_;
     QLabel* empty_;
+    QLabel* problems_;
     QStandardItemModel* model_;
     design::NuvraButton* import_;
 };

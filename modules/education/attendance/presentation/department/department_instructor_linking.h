@@ -20,6 +20,9 @@ struct LinkingLists {
 // students), and the instructor is assigned to each. Without groups one
 // section without a group is made. Each call waits for the one before; a
 // failure stops the run and what was done stays done.
+// The sections already there that the run would assign the instructor to.
+QList<AcademicSection> reusedSections(const LinkingLists& lists, const QString& termId, const AssignCourseGroupsInput& input);
+
 QCoro::Task<> linkInstructorToCourse(DepartmentService& service, QString facilityId, QString termId, QString personUuid,
                                      LinkingLists lists, AssignCourseGroupsInput input);
 

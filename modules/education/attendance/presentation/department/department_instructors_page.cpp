@@ -9,6 +9,7 @@
 #include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_workload_bar.h"
 #include "modules/education/attendance/presentation/department/dropdown_picks.h"
+#include "modules/education/attendance/presentation/department/instructor_replacement.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -345,17 +346,18 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
                                                  [](const QString& id) { return id; });
         chooser->setObjectName(QStringLiteral("inst_candidates"));
         column->addWidget(chooser);
-        auto* assign = new design::NuvraButton({.label = et("edu_acad_assign"),
-                                                .onPressed =
-                                                    [this, facility, person, candidates] {
-                                                        const QString section =
-                                                            sectionToAssign(candidates, chosenSection_).value_or(QString());
-                                                        start(runAction([=](DepartmentService& service) {
-                                                                  return service.assignInstructor(facility, section, person);
-                                                              }),
-                                                              QStringLiteral("assign section"));
-                                                    },
-                                                .icon = QStringLiteral("add")});
+        auto* assign =
+            new design::NuvraButton({.label = et("edu_acad_assign"),
+                                     .onPressed =
+                                         [this, instructor, candidates] {
+                                             const QString section =
+                                                 sectionToAssign(candidates, chosenSection_).value_or(QString());
+                                             for (const AcademicSection& each : candidates) {
+                                                 if (each.id == section)
+                                                     start(assignSection(instructor, each), QStringLiteral("assign section"));
+                                             }
+                                         },
+                                     .icon = QStringLiteral("add")});
         assign->setObjectName(QStringLiteral("inst_assign"));
         frame_->controls().add(assign);
         column->addWidget(assign);
@@ -424,6 +426,16 @@ QCoro::Task<> DepartmentInstructorsPage::openProfileDialog(FacilityInstructor in
     co_await std::move(running);
 }
 
+QCoro::Task<> DepartmentInstructorsPage::assignSection(FacilityInstructor instructor, AcademicSection section) {
+    QPointer<DepartmentInstructorsPage> self(this);
+    auto replacing = confirmInstructorReplacement(this, section, instructor.personUuid, instructor.fullName);
+    const bool replace = co_await std::move(replacing);
+    if (!self || !replace) co_return;
+    auto running = runAction([facility = args_.facilityId.value_or(QString()), id = section.id, person = instructor.personUuid](
+                                 DepartmentService& service) { return service.assignInstructor(facility, id, person); });
+    co_await std::move(running);
+}
+
 QCoro::Task<> DepartmentInstructorsPage::openAssignCourseGroupDialog(FacilityInstructor instructor) {
     QPointer<DepartmentInstructorsPage> self(this);
     const std::optional<QString> term = linkingTermId(args_.termId, terms_);
@@ -435,6 +447,12 @@ QCoro::Task<> DepartmentInstructorsPage::openAssignCourseGroupDialog(FacilityIns
     const std::optional<AssignCourseGroupsInput> input = co_await std::move(asking);
     if (!self || !input) co_return;
     LinkingLists lists{terms_, courses_, groups_, sections_};
+    // Sections taught by someone else change hands only when the head agrees.
+    AcademicSection held;
+    for (const AcademicSection& section : reusedSections(lists, *term, *input)) held.instructors += section.instructors;
+    auto replacing = confirmInstructorReplacement(this, held, instructor.personUuid, instructor.fullName);
+    const bool replace = co_await std::move(replacing);
+    if (!self || !replace) co_return;
     auto running = runAction([facility = *args_.facilityId, termId = *term, person = instructor.personUuid, lists,
                               in = *input](DepartmentService& service) {
         return linkInstructorToCourse(service, facility, termId, person, lists, in);

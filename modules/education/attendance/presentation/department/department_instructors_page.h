@@ -65,6 +65,8 @@ private:
     QCoro::Task<> runAction(ServiceCall call);
     QCoro::Task<> openProfileDialog(FacilityInstructor instructor);
     QCoro::Task<> openAssignCourseGroupDialog(FacilityInstructor instructor);
+    // Assigns after asking, when the section has another instructor, whether to replace them.
+    QCoro::Task<> assignSection(FacilityInstructor instructor, AcademicSection section);
 
     DepartmentInstructorsArgs args_;
     DepartmentRuntimeSource runtimeSource_;

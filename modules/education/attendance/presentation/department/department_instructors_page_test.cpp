@@ -11,6 +11,7 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/details/nuvra_details_drawer.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
@@ -20,6 +21,7 @@
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +151,40 @@ TEST_F(DepartmentInstructorsPageTest, AssigningAndRemovingASectionIsReReadAndThe
     click(held, QStringLiteral("inst_unassign"));
     waitForAction(*page);
     EXPECT_FALSE(drawerSections(*page).contains(deptdemo::unassignedSectionId));
+}
+
+TEST_F(DepartmentInstructorsPageTest, ASectionHeldByAnotherIsTakenOverOnlyWhenTheHeadAgrees) {
+    std::unique_ptr<DepartmentInstructorsPage> page = openPage();
+    page->selectInstructor(deptdemo::lecturerId);
+    settle();
+    const QString held = demo::sectionIds[0];  // the teacher's
+    const auto choose = [&] {
+        auto* candidates = page->drawer()->findChild<design::NuvraDropdown<QString>*>(QStringLiteral("inst_candidates"));
+        ASSERT_NE(candidates, nullptr);
+        int index = -1;
+        for (int i = 0; i < int(candidates->shownOptions().size()); ++i)
+            if (candidates->shownOptions()[size_t(i)].value == held) index = i;
+        ASSERT_GE(index, 0);
+        emit candidates->indexChosen(index);
+        click(page->drawer(), QStringLiteral("inst_assign"));
+    };
+    choose();
+    auto* asking = shownDialogNamed<design::NuvraConfirmationDialog>(QStringLiteral("nuvra_confirmation_dialog"));
+    ASSERT_NE(asking, nullptr);
+    const QString message = asking->findChild<QLabel*>(QStringLiteral("nuvra_confirmation_message"))->text();
+    EXPECT_TRUE(message.contains(QStringLiteral("Demo Teacher"))) << message.toStdString();
+    nuvra::testing::saveScreenshot(asking, QStringLiteral("education/department"), QStringLiteral("instructor_replace_question"));
+    asking->findChild<QAbstractButton*>(QStringLiteral("nuvra_confirmation_cancel"))->click();
+    settle();
+    EXPECT_FALSE(page->isBusy()) << "nothing was sent";
+    EXPECT_FALSE(drawerSections(*page).contains(held));
+
+    choose();
+    asking = shownDialogNamed<design::NuvraConfirmationDialog>(QStringLiteral("nuvra_confirmation_dialog"));
+    ASSERT_NE(asking, nullptr);
+    asking->confirmButton()->click();
+    waitForAction(*page);
+    EXPECT_TRUE(drawerSections(*page).contains(held)) << "replaced once agreed";
 }
 
 TEST_F(DepartmentInstructorsPageTest, TheProfileDialogStartsFromTheInstructorAndItsLimitIsReRead) {

@@ -126,8 +126,9 @@ QWidget* buildClaimCodesCard(const StudentImportResult& result, std::function<vo
     header->addWidget(copy);
     column->addLayout(header);
     const QString linked = et("edu_acad_linked");
+    const QString kept = et("edu_acad_code_kept");
     for (const ImportedStudentToken& token : result.students) {
-        QLabel* line = plainLabel(claimCodeLine(token, linked));
+        QLabel* line = plainLabel(claimCodeLine(token, linked, kept));
         line->setObjectName(QStringLiteral("students_code_line"));
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(line);

@@ -53,9 +53,9 @@ QString groupChipLabel(const AcademicGroup& group) {
     return groupLabel(group) + QStringLiteral(" · ") + QString::number(group.studentCount);
 }
 
-QString claimCodeLine(const ImportedStudentToken& token, const QString& linkedText) {
+QString claimCodeLine(const ImportedStudentToken& token, const QString& linkedText, const QString& keptText) {
     return token.studentNumber + QStringLiteral(" · ") + token.fullName + QStringLiteral(" → ") +
-           token.claimCode.value_or(linkedText);
+           token.claimCode.value_or(token.claimCodeKept ? keptText : linkedText);
 }
 
 QString copiedClaimCodes(const QList<ImportedStudentToken>& students) {

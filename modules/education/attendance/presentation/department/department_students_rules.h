@@ -27,7 +27,7 @@ QString courseAlertCode(const QString& alertLevel);
 // The group label, " · " and its student count.
 QString groupChipLabel(const AcademicGroup& group);
 // Number " · " name " → " the code, or `linkedText` without one.
-QString claimCodeLine(const ImportedStudentToken& token, const QString& linkedText);
+QString claimCodeLine(const ImportedStudentToken& token, const QString& linkedText, const QString& keptText);
 // One line per student: number, tab, name, tab, code or "-"; no line break after the last.
 QString copiedClaimCodes(const QList<ImportedStudentToken>& students);
 

@@ -98,12 +98,13 @@ TEST(DepartmentStudentsRules, TheVisibleListIsTheGroupThenTheSortAndNoSessionsCo
 
 TEST(DepartmentStudentsRules, ClaimCodesAreCopiedTabSeparatedWithADashForLinkedAndNoFinalBreak) {
     const QList<ImportedStudentToken> tokens{{QStringLiteral("N1"), QStringLiteral("ليلى حسن"), QStringLiteral("AB7KD-Q2M4X")},
-                                             {QStringLiteral("N2"), QStringLiteral("Omar"), std::nullopt}};
+                                             {QStringLiteral("N2"), QStringLiteral("Omar"), std::nullopt},
+                                             {QStringLiteral("N3"), QStringLiteral("Sara"), std::nullopt, true}};
     const struct {
         QList<ImportedStudentToken> students;
         QString copied;
     } rows[] = {
-        {tokens, QStringLiteral("N1\tليلى حسن\tAB7KD-Q2M4X\nN2\tOmar\t-")},
+        {tokens, QStringLiteral("N1\tليلى حسن\tAB7KD-Q2M4X\nN2\tOmar\t-\nN3\tSara\t-")},
         {{tokens[1]}, QStringLiteral("N2\tOmar\t-")},
         {{}, QString()},
     };
@@ -112,8 +113,11 @@ TEST(DepartmentStudentsRules, ClaimCodesAreCopiedTabSeparatedWithADashForLinkedA
         EXPECT_EQ(copiedClaimCodes(row.students), row.copied);
         EXPECT_FALSE(copiedClaimCodes(row.students).endsWith(u'\n'));
     }
-    EXPECT_EQ(claimCodeLine(tokens[0], QStringLiteral("Linked")), QStringLiteral("N1 · ليلى حسن → AB7KD-Q2M4X"));
-    EXPECT_EQ(claimCodeLine(tokens[1], QStringLiteral("Linked")), QStringLiteral("N2 · Omar → Linked"));
+    const QString linked = QStringLiteral("Linked");
+    const QString kept = QStringLiteral("Issued before");
+    EXPECT_EQ(claimCodeLine(tokens[0], linked, kept), QStringLiteral("N1 · ليلى حسن → AB7KD-Q2M4X"));
+    EXPECT_EQ(claimCodeLine(tokens[1], linked, kept), QStringLiteral("N2 · Omar → Linked"));
+    EXPECT_EQ(claimCodeLine(tokens[2], linked, kept), QStringLiteral("N3 · Sara → Issued before"));
 }
 
 TEST(DepartmentStudentsRules, CourseAlertLevelsReadAsBadgeCodes) {

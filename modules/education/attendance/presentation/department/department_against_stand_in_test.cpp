@@ -1,0 +1,214 @@
+// The department head's imports and timetable through the department service,
+// against the stand-in run as its own process, with workbooks written in the
+// test: faulty sheets are refused row by row and lose nothing, a re-import
+// keeps every code handed out (the first one still claims), and lectures whose
+// clock times overlap clash.
+
+#include "modules/education/attendance/data/department_service.h"
+#include "modules/education/attendance/department_runtime.h"
+#include "modules/education/attendance/infrastructure/education_api.h"
+#include "modules/education/attendance/presentation/department/department_test_support.h"
+#include "platform/errors/nuvra_api_exception.h"
+#include "sandbox/demo_seed.h"
+#include "sandbox/education/attendance_workbook.h"
+#include "sandbox/education/education_seed.h"
+#include "testing/build_file.h"
+#include "testing/run_task.h"
+#include "testing/stand_in_process.h"
+
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvra::attendance {
+namespace {
+
+using nuvra::sandbox::education::workbookBytes;
+using nuvra::sandbox::education::WorkbookCell;
+using nuvra::testing::runTask;
+
+const QString kHeadFacility = nuvra::sandbox::demo::educationFacilityId;
+const QString kHeadGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
+const QString kHeadGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+const QString kHeadLecturer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001012");
+
+QByteArray studentSheet(const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
+    return workbookBytes(QStringLiteral("Students"), header, rows);
+}
+
+// The refusal's code; empty when the call succeeded.
+template <typename T>
+QString refusalCodeOf(QCoro::Task<T> task) {
+    try {
+        runTask(std::move(task));
+    } catch (const NuvraApiException& error) {
+        return error.error().code;
+    }
+    return {};
+}
+
+class DepartmentAgainstStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(data.isValid());
+        password = QStringLiteral("Dept-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const QString token = standIn.signIn(QStringLiteral("department.head@demo.nuvra.local"), password);
+        ASSERT_FALSE(token.isEmpty());
+        runtime = runTask(testing::departmentSourceAt(QUrl(standIn.origin()), token)());
+    }
+    DepartmentService& service() { return runtime->service; }
+    QList<FacilityStudent> studentsMatching(const QString& search) {
+        return runTask(service().facilityStudents(kHeadFacility, std::nullopt, search, std::nullopt, std::nullopt));
+    }
+
+    testing::MemoryDepartmentCache cache;
+    QTemporaryDir data;
+    QString password;
+    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    std::shared_ptr<DepartmentRuntime> runtime;
+};
+
+TEST_F(DepartmentAgainstStandIn, FaultySheetsAreRefusedRowByRowAndAReImportKeepsEveryCode) {
+    const QStringList header{QStringLiteral("Student number"), QStringLiteral("Full name"), QStringLiteral("Email")};
+    const QByteArray good =
+        studentSheet(header, {{QStringLiteral("IMP-1"), QStringLiteral("Alice Amin"), QStringLiteral("a@x.test")},
+                              {QStringLiteral("IMP-2"), QStringLiteral("Bakr Badr"), QString()},
+                              {QStringLiteral("IMP-3"), QStringLiteral("Cala Cem"), QStringLiteral("c@x.test")}});
+    const QList<ExcelSheetPreview> clean =
+        runTask(service().previewStudentExcel(kHeadFacility, good, QStringLiteral("good.xlsx")));
+    ASSERT_EQ(clean.size(), 1);
+    EXPECT_FALSE(clean[0].blocked());
+    const StudentImportResult first =
+        runTask(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, good, QStringLiteral("good.xlsx"), {}));
+    EXPECT_EQ(first.createdStudents, 3);
+    EXPECT_EQ(first.enrolledStudents, 3);
+    ASSERT_EQ(first.students.size(), 3);
+    for (const ImportedStudentToken& token : first.students) ASSERT_TRUE(token.claimCode) << token.studentNumber.toStdString();
+
+    // A repeated number and blank cells: the preview names each row, the import takes none of them.
+    const QByteArray faulty = studentSheet(header, {{QStringLiteral("IMP-4"), QStringLiteral("Dana Dar"), QString()},
+                                                    {QStringLiteral("IMP-4"), QStringLiteral("Dina Dar"), QString()},
+                                                    {QStringLiteral("IMP-5"), QString(), QString()},
+                                                    {QString(), QStringLiteral("Eda Ek"), QString()},
+                                                    {QStringLiteral("IMP-1"), QStringLiteral("Alice Amin"), QString()}});
+    const QList<ExcelSheetPreview> faults =
+        runTask(service().previewStudentExcel(kHeadFacility, faulty, QStringLiteral("f.xlsx")));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].blocked());
+    ASSERT_EQ(faults[0].problems.size(), 3);
+    EXPECT_EQ(faults[0].problems[0].row, 3);
+    EXPECT_EQ(faults[0].problems[0].code, QStringLiteral("DUPLICATE_STUDENT_NUMBER"));
+    EXPECT_EQ(faults[0].problems[0].firstRow, 2);
+    EXPECT_EQ(faults[0].problems[1].row, 4);
+    EXPECT_EQ(faults[0].problems[1].code, QStringLiteral("MISSING_FULL_NAME"));
+    EXPECT_EQ(faults[0].problems[2].row, 5);
+    EXPECT_EQ(faults[0].problems[2].code, QStringLiteral("MISSING_STUDENT_NUMBER"));
+    EXPECT_EQ(refusalCodeOf(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupB, faulty, QStringLiteral("f.xlsx"), {})),
+              QStringLiteral("INVALID_ROWS"));
+    EXPECT_TRUE(studentsMatching(QStringLiteral("IMP-4")).isEmpty()) << "nothing of a refused sheet is kept";
+
+    // A sheet without the number column: the preview says which, the import is refused.
+    const QByteArray noNumbers = studentSheet({QStringLiteral("Full name")}, {{QStringLiteral("Fadi Fen")}});
+    const QList<ExcelSheetPreview> missing =
+        runTask(service().previewStudentExcel(kHeadFacility, noNumbers, QStringLiteral("m.xlsx")));
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_EQ(missing[0].missingColumns, QStringList{QStringLiteral("student_number")});
+    EXPECT_EQ(
+        refusalCodeOf(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, noNumbers, QStringLiteral("m.xlsx"), {})),
+        QStringLiteral("MISSING_COLUMNS"));
+    EXPECT_EQ(refusalCodeOf(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupA, good, QStringLiteral("g.xlsx"),
+                                                               QStringLiteral("Elsewhere"))),
+              QStringLiteral("SHEET_NOT_FOUND"));
+    EXPECT_EQ(refusalCodeOf(service().previewStudentExcel(kHeadFacility, QByteArray("no workbook"), QStringLiteral("x.xlsx"))),
+              QStringLiteral("INVALID_FILE"));
+
+    // The same sheet into group B: nobody new, every code handed out kept, the students moved.
+    const StudentImportResult again =
+        runTask(service().importGroupStudentsExcel(kHeadFacility, kHeadGroupB, good, QStringLiteral("good.xlsx"), {}));
+    EXPECT_EQ(again.createdStudents, 0);
+    EXPECT_EQ(again.enrolledStudents, 3);
+    for (const ImportedStudentToken& token : again.students) {
+        EXPECT_FALSE(token.claimCode) << token.studentNumber.toStdString();
+        EXPECT_TRUE(token.claimCodeKept) << token.studentNumber.toStdString();
+    }
+    const QList<FacilityStudent> moved = studentsMatching(QStringLiteral("IMP-"));
+    ASSERT_EQ(moved.size(), 3);
+    for (const FacilityStudent& student : moved) {
+        EXPECT_EQ(student.groupCode, QStringLiteral("B")) << student.studentNumber.toStdString();
+        EXPECT_EQ(student.academicGroupId, kHeadGroupB);
+    }
+
+    // The first code handed out still links the new student's account.
+    const QString studentToken = standIn.signIn(QStringLiteral("newstudent@demo.nuvra.local"), password);
+    ASSERT_FALSE(studentToken.isEmpty());
+    EducationApi student(nuvra::testing::clientOn(QUrl(standIn.origin()), studentToken, nuvra::sandbox::demo::organizationId));
+    runTask(student.claimStudent(QStringLiteral("IMP-1"), *first.students[0].claimCode));
+    const QList<FacilityStudent> linked = studentsMatching(QStringLiteral("IMP-1"));
+    ASSERT_EQ(linked.size(), 1);
+    EXPECT_TRUE(linked[0].isLinked);
+}
+
+TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {
+    const QString term = nuvra::sandbox::education::educationdemo::termId;
+    const AcademicCourse course = runTask(
+        service().createFacilityCourse(kHeadFacility, QStringLiteral("TT101"), QStringLiteral("Timetable course"), std::nullopt));
+    const auto section = [&](const char* code, std::optional<QString> group) {
+        return runTask(service().createFacilitySection(kHeadFacility, NewSection{.code = QString::fromLatin1(code),
+                                                                                 .courseId = course.id,
+                                                                                 .termId = term,
+                                                                                 .academicGroupId = group}))
+            .id;
+    };
+    const QString ofA = section("TT-A", kHeadGroupA);
+    const QString ofB = section("TT-B", kHeadGroupB);
+    const QString alone = section("TT-X", std::nullopt);
+    const QString hall = runTask(service().createFacilityRoom(kHeadFacility, QStringLiteral("TT-H"), QStringLiteral("Hall"),
+                                                              QStringLiteral("HALL"), 80))
+                             .id;
+    const QString lab = runTask(service().createFacilityRoom(kHeadFacility, QStringLiteral("TT-L"), QStringLiteral("Lab"),
+                                                             QStringLiteral("LAB"), 20))
+                            .id;
+    // Friday, which the demo timetable leaves free.
+    const auto lecture = [&](const QString& sectionId, int period, std::optional<QString> room, std::optional<QString> teacher) {
+        return NewTimetableSlot{.sectionId = sectionId,
+                                .dayOfWeek = 5,
+                                .periodNumber = period,
+                                .studyType = QStringLiteral("MORNING"),
+                                .lectureType = QStringLiteral("THEORY"),
+                                .weeklyHours = 2,
+                                .roomId = std::move(room),
+                                .instructorPersonUuid = std::move(teacher)};
+    };
+    // Morning period 3 is 12:00-14:00 and period 4 13:00-14:30: they overlap by an hour.
+    const ScheduleSlotModel third = runTask(service().createTimetableSlot(kHeadFacility, lecture(ofA, 3, hall, kHeadLecturer)));
+    EXPECT_EQ(third.startsAt, QStringLiteral("12:00"));
+    EXPECT_EQ(third.endsAt, QStringLiteral("14:00"));
+    const struct {
+        const char* what;
+        NewTimetableSlot slot;
+        const char* refusal;
+    } cases[] = {
+        {"the same room in period 4", lecture(ofB, 4, hall, std::nullopt), "ROOM_CONFLICT"},
+        {"the same teacher in period 4", lecture(ofB, 4, lab, kHeadLecturer), "INSTRUCTOR_CONFLICT"},
+        {"the same group in period 4", lecture(ofA, 4, lab, std::nullopt), "GROUP_CONFLICT"},
+        {"period 2 ends as period 3 starts", lecture(ofB, 2, hall, kHeadLecturer), ""},
+        {"a section without a group, elsewhere", lecture(alone, 4, lab, std::nullopt), ""},
+        {"the section without a group again at that time", lecture(alone, 4, std::nullopt, std::nullopt), "GROUP_CONFLICT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refusalCodeOf(service().createTimetableSlot(kHeadFacility, c.slot)), QString::fromLatin1(c.refusal));
+    }
+    const QList<ScheduleSlotModel> kept = runTask(service().facilityTimetable(kHeadFacility, term));
+    int ofCourse = 0;
+    for (const ScheduleSlotModel& slot : kept) ofCourse += slot.courseCode == QStringLiteral("TT101");
+    EXPECT_EQ(ofCourse, 3) << "only the lectures that clash with none";
+}
+
+}  // namespace
+}  // namespace nuvra::attendance

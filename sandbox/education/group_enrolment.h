@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace nuvra::sandbox {
+class SandboxDatabase;
+}
+
+namespace nuvra::sandbox::education {
+
+// Enrols the student in every section of the group, from now on: sessions
+// held before this moment never count against the student.
+void enrolInGroupSections(SandboxDatabase& db, const QString& facility, const QString& studentId, const QString& groupId);
+
+// The student takes the group's stage, study type and code and its sections,
+// and leaves the sections of the group held before where nothing was recorded.
+void moveStudentIntoGroup(SandboxDatabase& db, const QString& facility, const QString& studentId, const QString& groupId);
+
+}  // namespace nuvra::sandbox::education
