@@ -38,10 +38,6 @@
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -362,30 +358,11 @@ namespace {
 // A road of its own: the second session writes the policy behind the tab's back.
 class ThemeAssignmentsRoad : public ThemeStudioRoad {
 protected:
-    // A call of a second signed-in session of the same administrator; the answer's status and JSON.
-    std::pair<int, nlohmann::ordered_json> secondSession(const QByteArray& method, const QString& path,
-                                                         const nlohmann::ordered_json& body, const QString& organization) {
-        if (token.isEmpty()) token = sandbox.signIn(QString::fromLatin1(kDemoEmail), password);
-        QNetworkRequest request(QUrl(origin + path));
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        request.setRawHeader("X-Organization-Id", organization.toUtf8());
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
-        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, payload));
-        waitUntil([&] { return reply->isFinished(); }, 15s);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray answer = reply->readAll();
-        return {status, nlohmann::ordered_json::parse(answer.toStdString(), nullptr, false)};
-    }
-
     bool chooseIn(nuvra::design::DropdownView* dropdown, int index) {
         if (!dropdown) return false;
         emit dropdown->comboBox()->activated(index);
         return true;
     }
-
-    QNetworkAccessManager network;
-    QString token;
 };
 
 TEST_F(ThemeAssignmentsRoad, APinnedFacilityPolicySurvivesAConflictByOverwriting) {

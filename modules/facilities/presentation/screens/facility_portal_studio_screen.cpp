@@ -294,8 +294,8 @@ QCoro::Task<> FacilityPortalStudioScreen::reloadAfterConflict(QString failure) {
         const PortalProfileDTO server = co_await std::move(call);
         if (!self) co_return;
         self->state_->rebaseOnServerCopy(server);
-        self->notify(QStringLiteral("فشل الحفظ: ") + failure +
-                         QStringLiteral("\nحُمّلت نسخة الخادم وبقيت تعديلاتك؛ احفظ مرة أخرى لتطبيقها عليها"),
+        // What to do comes first: the server's reason may be long.
+        self->notify(QStringLiteral("حُمّلت نسخة الخادم وبقيت تعديلاتك؛ احفظ مرة أخرى لتطبيقها عليها\nفشل الحفظ: ") + failure,
                      true);
     } catch (const std::exception& error) {
         if (!self) co_return;
