@@ -15,9 +15,9 @@
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 namespace nuvra {
 namespace {
