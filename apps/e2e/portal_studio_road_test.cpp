@@ -42,6 +42,7 @@ using nuvra::facilities::PortalPreviewDialog;
 
 const QString kLaboratory = QStringLiteral("6f1c2a10-0000-4000-8000-000000000100");
 const QString kEducation = QStringLiteral("6f1c2a10-0000-4000-8000-000000000200");
+const QString kOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000000010");
 const QString kEnglishTitle = QStringLiteral("Central Laboratory Online");
 
 class PortalStudioRoad : public RoadFixture {
@@ -236,6 +237,55 @@ TEST_F(PortalStudioRoad, ATemplateWithAnUploadedPictureAndPastedQuestionsReaches
     EXPECT_EQ(headings[5]->text(), QStringLiteral("FAQ: الأسئلة الشائعة"));
     screenshotOf(preview, "07_education_preview_en");
     preview->close();
+}
+
+}  // namespace
+
+namespace {
+
+// A road of its own: a second session saves the portal behind the studio's back.
+class PortalConflictRoad : public PortalStudioRoad {};
+
+TEST_F(PortalConflictRoad, ASaveThatMeetsAnotherSessionsSaveReloadsTheServersCopyAndKeepsTheEdits) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    FacilityPortalStudioEntryPage* page = openStudioFromSidebar();
+    ASSERT_NE(page, nullptr);
+    FacilityPortalStudioScreen* studio = choose(page, kLaboratory);
+    ASSERT_NE(studio, nullptr);
+    const QString organization = kOrganization;
+
+    // The other session saves the portal first.
+    const QString byFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
+    auto [read, current] = secondSession("GET", byFacility, nullptr, organization);
+    ASSERT_EQ(read, 200) << current.dump();
+    nlohmann::ordered_json theirs = current["data"];
+    theirs["expectedContentHash"] = theirs["contentHash"];
+    for (const char* key : {"contentHash", "publishedVersionNumber", "firstPublishedAt"}) theirs.erase(key);
+    theirs["localizedMeta"]["en"]["title"] = "Their title";
+    const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
+                              QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
+    auto [saved, answer] = secondSession("PUT", draftPath, theirs, organization);
+    ASSERT_EQ(saved, 200) << answer.dump();
+
+    openLanguage(studio, "en");
+    QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
+    title->selectAll();
+    QTest::keyClicks(title, kEnglishTitle);
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
+        << toastText().toStdString();
+    EXPECT_EQ(title->text(), kEnglishTitle) << "the edit stays";
+    EXPECT_EQ(studio->state().portal()->contentHash, QString::fromStdString(answer["data"]["contentHash"].get<std::string>()));
+    screenshot("20_conflict_reloaded");
+
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
+        << toastText().toStdString();
+    auto [reread, stored] = secondSession("GET", byFacility, nullptr, organization);
+    ASSERT_EQ(reread, 200);
+    EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], kEnglishTitle.toStdString());
+    screenshot("21_conflict_saved_again");
 }
 
 }  // namespace

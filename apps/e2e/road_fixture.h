@@ -27,6 +27,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -38,9 +41,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -488,6 +493,23 @@ protected:
         dialog->accept();
     }
 
+    // A call of a second signed-in session of the demo administrator, as another
+    // window would make it; the answer's status and JSON.
+    std::pair<int, nlohmann::ordered_json> secondSession(const QByteArray& method, const QString& path,
+                                                         const nlohmann::ordered_json& body, const QString& organization) {
+        if (secondToken.isEmpty()) secondToken = sandbox.signIn(QString::fromLatin1(kDemoEmail), password);
+        QNetworkRequest request(QUrl(origin + path));
+        request.setRawHeader("Authorization", "Bearer " + secondToken.toUtf8());
+        request.setRawHeader("X-Organization-Id", organization.toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
+        std::unique_ptr<QNetworkReply> reply(secondNetwork.sendCustomRequest(request, method, payload));
+        waitUntil([&] { return reply->isFinished(); }, 15s);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray answer = reply->readAll();
+        return {status, nlohmann::ordered_json::parse(answer.toStdString(), nullptr, false)};
+    }
+
     static int pdfPages(const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -502,6 +524,8 @@ protected:
     QString adminPassword;  // the demo administrator's, once changed on the profile
     QString artifacts;
     std::unique_ptr<ViewController> controller;
+    QNetworkAccessManager secondNetwork;
+    QString secondToken;
 };
 
 }  // namespace nuvra::e2e

@@ -38,10 +38,6 @@
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -362,30 +358,11 @@ namespace {
 // A road of its own: the second session writes the policy behind the tab's back.
 class ThemeAssignmentsRoad : public ThemeStudioRoad {
 protected:
-    // A call of a second signed-in session of the same administrator; the answer's status and JSON.
-    std::pair<int, nlohmann::ordered_json> secondSession(const QByteArray& method, const QString& path,
-                                                         const nlohmann::ordered_json& body, const QString& organization) {
-        if (token.isEmpty()) token = sandbox.signIn(QString::fromLatin1(kDemoEmail), password);
-        QNetworkRequest request(QUrl(origin + path));
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        request.setRawHeader("X-Organization-Id", organization.toUtf8());
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
-        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, payload));
-        waitUntil([&] { return reply->isFinished(); }, 15s);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray answer = reply->readAll();
-        return {status, nlohmann::ordered_json::parse(answer.toStdString(), nullptr, false)};
-    }
-
     bool chooseIn(nuvra::design::DropdownView* dropdown, int index) {
         if (!dropdown) return false;
         emit dropdown->comboBox()->activated(index);
         return true;
     }
-
-    QNetworkAccessManager network;
-    QString token;
 };
 
 TEST_F(ThemeAssignmentsRoad, APinnedFacilityPolicySurvivesAConflictByOverwriting) {
@@ -548,6 +525,98 @@ TEST_F(ThemeEditorTabsRoad, TheAdministratorReachesTheEditorsTabs) { walkTabs(QS
 
 TEST_F(ThemeEditorTabsRoad, ThePlatformAdministratorReachesTheEditorsTabs) {
     walkTabs(QStringLiteral("platform.admin@demo.nuvra.local"), "platform_admin");
+}
+
+}  // namespace
+
+namespace {
+
+// A road of its own: the published "ocean-teal" is edited, saved as its next
+// draft version, published and applied from the library.
+class ThemeEditedFamilyRoad : public ThemeStudioRoad {
+protected:
+    static quint32 runningPrimary() {
+        auto* provider = ThemeProviderScope::of();
+        return provider ? provider->theme().colorScheme.primary.argb32() : 0;
+    }
+
+    // Toasts of the sign-in are out of the way of the ones the editor shows.
+    void dismissToasts() {
+        while (auto* toast = shownAnywhere<nuvra::design::NuvraToast>("")) toast->hide();
+    }
+};
+
+TEST_F(ThemeEditedFamilyRoad, AnEditedPublishedFamilyIsPublishedAsItsNextVersionAndAppliedAcrossASignIn) {
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(waitUntil([] { return runningFamily() == QLatin1String("ocean-teal"); }, 15s)) << runningFamily().toStdString();
+    const quint32 primaryBefore = runningPrimary();
+    nuvra::ThemeEditorPage* editor = openEditorFromHub();
+    ASSERT_NE(editor, nullptr);
+    auto* combo = waitFor("theme_editor_selector")->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    for (int i = 0; i < combo->count() && editor->draft()->header().code != u"ocean-teal"; ++i) emit combo->activated(i);
+    ASSERT_EQ(editor->draft()->header().code, QStringLiteral("ocean-teal"));
+    ASSERT_EQ(editor->draft()->header().status, nuvra::theme::ThemeStatus::published);
+    ASSERT_EQ(editor->draft()->header().version, QStringLiteral("1.0.0"));
+
+    waitFor<QTabWidget>("theme_editor_tabs")->setCurrentIndex(1);
+    QLineEdit* seed = fieldIn("theme_editor_seed.primary");
+    ASSERT_NE(seed, nullptr);
+    replaceText(seed, QStringLiteral("#B71C1C"));
+    ASSERT_NE(waitFor("theme_editor_dirty"), nullptr);
+    dismissToasts();
+    EXPECT_EQ(run("theme_editor_action.save", false).toStdString(), "Draft saved successfully.");
+    // The edit is the draft of the next version, shown in the header.
+    EXPECT_EQ(editor->draft()->header().version, QStringLiteral("1.0.1"));
+    auto* status = waitFor<QLabel>("theme_editor_status_text");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("DRAFT"));
+    EXPECT_TRUE(combo->currentText().contains(QStringLiteral("1.0.1")) ||
+                editor->packages()[size_t(combo->currentIndex())].metadata.version == u"1.0.1");
+    screenshot("30_edited_family_saved_as_next_draft");
+    EXPECT_EQ(run("theme_editor_action.publish", true).toStdString(), "Published version 1.0.1 successfully.");
+
+    // The library shows the family and applies the published edit.
+    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
+    if (HasFatalFailure()) return;
+    QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.library");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.library")));
+    QWidget* oceanTeal = waitFor("theme_card.ocean-teal");
+    ASSERT_NE(oceanTeal, nullptr);
+    auto* apply = oceanTeal->findChild<QAbstractButton*>(QStringLiteral("theme_apply"));
+    ASSERT_NE(apply, nullptr);
+    apply->click();
+    dismissToasts();
+    auto* dialog = waitAnywhere<nuvra::design::NuvraConfirmationDialog>("");
+    ASSERT_NE(dialog, nullptr);
+    dialog->confirmButton()->click();
+    nuvra::design::NuvraToast* toast = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            toast = shownAnywhere<nuvra::design::NuvraToast>("");
+            return toast && toast->type() == nuvra::design::NuvraSnackBarType::success;
+        },
+        20s))
+        << (toast ? toast->message().toStdString() : std::string("no toast"));
+    const quint32 primaryApplied = runningPrimary();
+    EXPECT_NE(primaryApplied, primaryBefore);
+    EXPECT_EQ(ThemeProviderScope::of()->compiledPackage().source().version, QStringLiteral("1.0.1"));
+    screenshot("31_edited_family_applied");
+
+    // Signed in again, the edited version is still the running theme.
+    leaveFrameForHome(frame);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+    ASSERT_NE(waitFor("auth_login_email"), nullptr);
+    signInAs(QString::fromLatin1(kDemoEmail));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(waitUntil([&] { return runningPrimary() == primaryApplied; }, 15s)) << std::hex << runningPrimary();
+    EXPECT_EQ(runningFamily(), QStringLiteral("ocean-teal"));
+    screenshot("32_edited_family_signed_in_again");
 }
 
 }  // namespace

@@ -13,15 +13,19 @@ namespace nuvra::sandbox::public_portals {
 
 namespace {
 
-// The right behind the portal studio, held at the portal's facility.
+// The rights behind the portal studio, held at the portal's facility: the
+// organization's administration, or the facility's own administrator's.
 const QString kManageRight = QStringLiteral("organization.manage");
+const QString kFacilityManageRight = QStringLiteral("facility.manage");
 
 ResourceScope inOrganization(const Caller& caller) { return {std::nullopt, caller.organization, std::nullopt, std::nullopt}; }
 
 QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 void requireAdministrator(SandboxServer& server, const Caller& caller, const QString& facility) {
-    if (security::holdsAtFacility(server, caller.user.id, caller.organization, facility, kManageRight)) return;
+    for (const QString& right : {kManageRight, kFacilityManageRight}) {
+        if (security::holdsAtFacility(server, caller.user.id, caller.organization, facility, right)) return;
+    }
     security::recordAudit(server, caller, QStringLiteral("AUTHORIZATION_DENIED"),
                           Json{{"permission_code", toStdString(kManageRight)}, {"decision", "DENIED"}});
     throw ApiError::forbidden(QStringLiteral("Only an administrator of this facility may edit its portal."));

@@ -63,12 +63,42 @@ TEST_F(PublicPortalStandIn, DemoPortalsAndWhoMayReadThem) {
 
     signInAs(enterprise::platformAdminId);
     EXPECT_EQ(client.get(byFacility(demo::laboratoryFacilityId)).status, 200);
-    for (const QString& refused : {users::labAdmin, users::technician}) {
+}
+
+// The facility's own administrator edits its portal on all five routes;
+// another facility's administrator and a technician are refused.
+TEST_F(PublicPortalStandIn, TheFacilitysAdministratorEditsItsPortalAndNoOtherOne) {
+    signInAs(users::admin);
+    const Json education = profile(demo::educationFacilityId);
+    const QString otherAdministrator = server.users()
+                                           .createUser(UserAccount{{},
+                                                                   QStringLiteral("department.admin@example.org"),
+                                                                   QStringLiteral("departmentadmin"),
+                                                                   QStringLiteral("Department Administrator"),
+                                                                   true},
+                                                       QStringLiteral("Department-Password-1"))
+                                           .id;
+    server.users().addMembership(Membership{otherAdministrator, demo::tenantId, demo::organizationId, demo::educationFacilityId,
+                                            QStringLiteral("FACILITY_ADMIN")});
+
+    signInAs(users::labAdmin);
+    const Json lab = profile(demo::laboratoryFacilityId);
+    const Json placements = client.get(ofPortal(lab, "services/")).json()["data"]["placements"];
+    EXPECT_EQ(placements.size(), 4u);
+    EXPECT_EQ(client.put(ofPortal(lab, "draft/"), draftOf(lab)).status, 200);
+    EXPECT_EQ(client.put(ofPortal(lab, "services/"), Json{{"placements", placements}}).status, 200);
+    EXPECT_EQ(client.get(ofPortal(lab, "preview/")).status, 200);
+    EXPECT_EQ(client.get(byFacility(demo::educationFacilityId)).status, 403) << "another facility's portal";
+    EXPECT_EQ(client.get(ofPortal(education, "preview/")).status, 403);
+
+    const Json current = profile(demo::laboratoryFacilityId);
+    for (const QString& refused : {otherAdministrator, users::technician}) {
         signInAs(refused);
         EXPECT_EQ(client.get(byFacility(demo::laboratoryFacilityId)).status, 403);
-        EXPECT_EQ(client.get(ofPortal(lab, "services/")).status, 403);
-        EXPECT_EQ(client.put(ofPortal(lab, "draft/"), draftOf(lab)).status, 403);
-        EXPECT_EQ(client.get(ofPortal(lab, "preview/")).status, 403);
+        EXPECT_EQ(client.get(ofPortal(current, "services/")).status, 403);
+        EXPECT_EQ(client.put(ofPortal(current, "services/"), Json{{"placements", placements}}).status, 403);
+        EXPECT_EQ(client.put(ofPortal(current, "draft/"), draftOf(current)).status, 403);
+        EXPECT_EQ(client.get(ofPortal(current, "preview/")).status, 403);
     }
 }
 

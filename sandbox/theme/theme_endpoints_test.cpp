@@ -152,6 +152,47 @@ TEST_F(ThemeEndpoints, AWrittenPackageIsPublishedOnlyAsItsOwnSnapshot) {
         EXPECT_EQ(client.post(kBase, body).status, 400) << body.dump();
 }
 
+// An edit of a published version is drafted as the next version; the family
+// keeps its published version listed until the draft is published.
+TEST_F(ThemeEndpoints, AnEditOfAPublishedVersionIsTheDraftOfTheNextVersion) {
+    Json edited = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
+    edited["metadata"]["name"]["en"] = "Ocean Teal, edited";
+    const auto save = [&] {
+        return client.post(kBase, Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", edited}});
+    };
+    ASSERT_EQ(save().status, 200);
+    const Json stored = client.get(kBase + "theme-ocean-teal/").json()["data"];
+    EXPECT_EQ(stored["version"], "1.0.1");
+    EXPECT_EQ(stored["status"], "draft");
+    EXPECT_EQ(stored["package_json"]["metadata"]["version"], "1.0.1");
+    EXPECT_EQ(stored["package_json"]["metadata"]["name"]["en"], "Ocean Teal, edited");
+
+    const auto oceanTeal = [&] {
+        std::vector<std::pair<std::string, std::string>> found;
+        const Json items = client.get(kBase).json()["data"];
+        for (const Json& item : items)
+            if (item["id"] == "theme-ocean-teal")
+                found.emplace_back(item["package_json"]["metadata"]["version"], item["package_json"]["metadata"]["status"]);
+        return found;
+    };
+    using Listed = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(oceanTeal(), (Listed{{"1.0.1", "draft"}, {"1.0.0", "published"}}));
+
+    // Saving the draft again keeps its version.
+    edited["metadata"]["version"] = "1.0.1";
+    ASSERT_EQ(save().status, 200);
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["version"], "1.0.1");
+
+    const Json publishBody = {{"version", "1.0.1"}, {"compiled_tokens_json", {{"light", Json::object()}}}};
+    EXPECT_EQ(client.post(kBase + "theme-ocean-teal/publish/", publishBody).status, 201);
+    EXPECT_EQ(oceanTeal(), (Listed{{"1.0.1", "published"}}));
+
+    // The next edit after that is drafted after the greatest published version.
+    edited["metadata"]["version"] = "1.0.0";
+    ASSERT_EQ(save().status, 200);
+    EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["version"], "1.0.2");
+}
+
 TEST_F(ThemeEndpoints, WritesNeedTheOrganizationAdministrator) {
     signInAs(kTechnician);
     EXPECT_EQ(client.get(kBase).status, 200);
@@ -264,7 +305,8 @@ TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
                   Json{{"id", "theme-ocean-teal"}, {"family_code", "ocean-teal"}, {"package_json", draftOf(current, "9.9.9")}})
             .status,
         200);
-    EXPECT_EQ(client.get(kBase).json()["data"].size(), 13u);
+    // The administrators also see the published version under the draft in progress.
+    EXPECT_EQ(client.get(kBase).json()["data"].size(), 14u);
 
     for (const QString* user : {&kStudent, &kTechnician}) {
         signInAs(*user);

@@ -5,6 +5,8 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
 
+#include <array>
+
 namespace nuvra::sandbox {
 
 namespace {
@@ -32,10 +34,8 @@ Json wireItem(const ResourceRow& row, const Json& packageJson) {
 
 Json currentItem(const ResourceRow& row) { return wireItem(row, row.document.value("package_json", Json::object())); }
 
-// Drafts are the administrators' work in progress: everyone else sees the
-// family's active published version, and nothing of a package without one.
-std::optional<Json> itemFor(SandboxServer& server, const Caller& caller, const ResourceRow& row) {
-    if (canManage(server, caller)) return currentItem(row);
+// The family's active published version as a list item; none without one.
+std::optional<Json> activeItem(const ResourceRow& row) {
     const Json active = row.document.value("active_version", Json(nullptr));
     const Json versions = row.document.value("versions", Json::object());
     if (!active.is_string() || !versions.contains(active.get<std::string>())) return std::nullopt;
@@ -43,6 +43,41 @@ std::optional<Json> itemFor(SandboxServer& server, const Caller& caller, const R
     item["version"] = active;
     item["status"] = "published";
     return item;
+}
+
+// Drafts are the administrators' work in progress: everyone else sees the
+// family's active published version, and nothing of a package without one.
+std::optional<Json> itemFor(SandboxServer& server, const Caller& caller, const ResourceRow& row) {
+    if (canManage(server, caller)) return currentItem(row);
+    return activeItem(row);
+}
+
+// A version text "major.minor.patch" as numbers; none for any other form.
+std::optional<std::array<int, 3>> versionNumbers(const std::string& text) {
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char('.'));
+    if (parts.size() != 3) return std::nullopt;
+    std::array<int, 3> numbers{};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        numbers[size_t(i)] = parts[i].toInt(&ok);
+        if (!ok || numbers[size_t(i)] < 0) return std::nullopt;
+    }
+    return numbers;
+}
+
+// The version after the greatest published one (its patch number plus one):
+// the version an edit of a published package is drafted as.
+std::string nextVersion(const Json& versions) {
+    std::array<int, 3> greatest{1, 0, 0};
+    for (auto it = versions.begin(); it != versions.end(); ++it) {
+        if (const auto numbers = versionNumbers(it.key()); numbers && *numbers > greatest) greatest = *numbers;
+    }
+    std::string next;
+    do {
+        ++greatest[2];
+        next = std::to_string(greatest[0]) + '.' + std::to_string(greatest[1]) + '.' + std::to_string(greatest[2]);
+    } while (versions.contains(next));
+    return next;
 }
 
 QString requiredText(const Json& body, const char* field) {
@@ -105,7 +140,14 @@ Json ThemePackageStore::list(const Caller& caller) const {
     query.limit = 500;
     Json items = Json::array();
     for (const ResourceRow& row : server.resources().list(query).rows) {
-        if (auto item = itemFor(server, caller, row)) items.push_back(std::move(*item));
+        auto item = itemFor(server, caller, row);
+        if (!item) continue;
+        const bool draftOverPublished = item->value("status", "") != "published";
+        items.push_back(std::move(*item));
+        // While the next version is drafted, the family's published version stays listed.
+        if (draftOverPublished) {
+            if (auto published = activeItem(row)) items.push_back(std::move(*published));
+        }
     }
     return items;
 }
@@ -167,8 +209,14 @@ ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, cons
             throw ApiError(409, QStringLiteral("FAMILY_MISMATCH"),
                            QStringLiteral("The theme package belongs to another family."));
         }
-        const std::string version = optionalText(given, "version", document.value("version", "1.0.0"));
-        const Json admitted = admittedPackage(*packageJson, document.value("versions", Json::object()), version);
+        std::string version = optionalText(given, "version", document.value("version", "1.0.0"));
+        const Json versions = document.value("versions", Json::object());
+        Json admitted = admittedPackage(*packageJson, versions, version);
+        // A published version never changes: its edit is the draft of the next one.
+        if (statusOf(admitted) == "draft" && versions.contains(version)) {
+            version = nextVersion(versions);
+            admitted = withStatus(admitted, "draft", QString::fromStdString(version));
+        }
         document["package_json"] = admitted;
         document["version"] = version;
         document["status"] = statusOf(admitted);

@@ -85,11 +85,18 @@ TEST_F(ThemeStudioPagesReach, AdministratorsImportRefusedPayloadsAndAPublishedEx
         ASSERT_TRUE(waitFor([&] { return page->isSettled() && page->exportButton(id); }, std::chrono::seconds(10)));
         const size_t listed = page->packages().size();
 
-        for (const QString& refused : {QStringLiteral("[]"), QStringLiteral("42"), QStringLiteral("{}")}) {
+        // Each refusal says what is wrong and where.
+        const std::pair<QString, QString> refusals[] = {
+            {QStringLiteral("{\n  \"metadata\": }"), QStringLiteral("not valid JSON at line 2, column 15")},
+            {QStringLiteral("[]"), QStringLiteral("must be an object, not a list")},
+            {QStringLiteral("42"), QStringLiteral("must be an object, not a number")},
+            {QStringLiteral("{}"), QStringLiteral("no \"metadata\" object")}};
+        for (const auto& [refused, said] : refusals) {
             SCOPED_TRACE(refused.toStdString());
             page->payload()->setPlainText(refused);
             page->importButton()->click();
             ASSERT_TRUE(waitFor([&] { return page->statusLine()->text().startsWith(QStringLiteral("Import failed: ")); }));
+            EXPECT_TRUE(page->statusLine()->text().contains(said)) << page->statusLine()->text().toStdString();
             page->statusLine()->clear();
         }
         EXPECT_TRUE(waitFor([&] { return page->isSettled(); }));

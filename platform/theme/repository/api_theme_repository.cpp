@@ -5,6 +5,7 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/theme/appearance/appearance_storage.h"
 #include "platform/theme/appearance/theme_errors.h"
+#include "platform/theme/repository/theme_package_text.h"
 
 #include <exception>
 
@@ -224,10 +225,7 @@ QCoro::Task<QString> ApiThemeRepository::exportPackage(QString id) {
 }
 
 QCoro::Task<ThemePackage> ApiThemeRepository::importPackage(QString jsonText) {
-    const std::optional<Json> json = parseJson(jsonText.toUtf8());
-    if (!json) throw ThemeJsonFormatError(QStringLiteral("The theme package text is not valid JSON"));
-    if (!json->is_object()) throw ThemeTypeError(QStringLiteral("The theme package JSON must be an object"));
-    ThemePackage package = ThemePackage::fromJson(*json);
+    ThemePackage package = themePackageFromText(jsonText);
     auto saving = save(package);
     co_await std::move(saving);
     co_return package;

@@ -1,4 +1,5 @@
 #include "platform/theme/repository/api_theme_repository.h"
+#include "platform/common/error_text.h"
 #include "platform/common/preference_store.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/network/client_test_support.h"
@@ -56,6 +57,34 @@ protected:
     ThemeIdentitySnapshot identity;
     std::unique_ptr<ApiThemeRepository> repository;
 };
+
+// Pasted text that is no package says what is wrong and where, and nothing is sent.
+TEST_F(RepositoryTest, AMalformedImportSaysWhatIsWrongAndWhere) {
+    struct Case {
+        const char* text;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"{\n  \"metadata\": }", "FormatException: The theme package text is not valid JSON at line 2, column 15"},
+        {"{\"metadata\": {\"name\": \"é\"", "not valid JSON at line 1, column 26"},
+        {"", "not valid JSON at line 1, column 1"},
+        {"[]", "The theme package JSON must be an object, not a list"},
+        {"42", "The theme package JSON must be an object, not a number"},
+        {"{}", "The theme package has no \"metadata\" object"},
+        {"{\"metadata\": []}", "The theme package has no \"metadata\" object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString said;
+        try {
+            nuvra::testing::runTask(repository->importPackage(QString::fromUtf8(c.text)));
+        } catch (const std::exception& error) {
+            said = nuvra::errorText(error);
+        }
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+    }
+    EXPECT_EQ(backend.requestCount(), 0);
+}
 
 TEST_F(RepositoryTest, ListReadsWrappersAndPlainItemsAndCachesTheCatalog) {
     const Json a = packageNamed("theme-a", "a").toJson();

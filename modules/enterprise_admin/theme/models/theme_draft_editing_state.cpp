@@ -125,6 +125,16 @@ void ThemeDraftEditingState::updateActiveVariant(Transform transform) {
     counted();
 }
 
+void ThemeDraftEditingState::markSavedAs(const QString& version, theme::ThemeStatus status) {
+    if (version != header_->version || status != header_->status) {
+        header_ = edited(header_, [&](theme::ThemeMetadata& metadata) {
+            metadata.version = version;
+            metadata.status = status;
+        });
+    }
+    dirty_ = false;
+}
+
 void ThemeDraftEditingState::updateGeneral(const ThemeGeneralChange& change) {
     header_ = edited(header_, [&](theme::ThemeMetadata& metadata) {
         theme::LocalizedString name = metadata.name;

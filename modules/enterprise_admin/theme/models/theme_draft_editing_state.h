@@ -78,6 +78,9 @@ public:
     int revision() const { return revision_; }
     bool isDirty() const { return dirty_; }
     void markSaved() { dirty_ = false; }
+    // Clean again, under the version and status the back end stored it as
+    // (an edit of a published version is stored as the next draft version).
+    void markSavedAs(const QString& version, theme::ThemeStatus status);
 
     void updateGeneral(const ThemeGeneralChange& change);
     void updateSeed(const QString& family, const QString& color);

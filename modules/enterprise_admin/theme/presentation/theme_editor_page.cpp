@@ -307,9 +307,13 @@ QCoro::Task<> ThemeEditorPage::saveSequence() {
     std::shared_ptr<ThemeStudioService> studio = studio_;
     std::shared_ptr<ThemeDraftEditingState> draft = draft_;
     QString failure;
+    std::optional<theme::ThemePackage> stored;
     try {
         auto saving = studio->saveTheme(draft->package());
         co_await std::move(saving);
+        // The re-read shows the version the back end stored the draft as.
+        auto reading = studio->loadTheme(draft->header().id);
+        stored = co_await std::move(reading);
     } catch (const std::exception& error) {
         failure = nuvra::errorText(error);
     }
@@ -318,10 +322,23 @@ QCoro::Task<> ThemeEditorPage::saveSequence() {
         if (self) self->toast(int(design::NuvraSnackBarType::error), QStringLiteral("Failed to save draft: ") + failure);
         co_return;
     }
-    draft->markSaved();
+    if (stored) {
+        draft->markSavedAs(stored->metadata.version, stored->metadata.status);
+    } else {
+        draft->markSaved();
+    }
     if (!self) co_return;
+    if (self->draft_ == draft) self->showStoredHeader();
     self->redraw();
     self->toast(int(design::NuvraSnackBarType::success), QStringLiteral("Draft saved successfully."));
+}
+
+// The selector entry of the saved package shows the version it was stored as.
+void ThemeEditorPage::showStoredHeader() {
+    if (selected_ < 0 || selected_ >= int(packages_.size())) return;
+    theme::ThemePackage& listed = packages_[size_t(selected_)];
+    listed.metadata.version = draft_->header().version;
+    listed.metadata.status = draft_->header().status;
 }
 
 void ThemeEditorPage::publishVersion() {

@@ -78,6 +78,7 @@ private:
     void buildTabs();
     void onDraftChanged();
     void redraw();
+    void showStoredHeader();
     void showContent(Content content);
     void arrange(int width);
     void toast(int type, const QString& text);

@@ -355,7 +355,7 @@ QCoro::Task<> ThemeLibraryPage::applyThemePersistently(ThemeSummaryViewModel ent
     if (!self || answer != true) co_return;
     design::NuvraSnackBar::show(self, design::NuvraSnackBarType::info, texts::applyingToast(entry.name));
     AppearancePolicyService running(self->policies_->policies(), self->policies_->themes(), theme::ThemeProviderScope::of());
-    auto applying = running.applyThemeToScope(entry.code, organizationId);
+    auto applying = running.applyThemeToScope(entry.code, organizationId, entry.version);
     const ThemeApplyResult result = co_await std::move(applying);
     if (!self) co_return;
     const texts::Toast toast = texts::applyOutcomeToast(result, entry.name);

@@ -84,8 +84,10 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
 
     auto* formHeading = design::makePlainLabel(QStringLiteral("Form Preview"), column);
     content->addWidget(formHeading);
-    content->addWidget(sampleField(QStringLiteral("Username"), false, column));
-    content->addWidget(sampleField(QStringLiteral("Password"), true, column));
+    auto* username = sampleField(QStringLiteral("Username"), false, column);
+    auto* password = sampleField(QStringLiteral("Password"), true, column);
+    content->addWidget(username);
+    content->addWidget(password);
 
     auto* tableHeading = design::makePlainLabel(QStringLiteral("Table Preview"), column);
     content->addWidget(tableHeading);
@@ -108,7 +110,7 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     frame->addWidget(bar);
     frame->addWidget(scroll, 1);
 
-    auto restyle = [this, bar, column, title, dashboard, metrics, formHeading, tableHeading] {
+    auto restyle = [this, bar, column, title, dashboard, metrics, formHeading, tableHeading, username, password] {
         const design::ControlTheme theme = design::controlThemeFor(this);
         // The page background of the theme around, whatever the running sheet gives scroll areas.
         column->setStyleSheet(QStringLiteral("#theme_preview_canvas_column { background: %1; }").arg(theme.canvas.name()));
@@ -124,6 +126,8 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
         style(metrics, design::themeFont(theme, theme.type.bodyMedium), theme.textSecondary);
         style(formHeading, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
         style(tableHeading, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
+        for (design::NuvraTextField* field : {username, password})
+            style(field->captionLabel(), design::themeFont(theme, theme.type.labelMedium), theme.primary);
     };
     design::watchRestyle(this, restyle);
     restyle();

@@ -8,16 +8,16 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_provider_scope.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
-
-#include <gtest/gtest.h>
 
 namespace nuvra {
 namespace {
@@ -133,6 +133,23 @@ TEST_F(ThemePreviewPageTest, PreviewsStayInsideTheFrame) {
     EXPECT_EQ(dashboard->palette().color(QPalette::WindowText), design::controlThemeFor(page->scope()).onSurface);
     const QImage shot = dashboard->grab().toImage();
     EXPECT_EQ(dashboard->palette().color(QPalette::WindowText), design::controlThemeFor(inside).onSurface);
+    // The sample fields' captions are drawn in the previewed theme's primary, not the running sheet's colour.
+    const QColor primary = design::controlThemeFor(inside).primary;
+    for (design::NuvraTextField* field : page->scope()->findChildren<design::NuvraTextField*>()) {
+        QLabel* caption = field->captionLabel();
+        SCOPED_TRACE(caption->text().toStdString());
+        const QImage drawn = caption->grab().toImage();
+        int inPrimary = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (std::abs(pixel.red() - primary.red()) + std::abs(pixel.green() - primary.green()) +
+                        std::abs(pixel.blue() - primary.blue()) <
+                    30)
+                    ++inPrimary;
+            }
+        EXPECT_GT(inPrimary, 0);
+    }
     EXPECT_EQ(repository->calls.count(QStringLiteral("compile")), 1);
 }
 

@@ -67,9 +67,17 @@ QCoro::Task<Json> AppearancePolicyService::patchFacilityPolicy(qint64 expectedRe
     co_return co_await std::move(storing);
 }
 
-QCoro::Task<ThemeApplyResult> AppearancePolicyService::applyThemeToScope(QString familyCode, QString organizationId) {
+QCoro::Task<ThemeApplyResult> AppearancePolicyService::applyThemeToScope(QString familyCode, QString organizationId,
+                                                                         QString shownVersion) {
     auto loading = themes_->loadPublishedVersion(familyCode, QStringLiteral("active"));
-    const std::optional<theme::ThemePackage> package = co_await std::move(loading);
+    std::optional<theme::ThemePackage> package = co_await std::move(loading);
+    // The version the library shows is the one applied: a newer published
+    // version than the active one is pinned, so every resolve keeps it.
+    const bool pinned = package && !shownVersion.isEmpty() && package->metadata.version != shownVersion;
+    if (pinned) {
+        auto loadingShown = themes_->loadPublishedVersion(familyCode, shownVersion);
+        package = co_await std::move(loadingShown);
+    }
     if (!package) {
         co_return ThemeApplyResult::saveFailed(QStringLiteral("Published theme package for family ") + quoted(familyCode) +
                                                QStringLiteral(" (version: \"active\") not found on server."));
@@ -100,7 +108,8 @@ QCoro::Task<ThemeApplyResult> AppearancePolicyService::applyThemeToScope(QString
     }
 
     Json partial = Json::object();
-    partial["default_theme_ref"] = Json{{"family_id", familyCode.toStdString()}, {"version", "ACTIVE_PUBLISHED"}};
+    partial["default_theme_ref"] = Json{{"family_id", familyCode.toStdString()},
+                                        {"version", pinned ? shownVersion.toStdString() : std::string("ACTIVE_PUBLISHED")}};
     Json stored;
     try {
         auto patching = policies_->patchOrgPolicy(revision->get<qint64>(), organizationId, partial);
@@ -114,7 +123,7 @@ QCoro::Task<ThemeApplyResult> AppearancePolicyService::applyThemeToScope(QString
     const QString renderingFailed = QStringLiteral("Policy was saved to database, but updating active view failed: ");
     try {
         if (!provider_) throw GenericError(QStringLiteral("The running theme is gone."));
-        provider_->catalog().registerTheme(metadata, true);
+        provider_->catalog().registerTheme(metadata, !pinned);
         auto refreshing = refresh(kOrganizationScope, stored);
         co_await std::move(refreshing);
     } catch (const std::exception& failure) {

@@ -27,7 +27,9 @@ public:
     // Makes the family's active published version the organization's default
     // and shows it at once. Only a failure to load the package other than its
     // absence reaches the caller; everything else is an outcome.
-    QCoro::Task<ThemeApplyResult> applyThemeToScope(QString familyCode, QString organizationId);
+    // `shownVersion`: the published version the caller shows for the family;
+    // empty or the active one applies the family's active version.
+    QCoro::Task<ThemeApplyResult> applyThemeToScope(QString familyCode, QString organizationId, QString shownVersion = {});
 
     const std::shared_ptr<AppearancePolicyRepository>& policies() const { return policies_; }
     const std::shared_ptr<theme::ThemeRepository>& themes() const { return themes_; }

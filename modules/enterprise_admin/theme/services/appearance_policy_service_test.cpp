@@ -225,6 +225,38 @@ TEST_F(AppearancePolicyTest, ApplyWithTheRunningThemeReportsWhatTheProviderResol
     }
 }
 
+// The library applies the version it shows: the active one follows the
+// family's pointer, a newer published one is pinned.
+TEST_F(AppearancePolicyTest, ApplyPinsAShownVersionNewerThanTheActiveOne) {
+    themes->packages = {packageOf(QStringLiteral("ocean-teal"), QStringLiteral("1.0.0")),
+                        packageOf(QStringLiteral("ocean-teal"), QStringLiteral("1.0.1"))};
+    themes->packages[1].metadata.id = QStringLiteral("ocean-teal-next");
+    themes->activeVersions.insert(QStringLiteral("ocean-teal"), QStringLiteral("1.0.0"));
+    struct Row {
+        const char* name;
+        QString shown;
+        const char* written;
+    };
+    const std::vector<Row> rows{{"no version shown", {}, "ACTIVE_PUBLISHED"},
+                                {"the active version", QStringLiteral("1.0.0"), "ACTIVE_PUBLISHED"},
+                                {"a newer published version", QStringLiteral("1.0.1"), "1.0.1"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        answerPolicy(storedPolicy("nuvra", 3));
+        backend.on("PATCH", kOrgPath).reply(200, envelope(storedPolicy("ocean-teal", 4)));
+        auto service = serviceWith(nullptr);
+        EXPECT_EQ(runTask(service.applyThemeToScope(QStringLiteral("ocean-teal"), QStringLiteral("org-1"), row.shown)),
+                  ThemeApplyResult::savedAndApplied());
+        const Json sent = Json::parse(backend.lastRequest().body.toStdString());
+        EXPECT_EQ(sent["policy"]["default_theme_ref"]["version"], row.written);
+    }
+    answerPolicy(storedPolicy("nuvra", 3));
+    auto service = serviceWith(nullptr);
+    EXPECT_EQ(
+        runTask(service.applyThemeToScope(QStringLiteral("ocean-teal"), QStringLiteral("org-1"), QStringLiteral("9.0.0"))).status,
+        ThemeApplyStatus::saveFailed);
+}
+
 TEST_F(AppearancePolicyTest, PolicyWritesRefreshTheRunningThemeAndKeepTheOtherScope) {
     auto provider = makeProvider(themes);
     provider->catalog().registerTheme(themes->packages[0].metadata, true);

@@ -6,6 +6,7 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/facility/nuvra_facility_selector.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -141,8 +142,20 @@ QCoro::Task<> FacilityPortalStudioEntryPage::activateFacility(QString facilityId
     try {
         auto call = FacilitiesFacade::instance().identityAdapter().switchFacility(facilityId);
         const RuntimeContext context = co_await std::move(call);
-        if (context.execution.facilityId != facilityId) {
-            throw std::runtime_error("Effective facility does not match requested facility.");
+        const QString landed = context.execution.facilityId;
+        if (landed != facilityId) {
+            // The signed-in context moved elsewhere: when it is a listed facility
+            // the page follows it and says so, rather than showing another one.
+            const std::optional<QString> landedName = self ? self->listedName(landed) : std::nullopt;
+            if (landed.isEmpty() || !landedName) {
+                throw std::runtime_error("Effective facility does not match requested facility.");
+            }
+            self->selectedFacilityId_ = landed;
+            self->isSwitching_ = false;
+            self->render();
+            design::NuvraSnackBar::show(self, design::NuvraSnackBarType::info,
+                                        nuvra::tr("facility_switch_landed_elsewhere", {{QStringLiteral("name"), *landedName}}));
+            co_return;
         }
         if (!self) co_return;
         selectedFacilityId_ = context.execution.facilityId;

@@ -143,6 +143,23 @@ TEST_F(PortalStudioEntry, ASwitchLandingElsewhereRollsBack) {
     EXPECT_NE(page->studio(), before.data()) << "a fresh studio of the facility";
 }
 
+// A switch the back end lands on another listed facility: the page follows
+// the signed-in context to it and says so.
+TEST_F(PortalStudioEntry, ASwitchLandingOnAnotherListedFacilityFollowsTheContext) {
+    workAt(QStringLiteral("f-a"));
+    backend.on("GET", kRegistry).reply(200, facilityList({"f-a", "f-b", "f-c"}));
+    answerSwitches(backend, QStringLiteral("f-c"));
+    auto page = open(QStringLiteral("f-a"));
+    new design::NuvraToastHost(page.get());
+    EXPECT_EQ(eventsOf(*page), QStringList{"studio f-a"});
+    nuvra::testing::runTask(page->activateFacility(QStringLiteral("f-b")));
+    EXPECT_EQ(eventsOf(*page), (QStringList{"switch f-b", "studio f-c"}));
+    EXPECT_EQ(page->selectedFacilityId(), "f-c");
+    EXPECT_FALSE(page->error().has_value());
+    EXPECT_EQ(shownToast(page.get()),
+              nuvra::tr("facility_switch_landed_elsewhere", {{QStringLiteral("name"), QStringLiteral("Facility f-c")}}));
+}
+
 TEST_F(PortalStudioEntry, TheSelectorSwitchesAlsoToTheFacilityShown) {
     workAt(QStringLiteral("f-a"));
     backend.on("GET", kRegistry).reply(200, facilityList({"f-a", "f-b"}));

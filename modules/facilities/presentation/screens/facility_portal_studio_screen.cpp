@@ -17,6 +17,8 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 
+#include "platform/errors/nuvra_api_exception.h"
+
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -220,6 +222,15 @@ void FacilityPortalStudioScreen::notify(const QString& message, bool isError) {
     design::NuvraSnackBar::show(this, isError ? design::NuvraSnackBarType::error : design::NuvraSnackBarType::success, message);
 }
 
+namespace {
+
+bool isConflict(const std::exception& error) {
+    const auto* api = dynamic_cast<const NuvraApiException*>(&error);
+    return api != nullptr && api->error().statusCode == 409;
+}
+
+}  // namespace
+
 QCoro::Task<> FacilityPortalStudioScreen::loadPortalData() {
     QPointer<FacilityPortalStudioScreen> self(this);
     state_->startLoading();
@@ -265,8 +276,31 @@ QCoro::Task<> FacilityPortalStudioScreen::savePortal() {
         notify(QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"));
     } catch (const std::exception& error) {
         if (!self) co_return;
+        if (isConflict(error)) {
+            fireAndForget(self->reloadAfterConflict(errorText(error)), QStringLiteral("portal conflict reload"));
+            co_return;
+        }
         state_->setSaving(false);
         notify(QStringLiteral("فشل الحفظ: ") + errorText(error), true);
+    }
+}
+
+// Someone saved the portal meanwhile: the server's copy is reloaded under the
+// user's edits, so the next save applies them to it instead of failing again.
+QCoro::Task<> FacilityPortalStudioScreen::reloadAfterConflict(QString failure) {
+    QPointer<FacilityPortalStudioScreen> self(this);
+    try {
+        auto call = facade_.loadPortalForFacility(state_->facilityId());
+        const PortalProfileDTO server = co_await std::move(call);
+        if (!self) co_return;
+        self->state_->rebaseOnServerCopy(server);
+        // What to do comes first: the server's reason may be long.
+        self->notify(QStringLiteral("حُمّلت نسخة الخادم وبقيت تعديلاتك؛ احفظ مرة أخرى لتطبيقها عليها\nفشل الحفظ: ") + failure,
+                     true);
+    } catch (const std::exception& error) {
+        if (!self) co_return;
+        self->state_->setSaving(false);
+        self->notify(QStringLiteral("فشل الحفظ: ") + failure + QStringLiteral("\n") + errorText(error), true);
     }
 }
 

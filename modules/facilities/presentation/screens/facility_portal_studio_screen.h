@@ -44,6 +44,7 @@ public:
     QCoro::Task<> loadPortalData();
     QCoro::Task<> loadServices(QString portalId);
     QCoro::Task<> savePortal();
+    QCoro::Task<> reloadAfterConflict(QString failure);
     QCoro::Task<> saveServices();
     void openPreview();
 

@@ -21,6 +21,7 @@ namespace nuvra::facilities {
 namespace {
 
 using namespace testsupport;
+using nuvra::testing::ScriptedResponse;
 using nuvra::testing::waitUntil;
 
 const QString kByFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/f1/");
@@ -142,6 +143,37 @@ TEST_F(PortalStudioScreen, ASaveWithoutTheDefaultTitleIsRefusedAndAFailedSaveKee
     EXPECT_EQ(screen->state().editingLocale(), "tr");
     EXPECT_EQ(screen->state().blocks().size(), 2u);
     EXPECT_EQ(screen->state().portal()->contentHash, "h1");
+}
+
+// A save that meets another session's save (409) reloads the server's copy
+// under the user's edits; the next save sends them with the server's hash.
+TEST_F(PortalStudioScreen, ASaveConflictReloadsTheServersCopyAndKeepsTheEdits) {
+    const Json meta{{"ar", Json{{"title", "مختبر"}}}};
+    Json theirs = profile("h2", "DRAFT", meta);
+    theirs["slug"] = "their-lab";
+    backend.on("GET", kByFacility)
+        .replySequence(
+            {ScriptedResponse::json(200, envelope(profile("h1", "DRAFT", meta))), ScriptedResponse::json(200, envelope(theirs))});
+    backend.on("GET", kServices).reply(200, envelope(placements()));
+    backend.on("PUT", kDraft)
+        .replySequence({ScriptedResponse::json(409, Json{{"code", "CONFLICT"}, {"message", "The portal changed meanwhile."}}),
+                        ScriptedResponse::json(200, envelope(profile("h3", "DRAFT", meta)))});
+    auto screen = open();
+    typed(*screen, "ar", QStringLiteral("My lab"));
+    screen->saveButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return screen->state().portal()->contentHash == u"h2"; }));
+    EXPECT_TRUE(shownToast(screen.get()).contains(QStringLiteral("The portal changed meanwhile.")))
+        << shownToast(screen.get()).toStdString();
+    EXPECT_TRUE(shownToast(screen.get()).contains(QStringLiteral("بقيت تعديلاتك")));
+    EXPECT_FALSE(screen->state().isSaving());
+    EXPECT_EQ(screen->state().title(QStringLiteral("ar"))->text(), "My lab") << "the edit stays";
+
+    screen->saveButton()->click();
+    ASSERT_TRUE(backend.waitForRequestsTo("PUT", kDraft, 2));
+    const Json sent = backend.requestsTo("PUT", kDraft).back().json();
+    EXPECT_EQ(sent["expectedContentHash"], "h2");
+    EXPECT_EQ(sent["localizedMeta"]["ar"]["title"], "My lab");
+    ASSERT_TRUE(waitUntil([&] { return screen->state().portal()->contentHash == u"h3"; }));
 }
 
 TEST_F(PortalStudioScreen, AServicesFailureSparesTheOtherTabsAndTheRetryReplacesThePanel) {

@@ -110,6 +110,12 @@ void PortalStudioState::applySavedPortal(const PortalProfileDTO& saved) {
     emit changed();
 }
 
+void PortalStudioState::rebaseOnServerCopy(const PortalProfileDTO& server) {
+    portal_ = server;
+    isSaving_ = false;
+    emit changed();
+}
+
 QString PortalStudioState::defaultTitle() const {
     const auto field = title(defaultLocale_);
     return field ? field->text().trimmed() : QString();

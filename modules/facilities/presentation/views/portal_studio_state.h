@@ -70,6 +70,10 @@ public:
     void setSaving(bool saving);
     // Takes over the saved profile; the editors keep what they show.
     void applySavedPortal(const PortalProfileDTO& saved);
+    // After a save conflict: the server's copy becomes the loaded profile
+    // (its content hash included) while the editors keep the user's edits,
+    // which the next save re-applies over it.
+    void rebaseOnServerCopy(const PortalProfileDTO& server);
 
     // The trimmed title of the default language; empty when there is none.
     QString defaultTitle() const;

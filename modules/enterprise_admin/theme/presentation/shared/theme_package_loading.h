@@ -14,8 +14,8 @@ namespace nuvra {
 
 class ThemeStudioService;
 
-// Every stored package of any status, as the studio pages list them; a
-// failure comes back as its text instead of the list.
+// Every stored package of any status, one per id, as the studio pages list
+// them; a failure comes back as its text instead of the list.
 struct LoadedThemePackages {
     std::optional<std::vector<theme::ThemePackage>> packages;
     QString failure;
