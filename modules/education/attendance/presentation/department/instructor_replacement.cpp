@@ -25,9 +25,11 @@ QCoro::Task<bool> confirmInstructorReplacement(QWidget* context, AcademicSection
     const QString message =
         et("edu_acad_replace_instructor_msg",
            {{QStringLiteral("current"), replaced.join(QStringLiteral(", "))}, {QStringLiteral("name"), personName}});
+    const QString title = et("edu_acad_replace_instructor_title");
+    const QString replace = et("edu_acad_replace");
+    const QString cancel = et("edu_cancel");
     auto asking =
-        design::NuvraConfirmationDialog::show(context, et("edu_acad_replace_instructor_title"), message, et("edu_acad_replace"),
-                                              et("edu_cancel"), {.icon = QStringLiteral("swap_horiz")});
+        design::NuvraConfirmationDialog::show(context, title, message, replace, cancel, {.icon = QStringLiteral("swap_horiz")});
     const std::optional<bool> answer = co_await std::move(asking);
     co_return self&& answer == true;
 }
