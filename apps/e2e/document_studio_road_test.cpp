@@ -113,7 +113,8 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     QString officialNumber;
     approveInStudio(uuid, QStringLiteral("document_studio_issue_en"), approverPage, officialNumber);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(officialNumber.startsWith(QStringLiteral("ISS-"))) << officialNumber.toStdString();
+    // The demo binds the laboratory's reports to the outgoing letters' scheme.
+    EXPECT_TRUE(officialNumber.startsWith(QStringLiteral("OUT/"))) << officialNumber.toStdString();
     const reporting::ReportingScope approverScope{approverPage->parameters().tenantId, approverPage->parameters().facilityId};
     const reporting::DocumentStudioIssueStatus storedIssue =
         nuvra::testing::runTask(approverPage->runtime()->repository->issueStatus(approverScope, uuid, execution));
