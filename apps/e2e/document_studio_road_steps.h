@@ -229,6 +229,20 @@ protected:
         closeIssueDialog(decision);
     }
 
+    // The generated template `uuid` on `page` sent to the demo administrator, who signs in,
+    // opens it in the studio and approves it: `approverPage` and `officialNumber` as in
+    // approveInStudio; `shot` names the screenshots of both.
+    void issueThroughTheAdministrator(reporting::PlatformDocumentStudioPage* page, const QString& uuid, const QString& shot,
+                                      reporting::PlatformDocumentStudioPage*& approverPage, QString& officialNumber) {
+        askApprovalOf(page, QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"), shot);
+        if (HasFatalFailure()) return;
+        signOutOfTheLaboratory();
+        if (HasFatalFailure()) return;
+        openLaboratoryAs(kDemoEmail);
+        if (HasFatalFailure()) return;
+        approveInStudio(uuid, shot, approverPage, officialNumber);
+    }
+
     // The hub's archive tab once it lists the document numbered `number`, and that document.
     void findInTheArchive(const QString& number, reporting::DmsDocumentsArchiveTab*& archive,
                           std::optional<reporting::DmsDocumentItem>& listed) {

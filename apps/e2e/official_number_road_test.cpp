@@ -132,16 +132,9 @@ TEST_F(OfficialNumberRoad, ABoundSchemeNumbersTheStudiosIssueInTheStudioTheArchi
     page->generateDocument();
     ASSERT_TRUE(waitAnsweringInputs([&] { return page->runtime()->previewRunner->lastExecutionUuid().has_value(); }, 60s))
         << "the template is generated";
-    askApprovalOf(page, QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"), QStringLiteral("04_request"));
-    if (HasFatalFailure()) return;
-    signOutOfTheLaboratory();
-    if (HasFatalFailure()) return;
-
-    openLaboratoryAs(kDemoEmail);
-    if (HasFatalFailure()) return;
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString number;
-    approveInStudio(uuid, QStringLiteral("05_approval"), approverPage, number);
+    issueThroughTheAdministrator(page, uuid, QStringLiteral("04_issue"), approverPage, number);
     if (HasFatalFailure()) return;
     const QDate today = QDateTime::currentDateTimeUtc().date();
     const QRegularExpression inThePattern(QStringLiteral("^LAB/%1/\\d{5}$").arg(today.toString(QStringLiteral("yyyyMM"))));
