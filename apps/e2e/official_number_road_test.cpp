@@ -3,7 +3,8 @@
 // the laboratory's reports at the laboratory; lab.admin@ generates the demo
 // template in the studio and asks the administrator's approval, whose
 // approval issues it. The number in the scheme's pattern is shown in the
-// studio, the hub's archive and the registry's ledger.
+// studio, the hub's archive and the registry's ledger. With the binding switched
+// off, the approval is refused with the message naming what to bind.
 
 #include "apps/e2e/document_studio_road_steps.h"
 
@@ -105,6 +106,19 @@ protected:
         closeDialog(binding, "create_binding_save");
     }
 
+    // lab.admin@ signs in and generates the demo template in the studio: `page` and `uuid`.
+    void generateAsTheLaboratoryAdministrator(PlatformDocumentStudioPage*& page, QString& uuid) {
+        openLaboratoryAs("lab.admin@demo.nuvra.local");
+        if (HasFatalFailure()) return;
+        openLaboratoryEntry("platform.reporting.library");
+        if (HasFatalFailure()) return;
+        page = openMonthlyInStudio(uuid);
+        ASSERT_NE(page, nullptr);
+        page->generateDocument();
+        ASSERT_TRUE(waitAnsweringInputs([&] { return page->runtime()->previewRunner->lastExecutionUuid().has_value(); }, 60s))
+            << "the template is generated";
+    }
+
     void signOutAtHome(const QPointer<QWidget>& frame) {
         leaveFrameForHome(frame);
         if (HasFatalFailure()) return;
@@ -122,16 +136,10 @@ TEST_F(OfficialNumberRoad, ABoundSchemeNumbersTheStudiosIssueInTheStudioTheArchi
     signOutAtHome(frame);
     if (HasFatalFailure()) return;
 
-    openLaboratoryAs("lab.admin@demo.nuvra.local");
-    if (HasFatalFailure()) return;
-    openLaboratoryEntry("platform.reporting.library");
-    if (HasFatalFailure()) return;
     QString uuid;
-    PlatformDocumentStudioPage* page = openMonthlyInStudio(uuid);
-    ASSERT_NE(page, nullptr);
-    page->generateDocument();
-    ASSERT_TRUE(waitAnsweringInputs([&] { return page->runtime()->previewRunner->lastExecutionUuid().has_value(); }, 60s))
-        << "the template is generated";
+    PlatformDocumentStudioPage* page = nullptr;
+    generateAsTheLaboratoryAdministrator(page, uuid);
+    if (HasFatalFailure()) return;
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString number;
     issueThroughTheAdministrator(page, uuid, QStringLiteral("04_issue"), approverPage, number);
@@ -157,6 +165,52 @@ TEST_F(OfficialNumberRoad, ABoundSchemeNumbersTheStudiosIssueInTheStudioTheArchi
     QLabel* entry = shownWithText<QLabel>("ledger_number", number);
     ASSERT_NE(entry, nullptr) << "the ledger lists " << number.toStdString();
     screenshot("07_ledger");
+}
+
+TEST_F(OfficialNumberRoad, WithoutABindingTheApprovalIsRefusedWithWhatToConfigure) {
+    // The administrator switches off the demo's only binding of the laboratory's reports.
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.bindings"));
+    if (HasFatalFailure()) return;
+    auto* search = waitFor<QWidget>("bindings_search");
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(search->findChild<QLineEdit*>(), QStringLiteral("LAB_TEST_REPORT"));
+    ASSERT_NE(shownWithText<QLabel>("binding_state", QStringLiteral("ACTIVE")), nullptr);
+    QAbstractButton* toggle = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto shown = root()->findChildren<QAbstractButton*>(QStringLiteral("binding_switch"));
+            toggle = nullptr;
+            int count = 0;
+            for (QAbstractButton* candidate : shown)
+                if (candidate->isVisible()) toggle = candidate, ++count;
+            return count == 1;
+        },
+        15s))
+        << "one binding numbers the laboratory's reports";
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_NE(shownWithText<QLabel>("binding_state", QStringLiteral("INACTIVE")), nullptr);
+    screenshot("11_binding_off");
+    signOutAtHome(frame);
+    if (HasFatalFailure()) return;
+
+    QString uuid;
+    PlatformDocumentStudioPage* page = nullptr;
+    generateAsTheLaboratoryAdministrator(page, uuid);
+    if (HasFatalFailure()) return;
+    askTheAdministratorAndSignInAsThem(page, QStringLiteral("12_refused"));
+    if (HasFatalFailure()) return;
+    PlatformDocumentStudioPage* approverPage = nullptr;
+    reporting::DocumentStudioIssueDialog* decision = pressApproveInStudio(uuid, QStringLiteral("12_refused"), approverPage);
+    ASSERT_NE(decision, nullptr);
+    QLabel* error = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (error = shownIn<QLabel>(decision, QStringLiteral("issue-error"))); }, 30s))
+        << "the refusal is shown";
+    EXPECT_TRUE(error->text().contains(QStringLiteral("LAB_TEST_REPORT"))) << error->text().toStdString();
+    EXPECT_TRUE(error->text().contains(QStringLiteral("Numbering bindings"))) << error->text().toStdString();
+    EXPECT_EQ(shownIn<QLabel>(decision, QStringLiteral("issue-number")), nullptr) << "no number is made up";
+    screenshotOf(decision, "13_refusal");
 }
 
 }  // namespace
