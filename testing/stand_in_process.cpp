@@ -38,9 +38,20 @@ QString StandInProcess::start(const QString& databasePath, const QString& demoPa
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), demoPassword);
     process_.setProcessEnvironment(environment);
-    process_.start(serverPath_,
-                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), databasePath,
-                    QStringLiteral("--reset"), QStringLiteral("--password-rounds"), QString::fromLatin1(kTestPasswordRounds)});
+    databasePath_ = databasePath;
+    return launch({QStringLiteral("--reset")}, limit);
+}
+
+QString StandInProcess::restart(std::chrono::milliseconds limit) {
+    stop();
+    origin_.clear();
+    return launch({}, limit);
+}
+
+QString StandInProcess::launch(const QStringList& arguments, std::chrono::milliseconds limit) {
+    process_.start(serverPath_, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), databasePath_,
+                                            QStringLiteral("--password-rounds"), QString::fromLatin1(kTestPasswordRounds)} +
+                                    arguments);
     if (!process_.waitForStarted(10000)) return QStringLiteral("the stand-in did not start: ") + process_.errorString();
     static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
     QString output;

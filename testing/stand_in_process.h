@@ -23,6 +23,9 @@ public:
     QString start(const QString& databasePath, const QString& demoPassword,
                   std::chrono::milliseconds limit = std::chrono::seconds(30));
     void stop();
+    // Stops the server and starts it again over the same database, as after
+    // a restart: nothing is reset.
+    QString restart(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     // "http://127.0.0.1:PORT" once started.
     QString origin() const { return origin_; }
@@ -32,7 +35,10 @@ public:
     QString signIn(const QString& email, const QString& password) const;
 
 private:
+    QString launch(const QStringList& arguments, std::chrono::milliseconds limit);
+
     QString serverPath_;
+    QString databasePath_;
     QProcess process_;
     QString origin_;
 };

@@ -79,17 +79,11 @@ TEST_F(DocumentStudioIssueRoad, TheDemoTemplateIsGeneratedApprovedIssuedArchived
     for (QCheckBox* offered : chooser->findChildren<QCheckBox*>())
         EXPECT_FALSE(offered->objectName().contains(QStringLiteral("-000000004"))) << offered->objectName().toStdString();
     closeIssueDialog(chooser);
-    askApprovalOf(page, admin, QStringLiteral("issue_road_tr"));
-    if (HasFatalFailure()) return;
-    signOutOfTheLaboratory();
-    if (HasFatalFailure()) return;
 
     // The approver opens the same template in the studio and approves: it is issued.
-    openLaboratoryAs(kDemoEmail);
-    if (HasFatalFailure()) return;
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString officialNumber;
-    approveInStudio(uuid, QStringLiteral("issue_road_tr"), approverPage, officialNumber);
+    issueThroughTheAdministrator(page, uuid, QStringLiteral("issue_road_tr"), approverPage, officialNumber);
     if (HasFatalFailure()) return;
 
     // The archive lists it; its PDF is the generated report with the official number.

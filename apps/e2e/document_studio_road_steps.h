@@ -199,34 +199,66 @@ protected:
     }
 
     // The signed-in approver opens the demo template `uuid` from the library in the studio
-    // and approves its pending request: `page` and `officialNumber` are the studio and the
-    // number it was issued under; `shot` names the screenshots of the decision.
-    void approveInStudio(const QString& uuid, const QString& shot, reporting::PlatformDocumentStudioPage*& page,
-                         QString& officialNumber) {
+    // and presses approve on its pending request: the issue dialog, or null (with the
+    // reason); `page` is the studio and `shot` names the screenshot of the pending request.
+    reporting::DocumentStudioIssueDialog* pressApproveInStudio(const QString& uuid, const QString& shot,
+                                                               reporting::PlatformDocumentStudioPage*& page) {
         openLaboratoryEntry("platform.reporting.library");
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) return nullptr;
         QString opened;
         page = openMonthlyInStudio(opened);
-        ASSERT_NE(page, nullptr);
+        EXPECT_NE(page, nullptr);
+        if (!page) return nullptr;
         EXPECT_EQ(opened, uuid);
         reporting::DocumentStudioIssueDialog* decision = openIssueDialog(page);
-        ASSERT_NE(decision, nullptr);
+        EXPECT_NE(decision, nullptr);
+        if (!decision) return nullptr;
         QPushButton* approve = nullptr;
-        ASSERT_TRUE(waitUntil(
+        const bool offered = waitUntil(
             [&] {
                 approve = shownIn<QPushButton>(decision, QStringLiteral("issue-approve"));
                 return approve && approve->isEnabled();
             },
-            20s))
-            << "the pending request waits on the approver";
+            20s);
+        EXPECT_TRUE(offered) << "the pending request waits on the approver";
+        if (!offered) return nullptr;
         screenshotOf(decision, (shot + QStringLiteral("_pending")).toUtf8().constData());
         approve->click();
+        return decision;
+    }
+
+    // As pressApproveInStudio, once the document is issued: `officialNumber` is the number
+    // it was issued under.
+    void approveInStudio(const QString& uuid, const QString& shot, reporting::PlatformDocumentStudioPage*& page,
+                         QString& officialNumber) {
+        reporting::DocumentStudioIssueDialog* decision = pressApproveInStudio(uuid, shot, page);
+        ASSERT_NE(decision, nullptr);
         QLabel* number = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (number = shownIn<QLabel>(decision, QStringLiteral("issue-number"))); }, 30s))
             << "the document is issued";
         officialNumber = number->text();
         screenshotOf(decision, (shot + QStringLiteral("_issued")).toUtf8().constData());
         closeIssueDialog(decision);
+    }
+
+    // The generated template on `page` sent to the demo administrator, who then signs in to
+    // the laboratory; `shot` names the screenshots of the request.
+    void askTheAdministratorAndSignInAsThem(reporting::PlatformDocumentStudioPage* page, const QString& shot) {
+        askApprovalOf(page, QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"), shot);
+        if (HasFatalFailure()) return;
+        signOutOfTheLaboratory();
+        if (HasFatalFailure()) return;
+        openLaboratoryAs(kDemoEmail);
+    }
+
+    // The generated template `uuid` on `page` sent to the demo administrator, who opens it
+    // in the studio and approves it: `approverPage` and `officialNumber` as in
+    // approveInStudio; `shot` names the screenshots of both.
+    void issueThroughTheAdministrator(reporting::PlatformDocumentStudioPage* page, const QString& uuid, const QString& shot,
+                                      reporting::PlatformDocumentStudioPage*& approverPage, QString& officialNumber) {
+        askTheAdministratorAndSignInAsThem(page, shot);
+        if (HasFatalFailure()) return;
+        approveInStudio(uuid, shot, approverPage, officialNumber);
     }
 
     // The hub's archive tab once it lists the document numbered `number`, and that document.

@@ -99,21 +99,15 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
     EXPECT_TRUE(page->runtime()->previewRunner->lastExecutionUuid().has_value());
 
-    // The official issue of that execution is asked of the demo administrator.
+    // The official issue of that execution is asked of the demo administrator, who approves
+    // it in the studio.
     const QString execution = *page->runtime()->previewRunner->lastExecutionUuid();
-    askApprovalOf(page, QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"), QStringLiteral("document_studio_issue_en"));
-    if (HasFatalFailure()) return;
-    signOutOfTheLaboratory();
-    if (HasFatalFailure()) return;
-
-    // The administrator opens the same template in the studio and approves there.
-    openLaboratoryAs(kDemoEmail);
-    if (HasFatalFailure()) return;
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString officialNumber;
-    approveInStudio(uuid, QStringLiteral("document_studio_issue_en"), approverPage, officialNumber);
+    issueThroughTheAdministrator(page, uuid, QStringLiteral("document_studio_issue_en"), approverPage, officialNumber);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(officialNumber.startsWith(QStringLiteral("ISS-"))) << officialNumber.toStdString();
+    // The demo binds the laboratory's reports to the outgoing letters' scheme.
+    EXPECT_TRUE(officialNumber.startsWith(QStringLiteral("OUT/"))) << officialNumber.toStdString();
     const reporting::ReportingScope approverScope{approverPage->parameters().tenantId, approverPage->parameters().facilityId};
     const reporting::DocumentStudioIssueStatus storedIssue =
         nuvra::testing::runTask(approverPage->runtime()->repository->issueStatus(approverScope, uuid, execution));

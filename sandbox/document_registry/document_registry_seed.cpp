@@ -1,9 +1,11 @@
 #include "sandbox/document_registry/document_registry_seed.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/document_registry/number_sequences.h"
 #include "sandbox/document_registry/numbering_bindings.h"
 #include "sandbox/document_registry/numbering_schemes.h"
 #include "sandbox/document_registry/official_ledger.h"
+#include "sandbox/document_registry/official_numbers.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
 
@@ -52,7 +54,7 @@ void seedBindings(SandboxServer& server, const SchemeOwner& owner) {
         {"INTERNAL_MEMO", "UNIT", unit, kMemoId, true, false},
         {"CERTIFICATE", "FACILITY", demo::educationFacilityId, kOutgoingId, true, false},
         {"CERTIFICATE", "PLATFORM", {}, kOutgoingId, true, false},
-        {"LAB_REPORT", "ORGANIZATION", demo::organizationId, kOutgoingId, true, false},
+        {laboratoryReportDocumentType, "ORGANIZATION", demo::organizationId, kOutgoingId, true, false},
     };
     int index = 1;
     for (const Row& row : rows) {
@@ -124,6 +126,7 @@ void seedLedger(SandboxServer& server) {
         row.document = entry;
         server.resources().insert(row);
     }
+    startSequenceAfter(server, schemeSequenceName(kOutgoingId, QStringLiteral("YEARLY"), QDate(2026, 1, 1)), 25);
 }
 
 void seedSchemes(SandboxServer& server, const SchemeOwner& owner) {

@@ -13,7 +13,7 @@ ListQuery ledgerQuery(const QString& tenant, const QString& organization, const 
     query.searchText = filter.search;
     if (!filter.direction.isEmpty()) query.conditions.push_back({QStringLiteral("$.direction"), filter.direction});
     if (!filter.status.isEmpty()) query.conditions.push_back({QStringLiteral("$.status"), filter.status});
-    query.order = ListQuery::Order{QStringLiteral("$.official_number"), true};
+    query.order = ListQuery::Order{QStringLiteral("$.issued_at"), true};
     return query;
 }
 

@@ -9,7 +9,7 @@ inline constexpr const char* ledgerCollection = "official_document_ledger";
 
 // The ledger query of one tenant's organization: search over number, subject,
 // recipient and type; direction and status matched exactly; the issuing
-// facility when one is named. Newest numbers first.
+// facility when one is named. Newest issues first.
 struct LedgerFilter {
     QString search;
     QString direction;

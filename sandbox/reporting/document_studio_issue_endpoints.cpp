@@ -2,6 +2,9 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/document_registry/document_registry_seed.h"
+#include "sandbox/document_registry/number_sequences.h"
+#include "sandbox/document_registry/official_numbers.h"
 #include "sandbox/identifications/verifiable_documents.h"
 #include "sandbox/laboratory/issued_documents.h"
 #include "sandbox/laboratory/laboratory_access.h"
@@ -126,33 +129,38 @@ QString issuedContentFingerprint(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-// The issued document: the generated report with its official number, date
-// and the QR code of its verification address; the archive entry (a LOCKED
-// LAB_TEST_REPORT whose files are the official PDF and Word file) and the
-// public verification of that number.
+// The issued document: the generated report with the official number drawn
+// from the registry, its date and the QR code of its verification address;
+// the archive entry (a LOCKED LAB_TEST_REPORT whose files are the official
+// PDF and Word file) and the public verification of that number.
 Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asset, const ResourceRow& execution,
             const Json& approvedIssue) {
-    const QString now = server.resources().timestampNow();
-    // Numbers of their own, apart from the result reports' "RPT-".
-    const qint64 sequence = countExecutions(server, caller, QStringLiteral("ISSUED")) + 1;
-    const QString number = QStringLiteral("ISS-%1-%2").arg(now.left(4)).arg(sequence, 4, 10, QLatin1Char('0'));
     const reporting::ReportDocument report = generatedReportOf(execution, asset);
-    const QString token = registerVerifiableDocument(
-        server,
-        VerifiableDocument{caller.tenant, number, report.title, QString(), now,
-                           issuedContentFingerprint(QByteArray::fromStdString(reporting::reportDocumentJson(report).dump()))});
+    const QString fingerprint = issuedContentFingerprint(QByteArray::fromStdString(reporting::reportDocumentJson(report).dump()));
+    const QString documentUuid = newId();
+    const document_registry::OfficialNumber official = document_registry::issueOfficialNumber(
+        server, document_registry::OfficialDocument{QString::fromLatin1(document_registry::laboratoryReportDocumentType),
+                                                    caller.tenant, caller.organization, caller.facility, documentUuid,
+                                                    report.title, caller.user.email, execution.id, fingerprint});
+    const QString number = official.number;
+    const QString now = official.issuedAt;
+    const QString token =
+        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, fingerprint});
     const QString verificationUrl = verificationAddress(server, token);
-    const reporting::ReportDocument official =
+    const reporting::ReportDocument marked =
         reporting::officialReport(report, reporting::OfficialMark{number, now.left(10), verificationUrl});
-    const QByteArray pdf = reporting::reportPdf(official);
+    const QByteArray pdf = reporting::reportPdf(marked);
     const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), pdf);
     const QString docxUuid =
-        reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), reporting::reportDocx(official));
-    const QString documentUuid = newId();
-    const Json archived{{"uuid", toStdString(documentUuid)},      {"document_number", toStdString(number)},
-                        {"document_type", "LAB_TEST_REPORT"},     {"status", "LOCKED"},
-                        {"approval_state", "APPROVED"},           {"title", toStdString(report.title)},
-                        {"issued_at", toStdString(now)},          {"pdf_file_uuid", toStdString(pdfUuid)},
+        reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), reporting::reportDocx(marked));
+    const Json archived{{"uuid", toStdString(documentUuid)},
+                        {"document_number", toStdString(number)},
+                        {"document_type", document_registry::laboratoryReportDocumentType},
+                        {"status", "LOCKED"},
+                        {"approval_state", "APPROVED"},
+                        {"title", toStdString(report.title)},
+                        {"issued_at", toStdString(now)},
+                        {"pdf_file_uuid", toStdString(pdfUuid)},
                         {"docx_file_uuid", toStdString(docxUuid)}};
     laboratory::insertRow(server, laboratory::kDocuments, caller, caller.facility, archived);
     Json next = approvedIssue;
@@ -164,8 +172,10 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
     return next;
 }
 
+// Each request its own code, counted per organization.
 QString approvalCode(SandboxServer& server, const Caller& caller) {
-    return QStringLiteral("APR-%1").arg(countExecutions(server, caller, std::nullopt), 5, 10, QLatin1Char('0'));
+    const qint64 next = document_registry::nextInSequence(server, QStringLiteral("approval-codes/") + caller.organization);
+    return QStringLiteral("APR-%1").arg(next, 5, 10, QLatin1Char('0'));
 }
 
 Json statusOf(const ResourceRow& execution) {
@@ -232,8 +242,13 @@ HttpReply decided(SandboxServer& server, const SandboxRequest& request, const Ca
     const Json body = request.jsonObjectBody();
     Json issue = reporting::decidedIssue(readObject(execution.document, "issue"), caller.user.id, readString(body, "decision"),
                                          readString(body, "comments"), server.resources().timestampNow());
-    if (reporting::issueComplete(issue)) issue = issued(server, caller, asset, execution, issue);
-    return HttpReply::envelope(statusOf(storeIssue(server, execution, issue)));
+    // The number, its ledger entry, the archive and the issue stand or fall together.
+    ResourceRow stored;
+    server.database().transaction([&] {
+        if (reporting::issueComplete(issue)) issue = issued(server, caller, asset, execution, issue);
+        stored = storeIssue(server, execution, issue);
+    });
+    return HttpReply::envelope(statusOf(stored));
 }
 
 void seedDemoIssues(SandboxServer& server) {
@@ -243,6 +258,8 @@ void seedDemoIssues(SandboxServer& server) {
     requester.facility = demo::laboratoryFacilityId;
     requester.user.id = kDemoRequester;
     if (countExecutions(server, requester, std::nullopt) > 0) return;
+    // The demo's issued document is numbered by the demo registry.
+    document_registry::seedDocumentRegistryDemo(server);
     const auto asset =
         server.resources().find(QLatin1String(document_studio_assets::kCollection), kDemoTemplate, ResourceScope{});
     if (!asset) return;
@@ -253,6 +270,7 @@ void seedDemoIssues(SandboxServer& server) {
                                            approvalCode(server, requester));
     Caller approver = requester;
     approver.user.id = kDemoApprover;
+    if (const auto user = server.users().findById(kDemoApprover)) approver.user = *user;
     issue =
         reporting::decidedIssue(issue, kDemoApprover, QStringLiteral("APPROVE"), QString(), server.resources().timestampNow());
     storeIssue(server, first, issued(server, approver, *asset, first, issue));

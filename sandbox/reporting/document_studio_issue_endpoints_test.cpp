@@ -315,6 +315,45 @@ TEST_F(DocumentStudioIssue, RefusalsOfTheRequestAndDecisionRoutes) {
     EXPECT_EQ(client.get(issuePath("unknown", "issue")).status, 404);
 }
 
+TEST_F(DocumentStudioIssue, EachRequestHasItsOwnApprovalCode) {
+    QStringList codes;
+    for (int i = 0; i < 3; ++i) {
+        const QString execution = execute();
+        codes << text(data(post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}})),
+                      "approval_code");
+        if (i == 0) {
+            actAs(users::admin);
+            post(issuePath(execution, "issue-decision"), Json{{"decision", "REJECT"}, {"comments", "Again"}});
+            actAs(users::labAdmin);
+            codes << text(data(post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}})),
+                          "approval_code");
+        }
+    }
+    codes.removeDuplicates();
+    EXPECT_EQ(codes.size(), 4) << codes.join(u' ').toStdString();
+}
+
+TEST_F(DocumentStudioIssue, WithoutANumberingBindingTheApprovalIsRefusedAndNothingIsIssued) {
+    ListQuery bindings;
+    bindings.collection = QStringLiteral("document_numbering_bindings");
+    bindings.conditions = {{QStringLiteral("$.document_type_code"), QStringLiteral("LAB_TEST_REPORT")}};
+    for (const ResourceRow& row : server.resources().list(bindings).rows) {
+        Json document = row.document;
+        document["is_active"] = false;
+        server.resources().update(row, document);
+    }
+    const QString execution = execute();
+    post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
+    actAs(users::admin);
+    const HttpResult refused = post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}});
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_EQ(refused.json().value("code", ""), "NO_NUMBERING_BINDING");
+    EXPECT_NE(refused.body.indexOf("LAB_TEST_REPORT"), -1) << "names the document type to bind";
+    const Json still = data(client.get(issuePath(execution, "issue")));
+    EXPECT_EQ(still["state"], "PENDING") << "the approval waits for the binding";
+    EXPECT_EQ(text(still, "official_number"), QString());
+}
+
 TEST_F(DocumentStudioIssue, DemoHasARequestPendingOnAdminAndAnIssuedDocument) {
     const Json latest = data(client.get(kStudio + kMonthly + "/issue-latest/"));
     EXPECT_EQ(latest["state"], "PENDING");
@@ -322,7 +361,7 @@ TEST_F(DocumentStudioIssue, DemoHasARequestPendingOnAdminAndAnIssuedDocument) {
     actAs(users::admin);
     bool issuedListed = false;
     for (const Json& document : data(client.get(kDocuments)))
-        issuedListed = issuedListed || (text(document, "document_code").startsWith("ISS-") &&
+        issuedListed = issuedListed || (text(document, "document_code").startsWith("OUT/") &&
                                         document["document_type"] == "LAB_TEST_REPORT" && document["status"] == "LOCKED");
     EXPECT_TRUE(issuedListed);
     const Json approved = data(post(issuePath(text(latest, "execution_uuid"), "issue-decision"), Json{{"decision", "APPROVE"}}));
