@@ -34,13 +34,15 @@ StandInProcess::StandInProcess(QString serverPath) : serverPath_(std::move(serve
 
 StandInProcess::~StandInProcess() { stop(); }
 
-QString StandInProcess::start(const QString& databasePath, const QString& demoPassword, std::chrono::milliseconds limit) {
+QString StandInProcess::start(const QString& databasePath, const QString& demoPassword, std::chrono::milliseconds limit,
+                              const QStringList& extraArguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), demoPassword);
     process_.setProcessEnvironment(environment);
-    process_.start(serverPath_,
-                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), databasePath,
-                    QStringLiteral("--reset"), QStringLiteral("--password-rounds"), QString::fromLatin1(kTestPasswordRounds)});
+    process_.start(serverPath_, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), databasePath,
+                                            QStringLiteral("--reset"), QStringLiteral("--password-rounds"),
+                                            QString::fromLatin1(kTestPasswordRounds)} +
+                                    extraArguments);
     if (!process_.waitForStarted(10000)) return QStringLiteral("the stand-in did not start: ") + process_.errorString();
     static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
     QString output;

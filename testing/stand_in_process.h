@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -20,8 +21,9 @@ public:
 
     // Starts the server and waits for its listening line. Empty on success,
     // otherwise what went wrong with everything the server printed.
+    // `extraArguments` go after the test's own (for settings a test needs, such as short lifetimes).
     QString start(const QString& databasePath, const QString& demoPassword,
-                  std::chrono::milliseconds limit = std::chrono::seconds(30));
+                  std::chrono::milliseconds limit = std::chrono::seconds(30), const QStringList& extraArguments = {});
     void stop();
 
     // "http://127.0.0.1:PORT" once started.
