@@ -51,6 +51,16 @@ int readNotifySeconds(const QString& text) {
     return seconds;
 }
 
+int readAddressSeconds(const QString& text) {
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 1 || seconds > 86400) {
+        throw std::invalid_argument("the attachment address lifetime must be a number of seconds from 1 to 86400: " +
+                                    text.toStdString());
+    }
+    return seconds;
+}
+
 }  // namespace
 
 QString defaultSandboxDatabasePath() {
@@ -74,7 +84,10 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     const QCommandLineOption notifySeconds(QStringLiteral("notify-every-seconds"),
                                            QStringLiteral("Add a notification for every demo user this often (default: never)."),
                                            QStringLiteral("seconds"));
-    parser.addOptions({port, db, reset, maxBody, rounds, gateway, slotSeconds, notifySeconds});
+    const QCommandLineOption addressSeconds(QStringLiteral("attachment-url-seconds"),
+                                            QStringLiteral("Lifetime of signed support attachment addresses (default 900)."),
+                                            QStringLiteral("seconds"));
+    parser.addOptions({port, db, reset, maxBody, rounds, gateway, slotSeconds, notifySeconds, addressSeconds});
     if (!parser.parse(arguments)) throw std::invalid_argument(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty()) {
         throw std::invalid_argument("unexpected argument: " + parser.positionalArguments().first().toStdString());
@@ -92,6 +105,7 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     if (parser.isSet(gateway)) options.gatewayPort = readPort(parser.value(gateway));
     if (parser.isSet(slotSeconds)) options.eduSlotSeconds = readSlotSeconds(parser.value(slotSeconds));
     if (parser.isSet(notifySeconds)) options.notifyEverySeconds = readNotifySeconds(parser.value(notifySeconds));
+    if (parser.isSet(addressSeconds)) options.attachmentUrlSeconds = readAddressSeconds(parser.value(addressSeconds));
     options.reset = parser.isSet(reset);
     options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");
     return options;

@@ -38,9 +38,10 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(fromEnv.maxBodyBytes, 2048);
     EXPECT_EQ(fromEnv.passwordHashIterations, 5000);
 
-    const SandboxOptions fromArgs = parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100",
-                                           "--password-rounds", "700", "--edu-slot-seconds", "2", "--notify-every-seconds", "30"},
-                                          env);
+    const SandboxOptions fromArgs =
+        parse({"--port", "9100", "--db", "/tmp/arg.sqlite", "--reset", "--max-body-bytes", "100", "--password-rounds", "700",
+               "--edu-slot-seconds", "2", "--notify-every-seconds", "30", "--attachment-url-seconds", "3"},
+              env);
     EXPECT_EQ(fromArgs.port, 9100);
     EXPECT_EQ(fromArgs.databasePath, "/tmp/arg.sqlite");
     EXPECT_TRUE(fromArgs.reset);
@@ -48,6 +49,8 @@ TEST(SandboxOptions, DefaultsEnvironmentAndArguments) {
     EXPECT_EQ(fromArgs.passwordHashIterations, 700);
     EXPECT_EQ(fromArgs.eduSlotSeconds, 2);
     EXPECT_EQ(fromArgs.notifyEverySeconds, 30);
+    EXPECT_EQ(fromArgs.attachmentUrlSeconds, 3);
+    EXPECT_EQ(fromEnv.attachmentUrlSeconds, 15 * 60);
 }
 
 TEST(SandboxOptions, RefusesBadValues) {
@@ -64,6 +67,8 @@ TEST(SandboxOptions, RefusesBadValues) {
         {"--notify-every-seconds", "0"},
         {"--notify-every-seconds", "86401"},
         {"--notify-every-seconds", "often"},
+        {"--attachment-url-seconds", "0"},
+        {"--attachment-url-seconds", "86401"},
         {"--unknown"},
         {"stray"},
     };

@@ -24,6 +24,7 @@ SandboxServer::Settings SandboxServer::settingsFrom(const SandboxOptions& option
     s.maxBodyBytes = options.maxBodyBytes;
     s.demoPassword = options.demoPassword;
     s.passwordHashIterations = options.passwordHashIterations;
+    s.attachmentUrlSeconds = options.attachmentUrlSeconds;
     return s;
 }
 

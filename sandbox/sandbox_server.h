@@ -36,7 +36,8 @@ public:
         // PBKDF2-HMAC-SHA256 rounds of new password hashes (tests lower it).
         int passwordHashIterations = 600000;
         ConnectionLimits connections;
-        int hashThreads = 0;  // 0: half the cores, at least two
+        int hashThreads = 0;                 // 0: half the cores, at least two
+        int attachmentUrlSeconds = 15 * 60;  // lifetime of signed support attachment addresses
     };
 
     explicit SandboxServer(const Settings& settings);
@@ -80,6 +81,7 @@ public:
     UserDirectory& users() { return userDirectory; }
     TokenStore& tokens() { return tokenStore; }
     RouteTable& routes() { return routeTable; }
+    const Settings& configuration() const { return settings; }
 
     // A fresh access token for a user (sign-in is served elsewhere).
     QString mintAccessToken(const QString& userId, int lifetimeSeconds = 900);

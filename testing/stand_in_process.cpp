@@ -34,11 +34,13 @@ StandInProcess::StandInProcess(QString serverPath) : serverPath_(std::move(serve
 
 StandInProcess::~StandInProcess() { stop(); }
 
-QString StandInProcess::start(const QString& databasePath, const QString& demoPassword, std::chrono::milliseconds limit) {
+QString StandInProcess::start(const QString& databasePath, const QString& demoPassword, std::chrono::milliseconds limit,
+                              const QStringList& extraArguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NUVRA_SANDBOX_DEMO_PASSWORD"), demoPassword);
     process_.setProcessEnvironment(environment);
     databasePath_ = databasePath;
+    extraArguments_ = extraArguments;
     return launch({QStringLiteral("--reset")}, limit);
 }
 
@@ -51,7 +53,7 @@ QString StandInProcess::restart(std::chrono::milliseconds limit) {
 QString StandInProcess::launch(const QStringList& arguments, std::chrono::milliseconds limit) {
     process_.start(serverPath_, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), databasePath_,
                                             QStringLiteral("--password-rounds"), QString::fromLatin1(kTestPasswordRounds)} +
-                                    arguments);
+                                    arguments + extraArguments_);
     if (!process_.waitForStarted(10000)) return QStringLiteral("the stand-in did not start: ") + process_.errorString();
     static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
     QString output;

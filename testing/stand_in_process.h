@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -20,11 +21,12 @@ public:
 
     // Starts the server and waits for its listening line. Empty on success,
     // otherwise what went wrong with everything the server printed.
+    // `extraArguments` go after the test's own (for settings a test needs, such as short lifetimes).
     QString start(const QString& databasePath, const QString& demoPassword,
-                  std::chrono::milliseconds limit = std::chrono::seconds(30));
+                  std::chrono::milliseconds limit = std::chrono::seconds(30), const QStringList& extraArguments = {});
     void stop();
     // Stops the server and starts it again over the same database, as after
-    // a restart: nothing is reset.
+    // a restart: nothing is reset, the extra arguments are kept.
     QString restart(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     // "http://127.0.0.1:PORT" once started.
@@ -39,6 +41,7 @@ private:
 
     QString serverPath_;
     QString databasePath_;
+    QStringList extraArguments_;
     QProcess process_;
     QString origin_;
 };

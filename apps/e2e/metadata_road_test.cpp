@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+
 namespace {
 
 using namespace nuvra::e2e;
@@ -57,6 +59,70 @@ protected:
             },
             20s);
     }
+    // The field dialog just opened: never one that was already answered.
+    QDialog* freshDialog() {
+        QDialog* found = nullptr;
+        waitUntil(
+            [&] {
+                found = shownAnywhere<QDialog>("forms_studio_field_dialog");
+                return found != nullptr && !answered.contains(found);
+            },
+            10s);
+        if (found == nullptr || answered.contains(found)) return nullptr;
+        // Typed into only once it is the active window.
+        found->activateWindow();
+        waitUntil([&] { return QApplication::activeWindow() == found->window(); }, 2s);
+        QTest::qWait(150);
+        return found;
+    }
+    // Adds a field through the catalog's dialog.
+    void addField(const QString& code, const QString& english) {
+        waitFor<QAbstractButton>("catalog_add_field")->click();
+        auto* dialog = freshDialog();
+        ASSERT_NE(dialog, nullptr);
+        type(dialog->findChild<QWidget*>(QStringLiteral("field_code")), code);
+        type(dialog->findChild<QWidget*>(QStringLiteral("field_name_en")), english);
+        EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("field_code"))->findChild<QLineEdit*>()->text(), code);
+        saveDialog(dialog);
+    }
+    void saveDialog(QDialog* dialog) {
+        // The dialog takes what was typed once its events have run.
+        QTest::qWait(150);
+        answered.insert(dialog);
+        QPointer<QDialog> open(dialog);
+        dialog->findChild<QAbstractButton*>(QStringLiteral("field_dialog_save"))->click();
+        ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 10s));
+    }
+    // Saves the draft and waits for the studio's answer, a toast of its own.
+    QString saveDraft() {
+        const QPointer<nuvra::design::NuvraToast> before = shownAnywhere<nuvra::design::NuvraToast>("");
+        waitFor<QAbstractButton>("forms_studio_save_draft")->click();
+        QString said;
+        waitUntil(
+            [&] {
+                auto* toast = shownAnywhere<nuvra::design::NuvraToast>("");
+                if (toast == nullptr || toast == before.data()) return false;
+                said = toast->message();
+                return true;
+            },
+            20s);
+        loaded();
+        return said;
+    }
+    void refresh() {
+        waitFor<QAbstractButton>("forms_studio_refresh")->click();
+        ASSERT_TRUE(loaded());
+    }
+    // The codes of the catalog's rows, top to bottom.
+    QStringList catalogCodes() {
+        QStringList codes;
+        for (QLabel* chip : root()->findChildren<QLabel*>(QStringLiteral("catalog_row_code"))) {
+            if (chip->isVisible()) codes << chip->text();
+        }
+        return codes;
+    }
+    QSet<QDialog*> answered;
+
     void selectTab(int index) {
         auto* tabs = waitFor<QTabWidget>("forms_studio_tabs");
         ASSERT_NE(tabs, nullptr);
@@ -181,6 +247,52 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
     }
     EXPECT_TRUE(offered);
     screenshot("08_builder_field_live");
+}
+
+// The administrator's own ORGANIZATION workspace: fields of that level are the workspace's own,
+// so they are kept, listed in the order sent and removed, and every change is read back after a reload.
+TEST_F(MetadataRoad, AnOrganizationFieldIsKeptAndRemovedAndReadBack) {
+    QPointer<QWidget> frame = openEnterpriseFrameAs(QString::fromLatin1(kDemoEmail));
+    ASSERT_NE(frame, nullptr);
+    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.metadata"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(loaded());
+    chooseInDropdown("forms_studio_scope", {QStringLiteral("ORGANIZATION"), QStringLiteral("Organization")});
+    ASSERT_TRUE(loaded());
+    ASSERT_NE(catalogRow(QStringLiteral("license_number")), nullptr);
+    const int inherited = metric("metric_inherited").toInt();
+    EXPECT_EQ(inherited, metric("metric_total").toInt()) << "nothing of the organization's own yet";
+
+    // A named field, and a second one left with the code the page gives it.
+    addField(QStringLiteral("road_bay"), QStringLiteral("Road Bay"));
+    if (HasFatalFailure()) return;
+    waitFor<QAbstractButton>("catalog_add_field")->click();
+    QDialog* unnamed = freshDialog();
+    ASSERT_NE(unnamed, nullptr);
+    answered.insert(unnamed);
+    QMetaObject::invokeMethod(unnamed, "reject", Qt::DirectConnection);
+    const QString first = saveDraft();
+    EXPECT_TRUE(first.contains(QStringLiteral("Draft saved")) || first.contains(QStringLiteral("تم حفظ"))) << first.toStdString();
+    refresh();
+    if (HasFatalFailure()) return;
+    QStringList codes = catalogCodes();
+    ASSERT_EQ(codes.size(), inherited + 2) << codes.join(u' ').toStdString();
+    const QString other = codes.last();
+    ASSERT_EQ(codes.value(codes.size() - 2), QStringLiteral("road_bay")) << codes.join(u' ').toStdString();
+    QWidget* bay = catalogRow(QStringLiteral("road_bay"));
+    ASSERT_NE(bay, nullptr);
+    EXPECT_EQ(metric("metric_inherited").toInt(), inherited) << "the organization's fields are its own";
+    ASSERT_NE(bay->findChild<QAbstractButton*>(QStringLiteral("catalog_row_delete")), nullptr) << "an own field can be removed";
+    screenshot("09_organization_fields");
+
+    // Removed, saved, and gone after a reload; the other stays.
+    catalogRow(QStringLiteral("road_bay"))->findChild<QAbstractButton*>(QStringLiteral("catalog_row_delete"))->click();
+    saveDraft();
+    refresh();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(catalogRow(QStringLiteral("road_bay"), 1s), nullptr);
+    EXPECT_NE(catalogRow(other), nullptr);
+    screenshot("11_removed");
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ protected:
         qputenv("HOME", data.filePath(QStringLiteral("home")).toUtf8());
         password = randomPassword();
         adminPassword = password;
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        const QString failure =
+            sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password, std::chrono::seconds(30), standInArguments);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         origin = sandbox.origin();
         qputenv("NUVRA_API_ORIGIN", origin.toUtf8());
@@ -519,6 +520,7 @@ protected:
     QTemporaryDir data;
     QByteArray savedHome;
     nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    QStringList standInArguments;  // set before SetUp for a stand-in setting of the road's own
     QString origin;
     QString password;
     QString adminPassword;  // the demo administrator's, once changed on the profile

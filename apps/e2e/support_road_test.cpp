@@ -23,6 +23,7 @@
 #include "platform/network/http_exception.h"
 #include "platform/routing/service/quillon_home.h"
 #include "platform/support/presentation/admin_support_tickets_screen.h"
+#include "platform/support/presentation/support_form_rules.h"
 #include "platform/support/presentation/support_image_lightbox.h"
 #include "platform/support/presentation/support_ticket_detail_panel.h"
 
@@ -319,6 +320,96 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
         store.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("support_road_deleted"));
+}
+
+// A program is not a ticket's file: the form names it and why before anything is sent, and the
+// stand-in, asked past the form, refuses it with the same reason, which the form shows as it is.
+TEST_F(SupportRoad, AProgramIsRefusedWithItsReasonShown) {
+    startClient();
+    reachHomeInEnglishAs(QString::fromLatin1(kTechnician));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("contact_support")));
+    ASSERT_NE(waitFor("support_ticket_create_screen"), nullptr);
+    const QString program = data.filePath(QStringLiteral("setup.exe"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("MZ\x90\x00 not a picture");
+    file.close();
+    clickMiddleOf(waitFor("btn_support_attach"));
+    answerFileDialog(program);
+    if (HasFatalFailure()) return;
+    const QString reason =
+        QStringLiteral("The file setup.exe is not of an allowed type (png, jpg, jpeg, webp, pdf, mp3, m4a, wav, webm).");
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("تعذر اختيار الملفات: ") + reason; }, 10s))
+        << toastText().toStdString();
+    EXPECT_EQ(waitFor("support_tile_0", 1s), nullptr) << "the program is not attached";
+    screenshot("11_program_refused_by_the_form");
+
+    // The stand-in's own refusal, through the client's connection, and the text the form makes of it.
+    nuvra::CreateSupportTicketCommand command;
+    command.title = QStringLiteral("Installer");
+    command.description = QStringLiteral("The installer is attached here.");
+    std::exception_ptr refusal;
+    try {
+        nuvra::testing::runTask(nuvra::SupportTicketService(nuvra::PlatformApiClient())
+                                    .submitTicket({{QStringLiteral("setup.exe"), QByteArray("MZ\x90\x00")}}, command));
+    } catch (...) {
+        refusal = std::current_exception();
+    }
+    ASSERT_TRUE(refusal);
+    try {
+        std::rethrow_exception(refusal);
+    } catch (const nuvra::HttpException& refused) {
+        EXPECT_EQ(refused.statusCode(), 415);
+    } catch (...) {
+        ADD_FAILURE() << "not a refusal of the stand-in";
+    }
+    EXPECT_EQ(nuvra::support_form::refusalText(refusal, false), reason);
+}
+
+// Addresses signed for three seconds: after they expire the desk reads the ticket again and the
+// picture still opens in the lightbox.
+class ShortLivedAddressRoad : public SupportRoad {
+protected:
+    void SetUp() override {
+        standInArguments = {QStringLiteral("--attachment-url-seconds"), QStringLiteral("3")};
+        SupportRoad::SetUp();
+    }
+};
+
+TEST_F(ShortLivedAddressRoad, AnExpiredPictureAddressIsRenewedAndThePictureOpens) {
+    startClient();
+    reachHomeInEnglishAs(QString::fromLatin1(kPlatformAdministrator));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("admin_support_tickets")));
+    QPointer<nuvra::AdminSupportTicketsScreen> desk = waitFor<nuvra::AdminSupportTicketsScreen>("admin_support_tickets_screen");
+    ASSERT_FALSE(desk.isNull());
+    ASSERT_TRUE(waitUntil([&] { return !desk->showsRefusal() && !desk->isLoading(); }, 15s));
+    QString number;
+    for (const nuvra::SupportTicketDTO& ticket : desk->tickets()) {
+        if (!ticket.attachments.empty()) number = ticket.ticketNumber;
+    }
+    ASSERT_FALSE(number.isEmpty()) << "a demo ticket carries files";
+    findAndOpen(desk, number);
+    if (HasFatalFailure()) return;
+    const nuvra::SupportTicketAttachmentDTO picture = desk->selectedTicket()->attachments[0];
+    ASSERT_TRUE(picture.contentType.startsWith(QLatin1String("image/"))) << picture.contentType.toStdString();
+    const QString firstAddress = picture.viewUrl;
+
+    QTest::qWait(4500);  // past the address's three seconds
+    QWidget* pictureTile = desk->findChild<QWidget*>(QStringLiteral("support_tile_") + picture.id);
+    ASSERT_NE(pictureTile, nullptr);
+    auto* zoom = pictureTile->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_zoom"));
+    ASSERT_NE(zoom, nullptr);
+    zoom->click();
+    QPointer<nuvra::SupportImageLightbox> box;
+    ASSERT_TRUE(waitUntil([&] { return (box = root()->window()->findChild<nuvra::SupportImageLightbox*>()) != nullptr; }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return !box->isLoading(); }, 15s));
+    EXPECT_FALSE(box->hasFailed()) << "the picture loads under its renewed address";
+    screenshotOf(box, "12_picture_after_its_address_expired");
+    ASSERT_TRUE(desk->selectedTicket().has_value());
+    EXPECT_NE(desk->selectedTicket()->attachments[0].viewUrl, firstAddress) << "the ticket was read again";
+    box->closeButton()->click();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // read back on screen.
 
 #include "apps/e2e/road_fixture.h"
+#include "platform/common/json.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 
 #include <QAbstractItemModel>
@@ -18,7 +19,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
+
+#include <set>
 
 namespace {
 
@@ -159,7 +164,7 @@ protected:
         return false;
     }
 
-    void createPolicy(const QString& code, const QString& name) {
+    void createPolicy(const QString& code, const QString& name, bool autoApply = false) {
         QAbstractButton* create = routingCreate("policies");
         ASSERT_NE(create, nullptr);
         create->click();
@@ -170,10 +175,34 @@ protected:
         chooseIndex(dialog, "routing_strategy_dropdown", 1);
         pickWorkGroup(dialog, QStringLiteral("Sample"));
         if (HasFatalFailure()) return;
+        if (autoApply) clickMiddleOf(dialog->findChild<QWidget*>(QStringLiteral("routing_auto_apply_switch")));
         auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("routing_policy_create"));
         ASSERT_NE(button, nullptr);
         button->click();
     }
+
+    // A call of a second signed-in session of the administrator, in the laboratory; the status and JSON.
+    std::pair<int, nlohmann::ordered_json> call(const QByteArray& method, const QString& path,
+                                                const nlohmann::ordered_json& body = nullptr) {
+        if (token.isEmpty()) token = sandbox.signIn(QString::fromLatin1(kDemoEmail), adminPassword);
+        QNetworkRequest request(QUrl(origin + path));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        request.setRawHeader("X-Tenant-Id", kTenant);
+        request.setRawHeader("X-Organization-Id", kOrganization);
+        request.setRawHeader("X-Facility-Id", kLaboratory);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
+        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, payload));
+        waitUntil([&] { return reply->isFinished(); }, 15s);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return {status, nlohmann::ordered_json::parse(reply->readAll().toStdString(), nullptr, false)};
+    }
+
+    static constexpr char kTenant[] = "6f1c2a10-0000-4000-8000-000000000001";
+    static constexpr char kOrganization[] = "6f1c2a10-0000-4000-8000-000000000010";
+    static constexpr char kLaboratory[] = "6f1c2a10-0000-4000-8000-000000000100";
+    QNetworkAccessManager network;
+    QString token;
 
     void save(QDialog* dialog) {
         QPointer<QDialog> open(dialog);
@@ -365,6 +394,79 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
     auto* back = waitFor<QAbstractButton>("routing_queue_active_ROAD-DESK");
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->isChecked());
+}
+
+// A round-robin policy that applies by itself, made on the routing tab, over the Sample Collection
+// Team with three members who have accounts: three new tasks without an assignee go to the three
+// members in turn, and each task's activity names the policy that assigned it.
+TEST_F(TaskAdminRoad, ARoundRobinPolicyGivesThreeNewTasksToThreeMembersInTurn) {
+    const std::string team = "/api/v1/work-groups/6f1c2a10-0000-4000-8000-000000001901/add_member/";
+    const std::vector<std::pair<std::string, std::string>> joining = {
+        {"person-lab.director", "6f1c2a10-0000-4000-8000-000000001008"},
+        {"person-department.head", "6f1c2a10-0000-4000-8000-000000001004"}};
+    for (const auto& [person, user] : joining) {
+        const auto [status, answer] =
+            call("POST", QString::fromStdString(team), nlohmann::ordered_json{{"person_id", person}, {"user_id", user}});
+        ASSERT_EQ(status, 201) << answer.dump();
+    }
+
+    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
+    ASSERT_NE(frame, nullptr);
+    openFrameEntry(QStringLiteral("enterprise.assets"), QStringLiteral("enterprise.tasks.management"));
+    if (HasFatalFailure()) return;
+    auto* selector = waitFor("task_management_facility");
+    ASSERT_NE(selector, nullptr);
+    auto* facilities = selector->findChild<QComboBox*>();
+    ASSERT_NE(facilities, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return facilities->isVisible() && facilities->isEnabled() && facilities->count() > 0; }, 20s));
+    const int central = facilities->findText(QStringLiteral("Central Laboratory"), Qt::MatchContains);
+    ASSERT_GE(central, 0);
+    if (facilities->currentIndex() != central) {
+        facilities->setCurrentIndex(central);
+        emit facilities->activated(central);
+    }
+    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == central; }, 20s));
+    showTab(2);
+    showRoutingTab(1);
+    createPolicy(QStringLiteral("ROAD-TURNS"), QStringLiteral("Road turns"), true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QDialog>("task_routing_policy_dialog") == nullptr; }, 15s));
+    ASSERT_TRUE(routingLists(QStringLiteral("ROAD-TURNS")));
+    screenshot("14_round_robin_policy");
+
+    // Three tasks without an assignee, read back one by one.
+    std::vector<std::string> assignees;
+    for (int i = 1; i <= 3; ++i) {
+        const auto [status, created] = call("POST", QStringLiteral("/api/v1/assignments/tasks/"),
+                                            nlohmann::ordered_json{{"tenant_id", kTenant},
+                                                                   {"task_kind", "MANUAL"},
+                                                                   {"scope_type", "FACILITY"},
+                                                                   {"scope_uuid", kLaboratory},
+                                                                   {"title", "Road turn " + std::to_string(i)}});
+        ASSERT_EQ(status, 201) << created.dump();
+        const std::string id = created["data"].value("uuid", "");
+        const auto [read, task] = call("GET", QStringLiteral("/api/v1/assignments/tasks/") + QString::fromStdString(id) + u'/');
+        ASSERT_EQ(read, 200) << task.dump();
+        assignees.push_back(task["data"]["active_assignment"].value("assignee_uuid", ""));
+        EXPECT_EQ(task["data"].value("assignee_type", ""), "USER_ACCOUNT");
+        const std::string summary = task["data"]["activity"].back().value("summary", "");
+        EXPECT_NE(summary.find("by routing policy Road turns (ROUND_ROBIN)"), std::string::npos) << summary;
+    }
+    EXPECT_EQ(assignees, (std::vector<std::string>{"6f1c2a10-0000-4000-8000-000000001003", "6f1c2a10-0000-4000-8000-000000001008",
+                                                   "6f1c2a10-0000-4000-8000-000000001004"}));
+
+    // The console, loaded again, lists the three tasks.
+    clickMiddleOf(waitFor("task_management_refresh"));
+    ASSERT_TRUE(waitUntil([&] { return tabs() && tabs()->isVisible(); }, 20s));
+    showTab(1);
+    auto* search = waitFor<QLineEdit>("task_management_search");
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("Road turn"));
+    auto* list = waitFor<QListView>("task_management_task_list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return list->model()->rowCount() == 3; }, 10s)) << list->model()->rowCount();
+    screenshot("15_routed_tasks");
 }
 
 }  // namespace

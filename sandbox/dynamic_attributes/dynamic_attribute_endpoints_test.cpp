@@ -79,8 +79,9 @@ TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilP
                        Json::array({field("opened_on", "DATETIME"), Json{{"attribute_code", "floor_area"}, {"deleted", true}}})))
             .status,
         200);
-    const QStringList drafted{"license_number@GLOBAL", "facility_class@GLOBAL", "opened_on@GLOBAL",
-                              "has_generator@GLOBAL",  "wing@GLOBAL",           "regional_code@TENANT"};
+    // Fields left out keep their place; the ones sent follow in the order sent.
+    const QStringList drafted{"license_number@GLOBAL", "facility_class@GLOBAL", "has_generator@GLOBAL",
+                              "wing@GLOBAL",           "opened_on@GLOBAL",      "regional_code@TENANT"};
     EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL"), drafted);
     EXPECT_EQ(listed("?target_entity_type=Facility").size(), 6);  // published only: five and the tenant's
 
@@ -89,9 +90,22 @@ TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilP
     EXPECT_EQ(published.json()["data"]["version"], 2);
     EXPECT_EQ(listed("?target_entity_type=Facility"), drafted);
     const Json after = client.get(kDefinitions + "?target_entity_type=Facility").json();
-    const Json& opened = after["data"][2];
+    const Json& opened = after["data"][4];
     EXPECT_EQ(opened["data_type"], "DATETIME");
     EXPECT_EQ(opened["version"], 2);
+}
+
+TEST_F(DynamicAttributeStandIn, TheOrderSentIsTheOrderKept) {
+    signInAs(enterprise::platformAdminId);
+    const Json reordered = Json::array({field("floor_area", "NUMBER"), field("has_generator", "BOOLEAN"), field("license_number"),
+                                        field("opened_on", "DATE"), field("facility_class", "SELECT")});
+    ASSERT_EQ(client.post(kDraft, body("Facility", "GLOBAL", {}, reordered)).status, 200);
+    const QString workspace = QStringLiteral("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL");
+    const QStringList expected{"floor_area@GLOBAL", "has_generator@GLOBAL",  "license_number@GLOBAL",
+                               "opened_on@GLOBAL",  "facility_class@GLOBAL", "regional_code@TENANT"};
+    EXPECT_EQ(listed(workspace), expected);
+    ASSERT_EQ(client.post(kPublish, body("Facility", "GLOBAL", {})).status, 200);
+    EXPECT_EQ(listed("?target_entity_type=Facility"), expected);
 }
 
 TEST_F(DynamicAttributeStandIn, BadDraftsAreRefusedAndWriteNothing) {

@@ -83,17 +83,29 @@ Json workspaceDefinitions(SandboxServer& server, const WorkspaceKey& key, bool w
 
 Json mergeDraft(SandboxServer& server, const WorkspaceKey& key, const Json& entries) {
     const ResourceRow row = loadOrCreate(server, key);
-    Json draft = currentDraft(row.document);
+    const Json stored = currentDraft(row.document);
+    const auto storedWithCode = [&](const Json& code) -> const Json* {
+        auto found = std::find_if(stored.begin(), stored.end(), [&](const Json& d) { return d["attribute_code"] == code; });
+        return found == stored.end() ? nullptr : &*found;
+    };
+    const auto mentioned = [&](const Json& code) {
+        return std::any_of(entries.begin(), entries.end(), [&](const Json& e) { return e["attribute_code"] == code; });
+    };
+    // Stored fields the entries leave alone keep their place; the sent ones follow in the order sent,
+    // so a reordered form is kept as it was reordered.
+    Json draft = Json::array();
+    for (const Json& definition : stored) {
+        if (!mentioned(definition["attribute_code"])) draft.push_back(definition);
+    }
     for (const Json& entry : entries) {
+        if (readBool(entry, "deleted", false)) continue;
         const Json& code = entry["attribute_code"];
-        auto existing = std::find_if(draft.begin(), draft.end(), [&](const Json& d) { return d["attribute_code"] == code; });
-        if (readBool(entry, "deleted", false)) {
-            if (existing != draft.end()) draft.erase(existing);
-        } else if (existing != draft.end()) {
-            *existing = definitionOf(entry, key, &*existing);
-        } else {
-            draft.push_back(definitionOf(entry, key, nullptr));
-        }
+        auto already = std::find_if(draft.begin(), draft.end(), [&](const Json& d) { return d["attribute_code"] == code; });
+        Json definition = definitionOf(entry, key, storedWithCode(code));
+        if (already != draft.end())
+            *already = std::move(definition);
+        else
+            draft.push_back(std::move(definition));
     }
     Json document = row.document;
     document["draft"] = draft;

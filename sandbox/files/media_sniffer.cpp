@@ -26,6 +26,8 @@ QByteArray sniffMediaType(const QByteArray& bytes) {
     if (startsWith(bytes, "RIFF", 4) && bytes.mid(8, 4) == "WEBP") return "image/webp";
     if (startsWith(bytes, "\x00\x00\x01\x00", 4)) return "image/x-icon";
     if (startsWith(bytes, "%PDF-", 5)) return "application/pdf";
+    if (startsWith(bytes, "RIFF", 4) && bytes.mid(8, 4) == "WAVE") return "audio/wav";
+    if (startsWith(bytes, "ID3", 3)) return "audio/mpeg";
     if (bytes.mid(4, 4) == "ftyp") {
         const QByteArray brand = bytes.mid(8, 4);
         if (brand == "M4A " || brand == "M4B ") return "audio/mp4";

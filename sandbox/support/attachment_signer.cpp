@@ -5,14 +5,15 @@
 
 namespace nuvra::sandbox::support {
 
-AttachmentSigner::AttachmentSigner() : key_(crypto::privateRandomBytes(32)) {}
+AttachmentSigner::AttachmentSigner(int lifetimeSeconds)
+    : key_(crypto::privateRandomBytes(32)), lifetimeSeconds_(lifetimeSeconds) {}
 
 QByteArray AttachmentSigner::signatureFor(const QString& attachmentId, qint64 expires) const {
     return crypto::hmacSha256(key_, attachmentId.toUtf8() + '\n' + QByteArray::number(expires)).toHex();
 }
 
 QString AttachmentSigner::viewPath(const QString& attachmentId, const QDateTime& now) const {
-    const qint64 expires = now.toSecsSinceEpoch() + viewUrlLifetimeSeconds;
+    const qint64 expires = now.toSecsSinceEpoch() + lifetimeSeconds_;
     return QStringLiteral("/api/v1/support/attachments/") + attachmentId + QStringLiteral("/content/?expires=") +
            QString::number(expires) + QStringLiteral("&signature=") + QString::fromLatin1(signatureFor(attachmentId, expires));
 }

@@ -11,7 +11,7 @@ namespace nuvra::sandbox::support {
 // the address opens the file without credentials and only until it expires.
 class AttachmentSigner {
 public:
-    AttachmentSigner();
+    explicit AttachmentSigner(int lifetimeSeconds);
 
     // "/api/v1/support/attachments/<id>/content/?expires=<unix s>&signature=<hex>"
     QString viewPath(const QString& attachmentId, const QDateTime& now) const;
@@ -22,6 +22,7 @@ private:
     QByteArray signatureFor(const QString& attachmentId, qint64 expires) const;
 
     QByteArray key_;
+    int lifetimeSeconds_;
 };
 
 }  // namespace nuvra::sandbox::support

@@ -24,7 +24,7 @@ const QByteArray kPng = QByteArray::fromBase64(
 
 class SupportStandIn : public ::testing::Test {
 protected:
-    SupportStandIn() : server(testsupport::quickSettings()) {
+    explicit SupportStandIn(const SandboxServer::Settings& settings = testsupport::quickSettings()) : server(settings) {
         server.database().setClock([this] { return now; });
         registerIdentityEndpoints(server);
         registerEnterpriseEndpoints(server);
@@ -56,7 +56,7 @@ protected:
 TEST_F(SupportStandIn, ATicketTakesTheReporterFromTheTokenAndKeepsTheClientFactsAsSent) {
     auto form = validForm();
     form.push_back({"attachments", "shot.png", kPng});
-    form.push_back({"attachments", "../../etc/passwd", "plain words"});
+    form.push_back({"attachments", "../../etc/passwd.pdf", "%PDF-1.4 plain words"});
     form.push_back({"user_id", {}, "someone-else"});
     const auto answer = uploadForm(client, support::ticketsPath, form);
     ASSERT_EQ(answer.status, 201) << answer.body.toStdString();
@@ -75,8 +75,8 @@ TEST_F(SupportStandIn, ATicketTakesTheReporterFromTheTokenAndKeepsTheClientFacts
     EXPECT_EQ(image["file_name"], "shot.png");
     EXPECT_EQ(image["file_size"], kPng.size());
     EXPECT_EQ(image["content_type"], "image/png");
-    EXPECT_EQ(ticket["attachments"][1]["content_type"], "text/plain");
-    EXPECT_EQ(ticket["attachments"][1]["file_name"], "../../etc/passwd") << "the name is shown, never used as a path";
+    EXPECT_EQ(ticket["attachments"][1]["content_type"], "application/pdf");
+    EXPECT_EQ(ticket["attachments"][1]["file_name"], "../../etc/passwd.pdf") << "the name is shown, never used as a path";
 
     const auto bytes = anonymous.get(toQString(image["view_url"].get<std::string>()));
     EXPECT_EQ(bytes.status, 200);
@@ -117,7 +117,7 @@ TEST_F(SupportStandIn, ViewAddressesHoldOnlyWithTheirSignatureAndUntilTheyExpire
          403},
     };
     for (const Row& row : rows) EXPECT_EQ(client.get(row.pathAndQuery).status, row.status) << row.pathAndQuery.toStdString();
-    now = now.addSecs(support::viewUrlLifetimeSeconds - 1);
+    now = now.addSecs(15 * 60 - 1);
     EXPECT_EQ(client.get(rows[0].pathAndQuery).status, 200);
     now = now.addSecs(2);
     EXPECT_EQ(client.get(rows[0].pathAndQuery).status, 403) << "expired";
@@ -138,7 +138,8 @@ TEST_F(SupportStandIn, BadTicketsAreRefusedWithTheirReason) {
     auto tooMany = validForm();
     for (int i = 0; i < support::maxAttachments + 1; ++i) tooMany.push_back({"attachments", "f" + QByteArray::number(i), "x"});
     auto justEnough = validForm();
-    for (int i = 0; i < support::maxAttachments; ++i) justEnough.push_back({"attachments", "f" + QByteArray::number(i), "x"});
+    for (int i = 0; i < support::maxAttachments; ++i)
+        justEnough.push_back({"attachments", "f" + QByteArray::number(i) + ".pdf", "%PDF-1.4"});
     auto lowerCase = validForm();
     lowerCase[0].data = "suggestion";
     const auto title3 = ticketForm("  abc  ");
@@ -160,6 +161,70 @@ TEST_F(SupportStandIn, BadTicketsAreRefusedWithTheirReason) {
     for (const Row& row : rows) EXPECT_EQ(uploadForm(client, support::ticketsPath, row.form).status, row.status) << row.name;
 
     EXPECT_EQ(uploadForm(anonymous, support::ticketsPath, validForm()).status, 401);
+}
+
+TEST_F(SupportStandIn, FilesOutsideTheAllowedTypesAreRefusedWithTheirNameAndVoiceNotesAreAudio) {
+    struct Row {
+        const char* name;
+        QByteArray fileName;
+        QByteArray bytes;
+        int status;
+        const char* stored;
+    };
+    const QByteArray mp4 = QByteArray(
+                               "\x00\x00\x00\x18"
+                               "ftypisom",
+                               12) +
+                           QByteArray(20, '\0');
+    const Row rows[] = {
+        {"a program", "setup.exe", "MZ\x90\x00", 415, ""},
+        {"a web page", "page.html", "<html></html>", 415, ""},
+        {"a program named as a picture", "shot.png", "MZ\x90\x00", 415, ""},
+        {"no extension", "README", "words", 415, ""},
+        {"a picture in capitals", "SHOT.PNG", kPng, 201, "image/png"},
+        {"a recorded voice note", "voice_note_1766222100000.m4a", mp4, 201, "audio/mp4"},
+        {"an mp3", "note.mp3", "ID3\x04\x00", 201, "audio/mpeg"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto form = validForm();
+        form.push_back({"attachments", row.fileName, row.bytes});
+        const auto answer = uploadForm(client, support::ticketsPath, form);
+        ASSERT_EQ(answer.status, row.status) << answer.body.toStdString();
+        const Json body = answer.json();
+        if (row.status != 201) {
+            EXPECT_EQ(body["code"], "UNSUPPORTED_FILE_TYPE");
+            EXPECT_EQ(body["details"]["file_name"], row.fileName.toStdString());
+            EXPECT_EQ(body["message"], "The file " + row.fileName.toStdString() +
+                                           " is not of an allowed type (png, jpg, jpeg, webp, pdf, mp3, m4a, wav, webm).");
+            continue;
+        }
+        const Json& file = body["attachments"][0];
+        EXPECT_EQ(file["content_type"], row.stored);
+        EXPECT_EQ(anonymous.get(toQString(file["view_url"].get<std::string>())).header("content-type"), QByteArray(row.stored));
+    }
+}
+
+// Addresses signed for five seconds, as the stand-in's setting asks.
+class ShortLivedAddresses : public SupportStandIn {
+protected:
+    ShortLivedAddresses() : SupportStandIn(fiveSeconds()) {}
+    static SandboxServer::Settings fiveSeconds() {
+        auto settings = testsupport::quickSettings();
+        settings.attachmentUrlSeconds = 5;
+        return settings;
+    }
+};
+
+TEST_F(ShortLivedAddresses, TheSigningLifetimeIsTheServersSetting) {
+    auto form = validForm();
+    form.push_back({"attachments", "shot.png", kPng});
+    const Json ticket = uploadForm(client, support::ticketsPath, form).json();
+    const QString view = toQString(ticket["attachments"][0]["view_url"].get<std::string>());
+    now = now.addSecs(5);
+    EXPECT_EQ(anonymous.get(view).status, 200);
+    now = now.addSecs(1);
+    EXPECT_EQ(anonymous.get(view).status, 403);
 }
 
 // The desk's calls, as the platform administrator unless told otherwise.

@@ -40,15 +40,35 @@ QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
                                Json{{field, Json::array({message})}});
 }
 
-// The uploader's claimed type is used only for audio the content does not
-// show; everything else is served as what its bytes are.
+// What a file of an allowed extension may hold, and the type it is stored and served as. Audio is
+// stored as audio whatever container its bytes show (a recorded note is an MP4 not branded as audio);
+// the sniffer knows too few audio formats to demand one, while a picture or a document must be what it is named.
+struct AllowedKind {
+    const char* extension;
+    const char* stored;
+    bool audio;
+};
+constexpr AllowedKind kAllowedKinds[] = {
+    {"png", "image/png", false},   {"jpg", "image/jpeg", false},      {"jpeg", "image/jpeg", false},
+    {"webp", "image/webp", false}, {"pdf", "application/pdf", false}, {"mp3", "audio/mpeg", true},
+    {"m4a", "audio/mp4", true},    {"wav", "audio/wav", true},        {"webm", "audio/webm", true}};
+
+// The type the file is stored as; refused when its name or its bytes are not of an allowed type.
 QByteArray storedType(const UploadedFile& file) {
+    const QString name = file.fileName.trimmed();
+    const QString extension = name.contains(u'.') ? name.section(u'.', -1).toLower() : QString();
     const QByteArray sniffed = sniffMediaType(file.bytes);
-    if (sniffed == "application/octet-stream" || sniffed == "text/plain") {
-        const QByteArray claimed = file.claimedType.trimmed().toLower();
-        if (claimed.startsWith("audio/") && !claimed.contains(';') && !claimed.contains(' ')) return claimed;
+    for (const AllowedKind& kind : kAllowedKinds) {
+        if (extension != QLatin1String(kind.extension)) continue;
+        const bool fits = kind.audio
+                              ? (sniffed.startsWith("audio/") || sniffed == "video/mp4" || sniffed == "application/octet-stream")
+                              : sniffed == kind.stored;
+        if (fits) return kind.stored;
     }
-    return sniffed;
+    throw ApiError(
+        415, QStringLiteral("UNSUPPORTED_FILE_TYPE"),
+        QStringLiteral("The file %1 is not of an allowed type (%2).").arg(name, allowedExtensions.join(QStringLiteral(", "))),
+        Json{{"file_name", toStdString(name)}});
 }
 
 // A LIKE pattern that finds `text` anywhere, its wildcards taken literally.
@@ -64,7 +84,8 @@ Json storedDocument(const QSqlQuery& row) { return parseJson(row.value(0).toStri
 
 }  // namespace
 
-SupportTicketStore::SupportTicketStore(SandboxServer& server) : server_(server) {
+SupportTicketStore::SupportTicketStore(SandboxServer& server)
+    : server_(server), signer_(server.configuration().attachmentUrlSeconds) {
     auto& db = server_.database();
     db.run(
         "CREATE TABLE IF NOT EXISTS support_tickets (id TEXT PRIMARY KEY, ticket_number TEXT NOT NULL UNIQUE, "
@@ -96,6 +117,9 @@ Json SupportTicketStore::create(const UserAccount& reporter, const TicketFields&
         throw ApiError(413, QStringLiteral("TOO_MANY_FILES"),
                        QStringLiteral("At most %1 files go with one ticket.").arg(maxAttachments));
     }
+
+    std::vector<QByteArray> types;
+    for (const UploadedFile& file : files) types.push_back(storedType(file));
 
     const QString created = SandboxDatabase::timestamp(at);
     const QString id = newId();
@@ -133,12 +157,13 @@ Json SupportTicketStore::create(const UserAccount& reporter, const TicketFields&
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
             {id, number, year, sequence, reporter.id, QString::fromStdString(document.dump()), created});
         int position = 0;
-        for (const UploadedFile& file : files) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const UploadedFile& file = files[i];
             db.run(
                 "INSERT INTO support_attachments (id, ticket_id, position, file_name, content_type, size, content, "
                 "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                {newId(), id, position++, file.fileName.trimmed(), QString::fromLatin1(storedType(file)),
-                 qint64(file.bytes.size()), file.bytes, created});
+                {newId(), id, position++, file.fileName.trimmed(), QString::fromLatin1(types[i]), qint64(file.bytes.size()),
+                 file.bytes, created});
         }
     });
     return ticket(id);

@@ -9,6 +9,7 @@
 #include "sandbox/tasks/task_admin_scope.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_policy_routing.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <QDateTime>
@@ -246,6 +247,15 @@ public:
         task["sla_policy"] = source.value("sla_policy", Json());
         const Json* contract = findMember(source, "completion_contract");
         if (contract != nullptr && contract->is_object()) task["completion_contract"] = *contract;
+        // The template's routing policy, when it has an active one, chooses the assignee instead of the rule's actor.
+        const std::optional<ResourceRow> policy = findIn(caller, kPolicies, readString(source, "default_routing_policy"));
+        if (policy && readBool(policy->document, "is_active", true)) {
+            const PolicyAssignee chosen = pickAssignee(server_, *policy);
+            giveTask(task, chosen, QString());
+            task["routing_policy_uuid"] = toStdString(policy->id);
+            task["activity"].push_back(
+                policyRoutedActivity(policy->document, chosen, caller.user.id, caller.user.displayName, now));
+        }
         const Json* offset = findMember(source, "due_offset_minutes");
         if (offset != nullptr && offset->is_number_integer()) {
             task["due_at"] =

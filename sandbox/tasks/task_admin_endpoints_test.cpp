@@ -210,6 +210,42 @@ TEST_F(TaskAdminStandIn, RecurrenceMakesTasksFromItsTemplateWithinItsLimits) {
     EXPECT_EQ(send("POST", kBase + "recurrence-rules/run-due/").json()["data"]["created_count"], 0);
 }
 
+TEST_F(TaskAdminStandIn, RecurrenceGivesTheTaskToTheTemplatesRoutingPolicyNotTheRulesActor) {
+    as(users::admin);
+    const std::string policy = "6f1c2a10-0000-4000-8000-00000000e601";  // the demo's policy to the reception queue
+    const Json template_ = send("POST", kBase + "templates/",
+                                scoped({{"template_code", "T-P"},
+                                        {"name", "Routed"},
+                                        {"title_template", "Routed check"},
+                                        {"default_routing_policy", policy}}))
+                               .json()["data"];
+    ASSERT_EQ(send("POST", kBase + "recurrence-rules/",
+                   scoped({{"rule_code", "R-P"},
+                           {"name", "Routed"},
+                           {"template", template_["uuid"]},
+                           {"frequency", "DAILY"},
+                           {"next_run_at", localIso(QDateTime::currentDateTime().addSecs(-60))},
+                           {"actor_user_uuid", users::admin.toStdString()}}))
+                  .status,
+              201);
+    ASSERT_EQ(send("POST", kBase + "recurrence-rules/run-due/").status, 200);
+    const Json* made = nullptr;
+    const Json tasks = listOf(kBase + "tasks/");
+    for (const Json& task : tasks) {
+        if (task.value("title", "") == "Routed check") made = &task;
+    }
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ((*made)["assignee_type"], "QUEUE");
+    EXPECT_EQ((*made)["active_assignment"]["assignee_uuid"], "6f1c2a10-0000-4000-8000-00000000e501");
+    EXPECT_EQ((*made)["routing_policy_uuid"], policy);
+    const HttpResult read = client.get(kBase + "tasks/" + QString::fromStdString((*made)["uuid"].get<std::string>()) + "/");
+    ASSERT_EQ(read.status, 200) << read.body.toStdString();
+    const Json activity = read.json()["data"]["activity"];
+    ASSERT_FALSE(activity.empty());
+    EXPECT_EQ(activity.back()["routing_policy_uuid"], policy);
+    EXPECT_NE(activity.back().value("summary", "").find("by routing policy"), std::string::npos) << activity.dump();
+}
+
 TEST_F(TaskAdminStandIn, SlaEvaluationMarksOverdueOpenTasksOnce) {
     as(users::admin);
     HttpResult first = send("POST", kBase + "sla-policies/evaluate-due/");

@@ -7,6 +7,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_policy_routing.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <QDateTime>
@@ -93,7 +94,8 @@ public:
     // Applies one change: revision + 1, an activity entry, the new time.
     // `change` answers what the call returns (the task's view when null).
     HttpReply change(const Caller& caller, const QString& id, const char* requiredAction, const char* activity,
-                     const std::function<Json(Json& task, const Viewer& viewer)>& apply) const {
+                     const std::function<Json(Json& task, const Viewer& viewer)>& apply,
+                     const std::function<void(Json& entry)>& tellActivity = {}) const {
         const ResourceRow row = load(caller, id);
         const Viewer viewer = viewerOf(caller);
         if (requiredAction != nullptr && !availableActions(row.document, viewer).contains(QLatin1String(requiredAction))) {
@@ -111,6 +113,7 @@ public:
                                     {"actor_display", toStdString(caller.user.displayName)},
                                     {"summary", std::string(activity) + " by " + toStdString(caller.user.displayName)},
                                     {"occurred_at", toStdString(now)}});
+        if (tellActivity) tellActivity(task["activity"].back());
         server_.resources().update(row, task);
         return HttpReply::envelope(answer.is_null() ? viewOf(task, viewer) : answer);
     }
@@ -469,22 +472,8 @@ public:
         }
     }
 
-    // The assignment the task now has, shown in `active_assignment`.
     void assign(Json& task, const QString& type, const QString& uuid, const QString& display, const QString& notes) const {
-        task["status"] = "OPEN";
-        task.erase("claimed_by_user_uuid");
-        task["assignee_type"] = toStdString(type);
-        if (type == QLatin1String("USER_ACCOUNT")) {
-            task["assignee_user_uuid"] = toStdString(uuid);
-            task["candidate_user_uuids"] = Json::array({toStdString(uuid)});
-        } else {
-            task.erase("assignee_user_uuid");
-        }
-        task["active_assignment"] = {{"tenant_id", task.value("tenant_id", "")},
-                                     {"assignee_type", toStdString(type)},
-                                     {"assignee_uuid", toStdString(uuid)},
-                                     {"assignee_display_name", toStdString(display)},
-                                     {"notes", toStdString(notes)}};
+        giveTask(task, PolicyAssignee{type, uuid, display}, notes);
     }
 
     QString displayOf(const QString& type, const QString& uuid) const {
@@ -541,17 +530,29 @@ public:
                   {"reminders", Json::array()},
                   {"created_by_user_uuid", toStdString(caller.user.id)}};
         if (body.contains("due_at")) task["due_at"] = isoUtc(zonedMoment(body, "due_at"));
+        const QString now = server_.resources().timestampNow();
+        // Without an assignee a policy routes the task: the one named, or the auto-applying one that covers it.
+        std::optional<ResourceRow> policy;
         if (!policyId.isEmpty()) {
-            const Json policy = activePolicy(caller, policyId);
-            type = readString(policy, "target_assignee_type");
-            assignee = readString(policy, "target_assignee_uuid");
+            policy = activePolicy(caller, policyId);
+        } else if (type.isEmpty()) {
+            policy = autoApplyingPolicy(server_, caller.tenant, organization, facility, readString(body, "source_resource"));
+            if (!policy) throw invalid(QStringLiteral("assignee_type is required: no routing policy applies to this task."));
         } else if (type == QLatin1String("USER_ACCOUNT") && assignee.isEmpty()) {
             assignee = caller.user.id;
         }
-        if (type.isEmpty()) throw invalid(QStringLiteral("assignee_type is required."));
-        requireAssign(caller, facility, type, assignee);
-        assign(task, type, assignee, displayOf(type, assignee), readString(body, "notes"));
-        const QString now = server_.resources().timestampNow();
+        if (policy) {
+            requirePolicyTarget(caller, facility, *policy);
+            const PolicyAssignee chosen = pickAssignee(server_, *policy);
+            giveTask(task, chosen, readString(body, "notes"));
+            task["routing_policy_uuid"] = toStdString(policy->id);
+            task["activity"].push_back(
+                policyRoutedActivity(policy->document, chosen, caller.user.id, caller.user.displayName, now));
+        } else {
+            if (type.isEmpty()) throw invalid(QStringLiteral("assignee_type is required."));
+            requireAssign(caller, facility, type, assignee);
+            assign(task, type, assignee, displayOf(type, assignee), readString(body, "notes"));
+        }
         task["created_at"] = toStdString(now);
         task["updated_at"] = toStdString(now);
         ResourceRow row;
@@ -565,7 +566,13 @@ public:
         return HttpReply::envelope(viewOf(task, viewerOf(caller)), 201);
     }
 
-    Json activePolicy(const Caller& caller, const QString& policyId) const {
+    // Routing by a policy needs the right to give its target the task.
+    void requirePolicyTarget(const Caller& caller, const QString& facility, const ResourceRow& policy) const {
+        requireAssign(caller, facility, readString(policy.document, "target_assignee_type"),
+                      readString(policy.document, "target_assignee_uuid"));
+    }
+
+    ResourceRow activePolicy(const Caller& caller, const QString& policyId) const {
         const ResourceScope scope{caller.tenant, namedOrganization(caller), std::nullopt, std::nullopt};
         const auto row = server_.resources().find(QLatin1String(kPolicies), policyId, scope);
         if (!row || !tasks::memberOf(server_, caller.user.id, row->organization))
@@ -573,7 +580,7 @@ public:
         if (!readBool(row->document, "is_active", true)) {
             throw ApiError(409, QStringLiteral("POLICY_INACTIVE"), QStringLiteral("The routing policy is not active."));
         }
-        return row->document;
+        return *row;
     }
 
     HttpReply reassign(const SandboxRequest& request, const Caller& caller, const QString& id) const {
@@ -592,16 +599,24 @@ public:
 
     HttpReply routeByPolicy(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         const Json body = request.jsonObjectBody();
-        const Json policy = activePolicy(caller, readString(body, "routing_policy_uuid"));
-        const QString type = readString(policy, "target_assignee_type");
-        const QString uuid = readString(policy, "target_assignee_uuid");
+        const ResourceRow policy = activePolicy(caller, readString(body, "routing_policy_uuid"));
         const ResourceRow row = load(caller, id);
-        requireAssign(caller, row.facility, type, uuid);
-        return change(caller, id, nullptr, "ROUTED", [&](Json& task, const Viewer&) {
-            assign(task, type, uuid, readString(policy, "target_display", uuid), readString(body, "notes"));
-            task["routing_policy_uuid"] = policy.value("uuid", "");
-            return Json();
-        });
+        requirePolicyTarget(caller, row.facility, policy);
+        const PolicyAssignee chosen = pickAssignee(server_, policy);
+        return change(
+            caller, id, nullptr, "ROUTED",
+            [&](Json& task, const Viewer&) {
+                giveTask(task, chosen, readString(body, "notes"));
+                task["routing_policy_uuid"] = toStdString(policy.id);
+                return Json();
+            },
+            [&](Json& entry) {
+                const Json routed = policyRoutedActivity(policy.document, chosen, caller.user.id, caller.user.displayName,
+                                                         readString(entry, "occurred_at"));
+                entry["summary"] = routed["summary"];
+                entry["routing_policy_uuid"] = routed["routing_policy_uuid"];
+                entry["routing_policy_code"] = routed["routing_policy_code"];
+            });
     }
 
     HttpReply update(const SandboxRequest& request, const Caller& caller, const QString& id) const {

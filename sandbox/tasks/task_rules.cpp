@@ -1,13 +1,14 @@
 #include "sandbox/tasks/task_rules.h"
 
 namespace nuvra::sandbox::tasks {
-namespace {
-
-bool is(const Json& json, const char* key, const QString& value) { return readString(json, key) == value; }
 
 bool terminal(const QString& status) {
     return status == QLatin1String("COMPLETED") || status == QLatin1String("CANCELLED") || status == QLatin1String("VOIDED");
 }
+
+namespace {
+
+bool is(const Json& json, const char* key, const QString& value) { return readString(json, key) == value; }
 
 bool candidate(const Json& task, const QString& user) {
     return readStringList(task, "candidate_user_uuids").contains(user) || is(task, "assignee_user_uuid", user);

@@ -13,6 +13,9 @@ struct Viewer {
     bool manager = false;
 };
 
+// Completed, cancelled or voided: no more work.
+bool terminal(const QString& status);
+
 // The actions the viewer may take on the stored task now.
 QStringList availableActions(const Json& task, const Viewer& viewer);
 bool participantCanClaim(const Json& participant, const Viewer& viewer);

@@ -1,5 +1,8 @@
 #include "platform/support/presentation/admin_desk_rules.h"
 
+#include <QUrl>
+#include <QUrlQuery>
+
 #include <algorithm>
 
 namespace nuvra::admin_desk {
@@ -69,11 +72,15 @@ QString downloadAddress(const QString& viewAddress) {
 }
 
 QString recordingType(const SupportTicketAttachmentDTO& attachment) {
-    if (!attachment.contentType.isEmpty() && attachment.contentType != QLatin1String("application/octet-stream")) {
-        return attachment.contentType;
-    }
+    if (attachment.contentType.startsWith(QLatin1String("audio/"))) return attachment.contentType;
     return attachment.fileName.toLower().endsWith(QLatin1String(".webm")) ? QStringLiteral("audio/webm")
                                                                           : QStringLiteral("audio/mp4");
+}
+
+bool addressExpired(const QString& address, const QDateTime& now) {
+    bool ok = false;
+    const qint64 expires = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("expires")).toLongLong(&ok);
+    return ok && now.toSecsSinceEpoch() > expires;
 }
 
 RecordingState recordingState(const QString& attachmentId, const std::optional<QString>& current, bool fetching) {

@@ -40,8 +40,11 @@ enum class AttachmentKind { audio, image, file };
 AttachmentKind attachmentKind(const SupportTicketAttachmentDTO& attachment);
 // The view address with "download=1" added to its query.
 QString downloadAddress(const QString& viewAddress);
-// The type a recording is played as.
+// The type a recording is played as: its stored audio type, else by the name ("audio/webm" or
+// "audio/mp4"); a recording is never played as video.
 QString recordingType(const SupportTicketAttachmentDTO& attachment);
+// Whether a signed address's "expires" (seconds since the epoch) is before `now`; an address without one never expires.
+bool addressExpired(const QString& address, const QDateTime& now);
 
 enum class RecordingState { idle, fetching, playing };
 RecordingState recordingState(const QString& attachmentId, const std::optional<QString>& current, bool fetching);

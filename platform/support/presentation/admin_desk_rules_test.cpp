@@ -145,10 +145,26 @@ TEST(AdminDeskAttachments, RecordingsPlayAsTheirTypeOrAsTheirNameSays) {
         {"voice_1.m4a", "application/octet-stream", "audio/mp4"},
         {"voice_webm", "", "audio/mp4"},
         {"voice.webm", "audio/ogg", "audio/ogg"},
+        {"voice_note_1.m4a", "video/mp4", "audio/mp4"},
+        {"voice.webm", "video/webm", "audio/webm"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(recordingType(attachment(row.name, row.type)), QString::fromUtf8(row.played)) << row.name << " " << row.type;
     }
+}
+
+TEST(AdminDeskAttachments, AnAddressExpiresAfterTheSecondItsExpiryNames) {
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(1000, Qt::UTC);
+    const struct {
+        const char* address;
+        bool expired;
+    } rows[] = {
+        {"http://127.0.0.1:1/api/v1/support/attachments/a/content/?expires=999&signature=x", true},
+        {"http://127.0.0.1:1/api/v1/support/attachments/a/content/?expires=1000&signature=x&download=1", false},
+        {"http://127.0.0.1:1/api/v1/support/attachments/a/content/?signature=x", false},
+        {"https://files.example/a.png", false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(addressExpired(QString::fromLatin1(row.address), at), row.expired) << row.address;
 }
 
 TEST(AdminDeskAttachments, ATileIsIdleUnlessItIsTheCurrentRecording) {

@@ -67,5 +67,6 @@ inline const QString confirmDelete = QStringLiteral("تأكيد الحذف ال�
 inline const QString deleted = QStringLiteral("تم حذف البلاغ وملفاته نهائياً من السيرفر.");
 inline const QString deleteFailed = QStringLiteral("فشل حذف البلاغ: ");
 inline const QString playFailed = QStringLiteral("تعذر تشغيل التسجيل الصوتي: ");
+inline const QString attachmentGone = QStringLiteral("لم يعد الملف موجوداً في البلاغ.");
 
 }  // namespace nuvra::desk_text

@@ -16,6 +16,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/network/http_exception.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/support/presentation/admin_desk_rules.h"
 #include "platform/support/presentation/admin_desk_texts.h"
@@ -27,6 +28,7 @@
 #include "platform/tasks/voice/task_voice_media.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -296,7 +298,9 @@ void AdminSupportTicketsScreen::buildDesk() {
     actions.changeStatus = [this](SupportTicketStatus status) { updateTicketStatus(status); };
     actions.saveNotes = [this](QString notes) { saveAdminNotes(std::move(notes)); };
     actions.showImage = [this](QString address, QString name) { showImageLightbox(address, name); };
-    actions.openExternally = [this](QString address) { params_.opener->openUrl(QUrl(address)); };
+    actions.openExternally = [this](QString address) {
+        fireAndForget(openingExternally(std::move(address)), QStringLiteral("support desk open"));
+    };
     actions.toggleRecording = [this](SupportTicketAttachmentDTO attachment) { toggleAudioPlayback(attachment); };
     panel_ = new SupportTicketDetailPanel(params_.images, std::move(actions), panelPane_);
     panelRow->addWidget(panel_, 1);
@@ -599,7 +603,63 @@ QCoro::Task<> AdminSupportTicketsScreen::refetchingStats() {
 // --- Attachments ---
 
 void AdminSupportTicketsScreen::showImageLightbox(const QString& address, const QString& fileName) {
-    SupportImageLightbox::show(this, address, fileName, params_.images, params_.opener);
+    QPointer<AdminSupportTicketsScreen> self(this);
+    const QString attachmentId = attachmentAt(address);
+    // A picture that does not load may only have outlived its address: one more try with a fresh one.
+    auto renew = [self, attachmentId]() -> QCoro::Task<QString> {
+        if (!self || attachmentId.isEmpty()) co_return QString();
+        auto renewing = self->renewedAttachment(attachmentId);
+        const std::optional<SupportTicketAttachmentDTO> fresh = co_await std::move(renewing);
+        co_return fresh ? SupportTicketService::resolveAttachmentViewUrl(fresh->viewUrl) : QString();
+    };
+    SupportImageLightbox::show(this, address, fileName, params_.images, params_.opener, renew);
+}
+
+QString AdminSupportTicketsScreen::attachmentAt(const QString& address) const {
+    if (!selected_) return {};
+    for (const SupportTicketAttachmentDTO& attachment : selected_->attachments) {
+        const QString shown = SupportTicketService::resolveAttachmentViewUrl(attachment.viewUrl);
+        if (address == shown || address == admin_desk::downloadAddress(shown)) return attachment.id;
+    }
+    return {};
+}
+
+QCoro::Task<std::optional<SupportTicketAttachmentDTO>> AdminSupportTicketsScreen::renewedAttachment(QString attachmentId) {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    if (!selected_) co_return std::nullopt;
+    const QString ticketId = selected_->id;
+    const std::shared_ptr<SupportTicketService> service = service_;
+    auto reading = service->getAdminTickets(selected_->ticketNumber);
+    const std::vector<SupportTicketDTO> found = co_await std::move(reading);
+    if (!self) co_return std::nullopt;
+    for (const SupportTicketDTO& ticket : found) {
+        if (ticket.id != ticketId) continue;
+        model_->applyUpdated(ticket, selected_);
+        renderPanel(false);
+        for (const SupportTicketAttachmentDTO& attachment : ticket.attachments) {
+            if (attachment.id == attachmentId) co_return attachment;
+        }
+    }
+    co_return std::nullopt;
+}
+
+// The system opens the address on its own, so a refusal never comes back here: an address past its
+// expiry is renewed first.
+QCoro::Task<> AdminSupportTicketsScreen::openingExternally(QString address) {
+    QPointer<AdminSupportTicketsScreen> self(this);
+    QString opened = address;
+    const QString attachmentId = attachmentAt(address);
+    if (!attachmentId.isEmpty() && admin_desk::addressExpired(address, QDateTime::currentDateTimeUtc())) {
+        const bool download = address.endsWith(QLatin1String("download=1"));
+        auto renewing = renewedAttachment(attachmentId);
+        const std::optional<SupportTicketAttachmentDTO> fresh = co_await std::move(renewing);
+        if (!self) co_return;
+        if (fresh) {
+            const QString shown = SupportTicketService::resolveAttachmentViewUrl(fresh->viewUrl);
+            opened = download ? admin_desk::downloadAddress(shown) : shown;
+        }
+    }
+    params_.opener->openUrl(QUrl(opened));
 }
 
 void AdminSupportTicketsScreen::forgetRecording() {
@@ -632,9 +692,26 @@ QCoro::Task<> AdminSupportTicketsScreen::startingRecording(SupportTicketAttachme
     try {
         co_await voice.stopPlayback();
         if (!owns()) co_return;
-        auto fetching = service->getAttachmentBytes(attachment.viewUrl);
-        QByteArray bytes = co_await std::move(fetching);
+        QByteArray bytes;
+        bool expired = false;
+        try {
+            auto fetching = service->getAttachmentBytes(attachment.viewUrl);
+            bytes = co_await std::move(fetching);
+        } catch (const HttpException& refused) {
+            if (refused.statusCode() != 403) throw;
+            expired = true;
+        }
         if (!owns()) co_return;
+        if (expired) {
+            // The address outlived its signature: the record read again, the file fetched once more.
+            auto renewing = renewedAttachment(attachment.id);
+            const std::optional<SupportTicketAttachmentDTO> fresh = co_await std::move(renewing);
+            if (!owns()) co_return;
+            if (!fresh) throw GenericError(desk_text::attachmentGone);
+            auto fetching = service->getAttachmentBytes(fresh->viewUrl);
+            bytes = co_await std::move(fetching);
+            if (!owns()) co_return;
+        }
         auto playing = voice.play(std::move(bytes), admin_desk::recordingType(attachment), [self, token] {
             if (!self || token != self->recordingToken_) return;
             self->currentRecording_.reset();

@@ -83,6 +83,12 @@ private:
     QCoro::Task<> deleting(SupportTicketDTO ticket);
     QCoro::Task<> refetchingStats();
     QCoro::Task<> startingRecording(SupportTicketAttachmentDTO attachment, quint64 token);
+    // Signed addresses expire (and change when the back end restarts): the selected ticket read again,
+    // its panel redrawn, and the attachment's fresh record; none when the ticket or the file is gone.
+    QCoro::Task<std::optional<SupportTicketAttachmentDTO>> renewedAttachment(QString attachmentId);
+    // The id of the selected ticket's attachment shown under `address`, or empty.
+    QString attachmentAt(const QString& address) const;
+    QCoro::Task<> openingExternally(QString address);
 
     void applyGate();
     void buildRefusal();

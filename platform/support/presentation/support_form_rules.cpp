@@ -1,6 +1,9 @@
 #include "platform/support/presentation/support_form_rules.h"
 
+#include "platform/common/error_text.h"
 #include "platform/identity/runtime_context.h"
+#include "platform/network/http_exception.h"
+#include "platform/support/presentation/support_form_texts.h"
 
 namespace nuvra::support_form {
 
@@ -38,6 +41,47 @@ AttachmentKind attachmentKind(const QString& name) {
     if (isAudioFile(name)) return AttachmentKind::voiceNote;
     if (isImageFile(name)) return AttachmentKind::image;
     return AttachmentKind::document;
+}
+
+const QStringList& pickerExtensions() {
+    static const QStringList extensions{QStringLiteral("png"),  QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                        QStringLiteral("webp"), QStringLiteral("pdf"), QStringLiteral("mp3"),
+                                        QStringLiteral("m4a"),  QStringLiteral("wav")};
+    return extensions;
+}
+
+const QStringList& allowedExtensions() {
+    static const QStringList extensions = pickerExtensions() + QStringList{QStringLiteral("webm")};
+    return extensions;
+}
+
+bool isAllowedAttachment(const QString& name) {
+    return name.contains(u'.') && allowedExtensions().contains(name.section(u'.', -1).toLower());
+}
+
+QString notAllowedText(const QString& name, bool arabic) {
+    return text::fileNotAllowed.in(arabic).arg(name, allowedExtensions().join(QStringLiteral(", ")));
+}
+
+QString refusalText(const std::exception_ptr& failure, bool arabic) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpException& refused) {
+        const std::optional<Json> body = refused.response() ? parseJson(refused.response()->body) : std::nullopt;
+        if (body && body->is_object()) {
+            const QString code = readString(*body, "code");
+            if (code == QLatin1String("UNSUPPORTED_FILE_TYPE")) {
+                const Json* details = findMember(*body, "details");
+                if (details && details->is_object()) return notAllowedText(readString(*details, "file_name"), arabic);
+            }
+            if (code == QLatin1String("TOO_MANY_FILES")) return text::tooManyFiles.in(arabic);
+            if (code == QLatin1String("PAYLOAD_TOO_LARGE")) return text::tooLarge.in(arabic);
+            const QString message = readString(*body, "message").trimmed();
+            if (!message.isEmpty()) return message;
+        }
+    } catch (...) {
+    }
+    return errorText(failure);
 }
 
 QString previewMimeType(const QString& name) {

@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include <exception>
 
 #include <optional>
 
@@ -36,6 +39,17 @@ AttachmentKind attachmentKind(const QString& name);
 // "audio/webm" for a name ending in ".webm" exactly, else "audio/mp4".
 QString previewMimeType(const QString& name);
 QString voiceNoteName(qint64 epochMs);
+
+// The extensions the file dialog offers.
+const QStringList& pickerExtensions();
+// The extensions a ticket's file may have, the back end's list: the dialog's and ".webm" voice notes.
+const QStringList& allowedExtensions();
+bool isAllowedAttachment(const QString& name);
+// Why the file is not taken, in Arabic or English.
+QString notAllowedText(const QString& name, bool arabic);
+// Why a submission failed: for a refusal the form knows, its own text in Arabic or English; for another
+// refusal the back end's own message; else the failure's text.
+QString refusalText(const std::exception_ptr& failure, bool arabic);
 
 // The validators' messages, Arabic or English; none when the text passes.
 std::optional<QString> titleError(const QString& text, bool arabic);

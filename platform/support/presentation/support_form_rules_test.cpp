@@ -1,11 +1,52 @@
 #include "platform/support/presentation/support_form_rules.h"
 
 #include "platform/identity/runtime_context.h"
+#include "platform/network/http_exception.h"
+#include "platform/support/presentation/support_form_texts.h"
 
 #include <gtest/gtest.h>
 
 namespace nuvra::support_form {
 namespace {
+
+TEST(SupportFormRules, OnlyTheAllowedExtensionsAreTakenInAnyCase) {
+    const std::vector<std::pair<QString, bool>> rows = {
+        {"shot.PNG", true}, {"report.pdf", true}, {"voice_note_1.m4a", true}, {"setup.exe", false}, {"page.html", false},
+        {"README", false},  {"png", false},       {"archive.pdf.exe", false}};
+    for (const auto& [name, allowed] : rows) EXPECT_EQ(isAllowedAttachment(name), allowed) << name.toStdString();
+    EXPECT_EQ(notAllowedText("setup.exe", false),
+              "The file setup.exe is not of an allowed type (png, jpg, jpeg, webp, pdf, mp3, m4a, wav, webm).");
+    EXPECT_TRUE(notAllowedText("setup.exe", true).contains("setup.exe"));
+}
+
+std::exception_ptr refusal(int status, const QByteArray& body) {
+    HttpResponse response;
+    response.statusCode = status;
+    response.body = body;
+    return std::make_exception_ptr(
+        HttpException(HttpFailureKind::badResponse, RequestOptions{}, response, QStringLiteral("HTTP status %1").arg(status)));
+}
+
+TEST(SupportFormRules, ARefusalSaysTheBackEndsReasonInTheInterfaceLanguage) {
+    const struct {
+        std::exception_ptr failure;
+        bool arabic;
+        QString shown;
+    } rows[] = {
+        {refusal(413, R"({"code":"PAYLOAD_TOO_LARGE","message":"The request body is too large.","details":{}})"), false,
+         "The request body is too large."},
+        {refusal(413, R"({"code":"PAYLOAD_TOO_LARGE","message":"The request body is too large.","details":{}})"), true,
+         QString::fromUtf8(text::tooLarge.arabic)},
+        {refusal(413, R"({"code":"TOO_MANY_FILES","message":"At most 10 files go with one ticket."})"), true,
+         QString::fromUtf8(text::tooManyFiles.arabic)},
+        {refusal(415, R"({"code":"UNSUPPORTED_FILE_TYPE","message":"x","details":{"file_name":"a.exe"}})"), false,
+         notAllowedText("a.exe", false)},
+        {refusal(400, R"({"code":"VALIDATION_ERROR","message":"The title needs at least 4 characters."})"), true,
+         "The title needs at least 4 characters."},
+        {refusal(502, "<html>bad gateway</html>"), false, "Exception: HTTP status 502"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(refusalText(row.failure, row.arabic), row.shown);
+}
 
 TEST(SupportFormRules, CompactBelow650) {
     EXPECT_TRUE(isCompact(649));

@@ -52,6 +52,11 @@ inline constexpr TextPair tapToPlay{"انقر للاستماع", "Tap to play"};
 inline constexpr TextPair play{"استماع", "Play"};
 inline constexpr TextPair playing{"جاري الاستماع...", "Playing..."};
 inline constexpr TextPair stop{"إيقاف", "Stop"};
+// %1 the file's name, %2 the allowed extensions.
+inline constexpr TextPair fileNotAllowed{"نوع الملف %1 غير مسموح به (المسموح: %2).",
+                                         "The file %1 is not of an allowed type (%2)."};
+inline constexpr TextPair tooManyFiles{"يُرفق بالبلاغ الواحد عشرة ملفات على الأكثر.", "At most 10 files go with one ticket."};
+inline constexpr TextPair tooLarge{"حجم البلاغ ومرفقاته أكبر من المسموح به.", "The request body is too large."};
 }  // namespace text
 
 // The snack-bar messages, Arabic only.

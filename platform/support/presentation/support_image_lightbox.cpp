@@ -22,8 +22,12 @@
 namespace nuvra {
 
 SupportImageLightbox::SupportImageLightbox(QString address, QString fileName, std::shared_ptr<design::ImageLoader> images,
-                                           std::shared_ptr<ExternalOpener> opener, QWidget* parent)
-    : QDialog(parent), address_(std::move(address)), fileName_(std::move(fileName)), opener_(std::move(opener)) {
+                                           std::shared_ptr<ExternalOpener> opener, QWidget* parent, AddressRenewal renew)
+    : QDialog(parent),
+      address_(std::move(address)),
+      fileName_(std::move(fileName)),
+      renew_(std::move(renew)),
+      opener_(std::move(opener)) {
     setObjectName(QStringLiteral("support_image_lightbox"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -78,9 +82,9 @@ SupportImageLightbox::SupportImageLightbox(QString address, QString fileName, st
 
 SupportImageLightbox* SupportImageLightbox::show(QWidget* context, const QString& address, const QString& fileName,
                                                  std::shared_ptr<design::ImageLoader> images,
-                                                 std::shared_ptr<ExternalOpener> opener) {
+                                                 std::shared_ptr<ExternalOpener> opener, AddressRenewal renew) {
     QWidget* window = context->window();
-    auto* box = new SupportImageLightbox(address, fileName, std::move(images), std::move(opener), window);
+    auto* box = new SupportImageLightbox(address, fileName, std::move(images), std::move(opener), window, std::move(renew));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
     box->open();
@@ -90,8 +94,21 @@ SupportImageLightbox* SupportImageLightbox::show(QWidget* context, const QString
 QCoro::Task<> SupportImageLightbox::loading(std::shared_ptr<design::ImageLoader> images) {
     QPointer<SupportImageLightbox> self(this);
     auto load = images->load(QUrl(address_));
-    const std::optional<QImage> image = co_await std::move(load);
+    std::optional<QImage> image = co_await std::move(load);
     if (!self) co_return;
+    if ((!image || image->isNull()) && renew_) {
+        // The address may have expired: once more under a fresh one.
+        const AddressRenewal renew = std::exchange(renew_, {});
+        auto renewing = renew();
+        const QString fresh = co_await std::move(renewing);
+        if (!self) co_return;
+        if (!fresh.isEmpty()) {
+            address_ = fresh;
+            auto again = images->load(QUrl(address_));
+            image = co_await std::move(again);
+            if (!self) co_return;
+        }
+    }
     loading_ = false;
     spinner_->hide();
     if (!image || image->isNull()) {

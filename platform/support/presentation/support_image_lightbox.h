@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QGraphicsView;
@@ -26,12 +27,16 @@ public:
     static constexpr double kMaxZoom = 5.0;
     static constexpr int kEdge = 16;
 
+    // A fresh address of the same picture, or empty: asked once when the picture does not load.
+    using AddressRenewal = std::function<QCoro::Task<QString>()>;
+
     SupportImageLightbox(QString address, QString fileName, std::shared_ptr<design::ImageLoader> images,
-                         std::shared_ptr<ExternalOpener> opener, QWidget* parent);
+                         std::shared_ptr<ExternalOpener> opener, QWidget* parent, AddressRenewal renew = {});
 
     // Opens a lightbox over `context`'s window that deletes itself when closed.
     static SupportImageLightbox* show(QWidget* context, const QString& address, const QString& fileName,
-                                      std::shared_ptr<design::ImageLoader> images, std::shared_ptr<ExternalOpener> opener);
+                                      std::shared_ptr<design::ImageLoader> images, std::shared_ptr<ExternalOpener> opener,
+                                      AddressRenewal renew = {});
 
     // Multiplies the zoom, kept between the fitted size and five times it.
     void zoomBy(double factor);
@@ -55,6 +60,7 @@ private:
 
     QString address_;
     QString fileName_;
+    AddressRenewal renew_;
     std::shared_ptr<ExternalOpener> opener_;
     QGraphicsView* view_;
     design::NuvraSpinner* spinner_;

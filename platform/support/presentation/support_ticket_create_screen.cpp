@@ -593,6 +593,16 @@ QCoro::Task<> SupportTicketCreateScreen::submitting() {
     const bool titleValid = title_->validate();
     const bool descriptionValid = description_->validate();
     if (!titleValid || !descriptionValid) co_return;
+    const bool ar = arabic();
+    // A file the back end would refuse is named before anything is sent.
+    for (const SupportAttachmentFile& file : attachments_) {
+        if (support_form::isAllowedAttachment(file.name)) continue;
+        const QString reason = support_form::notAllowedText(file.name, ar);
+        showSnack(this, NuvraSnackBarType::error, message::sendFailed + reason);
+        error_ = message::sendErrorBox + reason;
+        render();
+        co_return;
+    }
     submitting_ = true;
     error_.reset();
     render();
@@ -615,7 +625,7 @@ QCoro::Task<> SupportTicketCreateScreen::submitting() {
         const SupportTicketDTO ticket = co_await std::move(sending);
         ticketNumber = ticket.ticketNumber;
     } catch (...) {
-        failure = errorText(std::current_exception());
+        failure = support_form::refusalText(std::current_exception(), ar);
     }
     if (!self) co_return;
     if (failure) {
@@ -650,17 +660,21 @@ QCoro::Task<> SupportTicketCreateScreen::picking() {
     QPointer<SupportTicketCreateScreen> self(this);
     const std::shared_ptr<FileDialogService> dialogs = fileDialogs_;
     OpenFilesRequest request;
-    request.extensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp"),
-                          QStringLiteral("pdf"), QStringLiteral("mp3"), QStringLiteral("m4a"),  QStringLiteral("wav")};
+    request.extensions = support_form::pickerExtensions();
     request.multiple = true;
     request.withBytes = true;
     std::optional<QString> failure;
+    QStringList refused;
     try {
         auto opening = dialogs->openFiles(std::move(request));
         const std::vector<PickedFile> picked = co_await std::move(opening);
         if (!self) co_return;
         for (const PickedFile& file : picked) {
             const QString name = QFileInfo(file.name).fileName();
+            if (!support_form::isAllowedAttachment(name)) {
+                refused << name;
+                continue;
+            }
             const bool known = std::any_of(attachments_.begin(), attachments_.end(),
                                            [&](const SupportAttachmentFile& held) { return held.name == name; });
             if (known) continue;
@@ -672,6 +686,11 @@ QCoro::Task<> SupportTicketCreateScreen::picking() {
     if (!self) co_return;
     renderTiles();
     if (failure) showSnack(this, NuvraSnackBarType::error, message::pickFailed + *failure);
+    // A name typed past the dialog's filter: the file is left out, and the form says which and why.
+    if (!refused.isEmpty() && !failure) {
+        showSnack(this, NuvraSnackBarType::error,
+                  message::pickFailed + support_form::notAllowedText(refused.join(QStringLiteral(", ")), arabic()));
+    }
 }
 
 void SupportTicketCreateScreen::pasteImage() {

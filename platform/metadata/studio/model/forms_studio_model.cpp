@@ -21,7 +21,10 @@ bool isScopeAvailable(const QString& scopeType, const ScopeIds& ids) {
 }
 
 bool isInheritedFor(const DynamicAttributeDefinitionDTO& definition, const QString& selectedScope) {
-    return definition.scopeType != selectedScope || (definition.scopeId && !definition.scopeId->isEmpty());
+    // Below GLOBAL every definition carries its workspace's id, so only the level tells own from inherited;
+    // a GLOBAL definition with an id is not the platform's own.
+    if (definition.scopeType != selectedScope) return true;
+    return selectedScope == kGlobalScope && definition.scopeId && !definition.scopeId->isEmpty();
 }
 
 QList<BuilderField> fieldsFromDefinitions(const QList<DynamicAttributeDefinitionDTO>& definitions, const QString& selectedScope,
@@ -113,6 +116,33 @@ DraftPayload draftPayload(const QList<BuilderField>& fields, const QStringList& 
         payload.entries.push_back(deletionEntry(code));
     }
     return payload;
+}
+
+bool draftKept(const Json& sentEntries, const QList<BuilderField>& reloaded) {
+    // The Arabic name reads back as the display name when none was given, so the display name is compared.
+    static const char* const compared[] = {"attribute_code", "display_name", "display_name_en", "data_type",
+                                           "category",       "is_required",  "default_value"};
+    const auto same = [](const Json& sent, const Json& read) {
+        return std::all_of(std::begin(compared), std::end(compared), [&](const char* key) {
+            // A null member counts as absent.
+            const Json* a = findMember(sent, key);
+            const Json* b = findMember(read, key);
+            return (a ? *a : Json()) == (b ? *b : Json());
+        });
+    };
+    Json kept = Json::array();
+    for (const Json& entry : sentEntries) {
+        if (!readBool(entry, "deleted", false)) kept.push_back(entry);
+    }
+    Json read = Json::array();
+    for (const BuilderField& field : reloaded) {
+        if (!field.inherited) read.push_back(draftFieldEntry(field));
+    }
+    if (kept.size() != read.size()) return false;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (!same(kept[i], read[i])) return false;
+    }
+    return true;
 }
 
 QList<DynamicAttributeDefinitionDTO> previewDefinitions(const QList<BuilderField>& fields, const QString& entityType) {

@@ -33,7 +33,8 @@ std::optional<QString> scopeIdOf(const QString& scopeType, const ScopeIds& ids);
 // GLOBAL always; a lower level only with its id.
 bool isScopeAvailable(const QString& scopeType, const ScopeIds& ids);
 
-// Of another scope than the one edited: another scope type, or a scope id.
+// Of another scope than the one edited: another scope type, or, in GLOBAL, a scope id.
+// A field of the edited level is its own, whatever id it carries.
 bool isInheritedFor(const DynamicAttributeDefinitionDTO& definition, const QString& selectedScope);
 // The workspace's fields in server order; a definition without uuid gets
 // `newLocalId()` as its row key (never sent).
@@ -81,6 +82,10 @@ struct DraftPayload {
 // Every own field in list order, then a deletion entry for each code loaded
 // as own that no own field carries any more.
 DraftPayload draftPayload(const QList<BuilderField>& fields, const QStringList& loadedOwnCodes);
+
+// Whether the own fields read back after a save carry what the draft sent, in the order sent:
+// code, display names, type, category, required and default of each entry that is not a deletion.
+bool draftKept(const Json& sentEntries, const QList<BuilderField>& reloaded);
 
 // The live form's definitions: every field as a GLOBAL definition of the entity.
 QList<DynamicAttributeDefinitionDTO> previewDefinitions(const QList<BuilderField>& fields, const QString& entityType);

@@ -27,16 +27,18 @@ QStringList codes(const QList<BuilderField>& fields) {
     return out;
 }
 
-TEST(FormsStudioRules, InheritedMeansAnotherScopeTypeOrAScopeId) {
+TEST(FormsStudioRules, InheritedMeansAnotherScopeTypeOrAGlobalFieldWithAScopeId) {
     const struct {
         const char* scopeType;
         std::optional<QString> scopeId;
         const char* selected;
         bool inherited;
     } cases[] = {
-        {"TENANT", std::nullopt, "GLOBAL", true}, {"GLOBAL", QString("t1"), "GLOBAL", true},
-        {"GLOBAL", QString(""), "GLOBAL", false}, {"GLOBAL", std::nullopt, "GLOBAL", false},
-        {"GLOBAL", std::nullopt, "TENANT", true}, {"TENANT", QString("t1"), "TENANT", true},
+        {"TENANT", std::nullopt, "GLOBAL", true},          {"GLOBAL", QString("t1"), "GLOBAL", true},
+        {"GLOBAL", QString(""), "GLOBAL", false},          {"GLOBAL", std::nullopt, "GLOBAL", false},
+        {"GLOBAL", std::nullopt, "TENANT", true},          {"TENANT", QString("t1"), "TENANT", false},
+        {"TENANT", QString("t1"), "ORGANIZATION", true},   {"ORGANIZATION", QString("o1"), "ORGANIZATION", false},
+        {"ORGANIZATION", QString("o1"), "FACILITY", true}, {"FACILITY", QString("f1"), "FACILITY", false},
     };
     for (const auto& c : cases) {
         DynamicAttributeDefinitionDTO d;
@@ -139,6 +141,32 @@ TEST(FormsStudioRules, MovingAFieldTakesItOutAndPutsItAtTheNewPlace) {
         EXPECT_EQ(codes(fields), c.order) << c.from << "->" << c.to;
         EXPECT_TRUE(fields[c.order.indexOf("c")].dirty);
     }
+}
+
+TEST(FormsStudioRules, ADraftIsKeptOnlyWhenTheOwnFieldsReadBackAsSentInOrder) {
+    const QList<BuilderField> sentFields{field("a"), field("b")};
+    const Json sent = draftPayload(sentFields, {"a", "b", "gone"}).entries;
+    BuilderField renamed = field("b");
+    renamed.displayNameEn = "Other";
+    BuilderField withoutArabic = field("a");
+    withoutArabic.displayNameAr = "";
+    const struct {
+        const char* name;
+        QList<BuilderField> reloaded;
+        bool kept;
+    } rows[] = {
+        {"as sent, an inherited one beside", {field("a"), field("x", false, true), field("b")}, true},
+        {"another order", {field("b"), field("a")}, false},
+        {"a change lost", {field("a"), renamed}, false},
+        {"a field missing", {field("a")}, false},
+        {"a deleted field still there", {field("a"), field("b"), field("gone")}, false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(draftKept(sent, row.reloaded), row.kept) << row.name;
+    // The Arabic name left empty reads back as the display name.
+    const Json withoutName = draftPayload({withoutArabic}, {}).entries;
+    BuilderField readBack = withoutArabic;
+    readBack.displayNameAr = withoutArabic.displayNameEn;
+    EXPECT_TRUE(draftKept(withoutName, {readBack}));
 }
 
 TEST(FormsStudioRules, DraftPayloadSendsOwnFieldsInOrderThenDeletions) {

@@ -443,11 +443,19 @@ QCoro::Task<bool> DynamicFormsStudioPage::saveDraftStep() {
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, failedPrefix + *failure);
         co_return false;
     }
+    // Saved only when the re-read shows what was sent.
+    auto reloading = loadWorkspace();
+    co_await std::move(reloading);
+    if (!self) co_return false;
+    if (state_.error || !draftKept(payload.entries, state_.fields)) {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
+                                    failedPrefix + pick(rtl, QStringLiteral("لم يحفظ الخادم الحقول كما أُرسلت"),
+                                                        QStringLiteral("the server did not keep the fields as sent")));
+        co_return false;
+    }
     design::NuvraSnackBar::show(
         this, design::NuvraSnackBarType::success,
         pick(rtl, QStringLiteral("تم حفظ مسودة النموذج بنجاح"), QStringLiteral("Draft saved successfully")));
-    auto reloading = loadWorkspace();
-    co_await std::move(reloading);
     co_return true;
 }
 

@@ -62,7 +62,21 @@ protected:
         backend.on("GET", Repository::kDefinitionsPath).handle([this](const nuvra::testing::RecordedRequest&) {
             return ScriptedResponse::json(200, envelope(served));
         });
-        backend.on("POST", Repository::kDraftPath).reply(200, envelope(nullptr));
+        // Like the stand-in, a draft replaces the own fields of its scope with the ones sent.
+        backend.on("POST", Repository::kDraftPath).handle([this](const nuvra::testing::RecordedRequest& r) {
+            const Json body = Json::parse(r.body.toStdString());
+            Json kept = Json::array();
+            for (const Json& d : served) {
+                if (d["scope_type"] != body["scope_type"]) kept.push_back(d);
+            }
+            for (Json entry : body["fields"]) {
+                if (entry.value("deleted", false)) continue;
+                entry["scope_type"] = body["scope_type"];
+                kept.push_back(std::move(entry));
+            }
+            served = std::move(kept);
+            return ScriptedResponse::json(200, envelope(nullptr));
+        });
         backend.on("POST", Repository::kPublishPath).reply(200, envelope(Json{{"version", 2}}));
         window.resize(1360, 1000);
         new QVBoxLayout(&window);
@@ -255,6 +269,49 @@ TEST_F(FormsStudioPage, SavingSendsOwnFieldsAndDeletionsThenReloads) {
     EXPECT_EQ(toast(), "Draft saved successfully");
     EXPECT_EQ(workspaceReads(), reads + 1);
     EXPECT_TRUE(backend.requestsTo("POST", Repository::kPublishPath).empty());
+}
+
+TEST_F(FormsStudioPage, ASaveTheReReadDoesNotShowIsNotCalledSaved) {
+    DynamicFormsStudioPage& p = open();
+    backend.on("POST", Repository::kDraftPath).reply(200, envelope(nullptr));
+    const_cast<BuilderField&>(p.state().fields[0]).displayNameEn = "Renamed";
+    press("forms_studio_publish");
+    ASSERT_TRUE(backend.waitForRequestsTo("POST", Repository::kDraftPath, 1));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
+    EXPECT_EQ(toast(), "Failed to save draft: the server did not keep the fields as sent");
+    QTest::qWait(50);
+    EXPECT_TRUE(backend.requestsTo("POST", Repository::kPublishPath).empty());
+}
+
+TEST_F(FormsStudioPage, AFieldOfTheWorkspacesOwnScopeCanBeChangedAndRemoved) {
+    served = Json::array({definition("license"), definition("regional", "TENANT"), definition("wing", "TENANT")});
+    served[1]["scope_id"] = "t-1";
+    served[2]["scope_id"] = "t-1";
+    DynamicFormsStudioPage& p = open();
+    page->selectScopeType("TENANT");
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(p.state().fields.size(), 3);
+    EXPECT_TRUE(p.state().fields[0].inherited);
+    EXPECT_FALSE(p.state().fields[1].inherited);
+    const_cast<BuilderField&>(p.state().fields[1]).displayNameEn = "Region";
+    QWidget* wingRow = nullptr;
+    for (QWidget* row : page->findChildren<QWidget*>("catalog_row")) {
+        if (row->property("fieldId") == QString("u-wing")) wingRow = row;
+    }
+    ASSERT_NE(wingRow, nullptr);
+    wingRow->findChild<QAbstractButton*>("catalog_row_delete")->click();
+    press("forms_studio_save_draft");
+    ASSERT_TRUE(backend.waitForRequestsTo("POST", Repository::kDraftPath, 1));
+    ASSERT_TRUE(settled());
+    const Json body = drafts().back().json();
+    EXPECT_EQ(body["scope_id"], "t-1");
+    ASSERT_EQ(body["fields"].size(), 2u);
+    EXPECT_EQ(body["fields"][0]["display_name_en"], "Region");
+    EXPECT_EQ(body["fields"][1].dump(), R"({"attribute_code":"wing","deleted":true})");
+    EXPECT_EQ(toast(), "Draft saved successfully");
+    ASSERT_EQ(p.state().fields.size(), 2);
+    EXPECT_EQ(p.state().fields[1].displayNameEn, "Region");
 }
 
 TEST_F(FormsStudioPage, RepeatedCodesAreRefusedBeforeSendingAndNothingIsLost) {

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/facility/nuvra_facility_selector.h"
+#include "platform/design_system/components/feedback/centred_spinner_page.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/icon_view.h"
@@ -124,8 +125,7 @@ TaskManagementAdminPage::TaskManagementAdminPage(TaskManagementAdminPageOptions 
     tabs_->setObjectName(QStringLiteral("task_management_tabs"));
     tabs_->setUsesScrollButtons(true);
     body_ = new QStackedWidget(this);
-    progress_ = pageLabel(QStringLiteral("…"), body_);
-    static_cast<QLabel*>(progress_)->setAlignment(Qt::AlignCenter);
+    progress_ = design::centredSpinnerPage(32, body_);
     progress_->setObjectName(QStringLiteral("task_management_loading"));
     failed_ = new QWidget(body_);
     auto* failedLayout = new QVBoxLayout(failed_);

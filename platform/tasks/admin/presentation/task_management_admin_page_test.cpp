@@ -1,6 +1,8 @@
 #include "platform/tasks/admin/presentation/task_management_admin_page.h"
 
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/tasks/admin/presentation/task_admin_widget_test_support.h"
 #include "platform/tasks/admin/presentation/task_management_task_tab.h"
 #include "platform/tasks/admin/presentation/task_routing_admin_page.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -94,6 +97,28 @@ TEST_F(TaskConsole, AFacilityNotOfferedGivesWayToTheFirstOfferedAndASecondLoad) 
     EXPECT_EQ(console->snapshot().tasks[0].uuid, QStringLiteral("fac-1-0"));
     EXPECT_EQ(console->taskTab()->rows().rowCount(), 3);
     EXPECT_EQ(backend.requests().back().header("x-facility-id"), "fac-1");
+}
+
+// The loading state is the program's progress indicator; the task list's search is a labelled
+// field with a search icon.
+TEST_F(TaskConsole, LoadingShowsASpinnerAndTheSearchFieldHasItsLabelAndIcon) {
+    offered = {{"fac-ctx", "Central"}};
+    slowFacility = "fac-ctx";
+    auto console = page();
+    window.show();
+    auto* loading = console->findChild<QWidget*>(QStringLiteral("task_management_loading"));
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(testing::waitUntil([&] { return loading->isVisible(); }));
+    EXPECT_NE(loading->findChild<design::NuvraSpinner*>(), nullptr);
+    EXPECT_EQ(loading->findChildren<QLabel*>().size(), 0) << "no text stands for the indicator";
+    settle(*console);
+    auto* search = console->findChild<design::NuvraTextField*>(QStringLiteral("task_management_search_field"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->params().label, QStringLiteral("taskManagementSearch"));
+    EXPECT_EQ(search->params().hint, std::optional<QString>(QStringLiteral("taskManagementSearchHint")));
+    EXPECT_EQ(search->params().prefixIcon, QStringLiteral("search"));
+    ASSERT_NE(search->captionLabel(), nullptr);
+    EXPECT_EQ(search->captionLabel()->text(), QStringLiteral("taskManagementSearch"));
 }
 
 TEST_F(TaskConsole, TheContextsFacilityAmongTheOfferedLoadsOnce) {

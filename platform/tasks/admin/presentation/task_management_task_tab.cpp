@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/tasks/admin/presentation/task_list_delegate.h"
 
 #include <QGridLayout>
@@ -53,12 +54,14 @@ TaskManagementTaskTab::TaskManagementTaskTab(TaskAdminText t, std::function<void
     const TaskUiLabels::Translate labels = labelTranslator(t_);
     auto* layout = new QVBoxLayout(this);
 
-    search_ = new QLineEdit(this);
-    search_->setObjectName(QStringLiteral("task_management_search"));
-    search_->setPlaceholderText(t_(QStringLiteral("taskManagementSearchHint"), {}));
-    search_->setAccessibleName(t_(QStringLiteral("taskManagementSearch"), {}));
-    search_->setClearButtonEnabled(true);
-    connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    search_ = new design::NuvraTextField({.label = t_(QStringLiteral("taskManagementSearch"), {}),
+                                          .hint = t_(QStringLiteral("taskManagementSearchHint"), {}),
+                                          .prefixIcon = QStringLiteral("search")},
+                                         this);
+    search_->setObjectName(QStringLiteral("task_management_search_field"));
+    search_->lineEdit()->setObjectName(QStringLiteral("task_management_search"));
+    search_->lineEdit()->setClearButtonEnabled(true);
+    connect(search_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         filter_.query = text;
         resetPage();
     });
@@ -170,7 +173,7 @@ void TaskManagementTaskTab::setBusy(bool busy) {
 }
 
 void TaskManagementTaskTab::setSearchText(const QString& text) {
-    search_->setText(text);
+    search_->lineEdit()->setText(text);
     filter_.query = text;
     resetPage();
 }

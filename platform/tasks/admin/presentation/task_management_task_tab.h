@@ -21,6 +21,7 @@ namespace design {
 class NuvraButton;
 class NuvraEmptyState;
 class NuvraIconButton;
+class NuvraTextField;
 template <typename T>
 class NuvraDropdown;
 }  // namespace design
@@ -89,7 +90,7 @@ private:
     bool oneRow_ = false;
 
     QGridLayout* filters_;
-    QLineEdit* search_;
+    design::NuvraTextField* search_;
     design::NuvraDropdown<QString>* status_;
     design::NuvraDropdown<QString>* priority_;
     design::NuvraButton* create_;

@@ -4,8 +4,8 @@
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/components/feedback/centred_spinner_page.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
-#include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
@@ -50,10 +50,8 @@ TaskRoutingAdminPage::TaskRoutingAdminPage(QString key, TaskRoutingAdminPageOpti
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     body_ = new QStackedWidget(this);
-    progress_ = new QWidget(body_);
+    progress_ = design::centredSpinnerPage(32, body_);
     progress_->setObjectName(QStringLiteral("task_routing_loading"));
-    auto* progressLayout = new QVBoxLayout(progress_);
-    progressLayout->addWidget(new design::NuvraSpinner(32, progress_), 0, Qt::AlignCenter);
     failed_ = new QWidget(body_);
     auto* failedLayout = new QVBoxLayout(failed_);
     auto* retry = new design::NuvraButton(

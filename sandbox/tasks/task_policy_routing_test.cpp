@@ -1,0 +1,140 @@
+#include "sandbox/tasks/task_policy_routing.h"
+
+#include "sandbox/accounts/account_lookup_endpoints.h"
+#include "sandbox/people/people_endpoints.h"
+#include "sandbox/security/security_test_support.h"
+#include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_routing_endpoints.h"
+#include "sandbox/tasks/task_test_routes.h"
+#include "sandbox/work_groups/work_group_demo_data.h"
+#include "sandbox/work_groups/work_group_endpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace nuvra::sandbox {
+// Named: the folder's tests compile as one unit.
+namespace policy_routing_test {
+
+using security::testsupport::HttpResult;
+namespace users = security::testsupport::users;
+
+const QString kPolicies = QStringLiteral("/api/v1/assignments/routing-policies/");
+const std::string kLab = demo::laboratoryFacilityId.toStdString();
+const std::string kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
+const std::string kDirector = "6f1c2a10-0000-4000-8000-000000001008";
+const std::string kHead = "6f1c2a10-0000-4000-8000-000000001004";
+
+// The collection team with three active members who have accounts: the technician
+// of the demo, then the director and the department head, in the order they joined.
+class PolicyRoutingStandIn : public security::testsupport::SecurityStandIn {
+protected:
+    PolicyRoutingStandIn() {
+        registerAccountLookupEndpoints(server);
+        registerPeopleEndpoints(server);
+        registerWorkGroupEndpoints(server);
+        registerTaskEndpoints(server);
+        tasks::registerTaskRoutingEndpoints(server);
+        as(users::admin);
+        for (const auto& [person, user] : {std::pair{"person-lab.director", kDirector}, {"person-department.head", kHead}}) {
+            const HttpResult added =
+                send("POST", QStringLiteral("/api/v1/work-groups/") + workgroupdemo::collectionTeamId + "/add_member/",
+                     Json{{"person_id", person}, {"user_id", user}});
+            EXPECT_EQ(added.status, 201) << added.body.toStdString();
+        }
+    }
+    void as(const QString& userId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+    }
+    HttpResult send(const char* method, const QString& path, const Json& body) {
+        return client.send(method, path, QByteArray::fromStdString(body.dump()));
+    }
+    std::string createPolicy(const char* code, const char* strategy, bool autoApply) {
+        const Json body{{"tenant_id", demo::tenantId.toStdString()},
+                        {"policy_code", code},
+                        {"name", std::string("Team ") + code},
+                        {"description", ""},
+                        {"strategy", strategy},
+                        {"scope_type", "FACILITY"},
+                        {"scope_uuid", kLab},
+                        {"target_assignee_type", "WORK_GROUP"},
+                        {"target_assignee_uuid", workgroupdemo::collectionTeamId.toStdString()},
+                        {"precedence", 100},
+                        {"auto_apply", autoApply}};
+        const HttpResult created = send("POST", kPolicies, body);
+        EXPECT_EQ(created.status, 201) << created.body.toStdString();
+        return created.json()["data"].value("uuid", "");
+    }
+    // A new task without an assignee; the answer.
+    HttpResult newTask(const char* title, Json extra = Json::object()) {
+        Json body{{"tenant_id", demo::tenantId.toStdString()},
+                  {"task_kind", "MANUAL"},
+                  {"scope_type", "FACILITY"},
+                  {"scope_uuid", kLab},
+                  {"title", title}};
+        body.update(extra);
+        return send("POST", tasktest::kTasks, body);
+    }
+    std::string assigneeOf(const HttpResult& answer) {
+        EXPECT_EQ(answer.status, 201) << answer.body.toStdString();
+        return answer.json()["data"]["active_assignment"].value("assignee_uuid", "");
+    }
+};
+
+TEST_F(PolicyRoutingStandIn, AnAutoApplyingRoundRobinGivesNewTasksToTheMembersInTurnAndSaysSo) {
+    createPolicy("RR", "ROUND_ROBIN", true);
+    std::vector<std::string> assignees;
+    for (const char* title : {"one", "two", "three", "four"}) assignees.push_back(assigneeOf(newTask(title)));
+    // Each member once, in the group's order, then the first again.
+    ASSERT_EQ(assignees.size(), 4u);
+    EXPECT_EQ(std::set<std::string>(assignees.begin(), assignees.begin() + 3),
+              (std::set<std::string>{kTechnician, kDirector, kHead}));
+    EXPECT_EQ(assignees[3], assignees[0]);
+
+    const HttpResult read =
+        client.get(tasktest::kTasks + QString::fromStdString(newTask("five").json()["data"]["uuid"].get<std::string>()) + "/");
+    ASSERT_EQ(read.status, 200);
+    const Json task = read.json()["data"];
+    EXPECT_EQ(task["assignee_type"], "USER_ACCOUNT");
+    const Json activity = task["activity"];
+    ASSERT_FALSE(activity.empty());
+    EXPECT_EQ(activity.back()["action"], "ROUTED");
+    EXPECT_EQ(task["active_assignment"]["assignee_uuid"], assignees[1]);
+    EXPECT_EQ(activity.back()["summary"], "Assigned to " + task["active_assignment"].value("assignee_display_name", "") +
+                                              " by routing policy Team RR (ROUND_ROBIN)");
+    EXPECT_EQ(activity.back()["routing_policy_code"], "RR");
+}
+
+TEST_F(PolicyRoutingStandIn, LeastLoadedPicksTheMemberWithTheFewestOpenTasks) {
+    const std::string policy = createPolicy("LL", "LEAST_LOADED", false);
+    const Json byPolicy{{"routing_policy_uuid", policy}};
+    // The technician holds the demo's open tasks and the other two none: they take turns, the first in the
+    // group's order on a tie.
+    EXPECT_EQ(assigneeOf(newTask("a", byPolicy)), kDirector);
+    EXPECT_EQ(assigneeOf(newTask("b", byPolicy)), kHead);
+    EXPECT_EQ(assigneeOf(newTask("c", byPolicy)), kDirector);
+    const HttpResult routed = send("POST", tasktest::kTasks + tasks::demo_tasks::openForTechnician + "/route-by-policy/",
+                                   Json{{"routing_policy_uuid", policy}, {"reason", "r"}});
+    ASSERT_EQ(routed.status, 200) << routed.body.toStdString();
+    EXPECT_EQ(routed.json()["data"]["active_assignment"]["assignee_uuid"], kHead);
+    EXPECT_EQ(routed.json()["data"]["activity"].back()["summary"],
+              "Assigned to Department Head by routing policy Team LL (LEAST_LOADED)");
+}
+
+TEST_F(PolicyRoutingStandIn, WithoutAnAssigneeOnlyACoveringAutoApplyingPolicyRoutes) {
+    createPolicy("OFF", "ROUND_ROBIN", false);
+    // No policy of this facility applies by itself: refused, with the reason.
+    const HttpResult refused = newTask("nobody");
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_NE(refused.body.indexOf("no routing policy applies"), -1) << refused.body.toStdString();
+    // The demo's organization rotation covers tests of the laboratory and gives one to a member of its team.
+    const HttpResult test = newTask("a test", Json{{"source_resource", "laboratory.test"}});
+    EXPECT_TRUE((std::set<std::string>{kTechnician, kDirector, kHead}).count(assigneeOf(test)));
+    EXPECT_EQ(test.json()["data"]["activity"].back()["routing_policy_code"], "ORG-TESTS-ROTATION");
+}
+
+}  // namespace policy_routing_test
+}  // namespace nuvra::sandbox
