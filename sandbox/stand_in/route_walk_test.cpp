@@ -172,7 +172,7 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/unruled/")).status, 403);
 }
 
-// The laboratory's reads state their view right in the route table: each
+// The laboratory's routes state their right in the route table: each
 // right is held by some demo account at the laboratory, who passes the route,
 // while a member of the laboratory without it is refused there, naming the right.
 TEST_F(RouteWalk, LaboratoryReadsStateTheirViewRightAndItsHoldersPass) {
@@ -193,6 +193,8 @@ TEST_F(RouteWalk, LaboratoryReadsStateTheirViewRightAndItsHoldersPass) {
     QStringList rights;
     for (const RouteEntry& route : server.routes().entries()) {
         if (!route.path.startsWith(QLatin1String("/api/v1/laboratory/")) || route.rule.kind != AccessRule::Kind::Right) continue;
+        // A right on the record is checked where the record is found; the main walk calls those.
+        if (route.rule.scope == AccessRule::Scope::Record) continue;
         if (!rights.contains(route.rule.right)) rights.append(route.rule.right);
         const std::string name = (route.method + u' ' + route.path + u' ' + route.rule.right).toStdString();
         const auto holder = std::find_if(accounts.begin(), accounts.end(), [&](const QString& id) {
