@@ -102,7 +102,7 @@ const std::vector<Declaration>& declarations() {
             {"POST", "/api/v1/identity/role-assignments/bulk-assign/", right("security.assignments.manage")},
             {"DELETE", "/api/v1/identity/role-assignments/{assignment_id}/", right("security.assignments.manage")},
             {"GET", "/api/v1/identity/policies/", right("security.view")},
-            {"POST", "/api/v1/identity/policies/", platform},
+            {"POST", "/api/v1/identity/policies/", in},
             {"GET", "/api/v1/identity/audit_logs/", right("security.view")},
             {"GET", "/api/v1/notifications/inbox/", in},
             {"GET", "/api/v1/notifications/inbox/summary/", in},
