@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_handlers.h"
+#include "sandbox/security/security_store.h"
 
 #include <QUuid>
 
@@ -244,6 +245,7 @@ HttpReply unregister(SandboxServer& server, const Caller& caller, const QString&
 }  // namespace
 
 void registerApplicationEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     seedHomeDemoData(server);
     seedApplicationDemoData(server);
     using security::addSecurityRoute;

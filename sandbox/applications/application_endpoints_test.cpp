@@ -1,5 +1,6 @@
 #include "sandbox/applications/application_endpoints.h"
 
+#include "sandbox/applications/installed_applications.h"
 #include "sandbox/facilities/facility_work_launch_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/security/security_test_support.h"
@@ -142,9 +143,14 @@ TEST_F(ApplicationRegistryStandIn, LifecycleFollowsTheCapabilitiesAndKeepsAssign
     EXPECT_TRUE(installed("studio.field_inspection").is_null());
     EXPECT_EQ(client.del(itemPath(studio, "/")).status, 404);
 
-    // Another organization's application is not found here.
+    // Another organization's application is not found here; the
+    // administrator only works in that organization, so its registry is not his to list.
     signInAs(users::admin, homedemo::healthOrganizationId);
-    const Json foreign = installed("laboratory");
+    EXPECT_EQ(client.get(kBase).status, 403);
+    Json foreign;
+    for (const ResourceRow& row : installedApplications(server, homedemo::healthOrganizationId)) {
+        if (row.document.value("code", "") == "laboratory") foreign = Json{{"id", row.id.toStdString()}};
+    }
     ASSERT_FALSE(foreign.is_null());
     signInAs(users::admin);
     EXPECT_EQ(client.post(itemPath(foreign, "/suspend/"), Json{{"reason", "x"}}).status, 404);

@@ -187,6 +187,7 @@ HttpReply bulkAction(SandboxServer& server, const SandboxRequest& request, const
 }  // namespace
 
 void registerFacilityEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     seedFacilityRegistryDemoData(server);
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();

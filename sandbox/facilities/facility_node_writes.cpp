@@ -182,6 +182,7 @@ HttpReply remove(SandboxServer& server, const Caller& caller, const QString& id)
 }  // namespace
 
 void registerFacilityNodeWrites(SandboxServer& server) {
+    security::installRightCheck(server);
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
     const QString item = kFacilityNodeRegistry + QStringLiteral("{id}/");

@@ -219,6 +219,7 @@ void seedWorkLaunchDemo(SandboxServer& server) {
 }  // namespace
 
 void registerFacilityWorkLaunchEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     seedHomeDemoData(server);
     seedApplicationDemoData(server);
     seedWorkLaunchDemo(server);

@@ -15,8 +15,13 @@ namespace nuvra::sandbox::laboratory {
 
 void requireRight(SandboxServer& server, const Caller& caller, const QString& facility, const char* right) {
     if (!security::holdsAtFacility(server, caller.user.id, caller.organization, facility, QLatin1String(right))) {
-        throw ApiError::forbidden(QStringLiteral("Missing right ") + QLatin1String(right) + QLatin1Char('.'));
+        throw missingRight(right);
     }
+}
+
+ApiError missingRight(const char* right) {
+    return ApiError(403, QStringLiteral("PERMISSION_DENIED"), QStringLiteral("Missing right ") + QLatin1String(right) + u'.',
+                    Json{{"permission", right}});
 }
 
 QString facilityOf(const SandboxRequest& request, const Caller& caller, const Json& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
 
 #include <QString>
@@ -24,6 +25,8 @@ inline constexpr char kTemplates[] = "laboratory_report_templates";
 
 // 403 unless the caller holds `right` at `facility`, one of the organization's.
 void requireRight(SandboxServer& server, const Caller& caller, const QString& facility, const char* right);
+// The 403 for a missing right, naming it as the route table's own refusal does.
+ApiError missingRight(const char* right);
 // The header facility, which the query or body must repeat when they name one (403 otherwise).
 QString facilityOf(const SandboxRequest& request, const Caller& caller, const Json& body = Json::object());
 ResourceScope facilityScope(const Caller& caller, const QString& facility);

@@ -82,6 +82,10 @@ public:
     }
 
     HttpReply saveDraft(const SandboxRequest& request, const Caller& caller) const {
+        // Whoever may neither create nor edit definitions learns nothing from the draft's checks.
+        if (!holdsCatalogRight(caller, "laboratory.test_definition.update")) {
+            requireCatalogRight(caller, "laboratory.test_definition.create");
+        }
         const Json body = request.jsonObjectBody();
         const QString code = readString(body, "code").trimmed();
         if (code.isEmpty()) throw ApiError::badRequest(QStringLiteral("INVALID_DRAFT"), QStringLiteral("code is required."));
@@ -266,7 +270,7 @@ public:
 private:
     // The catalog belongs to the organization: a call that names no
     // facility needs the right at one of the organization's facilities.
-    void requireCatalogRight(const Caller& caller, const char* right) const {
+    bool holdsCatalogRight(const Caller& caller, const char* right) const {
         QStringList facilities{caller.facility};
         if (caller.facility.isEmpty()) {
             facilities.clear();
@@ -274,9 +278,14 @@ private:
             for (const ResourceRow& row : rowsIn(server_, facilitiesCollection, organization)) facilities << row.id;
         }
         for (const QString& facility : facilities) {
-            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, facility, QLatin1String(right))) return;
+            if (security::holdsAtFacility(server_, caller.user.id, caller.organization, facility, QLatin1String(right)))
+                return true;
         }
-        throw ApiError::forbidden(QStringLiteral("Missing right ") + QLatin1String(right) + QLatin1Char('.'));
+        return false;
+    }
+
+    void requireCatalogRight(const Caller& caller, const char* right) const {
+        if (!holdsCatalogRight(caller, right)) throw missingRight(right);
     }
 
     std::optional<ResourceRow> definitionByCode(const Caller& caller, const QString& code) const {

@@ -4,6 +4,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/issued_documents.h"
+#include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_catalog_endpoints.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_reporting_endpoints.h"
@@ -42,7 +43,7 @@ public:
     // 403 unless the caller holds `right` at `facility`, which must be one of the organization's.
     void requireRight(const Caller& caller, const QString& facility, const char* right) const {
         if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility, QLatin1String(right))) {
-            throw ApiError::forbidden(QStringLiteral("Missing right ") + QLatin1String(right) + QLatin1Char('.'));
+            throw laboratory::missingRight(right);
         }
     }
 

@@ -411,7 +411,7 @@ private:
     void requireReportingRight(const Caller& caller, const char* right) const {
         if (security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility, QLatin1String(right)))
             return;
-        throw ApiError::forbidden(QStringLiteral("Missing right %1.").arg(QLatin1String(right)));
+        throw missingRight(right);
     }
 
     // The catalog version a template belongs to; null when the id names none.

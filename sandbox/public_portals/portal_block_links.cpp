@@ -49,8 +49,7 @@ bool isSafePortalLink(const QString& link) {
         return false;
     if (link.startsWith(u'#')) return true;
     if (link.startsWith(u'/')) return !link.startsWith(QLatin1String("//"));
-    return hasWebScheme(link) || link.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ||
-           link.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive);
+    return hasWebScheme(link);
 }
 
 bool isSafePortalImage(const QString& image) {

@@ -16,9 +16,10 @@ TEST(PortalBlockLinks, LinksAndImagesOfBlocksAndItems) {
         std::optional<const char*> refused;
     };
     const Case cases[] = {
-        {"anchor, path, web, mail and phone",
+        {"anchor, path and web",
          Json{{"ctaLink", "#services"}, {"buttonLink", "/f/lab"}, {"mapLink", "https://maps.example.org/x"}}, std::nullopt},
-        {"mail and phone", Json{{"ctaLink", "mailto:a@b.org"}, {"buttonLink", "TEL:+9647501"}}, std::nullopt},
+        {"mail", Json{{"ctaLink", "mailto:a@b.org"}}, "ctaLink: mailto:a@b.org"},
+        {"phone", Json{{"buttonLink", "TEL:+9647501"}}, "buttonLink: TEL:+9647501"},
         {"coordinates as the map value", Json{{"mapLink", "36.1911, 44.0092"}}, std::nullopt},
         {"empty values", Json{{"ctaLink", ""}, {"imageUrl", ""}}, std::nullopt},
         {"script link", Json{{"ctaLink", "javascript:alert(1)"}}, "ctaLink: javascript:alert(1)"},

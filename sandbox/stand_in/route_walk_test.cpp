@@ -1,5 +1,6 @@
 // Calls every route the stand-in serves as a caller who must be refused.
 
+#include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/home/home_demo_data.h"
@@ -32,6 +33,45 @@ QString concretePath(const QString& pattern) {
     static const QRegularExpression placeholder(QStringLiteral("\\{[^}]+\\}"));
     QString path = pattern;
     return path.replace(placeholder, QStringLiteral("6f1c2a10-0000-4000-8000-00000000ffff"));
+}
+
+// Signed-in routes on a record that name no right: each decides who reaches
+// the record by who the caller is to it.
+const char* const ownRecordRoutes[] = {
+    // The caller's own invitations, inbox, devices, saved views and work items.
+    "/api/v1/organizations/invitations/{id}/accept-for-me/",
+    "/api/v1/organizations/invitations/{id}/decline-for-me/",
+    "/api/v1/notifications/inbox/",
+    "/api/v1/organizations/identity/devices/",
+    "/api/v1/education/attendance/devices/",
+    "/api/v1/assignments/saved-views/",
+    "/api/v1/my-work/",
+    // The caller's own organization, and the facilities the caller belongs to
+    // (an edit needs facility.manage, a role right outside the catalog, there).
+    "/api/v1/organizations/organizations/{organization_id}/",
+    "/api/v1/facilities/registry/{id}/",
+    "/api/v1/organizations/facilities/{fid}/applications/work-launch-config/",
+    // Every member sees the active theme, the branding and the avatars beside names.
+    "/api/v1/organizations/theme-packages/{id}/",
+    "/api/v1/files/branding/",
+    "/media/avatars/",
+    // The right is the read right of the record the token or the file belongs to.
+    "/api/v1/identifications/resolve/",
+    "/api/v1/files/attachments/",
+    // Opened by the members of the task's place with no right; its participants act.
+    "/api/v1/assignments/tasks/",
+    // The sections the caller teaches.
+    "/api/v1/education/attendance/sessions/",
+    "/api/v1/education/attendance/sections/",
+    // Managed by the administrators of the group's facility.
+    "/api/v1/work-groups/",
+};
+
+bool namesRecord(const QString& path) { return path.contains(u'{'); }
+
+bool onOwnRecordAllowList(const QString& path) {
+    return std::any_of(std::begin(ownRecordRoutes), std::end(ownRecordRoutes),
+                       [&](const char* prefix) { return path.startsWith(QLatin1String(prefix)); });
 }
 
 bool isErrorEnvelope(const HttpResult& answer) {
@@ -86,6 +126,9 @@ protected:
             if (route.rule.kind == AccessRule::Kind::Public) {
                 if (!onPublicAllowList(route.path)) found.append(name + QStringLiteral(": public off the allow-list"));
                 continue;
+            }
+            if (route.rule.kind == AccessRule::Kind::SignedIn && namesRecord(route.path) && !onOwnRecordAllowList(route.path)) {
+                found.append(name + QStringLiteral(": signed in on a record"));
             }
             if (route.rule.kind == AccessRule::Kind::Right && !security::isCatalogPermission(route.rule.right)) {
                 found.append(name + QStringLiteral(": right outside the catalog ") + route.rule.right);
@@ -152,6 +195,12 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
                             AccessRule::holdingOnRecord(QStringLiteral("laboratory.result.approve")));
     server.routes().addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/unchecked/{id}/"), ScopeRule::organizationWide(),
                                [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
+    // A record route that names no right.
+    server.routes().declare(QStringLiteral("/api/v1/any-record/"), AccessRule::signedIn());
+    server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/any-record/{id}/"), ScopeRule::organizationWide(),
+                               [](const SandboxRequest&, const Caller&, const PathParams&) -> HttpReply {
+                                   throw ApiError::notFound(QStringLiteral("Not found."));
+                               });
     server.routes().declare(QStringLiteral("/api/v1/made-up/"), AccessRule::holding(QStringLiteral("made.up.right")));
     server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/made-up/"), ScopeRule::organizationWide(),
                                [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
@@ -164,6 +213,7 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
         QStringLiteral("POST /api/v1/unchecked/{id}/ as another facility's member without the right: 200"),
         QStringLiteral("POST /api/v1/unchecked/{id}/ as a member of no facility without the right: 200"),
         QStringLiteral("GET /api/v1/made-up/: right outside the catalog made.up.right"),
+        QStringLiteral("GET /api/v1/any-record/{id}/: signed in on a record"),
     };
     for (const QString& finding : expected) EXPECT_TRUE(found.contains(finding)) << finding.toStdString();
     EXPECT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
@@ -172,7 +222,7 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/unruled/")).status, 403);
 }
 
-// The laboratory's reads state their view right in the route table: each
+// The laboratory's routes state their right in the route table: each
 // right is held by some demo account at the laboratory, who passes the route,
 // while a member of the laboratory without it is refused there, naming the right.
 TEST_F(RouteWalk, LaboratoryReadsStateTheirViewRightAndItsHoldersPass) {
@@ -193,6 +243,8 @@ TEST_F(RouteWalk, LaboratoryReadsStateTheirViewRightAndItsHoldersPass) {
     QStringList rights;
     for (const RouteEntry& route : server.routes().entries()) {
         if (!route.path.startsWith(QLatin1String("/api/v1/laboratory/")) || route.rule.kind != AccessRule::Kind::Right) continue;
+        // A right on the record is checked where the record is found; the main walk calls those.
+        if (route.rule.scope == AccessRule::Scope::Record) continue;
         if (!rights.contains(route.rule.right)) rights.append(route.rule.right);
         const std::string name = (route.method + u' ' + route.path + u' ' + route.rule.right).toStdString();
         const auto holder = std::find_if(accounts.begin(), accounts.end(), [&](const QString& id) {
