@@ -82,14 +82,14 @@ QString textMember(const Json& body, std::string_view key) {
     return toQString(member->get_ref<const std::string&>());
 }
 
-// The GLOBAL and TENANT workspaces reach every organization of the platform
-// or the tenant: only the platform administrator edits them.
+// The GLOBAL and TENANT workspaces reach every organization of the tenant:
+// only a tenant-wide administrator edits them.
 bool reachesPastTheOrganization(const WorkspaceKey& key) {
     return key.scopeType == QLatin1String("GLOBAL") || key.scopeType == QLatin1String("TENANT");
 }
 
 bool mayEdit(SandboxServer& server, const Caller& caller, const WorkspaceKey& key) {
-    if (reachesPastTheOrganization(key)) return security::isPlatformAdministrator(server, caller);
+    if (reachesPastTheOrganization(key)) return security::isTenantWideAdministrator(server, caller);
     return security::accessAt(server, caller.user.id, caller.organization, caller.facility).holds(kManageRight);
 }
 
@@ -111,8 +111,8 @@ WorkspaceKey writtenWorkspace(SandboxServer& server, const Caller& caller, const
     security::requireRight(server, caller, kManageRight);
     const WorkspaceKey key = namedWorkspace(server, caller, textMember(body, "target_entity_type"),
                                             textMember(body, "scope_type"), textMember(body, "scope_id"));
-    if (reachesPastTheOrganization(key) && !security::isPlatformAdministrator(server, caller)) {
-        throw ApiError::forbidden(QStringLiteral("Only a platform administrator edits the GLOBAL and TENANT workspaces."));
+    if (reachesPastTheOrganization(key) && !security::isTenantWideAdministrator(server, caller)) {
+        throw ApiError::forbidden(QStringLiteral("Only a tenant-wide administrator edits the GLOBAL and TENANT workspaces."));
     }
     return key;
 }

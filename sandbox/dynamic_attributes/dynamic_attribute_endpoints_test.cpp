@@ -152,7 +152,12 @@ TEST_F(DynamicAttributeStandIn, ScopesOutsideTheCallerAndCallersWithoutTheRightA
 
 // The GLOBAL and TENANT workspaces reach past any one organization: only the
 // platform administrator writes them, and only editors see their drafts.
-TEST_F(DynamicAttributeStandIn, OnlyThePlatformAdministratorWritesTheSharedWorkspacesAndReadsTheirDrafts) {
+TEST_F(DynamicAttributeStandIn, OnlyATenantWideAdministratorWritesTheSharedWorkspacesAndReadsTheirDrafts) {
+    // The founder of an organization of their own administers it, not the tenant.
+    const QString founder = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa03");
+    const QString own = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa30");
+    addFounderOfOwnOrganization(server, founder, own);
+    signInAs(founder, own);
     for (const Json& request : {body("Facility", "GLOBAL", {}, Json::array({field("x")})),
                                 body("Facility", "TENANT", demo::tenantId, Json::array({field("x")}))}) {
         EXPECT_EQ(client.post(kDraft, request).status, 403) << request.dump();
@@ -160,11 +165,14 @@ TEST_F(DynamicAttributeStandIn, OnlyThePlatformAdministratorWritesTheSharedWorks
         publishing.erase("fields");
         EXPECT_EQ(client.post(kPublish, publishing).status, 403) << request.dump();
     }
-    signInAs(enterprise::platformAdminId);
+    // The organization the tenant was set up with manages what the whole tenant sees.
+    signInAs(users::admin);
     ASSERT_EQ(client.post(kDraft, body("Facility", "GLOBAL", {}, Json::array({field("wing")}))).status, 200);
     const QString workspace = QStringLiteral("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL");
     EXPECT_TRUE(listed(workspace).contains(QStringLiteral("wing@GLOBAL")));
-    for (const QString& reader : {users::admin, users::technician}) {
+    signInAs(enterprise::platformAdminId);
+    EXPECT_TRUE(listed(workspace).contains(QStringLiteral("wing@GLOBAL")));
+    for (const QString& reader : {users::labAdmin, users::technician}) {
         signInAs(reader);
         const QStringList seen = listed(workspace);
         EXPECT_FALSE(seen.contains(QStringLiteral("wing@GLOBAL"))) << reader.toStdString();

@@ -41,15 +41,7 @@ ResourceRow managedRow(const char* collection, const Caller& caller, Json docume
 }
 
 void requireTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
-    if (security::isPlatformAdministrator(server, caller)) return;
-    ListQuery query;
-    query.collection = QLatin1String(organizationsCollection);
-    query.scope.tenant = caller.tenant;
-    query.limit = 1000;
-    // Newest first: the last is the organization the tenant was set up with.
-    const std::vector<ResourceRow> organizations = server.resources().list(query).rows;
-    if (organizations.empty() ||
-        !security::accessAt(server, caller.user.id, organizations.back().id, {}).holds(administrationRight)) {
+    if (!security::isTenantWideAdministrator(server, caller)) {
         throw ApiError::forbidden(QStringLiteral("Only a tenant-wide administrator manages GLOBAL templates."));
     }
 }

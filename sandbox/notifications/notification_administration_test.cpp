@@ -6,6 +6,8 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_test_support.h"
 
+#include "sandbox/security/security_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace nuvra::sandbox::notifications {
@@ -322,17 +324,7 @@ TEST_F(NotificationAdministrationStandIn, RightAndTenantAreChecked) {
 TEST_F(NotificationAdministrationStandIn, OnlyATenantWideAdministratorWritesGlobalTemplates) {
     const QString founder = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa03");
     const QString own = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa30");
-    ResourceRow organization;
-    organization.collection = QLatin1String(organizationsCollection);
-    organization.id = own;
-    organization.tenant = demo::tenantId;
-    organization.organization = own;
-    organization.document = Json{{"name", "Founder's Own"}, {"code", "OWN"}, {"status", "ACTIVE"}};
-    server.resources().insert(organization);
-    server.users().createUser(
-        UserAccount{founder, QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder"), true},
-        QStringLiteral("Founder-Password-1"));
-    server.users().addMembership(Membership{founder, demo::tenantId, own, QString(), QStringLiteral("ORG_ADMIN")});
+    security::testsupport::addFounderOfOwnOrganization(server, founder, own);
     signInAs(founder);
     client.setHeader("X-Organization-Id", own.toUtf8());
     ASSERT_EQ(client.get(kBase + "templates/").status, 200);

@@ -375,6 +375,18 @@ bool isPlatformAdministrator(SandboxServer& server, const Caller& caller) {
     return accessAt(server, caller.user.id, caller.organization, caller.facility).roleCodes.contains(platformAdminCode);
 }
 
+bool isTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
+    if (isPlatformAdministrator(server, caller)) return true;
+    ListQuery query;
+    query.collection = QLatin1String(organizationsCollection);
+    query.scope.tenant = caller.tenant;
+    query.limit = 1000;
+    // Newest first: the last is the organization the tenant was set up with.
+    const std::vector<ResourceRow> organizations = server.resources().list(query).rows;
+    return !organizations.empty() &&
+           accessAt(server, caller.user.id, organizations.back().id, {}).holds(QStringLiteral("organization.manage"));
+}
+
 void requirePlatformAdministrator(SandboxServer& server, const Caller& caller) {
     if (isPlatformAdministrator(server, caller)) return;
     recordAudit(server, caller, QStringLiteral("AUTHORIZATION_DENIED"),

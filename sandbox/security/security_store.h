@@ -87,6 +87,10 @@ void installRightCheck(SandboxServer& server);
 // 403 (after an audit row) unless the caller holds the right here.
 void requireRight(SandboxServer& server, const Caller& caller, const QString& permission);
 bool isPlatformAdministrator(SandboxServer& server, const Caller& caller);
+// The platform administrator, or whoever manages the organization the caller's
+// tenant was set up with: the one who may change what every organization of
+// the tenant sees.
+bool isTenantWideAdministrator(SandboxServer& server, const Caller& caller);
 void requirePlatformAdministrator(SandboxServer& server, const Caller& caller);
 
 }  // namespace nuvra::sandbox::security

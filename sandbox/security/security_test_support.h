@@ -3,6 +3,7 @@
 // Shared by the security stand-in tests: a server with the identity,
 // enterprise and security families and a client signed in as a demo user.
 
+#include "sandbox/access_guard.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
@@ -29,6 +30,22 @@ inline const QString labReviewer = QStringLiteral("6f1c2a10-0000-4000-8000-00000
 inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
 inline const QString labViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
 }  // namespace users
+
+// A member who set up an organization of their own in the demo tenant: its
+// administrator, and administrator of nothing else.
+inline void addFounderOfOwnOrganization(SandboxServer& server, const QString& founder, const QString& own) {
+    ResourceRow organization;
+    organization.collection = QLatin1String(organizationsCollection);
+    organization.id = own;
+    organization.tenant = demo::tenantId;
+    organization.organization = own;
+    organization.document = Json{{"name", "Founder's Own"}, {"code", "OWN"}, {"status", "ACTIVE"}};
+    server.resources().insert(organization);
+    server.users().createUser(
+        UserAccount{founder, QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder"), true},
+        QStringLiteral("Founder-Password-1"));
+    server.users().addMembership(Membership{founder, demo::tenantId, own, QString(), QStringLiteral("ORG_ADMIN")});
+}
 
 inline const QString hematologyUnit = QStringLiteral("6f1c2a10-0000-4000-8000-000000000110");
 
