@@ -9,8 +9,11 @@
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QTableView>
 
 namespace nuvra {
 
@@ -86,8 +89,11 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     content->addWidget(formHeading);
     auto* username = sampleField(QStringLiteral("Username"), false, column);
     auto* password = sampleField(QStringLiteral("Password"), true, column);
-    content->addWidget(username);
-    content->addWidget(password);
+    fields_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    fields_->setSpacing(12);
+    fields_->addWidget(username);
+    fields_->addWidget(password);
+    content->addLayout(fields_);
 
     auto* tableHeading = design::makePlainLabel(QStringLiteral("Table Preview"), column);
     content->addWidget(tableHeading);
@@ -110,7 +116,7 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     frame->addWidget(bar);
     frame->addWidget(scroll, 1);
 
-    auto restyle = [this, bar, column, title, dashboard, metrics, formHeading, tableHeading, username, password] {
+    auto restyle = [this, bar, column, title, dashboard, metrics, formHeading, tableHeading, username, password, sampleTable] {
         const design::ControlTheme theme = design::controlThemeFor(this);
         // The page background of the theme around, whatever the running sheet gives scroll areas.
         column->setStyleSheet(QStringLiteral("#theme_preview_canvas_column { background: %1; }").arg(theme.canvas.name()));
@@ -128,9 +134,21 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
         style(tableHeading, design::themeFont(theme, theme.type.titleMedium), theme.onSurface);
         for (design::NuvraTextField* field : {username, password})
             style(field->captionLabel(), design::themeFont(theme, theme.type.labelMedium), theme.primary);
+        // Both sample rows stay in view: the table is as tall as its header and rows, and the
+        // sample screen scrolls instead of squeezing it.
+        QTableView* view = sampleTable->view();
+        const int rows = int(sampleTable->params().rows.size());
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() + rows * int(theme.density.rowHeight) +
+                               2 * view->frameWidth());
     };
     design::watchRestyle(this, restyle);
     restyle();
+}
+
+void ThemePreviewCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fields_->setDirection(event->size().width() >= kFieldsSideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 }  // namespace nuvra

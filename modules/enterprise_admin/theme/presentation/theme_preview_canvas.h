@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+
 namespace nuvra {
 
 // The sample screen of the preview page: an ordinary screen drawn entirely
@@ -11,6 +13,15 @@ class ThemePreviewCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit ThemePreviewCanvas(QWidget* parent = nullptr);
+
+    // From this width the form's two fields share a line, so a desktop frame shows the whole table.
+    static constexpr int kFieldsSideBySideWidth = 600;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QBoxLayout* fields_ = nullptr;
 };
 
 }  // namespace nuvra

@@ -21,6 +21,7 @@
 #include "platform/theme/provider/theme_provider_scope.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainterPath>
@@ -128,6 +129,8 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     scopeLayout->addWidget(new ThemePreviewCanvas(scope_));
     frameLayout->addWidget(scope_);
     previewScroll_->setWidget(previewHolder_);
+    // The frame fits the area it is shown in, which is laid out after the page is resized.
+    previewScroll_->viewport()->installEventFilter(this);
     areas_->addWidget(previewScroll_);
 
     auto* content = new QWidget;
@@ -340,6 +343,11 @@ void ThemePreviewPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange(event->size().width());
     placeFrame();
+}
+
+bool ThemePreviewPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == previewScroll_->viewport() && event->type() == QEvent::Resize && !compact_) placeFrame();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ThemePreviewPage::arrange(int width) {

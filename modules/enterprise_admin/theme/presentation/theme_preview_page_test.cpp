@@ -10,14 +10,18 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/provider/provider_test_support.h"
 #include "platform/theme/provider/theme_provider_scope.h"
+#include "testing/screenshots.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QTableView>
 
 namespace nuvra {
 namespace {
@@ -196,6 +200,31 @@ TEST_F(ThemePreviewPageTest, FrameSizesPerDeviceAt767And768) {
         }
         delete page;
     }
+}
+
+TEST_F(ThemePreviewPageTest, At1280x800BothSampleRowsAreFullyShown) {
+    ui.window.resize(1280, 800);
+    ThemePreviewPage* page = open(1280);
+    ASSERT_EQ(page->area(), ThemePreviewPage::Area::preview);
+    ASSERT_TRUE(waitUntil([&] { return page->deviceFrame()->height() > 400; })) << page->deviceFrame()->height();
+    auto* table = page->scope()->findChild<design::NuvraMaterialDataTable*>(QStringLiteral("theme_preview_canvas_table"));
+    ASSERT_NE(table, nullptr);
+    QTableView* view = table->view();
+    ASSERT_EQ(view->model()->rowCount(), 2);
+    // What the device frame shows of the sample screen, and of the table.
+    QWidget* screen = page->scope()->findChild<ThemePreviewCanvas*>()->findChild<QScrollArea*>()->viewport();
+    const QRect frame = QRect(page->deviceFrame()->mapTo(page, QPoint(0, 0)), page->deviceFrame()->size());
+    const QRect shown = frame.intersected(QRect(screen->mapTo(page, QPoint(0, 0)), screen->size()));
+    const QRect viewport = QRect(view->viewport()->mapTo(page, QPoint(0, 0)), view->viewport()->size());
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        ASSERT_TRUE(cell.isValid());
+        const QRect onPage(view->viewport()->mapTo(page, cell.topLeft()), QSize(view->viewport()->width(), cell.height()));
+        EXPECT_TRUE(viewport.contains(onPage)) << "row inside the table";
+        EXPECT_TRUE(shown.contains(onPage)) << "row inside the shown part of the sample screen";
+    }
+    testing::saveScreenshot(&ui.window, QStringLiteral("theme_studio"), QStringLiteral("preview_1280x800"));
 }
 
 TEST_F(ThemePreviewPageTest, ApplyNeedsAPackageAndAProviderAndToastsOnlyAfterActivating) {
