@@ -78,7 +78,9 @@ const std::vector<DemoAccount>& demoAccounts() {
 bool seedDemoData(SandboxDatabase& db, ResourceStore& resources, UserDirectory& users, const QString& password) {
     if (db.meta(QStringLiteral("demo_seeded")) == QLatin1String("1")) return false;
     db.transaction([&] {
-        addResource(resources, QStringLiteral("tenants"), demo::tenantId, {}, Json{{"name", "Nuvra Demo"}, {"code", "DEMO"}});
+        addResource(
+            resources, QStringLiteral("tenants"), demo::tenantId, {},
+            Json{{"name", "Nuvra Demo"}, {"code", "DEMO"}, {"founding_organization_id", demo::organizationId.toStdString()}});
         addResource(resources, QLatin1String(organizationsCollection), demo::organizationId, {},
                     Json{{"name", "Nuvra Demo Organization"},
                          {"name_ar", "مؤسسة نوفرا التجريبية"},

@@ -377,14 +377,21 @@ bool isPlatformAdministrator(SandboxServer& server, const Caller& caller) {
 
 bool isTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
     if (isPlatformAdministrator(server, caller)) return true;
-    ListQuery query;
-    query.collection = QLatin1String(organizationsCollection);
-    query.scope.tenant = caller.tenant;
-    query.limit = 1000;
-    // Newest first: the last is the organization the tenant was set up with.
-    const std::vector<ResourceRow> organizations = server.resources().list(query).rows;
-    return !organizations.empty() &&
-           accessAt(server, caller.user.id, organizations.back().id, {}).holds(QStringLiteral("organization.manage"));
+    QString founding;
+    if (const auto tenant = server.resources().find(QStringLiteral("tenants"), caller.tenant, ResourceScope{})) {
+        founding = QString::fromStdString(tenant->document.value("founding_organization_id", std::string()));
+    }
+    if (founding.isEmpty()) {
+        ListQuery query;
+        query.collection = QLatin1String(organizationsCollection);
+        query.scope.tenant = caller.tenant;
+        query.limit = 1000;
+        // Newest first: the last is the organization the tenant was set up with.
+        const std::vector<ResourceRow> organizations = server.resources().list(query).rows;
+        if (organizations.empty()) return false;
+        founding = organizations.back().id;
+    }
+    return accessAt(server, caller.user.id, founding, {}).holds(QStringLiteral("organization.manage"));
 }
 
 void requirePlatformAdministrator(SandboxServer& server, const Caller& caller) {
