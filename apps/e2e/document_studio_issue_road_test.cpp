@@ -1,6 +1,6 @@
 // The official issue of the demo template, walked in Turkish: lab.admin@
 // opens it from the library, generates it and asks for approval; the
-// organization administrator approves it in the studio; the hub's archive
+// laboratory director approves it in the studio; the hub's archive
 // then holds the issued document, whose PDF is the generated report with its
 // official number, its Arabic title and a QR code that the stand-in verifies.
 
@@ -71,11 +71,11 @@ TEST_F(DocumentStudioIssueRoad, TheDemoTemplateIsGeneratedApprovedIssuedArchived
     EXPECT_TRUE(generatedText.contains(QStringLiteral("Requests by status"))) << generatedText.toStdString();
     ASSERT_TRUE(page->runtime()->previewRunner->lastExecutionUuid().has_value());
 
-    // Approval is asked of the organization administrator; no lookup-only person is offered.
-    const QString admin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+    // Approval is asked of the laboratory director; no lookup-only person is offered.
+    const QString director = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
     reporting::DocumentStudioIssueDialog* chooser = openIssueDialog(page);
     ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return shownIn<QCheckBox>(chooser, QStringLiteral("issue-approver-") + admin); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return shownIn<QCheckBox>(chooser, QStringLiteral("issue-approver-") + director); }, 20s));
     for (QCheckBox* offered : chooser->findChildren<QCheckBox*>())
         EXPECT_FALSE(offered->objectName().contains(QStringLiteral("-000000004"))) << offered->objectName().toStdString();
     closeIssueDialog(chooser);
@@ -83,7 +83,7 @@ TEST_F(DocumentStudioIssueRoad, TheDemoTemplateIsGeneratedApprovedIssuedArchived
     // The approver opens the same template in the studio and approves: it is issued.
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString officialNumber;
-    issueThroughTheAdministrator(page, uuid, QStringLiteral("issue_road_tr"), approverPage, officialNumber);
+    issueThroughTheDirector(page, uuid, QStringLiteral("issue_road_tr"), approverPage, officialNumber);
     if (HasFatalFailure()) return;
 
     // The archive lists it; its PDF is the generated report with the official number.

@@ -241,22 +241,22 @@ protected:
         closeIssueDialog(decision);
     }
 
-    // The generated template on `page` sent to the demo administrator, who then signs in to
+    // The generated template on `page` sent to the laboratory director, who then signs in to
     // the laboratory; `shot` names the screenshots of the request.
-    void askTheAdministratorAndSignInAsThem(reporting::PlatformDocumentStudioPage* page, const QString& shot) {
-        askApprovalOf(page, QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"), shot);
+    void askTheDirectorAndSignInAsThem(reporting::PlatformDocumentStudioPage* page, const QString& shot) {
+        askApprovalOf(page, QStringLiteral("6f1c2a10-0000-4000-8000-000000001008"), shot);
         if (HasFatalFailure()) return;
         signOutOfTheLaboratory();
         if (HasFatalFailure()) return;
-        openLaboratoryAs(kDemoEmail);
+        openLaboratoryAs("lab.director@demo.nuvra.local");
     }
 
-    // The generated template `uuid` on `page` sent to the demo administrator, who opens it
+    // The generated template `uuid` on `page` sent to the laboratory director, who opens it
     // in the studio and approves it: `approverPage` and `officialNumber` as in
     // approveInStudio; `shot` names the screenshots of both.
-    void issueThroughTheAdministrator(reporting::PlatformDocumentStudioPage* page, const QString& uuid, const QString& shot,
-                                      reporting::PlatformDocumentStudioPage*& approverPage, QString& officialNumber) {
-        askTheAdministratorAndSignInAsThem(page, shot);
+    void issueThroughTheDirector(reporting::PlatformDocumentStudioPage* page, const QString& uuid, const QString& shot,
+                                 reporting::PlatformDocumentStudioPage*& approverPage, QString& officialNumber) {
+        askTheDirectorAndSignInAsThem(page, shot);
         if (HasFatalFailure()) return;
         approveInStudio(uuid, shot, approverPage, officialNumber);
     }

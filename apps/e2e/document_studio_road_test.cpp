@@ -3,7 +3,7 @@
 // scripted one attached through the host's test transport; the template is
 // previewed, preview is left again, the document is saved and read back from
 // the stand-in, and generated, its PDF opened. Its official issue is asked of
-// the demo administrator, who approves it in the studio; the hub's archive
+// the laboratory director, who approves it in the studio; the hub's archive
 // then lists the issued document.
 
 #include "apps/e2e/document_studio_road_steps.h"
@@ -99,12 +99,12 @@ TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate)
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
     EXPECT_TRUE(page->runtime()->previewRunner->lastExecutionUuid().has_value());
 
-    // The official issue of that execution is asked of the demo administrator, who approves
+    // The official issue of that execution is asked of the laboratory director, who approves
     // it in the studio.
     const QString execution = *page->runtime()->previewRunner->lastExecutionUuid();
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString officialNumber;
-    issueThroughTheAdministrator(page, uuid, QStringLiteral("document_studio_issue_en"), approverPage, officialNumber);
+    issueThroughTheDirector(page, uuid, QStringLiteral("document_studio_issue_en"), approverPage, officialNumber);
     if (HasFatalFailure()) return;
     // The demo binds the laboratory's reports to the outgoing letters' scheme.
     EXPECT_TRUE(officialNumber.startsWith(QStringLiteral("OUT/"))) << officialNumber.toStdString();

@@ -1,7 +1,7 @@
 // An official number from the registry, walked through the program: the
 // administrator creates a dated numbering scheme, publishes it and binds it to
 // the laboratory's reports at the laboratory; lab.admin@ generates the demo
-// template in the studio and asks the administrator's approval, whose
+// template in the studio and asks the laboratory director's approval, whose
 // approval issues it. The number in the scheme's pattern is shown in the
 // studio, the hub's archive and the registry's ledger. With the binding switched
 // off, the approval is refused with the message naming what to bind.
@@ -142,7 +142,7 @@ TEST_F(OfficialNumberRoad, ABoundSchemeNumbersTheStudiosIssueInTheStudioTheArchi
     if (HasFatalFailure()) return;
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString number;
-    issueThroughTheAdministrator(page, uuid, QStringLiteral("04_issue"), approverPage, number);
+    issueThroughTheDirector(page, uuid, QStringLiteral("04_issue"), approverPage, number);
     if (HasFatalFailure()) return;
     const QDate today = QDateTime::currentDateTimeUtc().date();
     const QRegularExpression inThePattern(QStringLiteral("^LAB/%1/\\d{5}$").arg(today.toString(QStringLiteral("yyyyMM"))));
@@ -199,7 +199,7 @@ TEST_F(OfficialNumberRoad, WithoutABindingTheApprovalIsRefusedWithWhatToConfigur
     PlatformDocumentStudioPage* page = nullptr;
     generateAsTheLaboratoryAdministrator(page, uuid);
     if (HasFatalFailure()) return;
-    askTheAdministratorAndSignInAsThem(page, QStringLiteral("12_refused"));
+    askTheDirectorAndSignInAsThem(page, QStringLiteral("12_refused"));
     if (HasFatalFailure()) return;
     PlatformDocumentStudioPage* approverPage = nullptr;
     reporting::DocumentStudioIssueDialog* decision = pressApproveInStudio(uuid, QStringLiteral("12_refused"), approverPage);

@@ -106,9 +106,10 @@ TEST_F(ReportExecutionRoad, TheDirectorRunsTheMonthlyReportAndReadsTheIssuedDocu
     shot("report_execution_list_en");
     openCard(hub, kMonthly);
     if (HasFatalFailure()) return;
-    // The director may run reports, not manage their templates.
+    // The director holds the template right, since official issues are approved in the
+    // studio, so the template's studio and management actions are theirs too.
     for (const char* name : {"report-hub-open-studio", "report-hub-rename", "report-hub-delete"})
-        EXPECT_FALSE(button(hub, name)->isVisibleTo(hub)) << name;
+        EXPECT_TRUE(button(hub, name)->isVisibleTo(hub)) << name;
 
     // The period starts on the first day of the month before the template's runs.
     const QDate start = QDate::currentDate().addMonths(-2);

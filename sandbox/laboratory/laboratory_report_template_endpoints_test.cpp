@@ -169,7 +169,8 @@ TEST_F(ReportTemplateStandIn, RefusesWhatIsNoWordDocumentOrTooLarge) {
 }
 
 TEST_F(ReportTemplateStandIn, UploadsNeedTheTemplateRightAndAWorkingRenderer) {
-    at(users::labDirector);
+    // Not the director: they hold the template right to approve official issues in the studio.
+    at(users::labReviewer);
     EXPECT_EQ(upload(kSlumpPath, laboratory::demoValidTemplate()).status, 403);
     at(users::labAdmin);
     qputenv("NUVRA_SANDBOX_REPORT_RENDERER_DOWN", "1");

@@ -282,7 +282,8 @@ TEST_F(LaboratoryWorkStandIn, EachRightIsRefusedWithoutIt) {
         {"technician cannot verify", users::technician, "tests/" + kReadyTest + "/verify/", Json::object()},
         {"reviewer cannot approve", users::labReviewer, "tests/" + kReadyTest + "/approve/", Json::object()},
         {"technician cannot report", users::technician, "results/rs-demo-4/generate-report/", Json::object()},
-        {"director cannot upload templates", users::labDirector, "catalog/versions/v1/report-template/", Json::object()},
+        // The director holds the template right (they approve official issues in the studio); the reviewer does not.
+        {"reviewer cannot upload templates", users::labReviewer, "catalog/versions/v1/report-template/", Json::object()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

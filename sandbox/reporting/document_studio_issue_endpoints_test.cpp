@@ -191,6 +191,7 @@ TEST_F(DocumentStudioIssue, ApproversCanSignInHoldTheTemplateRightAndExcludeTheC
         EXPECT_FALSE(text(approver, "name").isEmpty());
     }
     EXPECT_TRUE(ids.contains(users::admin));
+    EXPECT_TRUE(ids.contains(users::labDirector)) << "the director approves official issues";
     EXPECT_FALSE(ids.contains(users::labAdmin)) << "the caller";
     EXPECT_FALSE(ids.contains(users::labViewer)) << "no template right";
     EXPECT_FALSE(ids.contains(lookupOnlyAdministrator)) << "cannot sign in, so a chain naming her would stall";

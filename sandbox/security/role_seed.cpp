@@ -83,8 +83,10 @@ const std::vector<RoleSeed>& roleSeeds() {
          QStringLiteral("Laboratory director"),
          QStringLiteral("Approves results and issues reports."),
          false,
+         // The template right opens the document studio, where the director approves and issues official reports.
          labViewRights() + QStringList{QStringLiteral("laboratory.result.approve"), QStringLiteral("laboratory.result.report"),
-                                       QStringLiteral("laboratory.sample.destructive_override")},
+                                       QStringLiteral("laboratory.sample.destructive_override"),
+                                       QStringLiteral("laboratory.report.template")},
          {QStringLiteral("LAB_DYNAMIC_TEST_BUILDER")}},
         {QStringLiteral("LAB_VIEWER"),
          QStringLiteral("Laboratory viewer"),

@@ -115,9 +115,10 @@ TEST_F(SecurityStandIn, TheSeedKeepsEachDemoAccountsRightsAndScreenDecisions) {
          Json::array({"laboratory.dashboard.view", "laboratory.report.view", "laboratory.request.view", "laboratory.sample.view",
                       "laboratory.collection_visit.view", "laboratory.test.view", "laboratory.result.view",
                       "laboratory.test_definition.view", "laboratory.result.approve", "laboratory.result.report",
-                      "laboratory.sample.destructive_override"}),
+                      "laboratory.sample.destructive_override", "laboratory.report.template"}),
          false,
-         {{"LAB_REPORTS", "ALLOW"}, {"LAB_DYNAMIC_TEST_BUILDER", "DENY"}, {"LAB_REPORT_BUILDER", "DENY"}}},
+         // The director approves and issues official reports in the studio, so the report builder is open to them.
+         {{"LAB_REPORTS", "ALLOW"}, {"LAB_DYNAMIC_TEST_BUILDER", "DENY"}, {"LAB_REPORT_BUILDER", "ALLOW"}}},
         {"laboratory viewer",
          users::labViewer,
          QStringLiteral("LAB_VIEWER"),
