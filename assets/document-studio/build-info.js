@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:2a51adbc104b1e030ca265d6d585fdda74004a6ee3085c622185845118d8263b"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:b098dcb36ee7f27cb5204c9018661339f393a91d4c7e2205314d762e03ac57ad"};

@@ -76,6 +76,27 @@ test('preview values take their shape from the object kind', () => {
   assert.equal(design.preview, false);
 });
 
+test('table columns are headed by the labels the table binding gives them, else by the field', () => {
+  const table = withMappings(binding('t', 'TABLE'), [
+    { sourceField: 'test_request.status', targetRole: 'column' },
+    { sourceField: 'test_request.code', targetRole: 'column' },
+    { sourceField: 'amount', targetRole: 'column' },
+  ]);
+  table.bindingSpec = {
+    columns: [
+      { fieldKey: 'test_request.status', label: 'Status' },
+      { fieldKey: 'test_request.code', label: '  ' },
+      { fieldKey: 'other', label: 'Other' },
+    ],
+  };
+  const expected = ['Status', 'test_request.code', 'amount'];
+  assert.deepEqual(objectDisplay({ objectId: 't', kind: 'TABLE', label: '' }, table, 'en').columns, expected);
+  const rows = [{ 'test_request.status': 'open', 'test_request.code': 'R1', amount: 3 }];
+  const shown = objectDisplay({ objectId: 't', kind: 'TABLE', label: '' }, table, 'en', { has: true, value: rows });
+  assert.deepEqual(shown.columns, expected);
+  assert.deepEqual(shown.rows, [['open', 'R1', '3']]);
+});
+
 test('every failure marker reads as the canvas text of its key, in each of the four languages', () => {
   assert.deepEqual([...PREVIEW_FAILURE_KEYS].sort(), [...FAILURE_KEYS].sort());
   const b = binding('s');
