@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:b098dcb36ee7f27cb5204c9018661339f393a91d4c7e2205314d762e03ac57ad"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:e73a459d32ac5c1dca983fe3d9a9b5eec9f150d01f37af616ca9347222ac3f9f"};
