@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:e73a459d32ac5c1dca983fe3d9a9b5eec9f150d01f37af616ca9347222ac3f9f"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:881b4ff9eb9f440e621f228220da34654b3056a3ffba16ea64100baf41546f2b"};
