@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -87,6 +88,18 @@ public:
             y_ += kRowHeight;
         }
     }
+
+    // The chart as its type: a line, a pie (a donut too) or bars for any other.
+    void chart(const ReportSection& section) {
+        if (section.chartType == QLatin1String("LINE"))
+            line(section.points);
+        else if (section.chartType == QLatin1String("PIE") || section.chartType == QLatin1String("DONUT"))
+            pie(section.points);
+        else
+            bars(section.points);
+    }
+
+    qreal y() const { return y_; }
 
     // The values joined left to right over the chart's width, each marked with a dot.
     void line(const QList<QPair<QString, double>>& points) {
@@ -244,16 +257,28 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
         case ReportSection::Kind::chart:
             if (section.points.isEmpty())
                 writer.text(document.emptyText, 10, false, 12);
-            else if (section.chartType == QLatin1String("LINE"))
-                writer.line(section.points);
-            else if (section.chartType == QLatin1String("PIE") || section.chartType == QLatin1String("DONUT"))
-                writer.pie(section.points);
             else
-                writer.bars(section.points);
+                writer.chart(section);
             break;
         }
         writer.gap(10);
     }
+}
+
+QImage chartPicture(const ReportSection& section, bool rightToLeft) {
+    // Drawn on a page as wide as the PDF's, then cut to the chart itself.
+    const QSize page(595, int(2 * kMargin + std::max(kChartHeight + kRowHeight, section.points.size() * kRowHeight)));
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    qreal bottom = 0;
+    {
+        QPainter painter(&image);
+        const std::function<void()> noPages = [] {};
+        PageWriter writer(painter, page, noPages, rightToLeft);
+        writer.chart(section);
+        bottom = writer.y();
+    }
+    return image.copy(QRect(int(kMargin) - 8, int(kMargin) - 4, page.width() - 2 * int(kMargin) + 16, int(bottom - kMargin) + 8));
 }
 
 QByteArray reportPdf(const ReportDocument& document) {
