@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:2a51adbc104b1e030ca265d6d585fdda74004a6ee3085c622185845118d8263b"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:881b4ff9eb9f440e621f228220da34654b3056a3ffba16ea64100baf41546f2b"};

@@ -59,16 +59,54 @@ export function chartData({ fieldMappings }, series = null) {
   };
 }
 
+const COLOUR = /^#(?:[0-9a-f]{3}|[0-9a-f]{6}|[0-9a-f]{8})$/i;
+const textOf = (v) => (typeof v === 'string' ? v.trim() : '');
+
+/** What the chart dialog's options ask of the drawing; the defaults without any. */
+export function chartOptions(displayConfig) {
+  const o = isObject(displayConfig?.chartOptions) ? displayConfig.chartOptions : {};
+  const palette = Array.isArray(o.appearance?.palette) ? o.appearance.palette.filter((c) => typeof c === 'string' && COLOUR.test(c)) : [];
+  const direction = String(o.sorting?.direction ?? '').toUpperCase();
+  const names = {};
+  for (const entry of Array.isArray(o.series) ? o.series.filter(isObject) : []) {
+    if (textOf(entry.label)) names[String(entry.field ?? '')] = textOf(entry.label);
+  }
+  return {
+    colours: palette.length ? palette : COLOURS,
+    legend: o.legend?.show !== false,
+    values: o.labels?.show === true,
+    grid: o.axes?.showGrid === true,
+    xTitle: textOf(o.axes?.xTitle),
+    yTitle: textOf(o.axes?.yTitle),
+    sort: direction === 'ASC' || direction === 'DESC' ? direction : null,
+    topN: Number.isInteger(o.topN) && o.topN > 0 ? o.topN : null,
+    names,
+  };
+}
+
+/** The data ordered by the first measure as asked, cut to the first `topN` categories. */
+function arranged(data, options) {
+  let order = data.categories.map((_, i) => i);
+  const first = data.measures[0]?.values ?? [];
+  if (options.sort) order.sort((a, b) => (options.sort === 'ASC' ? first[a] - first[b] : first[b] - first[a]));
+  if (options.topN) order = order.slice(0, options.topN);
+  return {
+    categories: order.map((i) => data.categories[i]),
+    measures: data.measures.map((m) => ({ name: options.names[m.name] ?? m.name, values: order.map((i) => m.values[i]) })),
+  };
+}
+
 /** The SVG text of the chart. */
 export function chartSvg(binding, series = null) {
-  const data = chartData(binding, series);
+  const options = chartOptions(binding.displayConfig);
+  const data = arranged(chartData(binding, series), options);
   const type = chartType(binding.bindingSpec, binding.displayConfig);
   const w = CHART_WIDTH;
   const h = CHART_HEIGHT;
   const parts = [`<rect width="${w}" height="${h}" fill="#ffffff"/>`];
-  parts.push(legend(data.measures));
-  if (type === 'PIE' || type === 'DONUT') parts.push(circular(data, type === 'DONUT'));
-  else parts.push(axes(data, type));
+  if (options.legend) parts.push(legend(data.measures, options.colours));
+  if (type === 'PIE' || type === 'DONUT') parts.push(circular(data, type === 'DONUT', options));
+  else parts.push(axes(data, type, options));
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}" font-family="sans-serif" font-size="11">${parts.join('')}</svg>`;
 }
 
@@ -77,16 +115,17 @@ export function describeChart(binding, series = null) {
   return { src: `data:image/svg+xml;charset=utf-8,${encodeURIComponent(chartSvg(binding, series))}`, width: CHART_WIDTH, height: CHART_HEIGHT };
 }
 
-function legend(measures) {
+function legend(measures, colours) {
   return measures
     .map((m, i) => {
       const x = PAD.left + i * 120;
-      return `<rect x="${x}" y="10" width="10" height="10" fill="${COLOURS[i % COLOURS.length]}"/><text x="${x + 14}" y="19">${escapeXml(m.name)}</text>`;
+      return `<rect class="nv-chart-legend" x="${x}" y="10" width="10" height="10" fill="${colours[i % colours.length]}"/><text x="${x + 14}" y="19">${escapeXml(m.name)}</text>`;
     })
     .join('');
 }
 
-function axes(data, type) {
+function axes(data, type, options) {
+  const colours = options.colours;
   const stacked = type === 'BAR_STACKED';
   const horizontal = type === 'BAR_HORIZONTAL';
   const n = data.categories.length;
@@ -98,6 +137,15 @@ function axes(data, type) {
   const plotH = CHART_HEIGHT - PAD.top - PAD.bottom;
   const out = [`<line x1="${x0}" y1="${y0}" x2="${x0 + plotW}" y2="${y0}" stroke="#888"/><line x1="${x0}" y1="${PAD.top}" x2="${x0}" y2="${y0}" stroke="#888"/>`];
   out.push(`<text x="${x0 - 6}" y="${PAD.top + 4}" text-anchor="end">${escapeXml(max)}</text><text x="${x0 - 6}" y="${y0}" text-anchor="end">0</text>`);
+  if (options.grid) {
+    for (const share of [0.25, 0.5, 0.75]) {
+      const y = (y0 - plotH * share).toFixed(1);
+      out.push(`<line class="nv-chart-grid" x1="${x0}" y1="${y}" x2="${x0 + plotW}" y2="${y}" stroke="#e3e3e3"/>`);
+    }
+  }
+  if (options.xTitle) out.push(`<text x="${x0 + plotW / 2}" y="${CHART_HEIGHT - 4}" text-anchor="middle">${escapeXml(options.xTitle)}</text>`);
+  if (options.yTitle) out.push(`<text transform="translate(12 ${PAD.top + plotH / 2}) rotate(-90)" text-anchor="middle">${escapeXml(options.yTitle)}</text>`);
+  const valueLabel = (x, y, v) => (options.values ? `<text class="nv-chart-value" x="${x.toFixed(1)}" y="${(y - 4).toFixed(1)}" text-anchor="middle">${escapeXml(v)}</text>` : '');
   const band = (horizontal ? plotH : plotW) / Math.max(1, n);
   data.categories.forEach((label, i) => {
     if (horizontal) out.push(`<text x="${x0 - 6}" y="${PAD.top + band * (i + 0.5) + 4}" text-anchor="end">${escapeXml(label)}</text>`);
@@ -107,11 +155,12 @@ function axes(data, type) {
   if (type === 'LINE' || type === 'AREA') {
     data.measures.forEach((m, k) => {
       const points = m.values.map((v, i) => `${(x0 + band * (i + 0.5)).toFixed(1)},${(y0 - scale(v)).toFixed(1)}`);
-      const colour = COLOURS[k % COLOURS.length];
+      const colour = colours[k % colours.length];
       if (type === 'AREA') {
         out.push(`<polygon points="${x0 + band * 0.5},${y0} ${points.join(' ')} ${x0 + band * (n - 0.5)},${y0}" fill="${colour}" fill-opacity="0.3"/>`);
       }
       out.push(`<polyline points="${points.join(' ')}" fill="none" stroke="${colour}" stroke-width="2"/>`);
+      m.values.forEach((v, i) => out.push(valueLabel(x0 + band * (i + 0.5), y0 - scale(v), v)));
     });
     return out.join('');
   }
@@ -122,16 +171,20 @@ function axes(data, type) {
     data.measures.forEach((m, k) => {
       const length = scale(m.values[i]);
       const offset = band * i + band * 0.1 + (stacked ? 0 : k * bar);
-      const colour = COLOURS[k % COLOURS.length];
+      const colour = colours[k % colours.length];
       if (horizontal) out.push(`<rect x="${x0}" y="${(PAD.top + offset).toFixed(1)}" width="${length.toFixed(1)}" height="${bar.toFixed(1)}" fill="${colour}"/>`);
-      else out.push(`<rect x="${(x0 + offset).toFixed(1)}" y="${(y0 - base - length).toFixed(1)}" width="${bar.toFixed(1)}" height="${length.toFixed(1)}" fill="${colour}"/>`);
+      else {
+        out.push(`<rect x="${(x0 + offset).toFixed(1)}" y="${(y0 - base - length).toFixed(1)}" width="${bar.toFixed(1)}" height="${length.toFixed(1)}" fill="${colour}"/>`);
+        out.push(valueLabel(x0 + offset + bar / 2, y0 - base - length, m.values[i]));
+      }
       if (stacked) base += length;
     });
   });
   return out.join('');
 }
 
-function circular(data, hole) {
+function circular(data, hole, options) {
+  const colours = options.colours;
   const values = data.measures[0].values.map((v) => Math.max(0, v));
   const total = values.reduce((a, b) => a + b, 0) || 1;
   const cx = CHART_WIDTH / 2;
@@ -142,14 +195,14 @@ function circular(data, hole) {
   values.forEach((v, i) => {
     const sweep = (v / total) * Math.PI * 2;
     const end = angle + sweep;
-    const colour = COLOURS[i % COLOURS.length];
+    const colour = colours[i % colours.length];
     if (sweep >= Math.PI * 2 - 1e-9) out.push(`<circle cx="${cx}" cy="${cy}" r="${r}" fill="${colour}"/>`);
     else if (sweep > 0) {
       const p = (a) => `${(cx + r * Math.cos(a)).toFixed(1)},${(cy + r * Math.sin(a)).toFixed(1)}`;
       out.push(`<path d="M${cx},${cy} L${p(angle)} A${r},${r} 0 ${sweep > Math.PI ? 1 : 0} 1 ${p(end)} Z" fill="${colour}"/>`);
     }
     const mid = angle + sweep / 2;
-    out.push(`<text x="${(cx + (r + 12) * Math.cos(mid)).toFixed(1)}" y="${(cy + (r + 12) * Math.sin(mid)).toFixed(1)}" text-anchor="middle">${escapeXml(data.categories[i])}</text>`);
+    out.push(`<text x="${(cx + (r + 12) * Math.cos(mid)).toFixed(1)}" y="${(cy + (r + 12) * Math.sin(mid)).toFixed(1)}" text-anchor="middle">${escapeXml(options.values ? `${data.categories[i]}: ${v}` : data.categories[i])}</text>`);
     angle = end;
   });
   if (hole) out.push(`<circle cx="${cx}" cy="${cy}" r="${(r * 0.55).toFixed(1)}" fill="#ffffff"/>`);

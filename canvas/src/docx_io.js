@@ -1,6 +1,8 @@
 // Word files in and out. Export writes the three zones with the docx library
-// (text and its marks, headings, lists, data: pictures, alignment, direction, tables, page breaks;
-// report objects as their labels). Import counts what the editor cannot keep
+// (text and its marks with highlights, headings, lists and checklists, line
+// spacing, indents, data: pictures, alignment, direction, tables with cell
+// shading and borders, page breaks, columns and page numbers; report objects
+// as their labels). Import counts what the editor cannot keep
 // in the file's XML, turns the file into HTML with mammoth and imports that
 // through the same sanitising path as HTML.
 import {
@@ -12,9 +14,12 @@ import {
   ImageRun,
   LevelFormat,
   Packer,
+  BorderStyle,
   PageBreak,
+  PageNumber,
   PageOrientation,
   Paragraph,
+  ShadingType,
   Table,
   TableCell,
   TableRow,
@@ -28,9 +33,14 @@ import { StudioError } from './errors.js';
 import { checkImportSize, importHtml } from './html_io.js';
 import { pageSize, resolveLayout } from './layout.js';
 
+const hex = (color) => String(color).replace('#', '').slice(0, 6);
+const shade = (color) => ({ type: ShadingType.CLEAR, color: 'auto', fill: hex(color) });
+
 const HEADINGS = [HeadingLevel.HEADING_1, HeadingLevel.HEADING_2, HeadingLevel.HEADING_3, HeadingLevel.HEADING_4, HeadingLevel.HEADING_5, HeadingLevel.HEADING_6];
 const ALIGN = { left: AlignmentType.LEFT, center: AlignmentType.CENTER, right: AlignmentType.RIGHT, alignment: AlignmentType.JUSTIFIED };
 const TWIPS_PER_PX = 15;
+// The editor indents by 40 pixels a level.
+const INDENT_PX = 40;
 const NUMBERED = 'nv-numbered';
 
 function runsOf(block) {
@@ -46,7 +56,8 @@ function runsOf(block) {
         else if (name === 'strikeout') options.strike = true;
         else if (name === 'superscript') options.superScript = true;
         else if (name === 'subscript') options.subScript = true;
-        else if (name === 'color') options.color = String(mark.attrs.color).replace('#', '').slice(0, 6);
+        else if (name === 'color') options.color = hex(mark.attrs.color);
+        else if (name === 'highlight') options.shading = shade(mark.attrs.color);
         else if (name === 'size') options.size = Math.round(Number(mark.attrs.size) * 2);
         else if (name === 'font') options.font = String(mark.attrs.family);
       }
@@ -78,6 +89,25 @@ function imageRun({ src, width, height }) {
   return new ImageRun({ type, data, transformation: { width: width || 120, height: height || width || 120 } });
 }
 
+/** The table's border choice as Word borders; without one, the library's own. */
+function tableBorders({ borderType, borderColor }) {
+  if (!borderType) return {};
+  const line = { style: BorderStyle.SINGLE, size: 4, color: borderColor ? hex(borderColor) : 'auto' };
+  const none = { style: BorderStyle.NONE, size: 0, color: 'auto' };
+  const outer = borderType === 'all' || borderType === 'outer' ? line : none;
+  const inner = borderType === 'all' || borderType === 'inner' ? line : none;
+  return { borders: { top: outer, bottom: outer, left: outer, right: outer, insideHorizontal: inner, insideVertical: inner } };
+}
+
+/** The page number paragraph of the layout's format: its tokens become Word's page fields. */
+function pageNumberParagraph(pageNumber) {
+  const children = pageNumber.format
+    .split(/(\{pageNo\}|\{pageCount\})/)
+    .filter(Boolean)
+    .map((part) => (part === '{pageNo}' ? PageNumber.CURRENT : part === '{pageCount}' ? PageNumber.TOTAL_PAGES : part));
+  return new Paragraph({ alignment: ALIGN[pageNumber.align] ?? AlignmentType.CENTER, children: [new TextRun({ children })] });
+}
+
 function blocksOf(content) {
   const out = [];
   content.forEach((block) => {
@@ -85,9 +115,12 @@ function blocksOf(content) {
     if (name === 'paragraph') {
       const a = block.attrs;
       const level = HEADING_LEVELS.indexOf(a.heading);
+      const box = a.checklist === null || a.checklist === undefined ? [] : [new TextRun({ text: a.checklist ? '☒ ' : '☐ ' })];
       out.push(
         new Paragraph({
-          children: runsOf(block),
+          children: [...box, ...runsOf(block)],
+          ...(Number(a.lineSpacing) > 0 ? { spacing: { line: Math.round(240 * Number(a.lineSpacing)) } } : {}),
+          ...(a.indent > 0 ? { indent: { start: a.indent * INDENT_PX * TWIPS_PER_PX } } : {}),
           ...(level >= 0 ? { heading: HEADINGS[level] } : {}),
           ...(ALIGN[a.align] ? { alignment: ALIGN[a.align] } : {}),
           ...(a.direction === 'rtl' ? { bidirectional: true } : {}),
@@ -110,12 +143,13 @@ function blocksOf(content) {
               children: children.length ? children : [new Paragraph({ children: [] })],
               ...(cell.attrs.colspan > 1 ? { columnSpan: cell.attrs.colspan } : {}),
               ...(cell.attrs.rowspan > 1 ? { rowSpan: cell.attrs.rowspan } : {}),
+              ...(cell.attrs.background ? { shading: shade(cell.attrs.background) } : {}),
             }),
           );
         });
         rows.push(new TableRow({ children: cells, tableHeader: row.firstChild?.type.name === 'table_header' }));
       });
-      out.push(new Table({ rows, width: { size: 100, type: WidthType.PERCENTAGE } }));
+      out.push(new Table({ rows, width: { size: 100, type: WidthType.PERCENTAGE }, ...tableBorders(block.attrs) }));
     }
   });
   return out;
@@ -132,10 +166,16 @@ export async function exportDocx(studio) {
       page: {
         size: { width: twips(paper.width), height: twips(paper.height), orientation: layout.orientation === 'horizontal' ? PageOrientation.LANDSCAPE : PageOrientation.PORTRAIT },
         margin: { top: twips(top), right: twips(right), bottom: twips(bottom), left: twips(left) },
+        ...(layout.pageNumber.enabled ? { pageNumbers: { start: layout.pageNumber.startPageNo } } : {}),
       },
+      ...(layout.columns.count > 1 ? { column: { count: layout.columns.count, space: twips(layout.columns.gap), equalWidth: true } } : {}),
     },
     headers: { default: new Header({ children: blocksOf(studio.states.header.doc.content) }) },
-    footers: { default: new Footer({ children: blocksOf(studio.states.footer.doc.content) }) },
+    footers: {
+      default: new Footer({
+        children: [...blocksOf(studio.states.footer.doc.content), ...(layout.pageNumber.enabled ? [pageNumberParagraph(layout.pageNumber)] : [])],
+      }),
+    },
     children: blocksOf(studio.states.main.doc.content),
   };
   const numbering = { config: [{ reference: NUMBERED, levels: [{ level: 0, format: LevelFormat.DECIMAL, text: '%1.', alignment: AlignmentType.START }] }] };

@@ -19,6 +19,16 @@ export function mappedFields(binding) {
   return [...new Set(list.filter(isObject).map((m) => String(m.sourceField ?? '')).filter(Boolean))];
 }
 
+/** The heading of each field's column: the label the table's columns give it, else the field. */
+export function columnLabels(binding, fields) {
+  const columns = Array.isArray(binding?.bindingSpec?.columns) ? binding.bindingSpec.columns.filter(isObject) : [];
+  return fields.map((field) => {
+    const column = columns.find((c) => String(c.fieldKey ?? '') === field);
+    const label = typeof column?.label === 'string' ? column.label.trim() : '';
+    return label || field;
+  });
+}
+
 function presentation(binding) {
   const config = isObject(binding?.displayConfig) ? binding.displayConfig : {};
   return String(config.presentation ?? '').toUpperCase();
@@ -55,7 +65,7 @@ export function objectDisplay(attrs, binding, locale, shown = { has: false }) {
           return fields.map((f) => asText(Object.hasOwn(display, f) ? display[f] : row[f]));
         })
       : [fields.map(() => texts.sampleValue)];
-    return { ...base, type: 'table', title: label, columns: fields, rows };
+    return { ...base, type: 'table', title: label, columns: columnLabels(binding, fields), rows };
   }
   if (kind === 'CHART') {
     const picture = describeChart(binding ?? {}, preview && Array.isArray(shown.value) ? shown.value : null);

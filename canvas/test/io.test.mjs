@@ -140,6 +140,44 @@ test('a Word export is a plain Base64 zip, and reading it back keeps the text, h
   assert.deepEqual(main.filter((e) => e.type === 'image').map((e) => e.value), [PIXEL], 'the picture comes back as the same data: image');
 });
 
+test('a Word export writes highlights, spacing, indents, checklists, cell shading, borders, columns and page numbers', async () => {
+  const doc = [
+    { value: 'marked', highlight: '#ffff00' },
+    { value: '\n', lineSpacing: 1.5, indent: 2 },
+    { value: 'todo' },
+    { value: '\n', checklist: false },
+    { value: 'done' },
+    { value: '\n', checklist: true },
+    {
+      type: 'table',
+      value: '',
+      borderType: 'outer',
+      borderColor: '#336699',
+      trList: [{ tdList: [{ value: [{ value: 'A' }], background: '#ff0000' }, { value: [{ value: 'B' }] }] }],
+    },
+  ];
+  const layout = { columns: { count: 2, gap: 20 }, pageNumber: { enabled: true, format: '{pageNo} / {pageCount}', align: 'right', startPageNo: 3 } };
+  const c = editable(doc, { layout });
+  const reply = await c.callAsync('exportDocx', {});
+  assert.equal(reply.error, null);
+  const zip = await JSZip.loadAsync(Buffer.from(reply.result.contentBase64, 'base64'));
+  const xml = await zip.file('word/document.xml').async('string');
+  assert.match(xml, /<w:shd [^>]*w:fill="ffff00"/, 'the highlight');
+  assert.match(xml, /<w:spacing [^>]*w:line="360"/, 'one and a half lines');
+  assert.match(xml, /<w:ind [^>]*w:start="1200"/, 'two indent levels of 40 pixels');
+  assert.match(xml, /☐ <\/w:t>[\s\S]*todo/);
+  assert.match(xml, /☒ <\/w:t>[\s\S]*done/);
+  assert.match(xml, /<w:tcPr>[\s\S]*<w:shd [^>]*w:fill="ff0000"/, 'the cell shading');
+  assert.match(xml, /<w:tblBorders><w:top w:val="single"[^>]*w:color="336699"/, 'outer borders in the chosen colour');
+  assert.match(xml, /<w:insideH w:val="none"/, 'no inner borders');
+  assert.match(xml, /<w:cols [^>]*w:num="2"/, 'two columns');
+  assert.match(xml, /<w:pgNumType w:start="3"/);
+  const footers = Object.keys(zip.files).filter((name) => /^word\/footer\d*\.xml$/.test(name));
+  const footerXml = (await Promise.all(footers.map((name) => zip.file(name).async('string')))).join('');
+  assert.match(footerXml, /PAGE[\s\S]*NUMPAGES/, 'the page number and count fields');
+  assert.match(footerXml, /<w:jc w:val="right"\/>/);
+});
+
 /** A small Word file with a text box, a footnote and a picture linked from outside. */
 async function wordWithDroppedParts() {
   const zip = new JSZip();

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { binding, canvas, document } from './support/harness.mjs';
 import { objectDisplay, previewValueOf } from '../src/report_display.js';
 import { PREVIEW_FAILURE_KEYS, previewFailureText, reportTextsFor } from '../src/report_texts.js';
-import { chartData } from '../src/chart.js';
+import { chartData, chartSvg } from '../src/chart.js';
 
 const LOCALES = ['ar', 'en', 'ku', 'tr'];
 // The keys the preview sends with a failed object.
@@ -74,6 +74,27 @@ test('preview values take their shape from the object kind', () => {
   const design = objectDisplay({ objectId: 't', kind: 'TABLE', label: '' }, table, 'tr');
   assert.deepEqual(design.rows, [[reportTextsFor('tr').sampleValue, reportTextsFor('tr').sampleValue]]);
   assert.equal(design.preview, false);
+});
+
+test('table columns are headed by the labels the table binding gives them, else by the field', () => {
+  const table = withMappings(binding('t', 'TABLE'), [
+    { sourceField: 'test_request.status', targetRole: 'column' },
+    { sourceField: 'test_request.code', targetRole: 'column' },
+    { sourceField: 'amount', targetRole: 'column' },
+  ]);
+  table.bindingSpec = {
+    columns: [
+      { fieldKey: 'test_request.status', label: 'Status' },
+      { fieldKey: 'test_request.code', label: '  ' },
+      { fieldKey: 'other', label: 'Other' },
+    ],
+  };
+  const expected = ['Status', 'test_request.code', 'amount'];
+  assert.deepEqual(objectDisplay({ objectId: 't', kind: 'TABLE', label: '' }, table, 'en').columns, expected);
+  const rows = [{ 'test_request.status': 'open', 'test_request.code': 'R1', amount: 3 }];
+  const shown = objectDisplay({ objectId: 't', kind: 'TABLE', label: '' }, table, 'en', { has: true, value: rows });
+  assert.deepEqual(shown.columns, expected);
+  assert.deepEqual(shown.rows, [['open', 'R1', '3']]);
 });
 
 test('every failure marker reads as the canvas text of its key, in each of the four languages', () => {
@@ -163,4 +184,42 @@ test('describeChart draws the binding as an SVG picture with escaped texts', () 
   const bars = svgOf(c.call('describeChart', { fieldMappings, bindingSpec: {}, displayConfig: {} }).result.src).match(/<rect /g).length;
   assert.equal(bars, 1 + 2 + 5 * 2, 'background, two legend keys, five categories of two bars');
   assert.match(c.call('describeChart', { fieldMappings: 'x' }).error, /^ERR_INVALID_ARGUMENT/);
+});
+
+test('the chart dialog options are drawn: colours, legend, value labels, grid, axis titles, sort and limit', () => {
+  const base = {
+    fieldMappings: [
+      { sourceField: 'month', targetRole: 'category' },
+      { sourceField: 'sales', targetRole: 'measure' },
+    ],
+    bindingSpec: { chartType: 'BAR' },
+  };
+  const series = [
+    { month: 'Jan', sales: 5 },
+    { month: 'Feb', sales: 10 },
+    { month: 'Mar', sales: 7 },
+  ];
+  const plain = chartSvg({ ...base, displayConfig: {} }, series);
+  assert.ok(plain.includes('#3366cc') && plain.includes('nv-chart-legend') && !plain.includes('nv-chart-value') && !plain.includes('nv-chart-grid'));
+  assert.ok(plain.indexOf('>Jan<') < plain.indexOf('>Feb<'), 'without a sort the series order holds');
+  const chartOptions = {
+    appearance: { palette: ['#ff0000', 'red"/><script>'] },
+    legend: { show: false },
+    labels: { show: true },
+    axes: { showGrid: true, xTitle: 'Month <b>', yTitle: 'Sales' },
+    sorting: { direction: 'DESC' },
+    topN: 2,
+  };
+  const drawn = chartSvg({ ...base, displayConfig: { chartOptions } }, series);
+  assert.ok(drawn.includes('fill="#ff0000"') && !drawn.includes('#3366cc'), 'the palette colours the bars');
+  assert.ok(!drawn.includes('<script>'), 'a palette entry that is no colour is left out');
+  assert.ok(!drawn.includes('nv-chart-legend'), 'no legend');
+  assert.ok(drawn.includes('nv-chart-grid'));
+  assert.ok(drawn.includes('>Month &lt;b&gt;<') && drawn.includes('>Sales<'), 'escaped axis titles');
+  assert.ok(drawn.indexOf('>Feb<') < drawn.indexOf('>Mar<') && !drawn.includes('>Jan<'), 'largest first, the first two only');
+  assert.deepEqual([...drawn.matchAll(/class="nv-chart-value"[^>]*>([^<]*)</g)].map((m) => m[1]), ['10', '7']);
+  const named = chartSvg({ ...base, displayConfig: { chartOptions: { series: [{ field: 'sales', label: 'Monthly sales' }] } } }, series);
+  assert.ok(named.includes('>Monthly sales<'), 'the legend names the series by its label');
+  const pie = chartSvg({ ...base, bindingSpec: { chartType: 'PIE' }, displayConfig: { chartOptions: { labels: { show: true } } } }, series);
+  assert.ok(pie.includes('>Feb: 10<'), 'slices carry their values');
 });

@@ -36,6 +36,7 @@ ReportSection sectionOf(const ReportObject& object, const Json& projection) {
         }
     } else if (object.kind == QLatin1String("CHART")) {
         section.kind = ReportSection::Kind::chart;
+        section.chartType = readString(projection, "chartType", QStringLiteral("BAR")).toUpper();
         for (const Json& point : readArray(projection, "series"))
             section.points.append({valueText(point.value("category", Json())), readDouble(point, "value", 0.0)});
     } else {

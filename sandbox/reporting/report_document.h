@@ -19,6 +19,7 @@ struct ReportSection {
     QStringList header;                    // table
     QList<QStringList> rows;               // table
     QList<QPair<QString, double>> points;  // chart: category and value
+    QString chartType;                     // chart: "BAR", "LINE", "PIE", ... (upper case); bars for any other
     QString qrCode;                        // values: a QR code of this text under the lines (PDF only)
 };
 

@@ -17,7 +17,10 @@ ReportRun demoRun() {
             projection["columns"] = Json::parse(R"([{"code":"a","title":"Request"},{"code":"b","title":"Status"}])");
             projection["rows"] = Json::parse(R"([{"a":"R-1","b":null}])");
         }
-        if (object.kind == QLatin1String("CHART")) projection["series"] = Json::parse(R"([{"category":"SOIL","value":2.5}])");
+        if (object.kind == QLatin1String("CHART")) {
+            projection["series"] = Json::parse(R"([{"category":"SOIL","value":2.5}])");
+            projection["chartType"] = "line";
+        }
         run.projections.push_back(projection);
     }
     return run;
@@ -39,6 +42,7 @@ TEST(ReportDocument, SectionsFollowTheTemplateWithTheFieldGroupAsOne) {
     EXPECT_EQ(document.sections[3].rows, (QList<QStringList>{{QStringLiteral("R-1"), QStringLiteral("-")}}));
     ASSERT_EQ(document.sections[4].points.size(), 1);
     EXPECT_EQ(document.sections[4].points[0].second, 2.5);
+    EXPECT_EQ(document.sections[4].chartType, QStringLiteral("LINE")) << "the run's chart type, in upper case";
 }
 
 TEST(ReportDocument, ArabicTakesItsNameAndCaptionsAndReadsRightToLeft) {

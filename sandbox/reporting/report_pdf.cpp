@@ -5,15 +5,20 @@
 #include "sandbox/reporting/report_fonts.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
+#include <QPolygonF>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -28,6 +33,14 @@ constexpr qreal kRowHeight = 18;
 constexpr int kMaxTableRows = 50;
 // Large enough for a phone's camera at arm's length and for a page scan.
 constexpr qreal kQrSize = 96;
+constexpr qreal kChartHeight = 150;
+
+const QList<QColor>& chartColours() {
+    static const QList<QColor> colours{QColor(0x2e, 0x6b, 0xc6), QColor(0xe0, 0x7a, 0x1f), QColor(0x3a, 0x9e, 0x5c),
+                                       QColor(0xc6, 0x2e, 0x4a), QColor(0x7b, 0x4f, 0xb8), QColor(0x1f, 0xa3, 0xb0),
+                                       QColor(0xb8, 0x9a, 0x1f), QColor(0x6d, 0x6d, 0x6d)};
+    return colours;
+}
 
 class PageWriter {
 public:
@@ -76,6 +89,83 @@ public:
         }
     }
 
+    // The chart as its type: a line, a pie (a donut too) or bars for any other.
+    void chart(const ReportSection& section) {
+        if (section.chartType == QLatin1String("LINE"))
+            line(section.points);
+        else if (section.chartType == QLatin1String("PIE") || section.chartType == QLatin1String("DONUT"))
+            pie(section.points);
+        else
+            bars(section.points);
+    }
+
+    qreal y() const { return y_; }
+
+    // The values joined left to right over the chart's width, each marked with a dot.
+    void line(const QList<QPair<QString, double>>& points) {
+        room(kChartHeight + kRowHeight);
+        const auto [low, high] = range(points);
+        const QRectF plot(kMargin + 24, y_ + 6, width_ - 48, kChartHeight - 12);
+        painter_.setPen(QPen(Qt::gray, 0.6));
+        painter_.drawLine(plot.bottomLeft(), plot.bottomRight());
+        painter_.drawLine(plot.bottomLeft(), plot.topLeft());
+        const qreal step = points.size() > 1 ? plot.width() / (points.size() - 1) : 0;
+        QPolygonF path;
+        for (int i = 0; i < points.size(); ++i) {
+            // Right to left, the first category stands at the right.
+            const qreal offset = points.size() > 1 ? i * step : plot.width() / 2;
+            const qreal px = rtl_ ? plot.right() - offset : plot.left() + offset;
+            const qreal share = high > low ? (points[i].second - low) / (high - low) : 0.5;
+            path << QPointF(px, plot.bottom() - share * plot.height());
+        }
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setPen(QPen(chartColours().first(), 2));
+        painter_.drawPolyline(path);
+        painter_.setBrush(chartColours().first());
+        for (const QPointF& point : path) painter_.drawEllipse(point, 3, 3);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setPen(Qt::black);
+        setFont(8, false);
+        for (int i = 0; i < points.size(); ++i) {
+            const QRectF label(path[i].x() - 60, plot.bottom() + 2, 120, kRowHeight);
+            painter_.drawText(label, points[i].first, QTextOption(Qt::AlignHCenter | Qt::AlignTop));
+        }
+        y_ += kChartHeight + kRowHeight;
+    }
+
+    // One slice per category, its share of the total, with a legend beside it.
+    void pie(const QList<QPair<QString, double>>& points) {
+        double total = 0;
+        for (const auto& point : points) total += std::max(0.0, point.second);
+        const qreal size = kChartHeight - 10;
+        room(std::max(kChartHeight, points.size() * kRowHeight));
+        const QRectF disc(x(0, size), y_ + 5, size, size);
+        painter_.setPen(QPen(Qt::white, 1));
+        // Clockwise from twelve o'clock, in sixteenths of a degree; the last slice closes the disc.
+        constexpr int kFull = 360 * 16;
+        int consumed = 0;
+        for (int i = 0; i < points.size(); ++i) {
+            const double share = total > 0 ? std::max(0.0, points[i].second) / total : 1.0 / points.size();
+            const int span = i + 1 == points.size() ? kFull - consumed : int(std::lround(share * kFull));
+            painter_.setBrush(chartColours()[i % chartColours().size()]);
+            painter_.drawPie(disc, 90 * 16 - consumed, -span);
+            consumed += span;
+        }
+        painter_.setBrush(Qt::NoBrush);
+        painter_.setPen(Qt::black);
+        setFont(9, false);
+        QTextOption option(alignment() | Qt::AlignVCenter);
+        option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
+        for (int i = 0; i < points.size(); ++i) {
+            const qreal rowY = y_ + 5 + i * kRowHeight;
+            painter_.fillRect(QRectF(x(size + 16, 10), rowY + 4, 10, 10), chartColours()[i % chartColours().size()]);
+            painter_.drawText(QRectF(x(size + 32, width_ - size - 32), rowY, width_ - size - 32, kRowHeight),
+                              points[i].first + QStringLiteral(": ") + QString::number(points[i].second), option);
+        }
+        y_ += std::max(kChartHeight, points.size() * kRowHeight);
+    }
+
     // A QR code of `text` at the reading start; a text no symbol holds is left out.
     void qr(const QString& text, qreal size) {
         std::shared_ptr<const identifications::QrMatrix> matrix;
@@ -92,6 +182,15 @@ public:
     void gap(qreal points) { y_ += points; }
 
 private:
+    static std::pair<double, double> range(const QList<QPair<QString, double>>& points) {
+        double low = 0, high = 0;
+        for (const auto& point : points) {
+            low = std::min(low, point.second);
+            high = std::max(high, point.second);
+        }
+        return {low, high};
+    }
+
     // Absolute: with a right-to-left text direction Qt would mirror a plain AlignRight.
     Qt::Alignment alignment() const { return (rtl_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute; }
 
@@ -159,11 +258,27 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
             if (section.points.isEmpty())
                 writer.text(document.emptyText, 10, false, 12);
             else
-                writer.bars(section.points);
+                writer.chart(section);
             break;
         }
         writer.gap(10);
     }
+}
+
+QImage chartPicture(const ReportSection& section, bool rightToLeft) {
+    // Drawn on a page as wide as the PDF's, then cut to the chart itself.
+    const QSize page(595, int(2 * kMargin + std::max(kChartHeight + kRowHeight, section.points.size() * kRowHeight)));
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    qreal bottom = 0;
+    {
+        QPainter painter(&image);
+        const std::function<void()> noPages = [] {};
+        PageWriter writer(painter, page, noPages, rightToLeft);
+        writer.chart(section);
+        bottom = writer.y();
+    }
+    return image.copy(QRect(int(kMargin) - 8, int(kMargin) - 4, page.width() - 2 * int(kMargin) + 16, int(bottom - kMargin) + 8));
 }
 
 QByteArray reportPdf(const ReportDocument& document) {

@@ -1,10 +1,19 @@
 #include "sandbox/reporting/report_pdf.h"
+#include "sandbox/reporting/report_docx.h"
+#include "sandbox/word/word_reader.h"
 #include "testing/screenshots.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace nuvra::sandbox::reporting {
 namespace {
@@ -78,6 +87,74 @@ TEST_P(ReportDrawing, TheTitleStartsAtTheReadingSide) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, ReportDrawing, ::testing::Values(DirectionCase{"en", false}, DirectionCase{"ar", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// How many pixels of each chart colour a drawing holds.
+std::map<QRgb, int> colourCounts(const QImage& page) {
+    const std::set<QRgb> colours{qRgb(0x2e, 0x6b, 0xc6), qRgb(0xe0, 0x7a, 0x1f), qRgb(0x3a, 0x9e, 0x5c)};
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (colours.contains(page.pixel(x, y) | 0xff000000u)) ++counts[page.pixel(x, y) | 0xff000000u];
+    return counts;
+}
+
+// Each chart is drawn as its type: bars, a joined line, slices of a disc.
+TEST(ReportPdf, ChartsAreDrawnAsTheirType) {
+    std::map<QString, std::map<QRgb, int>> inks;
+    for (const char* type : {"BAR", "LINE", "PIE"}) {
+        SCOPED_TRACE(type);
+        ReportDocument document = sample(false);
+        document.sections = {ReportSection{
+            .kind = ReportSection::Kind::chart,
+            .title = QStringLiteral("Samples"),
+            .points = {{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("WATER"), 3.0}, {QStringLiteral("CONCRETE_CUBE"), 2.0}},
+            .chartType = QString::fromLatin1(type)}};
+        const QImage page = firstPage(document);
+        page.save(testing::artifactsDir(QStringLiteral("reporting")) + QStringLiteral("/stand-in-report-chart-") +
+                  QString::fromLatin1(type).toLower() + QStringLiteral(".png"));
+        inks[QString::fromLatin1(type)] = colourCounts(page);
+    }
+    const QRgb first = qRgb(0x2e, 0x6b, 0xc6);
+    EXPECT_EQ(inks["BAR"].size(), 1u);
+    EXPECT_EQ(inks["PIE"].size(), 3u) << "one colour per slice";
+    for (const auto& [colour, count] : inks["PIE"]) EXPECT_GT(count, 500);
+    // A line is a thin stroke: far less ink than the bars' filled areas.
+    ASSERT_GT(inks["LINE"][first], 0);
+    EXPECT_EQ(inks["LINE"].size(), 1u);
+    EXPECT_LT(inks["LINE"][first] * 2, inks["BAR"][first]);
+}
+
+// One entry of a zip, empty when it has none of that name.
+QByteArray zipEntry(const QByteArray& zipBytes, const QString& name) {
+    QByteArray copy = zipBytes;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The Word file shows each chart as the picture the PDF draws, not as a table.
+TEST(ReportDocx, ChartsArePicturesOfTheirDrawing) {
+    ReportDocument document = sample(true);
+    document.sections = {ReportSection{.kind = ReportSection::Kind::chart,
+                                       .title = QStringLiteral("Samples"),
+                                       .points = {{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("WATER"), 3.0}},
+                                       .chartType = QStringLiteral("PIE")},
+                         ReportSection{.kind = ReportSection::Kind::chart, .title = QStringLiteral("None")}};
+    const QByteArray docx = reportDocx(document);
+    EXPECT_EQ(word::scanDocx(docx).errorCode, QString());
+    const QByteArray body = zipEntry(docx, QStringLiteral("word/document.xml"));
+    EXPECT_EQ(body.count("<pic:pic>"), 1) << "the chart without points shows the empty text";
+    EXPECT_FALSE(body.contains("<w:tbl>"));
+    EXPECT_TRUE(zipEntry(docx, QStringLiteral("word/_rels/document.xml.rels")).contains("media/picture1.png"));
+    const QImage picture = QImage::fromData(zipEntry(docx, QStringLiteral("word/media/picture1.png")), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture, chartPicture(document.sections[0], true));
+    EXPECT_EQ(colourCounts(picture).size(), 2u) << "one colour per slice";
+    picture.save(testing::artifactsDir(QStringLiteral("reporting")) + QStringLiteral("/stand-in-report-docx-chart.png"));
+}
 
 TEST(ReportPdf, LongTablesGoOnToFurtherPages) {
     ReportDocument document = sample(false);

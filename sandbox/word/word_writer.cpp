@@ -14,6 +14,7 @@ constexpr char kContentTypes[] =
     R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
     R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
     R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Default Extension="png" ContentType="image/png"/>)"
     R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
     R"(</Types>)";
 constexpr char kRels[] =
@@ -63,10 +64,44 @@ QByteArray docxWithParagraphs(const QStringList& paragraphs) {
     return docxWithBody(body);
 }
 
-QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArray>& parts) {
+QByteArray pictureXml(int number, int width, int height) {
+    // English metric units: 9525 a pixel at 96 dots per inch.
+    const QByteArray cx = QByteArray::number(qint64(width) * 9525);
+    const QByteArray cy = QByteArray::number(qint64(height) * 9525);
+    const QByteArray id = QByteArray::number(number);
+    return "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"" + cx + "\" cy=\"" + cy + "\"/><wp:docPr id=\"" + id +
+           "\" name=\"Picture " + id +
+           "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
+           "<pic:nvPicPr><pic:cNvPr id=\"" +
+           id + "\" name=\"picture" + id + ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdPicture" +
+           id + "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+           cx + "\" cy=\"" + cy +
+           "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
+           "</wp:inline></w:drawing></w:r></w:p>";
+}
+
+QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArray>& parts, const QList<QByteArray>& pictures) {
     const QByteArray document = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                                R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+                                R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")"
+                                R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")"
+                                R"( xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing")"
+                                R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main")"
+                                R"( xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><w:body>)" +
                                 bodyXml + "</w:body></w:document>";
+    QMap<QString, QByteArray> all = parts;
+    if (!pictures.isEmpty()) {
+        QByteArray rels = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            const QByteArray n = QByteArray::number(i + 1);
+            rels +=
+                R"(<Relationship Id="rIdPicture)" + n +
+                R"(" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/picture)" +
+                n + R"(.png"/>)";
+            all.insert(QStringLiteral("word/media/picture%1.png").arg(i + 1), pictures[i]);
+        }
+        all.insert(QStringLiteral("word/_rels/document.xml.rels"), rels + "</Relationships>");
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QuaZip zip(&buffer);
@@ -74,7 +109,7 @@ QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArra
     bool complete = addEntry(zip, QStringLiteral("[Content_Types].xml"), kContentTypes) &&
                     addEntry(zip, QStringLiteral("_rels/.rels"), kRels) &&
                     addEntry(zip, QStringLiteral("word/document.xml"), document);
-    for (auto it = parts.cbegin(); it != parts.cend() && complete; ++it) complete = addEntry(zip, it.key(), it.value());
+    for (auto it = all.cbegin(); it != all.cend() && complete; ++it) complete = addEntry(zip, it.key(), it.value());
     zip.close();
     return complete ? bytes : QByteArray();
 }

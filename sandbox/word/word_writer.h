@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,14 @@ namespace nuvra::sandbox::word {
 // A minimal Word document with one paragraph per line.
 QByteArray docxWithParagraphs(const QStringList& paragraphs);
 // A Word document from the inner XML of its body; `parts` adds entries such
-// as "word/header1.xml" (whole XML texts) beside it.
-QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArray>& parts = {});
+// as "word/header1.xml" (whole XML texts) beside it, and `pictures` the PNG
+// files that pictureXml(n) shows (n counts from 1 in this list's order).
+QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArray>& parts = {},
+                        const QList<QByteArray>& pictures = {});
+
+// A paragraph of body XML showing the `number`th picture of docxWithBody's
+// list, `width` by `height` pixels at 96 dots per inch.
+QByteArray pictureXml(int number, int width, int height);
 
 // One paragraph of body XML holding `text` (escaped), bold when asked, read
 // right to left when asked.

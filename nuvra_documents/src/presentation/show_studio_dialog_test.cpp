@@ -29,7 +29,7 @@ QDialog* nameDialog(QWidget* parent) {
 
 std::optional<QString> nameOf(QDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("name"))->text(); }
 
-TEST(ShowStudioDialogTest, ModalFlagFollowsTheDialogAndEscapeGivesNothing) {
+TEST(ShowStudioDialogTest, ModalFlagFollowsTheDialogAndEscapeOrAPressOutsideGivesNothing) {
     QWidget window;
     window.resize(400, 300);
     window.show();
@@ -45,6 +45,13 @@ TEST(ShowStudioDialogTest, ModalFlagFollowsTheDialogAndEscapeGivesNothing) {
         {"accepted", [](QDialog* dialog) { dialog->accept(); }, QStringLiteral("Quarterly report")},
         {"Escape", [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }, std::nullopt},
         {"cancelled", [](QDialog* dialog) { dialog->reject(); }, std::nullopt},
+        {"pressed outside",
+         [&window](QDialog*) {
+             auto* backdrop = window.findChild<QWidget*>(QStringLiteral("nuvra_dialog_backdrop"));
+             ASSERT_NE(backdrop, nullptr);
+             QTest::mouseClick(backdrop, Qt::LeftButton, {}, QPoint(3, 3));
+         },
+         std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -63,7 +70,8 @@ TEST(ShowStudioDialogTest, ModalFlagFollowsTheDialogAndEscapeGivesNothing) {
         EXPECT_EQ(testing::runTask(std::move(task)), row.expected);
         EXPECT_FALSE(controller.bridge().modalActive());
     }
-    EXPECT_EQ(flag.count(), 6);
+    EXPECT_EQ(flag.count(), 8);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("nuvra_dialog_backdrop")), nullptr);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "nuvra_documents/src/ribbon/ribbon_text_table.h"
 
+#include <QLocale>
+
 namespace nuvra::documents {
 
-const DocumentStudioLocalizations& DocumentStudioLocalizations::ribbon() {
-    static const DocumentStudioLocalizations arabic(QStringLiteral("ar"));
-    return arabic;
+DocumentStudioLocalizations DocumentStudioLocalizations::ribbon() {
+    const QString language = QLocale().name().section(u'_', 0, 0);
+    if (!RibbonTextTable::instance().language(language)) return DocumentStudioLocalizations(QStringLiteral("ar"));
+    return DocumentStudioLocalizations(language);
 }
 
 QString DocumentStudioLocalizations::text(const QString& key) const {

@@ -7,14 +7,15 @@
 namespace nuvra::documents {
 
 // The document studio's own texts, looked up in its fixed four-language
-// table rather than the application's catalog. The ribbon uses the Arabic
-// instance, so it reads Arabic and lays out right to left in any language.
+// table rather than the application's catalog.
 class DocumentStudioLocalizations {
 public:
     explicit DocumentStudioLocalizations(QString localeCode) : localeCode_(std::move(localeCode)) {}
 
-    // The instance the ribbon, its dialogs and the status bar use.
-    static const DocumentStudioLocalizations& ribbon();
+    // The instance the ribbon, its dialogs and the status bar use: the
+    // interface language (the default locale's), Arabic when the table has
+    // no texts for it.
+    static DocumentStudioLocalizations ribbon();
 
     const QString& localeCode() const { return localeCode_; }
     // The key's text in this language, else in English, else the key itself.

@@ -3,6 +3,7 @@
 
 #include "platform/common/error_kinds.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -39,11 +40,25 @@ TEST(DocumentStudioLocalizations, TheLocaleCodePicksTheTextsAndTheDirection) {
     }
 }
 
-TEST(DocumentStudioLocalizations, TheRibbonIsArabicAndAnUnknownKeyIsItself) {
-    const DocumentStudioLocalizations& ribbon = DocumentStudioLocalizations::ribbon();
-    EXPECT_EQ(ribbon, DocumentStudioLocalizations(QStringLiteral("ar")));
+TEST(DocumentStudioLocalizations, TheRibbonFollowsTheInterfaceLanguageAndAnUnknownKeyIsItself) {
+    const QLocale saved;
+    struct Case {
+        const char* locale;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"ar_EG", "ar"}, Case{"en_US", "en"}, Case{"ku", "ku"}, Case{"tr_TR", "tr"}, Case{"fr_FR", "ar"},
+                          Case{"C", "ar"}}) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(DocumentStudioLocalizations::ribbon(), DocumentStudioLocalizations(QString::fromLatin1(c.expected)));
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("ar")));
+    const DocumentStudioLocalizations ribbon = DocumentStudioLocalizations::ribbon();
     EXPECT_EQ(ribbon.text(QStringLiteral("act_generate_document")), QStringLiteral("تشغيل التقرير (PDF)"));
     EXPECT_EQ(ribbon.textDirection(), Qt::RightToLeft);
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+    EXPECT_EQ(DocumentStudioLocalizations::ribbon().textDirection(), Qt::LeftToRight);
+    QLocale::setDefault(saved);
     EXPECT_EQ(ribbon.text(QStringLiteral("act_no_such_thing")), QStringLiteral("act_no_such_thing"));
     EXPECT_EQ(DocumentStudioLocalizations(QStringLiteral("tr")).text(QStringLiteral("sb_of")), QStringLiteral("/"));
     EXPECT_EQ(DocumentStudioLocalizations(QStringLiteral("tr")).text(QStringLiteral("act_zoom_100")), QStringLiteral("%100"));

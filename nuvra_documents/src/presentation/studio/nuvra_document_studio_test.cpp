@@ -8,7 +8,10 @@
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -62,6 +65,47 @@ TEST(NuvraDocumentStudioTest, StacksRibbonCanvasAndStatusBarOnOneController) {
                                              QStringLiteral("studio_view_") + QString::fromLatin1(language))
                          .isNull());
     }
+}
+
+// A language switch with the studio open (as the application announces it:
+// a new default locale, then a language change event to the window) turns
+// the ribbon and the status bar to the new language.
+TEST(NuvraDocumentStudioTest, RibbonAndStatusBarFollowALanguageSwitch) {
+    testing::ScreenshotLook look;
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QStringLiteral("ar")));
+    StudioSession session;
+    session.becomeReady();
+    NuvraDocumentStudio studio(session.controller, fallbackView, DocumentStudioConfiguration::defaults(), {});
+    studio.resize(1280, 720);
+    studio.show();
+    settle();
+    const auto zoomTip = [&] { return studio.statusBar()->findChild<QWidget*>(QStringLiteral("zoom-in"))->toolTip(); };
+    struct Step {
+        const char* language;
+        Qt::LayoutDirection direction;
+    };
+    for (const Step& step : {Step{"en", Qt::LeftToRight}, Step{"ar", Qt::RightToLeft}, Step{"tr", Qt::LeftToRight}}) {
+        SCOPED_TRACE(step.language);
+        const DocumentStudioLocalizations texts{QString::fromLatin1(step.language)};
+        QLocale::setDefault(QLocale(QString::fromLatin1(step.language)));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&studio, &change);
+        settle();
+        EXPECT_EQ(studio.ribbon()->layoutDirection(), step.direction);
+        EXPECT_EQ(studio.statusBar()->layoutDirection(), step.direction);
+        EXPECT_EQ(studio.ribbon()->tabBar()->tabText(0), texts.text(QStringLiteral("tab_home")));
+        EXPECT_EQ(studio.ribbon()->tabBar()->tabText(5), texts.text(QStringLiteral("tab_data")));
+        // The selected tab's content is built again in the new language.
+        auto* bold = testing::ribbonButton<RibbonIconButton>(studio.ribbon(), "act_bold");
+        ASSERT_NE(bold, nullptr);
+        EXPECT_TRUE(bold->toolTip().contains(texts.text(QStringLiteral("act_bold"))));
+        EXPECT_EQ(zoomTip(), texts.text(QStringLiteral("sb_zoom_in")));
+        EXPECT_FALSE(testing::saveScreenshot(&studio, QStringLiteral("document_studio"),
+                                             QStringLiteral("studio_language_switch_") + QString::fromLatin1(step.language))
+                         .isNull());
+    }
+    QLocale::setDefault(saved);
 }
 
 }  // namespace

@@ -13,11 +13,15 @@
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_view.h"
 #include "platform/design_system/support/control_theme.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace nuvra::documents {
 namespace {
@@ -34,11 +38,27 @@ QString RibbonTabStrip::sizeKey(int index) const {
            (tabIcon(index).isNull() ? QString() : QStringLiteral("\ni"));
 }
 
+QFont RibbonTabStrip::captionFont(bool selected) const {
+    QFont caption = font();
+    caption.setPixelSize(kCaptionPixelSize);
+    caption.setWeight(selected ? QFont::Bold : QFont::Normal);
+    return caption;
+}
+
+// The style measures every caption in the regular weight; the selected one is
+// drawn bold and gets the room the bold letters take.
 QSize RibbonTabStrip::tabSizeHint(int index) const {
     const QString key = sizeKey(index);
     const auto found = sizes_.find(key);
     if (found != sizes_.end()) return found->second;
-    return sizes_[key] = QTabBar::tabSizeHint(index);
+    QSize size = QTabBar::tabSizeHint(index);
+    if (index == currentIndex()) {
+        const QString caption = tabText(index);
+        const int regular = QFontMetrics(captionFont(false)).horizontalAdvance(caption);
+        const int bold = QFontMetrics(captionFont(true)).horizontalAdvance(caption);
+        size.rwidth() += std::max(0, bold - regular);
+    }
+    return sizes_[key] = size;
 }
 
 QSize RibbonTabStrip::minimumTabSizeHint(int index) const {
@@ -92,9 +112,10 @@ NuvraDocumentStudioRibbon::NuvraDocumentStudioRibbon(DocumentStudioController& c
     tabBar_->setUsesScrollButtons(true);
     tabBar_->setElideMode(Qt::ElideNone);
     tabBar_->setIconSize(QSize(14, 14));
-    tabBar_->setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 12px; padding: 4px 12px; border: none; }"
+    tabBar_->setStyleSheet(QStringLiteral("QTabBar::tab { font-size: %2px; padding: 4px 12px; border: none; }"
                                           "QTabBar::tab:selected { font-weight: 700; border-bottom: 2px solid %1; }")
-                               .arg(theme.primary.name()));
+                               .arg(theme.primary.name())
+                               .arg(RibbonTabStrip::kCaptionPixelSize));
     stripRow->addWidget(tabBar_, 1);
     if (headerActions) stripRow->addWidget(headerActions);
     column->addWidget(strip);
@@ -112,15 +133,39 @@ NuvraDocumentStudioRibbon::NuvraDocumentStudioRibbon(DocumentStudioController& c
 
 void NuvraDocumentStudioRibbon::setDataActions(DocumentStudioDataActions dataActions) {
     dataActions_ = std::move(dataActions);
-    for (const char* id : {"home", "data", "contextual_chart", "contextual_table"}) {
-        const auto found = contents_.find(QString::fromLatin1(id));
-        if (found == contents_.end()) continue;
+    dropContents(
+        {QStringLiteral("home"), QStringLiteral("data"), QStringLiteral("contextual_chart"), QStringLiteral("contextual_table")});
+    showSelected();
+}
+
+void NuvraDocumentStudioRibbon::dropContents(const QStringList& ids) {
+    for (auto it = contents_.begin(); it != contents_.end();) {
+        if (!ids.isEmpty() && !ids.contains(it->first)) {
+            ++it;
+            continue;
+        }
         // A button of the old tab may be the one whose press led here.
-        stack_->removeWidget(found->second);
-        found->second->hide();
-        found->second->deleteLater();
-        contents_.erase(found);
+        stack_->removeWidget(it->second);
+        it->second->hide();
+        it->second->deleteLater();
+        it = contents_.erase(it);
     }
+}
+
+void NuvraDocumentStudioRibbon::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void NuvraDocumentStudioRibbon::retranslate() {
+    const DocumentStudioLocalizations texts = DocumentStudioLocalizations::ribbon();
+    setLayoutDirection(texts.textDirection());
+    {
+        const QSignalBlocker blocker(tabBar_);
+        for (int i = 0; i < visibleTabs_.size() && i < tabBar_->count(); ++i)
+            tabBar_->setTabText(i, texts.text(visibleTabs_[i].labelKey));
+    }
+    dropContents({});
     showSelected();
 }
 

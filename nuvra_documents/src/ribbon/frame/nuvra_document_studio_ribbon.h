@@ -6,6 +6,7 @@
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTabBar>
 #include <QWidget>
 
@@ -21,7 +22,12 @@ namespace nuvra::documents {
 class RibbonTabStrip final : public QTabBar {
     Q_OBJECT
 public:
+    static constexpr int kCaptionPixelSize = 12;
+
     explicit RibbonTabStrip(QWidget* parent = nullptr);
+
+    // The font a caption is drawn in, bold when its tab is selected.
+    QFont captionFont(bool selected) const;
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -39,7 +45,7 @@ private:
 // content, six main tabs and the contextual ones the selection calls for.
 // A tab's content is built the first time it is shown and then kept; its
 // controls follow the controller themselves. The strip is replaced only when
-// the tab ids change.
+// the tab ids change. Captions and contents follow the interface language.
 class NuvraDocumentStudioRibbon final : public QWidget {
     Q_OBJECT
 public:
@@ -69,7 +75,14 @@ private:
     QWidget* buildContent(const QString& id);
     void addTab(const RibbonTabDefinition& tab);
     void paintCaptions();
+    // Drops the built contents of these tabs (all when empty); they are built again when shown.
+    void dropContents(const QStringList& ids);
+    void retranslate();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     QPointer<DocumentStudioController> controller_;
     DocumentStudioConfiguration configuration_;
     DocumentStudioDataActions dataActions_;

@@ -8,6 +8,7 @@
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -226,6 +227,29 @@ TEST(NuvraDocumentStudioRibbonTest, FrameCaptionsAndHeaderActions) {
     EXPECT_NE(ribbon.tabBar()->tabTextColor(0), amber);
     EXPECT_EQ(contextualTabGlyph(ContextualScope::table), QStringLiteral("table_chart"));
     EXPECT_EQ(contextualTabGlyph(ContextualScope::chart), QStringLiteral("insert_chart_outlined"));
+}
+
+// The selected caption is bold: its tab holds every bold letter plus the
+// caption's padding on both sides.
+TEST(NuvraDocumentStudioRibbonTest, TheSelectedTabHoldsItsBoldCaption) {
+    StudioSession session;
+    session.becomeReady();
+    NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
+    ribbon.resize(1280, ribbon.height());
+    ribbon.show();
+    settle();
+    auto* strip = static_cast<RibbonTabStrip*>(ribbon.tabBar());
+    constexpr int kPadding = 12;
+    for (int index : {0, 2}) {
+        strip->setCurrentIndex(index);
+        settle();
+        const QString caption = strip->tabText(index);
+        SCOPED_TRACE(caption.toStdString());
+        const int bold = QFontMetrics(strip->captionFont(true)).horizontalAdvance(caption);
+        EXPECT_GE(strip->tabRect(index).width(), bold + 2 * kPadding);
+        EXPECT_GT(bold, QFontMetrics(strip->captionFont(false)).horizontalAdvance(caption));
+    }
+    EXPECT_EQ(strip->tabText(0), DocumentStudioLocalizations(QStringLiteral("ar")).text(QStringLiteral("tab_home")));
 }
 
 // Every tab in the frame, with the application in Arabic and in English; the

@@ -9,8 +9,11 @@
 #include "nuvra_documents/src/runtime/studio_commands.h"
 #include "platform/design_system/support/control_theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 
 namespace nuvra::documents {
@@ -30,7 +33,6 @@ QLabel* plainLabel(const QString& objectName, QWidget* parent) {
 DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& controller, QWidget* parent)
     : QFrame(parent), controller_(controller) {
     setObjectName(QStringLiteral("documentStudioStatusBar"));
-    setLayoutDirection(DocumentStudioLocalizations::ribbon().textDirection());
     setFixedHeight(28);
     const design::ControlTheme theme = design::controlThemeFor(this);
     QColor tint = theme.primary;
@@ -64,15 +66,13 @@ DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& contr
     readOnlyRow->setSpacing(4);
     auto* lock = plainLabel(QStringLiteral("status-lock"), readOnly_);
     lock->setPixmap(ribbonIconNamed(QStringLiteral("lock"), 12, theme.warning).pixmap(12, 12));
-    auto* readOnlyText = plainLabel(QStringLiteral("status-read-only-text"), readOnly_);
-    readOnlyText->setText(t("sb_read_only"));
-    readOnlyText->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(theme.warning.name()));
+    readOnlyText_ = plainLabel(QStringLiteral("status-read-only-text"), readOnly_);
+    readOnlyText_->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(theme.warning.name()));
     readOnlyRow->addWidget(lock);
-    readOnlyRow->addWidget(readOnlyText);
+    readOnlyRow->addWidget(readOnlyText_);
     row->addWidget(readOnly_);
 
     unsaved_ = plainLabel(QStringLiteral("status-unsaved"), this);
-    unsaved_->setText(QStringLiteral("• ") + t("sb_unsaved"));
     unsaved_->setStyleSheet(QStringLiteral("font-style: italic; margin-left: 12px; margin-right: 12px;"));
     row->addWidget(unsaved_);
 
@@ -92,7 +92,7 @@ DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& contr
     row->addWidget(scroller, 1);
     row->addSpacing(12);
 
-    zoom_ = new ZoomControls({t("sb_zoom_in"), t("sb_zoom_out"), t("sb_zoom_reset")},
+    zoom_ = new ZoomControls({},
                              {.onChanged =
                                   [this](double value) {
                                       draggedZoom_ = value;
@@ -110,14 +110,43 @@ DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& contr
     row->addWidget(zoom_);
 
     connect(&controller_, &DocumentStudioController::changed, this, &DocumentStudioStatusBar::present);
+    retranslate();
+}
+
+void DocumentStudioStatusBar::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void DocumentStudioStatusBar::retranslate() {
+    setLayoutDirection(DocumentStudioLocalizations::ribbon().textDirection());
+    readOnlyText_->setText(t("sb_read_only"));
+    unsaved_->setText(QStringLiteral("• ") + t("sb_unsaved"));
+    zoom_->setLabels({t("sb_zoom_in"), t("sb_zoom_out"), t("sb_zoom_reset")});
     present();
 }
 
 double DocumentStudioStatusBar::shownZoom() const {
-    return clampZoomPercent(draggedZoom_.value_or(double(controller_.stats().zoomPercent)));
+    return clampZoomPercent(draggedZoom_.value_or(requestedZoom_.value_or(double(controller_.stats().zoomPercent))));
 }
 
-void DocumentStudioStatusBar::setZoom(double percent) { run(StudioViewCommands::zoomScale(clampZoomPercent(percent) / 100.0)); }
+void DocumentStudioStatusBar::setZoom(double percent) {
+    requestedZoom_ = clampZoomPercent(percent);
+    present();
+    commands_.start(zoomTo(*requestedZoom_), QStringLiteral("status bar zoom"));
+}
+
+// Until the canvas answers, the thumb stays where the person put it; then the
+// canvas's own report holds, whether it took the zoom or not.
+QCoro::Task<> DocumentStudioStatusBar::zoomTo(double percent) {
+    const QPointer<DocumentStudioStatusBar> self(this);
+    const auto settle = qScopeGuard([self, percent] {
+        if (!self || self->requestedZoom_ != percent) return;
+        self->requestedZoom_.reset();
+        self->present();
+    });
+    co_await controller_.executeCommand(StudioViewCommands::zoomScale(percent / 100.0));
+}
 
 // The answer is not looked at: the canvas reports the zoom it took.
 void DocumentStudioStatusBar::run(StudioSemanticCommand command) {

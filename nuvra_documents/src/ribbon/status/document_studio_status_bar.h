@@ -16,7 +16,7 @@ class DocumentStudioController;
 class ZoomControls;
 
 // The strip under the canvas: session status, read-only and unsaved marks,
-// page and word counters, and the zoom. Always Arabic, right to left.
+// page and word counters, and the zoom, in the interface language.
 class DocumentStudioStatusBar final : public QFrame {
     Q_OBJECT
 public:
@@ -25,17 +25,25 @@ public:
     // The zoom being dragged, none outside a drag.
     std::optional<double> draggedZoom() const { return draggedZoom_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void present();
     void setZoom(double percent);
+    QCoro::Task<> zoomTo(double percent);
     double shownZoom() const;
     void run(StudioSemanticCommand command);
 
     DocumentStudioController& controller_;
     std::optional<double> draggedZoom_;
+    // Sent and not yet answered: shown instead of the last reported zoom.
+    std::optional<double> requestedZoom_;
     QLabel* dot_;
     QLabel* statusText_;
     QWidget* readOnly_;
+    QLabel* readOnlyText_;
     QLabel* unsaved_;
     QHBoxLayout* strip_;
     ZoomControls* zoom_;

@@ -277,6 +277,31 @@ TEST(DocumentStudioStatusBarTest, ADragFollowsThePointerAndSendsOnceOnRelease) {
     EXPECT_EQ(bar.button("zoom-percent")->text(), QStringLiteral("80%"));
 }
 
+// A key or a click on the track zooms at once; while the canvas has not
+// answered, its reports of the old zoom leave the thumb where it was put.
+TEST(DocumentStudioStatusBarTest, EveryMoveOfTheSliderZoomsAndTheThumbStays) {
+    StudioSession session;
+    session.becomeReady();
+    Bar bar(session);
+    bar.widget.show();
+    session.canvas.raise(QStringLiteral("documentStats"), statsPayload(1, {{"zoomPercent", 100}}));
+    settle();
+    QSlider* slider = bar.slider();
+    ASSERT_EQ(slider->value(), 10);
+    session.canvas.staySilent(QStringLiteral("executeSemanticCommand"));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Up);
+    settle();
+    slider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    settle();
+    EXPECT_EQ(scalesSent(session), (std::vector<double>{1.1, 1.2}));
+    session.canvas.raise(QStringLiteral("documentStats"), statsPayload(2, {{"zoomPercent", 100}}));
+    settle();
+    EXPECT_EQ(slider->value(), 12);
+    EXPECT_EQ(bar.button("zoom-percent")->text(), QStringLiteral("120%"));
+    EXPECT_EQ(bar.widget.draggedZoom(), std::nullopt);
+}
+
 TEST(DocumentStudioStatusBarTest, InactiveZoomIgnoresThePerson) {
     StudioSession session;
     Bar bar(session);

@@ -14,14 +14,13 @@
 namespace nuvra::documents {
 namespace {
 
-QToolButton* stepButton(const QString& objectName, const QString& glyph, const QString& tooltip, QWidget* parent) {
+QToolButton* stepButton(const QString& objectName, const QString& glyph, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setAutoRaise(true);
     button->setFixedSize(22, 22);
     button->setIconSize(QSize(16, 16));
     button->setIcon(ribbonIconNamed(glyph, 16, design::controlThemeFor(parent).onSurface));
-    button->setToolTip(tooltip);
     button->setStyleSheet(QStringLiteral("QToolButton { border-radius: 4px; }"));
     return button;
 }
@@ -32,8 +31,8 @@ ZoomControls::ZoomControls(const Labels& labels, Callbacks callbacks, QWidget* p
     : QWidget(parent), callbacks_(std::move(callbacks)) {
     setObjectName(QStringLiteral("zoomControls"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    stepDown_ = stepButton(QStringLiteral("zoom-out"), QStringLiteral("remove"), labels.zoomOut, this);
-    stepUp_ = stepButton(QStringLiteral("zoom-in"), QStringLiteral("add"), labels.zoomIn, this);
+    stepDown_ = stepButton(QStringLiteral("zoom-out"), QStringLiteral("remove"), this);
+    stepUp_ = stepButton(QStringLiteral("zoom-in"), QStringLiteral("add"), this);
     // One slider position per step, so a drag lands on whole tenths.
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setObjectName(QStringLiteral("zoom-slider"));
@@ -50,8 +49,9 @@ ZoomControls::ZoomControls(const Labels& labels, Callbacks callbacks, QWidget* p
     percent_->setObjectName(QStringLiteral("zoom-percent"));
     percent_->setAutoRaise(true);
     percent_->setFixedSize(46, 22);
-    percent_->setToolTip(labels.reset);
     percent_->setStyleSheet(QStringLiteral("QToolButton { font-size: 11px; font-weight: 600; border-radius: 4px; }"));
+
+    setLabels(labels);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -61,8 +61,12 @@ ZoomControls::ZoomControls(const Labels& labels, Callbacks callbacks, QWidget* p
         row->addWidget(part);
 
     const auto percentOf = [](int position) { return position * kZoomStepPercent; };
-    connect(slider_, &QSlider::sliderMoved, this, [this, percentOf](int position) {
-        if (enabled_ && callbacks_.onChanged) callbacks_.onChanged(percentOf(position));
+    // A drag shows its zoom as it goes and sends it on release; a click on
+    // the track, a key or the wheel sends each move at once.
+    connect(slider_, &QSlider::valueChanged, this, [this, percentOf](int position) {
+        if (!enabled_) return;
+        const auto& report = slider_->isSliderDown() ? callbacks_.onChanged : callbacks_.onChangeEnd;
+        if (report) report(percentOf(position));
     });
     connect(slider_, &QSlider::sliderReleased, this, [this, percentOf] {
         if (enabled_ && callbacks_.onChangeEnd) callbacks_.onChangeEnd(percentOf(slider_->sliderPosition()));
@@ -76,6 +80,12 @@ ZoomControls::ZoomControls(const Labels& labels, Callbacks callbacks, QWidget* p
     connect(percent_, &QToolButton::clicked, this, [this] {
         if (enabled_ && callbacks_.onReset) callbacks_.onReset();
     });
+}
+
+void ZoomControls::setLabels(const Labels& labels) {
+    stepDown_->setToolTip(labels.zoomOut);
+    stepUp_->setToolTip(labels.zoomIn);
+    percent_->setToolTip(labels.reset);
 }
 
 void ZoomControls::present(double value, bool enabled) {

@@ -25,6 +25,7 @@ public:
 
     ZoomControls(const Labels& labels, Callbacks callbacks, QWidget* parent = nullptr);
 
+    void setLabels(const Labels& labels);
     // Percent, already clamped by the caller; inactive controls ignore the person.
     void present(double value, bool enabled);
 

@@ -12,11 +12,7 @@ std::optional<StudioSemanticCommand> findNextCommand(const QString& keyword) {
     return StudioReviewCommands::search(trimmed);
 }
 
-QList<StudioSemanticCommand> replaceCommands(const QString& findWhat, const QString& replaceWith) {
-    std::optional<StudioSemanticCommand> search = findNextCommand(findWhat);
-    if (!search) return {};
-    return {std::move(*search), StudioReviewCommands::replace(replaceWith)};
-}
+QList<StudioSemanticCommand> replaceCommands(const QString& replaceWith) { return {StudioReviewCommands::replace(replaceWith)}; }
 
 FindDialog::FindDialog(std::function<void(StudioSemanticCommand)> onFindNext, QWidget* parent) : StudioCommandDialog(parent) {
     setObjectName(QStringLiteral("dlg_find"));
@@ -33,11 +29,11 @@ FindDialog::FindDialog(std::function<void(StudioSemanticCommand)> onFindNext, QW
 ReplaceDialog::ReplaceDialog(QWidget* parent) : StudioCommandDialog(parent) {
     setObjectName(QStringLiteral("dlg_replace"));
     setWindowTitle(QStringLiteral("Find and Replace"));
-    QLineEdit* findWhat = addField(QStringLiteral("fld_find_what"), QStringLiteral("Find What"), QString());
+    addField(QStringLiteral("fld_find_what"), QStringLiteral("Find What"), QString());
     QLineEdit* replaceWith = addField(QStringLiteral("fld_replace_with"), QStringLiteral("Replace With"), QString());
     addAction(QStringLiteral("act_close"), QStringLiteral("Close"), {});
     addAction(QStringLiteral("act_replace"), QStringLiteral("Replace"),
-              [findWhat, replaceWith] { return replaceCommands(findWhat->text(), replaceWith->text()); });
+              [replaceWith] { return replaceCommands(replaceWith->text()); });
 }
 
 }  // namespace nuvra::documents

@@ -9,9 +9,9 @@ namespace nuvra::documents {
 
 // The search for a keyword, none while it is blank.
 std::optional<StudioSemanticCommand> findNextCommand(const QString& keyword);
-// A search for what to find, then the replacement exactly as typed; none
-// while what to find is blank, so the canvas never replaces an unknown match.
-QList<StudioSemanticCommand> replaceCommands(const QString& findWhat, const QString& replaceWith);
+// The replacement exactly as typed, blank or not. What it replaces is the
+// canvas's choice (its last search's matches); Find What is not sent.
+QList<StudioSemanticCommand> replaceCommands(const QString& replaceWith);
 
 // The find dialog: each Find Next sends the search at once and stays open.
 // Its texts are English as the canvas's own are.

@@ -34,24 +34,13 @@ TEST(ReviewDialogRulesTest, FindAndReplaceInput) {
     EXPECT_EQ(findNextCommand(QStringLiteral("   ")), std::nullopt);
     EXPECT_EQ(findNextCommand(QString()), std::nullopt);
     EXPECT_EQ(findNextCommand(QStringLiteral("  total ")).value().args, searchArgs("total"));
-    struct Row {
-        const char* findWhat;
-        const char* replaceWith;
-        std::vector<Json> args;
-    };
-    for (const Row& row : {Row{"", "x", {}}, Row{"  ", "x", {}}, Row{" a ", "", {searchArgs("a"), Json{{"replacement", ""}}}},
-                           Row{"a", "  b  ", {searchArgs("a"), Json{{"replacement", "  b  "}}}}}) {
-        SCOPED_TRACE(std::string(row.findWhat) + "|" + row.replaceWith);
-        const QList<StudioSemanticCommand> commands =
-            replaceCommands(QString::fromLatin1(row.findWhat), QString::fromLatin1(row.replaceWith));
-        ASSERT_EQ(std::size_t(commands.size()), row.args.size());
-        for (qsizetype i = 0; i < commands.size(); ++i) EXPECT_EQ(commands[i].args, row.args[std::size_t(i)]);
-        if (!commands.isEmpty()) {
-            EXPECT_EQ(commands[0].command, QStringLiteral("review.search"));
-            EXPECT_FALSE(commands[0].isMutation);
-            EXPECT_EQ(commands[1].command, QStringLiteral("review.replace"));
-            EXPECT_TRUE(commands[1].isMutation);
-        }
+    for (const char* replaceWith : {"", "  b  ", "x"}) {
+        SCOPED_TRACE(replaceWith);
+        const QList<StudioSemanticCommand> commands = replaceCommands(QString::fromLatin1(replaceWith));
+        ASSERT_EQ(commands.size(), 1);
+        EXPECT_EQ(commands[0].command, QStringLiteral("review.replace"));
+        EXPECT_TRUE(commands[0].isMutation);
+        EXPECT_EQ(commands[0].args, (Json{{"replacement", replaceWith}}));
     }
 }
 
@@ -85,25 +74,32 @@ TEST(RibbonTabReviewTest, FindNextSendsTheTrimmedSearchEachTimeAndStaysOpen) {
     }
 }
 
-TEST(RibbonTabReviewTest, ReplaceNeedsWhatToFindThenSearchesAndReplaces) {
-    StudioSession session;
-    session.becomeReady();
-    RibbonTabReview tab(session.controller);
-    tab.show();
-    auto* dialog = openDialog<ReplaceDialog>(&tab, "act_replace");
-    ASSERT_NE(dialog, nullptr);
-    press(dialog, "act_replace");
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(sent(session).empty());
-    dialog->findChild<QLineEdit*>(QStringLiteral("fld_find_what"))->setText(QStringLiteral(" old "));
-    press(dialog, "act_replace");
-    settle();
-    const std::vector<Json> payloads = sent(session);
-    ASSERT_EQ(payloads.size(), 2u);
-    EXPECT_EQ(payloads[0].at("command"), "review.search");
-    EXPECT_EQ(payloads[0].at("args"), searchArgs("old"));
-    EXPECT_EQ(payloads[1].at("command"), "review.replace");
-    EXPECT_EQ(payloads[1].at("args"), (Json{{"replacement", ""}}));
+// Replace closes the dialog and sends only the replacement, as typed, with
+// Find What blank or filled.
+TEST(RibbonTabReviewTest, ReplaceClosesAndSendsOnlyTheReplacement) {
+    struct Row {
+        const char* findWhat;
+        const char* replaceWith;
+    };
+    for (const Row& row : {Row{"", ""}, Row{" old ", " new "}}) {
+        SCOPED_TRACE(row.findWhat);
+        StudioSession session;
+        session.becomeReady();
+        RibbonTabReview tab(session.controller);
+        tab.show();
+        auto* dialog = openDialog<ReplaceDialog>(&tab, "act_replace");
+        ASSERT_NE(dialog, nullptr);
+        QPointer<ReplaceDialog> closing(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fld_find_what"))->setText(QString::fromLatin1(row.findWhat));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fld_replace_with"))->setText(QString::fromLatin1(row.replaceWith));
+        press(dialog, "act_replace");
+        settle();
+        EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+        const std::vector<Json> payloads = sent(session);
+        ASSERT_EQ(payloads.size(), 1u);
+        EXPECT_EQ(payloads[0].at("command"), "review.replace");
+        EXPECT_EQ(payloads[0].at("args"), (Json{{"replacement", row.replaceWith}}));
+    }
 }
 
 TEST(RibbonTabReviewTest, ReadOnlyDisablesReplaceOnlyAndTheCollaborationGroupNeverShows) {

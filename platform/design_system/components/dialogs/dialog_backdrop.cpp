@@ -6,7 +6,7 @@
 
 namespace nuvra::design {
 
-DialogBackdrop::DialogBackdrop(QWidget* window) : QWidget(window) {
+DialogBackdrop::DialogBackdrop(QWidget* window, std::function<void()> onPress) : QWidget(window), onPress_(std::move(onPress)) {
     setObjectName(QStringLiteral("nuvra_dialog_backdrop"));
     setAttribute(Qt::WA_NoSystemBackground);
     window->installEventFilter(this);
@@ -30,6 +30,9 @@ void DialogBackdrop::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(0, 0, 0, 110));
 }
 
-void DialogBackdrop::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void DialogBackdrop::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (onPress_) onPress_();
+}
 
 }  // namespace nuvra::design

@@ -1,5 +1,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 
+#include "platform/design_system/components/dialogs/dialog_backdrop.h"
+
 #include <QCoro/QCoroSignal>
 
 #include <QDialog>
@@ -26,11 +28,22 @@ signals:
 
 }  // namespace
 
-QCoro::Task<int> openDialog(QDialog* dialog) {
+QCoro::Task<int> openDialog(QDialog* dialog, PressOutside pressOutside) {
     QPointer<QDialog> guard(dialog);
     auto end = std::make_unique<DialogEnd>(dialog);
-    dialog->open();
+    QPointer<DialogBackdrop> backdrop;
+    if (pressOutside == PressOutside::closes && dialog->parentWidget()) {
+        // A window-modal dialog's window never sees the press, so the window
+        // stays free and the backdrop over it takes every press instead.
+        backdrop = new DialogBackdrop(dialog->parentWidget()->window(), [guard] {
+            if (guard) guard->reject();
+        });
+        dialog->show();
+    } else {
+        dialog->open();
+    }
     const int code = co_await qCoro(end.get(), &DialogEnd::ended);
+    delete backdrop.data();
     if (guard) guard->deleteLater();
     co_return code;
 }

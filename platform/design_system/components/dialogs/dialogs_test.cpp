@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -197,6 +198,40 @@ TEST(OpenDialog, ADestroyedDialogStillCompletes) {
     auto* dialog = new QDialog;
     QTimer::singleShot(0, [dialog] { delete dialog; });
     EXPECT_EQ(testing::runTask(openDialog(dialog)), -1);
+}
+
+// A dialog that a press outside closes dims its window and is rejected by a
+// press there; a press inside it leaves it open. Otherwise no backdrop.
+TEST(OpenDialog, APressOutsideClosesOnlyTheDialogsThatSaySo) {
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    for (const PressOutside press : {PressOutside::closes, PressOutside::ignored}) {
+        SCOPED_TRACE(int(press));
+        auto* dialog = new QDialog(&window);
+        dialog->resize(200, 120);
+        QPointer<QDialog> guard(dialog);
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(20, 20));
+            stayedOpen = dialog->isVisible();
+            auto* backdrop = window.findChild<QWidget*>(QStringLiteral("nuvra_dialog_backdrop"));
+            EXPECT_EQ(backdrop != nullptr, press == PressOutside::closes);
+            if (backdrop) {
+                EXPECT_EQ(backdrop->geometry(), window.rect());
+                EXPECT_FALSE(dialog->isModal());
+                QTest::mouseClick(backdrop, Qt::LeftButton, {}, QPoint(5, 5));
+            } else {
+                EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        });
+        EXPECT_EQ(testing::runTask(openDialog(dialog, press)), int(QDialog::Rejected));
+        EXPECT_TRUE(stayedOpen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+        EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("nuvra_dialog_backdrop")), nullptr);
+    }
 }
 
 }  // namespace

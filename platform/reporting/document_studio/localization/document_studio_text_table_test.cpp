@@ -95,7 +95,7 @@ TEST(DocumentStudioTextTable, QuotedTextsStandAsGiven) {
         {"en", "chart_dimension_required", "Select a category or dimension field."},
         {"en", "chart_measure_required", "Select at least one chart value."},
         {"en", "chart_text_measure_requires_count", "A non-numeric field must use the COUNT calculation."},
-        {"en", "chart_preview_hint", "Drawn with sample data. Your real data appears when you preview the document."},
+        {"en", "chart_preview_hint", "The chart's shape only. Your chart is drawn with your data when you preview the document."},
         {"en", "chart_insert_description",
          "Choose the query, then select the category and the values used by the chart. You can add multiple series and "
          "choose how each field is calculated."},

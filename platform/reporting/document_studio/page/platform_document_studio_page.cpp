@@ -4,6 +4,7 @@
 #include "platform/common/error_kinds.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/external/platform_file_environment.h"
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/logging/nuvra_logger.h"
 #include "platform/navigation/immersive_mode.h"
@@ -151,6 +152,9 @@ void PlatformDocumentStudioPage::adoptController(Runtime& runtime) {
         *runtime.repository, DocumentStudioCatalogueSessionCache::instance());
     runtime.binding = std::make_unique<DocumentDataBindingController>(runtime.studio->bridge(), *runtime.catalogueService);
     runtime.binding->setContext(parameters_.tenantId, parameters_.facilityId);
+    // Nothing one person loaded is offered after sign-out or to the next person.
+    runtime.binding->followIdentity(PlatformIdentityRuntime::instance());
+    DocumentStudioCatalogueSessionCache::instance().followIdentity(PlatformIdentityRuntime::instance());
     log(QStringLiteral("binding controller"));
     documents::DocumentStudioController* studio = runtime.studio.get();
     DocumentDataBindingController* binding = runtime.binding.get();

@@ -2,6 +2,7 @@
 
 #include "platform/reporting/document_studio/page/page_test_rig.h"
 
+#include "platform/identity/platform_identity_runtime.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/navigation/leave_guard.h"
 #include "platform/reporting/document_studio/workspace_view/platform_document_studio_workspace.h"
@@ -108,6 +109,35 @@ TEST_F(DocumentStudioPageTest, TheApplicationCodeAloneKeepsTheRuntimeAFacilityRe
     const auto requests = t.backend.requestsTo(QStringLiteral("GET"), assetPath(QStringLiteral("r1")));
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].header("X-Facility-Id"), "fac-9");
+}
+
+// The studio's binding controller drops the catalogue it loaded on sign-out
+// and on a change of user; the next load asks the back end again.
+TEST_F(DocumentStudioPageTest, SignOutOrAnotherUserDropsWhatTheStudioLoaded) {
+    PlatformIdentityRuntime::resetForTesting();
+    const std::function<void()> leaves[] = {
+        [] { PlatformIdentityRuntime::instance().setActiveUserId(QStringLiteral("user-2")); },
+        [] { emit PlatformIdentityRuntime::instance().sessionCleared(); },
+    };
+    for (const auto& leave : leaves) {
+        PlatformIdentityRuntime::instance().setActiveUserId(QStringLiteral("user-1"));
+        PageRig t;
+        t.open(scope("fac-7", std::nullopt));
+        ASSERT_TRUE(t.logged(QStringLiteral("autosave started")));
+        DocumentDataBindingController& binding = *t.page->runtime()->binding;
+        nuvra::testing::runTask(binding.loadCatalogue());
+        ASSERT_TRUE(binding.isCatalogueLoaded());
+        const auto asked = [&] {
+            return t.backend.requestsTo(QStringLiteral("GET"), QStringLiteral("/api/v1/reporting/queries/")).size();
+        };
+        const auto before = asked();
+        leave();
+        EXPECT_FALSE(binding.isCatalogueLoaded());
+        nuvra::testing::runTask(binding.ensureCatalogueLoaded());
+        EXPECT_TRUE(binding.isCatalogueLoaded());
+        EXPECT_GT(asked(), before) << "the next load is not served from the cache";
+    }
+    PlatformIdentityRuntime::resetForTesting();
 }
 
 // The first load is held until the page moved on to another template; it

@@ -158,7 +158,7 @@ QCoro::Task<> DocumentStudioParametersDialog::show(QWidget* context, const Query
     auto* dialog =
         new DocumentStudioParametersDialog(PlatformDocumentStudioLocalizations::current(), queries, std::move(editQuery),
                                            std::move(queryIds), context ? context->window() : nullptr);
-    co_await design::openDialog(dialog);
+    co_await design::openDialog(dialog, design::PressOutside::closes);
 }
 
 }  // namespace nuvra::reporting

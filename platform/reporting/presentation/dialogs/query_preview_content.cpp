@@ -44,14 +44,27 @@ QString previewCellText(const Json& row, const QString& column) {
     return documents::jsonTextForm(*found).value_or(QString());
 }
 
-design::NuvraMaterialDataTableParams previewTableParams(const QStringList& columns, const QList<Json>& rows) {
+QStringList previewColumnLabels(const QStringList& columns, const SemanticMemberIndex& members, const QString& languageCode) {
+    QStringList labels;
+    labels.reserve(columns.size());
+    for (const QString& column : columns) {
+        const StatisticalSemanticMember* member = members.value(column);
+        const QString label = member ? displayLabel(member->labels, languageCode, column).trimmed() : QString();
+        labels.append(label.isEmpty() ? column : label);
+    }
+    return labels;
+}
+
+design::NuvraMaterialDataTableParams previewTableParams(const QStringList& columns, const QList<Json>& rows,
+                                                        const QStringList& labels) {
     design::NuvraMaterialDataTableParams params;
     params.showCheckboxColumn = false;
     params.tableId = QString::fromLatin1(kPreviewTableId);
     params.columnIds = columns;
-    params.columnLabels = columns;
+    const QStringList& headings = labels.size() == columns.size() ? labels : columns;
+    params.columnLabels = headings;
     params.columns.reserve(columns.size());
-    for (const QString& column : columns) params.columns.append(design::NuvraMaterialColumn{.labelText = column});
+    for (const QString& heading : headings) params.columns.append(design::NuvraMaterialColumn{.labelText = heading});
     std::vector<std::string> keys;
     keys.reserve(columns.size());
     for (const QString& column : columns) keys.push_back(toStdString(column));

@@ -3,6 +3,7 @@
 #include "platform/common/json.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_state.h"
+#include "platform/reporting/utils/query_parameter_helper.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,13 @@ QString previewCellText(const Json& row, const QString& column);
 
 inline constexpr char kPreviewTableId[] = "reporting.simple_query_preview";
 
-// The preview table: one column per key, one row per result row.
-design::NuvraMaterialDataTableParams previewTableParams(const QStringList& columns, const QList<Json>& rows);
+// The heading of each result key: the catalog member's label in `languageCode`
+// (else English), the key itself for a key the catalog does not know.
+QStringList previewColumnLabels(const QStringList& columns, const SemanticMemberIndex& members, const QString& languageCode);
+
+// The preview table: one column per key headed by its label (the key when
+// none is given), one row per result row.
+design::NuvraMaterialDataTableParams previewTableParams(const QStringList& columns, const QList<Json>& rows,
+                                                        const QStringList& labels = {});
 
 }  // namespace nuvra::reporting

@@ -156,6 +156,18 @@ TEST(QueryPreviewContent, BodyAndErrorMessage) {
     EXPECT_EQ(table.rows[0].cells[1].content.text, "");
     EXPECT_EQ(table.rows[1].cells[0].content.text, "");
     EXPECT_EQ(table.rows[1].cells[1].content.text, "x");
+    EXPECT_EQ(table.columnLabels, std::optional<QStringList>(content.columns)) << "without labels the keys head the columns";
+
+    // The catalog's labels head the columns, in the language asked for.
+    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(dialogJson(R"({"fields": [
+      {"code": "b", "labels": {"en": "Amount", "ar": "المبلغ"}}, {"code": "a", "labels": {"en": " "}}]})"));
+    const SemanticMemberIndex members = semanticMembersByCode(catalog);
+    EXPECT_EQ(previewColumnLabels(content.columns, members, QStringLiteral("ar")), (QStringList{"المبلغ", "a"}));
+    EXPECT_EQ(previewColumnLabels({"b", "ghost"}, members, QStringLiteral("tr")), (QStringList{"Amount", "ghost"}));
+    const auto labelled = previewTableParams(content.columns, content.rows, QStringList{"Amount", "a"});
+    EXPECT_EQ(labelled.columnIds, content.columns);
+    EXPECT_EQ(labelled.columnLabels, std::optional<QStringList>({"Amount", "a"}));
+    EXPECT_EQ(labelled.columns[0].labelText, QStringLiteral("Amount"));
 }
 
 class PromptDialogTest : public ::testing::TestWithParam<const char*> {

@@ -175,7 +175,9 @@ void SimpleQueryFullscreenPreviewDialog::render() {
     case QueryPreviewContent::Body::table:
         // The same result keeps the table, its scroll position and its selection.
         if (shownRows_.isEmpty() || !shownRows_.isSharedWith(content.rows)) {
-            table_->setParams(previewTableParams(content.columns, content.rows));
+            table_->setParams(
+                previewTableParams(content.columns, content.rows,
+                                   previewColumnLabels(content.columns, previewMemberIndex(*state), previewLanguageCode())));
             shownRows_ = content.rows;
         }
         body_->setCurrentWidget(table_);

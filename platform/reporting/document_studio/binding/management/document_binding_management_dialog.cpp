@@ -245,7 +245,7 @@ void DocumentBindingManagementDialog::edit(const DocumentStudioReportBinding& bi
 QCoro::Task<> DocumentBindingManagementDialog::show(QWidget* context, DocumentDataBindingController& controller) {
     auto* dialog = new DocumentBindingManagementDialog(PlatformDocumentStudioLocalizations::current(), controller,
                                                        context ? context->window() : nullptr);
-    co_await design::openDialog(dialog);
+    co_await design::openDialog(dialog, design::PressOutside::closes);
 }
 
 }  // namespace nuvra::reporting

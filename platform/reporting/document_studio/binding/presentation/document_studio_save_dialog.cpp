@@ -91,7 +91,7 @@ QCoro::Task<std::optional<DocumentStudioSaveDetails>> DocumentStudioSaveDialog::
                                                 initialDescription, context ? context->window() : nullptr);
     auto answer = std::make_shared<std::optional<DocumentStudioSaveDetails>>();
     connect(dialog, &QDialog::accepted, dialog, [dialog, answer] { *answer = dialog->details(); });
-    co_await design::openDialog(dialog);
+    co_await design::openDialog(dialog, design::PressOutside::closes);
     co_return *answer;
 }
 

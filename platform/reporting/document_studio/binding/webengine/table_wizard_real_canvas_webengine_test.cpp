@@ -221,6 +221,8 @@ TEST_P(TableWizardRealCanvasWebEngineTest, WizardInsertsEditsAndPreviewsATableOn
     const QString label = locale == QLatin1String("ar") ? QStringLiteral("فحوص الفروع") : QStringLiteral("Branch tests");
     const QString dropped = QStringLiteral("note");
     QStringList columns;
+    // The labels the wizard gives the columns head them on the canvas.
+    QStringList headings;
     {
         DocumentStudioTableBindingWizard wizard(session.texts, binding, std::nullopt, QString::fromLatin1(kQueryRef));
         wizard.setLayoutDirection(session.view->layoutDirection());
@@ -234,8 +236,11 @@ TEST_P(TableWizardRealCanvasWebEngineTest, WizardInsertsEditsAndPreviewsATableOn
         ASSERT_NO_FATAL_FAILURE(advanceTo(wizard, 1));
         findNamed<QCheckBox>(&wizard, QStringLiteral("table_column_select_") + dropped)->click();
         for (const TableWizardColumnItem& column : wizard.draft().columns) {
-            if (column.selected) columns << column.fieldKey;
+            if (!column.selected) continue;
+            columns << column.fieldKey;
+            headings << (column.label.trimmed().isEmpty() ? column.fieldKey : column.label.trimmed());
         }
+        ASSERT_NE(headings, columns) << "the catalogue labels its fields";
         ASSERT_FALSE(columns.contains(dropped));
         ASSERT_EQ(columns.size(), int(catalogueReply().at("queries").at(0).at("outputSchema").size()) - 1);
         ASSERT_NO_FATAL_FAILURE(advanceTo(wizard, 3));
@@ -252,7 +257,7 @@ TEST_P(TableWizardRealCanvasWebEngineTest, WizardInsertsEditsAndPreviewsATableOn
     EXPECT_EQ(inserted.kind(), documents::ReportObjectKind::table);
     EXPECT_EQ(inserted.savedQueryRef(), QString::fromLatin1(kQueryRef));
     EXPECT_FALSE(binding.isRepairRequired());
-    ASSERT_TRUE(waitUntil([&] { return session.tableRow(id, 0, "th") == jsonList(columns); }, 10s))
+    ASSERT_TRUE(waitUntil([&] { return session.tableRow(id, 0, "th") == jsonList(headings); }, 10s))
         << session.tableRow(id, 0, "th").toStdString();
     EXPECT_EQ(session.shown(id, QStringLiteral("object.querySelector('.nv-report-title').textContent")), label);
     EXPECT_EQ(session.tableRowCount(id), 2) << "the head and one row of samples";
@@ -330,7 +335,7 @@ TEST_P(TableWizardRealCanvasWebEngineTest, WizardInsertsEditsAndPreviewsATableOn
     const std::optional<DocumentStudioCanonicalDocument> revalidated = session.validatedSnapshot();
     ASSERT_TRUE(revalidated.has_value());
     EXPECT_EQ(revalidated->bindings().size(), 1);
-    EXPECT_EQ(session.tableRow(id, 0, "th"), jsonList(columns));
+    EXPECT_EQ(session.tableRow(id, 0, "th"), jsonList(headings));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableWizardRealCanvasWebEngineTest, ::testing::Values("ar", "en"));
