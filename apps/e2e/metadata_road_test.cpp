@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -65,10 +66,10 @@ protected:
         waitUntil(
             [&] {
                 found = shownAnywhere<QDialog>("forms_studio_field_dialog");
-                return found != nullptr && !answered.contains(found);
+                return found != nullptr && !wasAnswered(found);
             },
             10s);
-        if (found == nullptr || answered.contains(found)) return nullptr;
+        if (found == nullptr || wasAnswered(found)) return nullptr;
         // Typed into only once it is the active window.
         found->activateWindow();
         waitUntil([&] { return QApplication::activeWindow() == found->window(); }, 2s);
@@ -84,11 +85,18 @@ protected:
         type(dialog->findChild<QWidget*>(QStringLiteral("field_name_en")), english);
         EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("field_code"))->findChild<QLineEdit*>()->text(), code);
         saveDialog(dialog);
+        if (HasFatalFailure()) return;
+        ASSERT_NE(catalogRow(code), nullptr) << "the page took the answer";
+    }
+    // The page takes a dialog's answer once the dialog has closed, a turn of its events later:
+    // the next step waits until the row shows it.
+    bool rowReads(const QString& code, const QString& name) {
+        return waitUntil([&] { return labelReading(catalogRow(code, 100ms), name) != nullptr; }, 10s);
     }
     void saveDialog(QDialog* dialog) {
         // The dialog takes what was typed once its events have run.
         QTest::qWait(150);
-        answered.insert(dialog);
+        answered.append(dialog);
         QPointer<QDialog> open(dialog);
         dialog->findChild<QAbstractButton*>(QStringLiteral("field_dialog_save"))->click();
         ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 10s));
@@ -121,7 +129,11 @@ protected:
         }
         return codes;
     }
-    QSet<QDialog*> answered;
+    // Guarded: a dialog made after an answered one was deleted may take its address.
+    bool wasAnswered(const QDialog* dialog) const {
+        return std::any_of(answered.begin(), answered.end(), [dialog](const QPointer<QDialog>& one) { return one == dialog; });
+    }
+    QList<QPointer<QDialog>> answered;
 
     void selectTab(int index) {
         auto* tabs = waitFor<QTabWidget>("forms_studio_tabs");
@@ -250,9 +262,12 @@ TEST_F(MetadataRoad, AFacilityFieldIsAddedPublishedTriedAndRemovedForGood) {
 }
 
 // The administrator's own ORGANIZATION workspace: fields of that level are the workspace's own,
-// so they are kept, listed in the order sent and removed, and every change is read back after a reload.
-TEST_F(MetadataRoad, AnOrganizationFieldIsKeptAndRemovedAndReadBack) {
-    QPointer<QWidget> frame = openEnterpriseFrameAs(QString::fromLatin1(kDemoEmail));
+// so they are changed, reordered and removed, and every change is read back after a reload.
+TEST_F(MetadataRoad, AnOrganizationFieldIsChangedReorderedAndRemovedAndReadBack) {
+    startClient();
+    reachHomeInEnglishAs(QString::fromLatin1(kDemoEmail));
+    if (HasFatalFailure()) return;
+    QPointer<QWidget> frame = openEnterpriseFrame();
     ASSERT_NE(frame, nullptr);
     openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.metadata"));
     if (HasFatalFailure()) return;
@@ -263,27 +278,65 @@ TEST_F(MetadataRoad, AnOrganizationFieldIsKeptAndRemovedAndReadBack) {
     const int inherited = metric("metric_inherited").toInt();
     EXPECT_EQ(inherited, metric("metric_total").toInt()) << "nothing of the organization's own yet";
 
-    // A named field, and a second one left with the code the page gives it.
     addField(QStringLiteral("road_bay"), QStringLiteral("Road Bay"));
     if (HasFatalFailure()) return;
-    waitFor<QAbstractButton>("catalog_add_field")->click();
-    QDialog* unnamed = freshDialog();
-    ASSERT_NE(unnamed, nullptr);
-    answered.insert(unnamed);
-    QMetaObject::invokeMethod(unnamed, "reject", Qt::DirectConnection);
+    addField(QStringLiteral("road_dock"), QStringLiteral("Road Dock"));
+    if (HasFatalFailure()) return;
     const QString first = saveDraft();
     EXPECT_TRUE(first.contains(QStringLiteral("Draft saved")) || first.contains(QStringLiteral("تم حفظ"))) << first.toStdString();
     refresh();
     if (HasFatalFailure()) return;
     QStringList codes = catalogCodes();
     ASSERT_EQ(codes.size(), inherited + 2) << codes.join(u' ').toStdString();
-    const QString other = codes.last();
-    ASSERT_EQ(codes.value(codes.size() - 2), QStringLiteral("road_bay")) << codes.join(u' ').toStdString();
+    EXPECT_EQ(codes.mid(inherited), (QStringList{QStringLiteral("road_bay"), QStringLiteral("road_dock")}))
+        << codes.join(u' ').toStdString();
     QWidget* bay = catalogRow(QStringLiteral("road_bay"));
     ASSERT_NE(bay, nullptr);
     EXPECT_EQ(metric("metric_inherited").toInt(), inherited) << "the organization's fields are its own";
     ASSERT_NE(bay->findChild<QAbstractButton*>(QStringLiteral("catalog_row_delete")), nullptr) << "an own field can be removed";
     screenshot("09_organization_fields");
+
+    // Changed: a new English name, saved, and read back after a reload.
+    bay->findChild<QAbstractButton*>(QStringLiteral("catalog_row_edit"))->click();
+    QDialog* dialog = freshDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* code = dialog->findChild<QWidget*>(QStringLiteral("field_code"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->findChild<QLineEdit*>()->isReadOnly()) << "an own field's code is not locked as inherited";
+    type(dialog->findChild<QWidget*>(QStringLiteral("field_name_en")), QStringLiteral("Loading Bay"));
+    saveDialog(dialog);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(rowReads(QStringLiteral("road_bay"), QStringLiteral("Loading Bay")));
+    const QString said = saveDraft();
+    EXPECT_TRUE(said.contains(QStringLiteral("Draft saved")) || said.contains(QStringLiteral("تم حفظ"))) << said.toStdString();
+    refresh();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(rowReads(QStringLiteral("road_bay"), QStringLiteral("Loading Bay")));
+    bay = catalogRow(QStringLiteral("road_bay"));
+    ASSERT_NE(bay, nullptr);
+    bay->findChild<QAbstractButton*>(QStringLiteral("catalog_row_edit"))->click();
+    dialog = freshDialog();
+    ASSERT_NE(dialog, nullptr);
+    answered.append(dialog);
+    EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("field_name_en"))->findChild<QLineEdit*>()->text(),
+              QStringLiteral("Loading Bay"));
+    QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);
+
+    // Reordered in the builder tab, as a drop moves a row: the dock goes before the bay and stays there.
+    selectTab(1);
+    auto* list = waitFor<QListWidget>("builder_list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->model()->moveRow(QModelIndex(), list->count() - 1, QModelIndex(), list->count() - 2));
+    QTest::qWait(100);
+    selectTab(0);
+    saveDraft();
+    refresh();
+    if (HasFatalFailure()) return;
+    codes = catalogCodes();
+    ASSERT_EQ(codes.size(), inherited + 2) << codes.join(u' ').toStdString();
+    EXPECT_EQ(codes.mid(inherited), (QStringList{QStringLiteral("road_dock"), QStringLiteral("road_bay")}))
+        << codes.join(u' ').toStdString();
+    screenshot("10_reordered");
 
     // Removed, saved, and gone after a reload; the other stays.
     catalogRow(QStringLiteral("road_bay"))->findChild<QAbstractButton*>(QStringLiteral("catalog_row_delete"))->click();
@@ -291,7 +344,7 @@ TEST_F(MetadataRoad, AnOrganizationFieldIsKeptAndRemovedAndReadBack) {
     refresh();
     if (HasFatalFailure()) return;
     EXPECT_EQ(catalogRow(QStringLiteral("road_bay"), 1s), nullptr);
-    EXPECT_NE(catalogRow(other), nullptr);
+    EXPECT_NE(catalogRow(QStringLiteral("road_dock")), nullptr);
     screenshot("11_removed");
 }
 

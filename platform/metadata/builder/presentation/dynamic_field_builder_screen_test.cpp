@@ -355,6 +355,32 @@ TEST_F(FieldBuilderScreen, CardsSelectByATapDeleteByTheirButtonAndDragByTheirHan
     EXPECT_EQ(list->model()->rowCount(), 2);
 }
 
+// Each press of an arrow moves the selected field one more place, and back again.
+TEST_F(FieldBuilderScreen, EveryArrowPressMovesTheSelectedFieldOnePlace) {
+    open(Json::array({definition("a"), definition("b"), definition("c"), definition("d")}));
+    tapCard(0);
+    const struct {
+        const char* arrow;
+        QStringList order;
+    } presses[] = {
+        {"builder_move_down", {"b", "a", "c", "d"}}, {"builder_move_down", {"b", "c", "a", "d"}},
+        {"builder_move_down", {"b", "c", "d", "a"}}, {"builder_move_down", {"b", "c", "d", "a"}},
+        {"builder_move_up", {"b", "c", "a", "d"}},   {"builder_move_up", {"b", "a", "c", "d"}},
+    };
+    for (const auto& press : presses) {
+        auto* arrow = shown<QAbstractButton>(press.arrow);
+        ASSERT_NE(arrow, nullptr) << press.arrow;
+        tap(arrow);
+        EXPECT_EQ(codesOf(screen->controller().fields()), press.order) << press.order.join(u' ').toStdString();
+        EXPECT_EQ(inputText(FieldInput::code), "a") << "the moved field stays selected";
+        // The cards follow the fields.
+        for (int row = 0; row < press.order.size(); ++row) {
+            ASSERT_NE(card(row), nullptr);
+            EXPECT_EQ(card(row)->titleLabel()->text(), QStringLiteral("حقل ") + press.order[row]) << row;
+        }
+    }
+}
+
 TEST_F(FieldBuilderScreen, WhileASaveRunsTheButtonsAreBusyAndTheWorkspaceStaysUsable) {
     open(Json::array({definition("a")}));
     typeInto(FieldInput::englishName, "Changed");

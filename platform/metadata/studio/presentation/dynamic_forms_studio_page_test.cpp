@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
@@ -346,6 +347,35 @@ TEST_F(FormsStudioPage, AFailedSaveShowsItsErrorAndPublishesNothing) {
     EXPECT_FALSE(page->state().saving);
 }
 
+// A second field added after a first takes what its own dialog was typed, as the first did.
+TEST_F(FormsStudioPage, EachAddedFieldTakesWhatItsDialogWasTyped) {
+    DynamicFormsStudioPage& p = open();
+    // Guarded: a new dialog may take the address of an answered one deleted since.
+    QList<QPointer<FormsStudioFieldDialog>> answered;
+    for (const QString& code : {QStringLiteral("road_bay"), QStringLiteral("road_dock"), QStringLiteral("road_gate")}) {
+        press("catalog_add_field");
+        FormsStudioFieldDialog* d = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            d = dialog();
+            return d && std::none_of(answered.begin(), answered.end(), [d](const auto& one) { return one == d; });
+        })) << code.toStdString();
+        answered.append(d);
+        for (const auto& [name, text] : {std::pair{"field_code", code}, std::pair{"field_name_en", code.toUpper()}}) {
+            QLineEdit* line = d->findChild<design::NuvraTextField*>(QString::fromLatin1(name))->lineEdit();
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, text);
+        }
+        d->findChild<QAbstractButton*>("field_dialog_save")->click();
+        ASSERT_TRUE(waitUntil([&] { return p.state().fields.last().attributeCode == code; }))
+            << code.toStdString() << " shows as " << p.state().fields.last().attributeCode.toStdString();
+        EXPECT_EQ(p.state().fields.last().displayNameEn, code.toUpper());
+    }
+    QStringList codes;
+    for (const auto& f : p.state().fields) codes << f.attributeCode;
+    EXPECT_EQ(codes, (QStringList{"license", "regional", "road_bay", "road_dock", "road_gate"}));
+}
+
 TEST_F(FormsStudioPage, PublishingSavesThenPublishesTheSelectionItStartedWith) {
     open();
     page->selectScopeType("TENANT");
@@ -386,6 +416,14 @@ TEST_F(FormsStudioPage, DraggingTheFirstRowBelowTheLastReordersTheFields) {
     for (const auto& f : page->state().fields) order << f.attributeCode;
     EXPECT_EQ(order, (QStringList{"regional", "third", "license"}));
     EXPECT_EQ(list->item(2)->data(Qt::UserRole).toString(), "u-license");
+
+    // A second drop on the list drawn again moves again.
+    ASSERT_TRUE(list->model()->moveRows({}, 2, 1, {}, 0));
+    ASSERT_TRUE(waitUntil([&] { return page->state().fields[0].attributeCode == "license"; }));
+    order.clear();
+    for (const auto& f : page->state().fields) order << f.attributeCode;
+    EXPECT_EQ(order, (QStringList{"license", "regional", "third"}));
+    EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), "u-license");
 }
 
 TEST_F(FormsStudioPage, ThePlaygroundEchoesWhatIsTypedAndKeepsItAcrossReloads) {
