@@ -643,13 +643,19 @@ QCoro::Task<std::optional<SupportTicketAttachmentDTO>> AdminSupportTicketsScreen
     co_return std::nullopt;
 }
 
-// The system opens the address on its own, so a refusal never comes back here: an address past its
-// expiry is renewed first.
+// The system opens the address on its own, so its refusal never comes back here: an address past its
+// expiry, or one the back end refuses (signed under the key of an earlier start), is renewed first.
 QCoro::Task<> AdminSupportTicketsScreen::openingExternally(QString address) {
     QPointer<AdminSupportTicketsScreen> self(this);
     QString opened = address;
     const QString attachmentId = attachmentAt(address);
-    if (!attachmentId.isEmpty() && admin_desk::addressExpired(address, QDateTime::currentDateTimeUtc())) {
+    bool renew = !attachmentId.isEmpty() && admin_desk::addressExpired(address, QDateTime::currentDateTimeUtc());
+    if (!attachmentId.isEmpty() && !renew) {
+        auto trying = addressRefused(address);
+        renew = co_await std::move(trying);
+        if (!self) co_return;
+    }
+    if (renew) {
         const bool download = address.endsWith(QLatin1String("download=1"));
         auto renewing = renewedAttachment(attachmentId);
         const std::optional<SupportTicketAttachmentDTO> fresh = co_await std::move(renewing);
@@ -660,6 +666,20 @@ QCoro::Task<> AdminSupportTicketsScreen::openingExternally(QString address) {
         }
     }
     params_.opener->openUrl(QUrl(opened));
+}
+
+QCoro::Task<bool> AdminSupportTicketsScreen::addressRefused(QString address) {
+    const std::shared_ptr<SupportTicketService> service = service_;
+    bool refused = false;
+    try {
+        auto fetching = service->getAttachmentBytes(address);
+        co_await std::move(fetching);
+    } catch (const HttpException& failure) {
+        refused = failure.statusCode() == 403;
+    } catch (...) {
+        // Any other failure is the system's to show when it opens the address.
+    }
+    co_return refused;
 }
 
 void AdminSupportTicketsScreen::forgetRecording() {

@@ -262,6 +262,60 @@ TEST_F(DeskRecordings, RecordingsPlayAsTheirNameSaysStopOnASecondPressAndOnAnoth
     EXPECT_EQ(stateOf("v3"), RecordingState::idle);
 }
 
+// An address the back end refuses with 403 (past its time, or signed before the back end restarted)
+// is read again with the ticket and used once more: the file opens, downloads and plays under the
+// fresh one, with no second re-read.
+TEST_F(DeskRecordings, AnAddressRefusedWith403IsReadAgainWithTheTicketAndTriedOnce) {
+    const auto fresh = [&](const char* id) {
+        return backend.url(QStringLiteral("/files/") + QLatin1String(id) + QStringLiteral("?signature=fresh")).toString();
+    };
+    for (const char* id : {"d1", "v2"}) {
+        backend.on("GET", QStringLiteral("/files/") + QLatin1String(id)).handle([](const testing::RecordedRequest& request) {
+            return request.queryValue(QStringLiteral("signature")) == QStringLiteral("fresh")
+                       ? testing::ScriptedResponse::raw(200, "fresh-bytes")
+                       : testing::ScriptedResponse::json(403, Json{{"detail", "The address has expired."}});
+        });
+    }
+    const struct {
+        const char* step;
+        std::function<void()> press;
+        std::function<bool()> done;
+    } steps[] = {
+        {"open",
+         [&] { QTest::mouseClick(find<DeskFileTile>(QStringLiteral("support_tile_d1")), Qt::LeftButton, {}, QPoint(20, 20)); },
+         [&] { return !opener->openedUrls.empty() && opener->openedUrls.back() == QUrl(fresh("d1")); }},
+        {"download",
+         [&] {
+             find<DeskFileTile>(QStringLiteral("support_tile_d1"))
+                 ->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_download"))
+                 ->click();
+         },
+         [&] { return !opener->openedUrls.empty() && opener->openedUrls.back() == QUrl(fresh("d1") + "&download=1"); }},
+        {"play", [&] { pressTile("v2"); },
+         [&] {
+             return stateOf("v2") == admin_desk::RecordingState::playing && !voice.plays.empty() &&
+                    voice.plays.back().bytes == "fresh-bytes";
+         }},
+    };
+    for (const auto& step : steps) {
+        // Each step on a desk that read the ticket with the addresses now refused.
+        const Json first = tickets[0]["attachments"];
+        openLoaded();
+        select("t-1");
+        tickets[0]["attachments"][1]["view_url"] = fresh("v2").toStdString();
+        tickets[0]["attachments"][3]["view_url"] = fresh("d1").toStdString();
+        const std::size_t reads = listCalls().size();
+        const std::size_t opened = opener->openedUrls.size();
+        step.press();
+        ASSERT_TRUE(testing::waitUntil(step.done)) << step.step;
+        EXPECT_EQ(listCalls().size(), reads + 1) << step.step << ": the ticket is read again once";
+        if (std::string(step.step) != "play") {
+            EXPECT_EQ(opener->openedUrls.size(), opened + 1) << step.step;
+        }
+        tickets[0]["attachments"] = first;
+    }
+}
+
 TEST_F(DeskRecordings, PicturesOpenInTheLightboxAndOtherFilesWithTheSystem) {
     openLoaded();
     select("t-1");
@@ -273,10 +327,12 @@ TEST_F(DeskRecordings, PicturesOpenInTheLightboxAndOtherFilesWithTheSystem) {
     EXPECT_FALSE(document->showsPicture());
     EXPECT_EQ(document->findChild<QWidget*>(QStringLiteral("btn_support_tile_zoom")), nullptr);
 
+    // The desk tries the address before the system opens it.
     QTest::mouseClick(document, Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_EQ(opener->openedUrls.size(), 1u);
+    ASSERT_TRUE(testing::waitUntil([&] { return opener->openedUrls.size() == 1u; }));
     EXPECT_EQ(opener->openedUrls[0], backend.url(QStringLiteral("/files/d1?signature=s")));
     document->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_download"))->click();
+    ASSERT_TRUE(testing::waitUntil([&] { return opener->openedUrls.size() == 2u; }));
     EXPECT_EQ(opener->openedUrls.back().toString(),
               backend.url(QStringLiteral("/files/d1?signature=s")).toString() + "&download=1");
 
