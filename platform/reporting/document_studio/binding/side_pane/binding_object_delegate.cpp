@@ -16,13 +16,6 @@ constexpr int kKindIcon = 20;
 
 QRect cardOf(const QStyleOptionViewItem& option) { return option.rect.adjusted(0, kCardGap / 2, 0, -kCardGap / 2); }
 
-QFont statusChipFont(const QFont& base) {
-    QFont font = base;
-    font.setPointSizeF(9);
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 QList<CardHitArea> BindingObjectDelegate::namedHitAreas(const QStyleOptionViewItem& option, const QModelIndex&) const {
@@ -68,7 +61,7 @@ void BindingObjectDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     QFont labelFont = option.font;
     labelFont.setBold(selected);
     const QFontMetrics labelMetrics(labelFont);
-    const QFont smallFont = statusChipFont(option.font);
+    const QFont smallFont = chipFont(option.font, 9);
     const QFontMetrics chipMetrics(smallFont);
     const int chipHeight = chipMetrics.height() + 2;
     const int top = card.center().y() - (labelMetrics.height() + 4 + chipHeight) / 2;
@@ -107,7 +100,7 @@ void BindingObjectDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 }
 
 QSize BindingObjectDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    const int text = option.fontMetrics.height() + 4 + QFontMetrics(statusChipFont(option.font)).height() + 2;
+    const int text = option.fontMetrics.height() + 4 + QFontMetrics(chipFont(option.font, 9)).height() + 2;
     return {option.rect.width() > 0 ? option.rect.width() : 300, std::max(44, text + 2 * kCardPadding) + kCardGap};
 }
 

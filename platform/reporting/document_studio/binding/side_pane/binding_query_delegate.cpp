@@ -15,13 +15,6 @@ constexpr int kExpander = 24;
 
 bool isField(const QModelIndex& index) { return index.data(kSidePaneQueryIsFieldRole).toBool(); }
 
-QFont typeChipFont(const QFont& base) {
-    QFont font = base;
-    font.setPointSizeF(8);
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 QList<CardHitArea> BindingQueryDelegate::namedHitAreas(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -69,7 +62,7 @@ void BindingQueryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const int top = rect.center().y() - lines / 2;
 
     if (field) {
-        const QFont small = typeChipFont(option.font);
+        const QFont small = chipFont(option.font, 8);
         const QFontMetrics chipMetrics(small);
         const QString type = index.data(kSidePaneQueryTypeRole).toString();
         const QRect chip(textLeft, rect.center().y() - (chipMetrics.height() + 2) / 2, chipMetrics.horizontalAdvance(type) + 8,

@@ -56,6 +56,13 @@ QList<QRect> SidePaneRowDelegate::trailingButtons(const QStyleOptionViewItem& op
     return buttons;
 }
 
+QFont SidePaneRowDelegate::chipFont(const QFont& base, qreal pointSize) {
+    QFont font = base;
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
 void SidePaneRowDelegate::paintButtons(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                                        const QStringList& icons) const {
     const design::ControlTheme theme = design::controlThemeFor(option.widget);

@@ -37,6 +37,8 @@ protected:
     // Buttons of `size` at the row's trailing end, in reading order, already
     // mirrored for right to left.
     static QList<QRect> trailingButtons(const QStyleOptionViewItem& option, int count, int size = 28);
+    // The small bold text of a chip.
+    static QFont chipFont(const QFont& base, qreal pointSize);
     // A flat icon button, tinted under the pointer; then the keyboard's ring.
     void paintButtons(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                       const QStringList& icons) const;
