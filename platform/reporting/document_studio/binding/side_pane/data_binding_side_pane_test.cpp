@@ -368,7 +368,17 @@ TEST_F(SidePaneTest, QueryButtonsOpenTheirDialogsForThatQuery) {
     open();
     pane->setTab(BindingSidePaneTab::schema);
     settle();
-    press(pane->queriesList(), QStringLiteral("lab"), kQueryInsertTable);
+    // The keyboard expands a query: its expander comes first in reading order.
+    SidePaneList* list = pane->queriesList();
+    list->setFocus(Qt::TabFocusReason);
+    const PlatformDocumentStudioLocalizations en(QStringLiteral("en"));
+    EXPECT_EQ(list->keyboard()->focusedName(), en.text(QStringLiteral("query_show_fields")));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queryRows(), (QStringList{"lab", "share", "kpis", "kpis/sum"}));
+    EXPECT_EQ(list->keyboard()->focusedName(), en.text(QStringLiteral("query_hide_fields")));
+    press(list, QStringLiteral("lab"), kQueryInsertTable);
     auto* wizard = shownDialog<DocumentStudioTableBindingWizard>();
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->draft().queryRef, QStringLiteral("lab"));
@@ -381,8 +391,7 @@ TEST_F(SidePaneTest, QueryButtonsOpenTheirDialogsForThatQuery) {
     EXPECT_EQ(chart->form().queryRef(), QStringLiteral("share"));
     chart->reject();
     settle();
-    press(pane->queriesList(), QStringLiteral("kpis"), kQueryToggle);
-    press(pane->queriesList(), QStringLiteral("kpis\nsum"), kFieldInsertScalar);
+    press(list, QStringLiteral("kpis\nsum"), kFieldInsertScalar);
     auto* scalar = shownDialog<DocumentStudioScalarBindingDialog>();
     ASSERT_NE(scalar, nullptr);
     EXPECT_FALSE(scalar->isEditing());

@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QToolTip>
@@ -128,6 +129,12 @@ QRect SidePaneList::buttonRect(const QString& key, const QString& action) const 
     option.rect = visualRect(index);
     option.direction = layoutDirection();
     return hitAreaRect(delegate_->namedHitAreas(option, index), action);
+}
+
+void SidePaneList::mouseMoveEvent(QMouseEvent* event) {
+    QListView::mouseMoveEvent(event);
+    const QModelIndex under = indexAt(event->position().toPoint());
+    if (under.isValid()) viewport()->update(visualRect(under));
 }
 
 void SidePaneList::resizeEvent(QResizeEvent* event) {

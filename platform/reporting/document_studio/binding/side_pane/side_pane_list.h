@@ -71,6 +71,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The button under the pointer is tinted: its row repaints as the pointer moves.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QSortFilterProxyModel* proxy_;
