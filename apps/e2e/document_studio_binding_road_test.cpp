@@ -15,8 +15,10 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/reporting/document_studio/binding/management/document_binding_management_dialog.h"
-#include "platform/reporting/document_studio/binding/side_pane/binding_queries_tree.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_queries_model.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_query_delegate.h"
 #include "platform/reporting/document_studio/binding/side_pane/data_binding_side_pane.h"
+#include "platform/reporting/document_studio/binding/side_pane/side_pane_list.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
@@ -30,7 +32,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
 
 namespace nuvra::e2e {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossA
     auto* pane = static_cast<reporting::DataBindingSidePane*>(view->sidePane());
     ASSERT_TRUE(waitUntil([&] { return pane->isVisible(); }, 10s));
     pane->setTab(reporting::BindingSidePaneTab::schema);
-    QStandardItemModel* queries = pane->queriesTree()->queriesModel();
+    reporting::BindingQueriesModel* queries = pane->queriesModel();
     ASSERT_TRUE(waitUntil([&] { return queries->rowCount() > 0; }, 20s)) << "the administrator's catalogue has queries";
     // The query of the template's own table gives rows.
     QString queryRef;
@@ -165,14 +166,14 @@ TEST_F(DocumentStudioBindingRoad, TheAdministratorInsertsATableAndKeepsItAcrossA
     ASSERT_FALSE(queryRef.isEmpty());
     bool listed = false;
     for (int row = 0; row < queries->rowCount(); ++row)
-        listed = listed || queries->item(row)->data(reporting::kQueryTreeRefRole).toString() == queryRef;
+        listed = listed || queries->index(row).data(reporting::kSidePaneQueryRefRole).toString() == queryRef;
     EXPECT_TRUE(listed) << "the Queries tab lists " << queryRef.toStdString();
     settledScreenshot("document_studio_binding_queries_en");
 
     // The wizard, from the query's insert button, inserts the table with every column.
-    auto* insert = pane->findChild<design::NuvraButton*>(QStringLiteral("insert_table_from_query-") + queryRef);
-    ASSERT_NE(insert, nullptr);
-    insert->click();
+    const QRect insert = pane->queriesList()->buttonRect(queryRef, reporting::kQueryInsertTable);
+    ASSERT_TRUE(insert.isValid());
+    QTest::mouseClick(pane->queriesList()->viewport(), Qt::LeftButton, {}, insert.center());
     reporting::DocumentStudioTableBindingWizard* wizard = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (wizard = shownDialog<reporting::DocumentStudioTableBindingWizard>()) != nullptr; }, 10s));
     ASSERT_EQ(wizard->draft().queryRef, queryRef);

@@ -38,13 +38,22 @@ int CardKeyboardFocus::areaCount(int row) const {
     return int(areas_->hitAreas(optionFor(view_, index), index).size());
 }
 
+std::optional<CardFocusSpot> CardKeyboardFocus::followed() const {
+    if (!spot_ || !view_) return spot_;
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || current.parent() != view_->rootIndex()) return spot_;
+    return CardFocusSpot{current.row(), spot_->area};
+}
+
 bool CardKeyboardFocus::ringAt(const QModelIndex& index, int area) const {
-    return view_ && view_->hasFocus() && spot_ && spot_->row == index.row() && spot_->area == area;
+    const std::optional<CardFocusSpot> spot = followed();
+    return view_ && view_->hasFocus() && spot && spot->row == index.row() && spot->area == area;
 }
 
 QString CardKeyboardFocus::focusedName() const {
-    if (!view_ || !spot_ || !view_->model()) return {};
-    return areas_->hitAreaName(view_->model()->index(spot_->row, 0, view_->rootIndex()), spot_->area);
+    const std::optional<CardFocusSpot> spot = followed();
+    if (!view_ || !spot || !view_->model()) return {};
+    return areas_->hitAreaName(view_->model()->index(spot->row, 0, view_->rootIndex()), spot->area);
 }
 
 void CardKeyboardFocus::paintRing(QPainter* painter, const QRect& button, const QWidget* widget) {
@@ -89,6 +98,7 @@ std::optional<CardFocusSpot> CardKeyboardFocus::entrySpot(bool forward) const {
 // Rows may have gone or lost buttons since the ring was placed.
 void CardKeyboardFocus::refit() {
     if (!spot_) return;
+    spot_ = followed();
     const int rows = view_->model() ? view_->model()->rowCount(view_->rootIndex()) : 0;
     const auto fitted = clampedCardFocus(*spot_, rows, [this](int row) { return areaCount(row); });
     if (fitted != spot_) place(fitted);

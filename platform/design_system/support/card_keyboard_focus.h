@@ -44,7 +44,7 @@ class CardKeyboardFocus : public QObject {
 public:
     CardKeyboardFocus(QAbstractItemView* view, const CardHitAreas* areas);
 
-    std::optional<CardFocusSpot> spot() const { return spot_; }
+    std::optional<CardFocusSpot> spot() const { return followed(); }
     // True when the view has focus and the ring stands on that button.
     bool ringAt(const QModelIndex& index, int area) const;
     // The ringed button's name; empty when none.
@@ -61,6 +61,9 @@ protected:
 
 private:
     int areaCount(int row) const;
+    // The spot on the view's current row: a row that moved (filtered, sorted,
+    // moved in place) takes the ring along.
+    std::optional<CardFocusSpot> followed() const;
     std::optional<CardFocusSpot> entrySpot(bool forward) const;
     void place(std::optional<CardFocusSpot> spot);
     void refit();

@@ -2,7 +2,9 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 
+#include <type_traits>
 #include <utility>
 
 namespace nuvra::design {
@@ -31,6 +33,41 @@ protected:
         beginResetModel();
         rows_ = std::move(rows);
         endResetModel();
+    }
+
+    // Makes the rows those given without a reset: rows whose key went are
+    // removed, new keys inserted, moved keys moved and changed rows (compared
+    // with ==) changed, so every kept row keeps its persistent index.
+    template <class KeyOf>
+    void mergeRows(const QList<Row>& rows, KeyOf keyOf) {
+        using Key = std::decay_t<decltype(keyOf(std::declval<const Row&>()))>;
+        QSet<Key> wanted;
+        for (const Row& row : rows) wanted.insert(keyOf(row));
+        for (int i = int(rows_.size()) - 1; i >= 0; --i) {
+            if (wanted.contains(keyOf(rows_[i]))) continue;
+            beginRemoveRows({}, i, i);
+            rows_.removeAt(i);
+            endRemoveRows();
+        }
+        for (int i = 0; i < int(rows.size()); ++i) {
+            int at = i;
+            while (at < int(rows_.size()) && !(keyOf(rows_[at]) == keyOf(rows[i]))) ++at;
+            if (at == int(rows_.size())) {
+                beginInsertRows({}, i, i);
+                rows_.insert(i, rows[i]);
+                endInsertRows();
+                continue;
+            }
+            if (at != i) {
+                beginMoveRows({}, at, at, {}, i);
+                rows_.move(at, i);
+                endMoveRows();
+            }
+            if (!(rows_[i] == rows[i])) {
+                rows_[i] = rows[i];
+                emit dataChanged(index(i), index(i));
+            }
+        }
     }
 
     QList<Row> rows_;

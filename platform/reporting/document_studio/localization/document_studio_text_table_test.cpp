@@ -25,7 +25,7 @@ TEST(DocumentStudioTextTable, TheFourMapsHoldTheSameKeysInOrderWithTheSamePlaceh
     ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
     std::vector<std::string> englishKeys;
     for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
-    EXPECT_EQ(englishKeys.size(), 402u);
+    EXPECT_EQ(englishKeys.size(), 404u);
     EXPECT_EQ(std::set<std::string>(englishKeys.begin(), englishKeys.end()).size(), englishKeys.size());
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);

@@ -16,9 +16,11 @@
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
-#include "platform/reporting/document_studio/binding/side_pane/binding_object_row.h"
-#include "platform/reporting/document_studio/binding/side_pane/binding_queries_tree.h"
-#include "platform/reporting/document_studio/binding/side_pane/side_pane_rows.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_object_delegate.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_objects_model.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_queries_model.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_query_delegate.h"
+#include "platform/reporting/document_studio/binding/side_pane/side_pane_list.h"
 #include "platform/reporting/document_studio/binding/side_pane/table_properties_editor.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "platform/reporting/document_studio/localization/document_studio_safe_error_key.h"
@@ -29,7 +31,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QScrollArea>
-#include <QSet>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -93,9 +94,12 @@ DataBindingSidePane::DataBindingSidePane(const PlatformDocumentStudioLocalizatio
     searchField_ = new QLineEdit;
     searchField_->setObjectName(QStringLiteral("side_pane_search"));
     searchField_->setClearButtonEnabled(true);
+    // A keystroke only filters: the rows, their focus and the field's caret stay.
     connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
         search_ = text.trimmed().toLower();
-        render();
+        objects_->setSearch(search_);
+        queries_->setSearch(search_);
+        showEmptyStates();
     });
     column->addWidget(searchField_);
 
@@ -109,44 +113,31 @@ DataBindingSidePane::DataBindingSidePane(const PlatformDocumentStudioLocalizatio
     column->addWidget(editorArea_);
 
     lists_ = new QStackedWidget;
-    auto* objects = new QWidget;
-    auto* objectsColumn = new QVBoxLayout(objects);
-    objectsColumn->setContentsMargins(0, 0, 0, 0);
+    const auto listPage = [this](QLabel* empty, SidePaneList* list) {
+        auto* page = new QWidget;
+        auto* pageColumn = new QVBoxLayout(page);
+        pageColumn->setContentsMargins(0, 0, 0, 0);
+        empty->setAlignment(Qt::AlignCenter);
+        pageColumn->addWidget(empty);
+        pageColumn->addWidget(list, 1);
+        lists_->addWidget(page);
+    };
+    objectsModel_ = new BindingObjectsModel(this);
+    objects_ = new SidePaneList(objectsModel_, new BindingObjectDelegate(texts_));
+    objects_->setObjectName(QStringLiteral("side_pane_objects"));
+    connect(objects_, &SidePaneList::pressed, this, &DataBindingSidePane::objectPressed);
     noObjects_ = makeMutedText(QString());
     noObjects_->setObjectName(QStringLiteral("side_pane_no_objects"));
-    noObjects_->setAlignment(Qt::AlignCenter);
-    objectsColumn->addWidget(noObjects_);
-    rowsLayout_ = new QVBoxLayout;
-    rowsLayout_->setSpacing(6);
-    objectsColumn->addLayout(rowsLayout_);
-    objectsColumn->addStretch();
-    QScrollArea* objectsScroll = makePlainScroll(objects);
-    objectsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lists_->addWidget(objectsScroll);
+    listPage(noObjects_, objects_);
 
-    auto* schema = new QWidget;
-    auto* schemaColumn = new QVBoxLayout(schema);
-    schemaColumn->setContentsMargins(0, 0, 0, 0);
+    queriesModel_ = new BindingQueriesModel(texts_, this);
+    queries_ = new SidePaneList(queriesModel_, new BindingQueryDelegate(texts_));
+    queries_->setObjectName(QStringLiteral("side_queries_list"));
+    queries_->setAccessibleName(texts_.text(QStringLiteral("side_queries")));
+    connect(queries_, &SidePaneList::pressed, this, &DataBindingSidePane::queryPressed);
     noQueries_ = makeMutedText(texts_.text(QStringLiteral("no_published_queries")));
     noQueries_->setObjectName(QStringLiteral("side_pane_no_queries"));
-    noQueries_->setAlignment(Qt::AlignCenter);
-    schemaColumn->addWidget(noQueries_);
-    queries_ = new BindingQueriesTree(
-        texts_,
-        {.insertTable =
-             [this](const QString& ref) {
-                 fireAndForget(DocumentStudioTableBindingWizard::show(this, *controller_, std::nullopt, ref),
-                               QStringLiteral("table from query"));
-             },
-         .insertChart =
-             [this](const QString& ref) {
-                 fireAndForget(DocumentStudioChartBindingDialog::show(this, *controller_, std::nullopt, ref),
-                               QStringLiteral("chart from query"));
-             },
-         .insertScalar =
-             [this] { fireAndForget(DocumentStudioScalarBindingDialog::show(this, *controller_), QStringLiteral("scalar")); }});
-    schemaColumn->addWidget(queries_, 1);
-    lists_->addWidget(schema);
+    listPage(noQueries_, queries_);
     column->addWidget(lists_, 1);
 
     auto* footer = new QHBoxLayout;
@@ -194,9 +185,9 @@ void DataBindingSidePane::setTab(BindingSidePaneTab tab) {
 void DataBindingSidePane::render() {
     const int count = int(controller_->canonicalBindings().size());
     design::NuvraSegmentedControlParams segments;
-    segments.segments.push_back(
-        {.objectName = QStringLiteral("side_tab_objects"),
-         .text = texts_.text(QStringLiteral("side_objects"), {{QStringLiteral("count"), QString::number(count)}})});
+    const QString objectsTitle = texts_.text(QStringLiteral("side_objects"), {{QStringLiteral("count"), QString::number(count)}});
+    segments.segments.push_back({.objectName = QStringLiteral("side_tab_objects"), .text = objectsTitle});
+    objects_->setAccessibleName(objectsTitle);
     segments.segments.push_back(
         {.objectName = QStringLiteral("side_tab_queries"), .text = texts_.text(QStringLiteral("side_queries"))});
     segments.selected = tab_ == BindingSidePaneTab::objects ? 0 : 1;
@@ -206,9 +197,19 @@ void DataBindingSidePane::render() {
         texts_.text(tab_ == BindingSidePaneTab::objects ? QStringLiteral("search_objects") : QStringLiteral("search_queries")));
     lists_->setCurrentIndex(tab_ == BindingSidePaneTab::objects ? 0 : 1);
     renderTableEditor();
-    renderObjects();
-    queries_->render(controller_->catalogue(), search_);
-    const bool anyQuery = queries_->queriesModel()->rowCount() > 0;
+    objectsModel_->setBindings(controller_->canonicalBindings(), controller_->catalogue(), controller_->selectedObjectId(),
+                               texts_);
+    queriesModel_->setCatalogue(controller_->catalogue());
+    showEmptyStates();
+}
+
+void DataBindingSidePane::showEmptyStates() {
+    const bool anyObject = objects_->model()->rowCount() > 0;
+    noObjects_->setText(
+        texts_.text(objectsModel_->rowCount() == 0 ? QStringLiteral("no_bound_objects") : QStringLiteral("no_search_results")));
+    noObjects_->setVisible(!anyObject);
+    objects_->setVisible(anyObject);
+    const bool anyQuery = queries_->model()->rowCount() > 0;
     noQueries_->setVisible(!anyQuery);
     queries_->setVisible(anyQuery);
 }
@@ -224,42 +225,29 @@ void DataBindingSidePane::renderTableEditor() {
     editorArea_->setVisible(table);
 }
 
-void DataBindingSidePane::renderObjects() {
-    const QList<DocumentStudioReportBinding> all = controller_->canonicalBindings();
-    const DocumentStudioAuthoringCatalogue& catalogue = controller_->catalogue();
-    const std::optional<QString>& selectedId = controller_->selectedObjectId();
-    QSet<QString> shownIds;
-    int position = 0;
-    const BindingObjectRowActions actions{
-        .move = [this](const QString& id, bool up) { fireAndForget(move(id, up), QStringLiteral("move")); },
-        .edit = [this](const QString& id) { edit(id); },
-        .remove = [this](const QString& id) { fireAndForget(remove(id), QStringLiteral("remove")); },
-    };
-    for (const DocumentStudioReportBinding& binding : all) {
-        if (!sidePaneBindingMatches(binding, search_)) continue;
-        shownIds.insert(binding.id());
-        BindingObjectRow*& row = rows_[binding.id()];
-        if (!row) row = new BindingObjectRow(texts_, binding.id(), actions);
-        if (rowsLayout_->indexOf(row) != position) {
-            rowsLayout_->removeWidget(row);
-            rowsLayout_->insertWidget(position, row);
-        }
-        row->render(binding, isBindingValid(binding, catalogue), selectedId == binding.id());
-        row->show();
-        ++position;
+void DataBindingSidePane::objectPressed(const QString& id, const QString& action) {
+    if (action == kObjectMoveUp || action == kObjectMoveDown)
+        fireAndForget(move(id, action == kObjectMoveUp), QStringLiteral("move"));
+    else if (action == kObjectEdit)
+        edit(id);
+    else if (action == kObjectRemove)
+        fireAndForget(remove(id), QStringLiteral("remove"));
+}
+
+void DataBindingSidePane::queryPressed(const QString& key, const QString& action) {
+    const QModelIndex index = queries_->indexOf(key);
+    const QString ref = index.data(kSidePaneQueryRefRole).toString();
+    if (action == kQueryToggle) {
+        queriesModel_->setExpanded(ref, !queriesModel_->isExpanded(ref));
+    } else if (action == kQueryInsertTable) {
+        fireAndForget(DocumentStudioTableBindingWizard::show(this, *controller_, std::nullopt, ref),
+                      QStringLiteral("table from query"));
+    } else if (action == kQueryInsertChart) {
+        fireAndForget(DocumentStudioChartBindingDialog::show(this, *controller_, std::nullopt, ref),
+                      QStringLiteral("chart from query"));
+    } else if (action == kFieldInsertScalar) {
+        fireAndForget(DocumentStudioScalarBindingDialog::show(this, *controller_), QStringLiteral("scalar"));
     }
-    for (auto it = rows_.begin(); it != rows_.end();) {
-        if (shownIds.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        rowsLayout_->removeWidget(it.value());
-        it.value()->setParent(nullptr);
-        it.value()->deleteLater();
-        it = rows_.erase(it);
-    }
-    noObjects_->setText(texts_.text(all.isEmpty() ? QStringLiteral("no_bound_objects") : QStringLiteral("no_search_results")));
-    noObjects_->setVisible(shownIds.isEmpty());
 }
 
 void DataBindingSidePane::toast(int type, const QString& message) {

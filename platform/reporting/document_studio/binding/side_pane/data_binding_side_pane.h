@@ -5,7 +5,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <QHash>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -15,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace nuvra::design {
 class NuvraSegmentedControl;
@@ -23,9 +21,10 @@ class NuvraSegmentedControl;
 
 namespace nuvra::reporting {
 
-class BindingObjectRow;
-class BindingQueriesTree;
+class BindingObjectsModel;
+class BindingQueriesModel;
 class DocumentDataBindingController;
+class SidePaneList;
 class TablePropertiesEditor;
 
 enum class BindingSidePaneTab { objects, schema };
@@ -45,14 +44,19 @@ public:
     BindingSidePaneTab tab() const { return tab_; }
     void setTab(BindingSidePaneTab tab);
     const TablePropertiesDraft& tableDraft() const { return tableDraft_; }
-    BindingQueriesTree* queriesTree() const { return queries_; }
+    SidePaneList* objectsList() const { return objects_; }
+    BindingObjectsModel* objectsModel() const { return objectsModel_; }
+    SidePaneList* queriesList() const { return queries_; }
+    BindingQueriesModel* queriesModel() const { return queriesModel_; }
 
     QCoro::Task<> applyTableProperties();
 
 private:
     void render();
-    void renderObjects();
     void renderTableEditor();
+    void showEmptyStates();
+    void objectPressed(const QString& id, const QString& action);
+    void queryPressed(const QString& key, const QString& action);
     QCoro::Task<> move(QString id, bool up);
     QCoro::Task<> remove(QString id);
     void edit(const QString& id);
@@ -72,10 +76,11 @@ private:
     QScrollArea* editorArea_;
     TablePropertiesEditor* editor_;
     QStackedWidget* lists_;
-    QVBoxLayout* rowsLayout_;
-    QHash<QString, BindingObjectRow*> rows_;
+    BindingObjectsModel* objectsModel_;
+    SidePaneList* objects_;
     QLabel* noObjects_;
-    BindingQueriesTree* queries_;
+    BindingQueriesModel* queriesModel_;
+    SidePaneList* queries_;
     QLabel* noQueries_;
 };
 

@@ -5,15 +5,22 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/reporting/document_studio/binding/authoring/document_studio_chart_binding_controller.h"
 #include "platform/reporting/document_studio/binding/management/binding_rows_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
-#include "platform/reporting/document_studio/binding/side_pane/binding_queries_tree.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_object_delegate.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_objects_model.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_queries_model.h"
+#include "platform/reporting/document_studio/binding/side_pane/binding_query_delegate.h"
+#include "platform/reporting/document_studio/binding/side_pane/side_pane_list.h"
+#include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "testing/screenshots.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardItemModel>
 
 namespace nuvra::reporting {
 namespace side_pane_test {
@@ -70,9 +77,20 @@ protected:
         settle();
     }
     QString toastText() const { return toasts->current() ? toasts->current()->message() : QString(); }
-    QString labelOf(const char* prefix, const char* id) const {
-        QLabel* label = findNamed<QLabel>(pane, QString::fromLatin1(prefix) + QString::fromLatin1(id));
-        return label ? label->text() : QString();
+    QVariant objectData(const char* id, int role) const {
+        return pane->objectsList()->indexOf(QString::fromLatin1(id)).data(role);
+    }
+    static void press(SidePaneList* list, const QString& key, const QString& action) {
+        const QRect rect = list->buttonRect(key, action);
+        ASSERT_TRUE(rect.isValid()) << key.toStdString() << " " << action.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void pressObject(const char* id, const QString& action) { press(pane->objectsList(), QString::fromLatin1(id), action); }
+    // The rows of the Queries tab as "query" or "query/field".
+    QStringList queryRows() const {
+        QStringList keys = pane->queriesList()->shownKeys();
+        for (QString& key : keys) key.replace(u'\n', u'/');
+        return keys;
     }
     static void type(QWidget* root, const QString& name, const QString& text) {
         QLineEdit* edit = findNamed<QLineEdit>(root, name);
@@ -92,17 +110,18 @@ TEST_F(SidePaneTest, ObjectsShowLabelKindAndStatusAndFollowTheSearch) {
     EXPECT_EQ(pane->width(), DataBindingSidePane::kWidth);
     const auto* tabs = findNamed<design::NuvraSegmentedControl>(pane, QStringLiteral("side_pane_tabs"));
     EXPECT_EQ(tabs->params().segments.front().text, QStringLiteral("Objects (5)"));
-    EXPECT_EQ(labelOf("binding-label-", "field-1"), QStringLiteral("Grand total"));
-    EXPECT_EQ(labelOf("binding-label-", "kpi-1"), QStringLiteral("sum")) << "first mapped field";
-    EXPECT_EQ(labelOf("binding-label-", "bare-1"), QStringLiteral("Report object"));
-    EXPECT_EQ(labelOf("binding-kind-", "kpi-1"), QStringLiteral("KPI card"));
-    EXPECT_EQ(labelOf("binding-kind-", "table-1"), QStringLiteral("Table [2 columns]"));
-    EXPECT_EQ(labelOf("binding-status-", "field-1"), QStringLiteral("Valid"));
-    EXPECT_EQ(labelOf("binding-status-", "bare-1"), QStringLiteral("Valid"));
-    EXPECT_EQ(labelOf("binding-status-", "chart-1"), QStringLiteral("Schema error"));
+    EXPECT_EQ(objectData("field-1", Qt::DisplayRole), QStringLiteral("Grand total"));
+    EXPECT_EQ(objectData("kpi-1", Qt::DisplayRole), QStringLiteral("sum")) << "first mapped field";
+    EXPECT_EQ(objectData("bare-1", Qt::DisplayRole), QStringLiteral("Report object"));
+    EXPECT_EQ(objectData("kpi-1", kSidePaneObjectKindRole), QStringLiteral("KPI card"));
+    EXPECT_EQ(objectData("table-1", kSidePaneObjectKindRole), QStringLiteral("Table [2 columns]"));
+    EXPECT_EQ(objectData("field-1", kSidePaneObjectValidRole), true);
+    EXPECT_EQ(objectData("bare-1", kSidePaneObjectValidRole), true);
+    EXPECT_EQ(objectData("chart-1", kSidePaneObjectValidRole), false);
+    EXPECT_EQ(objectData("table-1", Qt::AccessibleTextRole), QStringLiteral("Register, Table [2 columns]"));
     // The ends keep their move buttons: the canvas decides.
-    EXPECT_TRUE(findNamed<NuvraButton>(pane, QStringLiteral("binding-move-up-field-1"))->isEnabled());
-    EXPECT_TRUE(findNamed<NuvraButton>(pane, QStringLiteral("binding-move-down-bare-1"))->isEnabled());
+    EXPECT_TRUE(pane->objectsList()->buttonRect(QStringLiteral("field-1"), kObjectMoveUp).isValid());
+    EXPECT_TRUE(pane->objectsList()->buttonRect(QStringLiteral("bare-1"), kObjectMoveDown).isValid());
 
     const struct {
         const char* search;
@@ -111,32 +130,131 @@ TEST_F(SidePaneTest, ObjectsShowLabelKindAndStatusAndFollowTheSearch) {
     for (const auto& row : rows) {
         findNamed<QLineEdit>(pane, QStringLiteral("side_pane_search"))->setText(QString::fromLatin1(row.search));
         settle();
-        QStringList shown;
-        for (const char* id : {"field-1", "kpi-1", "table-1", "chart-1", "bare-1"}) {
-            if (pane->findChild<QWidget*>(QStringLiteral("binding-row-") + QString::fromLatin1(id))) shown << id;
-        }
         const QStringList expected = QString::fromLatin1(row.search).trimmed().isEmpty()
                                          ? QStringList{"field-1", "kpi-1", "table-1", "chart-1", "bare-1"}
                                          : row.ids;
-        EXPECT_EQ(shown, expected) << row.search;
+        EXPECT_EQ(pane->objectsList()->shownKeys(), expected) << row.search;
+        EXPECT_EQ(pane->objectsModel()->rowCount(), 5) << "the search filters, it does not rebuild";
     }
     findNamed<QLineEdit>(pane, QStringLiteral("side_pane_search"))->setText(QStringLiteral("nothing"));
     EXPECT_EQ(findNamed<QLabel>(pane, QStringLiteral("side_pane_no_objects"))->text(), QStringLiteral("No matching results."));
+    EXPECT_FALSE(findNamed<QLabel>(pane, QStringLiteral("side_pane_no_objects"))->isHidden());
     findNamed<NuvraButton>(pane, QStringLiteral("side_pane_close"))->click();
     EXPECT_EQ(closes, 1);
 }
 
 TEST_F(SidePaneTest, MovingAsksTheCanvas) {
     open();
-    findNamed<NuvraButton>(pane, QStringLiteral("binding-move-down-field-1"))->click();
+    pressObject("field-1", kObjectMoveDown);
     ASSERT_TRUE(QTest::qWaitFor([&] { return listedIds().indexOf(QStringLiteral("field-1")) == 1; }, 3000));
     EXPECT_EQ(canvas.payloadsOf(QStringLiteral("moveReportObject")).size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->objectsList()->shownKeys().indexOf(QStringLiteral("field-1")) == 1; }, 3000));
+    pressObject("field-1", kObjectMoveUp);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->objectsList()->shownKeys().indexOf(QStringLiteral("field-1")) == 0; }, 3000));
+    EXPECT_EQ(canvas.payloadsOf(QStringLiteral("moveReportObject")).size(), 2u);
+}
+
+TEST_F(SidePaneTest, EditOpensTheDialogOfTheObjectsKind) {
+    open();
+    const struct {
+        const char* id;
+        std::function<bool()> opened;
+    } rows[] = {
+        {"kpi-1",
+         [] {
+             auto* dialog = shownDialog<DocumentStudioScalarBindingDialog>();
+             const bool editing = dialog && dialog->isEditing();
+             if (dialog) dialog->reject();
+             return editing;
+         }},
+        {"table-1",
+         [] {
+             auto* dialog = shownDialog<DocumentStudioTableBindingWizard>();
+             const bool editing = dialog && dialog->isEditing();
+             if (dialog) dialog->reject();
+             return editing;
+         }},
+        {"chart-1",
+         [] {
+             auto* dialog = shownDialog<DocumentStudioChartBindingDialog>();
+             const bool editing = dialog && dialog->form().isEditing();
+             if (dialog) dialog->reject();
+             return editing;
+         }},
+    };
+    for (const auto& row : rows) {
+        pressObject(row.id, kObjectEdit);
+        EXPECT_TRUE(row.opened()) << row.id;
+        settle();
+    }
+}
+
+TEST_F(SidePaneTest, RemovingAsksFirstThenRemovesTheRow) {
+    open();
+    pressObject("bare-1", kObjectRemove);
+    auto* confirm = shownDialog<design::NuvraConfirmationDialog>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->confirmButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->objectsList()->shownKeys().contains(QStringLiteral("bare-1")); }, 3000));
+    EXPECT_FALSE(listedIds().contains(QStringLiteral("bare-1")));
+    EXPECT_EQ(canvas.payloadsOf(QStringLiteral("removeReportObject")).size(), 1u);
+}
+
+TEST_F(SidePaneTest, TheKeyboardReachesEveryButtonAndTheRingSurvivesNotificationsAndTyping) {
+    open();
+    SidePaneList* list = pane->objectsList();
+    QLineEdit* search = findNamed<QLineEdit>(pane, QStringLiteral("side_pane_search"));
+    search->setFocus(Qt::OtherFocusReason);
+    // Tab from the search field (the table editor is hidden) reaches the list.
+    QTest::keyClick(search, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    ASSERT_EQ(list->keyboard()->spot(), (design::CardFocusSpot{0, 0}));
+    const PlatformDocumentStudioLocalizations en(QStringLiteral("en"));
+    EXPECT_EQ(list->keyboard()->focusedName(), en.text(QStringLiteral("field_group_move_up")));
+    // Down a row, on to the edit button.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Right);
+    QTest::keyClick(list, Qt::Key_Right);
+    ASSERT_EQ(list->currentIndex().data(kSidePaneKeyRole), QStringLiteral("kpi-1"));
+    EXPECT_EQ(list->accessibleDescription(), en.text(QStringLiteral("edit_binding")));
+    const QPersistentModelIndex kpiRow = pane->objectsModel()->index(1);
+
+    // A notification with a new selection changes that row, not the list.
+    int resets = 0;
+    QObject::connect(pane->objectsModel(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    select("kpi-1");
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(kpiRow.isValid());
+    EXPECT_EQ(objectData("kpi-1", kSidePaneObjectSelectedRole), true);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->currentIndex().data(kSidePaneKeyRole), QStringLiteral("kpi-1"));
+    EXPECT_EQ(list->keyboard()->focusedName(), en.text(QStringLiteral("edit_binding")));
+
+    // Typing narrows the list around the current row; the field keeps focus and caret.
+    search->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(search, QStringLiteral("k"));
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    EXPECT_EQ(search->cursorPosition(), 1);
+    EXPECT_EQ(list->shownKeys(), QStringList{"kpi-1"}) << "the only id, label or query with a k";
+    EXPECT_EQ(list->currentIndex().data(kSidePaneKeyRole), QStringLiteral("kpi-1"));
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(kpiRow.isValid());
+
+    // Back in the list, the ring stands where it was, on the row that moved up.
+    list->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(list->keyboard()->spot(), (design::CardFocusSpot{0, 2}));
+    QTest::keyClick(list, Qt::Key_Return);
+    auto* dialog = shownDialog<DocumentStudioScalarBindingDialog>();
+    ASSERT_NE(dialog, nullptr) << "Enter pressed the ringed edit button";
+    EXPECT_TRUE(dialog->isEditing());
+    dialog->reject();
+    settle();
 }
 
 TEST_F(SidePaneTest, AFailedRemovalShowsTheCanvasFailure) {
     canvas.refuse(QStringLiteral("removeReportObject"), Json{{"code", "LOCKED"}, {"message", "locked"}});
     open();
-    findNamed<NuvraButton>(pane, QStringLiteral("binding-remove-field-1"))->click();
+    pressObject("field-1", kObjectRemove);
     auto* confirm = shownDialog<design::NuvraConfirmationDialog>();
     ASSERT_NE(confirm, nullptr);
     confirm->confirmButton()->click();
@@ -209,21 +327,106 @@ TEST_F(SidePaneTest, ApplyRefusesBadColoursAndAStaleCopy) {
     EXPECT_EQ(findNamed<QLineEdit>(pane, QStringLiteral("table_properties_width"))->text(), QStringLiteral("820"));
 }
 
-TEST_F(SidePaneTest, QueriesTabListsTheCatalogueWithItsFields) {
+TEST_F(SidePaneTest, QueriesAreBuiltCollapsedAndTheirFieldsOnlyWhenExpanded) {
     open();
     pane->setTab(BindingSidePaneTab::schema);
-    QStandardItemModel* model = pane->queriesTree()->queriesModel();
-    ASSERT_EQ(model->rowCount(), 3);
-    EXPECT_EQ(model->item(0)->text(), QStringLiteral("مجاميع المختبر")) << "the Arabic name first";
-    EXPECT_EQ(model->item(0)->data(kQueryTreeSubtitleRole).toString(), QStringLiteral("lab • 5 fields"));
-    EXPECT_EQ(model->item(0)->rowCount(), 5);
-    EXPECT_EQ(model->item(0)->child(1)->text(), QStringLiteral("[INTEGER] Tests"));
-    EXPECT_NE(pane->findChild<NuvraButton*>(QStringLiteral("insert_table_from_query-lab")), nullptr);
-    pane->queriesTree()->expand(model->index(0, 0));
+    BindingQueriesModel* model = pane->queriesModel();
+    EXPECT_EQ(queryRows(), (QStringList{"lab", "share", "kpis"})) << "no field rows while collapsed";
+    EXPECT_EQ(model->index(0).data().toString(), QStringLiteral("مجاميع المختبر")) << "the Arabic name first";
+    EXPECT_EQ(model->index(0).data(kSidePaneQuerySubtitleRole).toString(), QStringLiteral("lab • 5 fields"));
+
+    // A click on the row expands it: its fields come in under it, in schema order.
+    const QRect share = pane->queriesList()->visualRect(pane->queriesList()->indexOf(QStringLiteral("share")));
+    QTest::mouseClick(pane->queriesList()->viewport(), Qt::LeftButton, {}, share.center());
+    EXPECT_EQ(queryRows(), (QStringList{"lab", "share", "share/kind", "share/n", "kpis"}));
+    EXPECT_EQ(model->index(2).data().toString(), QStringLiteral("Kind"));
+    EXPECT_EQ(model->index(2).data(kSidePaneQueryTypeRole).toString(), QStringLiteral("TEXT"));
+    EXPECT_EQ(model->index(2).data(kSidePaneQuerySubtitleRole).toString(), QStringLiteral("kind"));
+
+    // Expansion and rows survive a notification; the search hides a query with its fields.
+    int resets = 0;
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    const QPersistentModelIndex kind = model->index(2);
     controller.changed();
-    EXPECT_TRUE(pane->queriesTree()->isExpanded(model->index(0, 0))) << "expansion survives a rebuild";
+    EXPECT_EQ(queryRows(), (QStringList{"lab", "share", "share/kind", "share/n", "kpis"}));
+    EXPECT_TRUE(kind.isValid());
     findNamed<QLineEdit>(pane, QStringLiteral("side_pane_search"))->setText(QStringLiteral("KPIS"));
-    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(queryRows(), (QStringList{"kpis"}));
+    findNamed<QLineEdit>(pane, QStringLiteral("side_pane_search"))->setText(QStringLiteral("share"));
+    EXPECT_EQ(queryRows(), (QStringList{"share", "share/kind", "share/n"}));
+    findNamed<QLineEdit>(pane, QStringLiteral("side_pane_search"))->setText(QStringLiteral("nothing"));
+    EXPECT_FALSE(findNamed<QLabel>(pane, QStringLiteral("side_pane_no_queries"))->isHidden());
+    findNamed<QLineEdit>(pane, QStringLiteral("side_pane_search"))->clear();
+
+    // The expander collapses it again and its field rows go.
+    press(pane->queriesList(), QStringLiteral("share"), kQueryToggle);
+    EXPECT_EQ(queryRows(), (QStringList{"lab", "share", "kpis"}));
+    EXPECT_EQ(resets, 0);
+}
+
+TEST_F(SidePaneTest, QueryButtonsOpenTheirDialogsForThatQuery) {
+    open();
+    pane->setTab(BindingSidePaneTab::schema);
+    settle();
+    // The keyboard expands a query: its expander comes first in reading order.
+    SidePaneList* list = pane->queriesList();
+    list->setFocus(Qt::TabFocusReason);
+    const PlatformDocumentStudioLocalizations en(QStringLiteral("en"));
+    EXPECT_EQ(list->keyboard()->focusedName(), en.text(QStringLiteral("query_show_fields")));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(queryRows(), (QStringList{"lab", "share", "kpis", "kpis/sum"}));
+    EXPECT_EQ(list->keyboard()->focusedName(), en.text(QStringLiteral("query_hide_fields")));
+    press(list, QStringLiteral("lab"), kQueryInsertTable);
+    auto* wizard = shownDialog<DocumentStudioTableBindingWizard>();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->draft().queryRef, QStringLiteral("lab"));
+    EXPECT_FALSE(wizard->isEditing());
+    wizard->reject();
+    settle();
+    press(pane->queriesList(), QStringLiteral("share"), kQueryInsertChart);
+    auto* chart = shownDialog<DocumentStudioChartBindingDialog>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->form().queryRef(), QStringLiteral("share"));
+    chart->reject();
+    settle();
+    press(list, QStringLiteral("kpis\nsum"), kFieldInsertScalar);
+    auto* scalar = shownDialog<DocumentStudioScalarBindingDialog>();
+    ASSERT_NE(scalar, nullptr);
+    EXPECT_FALSE(scalar->isEditing());
+    scalar->reject();
+    settle();
+}
+
+TEST_F(SidePaneTest, ButtonsFollowTheReadingDirection) {
+    const struct {
+        const char* language;
+        Qt::LayoutDirection direction;
+    } rows[] = {{"en", Qt::LeftToRight}, {"ar", Qt::RightToLeft}};
+    for (const auto& row : rows) {
+        delete pane;
+        open(PlatformDocumentStudioLocalizations(QString::fromLatin1(row.language)));
+        SidePaneList* list = pane->objectsList();
+        ASSERT_EQ(list->layoutDirection(), row.direction) << row.language;
+        const QRect up = list->buttonRect(QStringLiteral("field-1"), kObjectMoveUp);
+        const QRect remove = list->buttonRect(QStringLiteral("field-1"), kObjectRemove);
+        const bool rtl = row.direction == Qt::RightToLeft;
+        // Buttons sit at the trailing end, the first in reading order first.
+        EXPECT_EQ(up.center().x() < list->viewport()->width() / 2, rtl) << row.language;
+        EXPECT_EQ(up.x() > remove.x(), rtl) << row.language;
+        // The keyboard's "next" is the reading direction's.
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, rtl ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(list->keyboard()->spot(), (design::CardFocusSpot{0, 1})) << row.language;
+        // A click on the mirrored button moves the object.
+        const std::size_t moves = canvas.payloadsOf(QStringLiteral("moveReportObject")).size();
+        pressObject("field-1", kObjectMoveDown);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return canvas.payloadsOf(QStringLiteral("moveReportObject")).size() == moves + 1; }, 3000))
+            << row.language;
+        settle();
+    }
 }
 
 TEST_F(SidePaneTest, Screenshots) {
@@ -234,7 +437,7 @@ TEST_F(SidePaneTest, Screenshots) {
         nuvra::testing::saveScreenshot(&window, QStringLiteral("document_studio"),
                                        QStringLiteral("side_pane_objects_%1").arg(QString::fromLatin1(language)));
         pane->setTab(BindingSidePaneTab::schema);
-        pane->queriesTree()->expand(pane->queriesTree()->queriesModel()->index(0, 0));
+        pane->queriesModel()->setExpanded(QStringLiteral("lab"), true);
         settle();
         nuvra::testing::saveScreenshot(&window, QStringLiteral("document_studio"),
                                        QStringLiteral("side_pane_queries_%1").arg(QString::fromLatin1(language)));

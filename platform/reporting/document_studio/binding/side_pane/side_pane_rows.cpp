@@ -30,10 +30,8 @@ QString sidePaneLabel(const DocumentStudioReportBinding& binding, const QString&
     return fallback;
 }
 
-bool sidePaneBindingMatches(const DocumentStudioReportBinding& binding, const QString& search) {
-    if (search.isEmpty()) return true;
-    return bindingLabel(binding).toLower().contains(search) || binding.id().toLower().contains(search) ||
-           binding.savedQueryRef().toLower().contains(search);
+QString sidePaneBindingSearchText(const DocumentStudioReportBinding& binding) {
+    return QStringList{bindingLabel(binding), binding.id(), binding.savedQueryRef()}.join(u'\n').toLower();
 }
 
 QString sidePaneSourceName(const StatisticalSavedQuerySource& source, const QString& fallback) {
@@ -44,9 +42,8 @@ QString sidePaneSourceName(const StatisticalSavedQuerySource& source, const QStr
     return fallback;
 }
 
-bool sidePaneSourceMatches(const StatisticalSavedQuerySource& source, const QString& search) {
-    if (search.isEmpty()) return true;
-    return sidePaneSourceName(source, QString()).toLower().contains(search) || source.code.toLower().contains(search);
+QString sidePaneSourceSearchText(const StatisticalSavedQuerySource& source) {
+    return QStringList{sidePaneSourceName(source, QString()), source.code}.join(u'\n').toLower();
 }
 
 }  // namespace nuvra::reporting

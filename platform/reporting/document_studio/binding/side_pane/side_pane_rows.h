@@ -14,9 +14,11 @@ QString sidePaneKindIcon(const documents::DocumentStudioReportBinding& binding);
 // The spec's label, else the display label, else the first mapped field,
 // else `fallback`.
 QString sidePaneLabel(const documents::DocumentStudioReportBinding& binding, const QString& fallback);
-// `search` trimmed and lower-cased; empty lets everything through.
-bool sidePaneBindingMatches(const documents::DocumentStudioReportBinding& binding, const QString& search);
-bool sidePaneSourceMatches(const StatisticalSavedQuerySource& source, const QString& search);
+// What the search looks in, lower-cased, one text a line: a binding's label,
+// id and query reference; a query's name and code. The search text, trimmed
+// and lower-cased (never a line break), passes when a line contains it.
+QString sidePaneBindingSearchText(const documents::DocumentStudioReportBinding& binding);
+QString sidePaneSourceSearchText(const StatisticalSavedQuerySource& source);
 // The Arabic name, else the English one, else `fallback`.
 QString sidePaneSourceName(const StatisticalSavedQuerySource& source, const QString& fallback);
 
