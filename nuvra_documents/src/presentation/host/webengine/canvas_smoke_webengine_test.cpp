@@ -5,16 +5,20 @@
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "nuvra_documents/src/runtime/studio_commands.h"
 #include "testing/fixture_json.h"
+#include "testing/pdf_page_image.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -267,6 +271,77 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
     EXPECT_TRUE(printing.success) << printing.error.value_or(QString()).toStdString();
     ASSERT_TRUE(waitUntil([&] { return !session.printer->printed.empty(); }, 10s));
     EXPECT_EQ(session.printer->printed, std::vector<documents::StudioWebView*>{view.webView()});
+}
+
+// The page as the host's printer gets it, as a PDF.
+QByteArray printedPdf(QWebEnginePage* page) {
+    QByteArray pdf;
+    bool done = false;
+    page->printToPdf(
+        [&](const QByteArray& result) {
+            pdf = result;
+            done = true;
+        },
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    EXPECT_TRUE(waitUntil([&] { return done; }, 60s)) << "the page never printed";
+    return pdf;
+}
+
+QString pngDataUrl(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+// Continuity draws no pages, yet with page numbers on every printed page
+// carries its own; a picture put in from the host is kept in the document.
+TEST_F(RealCanvasWebEngineTest, ContinuityPrintsEachPageNumberAndAPictureStaysInTheDocument) {
+    RealCanvasSession session(QStringLiteral("en"), true);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    DocumentStudioController& controller = session.controller;
+    Json document = fixtureDocument("one bound scalar");
+    Json main = Json::array();
+    for (int line = 1; line <= 110; ++line) {
+        main.push_back({{"value", "Line " + std::to_string(line)}});
+        main.push_back({{"value", "\n"}});
+    }
+    document["editor"]["value"]["main"] = main;
+    ASSERT_TRUE(runTask(controller.loadDefinition(document), 20s)) << session.diagnostics();
+    for (const StudioSemanticCommand& command :
+         {StudioLayoutCommands::pageNumber(true, QStringLiteral("Page {pageNo}")), StudioViewCommands::pageMode(QStringLiteral("continuity"))}) {
+        const StudioCommandResult done = runTask(controller.executeCommand(command), 20s);
+        ASSERT_TRUE(std::holds_alternative<StudioCommandSuccess>(done)) << studioCommandResultText(done).toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")) == u"1"; }, 10s))
+        << "continuity shows one long page";
+    const QStringList pages = testing::pdfText(printedPdf(session.page())).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3) << pages.join(u'|').toStdString();
+    for (int index = 0; index < pages.size(); ++index) {
+        EXPECT_TRUE(pages[index].contains(QStringLiteral("Page %1").arg(index + 1))) << index << ": " << pages[index].toStdString();
+    }
+    EXPECT_EQ(evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")), QStringLiteral("1"))
+        << "the view is back to one long page";
+
+    const QString picture = pngDataUrl({40, 20});
+    const StudioCommandResult inserted = runTask(controller.executeCommand(StudioInsertCommands::image(picture, 40, 20)), 20s);
+    ASSERT_TRUE(std::holds_alternative<StudioCommandSuccess>(inserted)) << studioCommandResultText(inserted).toStdString();
+    const auto pictureIn = [](const Json& snapshot) {
+        for (const Json& element : snapshot.at("editor").at("value").at("main"))
+            if (element.value("type", "") == "image") return element;
+        return Json();
+    };
+    const std::optional<Json> saved = runTask(controller.requestSnapshot(), 20s);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(pictureIn(*saved).value("value", ""), picture.toStdString());
+    EXPECT_NO_THROW(DocumentStudioSchemaValidator::validateJson(*saved));
+    ASSERT_TRUE(runTask(controller.loadDefinition(*saved), 20s)) << session.diagnostics();
+    const std::optional<Json> reopened = runTask(controller.requestSnapshot(), 20s);
+    ASSERT_TRUE(reopened.has_value());
+    EXPECT_EQ(pictureIn(*reopened), pictureIn(*saved));
 }
 
 // A session the policy keeps read-only: the page takes no typing and refuses
