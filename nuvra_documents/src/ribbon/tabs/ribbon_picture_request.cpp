@@ -16,7 +16,8 @@ RibbonChoice pictureChoice(PictureCommand command) {
         std::optional<StudioImagePickedResult> picture;
         QString failure;
         try {
-            QCoro::Task<std::optional<StudioImagePickedResult>> picking = pickImage(*files, DocumentStudioLocalizations::ribbon().text(button->item().labelKey));
+            QCoro::Task<std::optional<StudioImagePickedResult>> picking =
+                pickImage(*files, DocumentStudioLocalizations::ribbon().text(button->item().labelKey));
             picture = co_await std::move(picking);
         } catch (const std::exception& error) {
             failure = QString::fromUtf8(error.what());

@@ -34,10 +34,12 @@ StudioImagePickedResult studioPicture(const PickedFile& file) {
     const QImage image = kFormats.contains(format) ? reader.read() : QImage();
     if (image.isNull()) refusePicture("msg_picture_unreadable");
     QSize shown = image.size();
-    if (shown.width() > kStudioPictureShownWidth) shown = shown.scaled(kStudioPictureShownWidth, shown.height(), Qt::KeepAspectRatio);
+    if (shown.width() > kStudioPictureShownWidth)
+        shown = shown.scaled(kStudioPictureShownWidth, shown.height(), Qt::KeepAspectRatio);
     StudioImagePickedResult picture;
     picture.name = file.name;
-    picture.dataUrl = QStringLiteral("data:image/%1;base64,%2").arg(QString::fromLatin1(format), QString::fromLatin1(bytes.toBase64()));
+    picture.dataUrl =
+        QStringLiteral("data:image/%1;base64,%2").arg(QString::fromLatin1(format), QString::fromLatin1(bytes.toBase64()));
     picture.width = std::max(1, shown.width());
     picture.height = std::max(1, shown.height());
     return picture;

@@ -104,7 +104,8 @@ TEST(StudioPicturePickerTest, TooLargeOrNotAPictureIsRefusedWithItsReason) {
         {"one byte over the limit", large, "msg_picture_too_large"},
         {"at the limit", atLimit, nullptr},
         {"text named like a picture", file(QStringLiteral("notes.png"), "just some words"), "msg_picture_unreadable"},
-        {"a picture cut short", file(QStringLiteral("cut.png"), pictureBytes({64, 64}, "PNG").left(60)), "msg_picture_unreadable"},
+        {"a picture cut short", file(QStringLiteral("cut.png"), pictureBytes({64, 64}, "PNG").left(60)),
+         "msg_picture_unreadable"},
         {"a format the Word file cannot hold", file(QStringLiteral("icon.xpm"), pictureBytes({8, 8}, "XPM")),
          "msg_picture_unreadable"},
     };

@@ -14,11 +14,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -311,19 +311,23 @@ TEST_F(RealCanvasWebEngineTest, ContinuityPrintsEachPageNumberAndAPictureStaysIn
     }
     document["editor"]["value"]["main"] = main;
     ASSERT_TRUE(runTask(controller.loadDefinition(document), 20s)) << session.diagnostics();
-    for (const StudioSemanticCommand& command :
-         {StudioLayoutCommands::pageNumber(true, QStringLiteral("Page {pageNo}")), StudioViewCommands::pageMode(QStringLiteral("continuity"))}) {
+    for (const StudioSemanticCommand& command : {StudioLayoutCommands::pageNumber(true, QStringLiteral("Page {pageNo}")),
+                                                 StudioViewCommands::pageMode(QStringLiteral("continuity"))}) {
         const StudioCommandResult done = runTask(controller.executeCommand(command), 20s);
         ASSERT_TRUE(std::holds_alternative<StudioCommandSuccess>(done)) << studioCommandResultText(done).toStdString();
     }
-    ASSERT_TRUE(waitUntil([&] { return evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")) == u"1"; }, 10s))
+    ASSERT_TRUE(waitUntil(
+        [&] { return evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")) == u"1"; },
+        10s))
         << "continuity shows one long page";
     const QStringList pages = testing::pdfText(printedPdf(session.page())).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 3) << pages.join(u'|').toStdString();
     for (int index = 0; index < pages.size(); ++index) {
-        EXPECT_TRUE(pages[index].contains(QStringLiteral("Page %1").arg(index + 1))) << index << ": " << pages[index].toStdString();
+        EXPECT_TRUE(pages[index].contains(QStringLiteral("Page %1").arg(index + 1)))
+            << index << ": " << pages[index].toStdString();
     }
-    EXPECT_EQ(evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")), QStringLiteral("1"))
+    EXPECT_EQ(evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")),
+              QStringLiteral("1"))
         << "the view is back to one long page";
 
     const QString picture = pngDataUrl({40, 20});

@@ -193,7 +193,8 @@ TEST_F(BindingControllerTest, AFieldGroupFailingAtItsThirdMemberRemovesTheFirstT
 TEST_F(BindingControllerTest, AFieldGroupCommitsAgainstTheListAsItStandsWhenTheCommitRuns) {
     loadContext();
     FieldGroupBindingInsert group;
-    group.fieldLabels = {{QStringLiteral("amount"), QStringLiteral("Amount")}, {QStringLiteral("count"), QStringLiteral("Count")}};
+    group.fieldLabels = {{QStringLiteral("amount"), QStringLiteral("Amount")},
+                         {QStringLiteral("count"), QStringLiteral("Count")}};
     group.savedQueryRef = QStringLiteral("q1");
     group.sourceAlias = QStringLiteral("primary");
     const QList<DocumentStudioReportBinding> members = runTask(controller.insertFieldGroupBindings(group));

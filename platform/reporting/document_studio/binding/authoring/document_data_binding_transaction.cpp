@@ -7,7 +7,6 @@
 #include "platform/common/error_kinds.h"
 #include "platform/common/error_text.h"
 
-
 #include <stdexcept>
 
 namespace nuvra::reporting {
@@ -304,8 +303,8 @@ void DocumentDataBindingController::validateCanonicalCommit(const DocumentStudio
         throw StateError(QStringLiteral("DOCUMENT_CANONICAL_BINDING_INVALID:") + id);
     }
     // The list as it stands now: a report that came in meanwhile counts.
-    const bool listed = std::any_of(bindings_.cbegin(), bindings_.cend(),
-                                    [&](const DocumentStudioReportBinding& b) { return b.id() == id; });
+    const bool listed =
+        std::any_of(bindings_.cbegin(), bindings_.cend(), [&](const DocumentStudioReportBinding& b) { return b.id() == id; });
     if (listed) throw StateError(QStringLiteral("DOCUMENT_CANONICAL_BINDING_DUPLICATE:") + id);
 }
 
