@@ -462,10 +462,11 @@ TEST_P(CanvasReportObjectsWebEngineTest, ReportObjectsPreviewAndExchangeThroughT
     QTest::keyClick(session.keys(), Qt::Key_End, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return !controller.selection().headingLevel.has_value(); }, 10s));
 
-    // Each insert is verified, and its report of the objects comes after the reply.
+    // Each insert is verified and is the host's own: the page reports none of
+    // them (the host lists its insert when it commits it), and its document holds them.
     std::vector<std::string> expectedIds{"rb-1"};
+    const std::size_t beforeInserts = events.size();
     for (const InsertedObject& object : reportObjects()) {
-        const std::size_t before = events.size();
         const DocumentStudioBridgeResponse reply =
             runTask(bridge.insertReportObject(QString::fromLatin1(object.kind), QString::fromLatin1(kSavedQuery),
                                               object.fieldMappings, QString::fromUtf8(object.label),
@@ -476,23 +477,20 @@ TEST_P(CanvasReportObjectsWebEngineTest, ReportObjectsPreviewAndExchangeThroughT
         EXPECT_EQ(verified.value("verified", false), true) << reply.result.value_or(Json()).dump();
         EXPECT_EQ(verified.value("objectId", ""), object.objectId);
         EXPECT_EQ(verified.value("kind", ""), object.kind);
-
-        std::optional<std::size_t> changed;
-        ASSERT_TRUE(waitUntil([&] { return (changed = session.eventSince("reportObjectsChanged", before)).has_value(); }, 10s))
-            << "no reportObjectsChanged after inserting " << object.objectId;
-        EXPECT_EQ(session.pendingAtEvent[*changed], 0) << "the report came before the insert's reply";
-        const Json& payload = events[*changed].payload;
         expectedIds.push_back(object.objectId);
-        EXPECT_EQ(bindingIds(payload.at("bindings")), expectedIds);
-        EXPECT_EQ(payload.at("deletedControlIds"), Json::array());
-        EXPECT_EQ(payload.at("clonedObjectIds"), Json::object());
-        const Json& binding = payload.at("bindings").back();
+
+        // The snapshot's reply comes after anything the insert would have reported.
+        const std::optional<Json> held = runTask(controller.requestSnapshot(), 20s);
+        ASSERT_TRUE(held.has_value()) << diagnostics();
+        EXPECT_EQ(bindingIds(held->at("bindings")), expectedIds);
+        const Json& binding = held->at("bindings").back();
         EXPECT_EQ(binding.value("canvasControlId", ""), object.objectId);
         EXPECT_EQ(binding.value("savedQueryRef", ""), kSavedQuery);
         EXPECT_EQ(binding.value("cardinality", ""), std::string(object.kind) == "SCALAR" ? "ONE" : "MANY");
         EXPECT_EQ(binding.at("fieldMappings"), object.fieldMappings);
         EXPECT_EQ(binding.at("bindingSpec"), object.bindingSpec);
     }
+    EXPECT_FALSE(session.eventSince("reportObjectsChanged", beforeInserts).has_value());
 
     // The document with its four objects passes the host's validator.
     const std::optional<Json> designed = runTask(controller.requestSnapshot(), 20s);
