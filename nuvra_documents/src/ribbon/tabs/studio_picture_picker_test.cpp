@@ -7,6 +7,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "testing/document_studio/ribbon_test_support.h"
 #include "testing/run_task.h"
+#include "testing/screenshots.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -155,6 +156,7 @@ TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShow
     const std::string src = "data:image/png;base64," + bytes.toBase64().toStdString();
     EXPECT_EQ(sent[0].at("args"), (Json{{"src", src}, {"width", 30}, {"height", 20}}));
     EXPECT_EQ(toasts(&window), QStringList{ribbonMessage("msg_picture_too_large")});
+    nuvra::testing::saveScreenshot(&window, QStringLiteral("document_studio"), QStringLiteral("picture_too_large"));
     EXPECT_EQ(scripted.files->openRequests.size(), 3u);
     EXPECT_EQ(scripted.files->openRequests[0].title, ribbonMessage("act_image"));
 

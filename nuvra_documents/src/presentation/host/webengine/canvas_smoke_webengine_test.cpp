@@ -330,9 +330,18 @@ TEST_F(RealCanvasWebEngineTest, ContinuityPrintsEachPageNumberAndAPictureStaysIn
               QStringLiteral("1"))
         << "the view is back to one long page";
 
-    const QString picture = pngDataUrl({40, 20});
-    const StudioCommandResult inserted = runTask(controller.executeCommand(StudioInsertCommands::image(picture, 40, 20)), 20s);
+    const QString picture = pngDataUrl({240, 120});
+    session.focusMainZone();
+    const StudioCommandResult inserted = runTask(controller.executeCommand(StudioInsertCommands::image(picture, 240, 120)), 20s);
     ASSERT_TRUE(std::holds_alternative<StudioCommandSuccess>(inserted)) << studioCommandResultText(inserted).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return evaluate(session.page(), QStringLiteral("String(document.querySelector('img.nv-image')?.naturalWidth)")) ==
+                   u"240";
+        },
+        10s))
+        << "the picture is drawn in the page";
+    saveCanvasPicture(*session.view, QStringLiteral("canvas_picture"));
     const auto pictureIn = [](const Json& snapshot) {
         for (const Json& element : snapshot.at("editor").at("value").at("main"))
             if (element.value("type", "") == "image") return element;
