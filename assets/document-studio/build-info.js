@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:881b4ff9eb9f440e621f228220da34654b3056a3ffba16ea64100baf41546f2b"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:4347828a76635fd708b048a9f25fadd79784e46b609268e07bfe2267f9e97fa4"};

@@ -23,6 +23,7 @@ import { StudioError } from './errors.js';
 import { splitCellInto } from './table_split.js';
 import { findMatches } from './search.js';
 import { freshenPasted } from './report_objects.js';
+import { checkedPicture } from './picture.js';
 
 export const FONT_SIZES = [8, 9, 10, 10.5, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72];
 export const DEFAULT_FONT_SIZE = 12;
@@ -299,6 +300,7 @@ export const COMMANDS = {
       return { controlId };
     },
   },
+  'insert.image': { mutation: true, run: (s, a) => insertInline(s, schema.nodes.image.create(pictureAttrs(a))) },
   'insert.variable': { mutation: true, run: (s, a) => insertInline(s, schema.nodes.variable.create({ name: arg(a, 'name', isNonBlank, 'a variable name').trim() })) },
 
   'layout.paperMargin': {
@@ -366,6 +368,8 @@ export const COMMANDS = {
   },
   'table.borderColor': { mutation: true, run: withContext('table', (s, a) => setTableAttr(s, 'borderColor', color(a))) },
 
+  // The new picture keeps how the old one sat; the old crop does not fit it.
+  'image.replace': { mutation: true, run: withContext('image', (s, a) => setImage(s, { ...pictureAttrs(a), crop: null })) },
   'image.display': {
     mutation: true,
     run: withContext('image', (s, a) => setImage(s, { display: arg(a, 'display', oneOf(['inline', 'block', 'surround', 'float-top', 'float-bottom']), 'a display mode') })),
@@ -447,6 +451,13 @@ function setTableAttr(studio, key, value) {
       return;
     }
   }
+}
+
+/** A picture's source and, when given, the size it is shown at. */
+function pictureAttrs(args) {
+  const src = checkedPicture(args?.src);
+  const size = (key) => (args?.[key] === undefined ? null : arg(args, key, isPositive, 'a length'));
+  return { src, width: size('width'), height: size('height') };
 }
 
 function setImage(studio, patch) {

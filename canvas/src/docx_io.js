@@ -1,8 +1,8 @@
 // Word files in and out. Export writes the three zones with the docx library
 // (text and its marks with highlights, headings, lists and checklists, line
 // spacing, indents, data: pictures, alignment, direction, tables with cell
-// shading and borders, page breaks, columns and page numbers; report objects
-// as their labels). Import counts what the editor cannot keep
+// shading and borders, page breaks, columns, page numbers and the watermark;
+// report objects as their labels). Import counts what the editor cannot keep
 // in the file's XML, turns the file into HTML with mammoth and imports that
 // through the same sanitising path as HTML.
 import {
@@ -26,6 +26,7 @@ import {
   TextRun,
   WidthType,
 } from 'docx';
+import { TextWatermark } from 'docx/watermarks';
 import mammoth from 'mammoth';
 import JSZip from 'jszip';
 import { HEADING_LEVELS } from './schema.js';
@@ -108,6 +109,12 @@ function pageNumberParagraph(pageNumber) {
   return new Paragraph({ alignment: ALIGN[pageNumber.align] ?? AlignmentType.CENTER, children: [new TextRun({ children })] });
 }
 
+/** The watermark as Word's own: a header shape behind the text of every page, as the canvas draws it. */
+function watermarkParagraphs(watermark) {
+  if (!watermark) return [];
+  return [new Paragraph({ children: [new TextWatermark({ text: watermark.text, color: '78828F', opacity: 0.16, bold: true, rotation: -35 })] })];
+}
+
 function blocksOf(content) {
   const out = [];
   content.forEach((block) => {
@@ -170,7 +177,7 @@ export async function exportDocx(studio) {
       },
       ...(layout.columns.count > 1 ? { column: { count: layout.columns.count, space: twips(layout.columns.gap), equalWidth: true } } : {}),
     },
-    headers: { default: new Header({ children: blocksOf(studio.states.header.doc.content) }) },
+    headers: { default: new Header({ children: [...blocksOf(studio.states.header.doc.content), ...watermarkParagraphs(layout.watermark)] }) },
     footers: {
       default: new Footer({
         children: [...blocksOf(studio.states.footer.doc.content), ...(layout.pageNumber.enabled ? [pageNumberParagraph(layout.pageNumber)] : [])],

@@ -1,8 +1,11 @@
-// reportObjectsChanged: after every change of the report objects (added,
-// removed, moved, pasted, rebound) the full bindings in document order, the
-// ids that left the document and the ids given to copies. A change made by a
-// request is reported by `flush` right after its reply, so the binding layer
-// never takes its own insert for a duplicate; other edits on a later turn.
+// reportObjectsChanged: after every change of the report objects (removed,
+// moved, pasted, rebound, added by the page's own editing) the full bindings
+// in document order, the ids that left the document and the ids given to
+// copies. A change made by a request is reported by `flush` right after its
+// reply; other edits on a later turn. An object the host inserted is its own:
+// `adopt` takes it as reported, since the host lists it when it commits the
+// insert, and a field group commits only after its last member is in (a
+// report of the first members would already list them).
 
 /**
  * @param {import('./studio.js').Studio} studio
@@ -34,7 +37,13 @@ export function trackReportObjects(studio, { post, defer = queueMicrotask }) {
     pending = true;
     defer(() => pending && flush());
   });
-  return { flush: () => pending && flush() };
+  return {
+    flush: () => pending && flush(),
+    adopt: () => {
+      pending = false;
+      shown = reportedState(studio);
+    },
+  };
 }
 
 function reportedState(studio) {

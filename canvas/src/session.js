@@ -10,10 +10,15 @@ import { insertReportObject, moveReportObject, removeReportObject, updateReportO
 
 /**
  * @param {import('./studio.js').Studio} studio
- * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void, window?: Window }} options
- * `window` parses and sanitises imports and builds the HTML export (the page's own, or a test's).
+ * @param {{ assetHash: string, print?: () => void, defer?: (fn: () => void) => void, window?: Window,
+ *           reportObjects?: { flush: () => void, adopt: () => void } }} options
+ * `window` parses and sanitises imports and builds the HTML export (the page's own, or a test's);
+ * `reportObjects` is the tracker of report_events.js.
  */
-export function createHandlers(studio, { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0), window: win = globalThis.window }) {
+export function createHandlers(
+  studio,
+  { assetHash, print = () => {}, defer = (fn) => setTimeout(fn, 0), window: win = globalThis.window, reportObjects = { flush() {}, adopt() {} } },
+) {
   const writable = () => {
     if (studio.readOnly || studio.preview) throw new StudioError('ERR_READONLY', 'the document is read-only');
   };
@@ -54,7 +59,13 @@ export function createHandlers(studio, { assetHash, print = () => {}, defer = (f
     snapshot() {
       return studio.snapshot();
     },
-    insertReportObject: (payload) => insertReportObject(studio, payload),
+    insertReportObject(payload) {
+      // Edits made before go out on their own; the host's insert is not reported.
+      reportObjects.flush();
+      const result = insertReportObject(studio, payload);
+      reportObjects.adopt();
+      return result;
+    },
     updateReportObjectBinding: (payload) => updateReportObjectBinding(studio, payload),
     moveReportObject: (payload) => moveReportObject(studio, payload),
     removeReportObject: (payload) => removeReportObject(studio, payload),

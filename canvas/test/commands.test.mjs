@@ -4,6 +4,7 @@ import { NodeSelection } from 'prosemirror-state';
 import { CellSelection } from 'prosemirror-tables';
 import { canvas, document } from './support/harness.mjs';
 import { fixture } from './support/fixtures.mjs';
+import { PICTURE_LIMIT_BYTES } from '../src/picture.js';
 
 const MAIN = [
   { value: 'Hello total world' },
@@ -32,6 +33,10 @@ function session(context) {
   else s.select(7, 12); // "total"
   return c;
 }
+
+const PIXEL = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
+const TOO_LARGE = `data:image/png;base64,${'A'.repeat(Math.ceil((PICTURE_LIMIT_BYTES + 1) / 3) * 4)}`;
+const PICTURE_REFUSED = 'ERR_INVALID_ARGUMENT: src must be a PNG, JPEG, GIF or BMP picture as a data: image in Base64';
 
 const marksOn = (s, name) => s.states.main.doc.nodeAt(7).marks.find((m) => m.type.name === name)?.attrs;
 const firstParagraph = (s) => s.states.main.doc.firstChild.attrs;
@@ -105,6 +110,16 @@ const EFFECTS = {
     for (const key of ['width', 'height']) assert.equal(image(s)[key], args[key] ?? null, key);
   },
   'image.crop': ({ s, args }) => assert.deepEqual(image(s).crop, args),
+  'insert.image': ({ s, args }) => {
+    const pictures = find(s.states.main.doc, 'image').map((p) => p.node.attrs);
+    assert.equal(pictures.length, 2);
+    const made = pictures.find((p) => p.src === args.src);
+    assert.deepEqual([made.width, made.height, made.display], [args.width, args.height, 'inline']);
+  },
+  'image.replace': ({ s, args }) => {
+    assert.deepEqual([image(s).src, image(s).width, image(s).height], [args.src, args.width, args.height]);
+    assert.equal(image(s).display, 'block', 'the picture still sits as the old one did');
+  },
 };
 
 test('each command built by the host applies its arguments', () => {
@@ -138,6 +153,12 @@ test('commands out of their context, or with bad arguments, are refused and chan
     ['review.replace', { replacement: 'x' }, null, 'ERR_NO_SEARCH: search for a text first'],
     ['edit.paste', undefined, null, 'ERR_CLIPBOARD_EMPTY: nothing was copied in this document'],
     ['table.mergeCells', undefined, 'table', 'ERR_NOT_APPLICABLE: the command does not apply at the caret'],
+    ['image.replace', { src: PIXEL }, 'table', 'ERR_CONTEXT_REQUIRED: image'],
+    ['insert.image', { src: 'https://example.org/p.png' }, null, PICTURE_REFUSED],
+    ['insert.image', { src: 'data:image/svg+xml;base64,PHN2Zy8+' }, null, PICTURE_REFUSED],
+    ['insert.image', {}, null, PICTURE_REFUSED],
+    ['insert.image', { src: PIXEL, width: 0 }, null, 'ERR_INVALID_ARGUMENT: width must be a length'],
+    ['image.replace', { src: TOO_LARGE }, 'image', `ERR_PICTURE_TOO_LARGE: ${Math.ceil((PICTURE_LIMIT_BYTES + 1) / 3) * 3} bytes; a picture may have at most ${PICTURE_LIMIT_BYTES}`],
   ];
   for (const [command, args, context, error] of rows) {
     const c = session(context);

@@ -21,9 +21,8 @@ test('the handshake gives the pinned identity, the executed commands and no capa
   assert.equal(result.assetHash, hash);
   assert.equal('capabilities' in result, false);
   assert.deepEqual(result.supportedSemanticCommands, Object.keys(COMMANDS));
-  // Pictures cannot be inserted or replaced from the host, so those buttons hide; borders show.
-  for (const id of ['insert.image', 'image.replace']) assert.equal(result.supportedSemanticCommands.includes(id), false, id);
-  assert.ok(result.supportedSemanticCommands.includes('table.borderColor'));
+  // Picture and Change Picture, and the borders, are served, so the ribbon shows them.
+  for (const id of ['insert.image', 'image.replace', 'table.borderColor']) assert.ok(result.supportedSemanticCommands.includes(id), id);
   // Every command listed is one the host's catalogue knows.
   const known = new Set(pinned.supportedSemanticCommands);
   for (const id of result.supportedSemanticCommands) assert.ok(known.has(id), id);

@@ -140,7 +140,7 @@ test('a Word export is a plain Base64 zip, and reading it back keeps the text, h
   assert.deepEqual(main.filter((e) => e.type === 'image').map((e) => e.value), [PIXEL], 'the picture comes back as the same data: image');
 });
 
-test('a Word export writes highlights, spacing, indents, checklists, cell shading, borders, columns and page numbers', async () => {
+test('a Word export writes highlights, spacing, indents, checklists, cell shading, borders, columns, page numbers and the watermark', async () => {
   const doc = [
     { value: 'marked', highlight: '#ffff00' },
     { value: '\n', lineSpacing: 1.5, indent: 2 },
@@ -156,7 +156,11 @@ test('a Word export writes highlights, spacing, indents, checklists, cell shadin
       trList: [{ tdList: [{ value: [{ value: 'A' }], background: '#ff0000' }, { value: [{ value: 'B' }] }] }],
     },
   ];
-  const layout = { columns: { count: 2, gap: 20 }, pageNumber: { enabled: true, format: '{pageNo} / {pageCount}', align: 'right', startPageNo: 3 } };
+  const layout = {
+    columns: { count: 2, gap: 20 },
+    pageNumber: { enabled: true, format: '{pageNo} / {pageCount}', align: 'right', startPageNo: 3 },
+    watermark: { text: 'DRAFT <A&B>' },
+  };
   const c = editable(doc, { layout });
   const reply = await c.callAsync('exportDocx', {});
   assert.equal(reply.error, null);
@@ -176,6 +180,15 @@ test('a Word export writes highlights, spacing, indents, checklists, cell shadin
   const footerXml = (await Promise.all(footers.map((name) => zip.file(name).async('string')))).join('');
   assert.match(footerXml, /PAGE[\s\S]*NUMPAGES/, 'the page number and count fields');
   assert.match(footerXml, /<w:jc w:val="right"\/>/);
+  const headers = Object.keys(zip.files).filter((name) => /^word\/header\d*\.xml$/.test(name));
+  const headerXml = (await Promise.all(headers.map((name) => zip.file(name).async('string')))).join('');
+  assert.match(headerXml, /<v:textpath [^>]*string="DRAFT &lt;A&amp;B&gt;"/, 'the watermark text, escaped, on every page');
+  assert.match(headerXml, /rotation:-35/);
+
+  const plain = await editable(doc).callAsync('exportDocx', {});
+  const plainZip = await JSZip.loadAsync(Buffer.from(plain.result.contentBase64, 'base64'));
+  const plainHeaders = await Promise.all(Object.keys(plainZip.files).filter((name) => /^word\/header\d*\.xml$/.test(name)).map((name) => plainZip.file(name).async('string')));
+  assert.ok(!plainHeaders.join('').includes('v:textpath'), 'no watermark without one in the layout');
 });
 
 /** A small Word file with a text box, a footnote and a picture linked from outside. */

@@ -31,7 +31,7 @@ function editable() {
 
 const ids = (payload) => payload.bindings.map((b) => b.id);
 
-test('an insert answers verified before its reportObjectsChanged, and the snapshot carries the binding', () => {
+test('an insert answers verified, is the host\'s own and not reported, and the snapshot carries the binding', () => {
   for (const [kind, sent, cardinality] of [
     ['SCALAR', 'SCALAR', 'ONE'],
     ['TABLE', 'TABLE', 'MANY'],
@@ -42,8 +42,7 @@ test('an insert answers verified before its reportObjectsChanged, and the snapsh
     const [reply] = replies();
     assert.equal(reply.error, null, kind);
     assert.deepEqual(reply.result, { verified: { verified: true, objectId: 'rb-1', kind } });
-    const [changed] = c.events('reportObjectsChanged');
-    assert.ok(c.sent.indexOf(reply) < c.sent.findIndex((m) => m.event === 'reportObjectsChanged'), 'reply first');
+    assert.deepEqual(c.events('reportObjectsChanged'), [], 'the host lists it when it commits the insert');
     const expected = {
       id: 'rb-1',
       canvasControlId: 'rb-1',
@@ -54,13 +53,41 @@ test('an insert answers verified before its reportObjectsChanged, and the snapsh
       displayConfig: { presentation: sent.toUpperCase() === 'SCALAR' ? 'INLINE' : sent },
       bindingSpec: { specVersion: '1.0', objectId: 'rb-1' },
     };
-    assert.deepEqual(changed, { bindings: [expected], deletedControlIds: [], clonedObjectIds: {} });
-    assert.deepEqual(Object.keys(changed.bindings[0]), Object.keys(expected), 'canonical key order');
     const snap = c.call('snapshot').result;
     assert.deepEqual(snap.bindings, [expected]);
+    assert.deepEqual(Object.keys(snap.bindings[0]), Object.keys(expected), 'canonical key order');
     assert.equal(collectionRefusal(snap), null);
     assert.deepEqual(snap.editor.value.main.slice(0, 2), [{ value: 'Total: ' }, { type: 'control', value: 'Label rb-1', controlId: 'rb-1', reportObjectKind: kind }]);
   }
+});
+
+test('a field group commits against the list as it stands: its members are not reported one by one', () => {
+  const c = editable();
+  const before = [];
+  c.studio.select(1);
+  c.run('text.bold'); // an edit of the page's own, made before the group
+  const member = (id) => insertPayload(id, 'SCALAR', { displayConfig: { presentation: 'INLINE', groupId: 'g-1' } });
+  for (const id of ['m-1', 'm-2', 'm-3']) {
+    assert.equal(c.call('insertReportObject', member(id)).error, null, id);
+    before.push(...c.events('reportObjectsChanged'));
+  }
+  assert.deepEqual(before, [], 'nothing the host would find listed when it commits');
+  assert.deepEqual(ids(c.call('snapshot').result), ['m-1', 'm-2', 'm-3']);
+  // The group's compensation: removing a member reports it gone.
+  assert.equal(c.call('removeReportObject', { objectId: 'm-2' }).error, null);
+  assert.deepEqual(c.events('reportObjectsChanged'), [{ bindings: c.call('snapshot').result.bindings, deletedControlIds: ['m-2'], clonedObjectIds: {} }]);
+  assert.deepEqual(ids(c.events('reportObjectsChanged').at(-1)), ['m-1', 'm-3']);
+});
+
+test('an edit of the page still pending when an insert arrives is reported before the insert\'s reply', () => {
+  const c = editable();
+  c.call('insertReportObject', insertPayload('rb-1'));
+  c.studio.select(8, 9);
+  c.studio.dispatch(c.studio.state.tr.deleteSelection()); // the page's own edit, its report not yet out
+  const { replies } = c.request('insertReportObject', insertPayload('rb-2'));
+  const reportAt = c.sent.findIndex((m) => m.event === 'reportObjectsChanged');
+  assert.ok(reportAt >= 0 && reportAt < c.sent.indexOf(replies()[0]), 'the earlier edit first');
+  assert.deepEqual(c.events('reportObjectsChanged'), [{ bindings: [], deletedControlIds: ['rb-1'], clonedObjectIds: {} }]);
 });
 
 test('refused report-object requests change nothing and report nothing', () => {
@@ -98,7 +125,7 @@ test('update keeps the id and what it is not given; move swaps neighbours; remov
   const c = editable();
   c.call('insertReportObject', insertPayload('rb-1'));
   c.call('insertReportObject', insertPayload('rb-2', 'TABLE'));
-  assert.deepEqual(ids(c.events('reportObjectsChanged').at(-1)), ['rb-1', 'rb-2']);
+  assert.deepEqual(c.events('reportObjectsChanged'), [], 'the host lists its own inserts');
 
   assert.equal(c.call('updateReportObjectBinding', { objectId: 'rb-1', bindingSpec: { specVersion: '1.0', objectId: 'rb-1', formatter: 'x' } }).error, null);
   const updated = c.events('reportObjectsChanged').at(-1).bindings[0];

@@ -294,6 +294,24 @@ TEST_F(TemplateWrites, TheDemoTemplatesHoldDefinitionsTheCheckAccepts) {
     EXPECT_GE(demo, 2) << "LAB-MONTHLY and LAB-DRAFT are listed";
 }
 
+// The studio keeps a picture inside the document, up to 2 MiB of it; such a
+// document is stored and read back as sent.
+TEST_F(TemplateWrites, ADocumentHoldingTheLargestPictureTheStudioTakesIsStoredAsSent) {
+    Json body = templateBody("PICTURED");
+    const QByteArray picture(2 * 1024 * 1024, '\x7f');
+    body["definition"]["editor"]["value"]["main"] =
+        Json::array({{{"type", "image"},
+                      {"value", "data:image/png;base64," + picture.toBase64().toStdString()},
+                      {"display", "inline"},
+                      {"width", 600},
+                      {"height", 300}},
+                     {{"value", "\n"}}});
+    const HttpResult answer = send("POST", kTemplates, body);
+    ASSERT_EQ(answer.status, 201) << answer.body.left(300).toStdString();
+    const QString id = QString::fromStdString(answer.json()["data"].value("reportUuid", ""));
+    EXPECT_EQ(read(id)["definitionJson"], body["definition"]);
+}
+
 TEST_F(TemplateWrites, PatchOverFiveMebibytesIsRefused) {
     const Stored made = create("BIG");
     Json body = withNewDefinition(expecting(made.revision, made.hash));

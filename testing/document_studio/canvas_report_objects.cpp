@@ -26,8 +26,10 @@ int CanvasReportObjects::indexOf(const QString& id) const { return static_cast<i
 std::optional<Json> CanvasReportObjects::apply(const QString& action, const Json& payload, const ReportObjectKnobs& knobs,
                                                bool& changed) {
     changed = false;
+    // As the real canvas does, the host's own insert is not reported (the host
+    // lists it when it commits), unless the canvas is told to misbehave.
     if (action == u"insertReportObject") {
-        changed = true;
+        changed = knobs.reportBeforeReply;
         return insert(payload, knobs);
     }
     if (action == u"removeReportObject") {

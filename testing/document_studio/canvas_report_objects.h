@@ -18,7 +18,8 @@ struct ReportObjectKnobs {
     bool keepRemovedObjects = false;
     // "snapshot" answers this value (a list, a text ...) instead of the document.
     std::optional<Json> snapshotResult;
-    // The report of a change arrives before the reply instead of after it.
+    // The report of a change arrives before the reply instead of after it, and
+    // an insert is reported too (the real canvas leaves the host's inserts to it).
     bool reportBeforeReply = false;
     // The report of a change carries this payload instead of the true one.
     std::optional<Json> malformedReport;

@@ -22,8 +22,9 @@ namespace nuvra::testing {
 // bridge's sender, records every request, and raises events as the page would.
 // Unscripted actions succeed with {}; the handshake reports the pinned identity
 // and "snapshot" gives a small valid document holding the canvas's report
-// objects. The report-object actions change those objects, and each change is
-// reported with "reportObjectsChanged" after its reply (see knobs()).
+// objects. The report-object actions change those objects, and each change but
+// an insert (the host's own) is reported with "reportObjectsChanged" after its
+// reply (see knobs()).
 class ScriptedCanvas final : public QObject {
     Q_OBJECT
 public:

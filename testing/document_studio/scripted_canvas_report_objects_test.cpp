@@ -53,15 +53,18 @@ struct CanvasFixture : ::testing::Test {
     void settle() { QCoreApplication::processEvents(); }
 };
 
-TEST_F(CanvasFixture, InsertRepliesVerifiedAndThenReportsTheObjects) {
+TEST_F(CanvasFixture, InsertRepliesVerifiedAndLeavesTheReportToTheNextChange) {
     const DocumentStudioBridgeResponse response = insert(QStringLiteral("o1"));
     ASSERT_TRUE(response.success);
     EXPECT_EQ(response.result->at("verified"), (Json{{"verified", true}, {"objectId", "o1"}, {"kind", "SCALAR"}}));
     settle();
     insert(QStringLiteral("o2"), QStringLiteral("table"));
     settle();
-    EXPECT_EQ(log.lines, (QStringList{QStringLiteral("reply insert o1"), QStringLiteral("reportObjectsChanged o1"),
-                                      QStringLiteral("reply insert o2"), QStringLiteral("reportObjectsChanged o1,o2")}));
+    // The host lists its own inserts; the next change reports them all.
+    EXPECT_EQ(log.lines, (QStringList{QStringLiteral("reply insert o1"), QStringLiteral("reply insert o2")}));
+    canvas.reportObjectsNow();
+    settle();
+    EXPECT_EQ(log.lines.last(), QStringLiteral("reportObjectsChanged o1,o2"));
     const Json& second = canvas.reportObjects().bindings().at(1);
     EXPECT_EQ(second.at("kind"), "TABLE");
     EXPECT_EQ(second.at("cardinality"), "MANY");

@@ -129,7 +129,7 @@ export function mountStudio({ root, session, locale, assetHash, send }) {
     if (event.target instanceof Element && event.target.closest('a')) event.preventDefault();
   });
 
-  const handlers = createHandlers(studio, { assetHash, print: () => window.print() });
+  const handlers = createHandlers(studio, { assetHash, print: () => window.print(), reportObjects });
   layer.update();
   return {
     dispatch: createDispatcher({ session, send, handlers, afterReply: reportObjects.flush }),

@@ -49,6 +49,19 @@ export class PageLayer {
     root.replaceChildren(this.app);
     this.scroll.addEventListener('scroll', () => this.schedule());
     window.addEventListener('resize', () => this.schedule());
+    // Continuity draws no pages, and the printer's own page breaks carry no
+    // numbers this engine can fill in; with page numbers on, it prints paged.
+    this.printPaged = false;
+    window.addEventListener('beforeprint', () => this.setPrintPaged(this.studio.view.pageMode !== 'paging' && resolveLayout(this.studio.layout).pageNumber.enabled));
+    window.addEventListener('afterprint', () => this.setPrintPaged(false));
+  }
+
+  setPrintPaged(paged) {
+    if (this.printPaged === paged) return;
+    this.printPaged = paged;
+    this.update();
+    // Now, not on the next frame: the printer lays the page out right after the event.
+    this.measure();
   }
 
   zoneMount(zone) {
@@ -65,7 +78,7 @@ export class PageLayer {
     const size = pageSize(layout);
     const [top, right, bottom, left] = layout.margins;
     const view = this.studio.view;
-    const paging = view.pageMode === 'paging';
+    const paging = view.pageMode === 'paging' || this.printPaged;
     this.geometry = { layout, size, box: contentBox(layout), paging };
     const s = this.sheet.style;
     s.width = `${size.width}px`;
@@ -145,7 +158,8 @@ export class PageLayer {
     if (changed) view.setProps({});
     this.drawPages(count, size, layout, paging);
     const current = this.currentPage(size);
-    if (count !== this.studio.pages.count || current !== this.studio.pages.current) {
+    // The pages of a paged print of continuity are the printer's, not the view's.
+    if (!this.printPaged && (count !== this.studio.pages.count || current !== this.studio.pages.current)) {
       this.studio.pages = { count, current };
       this.onPagesChanged();
     }

@@ -55,7 +55,7 @@ export function canvas({ handlers: extra = {}, assetHash = `sha256:${'ab'.repeat
   const clock = manualClock();
   const tracker = trackReportObjects(studio, { post: (event, payload) => sent.push(eventMessage(SESSION, event, payload)), defer: (fn) => clock.setTimeout(fn, 0) });
   const printed = [];
-  const handlers = { ...createHandlers(studio, { assetHash, print: () => printed.push(true), defer: (fn) => clock.setTimeout(fn, 0), window: testWindow() }), ...extra };
+  const handlers = { ...createHandlers(studio, { assetHash, print: () => printed.push(true), defer: (fn) => clock.setTimeout(fn, 0), window: testWindow(), reportObjects: tracker }), ...extra };
   const dispatch = createDispatcher({ session: SESSION, send: (m) => sent.push(m), handlers, clock, afterReply: tracker.flush });
   let requests = 0;
   const request = (action, payload, overrides = {}) => {

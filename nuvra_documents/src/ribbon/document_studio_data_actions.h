@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace nuvra::documents {
 
@@ -44,10 +43,9 @@ struct StudioImagePickedResult {
     QString name;
     // "data:<type>;base64,..." as the canvas takes a picture source.
     QString dataUrl;
+    // The size it is first shown at, in the canvas's pixels.
+    int width = 0;
+    int height = 0;
 };
-
-// The picture picker of the insert and replace picture actions. This desktop
-// has none, so it answers none at once.
-QCoro::Task<std::optional<StudioImagePickedResult>> pickImage();
 
 }  // namespace nuvra::documents

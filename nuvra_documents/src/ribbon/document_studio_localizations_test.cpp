@@ -140,7 +140,7 @@ TEST(RibbonTextTable, TheFourLanguagesMatchKeyForKey) {
     ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
     std::vector<std::string> englishKeys;
     for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
-    EXPECT_EQ(englishKeys.size(), 229u);
+    EXPECT_EQ(englishKeys.size(), 231u);
     const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{4,}"));
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);

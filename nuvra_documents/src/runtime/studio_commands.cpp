@@ -31,6 +31,13 @@ Json singleArg(const char* key, Json value) {
 
 Json wireText(const QString& value) { return toStdString(value); }
 
+Json pictureArgs(const QString& source, int width, int height) {
+    Json args = singleArg("src", wireText(source));
+    args["width"] = width;
+    args["height"] = height;
+    return args;
+}
+
 }  // namespace
 
 const StudioSemanticCommand StudioTextCommands::bold = mutatingCommand("text.bold");
@@ -122,6 +129,9 @@ StudioSemanticCommand StudioInsertCommands::control(const std::optional<QStringL
 StudioSemanticCommand StudioInsertCommands::variable(const QString& name) {
     return mutatingCommand("insert.variable", singleArg("name", wireText(name)));
 }
+StudioSemanticCommand StudioInsertCommands::image(const QString& source, int width, int height) {
+    return mutatingCommand("insert.image", pictureArgs(source, width, height));
+}
 
 const StudioSemanticCommand StudioLayoutCommands::deleteWatermark = mutatingCommand("layout.deleteWatermark");
 
@@ -202,6 +212,9 @@ StudioSemanticCommand StudioTableCommands::shading(const QString& color) {
     return tableCommand("table.shading", singleArg("color", wireText(color)));
 }
 
+StudioSemanticCommand StudioImageCommands::replace(const QString& source, int width, int height) {
+    return imageCommand("image.replace", pictureArgs(source, width, height));
+}
 StudioSemanticCommand StudioImageCommands::display(const QString& display) {
     return imageCommand("image.display", singleArg("display", wireText(display)));
 }

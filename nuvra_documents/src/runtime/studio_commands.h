@@ -48,6 +48,8 @@ struct StudioInsertCommands {
     static StudioSemanticCommand control(const std::optional<QStringList>& options, const QString& placeholder,
                                          const QString& type);
     static StudioSemanticCommand variable(const QString& name);
+    // A picture as a data: image, first shown at width × height pixels.
+    static StudioSemanticCommand image(const QString& source, int width, int height);
 };
 
 struct StudioLayoutCommands {
@@ -88,6 +90,8 @@ struct StudioImageCommands {
     // Each side is sent only when given.
     static StudioSemanticCommand dimensions(std::optional<double> width, std::optional<double> height);
     static StudioSemanticCommand crop(double x, double y, double width, double height);
+    // The selected picture's new source and size; it keeps how it sits in the text.
+    static StudioSemanticCommand replace(const QString& source, int width, int height);
 };
 
 }  // namespace nuvra::documents

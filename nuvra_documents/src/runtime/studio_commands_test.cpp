@@ -11,6 +11,9 @@ using namespace nuvra::documents;
 
 namespace {
 
+const QString kPixel = QStringLiteral(
+    "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+
 std::map<std::string, StudioSemanticCommand> builtCommands() {
     return {
         {"text.bold", StudioTextCommands::bold},
@@ -55,6 +58,8 @@ std::map<std::string, StudioSemanticCommand> builtCommands() {
         {"image.dimensions(width 320)", StudioImageCommands::dimensions(320, std::nullopt)},
         {"image.dimensions(height 90)", StudioImageCommands::dimensions(std::nullopt, 90)},
         {"image.crop", StudioImageCommands::crop(1, 2, 30, 40)},
+        {"insert.image(pixel, 24 x 12)", StudioInsertCommands::image(kPixel, 24, 12)},
+        {"image.replace(pixel, 24 x 12)", StudioImageCommands::replace(kPixel, 24, 12)},
     };
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
+#include "nuvra_documents/src/ribbon/document_studio_data_actions.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_choice_button.h"
 
-class QWidget;
+#include <functional>
 
 namespace nuvra::documents {
 
-// Asks the studio's image picker for a picture. The desktop picker yields
-// none, so nothing follows; a failure to ask is shown in a snack bar while
-// `context` is still on screen.
-QCoro::Task<> askForPicture(QWidget* context);
+// What a picture button sends for the picture the person picked.
+using PictureCommand = std::function<StudioSemanticCommand(const StudioImagePickedResult& picture)>;
+
+// The Picture and Change Picture choice: asks the studio's picture picker
+// and sends the picked picture with `command`. A picture that cannot be taken
+// is shown in a snack bar while the button is still on screen.
+RibbonChoice pictureChoice(PictureCommand command);
 
 }  // namespace nuvra::documents

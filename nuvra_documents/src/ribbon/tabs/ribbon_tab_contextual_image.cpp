@@ -39,8 +39,11 @@ RibbonTabContextualImage::RibbonTabContextualImage(DocumentStudioController& con
     const RibbonActionItem crop = imageToolItem("act_img_crop", Cap::imageCrop, Icon::imageCrop);
     ribbonTabRow(
         this, {new RibbonGroup(ribbonText("grp_image_edit"),
-                               {new RibbonIconButton(c, imageToolItem("act_img_replace", Cap::imageReplace, Icon::imageReplace),
-                                                     Size::large, [this] { return askForPicture(this); }),
+                               {ribbonChoiceButton(c, imageToolItem("act_img_replace", Cap::imageReplace, Icon::imageReplace),
+                                                   Size::large, pictureChoice([](const StudioImagePickedResult& picture) {
+                                                       return StudioImageCommands::replace(picture.dataUrl, picture.width,
+                                                                                           picture.height);
+                                                   })),
                                 ribbonChoiceButton(c, crop, Size::large,
                                                    commandDialogChoice(
                                                        c, [](QWidget* parent) { return new ImageCropDialog(parent); }, crop))}),

@@ -5,6 +5,7 @@
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_chart.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_image.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_table.h"
+#include "nuvra_documents/src/ribbon/tabs/studio_picture_picker.h"
 #include "testing/document_studio/ribbon_test_support.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -223,9 +224,13 @@ TEST(RibbonTabContextualImageTest, DialogsAndLayoutButtons) {
 
     for (const char* key : {"act_img_inline", "act_img_block", "act_img_surround", "act_img_float_top", "act_img_float_bottom"})
         button(&tab, key)->click();
-    // Change Picture: the desktop picker yields none, so nothing is sent.
+    // Change Picture, cancelled in the file dialog: nothing is sent.
+    const auto files = std::make_shared<ScriptedFileDialogService>();
+    setStudioPictureFiles(files);
     button(&tab, "act_img_replace")->click();
     settle();
+    setStudioPictureFiles(nullptr);
+    EXPECT_EQ(files->openRequests.size(), 1u);
 
     const std::vector<Json> sent = commandPayloads(session);
     ASSERT_EQ(sent.size(), 8u);

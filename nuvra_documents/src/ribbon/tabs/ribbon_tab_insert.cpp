@@ -52,8 +52,10 @@ RibbonTabInsert::RibbonTabInsert(DocumentStudioController& controller, QWidget* 
     : QScrollArea(parent), controller_(&controller) {
     DocumentStudioController& c = controller;
     const auto large = [&c](RibbonActionItem item) { return new RibbonIconButton(c, std::move(item), Size::large); };
-    auto* image = new RibbonIconButton(c, ribbonItem("act_image", Cap::imageInsert, Icon::image), Size::large,
-                                       [this] { return askForPicture(this); });
+    auto* image = ribbonChoiceButton(c, ribbonItem("act_image", Cap::imageInsert, Icon::image), Size::large,
+                                     pictureChoice([](const StudioImagePickedResult& picture) {
+                                         return StudioInsertCommands::image(picture.dataUrl, picture.width, picture.height);
+                                     }));
     // The date of the press: a tab kept open past midnight inserts the new day.
     auto* date =
         ribbonChoiceButton(c, ribbonItem("act_date", Cap::dateInsert, Icon::date), Size::large,

@@ -5,13 +5,17 @@
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "nuvra_documents/src/runtime/studio_commands.h"
 #include "testing/fixture_json.h"
+#include "testing/pdf_page_image.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -269,6 +273,90 @@ TEST_P(CanvasSmokeWebEngineTest, RealCanvasEditsAndSnapshotsThroughTheHost) {
     EXPECT_EQ(session.printer->printed, std::vector<documents::StudioWebView*>{view.webView()});
 }
 
+// The page as the host's printer gets it, as a PDF.
+QByteArray printedPdf(QWebEnginePage* page) {
+    QByteArray pdf;
+    bool done = false;
+    page->printToPdf(
+        [&](const QByteArray& result) {
+            pdf = result;
+            done = true;
+        },
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    EXPECT_TRUE(waitUntil([&] { return done; }, 60s)) << "the page never printed";
+    return pdf;
+}
+
+QString pngDataUrl(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+// Continuity draws no pages, yet with page numbers on every printed page
+// carries its own; a picture put in from the host is kept in the document.
+TEST_F(RealCanvasWebEngineTest, ContinuityPrintsEachPageNumberAndAPictureStaysInTheDocument) {
+    RealCanvasSession session(QStringLiteral("en"), true);
+    ASSERT_NO_FATAL_FAILURE(session.expectReady());
+    DocumentStudioController& controller = session.controller;
+    Json document = fixtureDocument("one bound scalar");
+    Json main = Json::array();
+    for (int line = 1; line <= 110; ++line) {
+        main.push_back({{"value", "Line " + std::to_string(line)}});
+        main.push_back({{"value", "\n"}});
+    }
+    document["editor"]["value"]["main"] = main;
+    ASSERT_TRUE(runTask(controller.loadDefinition(document), 20s)) << session.diagnostics();
+    for (const StudioSemanticCommand& command : {StudioLayoutCommands::pageNumber(true, QStringLiteral("Page {pageNo}")),
+                                                 StudioViewCommands::pageMode(QStringLiteral("continuity"))}) {
+        const StudioCommandResult done = runTask(controller.executeCommand(command), 20s);
+        ASSERT_TRUE(std::holds_alternative<StudioCommandSuccess>(done)) << studioCommandResultText(done).toStdString();
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] { return evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")) == u"1"; },
+        10s))
+        << "continuity shows one long page";
+    const QStringList pages = testing::pdfText(printedPdf(session.page())).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3) << pages.join(u'|').toStdString();
+    for (int index = 0; index < pages.size(); ++index) {
+        EXPECT_TRUE(pages[index].contains(QStringLiteral("Page %1").arg(index + 1)))
+            << index << ": " << pages[index].toStdString();
+    }
+    EXPECT_EQ(evaluate(session.page(), QStringLiteral("String(document.querySelectorAll('.nv-page').length)")),
+              QStringLiteral("1"))
+        << "the view is back to one long page";
+
+    const QString picture = pngDataUrl({240, 120});
+    session.focusMainZone();
+    const StudioCommandResult inserted = runTask(controller.executeCommand(StudioInsertCommands::image(picture, 240, 120)), 20s);
+    ASSERT_TRUE(std::holds_alternative<StudioCommandSuccess>(inserted)) << studioCommandResultText(inserted).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return evaluate(session.page(), QStringLiteral("String(document.querySelector('img.nv-image')?.naturalWidth)")) ==
+                   u"240";
+        },
+        10s))
+        << "the picture is drawn in the page";
+    saveCanvasPicture(*session.view, QStringLiteral("canvas_picture"));
+    const auto pictureIn = [](const Json& snapshot) {
+        for (const Json& element : snapshot.at("editor").at("value").at("main"))
+            if (element.value("type", "") == "image") return element;
+        return Json();
+    };
+    const std::optional<Json> saved = runTask(controller.requestSnapshot(), 20s);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(pictureIn(*saved).value("value", ""), picture.toStdString());
+    EXPECT_NO_THROW(DocumentStudioSchemaValidator::validateJson(*saved));
+    ASSERT_TRUE(runTask(controller.loadDefinition(*saved), 20s)) << session.diagnostics();
+    const std::optional<Json> reopened = runTask(controller.requestSnapshot(), 20s);
+    ASSERT_TRUE(reopened.has_value());
+    EXPECT_EQ(pictureIn(*reopened), pictureIn(*saved));
+}
+
 // A session the policy keeps read-only: the page takes no typing and refuses
 // a mutating command even when it reaches the page.
 TEST_F(RealCanvasWebEngineTest, PolicyReadOnlySessionChangesNothing) {
@@ -383,10 +471,11 @@ TEST_P(CanvasReportObjectsWebEngineTest, ReportObjectsPreviewAndExchangeThroughT
     QTest::keyClick(session.keys(), Qt::Key_End, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return !controller.selection().headingLevel.has_value(); }, 10s));
 
-    // Each insert is verified, and its report of the objects comes after the reply.
+    // Each insert is verified and is the host's own: the page reports none of
+    // them (the host lists its insert when it commits it), and its document holds them.
     std::vector<std::string> expectedIds{"rb-1"};
+    const std::size_t beforeInserts = events.size();
     for (const InsertedObject& object : reportObjects()) {
-        const std::size_t before = events.size();
         const DocumentStudioBridgeResponse reply =
             runTask(bridge.insertReportObject(QString::fromLatin1(object.kind), QString::fromLatin1(kSavedQuery),
                                               object.fieldMappings, QString::fromUtf8(object.label),
@@ -397,23 +486,20 @@ TEST_P(CanvasReportObjectsWebEngineTest, ReportObjectsPreviewAndExchangeThroughT
         EXPECT_EQ(verified.value("verified", false), true) << reply.result.value_or(Json()).dump();
         EXPECT_EQ(verified.value("objectId", ""), object.objectId);
         EXPECT_EQ(verified.value("kind", ""), object.kind);
-
-        std::optional<std::size_t> changed;
-        ASSERT_TRUE(waitUntil([&] { return (changed = session.eventSince("reportObjectsChanged", before)).has_value(); }, 10s))
-            << "no reportObjectsChanged after inserting " << object.objectId;
-        EXPECT_EQ(session.pendingAtEvent[*changed], 0) << "the report came before the insert's reply";
-        const Json& payload = events[*changed].payload;
         expectedIds.push_back(object.objectId);
-        EXPECT_EQ(bindingIds(payload.at("bindings")), expectedIds);
-        EXPECT_EQ(payload.at("deletedControlIds"), Json::array());
-        EXPECT_EQ(payload.at("clonedObjectIds"), Json::object());
-        const Json& binding = payload.at("bindings").back();
+
+        // The snapshot's reply comes after anything the insert would have reported.
+        const std::optional<Json> held = runTask(controller.requestSnapshot(), 20s);
+        ASSERT_TRUE(held.has_value()) << diagnostics();
+        EXPECT_EQ(bindingIds(held->at("bindings")), expectedIds);
+        const Json& binding = held->at("bindings").back();
         EXPECT_EQ(binding.value("canvasControlId", ""), object.objectId);
         EXPECT_EQ(binding.value("savedQueryRef", ""), kSavedQuery);
         EXPECT_EQ(binding.value("cardinality", ""), std::string(object.kind) == "SCALAR" ? "ONE" : "MANY");
         EXPECT_EQ(binding.at("fieldMappings"), object.fieldMappings);
         EXPECT_EQ(binding.at("bindingSpec"), object.bindingSpec);
     }
+    EXPECT_FALSE(session.eventSince("reportObjectsChanged", beforeInserts).has_value());
 
     // The document with its four objects passes the host's validator.
     const std::optional<Json> designed = runTask(controller.requestSnapshot(), 20s);

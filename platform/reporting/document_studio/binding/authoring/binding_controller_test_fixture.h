@@ -120,8 +120,10 @@ struct InsertFailureRow {
 // One row of an insert's failure table: `insert` runs on a fresh rig after
 // `setUp` and must answer `outcome` ("%1" stands for the new object's id),
 // with `actions` reaching the canvas and repair required with `code`'s reason
-// when `repair`. The list must still be what the canvas last reported, as
-// compensation never touches it. Returns the rig for further checks.
+// when `repair`. The list must still be what the canvas last reported (the
+// list before the insert when it reported nothing), as compensation never
+// touches it; a row whose insert succeeds adds its object by the commit.
+// Returns the rig for further checks.
 inline std::unique_ptr<BindingControllerRig> runInsertFailureRow(
     const std::function<void(BindingControllerRig&)>& setUp, const std::function<QString(DocumentDataBindingController&)>& insert,
     const QString& outcome, const QStringList& actions, bool repair, const QString& code) {
@@ -129,8 +131,18 @@ inline std::unique_ptr<BindingControllerRig> runInsertFailureRow(
     BindingControllerRig& t = *rig;
     t.loadContext();
     if (setUp) setUp(t);
+    QStringList lastReported = t.listedIds();
+    const QMetaObject::Connection watching =
+        QObject::connect(&t.bridge, &documents::DocumentStudioBridge::eventReceived, &t.controller,
+                         [&lastReported](const documents::DocumentStudioBridgeEvent& event) {
+                             if (event.event != QLatin1String("reportObjectsChanged")) return;
+                             lastReported.clear();
+                             for (const Json& binding : event.payload.value("bindings", Json::array()))
+                                 lastReported.append(QString::fromStdString(binding.value("id", "")));
+                         });
     const QString answered = insert(t.controller);
     t.settle();
+    QObject::disconnect(watching);
     const QStringList sent = t.canvas.actions();
     const QString id = sent.isEmpty() ? QString() : insertedObjectId(t.canvas);
     EXPECT_EQ(answered, QString(outcome).replace(QStringLiteral("%1"), id));
@@ -139,7 +151,8 @@ inline std::unique_ptr<BindingControllerRig> runInsertFailureRow(
     if (repair) {
         EXPECT_EQ(t.controller.repairReason(), QStringLiteral("DOCUMENT_REPAIR_REQUIRED_AFTER_") + code);
     }
-    EXPECT_EQ(t.listedIds(), t.canvas.reportObjects().ids());
+    if (answered == QLatin1String("ok")) lastReported.append(id);
+    EXPECT_EQ(t.listedIds(), lastReported);
     if (sent.contains(QStringLiteral("removeReportObject"))) {
         EXPECT_EQ(t.canvas.payloadsOf(QStringLiteral("removeReportObject")).front().at("objectId"), id.toStdString());
     }

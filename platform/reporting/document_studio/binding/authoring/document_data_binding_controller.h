@@ -12,7 +12,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -150,9 +149,8 @@ private:
                                                                               QString kind, QString label, QString objectId,
                                                                               QString code, QString savedQueryRef);
     QCoro::Task<> commitInsertedBinding(DocumentStudioReportBinding binding, QString code);
-    QCoro::Task<> commitStagedBindings(QList<DocumentStudioReportBinding> staged, QSet<QString> listedBefore, QString code);
-    // Duplicates are sought in the list as it stands, or in `listedBefore`.
-    void validateCanonicalCommit(const DocumentStudioReportBinding& binding, const QSet<QString>* listedBefore = nullptr) const;
+    QCoro::Task<> commitStagedBindings(QList<DocumentStudioReportBinding> staged, QString code);
+    void validateCanonicalCommit(const DocumentStudioReportBinding& binding) const;
     QCoro::Task<> cleanupInsertedObjects(QStringList objectIds, QString code);
     void markRepairRequired(const QString& reason);
     void upsertCanonicalBinding(const DocumentStudioReportBinding& binding);

@@ -187,6 +187,32 @@ TEST_F(BindingControllerTest, AFieldGroupFailingAtItsThirdMemberRemovesTheFirstT
               QStringLiteral("Exception: Invalid argument (fieldLabels): At least one field is required."));
 }
 
+// The group commits against the list as it stands: the real canvas leaves the
+// members to the host, so they are listed once; a canvas that reports a member
+// first makes it a duplicate, and the whole group is taken out again.
+TEST_F(BindingControllerTest, AFieldGroupCommitsAgainstTheListAsItStandsWhenTheCommitRuns) {
+    loadContext();
+    FieldGroupBindingInsert group;
+    group.fieldLabels = {{QStringLiteral("amount"), QStringLiteral("Amount")},
+                         {QStringLiteral("count"), QStringLiteral("Count")}};
+    group.savedQueryRef = QStringLiteral("q1");
+    group.sourceAlias = QStringLiteral("primary");
+    const QList<DocumentStudioReportBinding> members = runTask(controller.insertFieldGroupBindings(group));
+    settle();
+    ASSERT_EQ(members.size(), 2);
+    EXPECT_EQ(listedIds(), (QStringList{members.at(0).id(), members.at(1).id()}));
+    EXPECT_EQ(listedIds(), canvas.reportObjects().ids());
+
+    canvas.knobs().reportBeforeReply = true;
+    const std::size_t sentBefore = canvas.payloadsOf(QStringLiteral("insertReportObject")).size();
+    const QString outcome = outcomeOf(controller.insertFieldGroupBindings(group));
+    const QString firstNew = insertedObjectId(canvas, sentBefore);
+    EXPECT_EQ(outcome, QStringLiteral("Bad state: DOCUMENT_CANONICAL_BINDING_DUPLICATE:") + firstNew);
+    settle();
+    EXPECT_EQ(canvas.reportObjects().ids(), (QStringList{members.at(0).id(), members.at(1).id()})) << "both new members removed";
+    EXPECT_EQ(listedIds(), canvas.reportObjects().ids());
+}
+
 TEST_F(BindingControllerTest, MoveRemoveAndUpdate) {
     loadContext();
     const DocumentStudioReportBinding a = runTask(controller.insertScalarBinding(scalar("q1")));

@@ -7,8 +7,6 @@
 #include "platform/common/error_kinds.h"
 #include "platform/common/error_text.h"
 
-#include <QSet>
-
 #include <stdexcept>
 
 namespace nuvra::reporting {
@@ -219,10 +217,6 @@ QCoro::Task<QList<DocumentStudioReportBinding>> DocumentDataBindingController::i
     const QString code = QStringLiteral("INSERT_FIELD_GROUP");
     const QString groupId = newReportObjectId();
     const QPointer<DocumentDataBindingController> self = this;
-    // The canvas reports each member as it lands, before the group commits;
-    // those reports confirm the members rather than duplicate them.
-    QSet<QString> listedBefore;
-    for (const DocumentStudioReportBinding& binding : bindings_) listedBefore.insert(binding.id());
     QStringList inserted;
     QList<DocumentStudioReportBinding> staged;
     for (const auto& [fieldKey, givenLabel] : request.fieldLabels) {
@@ -252,7 +246,7 @@ QCoro::Task<QList<DocumentStudioReportBinding>> DocumentDataBindingController::i
                                                   ReportObjectKind::scalar, BindingCardinality::one,
                                                   fieldMappingsOf(maps.fieldMappings), maps.displayConfig, maps.bindingSpec));
     }
-    co_await commitStagedBindings(staged, listedBefore, code);
+    co_await commitStagedBindings(staged, code);
     co_return staged;
 }
 
@@ -301,17 +295,16 @@ QCoro::Task<DocumentStudioBridgeResponse> DocumentDataBindingController::insertC
     co_return response;
 }
 
-void DocumentDataBindingController::validateCanonicalCommit(const DocumentStudioReportBinding& binding,
-                                                            const QSet<QString>* listedBefore) const {
+void DocumentDataBindingController::validateCanonicalCommit(const DocumentStudioReportBinding& binding) const {
     const Json spec = binding.bindingSpec().value_or(Json::object());
     const QString id = binding.id();
     if (id.isEmpty() || binding.canvasControlId() != id || memberTextForm(spec, "objectId") != id ||
         memberTextForm(spec, "specVersion") != u"1.0") {
         throw StateError(QStringLiteral("DOCUMENT_CANONICAL_BINDING_INVALID:") + id);
     }
-    const bool listed = listedBefore ? listedBefore->contains(id)
-                                     : std::any_of(bindings_.cbegin(), bindings_.cend(),
-                                                   [&](const DocumentStudioReportBinding& b) { return b.id() == id; });
+    // The list as it stands now: a report that came in meanwhile counts.
+    const bool listed =
+        std::any_of(bindings_.cbegin(), bindings_.cend(), [&](const DocumentStudioReportBinding& b) { return b.id() == id; });
     if (listed) throw StateError(QStringLiteral("DOCUMENT_CANONICAL_BINDING_DUPLICATE:") + id);
 }
 
@@ -331,11 +324,10 @@ QCoro::Task<> DocumentDataBindingController::commitInsertedBinding(DocumentStudi
     }
 }
 
-QCoro::Task<> DocumentDataBindingController::commitStagedBindings(QList<DocumentStudioReportBinding> staged,
-                                                                  QSet<QString> listedBefore, QString code) {
+QCoro::Task<> DocumentDataBindingController::commitStagedBindings(QList<DocumentStudioReportBinding> staged, QString code) {
     std::exception_ptr failure;
     try {
-        for (const DocumentStudioReportBinding& binding : staged) validateCanonicalCommit(binding, &listedBefore);
+        for (const DocumentStudioReportBinding& binding : staged) validateCanonicalCommit(binding);
         for (const DocumentStudioReportBinding& binding : staged) upsertCanonicalBinding(binding);
         if (!staged.isEmpty()) selectedObjectId_ = staged.back().id();
         emit changed();
