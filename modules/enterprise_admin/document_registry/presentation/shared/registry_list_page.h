@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -37,7 +38,8 @@ public:
     // it on the same line, or on a line of their own when compact.
     void setFilterControls(QWidget* lead, const std::vector<QWidget*>& trailing);
     // Takes the view; an earlier one is deleted. A scrolling view that takes
-    // the place of one of the same object name keeps its scroll position.
+    // the place of one of the same object name keeps its scroll position; the
+    // view already shown stays as it is.
     void setListView(QWidget* view);
     QWidget* listView() const { return listView_; }
 
@@ -89,6 +91,8 @@ private:
     QLabel* empty_;
     QWidget* listHost_;
     QWidget* listView_ = nullptr;
+    QPointer<QWidget> focusInList_;
+    QPointer<QWidget> focusWhileAway_;
     design::NuvraPagination* pagination_;
     RegistryListContent content_ = RegistryListContent::loading;
     int generation_ = 0;
