@@ -289,3 +289,78 @@ TEST_F(PortalConflictRoad, ASaveThatMeetsAnotherSessionsSaveReloadsTheServersCop
 }
 
 }  // namespace
+
+namespace {
+
+// The Central Laboratory's own administrator, who cannot enter the enterprise
+// administration, edits its portal from the laboratory's sidebar; a second
+// session of the same account saves behind the studio's back.
+class PortalFacilityAdministratorRoad : public PortalStudioRoad {};
+
+TEST_F(PortalFacilityAdministratorRoad, TheLaboratorysAdministratorSavesADraftPreviewsItAndReloadsAfterAConflict) {
+    const QString account = QStringLiteral("lab.admin@demo.nuvra.local");
+    startClient();
+    ASSERT_FALSE(HasFatalFailure());
+    signInAs(account);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(reachHome());
+    EXPECT_EQ(waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002", 2s), nullptr)
+        << "the account has no enterprise administration to open the studio from";
+    openLaboratory(QStringLiteral("enterprise.facilities.portal_studio"));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* page = waitFor<FacilityPortalStudioEntryPage>("facilityPortalStudioEntryPage");
+    ASSERT_NE(page, nullptr);
+    FacilityPortalStudioScreen* studio = loadedStudio(page, kLaboratory);
+    ASSERT_NE(studio, nullptr);
+    screenshot("30_laboratory_administrator_studio");
+
+    openLanguage(studio, "en");
+    QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
+    title->selectAll();
+    QTest::keyClicks(title, kEnglishTitle);
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
+        << toastText().toStdString();
+
+    studio->previewButton()->click();
+    auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !preview->isLoading(); }, 10s));
+    EXPECT_EQ(preview->titleLabel()->text(), kEnglishTitle) << "the preview renders the saved draft";
+    screenshotOf(preview, "31_laboratory_administrator_preview");
+    preview->close();
+
+    // The same account's other window saves first.
+    secondEmail = account;
+    const QString byFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
+    auto [read, current] = secondSession("GET", byFacility, nullptr, kOrganization);
+    ASSERT_EQ(read, 200) << current.dump();
+    nlohmann::ordered_json theirs = current["data"];
+    theirs["expectedContentHash"] = theirs["contentHash"];
+    for (const char* key : {"contentHash", "publishedVersionNumber", "firstPublishedAt"}) theirs.erase(key);
+    theirs["localizedMeta"]["en"]["title"] = "Their title";
+    const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
+                              QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
+    auto [saved, answer] = secondSession("PUT", draftPath, theirs, kOrganization);
+    ASSERT_EQ(saved, 200) << answer.dump();
+
+    const QString edited = kEnglishTitle + QStringLiteral(" Today");
+    title->selectAll();
+    QTest::keyClicks(title, edited);
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
+        << toastText().toStdString();
+    EXPECT_EQ(title->text(), edited) << "the edit stays";
+    EXPECT_EQ(studio->state().portal()->contentHash, QString::fromStdString(answer["data"]["contentHash"].get<std::string>()));
+    screenshot("32_laboratory_administrator_conflict_reloaded");
+
+    studio->saveButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
+        << toastText().toStdString();
+    auto [reread, stored] = secondSession("GET", byFacility, nullptr, kOrganization);
+    ASSERT_EQ(reread, 200);
+    EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], edited.toStdString());
+    screenshot("33_laboratory_administrator_saved_again");
+}
+
+}  // namespace
