@@ -92,6 +92,55 @@ protected:
         studio->tabs()->setCurrentIndex(3);
         studio->localizationTab()->chip(QLatin1String(language))->click();
     }
+
+    static QString laboratoryPortalPath() {
+        return QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
+    }
+
+    // A second session saves the Central Laboratory's portal with an English title of its
+    // own; the content hash the stand-in answered with, empty when it refused.
+    QString saveBehindTheStudio() {
+        auto [read, current] = secondSession("GET", laboratoryPortalPath(), nullptr, kOrganization);
+        EXPECT_EQ(read, 200) << current.dump();
+        if (read != 200) return {};
+        nlohmann::ordered_json theirs = current["data"];
+        theirs["expectedContentHash"] = theirs["contentHash"];
+        for (const char* key : {"contentHash", "publishedVersionNumber", "firstPublishedAt"}) theirs.erase(key);
+        theirs["localizedMeta"]["en"]["title"] = "Their title";
+        const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
+                                  QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
+        auto [saved, answer] = secondSession("PUT", draftPath, theirs, kOrganization);
+        EXPECT_EQ(saved, 200) << answer.dump();
+        if (saved != 200) return {};
+        return QString::fromStdString(answer["data"]["contentHash"].get<std::string>());
+    }
+
+    // Types `edited` as the English title and saves over the second session's save: the
+    // refusal reloads the server's copy and keeps the edit, the next save stores it, and the
+    // stand-in reads it back.
+    void saveThroughAConflict(FacilityPortalStudioScreen* studio, const QString& edited, const char* reloadedShot,
+                              const char* savedShot) {
+        const QString theirHash = saveBehindTheStudio();
+        ASSERT_FALSE(theirHash.isEmpty());
+        openLanguage(studio, "en");
+        QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
+        title->selectAll();
+        QTest::keyClicks(title, edited);
+        studio->saveButton()->click();
+        ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
+            << toastText().toStdString();
+        EXPECT_EQ(title->text(), edited) << "the edit stays";
+        EXPECT_EQ(studio->state().portal()->contentHash, theirHash);
+        screenshot(reloadedShot);
+
+        studio->saveButton()->click();
+        ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
+            << toastText().toStdString();
+        auto [reread, stored] = secondSession("GET", laboratoryPortalPath(), nullptr, kOrganization);
+        ASSERT_EQ(reread, 200);
+        EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], edited.toStdString());
+        screenshot(savedShot);
+    }
 };
 
 TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPreviewed) {
@@ -253,39 +302,7 @@ TEST_F(PortalConflictRoad, ASaveThatMeetsAnotherSessionsSaveReloadsTheServersCop
     ASSERT_NE(page, nullptr);
     FacilityPortalStudioScreen* studio = choose(page, kLaboratory);
     ASSERT_NE(studio, nullptr);
-    const QString organization = kOrganization;
-
-    // The other session saves the portal first.
-    const QString byFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
-    auto [read, current] = secondSession("GET", byFacility, nullptr, organization);
-    ASSERT_EQ(read, 200) << current.dump();
-    nlohmann::ordered_json theirs = current["data"];
-    theirs["expectedContentHash"] = theirs["contentHash"];
-    for (const char* key : {"contentHash", "publishedVersionNumber", "firstPublishedAt"}) theirs.erase(key);
-    theirs["localizedMeta"]["en"]["title"] = "Their title";
-    const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
-                              QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
-    auto [saved, answer] = secondSession("PUT", draftPath, theirs, organization);
-    ASSERT_EQ(saved, 200) << answer.dump();
-
-    openLanguage(studio, "en");
-    QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
-    title->selectAll();
-    QTest::keyClicks(title, kEnglishTitle);
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
-        << toastText().toStdString();
-    EXPECT_EQ(title->text(), kEnglishTitle) << "the edit stays";
-    EXPECT_EQ(studio->state().portal()->contentHash, QString::fromStdString(answer["data"]["contentHash"].get<std::string>()));
-    screenshot("20_conflict_reloaded");
-
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
-        << toastText().toStdString();
-    auto [reread, stored] = secondSession("GET", byFacility, nullptr, organization);
-    ASSERT_EQ(reread, 200);
-    EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], kEnglishTitle.toStdString());
-    screenshot("21_conflict_saved_again");
+    saveThroughAConflict(studio, kEnglishTitle, "20_conflict_reloaded", "21_conflict_saved_again");
 }
 
 }  // namespace
@@ -330,37 +347,10 @@ TEST_F(PortalFacilityAdministratorRoad, TheLaboratorysAdministratorSavesADraftPr
     screenshotOf(preview, "31_laboratory_administrator_preview");
     preview->close();
 
-    // The same account's other window saves first.
+    // The same account's other window saves behind the studio's back.
     secondEmail = account;
-    const QString byFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
-    auto [read, current] = secondSession("GET", byFacility, nullptr, kOrganization);
-    ASSERT_EQ(read, 200) << current.dump();
-    nlohmann::ordered_json theirs = current["data"];
-    theirs["expectedContentHash"] = theirs["contentHash"];
-    for (const char* key : {"contentHash", "publishedVersionNumber", "firstPublishedAt"}) theirs.erase(key);
-    theirs["localizedMeta"]["en"]["title"] = "Their title";
-    const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
-                              QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
-    auto [saved, answer] = secondSession("PUT", draftPath, theirs, kOrganization);
-    ASSERT_EQ(saved, 200) << answer.dump();
-
-    const QString edited = kEnglishTitle + QStringLiteral(" Today");
-    title->selectAll();
-    QTest::keyClicks(title, edited);
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
-        << toastText().toStdString();
-    EXPECT_EQ(title->text(), edited) << "the edit stays";
-    EXPECT_EQ(studio->state().portal()->contentHash, QString::fromStdString(answer["data"]["contentHash"].get<std::string>()));
-    screenshot("32_laboratory_administrator_conflict_reloaded");
-
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
-        << toastText().toStdString();
-    auto [reread, stored] = secondSession("GET", byFacility, nullptr, kOrganization);
-    ASSERT_EQ(reread, 200);
-    EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], edited.toStdString());
-    screenshot("33_laboratory_administrator_saved_again");
+    saveThroughAConflict(studio, kEnglishTitle + QStringLiteral(" Today"), "32_laboratory_administrator_conflict_reloaded",
+                         "33_laboratory_administrator_saved_again");
 }
 
 }  // namespace
