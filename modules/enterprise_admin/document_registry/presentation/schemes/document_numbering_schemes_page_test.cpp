@@ -264,8 +264,8 @@ TEST_F(SchemesPageTest, TheSelectionAndTheFocusInARowSurviveAReloadAndASearchKey
     RegistryRowList* rows = page->rowsView();
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->model()->rowCount(), 2);
-    QWidget* first = rows->rowWidget(0);
-    QWidget* second = rows->rowWidget(1);
+    QPointer<QWidget> first = rows->rowWidget(0);
+    QPointer<QWidget> second = rows->rowWidget(1);
     auto* publish = first->findChild<design::NuvraButton*>(QStringLiteral("scheme_publish"));
     ASSERT_NE(publish, nullptr);
     rows->setCurrentIndex(rows->model()->index(0, 0));
@@ -275,8 +275,9 @@ TEST_F(SchemesPageTest, TheSelectionAndTheFocusInARowSurviveAReloadAndASearchKey
     find<design::NuvraIconButton>("schemes_refresh")->click();
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(page->rowsView(), rows) << "the same view, updated in place";
-    EXPECT_EQ(rows->rowWidget(0), first) << "an unchanged row keeps its widget";
-    EXPECT_NE(rows->rowWidget(1), second) << "the renamed row is drawn again";
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(rows->rowWidget(0), first.data()) << "an unchanged row keeps its widget";
+    EXPECT_TRUE(second.isNull()) << "the renamed row is built again";
     EXPECT_EQ(rows->rowWidget(1)->findChild<QLabel*>(QStringLiteral("scheme_name"))->text(), QStringLiteral("Scheme RENAMED"));
     EXPECT_EQ(rows->currentIndex().row(), 0);
     EXPECT_TRUE(rows->selectionModel()->isRowSelected(0, {}));
@@ -288,7 +289,8 @@ TEST_F(SchemesPageTest, TheSelectionAndTheFocusInARowSurviveAReloadAndASearchKey
     QTest::keyClicks(search->lineEdit(), QStringLiteral("s1"));
     ASSERT_TRUE(waitUntil([&] { return rows->model()->rowCount() == 1 && !page->state().loading; }));
     EXPECT_EQ(page->rowsView(), rows);
-    EXPECT_EQ(rows->rowWidget(0), first);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(rows->rowWidget(0), first.data());
     EXPECT_TRUE(rows->selectionModel()->isRowSelected(0, {}));
     EXPECT_TRUE(search->lineEdit()->hasFocus()) << "typing goes on in the search box";
     EXPECT_EQ(search->lineEdit()->text(), QStringLiteral("s1"));

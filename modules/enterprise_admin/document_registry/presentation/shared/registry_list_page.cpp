@@ -5,7 +5,6 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
@@ -182,12 +181,6 @@ void RegistryListPage::setListView(QWidget* view) {
 }
 
 void RegistryListPage::showContent(RegistryListContent content, const QString& errorText, const QString& emptyText) {
-    // The progress of a reload hides the list: the focus inside it comes back with it.
-    const bool leavingList = stack_->currentWidget() == listHost_ && content != RegistryListContent::list;
-    if (leavingList) {
-        QWidget* focused = QApplication::focusWidget();
-        focusInList_ = focused && listHost_->isAncestorOf(focused) ? focused : nullptr;
-    }
     content_ = content;
     error_->setText(errorText);
     empty_->setText(emptyText);
@@ -196,12 +189,6 @@ void RegistryListPage::showContent(RegistryListContent content, const QString& e
     case RegistryListContent::error: stack_->setCurrentWidget(error_); break;
     case RegistryListContent::empty: stack_->setCurrentWidget(empty_); break;
     case RegistryListContent::list: stack_->setCurrentWidget(listHost_); break;
-    }
-    if (leavingList && focusInList_) focusWhileAway_ = QApplication::focusWidget();
-    if (content == RegistryListContent::list && focusInList_) {
-        // Unless the person has put the focus elsewhere since.
-        if (QApplication::focusWidget() == focusWhileAway_ || QApplication::focusWidget() == nullptr) focusInList_->setFocus();
-        focusInList_ = nullptr;
     }
     fitContent();
 }

@@ -3,7 +3,6 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -91,8 +90,6 @@ private:
     QLabel* empty_;
     QWidget* listHost_;
     QWidget* listView_ = nullptr;
-    QPointer<QWidget> focusInList_;
-    QPointer<QWidget> focusWhileAway_;
     design::NuvraPagination* pagination_;
     RegistryListContent content_ = RegistryListContent::loading;
     int generation_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/restyle_hook.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -63,13 +64,18 @@ public:
     }
 
 private:
+    // A row built again gives the focus back to its control of the same name.
     void fill(QWidget* cell, const QModelIndex& index) const {
+        QWidget* focused = QApplication::focusWidget();
+        const QString focusedName = focused && cell->isAncestorOf(focused) ? focused->objectName() : QString();
         while (QLayoutItem* old = cell->layout()->takeAt(0)) {
             delete old->widget();
             delete old;
         }
         cell->layout()->addWidget(buildRow_(index.row(), cell));
         cell->setProperty(kShownRevision, index.data(kRegistryRowRevisionRole));
+        if (focusedName.isEmpty()) return;
+        if (auto* again = cell->findChild<QWidget*>(focusedName)) again->setFocus();
     }
 
     RegistryRowList::BuildRow buildRow_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -87,16 +88,17 @@ TEST(RegistryRowList, RowWidgetsStayUnlessTheirItemChanged) {
     view.resize(300, 400);
     view.show();
     ASSERT_EQ(built, 3);
-    QWidget* a = view.rowWidget(0);
-    QWidget* c = view.rowWidget(2);
-    ASSERT_NE(a, nullptr);
+    QPointer<QWidget> a = view.rowWidget(0);
+    QPointer<QWidget> c = view.rowWidget(2);
+    ASSERT_FALSE(a.isNull());
 
     model.setItems(entries(QStringLiteral("c a:renamed d")));
     EXPECT_EQ(built, 5) << "the changed row and the new one only";
-    EXPECT_EQ(view.rowWidget(0), c);
+    ASSERT_FALSE(c.isNull());
+    EXPECT_EQ(view.rowWidget(0), c.data());
     auto* renamed = qobject_cast<QLabel*>(view.rowWidget(1));
     ASSERT_NE(renamed, nullptr);
-    EXPECT_NE(renamed, a);
+    EXPECT_TRUE(a.isNull()) << "the changed row was built again";
     EXPECT_EQ(renamed->text(), QStringLiteral("renamed"));
     EXPECT_EQ(renamed->parentWidget(), view.indexWidget(model.index(1))) << "in the row's own cell";
     EXPECT_EQ(qobject_cast<QLabel*>(view.rowWidget(2))->text(), QStringLiteral("d"));
