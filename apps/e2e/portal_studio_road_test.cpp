@@ -92,6 +92,55 @@ protected:
         studio->tabs()->setCurrentIndex(3);
         studio->localizationTab()->chip(QLatin1String(language))->click();
     }
+
+    static QString laboratoryPortalPath() {
+        return QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
+    }
+
+    // A second session saves the Central Laboratory's portal with an English title of its
+    // own; the content hash the stand-in answered with, empty when it refused.
+    QString saveBehindTheStudio() {
+        auto [read, current] = secondSession("GET", laboratoryPortalPath(), nullptr, kOrganization);
+        EXPECT_EQ(read, 200) << current.dump();
+        if (read != 200) return {};
+        nlohmann::ordered_json theirs = current["data"];
+        theirs["expectedContentHash"] = theirs["contentHash"];
+        for (const char* key : {"contentHash", "publishedVersionNumber", "firstPublishedAt"}) theirs.erase(key);
+        theirs["localizedMeta"]["en"]["title"] = "Their title";
+        const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
+                                  QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
+        auto [saved, answer] = secondSession("PUT", draftPath, theirs, kOrganization);
+        EXPECT_EQ(saved, 200) << answer.dump();
+        if (saved != 200) return {};
+        return QString::fromStdString(answer["data"]["contentHash"].get<std::string>());
+    }
+
+    // Types `edited` as the English title and saves over the second session's save: the
+    // refusal reloads the server's copy and keeps the edit, the next save stores it, and the
+    // stand-in reads it back.
+    void saveThroughAConflict(FacilityPortalStudioScreen* studio, const QString& edited, const char* reloadedShot,
+                              const char* savedShot) {
+        const QString theirHash = saveBehindTheStudio();
+        ASSERT_FALSE(theirHash.isEmpty());
+        openLanguage(studio, "en");
+        QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
+        title->selectAll();
+        QTest::keyClicks(title, edited);
+        studio->saveButton()->click();
+        ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
+            << toastText().toStdString();
+        EXPECT_EQ(title->text(), edited) << "the edit stays";
+        EXPECT_EQ(studio->state().portal()->contentHash, theirHash);
+        screenshot(reloadedShot);
+
+        studio->saveButton()->click();
+        ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
+            << toastText().toStdString();
+        auto [reread, stored] = secondSession("GET", laboratoryPortalPath(), nullptr, kOrganization);
+        ASSERT_EQ(reread, 200);
+        EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], edited.toStdString());
+        screenshot(savedShot);
+    }
 };
 
 TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPreviewed) {
@@ -253,39 +302,55 @@ TEST_F(PortalConflictRoad, ASaveThatMeetsAnotherSessionsSaveReloadsTheServersCop
     ASSERT_NE(page, nullptr);
     FacilityPortalStudioScreen* studio = choose(page, kLaboratory);
     ASSERT_NE(studio, nullptr);
-    const QString organization = kOrganization;
+    saveThroughAConflict(studio, kEnglishTitle, "20_conflict_reloaded", "21_conflict_saved_again");
+}
 
-    // The other session saves the portal first.
-    const QString byFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
-    auto [read, current] = secondSession("GET", byFacility, nullptr, organization);
-    ASSERT_EQ(read, 200) << current.dump();
-    nlohmann::ordered_json theirs = current["data"];
-    theirs["expectedContentHash"] = theirs["contentHash"];
-    for (const char* key : {"contentHash", "publishedVersionNumber", "firstPublishedAt"}) theirs.erase(key);
-    theirs["localizedMeta"]["en"]["title"] = "Their title";
-    const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
-                              QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
-    auto [saved, answer] = secondSession("PUT", draftPath, theirs, organization);
-    ASSERT_EQ(saved, 200) << answer.dump();
+}  // namespace
+
+namespace {
+
+// The Central Laboratory's own administrator, who cannot enter the enterprise
+// administration, edits its portal from the laboratory's sidebar; a second
+// session of the same account saves behind the studio's back.
+class PortalFacilityAdministratorRoad : public PortalStudioRoad {};
+
+TEST_F(PortalFacilityAdministratorRoad, TheLaboratorysAdministratorSavesADraftPreviewsItAndReloadsAfterAConflict) {
+    const QString account = QStringLiteral("lab.admin@demo.nuvra.local");
+    startClient();
+    ASSERT_FALSE(HasFatalFailure());
+    signInAs(account);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(reachHome());
+    EXPECT_EQ(waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002002", 2s), nullptr)
+        << "the account has no enterprise administration to open the studio from";
+    openLaboratory(QStringLiteral("enterprise.facilities.portal_studio"));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* page = waitFor<FacilityPortalStudioEntryPage>("facilityPortalStudioEntryPage");
+    ASSERT_NE(page, nullptr);
+    FacilityPortalStudioScreen* studio = loadedStudio(page, kLaboratory);
+    ASSERT_NE(studio, nullptr);
+    screenshot("30_laboratory_administrator_studio");
 
     openLanguage(studio, "en");
     QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
     title->selectAll();
     QTest::keyClicks(title, kEnglishTitle);
     studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
-        << toastText().toStdString();
-    EXPECT_EQ(title->text(), kEnglishTitle) << "the edit stays";
-    EXPECT_EQ(studio->state().portal()->contentHash, QString::fromStdString(answer["data"]["contentHash"].get<std::string>()));
-    screenshot("20_conflict_reloaded");
-
-    studio->saveButton()->click();
     ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
         << toastText().toStdString();
-    auto [reread, stored] = secondSession("GET", byFacility, nullptr, organization);
-    ASSERT_EQ(reread, 200);
-    EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], kEnglishTitle.toStdString());
-    screenshot("21_conflict_saved_again");
+
+    studio->previewButton()->click();
+    auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !preview->isLoading(); }, 10s));
+    EXPECT_EQ(preview->titleLabel()->text(), kEnglishTitle) << "the preview renders the saved draft";
+    screenshotOf(preview, "31_laboratory_administrator_preview");
+    preview->close();
+
+    // The same account's other window saves behind the studio's back.
+    secondEmail = account;
+    saveThroughAConflict(studio, kEnglishTitle + QStringLiteral(" Today"), "32_laboratory_administrator_conflict_reloaded",
+                         "33_laboratory_administrator_saved_again");
 }
 
 }  // namespace

@@ -494,11 +494,12 @@ protected:
         dialog->accept();
     }
 
-    // A call of a second signed-in session of the demo administrator, as another
-    // window would make it; the answer's status and JSON.
+    // A call of a second signed-in session of `secondEmail` (the demo administrator unless
+    // a road names another account), as another window would make it; the answer's status
+    // and JSON.
     std::pair<int, nlohmann::ordered_json> secondSession(const QByteArray& method, const QString& path,
                                                          const nlohmann::ordered_json& body, const QString& organization) {
-        if (secondToken.isEmpty()) secondToken = sandbox.signIn(QString::fromLatin1(kDemoEmail), password);
+        if (secondToken.isEmpty()) secondToken = sandbox.signIn(secondEmail, password);
         QNetworkRequest request(QUrl(origin + path));
         request.setRawHeader("Authorization", "Bearer " + secondToken.toUtf8());
         request.setRawHeader("X-Organization-Id", organization.toUtf8());
@@ -527,6 +528,7 @@ protected:
     QString artifacts;
     std::unique_ptr<ViewController> controller;
     QNetworkAccessManager secondNetwork;
+    QString secondEmail = QString::fromLatin1(kDemoEmail);
     QString secondToken;
 };
 

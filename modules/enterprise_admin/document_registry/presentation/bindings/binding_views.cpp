@@ -129,13 +129,8 @@ QLabel* makeScopeChip(const DocumentNumberingBindingDTO& binding, const design::
     return chip;
 }
 
-QWidget* buildBindingRows(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,
-                          bool shrinkWrap, QWidget* parent) {
-    const design::ControlTheme theme = design::controlThemeFor(parent);
-    return buildRegistryRows(
-        QStringLiteral("binding_rows"), int(bindings.size()),
-        [&](QWidget* panel, int index) { return bindingRow(bindings[std::size_t(index)], onToggle, theme, panel); }, shrinkWrap,
-        parent);
+QWidget* buildBindingRow(const DocumentNumberingBindingDTO& binding, const BindingToggle& onToggle, QWidget* parent) {
+    return bindingRow(binding, onToggle, design::controlThemeFor(parent), parent);
 }
 
 QWidget* buildBindingCards(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,

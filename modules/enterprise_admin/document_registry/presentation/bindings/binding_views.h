@@ -21,10 +21,9 @@ using BindingToggle = std::function<void(const DocumentNumberingBindingDTO&)>;
 // The scope chip: "FACILITY (Level 4)" in the scope's colour on it at 15 %.
 QLabel* makeScopeChip(const DocumentNumberingBindingDTO& binding, const design::ControlTheme& theme, QWidget* parent);
 
-// One row per binding: badge, type and scope chip, bound scheme, switch and
-// its state chip. Rows are not tappable.
-QWidget* buildBindingRows(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,
-                          bool shrinkWrap, QWidget* parent);
+// One row of the rows view: badge, type and scope chip, bound scheme, switch
+// and its state chip. Rows are not tappable.
+QWidget* buildBindingRow(const DocumentNumberingBindingDTO& binding, const BindingToggle& onToggle, QWidget* parent);
 // Cards of at least 320 wide, up to 4 a line, without the state chip.
 QWidget* buildBindingCards(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,
                            bool shrinkWrap, QWidget* parent);

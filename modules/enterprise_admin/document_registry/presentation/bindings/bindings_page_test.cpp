@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/bindings/binding_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/bindings/create_binding_dialog.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
@@ -23,6 +24,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 namespace nuvra {
 namespace {
@@ -293,6 +297,37 @@ TEST_F(BindingsPageTest, WithoutSchemesSaveSaysRequiredAndClosingGivesNoReload) 
     dialog->reject();
     QTest::qWait(500);
     EXPECT_EQ(loads().size(), 1u);
+}
+
+TEST_F(BindingsPageTest, AfterASwitchTheReloadedRowsKeepTheOtherRowsAndTheFocusOnTheSwitch) {
+    auto active = std::make_shared<std::atomic<bool>>(true);
+    backend.on("GET", kBindingsPath).handle([active](const testing::RecordedRequest&) {
+        return testing::ScriptedResponse::json(
+            200, pageJson(Json::array({bindingJson("b1", "FACILITY", *active), bindingJson("b2", "UNIT", true)}), 2));
+    });
+    backend.on("PATCH", kBindingsPath + QStringLiteral("b1/")).handle([active](const testing::RecordedRequest&) {
+        *active = false;
+        return testing::ScriptedResponse::json(200, Json{{"success", true}, {"data", bindingJson("b1", "FACILITY", false)}});
+    });
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RegistryRowList* rows = page->rowsView();
+    ASSERT_NE(rows, nullptr);
+    QPointer<QWidget> other = rows->rowWidget(1);
+    auto* toggle = rows->rowWidget(0)->findChild<design::NuvraSwitch*>(QStringLiteral("binding_switch"));
+    ASSERT_NE(toggle, nullptr);
+    toggle->setFocus();
+    QTest::keyClick(toggle, Qt::Key_Space);
+    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(waitUntil([&] { return texts("binding_state") == QStringList({"INACTIVE", "ACTIVE"}); }));
+    EXPECT_EQ(page->rowsView(), rows);
+    ASSERT_FALSE(other.isNull());
+    EXPECT_EQ(rows->rowWidget(1), other.data()) << "the unchanged row stays as it was";
+    auto* shown = rows->rowWidget(0)->findChild<design::NuvraSwitch*>(QStringLiteral("binding_switch"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isChecked());
+    EXPECT_TRUE(shown->hasFocus()) << "the focus stays on the row's switch";
 }
 
 }  // namespace

@@ -24,7 +24,13 @@ DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, s
       tenantId_(std::move(tenantId)),
       bindings_(std::move(bindings)),
       numbering_(std::move(numbering)),
-      scopeIds_(std::move(scopeIds)) {
+      scopeIds_(std::move(scopeIds)),
+      rows_(
+          QStringLiteral("binding_rows"), [](const DocumentNumberingBindingDTO& binding) { return binding.id; },
+          [this](const DocumentNumberingBindingDTO& binding, QWidget* parent) {
+              return buildBindingRow(binding, toggleAction(), parent);
+          },
+          this) {
     setObjectName(QStringLiteral("document_numbering_bindings_page"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -136,15 +142,17 @@ void DocumentNumberingBindingsPage::render() {
     renderList();
 }
 
-void DocumentNumberingBindingsPage::renderList() {
-    if (frame_->content() != RegistryListContent::list) return;
+BindingToggle DocumentNumberingBindingsPage::toggleAction() {
     QPointer<DocumentNumberingBindingsPage> self(this);
-    const BindingToggle onToggle = [self](const DocumentNumberingBindingDTO& binding) {
+    return [self](const DocumentNumberingBindingDTO& binding) {
         if (self) fireAndForget(self->toggleBinding(binding), QStringLiteral("switch binding"));
     };
-    const bool shrinkWrap = frame_->isCompact();
-    frame_->setListView(state_.tableView ? buildBindingRows(state_.bindings, onToggle, shrinkWrap, frame_)
-                                         : buildBindingCards(state_.bindings, onToggle, shrinkWrap, frame_));
+}
+
+void DocumentNumberingBindingsPage::renderList() {
+    if (frame_->content() != RegistryListContent::list) return;
+    frame_->setListView(state_.tableView ? rows_.show(state_.bindings, frame_)
+                                         : buildBindingCards(state_.bindings, toggleAction(), frame_->isCompact(), frame_));
 }
 
 }  // namespace nuvra

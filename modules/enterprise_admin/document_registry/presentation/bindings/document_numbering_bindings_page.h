@@ -1,6 +1,8 @@
 #pragma once
 
 #include "modules/enterprise_admin/document_registry/presentation/bindings/binding_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/bindings/binding_views.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
 
 #include <QWidget>
@@ -46,6 +48,8 @@ public:
     const QString& tenantId() const { return tenantId_; }
     const BindingScopeIds& scopeIds() const { return scopeIds_; }
     RegistryListPage* frame() const { return frame_; }
+    // The rows view while it shows.
+    RegistryRowList* rowsView() const { return rows_.view(); }
 
     QCoro::Task<> loadBindings();
     QCoro::Task<> toggleBinding(DocumentNumberingBindingDTO binding);
@@ -63,6 +67,8 @@ private:
     void retranslate();
     void render();
     void renderList();
+    // What a row's switch asks for.
+    BindingToggle toggleAction();
     void startLoad();
 
     QString tenantId_;
@@ -71,6 +77,7 @@ private:
     BindingScopeIds scopeIds_;
     BindingsPageState state_;
     RegistryListPage* frame_;
+    RegistryRows<DocumentNumberingBindingDTO> rows_;
     design::NuvraButton* create_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
     design::NuvraIconButton* viewToggle_ = nullptr;

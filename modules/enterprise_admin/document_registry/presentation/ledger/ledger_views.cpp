@@ -94,14 +94,9 @@ QLabel* makeLedgerStatusChip(OfficialRegistryStatus status, bool large, const de
     return chip;
 }
 
-QWidget* buildLedgerRows(const std::vector<OfficialDocumentRegistryEntryDTO>& entries,
-                         const std::function<void(const OfficialDocumentRegistryEntryDTO&)>& onDetails, bool shrinkWrap,
-                         QWidget* parent) {
-    const design::ControlTheme theme = design::controlThemeFor(parent);
-    return buildRegistryRows(
-        QStringLiteral("ledger_rows"), int(entries.size()),
-        [&](QWidget* panel, int index) { return ledgerRow(entries[std::size_t(index)], onDetails, theme, panel); }, shrinkWrap,
-        parent);
+QWidget* buildLedgerRow(const OfficialDocumentRegistryEntryDTO& entry,
+                        const std::function<void(const OfficialDocumentRegistryEntryDTO&)>& onDetails, QWidget* parent) {
+    return ledgerRow(entry, onDetails, design::controlThemeFor(parent), parent);
 }
 
 }  // namespace nuvra

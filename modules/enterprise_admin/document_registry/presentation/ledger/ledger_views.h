@@ -18,10 +18,9 @@ struct ControlTheme;
 // The status chip of a row (`large`: the dialog's badge).
 QLabel* makeLedgerStatusChip(OfficialRegistryStatus status, bool large, const design::ControlTheme& theme, QWidget* parent);
 
-// One row per entry: number box, title and status chip, date, issuer and
-// recipient, and the information button that asks for the entry's details.
-QWidget* buildLedgerRows(const std::vector<OfficialDocumentRegistryEntryDTO>& entries,
-                         const std::function<void(const OfficialDocumentRegistryEntryDTO&)>& onDetails, bool shrinkWrap,
-                         QWidget* parent);
+// One row: number box, title and status chip, date, issuer and recipient,
+// and the information button that asks for the entry's details.
+QWidget* buildLedgerRow(const OfficialDocumentRegistryEntryDTO& entry,
+                        const std::function<void(const OfficialDocumentRegistryEntryDTO&)>& onDetails, QWidget* parent);
 
 }  // namespace nuvra

@@ -20,7 +20,21 @@ namespace nuvra {
 
 OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::shared_ptr<OfficialRegistryService> service,
                                                        QWidget* parent)
-    : QWidget(parent), tenantId_(std::move(tenantId)), service_(std::move(service)) {
+    : QWidget(parent),
+      tenantId_(std::move(tenantId)),
+      service_(std::move(service)),
+      rows_(
+          QStringLiteral("ledger_rows"), [](const OfficialDocumentRegistryEntryDTO& entry) { return entry.id; },
+          [this](const OfficialDocumentRegistryEntryDTO& entry, QWidget* parent) {
+              QPointer<OfficialDocumentLedgerPage> self(this);
+              return buildLedgerRow(
+                  entry,
+                  [self](const OfficialDocumentRegistryEntryDTO& chosen) {
+                      if (self) self->openDetailDialog(chosen);
+                  },
+                  parent);
+          },
+          this) {
     setObjectName(QStringLiteral("official_document_ledger_page"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,14 +130,7 @@ void OfficialDocumentLedgerPage::render() {
 }
 
 void OfficialDocumentLedgerPage::renderList() {
-    if (frame_->content() != RegistryListContent::list) return;
-    QPointer<OfficialDocumentLedgerPage> self(this);
-    frame_->setListView(buildLedgerRows(
-        state_.entries,
-        [self](const OfficialDocumentRegistryEntryDTO& entry) {
-            if (self) self->openDetailDialog(entry);
-        },
-        frame_->isCompact(), frame_));
+    if (frame_->content() == RegistryListContent::list) frame_->setListView(rows_.show(state_.entries, frame_));
 }
 
 }  // namespace nuvra

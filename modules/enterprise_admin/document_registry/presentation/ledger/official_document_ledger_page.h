@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
 
 #include <QWidget>
@@ -43,6 +44,8 @@ public:
     const LedgerPageState& state() const { return state_; }
     const QString& tenantId() const { return tenantId_; }
     RegistryListPage* frame() const { return frame_; }
+    // The rows view while it shows.
+    RegistryRowList* rowsView() const { return rows_.view(); }
 
     QCoro::Task<> loadLedger();
     void openDetailDialog(const OfficialDocumentRegistryEntryDTO& entry);
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<OfficialRegistryService> service_;
     LedgerPageState state_;
     RegistryListPage* frame_;
+    RegistryRows<OfficialDocumentRegistryEntryDTO> rows_;
     design::NuvraIconButton* refresh_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
     design::NuvraDropdown<QString>* status_ = nullptr;

@@ -22,7 +22,21 @@ namespace nuvra {
 
 DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std::shared_ptr<DocumentNumberingService> service,
                                                            QWidget* parent)
-    : QWidget(parent), tenantId_(std::move(tenantId)), service_(std::move(service)) {
+    : QWidget(parent),
+      tenantId_(std::move(tenantId)),
+      service_(std::move(service)),
+      rows_(
+          QStringLiteral("scheme_rows"), [](const DocumentNumberingSchemeDTO& scheme) { return scheme.id; },
+          [this](const DocumentNumberingSchemeDTO& scheme, QWidget* parent) {
+              QPointer<DocumentNumberingSchemesPage> self(this);
+              return buildSchemeRow(
+                  scheme,
+                  [self](const DocumentNumberingSchemeDTO& chosen) {
+                      if (self) fireAndForget(self->handlePublishVersion(chosen), QStringLiteral("publish version"));
+                  },
+                  parent);
+          },
+          this) {
     setObjectName(QStringLiteral("document_numbering_schemes_page"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -164,17 +178,8 @@ void DocumentNumberingSchemesPage::render() {
 
 void DocumentNumberingSchemesPage::renderList() {
     if (frame_->content() != RegistryListContent::list) return;
-    const bool shrinkWrap = frame_->isCompact();
-    QPointer<DocumentNumberingSchemesPage> self(this);
-    QWidget* view = state_.tableView
-                        ? buildSchemeRows(
-                              state_.schemes,
-                              [self](const DocumentNumberingSchemeDTO& scheme) {
-                                  if (self) fireAndForget(self->handlePublishVersion(scheme), QStringLiteral("publish version"));
-                              },
-                              shrinkWrap, frame_)
-                        : buildSchemeCards(state_.schemes, shrinkWrap, frame_);
-    frame_->setListView(view);
+    frame_->setListView(state_.tableView ? rows_.show(state_.schemes, frame_)
+                                         : buildSchemeCards(state_.schemes, frame_->isCompact(), frame_));
 }
 
 }  // namespace nuvra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
 
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
     const QString& tenantId() const { return tenantId_; }
     const std::shared_ptr<DocumentNumberingService>& service() const { return service_; }
     RegistryListPage* frame() const { return frame_; }
+    // The rows view while it shows.
+    RegistryRowList* rowsView() const { return rows_.view(); }
 
     QCoro::Task<> loadSchemes();
     QCoro::Task<> handlePublishVersion(DocumentNumberingSchemeDTO scheme);
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<DocumentNumberingService> service_;
     SchemesPageState state_;
     RegistryListPage* frame_;
+    RegistryRows<DocumentNumberingSchemeDTO> rows_;
     design::NuvraButton* create_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
     design::NuvraDropdown<QString>* policy_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/schemes/schemes_test_support.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
@@ -19,6 +20,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 namespace nuvra {
 namespace {
@@ -225,15 +229,71 @@ TEST_F(SchemesPageTest, AReloadKeepsTheRowsScrolledWhereTheReaderLeftThem) {
     backend.on("GET", kSchemesPath).reply(200, pageJson(items, 20));
     open();
     window->resize(1100, 600);
-    auto rows = [&] { return qobject_cast<QScrollArea*>(page->frame()->listView()); };
+    auto rows = [&] { return qobject_cast<QAbstractScrollArea*>(page->frame()->listView()); };
     ASSERT_NE(rows(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return rows()->verticalScrollBar()->maximum() > 200; }));
     rows()->verticalScrollBar()->setValue(150);
-    QPointer<QScrollArea> before = rows();
+    QPointer<QAbstractScrollArea> before = rows();
     find<design::NuvraIconButton>("schemes_refresh")->click();
     ASSERT_TRUE(settle(2));
-    ASSERT_NE(rows(), before.data());
-    EXPECT_TRUE(waitUntil([&] { return rows()->verticalScrollBar()->value() == 150; }));
+    EXPECT_EQ(rows(), before.data()) << "the rows are updated in place";
+    QTest::qWait(50);
+    EXPECT_EQ(rows()->verticalScrollBar()->value(), 150);
+}
+
+}  // namespace
+}  // namespace nuvra
+
+namespace nuvra {
+namespace {
+
+TEST_F(SchemesPageTest, TheSelectionAndTheFocusInARowSurviveAReloadAndASearchKeystroke) {
+    const Json draft = Json::array({versionJson("v2", 2, "DRAFT"), versionJson("v1", 1, "PUBLISHED", "OUT-{SEQ}")});
+    auto served = std::make_shared<std::atomic<int>>(0);
+    backend.on("GET", kSchemesPath).handle([draft, served](const testing::RecordedRequest& request) {
+        const QString search = request.queryValue(QStringLiteral("search")).value_or(QString());
+        // A reload finds the second scheme renamed; a search keeps only the first.
+        const bool reloaded = ++*served > 1;
+        Json items = Json::array({schemeJson("s1", "ONE", draft)});
+        if (search.isEmpty()) items.push_back(schemeJson("s2", reloaded ? "RENAMED" : "TWO", Json::array()));
+        return testing::ScriptedResponse::json(200, pageJson(items, qint64(items.size())));
+    });
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RegistryRowList* rows = page->rowsView();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->model()->rowCount(), 2);
+    QPointer<QWidget> first = rows->rowWidget(0);
+    QPointer<QWidget> second = rows->rowWidget(1);
+    auto* publish = first->findChild<design::NuvraButton*>(QStringLiteral("scheme_publish"));
+    ASSERT_NE(publish, nullptr);
+    rows->setCurrentIndex(rows->model()->index(0, 0));
+    publish->setFocus();
+    ASSERT_TRUE(publish->hasFocus());
+
+    find<design::NuvraIconButton>("schemes_refresh")->click();
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(page->rowsView(), rows) << "the same view, updated in place";
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(rows->rowWidget(0), first.data()) << "an unchanged row keeps its widget";
+    EXPECT_TRUE(second.isNull()) << "the renamed row is built again";
+    EXPECT_EQ(rows->rowWidget(1)->findChild<QLabel*>(QStringLiteral("scheme_name"))->text(), QStringLiteral("Scheme RENAMED"));
+    EXPECT_EQ(rows->currentIndex().row(), 0);
+    EXPECT_TRUE(rows->selectionModel()->isRowSelected(0, {}));
+    EXPECT_TRUE(publish->hasFocus());
+
+    auto* search = find<design::NuvraSearchBox>("schemes_search");
+    search->lineEdit()->setFocus();
+    rows->setCurrentIndex(rows->model()->index(0, 0));
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("s1"));
+    ASSERT_TRUE(waitUntil([&] { return rows->model()->rowCount() == 1 && !page->state().loading; }));
+    EXPECT_EQ(page->rowsView(), rows);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(rows->rowWidget(0), first.data());
+    EXPECT_TRUE(rows->selectionModel()->isRowSelected(0, {}));
+    EXPECT_TRUE(search->lineEdit()->hasFocus()) << "typing goes on in the search box";
+    EXPECT_EQ(search->lineEdit()->text(), QStringLiteral("s1"));
 }
 
 }  // namespace

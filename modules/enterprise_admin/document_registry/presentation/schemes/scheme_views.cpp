@@ -13,7 +13,6 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 
 namespace nuvra {
 
@@ -140,14 +139,9 @@ QWidget* schemeCard(const DocumentNumberingSchemeDTO& scheme, const design::Cont
 
 }  // namespace
 
-QWidget* buildSchemeRows(const std::vector<DocumentNumberingSchemeDTO>& schemes,
-                         const std::function<void(const DocumentNumberingSchemeDTO&)>& onPublish, bool shrinkWrap,
-                         QWidget* parent) {
-    const design::ControlTheme theme = design::controlThemeFor(parent);
-    return buildRegistryRows(
-        QStringLiteral("scheme_rows"), int(schemes.size()),
-        [&](QWidget* panel, int index) { return schemeRow(schemes[std::size_t(index)], onPublish, theme, panel); }, shrinkWrap,
-        parent);
+QWidget* buildSchemeRow(const DocumentNumberingSchemeDTO& scheme,
+                        const std::function<void(const DocumentNumberingSchemeDTO&)>& onPublish, QWidget* parent) {
+    return schemeRow(scheme, onPublish, design::controlThemeFor(parent), parent);
 }
 
 QWidget* buildSchemeCards(const std::vector<DocumentNumberingSchemeDTO>& schemes, bool shrinkWrap, QWidget* parent) {

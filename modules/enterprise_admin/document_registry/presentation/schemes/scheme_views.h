@@ -9,11 +9,9 @@
 
 namespace nuvra {
 
-// The rows view: one row per scheme in a bordered panel, rows split by thin
-// lines; a row with a draft version offers to publish it.
-QWidget* buildSchemeRows(const std::vector<DocumentNumberingSchemeDTO>& schemes,
-                         const std::function<void(const DocumentNumberingSchemeDTO&)>& onPublish, bool shrinkWrap,
-                         QWidget* parent = nullptr);
+// One row of the rows view; a row with a draft version offers to publish it.
+QWidget* buildSchemeRow(const DocumentNumberingSchemeDTO& scheme,
+                        const std::function<void(const DocumentNumberingSchemeDTO&)>& onPublish, QWidget* parent);
 // The cards view: a fluid grid of cards without actions or status.
 QWidget* buildSchemeCards(const std::vector<DocumentNumberingSchemeDTO>& schemes, bool shrinkWrap, QWidget* parent = nullptr);
 

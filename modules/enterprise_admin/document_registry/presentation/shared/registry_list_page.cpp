@@ -154,7 +154,11 @@ void RegistryListPage::arrangeFilters() {
 }
 
 void RegistryListPage::setListView(QWidget* view) {
-    if (listView_ == view) return;
+    if (listView_ == view) {
+        // Updated in place: only its height may differ.
+        fitContent();
+        return;
+    }
     // A reload keeps where the reader had scrolled to in the same kind of view.
     auto* previous = qobject_cast<QAbstractScrollArea*>(listView_);
     auto* next = qobject_cast<QAbstractScrollArea*>(view);

@@ -37,7 +37,8 @@ public:
     // it on the same line, or on a line of their own when compact.
     void setFilterControls(QWidget* lead, const std::vector<QWidget*>& trailing);
     // Takes the view; an earlier one is deleted. A scrolling view that takes
-    // the place of one of the same object name keeps its scroll position.
+    // the place of one of the same object name keeps its scroll position; the
+    // view already shown stays as it is.
     void setListView(QWidget* view);
     QWidget* listView() const { return listView_; }
 

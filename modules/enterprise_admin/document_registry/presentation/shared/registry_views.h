@@ -3,10 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include <functional>
-
 class QLabel;
-class QScrollArea;
 class QWidget;
 
 namespace nuvra {
@@ -19,10 +16,5 @@ inline int registryAlpha(int percent) { return percent * 255 / 100; }
 // A chip: bold letters of `tone` on `background`, with rounded corners.
 QLabel* makeRegistryChip(const QString& text, const QColor& tone, const QString& background, int radius, int pixelSize,
                          QWidget* parent);
-
-// The rows view of the registry's lists: one row per item in a bordered
-// panel, rows split by thin lines, scrolling by itself unless `shrinkWrap`.
-QScrollArea* buildRegistryRows(const QString& objectName, int count, const std::function<QWidget*(QWidget*, int)>& rowAt,
-                               bool shrinkWrap, QWidget* parent);
 
 }  // namespace nuvra

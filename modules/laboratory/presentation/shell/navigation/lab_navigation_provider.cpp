@@ -86,7 +86,11 @@ const std::vector<LabNavGroup>& LabNavigationProvider::groups() {
           item("platform.reporting.library", "nav_report_library", "library_books", "/laboratory/report-library",
                {"laboratory.report.template"}, nullptr, "governance"),
           item("lab.dynamic_report_builder", "nav_dynamic_report_builder", "document_scanner", "/laboratory/report-builder",
-               {"laboratory.report.template"}, "LAB_REPORT_BUILDER", "governance")}},
+               {"laboratory.report.template"}, "LAB_REPORT_BUILDER", "governance"),
+          // The facility's own administrator edits its public portal here; the enterprise
+          // administration, which that account cannot enter, holds the same page.
+          item("enterprise.facilities.portal_studio", "nav_portal_studio", "storefront", "/laboratory/portal-studio",
+               {"facility.manage"}, nullptr, "governance")}},
     };
     return catalog;
 }

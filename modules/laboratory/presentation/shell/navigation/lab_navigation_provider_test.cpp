@@ -17,7 +17,8 @@ TEST(LabNavigationProviderTest, GroupsAndItemsInCatalogOrder) {
     for (const auto& entry : all) ids << entry.id;
     EXPECT_EQ(ids, (QStringList{"platform.my_work", "lab.command_center", "lab.requests", "lab.samples", "lab.collection_visits",
                                 "lab.execution", "lab.results", "lab.statistical_reports", "lab.catalog", "lab.dynamic_builder",
-                                "lab.document_studio", "platform.reporting.library", "lab.dynamic_report_builder"}));
+                                "lab.document_studio", "platform.reporting.library", "lab.dynamic_report_builder",
+                                "enterprise.facilities.portal_studio"}));
     for (const auto& group : groups) {
         for (const auto& entry : group.items) EXPECT_EQ(entry.groupId, group.id) << entry.id.toStdString();
     }
@@ -29,11 +30,15 @@ TEST(LabNavigationProviderTest, GroupsAndItemsInCatalogOrder) {
     EXPECT_EQ(all[11].route, "/laboratory/report-library");
     EXPECT_EQ(all[11].labelKey, "nav_report_library");
     EXPECT_EQ(all[11].requiredCapabilities, QStringList{"laboratory.report.template"});
+    // The facility's own administrator reaches its portal's studio here.
+    EXPECT_EQ(all[13].route, "/laboratory/portal-studio");
+    EXPECT_EQ(all[13].requiredCapabilities, QStringList{"facility.manage"});
+    EXPECT_FALSE(all[13].uiAccessKey);
 
     // A fresh copy each time.
     auto changed = LabNavigationProvider::getAllItems();
     changed.clear();
-    EXPECT_EQ(LabNavigationProvider::getAllItems().size(), 13u);
+    EXPECT_EQ(LabNavigationProvider::getAllItems().size(), 14u);
 }
 
 TEST(LabNavigationProviderTest, FindItemByIdRoutePrefixAndAlias) {
