@@ -1,8 +1,10 @@
 // The laboratory administrator's objects on the studio's real canvas, in the
 // running program against the stand-in: the demo template opened from the
-// library, a line chart and a pie chart inserted through the chart dialog
-// with its options, saved, reopened from the library still bound and drawn in
-// the chosen colours, and the report generated with both drawn as such.
+// library; a single field, a KPI card, a field group and a table inserted
+// through their dialogs, a line chart and a pie chart through the chart dialog
+// with its options; saved, reopened from the library with every object still
+// bound and drawn (the charts in their chosen colours), and the report
+// generated with both charts drawn as such.
 
 #include "apps/e2e/document_studio_road_steps.h"
 #include "nuvra_documents/src/presentation/host/webengine/web_view_test_support.h"
@@ -13,12 +15,16 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_type_gallery.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_field_group_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
+#include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
 #include "testing/image_colours.h"
 #include "testing/pdf_page_image.h"
 #include "testing/screenshots.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace nuvra::e2e {
@@ -32,6 +38,71 @@ using reporting::dialog_testing::findNamed;
 const QString kSamplesQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005003");
 const QString kMaterial = QStringLiteral("sample.material");
 const QString kCount = QStringLiteral("sample.count");
+
+// The demo's queries of the request count, the latest request and the requests by status.
+const QString kCountQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005002");
+const QString kLatestQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
+const QString kByStatusQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+
+// One of the other object kinds: the Data tab's action, the dialog's filling and its confirming button.
+struct ObjectAsked {
+    const char* kind;
+    QString action;
+    QString query;
+    std::function<void(QWidget*)> fill;
+};
+
+// The single field and the KPI card share their dialog.
+void fillScalar(QWidget* d, const QString& label) {
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return chooseValue(findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("scalar_query_dropdown")),
+                               kCountQuery);
+        },
+        20s));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return chooseValue(findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("scalar_field_dropdown")),
+                               QStringLiteral("test_request.count"));
+        },
+        10s));
+    auto* name = findNamed<QLineEdit>(d, QStringLiteral("scalar_label_input"));
+    name->clear();
+    QTest::keyClicks(name, label);
+}
+
+void fillFieldGroup(QWidget* d) {
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return chooseValue(findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("field-group-query")), kLatestQuery);
+        },
+        20s));
+    for (const char* field : {"test_request.request_number", "test_request.status"}) {
+        QCheckBox* box = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&] { return (box = d->findChild<QCheckBox*>(QStringLiteral("field-group-field-") + QLatin1String(field))); }, 10s));
+        if (box && !box->isChecked()) box->click();
+    }
+    QTest::keyClicks(findNamed<QLineEdit>(d, QStringLiteral("field-group-group-label")), QStringLiteral("Latest request again"));
+}
+
+// The wizard over the requests by status, through its steps with what they offer.
+void fillTable(QWidget* d) {
+    auto* combo = findNamed<QWidget>(d, QStringLiteral("table_query_dropdown"))->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    const QString code = QStringLiteral("(requests_by_status)");
+    ASSERT_TRUE(waitUntil([&] { return combo->findText(code, Qt::MatchEndsWith) >= 0; }, 20s));
+    const int chosen = combo->findText(code, Qt::MatchEndsWith);
+    combo->setCurrentIndex(chosen);
+    emit combo->activated(chosen);
+    QTest::keyClicks(findNamed<QLineEdit>(d, QStringLiteral("table_label_input")), QStringLiteral("Requests again"));
+    auto* wizard = static_cast<reporting::DocumentStudioTableBindingWizard*>(d);
+    auto* next = findNamed<QAbstractButton>(d, QStringLiteral("table_wizard_next_button"));
+    for (int step = 1; step <= 3; ++step) {
+        next->click();
+        ASSERT_TRUE(waitUntil([&] { return wizard->draft().currentStep == step; }, 10s)) << "step " << step;
+    }
+}
 
 // What the chart dialog is given for one chart.
 struct ChartAsked {
@@ -121,6 +192,34 @@ protected:
         return {};
     }
 
+    // The Data tab's action for `asked` through its dialog; the ids of the objects it inserted.
+    template <typename Dialog>
+    QStringList insertThrough(PlatformDocumentStudioPage* page, const ObjectAsked& asked, const char* confirm) {
+        reporting::DocumentDataBindingController& binding = *page->runtime()->binding;
+        QStringList before;
+        for (const documents::DocumentStudioReportBinding& object : binding.canonicalBindings()) before << object.id();
+        if (!clickRibbonAction(page, QStringLiteral("data"), asked.action)) return {};
+        Dialog* dialog = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (dialog = shownDialog<Dialog>()); }, 10s)) << asked.kind << ": the dialog opens";
+        if (!dialog) return {};
+        asked.fill(dialog);
+        QTest::qWait(400);
+        nuvra::testing::saveScreenshot(dialog, QStringLiteral("document_studio"),
+                                       QStringLiteral("web_view_road_dialog_") + QLatin1String(asked.kind));
+        findNamed<QAbstractButton>(dialog, QString::fromLatin1(confirm))->click();
+        QStringList added;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                added.clear();
+                for (const documents::DocumentStudioReportBinding& object : binding.canonicalBindings())
+                    if (!before.contains(object.id())) added << object.id();
+                return !added.isEmpty() && shownDialog<Dialog>() == nullptr;
+            },
+            20s))
+            << asked.kind << " is inserted; " << binding.lastError().value_or(QString()).toStdString();
+        return added;
+    }
+
     // The object scrolled into view and the studio's picture taken; how much of `colour` it shows.
     int pictureOf(PlatformDocumentStudioPage* page, const QString& objectId, const QColor& colour, const char* name) {
         shown(page, objectId, QStringLiteral("object.scrollIntoView({block: 'center'})"));
@@ -138,7 +237,7 @@ protected:
     }
 };
 
-TEST_F(DocumentStudioWebRoad, TheAdministratorsChartsKeepTheirOptionsAcrossASaveAndInTheReport) {
+TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated) {
     startClient();
     reachHomeAs(QStringLiteral("lab.admin@demo.nuvra.local"), "en");
     if (HasFatalFailure()) return;
@@ -149,6 +248,33 @@ TEST_F(DocumentStudioWebRoad, TheAdministratorsChartsKeepTheirOptionsAcrossASave
     ASSERT_NE(page, nullptr);
     reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
     settledScreenshot("web_view_road_studio_en");
+
+    // A single field, a KPI card, a field group and a table, each through its dialog.
+    const ObjectAsked others[] = {
+        {"single_field", QStringLiteral("act_insert_scalar"), kCountQuery,
+         [](QWidget* d) { fillScalar(d, QStringLiteral("Requests this month")); }},
+        {"kpi_card", QStringLiteral("act_insert_kpi_card"), kCountQuery,
+         [](QWidget* d) { fillScalar(d, QStringLiteral("Requests as a card")); }},
+        {"field_group", QStringLiteral("act_insert_field_group"), kLatestQuery, fillFieldGroup},
+        {"table", QStringLiteral("act_insert_dynamic_table"), kByStatusQuery, fillTable},
+    };
+    const char* confirms[] = {"scalar_confirm", "scalar_confirm", "field-group-confirm", "table_wizard_next_button"};
+    QMap<QString, QString> queryOf;  // each inserted object's query
+    for (int i = 0; i < 4; ++i) {
+        QStringList added;
+        if (i < 2)
+            added = insertThrough<reporting::DocumentStudioScalarBindingDialog>(page, others[i], confirms[i]);
+        else if (i == 2)
+            added = insertThrough<reporting::DocumentStudioFieldGroupDialog>(page, others[i], confirms[i]);
+        else
+            added = insertThrough<reporting::DocumentStudioTableBindingWizard>(page, others[i], confirms[i]);
+        ASSERT_FALSE(added.isEmpty()) << others[i].kind;
+        EXPECT_EQ(added.size(), i == 2 ? 2 : 1) << others[i].kind << ": a member per field of a group";
+        for (const QString& id : added) queryOf.insert(id, others[i].query);
+    }
+    for (const QString& id : queryOf.keys())
+        ASSERT_TRUE(waitUntil([&] { return shown(page, id, "object.textContent.trim().length > 0") == u"true"; }, 20s))
+            << "the canvas draws " << id.toStdString();
 
     const ChartAsked charts[] = {
         {QStringLiteral("LINE"), QStringLiteral("Samples over materials"), QStringLiteral("#8e24aa, #00897b"),
@@ -181,6 +307,24 @@ TEST_F(DocumentStudioWebRoad, TheAdministratorsChartsKeepTheirOptionsAcrossASave
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopenedUuid, uuid);
     const reporting::DocumentDataBindingController& reread = *reopened->runtime()->binding;
+    for (const QString& id : queryOf.keys()) {
+        std::optional<documents::DocumentStudioReportBinding> kept;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (const documents::DocumentStudioReportBinding& object : reread.canonicalBindings())
+                    if (object.id() == id) kept = object;
+                return kept.has_value();
+            },
+            20s))
+            << "the reopened document holds " << id.toStdString();
+        EXPECT_EQ(kept->savedQueryRef(), queryOf.value(id)) << id.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return shown(reopened, id, "object.textContent.trim().length > 0") == u"true"; }, 20s))
+            << "the reopened canvas draws " << id.toStdString();
+    }
+    shown(reopened, queryOf.keys().first(), QStringLiteral("object.scrollIntoView({block: 'center'})"));
+    QTest::qWait(800);
+    nuvra::testing::saveScreenshot(reopened->window(), QStringLiteral("document_studio"),
+                                   QStringLiteral("web_view_road_reopened_objects"));
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(charts[i].type.toStdString());
         std::optional<documents::DocumentStudioReportBinding> kept;
