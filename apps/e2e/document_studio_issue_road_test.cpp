@@ -31,13 +31,6 @@ protected:
         useArtifacts("document_studio/issue");
     }
 
-    // The bytes of the newest file the program handed to the system's viewer.
-    QByteArray newestOpenedFile() const {
-        if (opener->openedFiles.empty()) return {};
-        QFile file(opener->openedFiles.back());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // The address called as anyone would, without signing in: its status and body.
     static std::pair<int, Json> calledPublicly(const QString& address) {
         QNetworkAccessManager network;

@@ -228,13 +228,6 @@ protected:
             nuvra::testing::saveScreenshot(page->window(), QStringLiteral("document_studio"), QString::fromLatin1(name));
         return nuvra::testing::pixelsOfColour(image, colour, 10);
     }
-
-    // The bytes of the newest file the program handed to the system's viewer.
-    QByteArray newestOpenedFile() const {
-        if (opener->openedFiles.empty()) return {};
-        QFile file(opener->openedFiles.back());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 };
 
 TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated) {
