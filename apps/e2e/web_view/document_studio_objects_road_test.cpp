@@ -49,6 +49,7 @@ struct ObjectAsked {
     const char* kind;
     QString action;
     QString query;
+    const char* presentation;  // as the stored object keeps it (a single field by default)
     std::function<void(QWidget*)> fill;
 };
 
@@ -244,15 +245,15 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
 
     // A single field, a KPI card, a field group and a table, each through its dialog.
     const ObjectAsked others[] = {
-        {"single_field", QStringLiteral("act_insert_scalar"), kCountQuery,
+        {"single_field", QStringLiteral("act_insert_scalar"), kCountQuery, "INLINE",
          [](QWidget* d) { fillScalar(d, QStringLiteral("Requests this month")); }},
-        {"kpi_card", QStringLiteral("act_insert_kpi_card"), kCountQuery,
+        {"kpi_card", QStringLiteral("act_insert_kpi_card"), kCountQuery, "CARD",
          [](QWidget* d) { fillScalar(d, QStringLiteral("Requests as a card")); }},
-        {"field_group", QStringLiteral("act_insert_field_group"), kLatestQuery, fillFieldGroup},
-        {"table", QStringLiteral("act_insert_dynamic_table"), kByStatusQuery, fillTable},
+        {"field_group", QStringLiteral("act_insert_field_group"), kLatestQuery, "FIELD_GROUP", fillFieldGroup},
+        {"table", QStringLiteral("act_insert_dynamic_table"), kByStatusQuery, "TABLE", fillTable},
     };
     const char* confirms[] = {"scalar_confirm", "scalar_confirm", "field-group-confirm", "table_wizard_next_button"};
-    QMap<QString, QString> queryOf;  // each inserted object's query
+    QMap<QString, const ObjectAsked*> queryOf;  // what each inserted object was asked as
     for (int i = 0; i < 4; ++i) {
         QStringList added;
         if (i < 2)
@@ -263,7 +264,7 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
             added = insertThrough<reporting::DocumentStudioTableBindingWizard>(page, others[i], confirms[i]);
         ASSERT_FALSE(added.isEmpty()) << others[i].kind;
         EXPECT_EQ(added.size(), i == 2 ? 2 : 1) << others[i].kind << ": a member per field of a group";
-        for (const QString& id : added) queryOf.insert(id, others[i].query);
+        for (const QString& id : added) queryOf.insert(id, &others[i]);
     }
     for (const QString& id : queryOf.keys())
         ASSERT_TRUE(waitUntil([&] { return shown(page, id, "object.textContent.trim().length > 0") == u"true"; }, 20s))
@@ -310,7 +311,8 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
             },
             20s))
             << "the reopened document holds " << id.toStdString();
-        EXPECT_EQ(kept->savedQueryRef(), queryOf.value(id)) << id.toStdString();
+        EXPECT_EQ(kept->savedQueryRef(), queryOf.value(id)->query) << id.toStdString();
+        EXPECT_EQ(kept->displayConfig().value("presentation", "INLINE"), queryOf.value(id)->presentation) << id.toStdString();
         EXPECT_TRUE(waitUntil([&] { return shown(reopened, id, "object.textContent.trim().length > 0") == u"true"; }, 20s))
             << "the reopened canvas draws " << id.toStdString();
     }
@@ -332,6 +334,13 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
         EXPECT_EQ(kept->savedQueryRef(), kSamplesQuery);
         EXPECT_EQ(kept->bindingSpec().value_or(Json::object()).value("chartType", ""), charts[i].type.toStdString());
         ASSERT_TRUE(waitUntil([&] { return shown(reopened, ids[i], "object.querySelector('img') !== null") == u"true"; }, 20s));
+        // Its options in the canvas's drawing: the legend and the value labels besides the colours.
+        const QString drawing = shown(reopened, ids[i], "decodeURIComponent(object.querySelector('img').src)");
+        EXPECT_TRUE(drawing.contains(QStringLiteral("nv-chart-legend"))) << drawing.left(300).toStdString();
+        if (charts[i].type == u"LINE") {
+            EXPECT_TRUE(drawing.contains(QStringLiteral("nv-chart-value"))) << "the value labels";
+        }
+        EXPECT_TRUE(drawing.contains(charts[i].palette.section(u',', 0, 0), Qt::CaseInsensitive));
         const std::string shot = "web_view_road_reopened_" + charts[i].type.toLower().toStdString();
         EXPECT_GT(pictureOf(reopened, ids[i], charts[i].first, shot.c_str()), 200) << "the palette's colour on the canvas";
     }
