@@ -45,13 +45,8 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(DocumentStudioIssueRoad, TheDemoTemplateIsGeneratedApprovedIssuedArchivedAndVerifiedInTurkish) {
-    startClient();
-    reachHomeAs(QStringLiteral("lab.admin@demo.nuvra.local"), "tr");
-    if (HasFatalFailure()) return;
-    openLaboratory(QStringLiteral("platform.reporting.library"));
-    if (HasFatalFailure()) return;
     QString uuid;
-    PlatformDocumentStudioPage* page = openMonthlyInStudio(uuid);
+    PlatformDocumentStudioPage* page = openMonthlyAs("lab.admin@demo.nuvra.local", "tr", uuid);
     ASSERT_NE(page, nullptr);
     settledScreenshot("issue_road_studio_tr");
 

@@ -70,6 +70,18 @@ protected:
         return page;
     }
 
+    // The program started, `email` signed in with it in `language`, and LAB-MONTHLY opened
+    // from the template library in the studio (as openMonthlyInStudio).
+    reporting::PlatformDocumentStudioPage* openMonthlyAs(const char* email, const char* language, QString& uuid) {
+        startClient();
+        if (HasFatalFailure()) return nullptr;
+        reachHomeAs(QString::fromLatin1(email), language);
+        if (HasFatalFailure()) return nullptr;
+        openLaboratory(QStringLiteral("platform.reporting.library"));
+        if (HasFatalFailure()) return nullptr;
+        return openMonthlyInStudio(uuid);
+    }
+
     // Waits until `done` holds, answering every preview inputs dialog shown on the way as it stands.
     static bool waitAnsweringInputs(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
         return waitUntil(

@@ -232,13 +232,8 @@ protected:
 };
 
 TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated) {
-    startClient();
-    reachHomeAs(QStringLiteral("lab.admin@demo.nuvra.local"), "en");
-    if (HasFatalFailure()) return;
-    openLaboratory(QStringLiteral("platform.reporting.library"));
-    if (HasFatalFailure()) return;
     QString uuid;
-    PlatformDocumentStudioPage* page = openMonthlyInStudio(uuid);
+    PlatformDocumentStudioPage* page = openMonthlyAs("lab.admin@demo.nuvra.local", "en", uuid);
     ASSERT_NE(page, nullptr);
     reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
     settledScreenshot("web_view_road_studio_en");
