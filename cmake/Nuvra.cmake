@@ -60,7 +60,8 @@ endfunction()
 # about halves a folder's compile time. CMake's own unity sources name their
 # files by absolute path, so a clone at another path would miss the compiler
 # cache for every one of them; these name them by their path from the build
-# folder. A file that includes its own moc output is compiled alone. <out_var>
+# folder. A file that includes its own moc output, or a program's entry
+# (*_main.cpp), is compiled alone. <out_var>
 # gets the sources to compile: the batches and the files left alone. Files of
 # one batch share a translation unit: a folder whose files define the same
 # internal names opts out (NO_UNITY, NO_UNITY_TESTS of nuvra_library).
@@ -71,7 +72,9 @@ function(nuvra_unity_batches name out_var)
     if(file MATCHES "\\.cpp$")
       file(STRINGS ${file} own_moc REGEX "#include \"(moc_[^\"]*|[^\"]*\\.moc)\"")
     endif()
-    if(file MATCHES "\\.cpp$" AND NOT own_moc)
+    # A program's entry stays alone too: a library holding it in a batch would give a program
+    # with an entry of its own two of them.
+    if(file MATCHES "\\.cpp$" AND NOT own_moc AND NOT file MATCHES "_main\\.cpp$")
       list(APPEND batchable ${file})
     else()
       list(APPEND alone ${file})
@@ -302,15 +305,16 @@ function(nuvra_test target)
   endif()
 endfunction()
 
-# nuvra_webengine_test(<target> SOURCES <files...> DEPS <libs...>): a test
+# nuvra_webengine_test(<target> SOURCES <files...> DEPS <libs...> [LAUNCHER <command...>]): a test
 # program that runs real web views. Every such program shares one entry,
 # which prepares the web engine before the application exists and links the
 # web view library in, so tests reach its own objects; ctest runs it
 # under Xvfb with the label webengine (and no_asan under the sanitizers). It
 # serves the canvas from the client program's data folder, which that
-# program's build puts in place.
+# program's build puts in place. LAUNCHER runs the lot (a private keyring for
+# the roads that sign in).
 function(nuvra_webengine_test target)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LAUNCHER" ${ARGN})
   if(NOT TARGET nuvra_webengine_test_entry)
     add_library(nuvra_webengine_test_entry OBJECT
       ${PROJECT_SOURCE_DIR}/nuvra_documents/src/presentation/host/webengine/webengine_test_main.cpp)
@@ -328,7 +332,7 @@ function(nuvra_webengine_test target)
     return()
   endif()
   add_test(NAME ${target}
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}> --gtest_color=no)
+    COMMAND ${A_LAUNCHER} ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}> --gtest_color=no)
   set(labels webengine)
   if(NUVRA_SANITIZE)
     # Chromium's helper process and allocator are not built with the

@@ -31,13 +31,6 @@ protected:
         useArtifacts("document_studio/issue");
     }
 
-    // The bytes of the newest file the program handed to the system's viewer.
-    QByteArray newestOpenedFile() const {
-        if (opener->openedFiles.empty()) return {};
-        QFile file(opener->openedFiles.back());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // The address called as anyone would, without signing in: its status and body.
     static std::pair<int, Json> calledPublicly(const QString& address) {
         QNetworkAccessManager network;
@@ -52,13 +45,8 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(DocumentStudioIssueRoad, TheDemoTemplateIsGeneratedApprovedIssuedArchivedAndVerifiedInTurkish) {
-    startClient();
-    reachHomeAs(QStringLiteral("lab.admin@demo.nuvra.local"), "tr");
-    if (HasFatalFailure()) return;
-    openLaboratory(QStringLiteral("platform.reporting.library"));
-    if (HasFatalFailure()) return;
     QString uuid;
-    PlatformDocumentStudioPage* page = openMonthlyInStudio(uuid);
+    PlatformDocumentStudioPage* page = openMonthlyAs("lab.admin@demo.nuvra.local", "tr", uuid);
     ASSERT_NE(page, nullptr);
     settledScreenshot("issue_road_studio_tr");
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the document studio roads share: a scripted canvas for every studio
-// the program opens (attached through the host's test transport), the demo
-// template opened from the library, the ribbon's buttons pressed as a person
+// What the document studio roads share: the demo template opened from the
+// library (on a scripted canvas attached through the host's test transport,
+// or on the real canvas in the web-view roads), the ribbon's buttons pressed as a person
 // presses them, and the preview inputs answered as they stand.
 
 #include "apps/e2e/laboratory_road_fixture.h"
@@ -34,31 +34,18 @@
 
 namespace nuvra::e2e {
 
-class DocumentStudioRoadSteps : public LaboratoryRoad {
+// The steps of every studio road, whatever canvas its studios draw on.
+class DocumentStudioSteps : public LaboratoryRoad {
 protected:
-    void SetUp() override {
-        LaboratoryRoad::SetUp();
-        if (HasFatalFailure()) return;
-        documents::DocumentStudioHostView::setTestTransport([this](documents::DocumentStudioBridge& bridge) {
-            // Each studio gets a canvas of its own and keeps it until the end: a
-            // closed or signed-out page may still talk to its bridge.
-            canvases.push_back(std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance()));
-            canvases.back()->announceReady();
-        });
-    }
-    void TearDown() override {
-        documents::DocumentStudioHostView::setTestTransport({});
-        LaboratoryRoad::TearDown();
-        canvases.clear();
-    }
-
-    // The newest studio's canvas.
-    nuvra::testing::ScriptedCanvas* canvas() const { return canvases.empty() ? nullptr : canvases.back().get(); }
+    // How many studios have had a canvas so far.
+    virtual std::size_t canvasesMade() const = 0;
+    // Whether the studio on `page`, the one after `before` canvases, has its document on its canvas.
+    virtual bool documentOnNewCanvas(reporting::PlatformDocumentStudioPage* page, std::size_t before) const = 0;
 
     // From the template library on screen: LAB-MONTHLY opened in the studio,
     // its document loaded on a new canvas and the studio idle.
     reporting::PlatformDocumentStudioPage* openMonthlyInStudio(QString& uuid) {
-        const std::size_t canvasesBefore = canvases.size();
+        const std::size_t canvasesBefore = canvasesMade();
         using AssetTable = design::NuvraDataTable<reporting::DocumentStudioAsset>;
         auto* table = waitFor<AssetTable>("report-library-table", 30s);
         EXPECT_NE(table, nullptr);
@@ -74,14 +61,25 @@ protected:
         auto* page = waitFor<reporting::PlatformDocumentStudioPage>("lab.document_studio", 20s);
         EXPECT_NE(page, nullptr);
         if (!page || !page->runtime()) return nullptr;
-        const bool loaded = waitUntil(
-            [&] { return canvases.size() > canvasesBefore && !canvas()->payloadsOf(QStringLiteral("load")).empty(); }, 20s);
+        const bool loaded = waitUntil([&] { return documentOnNewCanvas(page, canvasesBefore); }, 60s);
         EXPECT_TRUE(loaded) << "the template reaches a new canvas";
         if (!loaded) return nullptr;
         const reporting::DocumentStudioWorkspaceController& workspace = *page->runtime()->workspace;
         EXPECT_TRUE(waitUntil([&] { return !workspace.state().isBusy && workspace.state().lastSavedSnapshot.has_value(); }, 20s));
         EXPECT_EQ(workspace.state().reportUuid, uuid);
         return page;
+    }
+
+    // The program started, `email` signed in with it in `language`, and LAB-MONTHLY opened
+    // from the template library in the studio (as openMonthlyInStudio).
+    reporting::PlatformDocumentStudioPage* openMonthlyAs(const char* email, const char* language, QString& uuid) {
+        startClient();
+        if (HasFatalFailure()) return nullptr;
+        reachHomeAs(QString::fromLatin1(email), language);
+        if (HasFatalFailure()) return nullptr;
+        openLaboratory(QStringLiteral("platform.reporting.library"));
+        if (HasFatalFailure()) return nullptr;
+        return openMonthlyInStudio(uuid);
     }
 
     // Waits until `done` holds, answering every preview inputs dialog shown on the way as it stands.
@@ -282,6 +280,34 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !codes().isEmpty() && listed.has_value(); }, 20s))
             << "the archive lists " << number.toStdString() << "; listed: " << codes().join(u',').toStdString();
     }
+};
+
+// The studio roads over a scripted canvas for every studio the program opens.
+class DocumentStudioRoadSteps : public DocumentStudioSteps {
+protected:
+    void SetUp() override {
+        DocumentStudioSteps::SetUp();
+        if (HasFatalFailure()) return;
+        documents::DocumentStudioHostView::setTestTransport([this](documents::DocumentStudioBridge& bridge) {
+            // Each studio gets a canvas of its own and keeps it until the end: a
+            // closed or signed-out page may still talk to its bridge.
+            canvases.push_back(std::make_unique<nuvra::testing::ScriptedCanvas>(bridge, SystemClock::instance()));
+            canvases.back()->announceReady();
+        });
+    }
+    void TearDown() override {
+        documents::DocumentStudioHostView::setTestTransport({});
+        DocumentStudioSteps::TearDown();
+        canvases.clear();
+    }
+
+    std::size_t canvasesMade() const override { return canvases.size(); }
+    bool documentOnNewCanvas(reporting::PlatformDocumentStudioPage*, std::size_t before) const override {
+        return canvases.size() > before && !canvas()->payloadsOf(QStringLiteral("load")).empty();
+    }
+
+    // The newest studio's canvas.
+    nuvra::testing::ScriptedCanvas* canvas() const { return canvases.empty() ? nullptr : canvases.back().get(); }
 
     std::vector<std::unique_ptr<nuvra::testing::ScriptedCanvas>> canvases;
 };

@@ -54,6 +54,13 @@ protected:
         nuvra::PlatformFileEnvironment::setCurrent(environment);
     }
 
+    // The bytes of the newest file the program handed to the system's viewer.
+    QByteArray newestOpenedFile() const {
+        if (opener->openedFiles.empty()) return {};
+        QFile file(opener->openedFiles.back());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void openLaboratoryAs(const char* email) {
         signInAs(QString::fromLatin1(email));
         if (HasFatalFailure()) return;

@@ -10,7 +10,9 @@
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
+#include "testing/image_colours.h"
 #include "testing/pdf_page_image.h"
+#include "testing/screenshots.h"
 
 #include <QCryptographicHash>
 #include <QUrl>
@@ -105,6 +107,50 @@ TEST_F(DocumentStudioIssue, ExecutionGeneratesAtTheHeaderFacilityOnly) {
     EXPECT_EQ(elsewhere.status, 403) << elsewhere.body.toStdString();
     actAs(users::labViewer);
     EXPECT_EQ(post(kStudio + kMonthly + "/execute/", executeBody()).status, 403) << "viewers do not run templates";
+}
+
+// The demo template saved with its chart as a line and a copy of it as a pie,
+// both with the chart dialog's options: the generated PDF draws each as such,
+// in the palette's colours, with the legend, the value labels in the number
+// format and the line's axis titles.
+TEST_F(DocumentStudioIssue, GeneratedChartsDrawTheOptionsTheTemplateStores) {
+    const Json stored = data(client.get(kStudio + kMonthly + "/"));
+    Json definition = stored["definitionJson"];
+    Json pie;
+    for (Json& binding : definition["bindings"]) {
+        if (binding.value("kind", "") != "CHART") continue;
+        binding["bindingSpec"]["chartType"] = "LINE";
+        binding["displayConfig"]["chartOptions"] = reporting::testsupport::styledChartOptions("sample.count");
+        pie = binding;
+    }
+    ASSERT_TRUE(pie.is_object()) << "the demo template holds a chart";
+    for (const char* key : {"id", "canvasControlId"}) pie[key] = "lab-monthly-samples-pie";
+    pie["bindingSpec"]["objectId"] = "lab-monthly-samples-pie";
+    pie["bindingSpec"]["chartType"] = "PIE";
+    pie["displayConfig"]["label"] = "Samples as shares";
+    pie["displayConfig"]["chartOptions"]["appearance"]["palette"] = Json::array({"#00897b", "#f4511e"});
+    definition["bindings"].push_back(pie);
+    const HttpResult saved = client.send("PATCH", kStudio + kMonthly + "/",
+                                         QByteArray::fromStdString(Json{{"definition", definition},
+                                                                        {"expectedRevision", stored["revision"]},
+                                                                        {"expectedDefinitionHash", stored["definitionHash"]}}
+                                                                       .dump()));
+    ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
+
+    const Json ran = data(post(kStudio + kMonthly + "/execute/", executeBody()));
+    const HttpResult pdf = download(text(ran["artifacts"]["pdf"], "fileUuid"));
+    ASSERT_EQ(pdf.status, 200);
+    const QImage page = nuvra::testing::pdfPageImage(pdf.body, 100);
+    ASSERT_FALSE(page.isNull());
+    page.save(nuvra::testing::artifactsDir(QStringLiteral("reporting")) +
+              QStringLiteral("/stand-in-generated-styled-charts.png"));
+    const QString shown = nuvra::testing::pdfText(pdf.body);
+    for (const char* expected : {"Samples by material", "Samples as shares", "Samples received", "Material", "Count"})
+        EXPECT_TRUE(shown.contains(QLatin1String(expected))) << expected << " in\n" << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QLatin1Char('%'))) << "values as percentages";
+    EXPECT_GT(nuvra::testing::pixelsOfColour(page, QColor(0x8e, 0x24, 0xaa)), 60) << "the line in the palette's first colour";
+    EXPECT_GT(nuvra::testing::pixelsOfColour(page, QColor(0x00, 0x89, 0x7b)), 200) << "the pie's first slice";
+    EXPECT_EQ(nuvra::testing::pixelsOfColour(page, QColor(0x2e, 0x6b, 0xc6)), 0) << "no chart in the report's own colours";
 }
 
 TEST_F(DocumentStudioIssue, EveryInterfaceLanguageGeneratesInTheTemplatesOwnLanguage) {

@@ -39,6 +39,9 @@ ReportSection sectionOf(const ReportObject& object, const Json& projection) {
         section.chartType = readString(projection, "chartType", QStringLiteral("BAR")).toUpper();
         for (const Json& point : readArray(projection, "series"))
             section.points.append({valueText(point.value("category", Json())), readDouble(point, "value", 0.0)});
+        section.chartOptions = object.chartOptions;
+        section.points = arrangedPoints(section.points, object.chartOptions);
+        section.seriesName = seriesNameOf(object.chartOptions, object.measureField);
     } else {
         section.kind = object.presentation == QLatin1String("CARD") ? ReportSection::Kind::card : ReportSection::Kind::values;
         section.lines << valueText(projection.value("value", Json()));

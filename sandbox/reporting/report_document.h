@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/reporting/report_chart_style.h"
 #include "sandbox/reporting/report_run.h"
 
 #include <QList>
@@ -15,12 +16,14 @@ struct ReportSection {
     enum class Kind { values, card, table, chart };
     Kind kind = Kind::values;
     QString title;
-    QStringList lines;                     // values and card
-    QStringList header;                    // table
-    QList<QStringList> rows;               // table
-    QList<QPair<QString, double>> points;  // chart: category and value
-    QString chartType;                     // chart: "BAR", "LINE", "PIE", ... (upper case); bars for any other
-    QString qrCode;                        // values: a QR code of this text under the lines (PDF only)
+    QStringList lines;                   // values and card
+    QStringList header;                  // table
+    QList<QStringList> rows;             // table
+    ChartPoints points;                  // chart: category and value, sorted and cut as the options ask
+    QString chartType;                   // chart: "BAR", "LINE", "PIE", ... (upper case); bars for any other
+    Json chartOptions = Json::object();  // chart: the chart dialog's options (palette, legend, labels, ...)
+    QString seriesName;                  // chart: the measure as the legend names it
+    QString qrCode;                      // values: a QR code of this text under the lines (PDF only)
 };
 
 // What the PDF and the Word file of a generation show, in one language.

@@ -40,6 +40,9 @@ Json reportDocumentJson(const ReportDocument& document) {
                             {"header", reportTextsJson(section.header)},
                             {"rows", std::move(rows)},
                             {"points", std::move(points)},
+                            {"chartType", toStdString(section.chartType)},
+                            {"chartOptions", section.chartOptions},
+                            {"seriesName", toStdString(section.seriesName)},
                             {"qrCode", toStdString(section.qrCode)}});
     }
     return Json{{"language", toStdString(document.language)},   {"rightToLeft", document.rightToLeft},
@@ -63,6 +66,9 @@ ReportDocument reportDocumentFromJson(const Json& json) {
         for (const Json& row : readArray(item, "rows")) section.rows << reportTextsOf(row);
         for (const Json& point : readArray(item, "points"))
             section.points.append({readString(point, "category"), readDouble(point, "value", 0.0)});
+        section.chartType = readString(item, "chartType");
+        section.chartOptions = readObject(item, "chartOptions");
+        section.seriesName = readString(item, "seriesName");
         section.qrCode = readString(item, "qrCode");
         document.sections << section;
     }

@@ -1,5 +1,7 @@
 #include "sandbox/reporting/report_document.h"
 #include "sandbox/reporting/demo_report_definition.h"
+#include "sandbox/reporting/report_document_json.h"
+#include "sandbox/reporting/reporting_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,31 @@ TEST(ReportDocument, SectionsFollowTheTemplateWithTheFieldGroupAsOne) {
     ASSERT_EQ(document.sections[4].points.size(), 1);
     EXPECT_EQ(document.sections[4].points[0].second, 2.5);
     EXPECT_EQ(document.sections[4].chartType, QStringLiteral("LINE")) << "the run's chart type, in upper case";
+}
+
+// The chart's stored options order and cut its points, name its series, and
+// stay with the kept document an official issue draws again.
+TEST(ReportDocument, AChartKeepsTheOptionsItWasStoredWith) {
+    ReportRun run = demoRun();
+    for (int i = 0; i < run.objects.size(); ++i) {
+        if (run.objects[i].kind != QLatin1String("CHART")) continue;
+        run.objects[i].chartOptions = testsupport::styledChartOptions("sample.count");
+        run.projections[std::size_t(i)]["series"] = Json::parse(
+            R"([{"category":"SOIL","value":1},{"category":"WATER","value":4},{"category":"ASPHALT","value":3},{"category":"STEEL","value":2}])");
+    }
+    const ReportDocument document = reportDocumentOf(run, Json{{"en", "Monthly"}}, QStringLiteral("en"), QString(), QString());
+    const ReportSection& chart = document.sections[4];
+    ASSERT_EQ(chart.kind, ReportSection::Kind::chart);
+    QStringList order;
+    for (const auto& point : chart.points) order << point.first;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("WATER"), QStringLiteral("ASPHALT"), QStringLiteral("STEEL")}));
+    EXPECT_EQ(chart.seriesName, QStringLiteral("Samples received"));
+
+    const ReportSection kept = reportDocumentFromJson(reportDocumentJson(document)).sections[4];
+    EXPECT_EQ(kept.chartType, chart.chartType);
+    EXPECT_EQ(kept.chartOptions, chart.chartOptions);
+    EXPECT_EQ(kept.seriesName, chart.seriesName);
+    EXPECT_EQ(kept.points, chart.points);
 }
 
 TEST(ReportDocument, ArabicTakesItsNameAndCaptionsAndReadsRightToLeft) {

@@ -6,8 +6,8 @@
 
 namespace nuvra::sandbox::reporting {
 
-// The report as a Word document: headings, value lines and tables (a
-// chart's points as a two-column table).
+// The report as a Word document: headings, value lines, tables and each
+// chart as the picture the PDF draws of it.
 QByteArray reportDocx(const ReportDocument& document);
 
 }  // namespace nuvra::sandbox::reporting

@@ -56,6 +56,7 @@ QList<ReportObject> reportObjectsOf(const Json& definition) {
             object.categoryField = mappedField(binding, "category");
             object.measureField = mappedField(binding, "measure");
             object.chartType = readString(spec, "chartType", QStringLiteral("BAR")).toUpper();
+            object.chartOptions = readObject(display, "chartOptions");
         }
         objects << object;
     }

@@ -25,9 +25,10 @@ struct ReportObject {
     QString groupLabel;  // field groups
     QString valueField;  // SCALAR: the mapping of role "value"
     QList<ReportColumn> columns;
-    QString categoryField;  // CHART
-    QString measureField;   // CHART: the first measure
-    QString chartType;      // CHART
+    QString categoryField;               // CHART
+    QString measureField;                // CHART: the first measure
+    QString chartType;                   // CHART
+    Json chartOptions = Json::object();  // CHART: the chart dialog's options, as stored
 };
 
 // The objects of a definition's bindings, in their order; bindings that are

@@ -1,6 +1,9 @@
 #include "sandbox/reporting/report_pdf.h"
 #include "sandbox/reporting/report_docx.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/word/word_reader.h"
+#include "testing/image_colours.h"
+#include "testing/pdf_page_image.h"
 #include "testing/screenshots.h"
 
 #include <QBuffer>
@@ -154,6 +157,148 @@ TEST(ReportDocx, ChartsArePicturesOfTheirDrawing) {
     EXPECT_EQ(picture, chartPicture(document.sections[0], true));
     EXPECT_EQ(colourCounts(picture).size(), 2u) << "one colour per slice";
     picture.save(testing::artifactsDir(QStringLiteral("reporting")) + QStringLiteral("/stand-in-report-docx-chart.png"));
+}
+
+struct StyledChartCase {
+    const char* type;
+    QStringList shownTexts;   // pdftotext finds each
+    QStringList hiddenTexts;  // and none of these
+};
+
+class StyledChart : public ::testing::TestWithParam<StyledChartCase> {};
+
+// The chart dialog's options on the generated page: the palette's colours in
+// place of the report's own, the legend, value labels in the number format,
+// the axis titles, and the categories sorted and cut to the limit.
+TEST_P(StyledChart, ThePdfDrawsTheChartsOptions) {
+    const StyledChartCase& c = GetParam();
+    ReportDocument document = sample(false);
+    const Json options = testsupport::styledChartOptions("sample.count");
+    ReportSection chart{.kind = ReportSection::Kind::chart,
+                        .title = QStringLiteral("Samples"),
+                        .points = arrangedPoints({{QStringLiteral("SOIL"), 10.0},
+                                                  {QStringLiteral("WATER"), 40.0},
+                                                  {QStringLiteral("CONCRETE_CUBE"), 25.0},
+                                                  {QStringLiteral("STEEL_BAR"), 5.0}},
+                                                 options),
+                        .chartType = QString::fromLatin1(c.type),
+                        .chartOptions = options,
+                        .seriesName = seriesNameOf(options, QStringLiteral("sample.count"))};
+    document.sections = {chart};
+    const QByteArray pdf = reportPdf(document);
+    const QImage page = nuvra::testing::pdfPageImage(pdf, 100);
+    ASSERT_FALSE(page.isNull()) << "poppler draws the PDF";
+    page.save(testing::artifactsDir(QStringLiteral("reporting")) + QStringLiteral("/stand-in-report-styled-") +
+              QString::fromLatin1(c.type).toLower() + QStringLiteral(".png"));
+    EXPECT_GT(nuvra::testing::pixelsOfColour(page, QColor(0x8e, 0x24, 0xaa)), 60) << "the palette's first colour";
+    EXPECT_EQ(nuvra::testing::pixelsOfColour(page, QColor(0x2e, 0x6b, 0xc6)), 0) << "not the report's own";
+    const QString text = nuvra::testing::pdfText(pdf);
+    for (const QString& shown : c.shownTexts)
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in\n" << text.toStdString();
+    for (const QString& hidden : c.hiddenTexts) EXPECT_FALSE(text.contains(hidden)) << hidden.toStdString();
+    // The Word file's picture is the same drawing, in the same colours.
+    EXPECT_GT(nuvra::testing::pixelsOfColour(chartPicture(chart, false), QColor(0x8e, 0x24, 0xaa)), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, StyledChart,
+                         ::testing::Values(StyledChartCase{"LINE",
+                                                           {QStringLiteral("Samples received"), QStringLiteral("Material"),
+                                                            QStringLiteral("Count"), QStringLiteral("40%"), QStringLiteral("25%"),
+                                                            QStringLiteral("10%")},
+                                                           {QStringLiteral("STEEL_BAR"), QStringLiteral("sample.count")}},
+                                           StyledChartCase{"PIE",
+                                                           {QStringLiteral("WATER: 40%"), QStringLiteral("CONCRETE_CUBE: 25%"),
+                                                            QStringLiteral("SOIL: 10%")},
+                                                           {QStringLiteral("STEEL_BAR")}},
+                                           StyledChartCase{"BAR",
+                                                           {QStringLiteral("Samples received"), QStringLiteral("Material"),
+                                                            QStringLiteral("Count"), QStringLiteral("40%")},
+                                                           {QStringLiteral("STEEL_BAR")}}),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+// Without options a chart is drawn as the canvas draws it by default: a
+// legend, no value labels, no grid; a legend switched off leaves the names out.
+TEST(ReportPdf, ChartsWithoutOptionsTakeTheCanvasDefaults) {
+    ReportDocument document = sample(false);
+    const ChartPoints points{{QStringLiteral("SOIL"), 1.5}, {QStringLiteral("WATER"), 3.0}};
+    document.sections = {ReportSection{.kind = ReportSection::Kind::chart,
+                                       .title = QStringLiteral("Plain"),
+                                       .points = points,
+                                       .chartType = QStringLiteral("PIE")},
+                         ReportSection{.kind = ReportSection::Kind::chart,
+                                       .title = QStringLiteral("Bare"),
+                                       .points = points,
+                                       .chartType = QStringLiteral("LINE"),
+                                       .chartOptions = Json{{"legend", {{"show", false}}}},
+                                       .seriesName = QStringLiteral("Samples received")},
+                         ReportSection{.kind = ReportSection::Kind::chart,
+                                       .title = QStringLiteral("Default"),
+                                       .points = points,
+                                       .chartType = QStringLiteral("LINE"),
+                                       .seriesName = QStringLiteral("Tests done")}};
+    const QString text = nuvra::testing::pdfText(reportPdf(document));
+    EXPECT_TRUE(text.contains(QStringLiteral("SOIL"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("SOIL: 1.5"))) << "no value labels by default";
+    EXPECT_FALSE(text.contains(QStringLiteral("Samples received"))) << "the legend is off";
+    EXPECT_TRUE(text.contains(QStringLiteral("Tests done"))) << "the legend is on by default";
+}
+
+struct NumberCase {
+    const char* format;
+    double value;
+    const char* written;
+};
+
+TEST(ReportChartStyle, NumberFormatsWriteTheValue) {
+    const NumberCase cases[] = {
+        {R"({})", 2.5, "2.5"},
+        {R"({"kind":"AUTO"})", 3, "3"},
+        {R"({"kind":"INTEGER"})", 2.5, "3"},
+        {R"({"kind":"decimal","options":{"decimalPlaces":1}})", 2.25, "2.3"},
+        {R"({"kind":"DECIMAL"})", 2, "2.00"},
+        {R"({"kind":"PERCENT"})", 12.4, "12%"},
+        {R"({"kind":"PERCENT","options":{"isFractional":true,"decimalPlaces":1}})", 0.125, "12.5%"},
+        {R"({"kind":"CURRENCY","options":{"currencyCode":"usd"}})", 4, "4.00 USD"},
+        {R"({"kind":"CURRENCY"})", 1500, "1500 IQD"},
+    };
+    for (const NumberCase& c : cases) {
+        const ReportChartStyle style = ReportChartStyle::of(Json{{"numberFormat", Json::parse(c.format)}});
+        EXPECT_EQ(style.number(c.value), QString::fromLatin1(c.written)) << c.format;
+    }
+}
+
+struct ArrangeCase {
+    const char* options;
+    QStringList order;
+};
+
+TEST(ReportChartStyle, SortingAndTheLimitArrangeThePoints) {
+    const ChartPoints points{
+        {QStringLiteral("A"), 2}, {QStringLiteral("B"), 5}, {QStringLiteral("C"), 1}, {QStringLiteral("D"), 5}};
+    const ArrangeCase cases[] = {
+        {R"({})", {"A", "B", "C", "D"}},
+        {R"({"sorting":{"direction":"DESC"}})", {"B", "D", "A", "C"}},
+        {R"({"sorting":{"direction":"asc"},"topN":2})", {"C", "A"}},
+        {R"({"sorting":{"direction":"NONE"},"topN":1})", {"A"}},
+        {R"({"topN":0})", {"A", "B", "C", "D"}},
+        {R"({"topN":"2"})", {"A", "B", "C", "D"}},
+    };
+    for (const ArrangeCase& c : cases) {
+        QStringList order;
+        for (const auto& point : arrangedPoints(points, Json::parse(c.options))) order << point.first;
+        EXPECT_EQ(order, c.order) << c.options;
+    }
+}
+
+TEST(ReportChartStyle, OnlyWellFormedPaletteColoursAreKept) {
+    const ReportChartStyle style =
+        ReportChartStyle::of(Json::parse(R"({"appearance":{"palette":["#123456","red",7,"#abc","#11223380"]}})"));
+    ASSERT_EQ(style.colours.size(), 3);
+    EXPECT_EQ(style.colours[0], QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(style.colours[1], QColor(0xaa, 0xbb, 0xcc));
+    EXPECT_EQ(style.colours[2], QColor(0x11, 0x22, 0x33, 0x80)) << "the alpha comes last, as CSS writes it";
+    EXPECT_EQ(ReportChartStyle::of(Json::object()).colours.size(), 8) << "without a palette, the report's own";
+    EXPECT_EQ(seriesNameOf(Json::object(), QStringLiteral("sample.count")), QStringLiteral("sample.count"));
 }
 
 TEST(ReportPdf, LongTablesGoOnToFurtherPages) {

@@ -34,4 +34,18 @@ inline void addLaboratoryTeacher(SandboxServer& server) {
                                             .roleCode = QStringLiteral("TEACHER")});
 }
 
+// A chart's options as the chart dialog stores them: its own palette, the
+// legend, value labels, grid and axis titles, values as percentages, the
+// measure `field` named in the legend, sorted from the largest, cut to three.
+inline Json styledChartOptions(const char* field) {
+    return Json{{"series", Json::array({{{"field", field}, {"label", "Samples received"}, {"aggregation", "SUM"}}})},
+                {"legend", {{"show", true}, {"position", "RIGHT"}}},
+                {"labels", {{"show", true}}},
+                {"axes", {{"showGrid", true}, {"xTitle", "Material"}, {"yTitle", "Count"}}},
+                {"numberFormat", {{"kind", "PERCENT"}}},
+                {"sorting", {{"direction", "DESC"}}},
+                {"topN", 3},
+                {"appearance", {{"palette", Json::array({"#8e24aa", "#00897b", "#f4511e", "#3949ab"})}}}};
+}
+
 }  // namespace nuvra::sandbox::reporting::testsupport
