@@ -135,10 +135,10 @@ TEST_F(WorkGroupStandIn, CreateAndStateMovesNeedTheFacilityAndItsAdministrator) 
 // Managing a facility's work groups follows the grant of facility.manage
 // there, whatever the role is called.
 TEST_F(WorkGroupStandIn, WhoeverHoldsFacilityManageThereManagesItsWorkGroups) {
-    const Json body{{"uuid", "0b7c8d9e-1111-4222-8333-444455558888"},
+    const Json body{{"uuid", "0b7c8d9e-1111-4222-8333-44445555aaaa"},
                     {"facility_id", demo::laboratoryFacilityId.toStdString()},
-                    {"name", "Night Shift"},
-                    {"code", "WG-NIGHT"},
+                    {"name", "Granted Team"},
+                    {"code", "WG-GRANTED"},
                     {"group_type", "TEAM"},
                     {"scope_type", "FACILITY"},
                     {"scope_id", demo::laboratoryFacilityId.toStdString()}};
@@ -155,7 +155,7 @@ TEST_F(WorkGroupStandIn, WhoeverHoldsFacilityManageThereManagesItsWorkGroups) {
     signInAs(users::labViewer);
     EXPECT_EQ(write("POST", kGroups, body, demo::educationFacilityId).status, 403);
     ASSERT_EQ(write("POST", kGroups, body).status, 201);
-    EXPECT_EQ(write("POST", kGroups + "0b7c8d9e-1111-4222-8333-444455558888/activate/").status, 200);
+    EXPECT_EQ(write("POST", kGroups + "0b7c8d9e-1111-4222-8333-44445555aaaa/activate/").status, 200);
 }
 
 TEST_F(WorkGroupStandIn, MembershipsFollowTheirStateRulesAndTheLeaderPosition) {
