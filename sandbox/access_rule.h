@@ -16,12 +16,16 @@ struct AccessRule {
     Kind kind = Kind::Undeclared;
     QString right;
     Scope scope = Scope::Request;
+    // What a refusal of the platform administrator's route is audited as.
+    QString guarded;
 
     static AccessRule publicRoute() { return {Kind::Public, {}}; }
     static AccessRule signedIn() { return {Kind::SignedIn, {}}; }
     static AccessRule holding(const QString& right) { return {Kind::Right, right}; }
     static AccessRule holdingOnRecord(const QString& right) { return {Kind::Right, right, Scope::Record}; }
-    static AccessRule platformAdministrator() { return {Kind::PlatformAdministrator, {}}; }
+    static AccessRule platformAdministrator(const QString& guarded = QStringLiteral("platform.administrator")) {
+        return {Kind::PlatformAdministrator, {}, Scope::Request, guarded};
+    }
 
     // "public", "signed in", "right <name>", "right <name> on the record",
     // "platform administrator" or "undeclared".

@@ -254,7 +254,7 @@ Caller RouteTable::admit(const SandboxRequest& request, ScopeRule scope, const A
         if (!platformAdministratorCheck) {
             throw ApiError(500, QStringLiteral("RIGHT_CHECK_MISSING"), QStringLiteral("No platform administrator check is set."));
         }
-        if (!platformAdministratorCheck(caller)) {
+        if (!platformAdministratorCheck(caller, rule.guarded)) {
             refusal = HttpReply::error(
                 ApiError(403, QStringLiteral("PERMISSION_DENIED"), QStringLiteral("Only a platform administrator may do this.")));
         }

@@ -109,8 +109,9 @@ struct RouteEntry {
 // Whether the caller holds the right at the caller's scope; records its own
 // refusals, which are answered rather than thrown so such records stay.
 using RightCheck = std::function<bool(const Caller& caller, const QString& right)>;
-// Whether the caller is the platform administrator; records its own refusals.
-using PlatformAdministratorCheck = std::function<bool(const Caller& caller)>;
+// Whether the caller is the platform administrator; records its own refusals
+// as refusals of `guarded`.
+using PlatformAdministratorCheck = std::function<bool(const Caller& caller, const QString& guarded)>;
 using HandlerFn = std::function<HttpReply(const SandboxRequest& request, const Caller& caller, const PathParams& params)>;
 
 // Routes requests to declarative collections and hand-written handlers.

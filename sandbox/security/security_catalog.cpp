@@ -51,6 +51,7 @@ const std::vector<ApplicationRow>& applications() {
            "Enterprise administration",
            {{"enterprise_admin.access", "الدخول إلى إدارة المؤسسة", "Open enterprise administration", "BUSINESS", false},
             {"organization.manage", "إدارة بيانات المؤسسة", "Manage the organization record", "SECURITY_CRITICAL", true},
+            {"facility.manage", "إدارة بيانات المنشأة", "Manage a facility's record", "SECURITY_CRITICAL", true},
             {"people.view", "عرض سجل الأشخاص", "View the people registry", "BUSINESS", false},
             {"invitations.view", "عرض الدعوات", "View invitations", "BUSINESS", false},
             {"memberships.view", "عرض العضويات", "View memberships", "BUSINESS", false}}},

@@ -298,6 +298,13 @@ TEST_F(SecurityStandIn, OnlyThePlatformAdministratorWritesPolicies) {
     EXPECT_EQ(client.get(path).json()["data"]["enforce_2fa"], true);
     EXPECT_EQ(client.post(path, wanted).status, 403);
     EXPECT_EQ(countAudit(auditRows(), "AUTHORIZATION_DENIED", users::admin), 1);
+    // The refusal names the policies, which the audit page shows.
+    bool namesPolicies = false;
+    for (const Json& row : auditRows()) {
+        if (row["action_type"] == "AUTHORIZATION_DENIED" && row.value("user_uuid", "") == users::admin.toStdString())
+            namesPolicies = Json::parse(row.value("details_json", "{}")).value("resource_key", "") == "platform.policies";
+    }
+    EXPECT_TRUE(namesPolicies);
 
     signInAs(enterprise::platformAdminId);
     EXPECT_EQ(client.post(path, Json{{"session_timeout_minutes", 1.5}}).status, 400);

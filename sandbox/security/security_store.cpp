@@ -349,10 +349,10 @@ void recordAudit(SandboxServer& server, const Caller& caller, const QString& act
 void installRightCheck(SandboxServer& server) {
     if (server.routes().hasRightCheck()) return;
     SandboxServer* s = &server;
-    server.routes().setPlatformAdministratorCheck([s](const Caller& caller) {
+    server.routes().setPlatformAdministratorCheck([s](const Caller& caller, const QString& guarded) {
         if (isPlatformAdministrator(*s, caller)) return true;
         recordAudit(*s, caller, QStringLiteral("AUTHORIZATION_DENIED"),
-                    Json{{"resource_key", "platform.administrator"}, {"decision", "DENIED"}});
+                    Json{{"resource_key", guarded.toStdString()}, {"decision", "DENIED"}});
         return false;
     });
     server.routes().setRightCheck([s](const Caller& caller, const QString& right) {
@@ -392,13 +392,6 @@ bool isTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
         founding = organizations.back().id;
     }
     return accessAt(server, caller.user.id, founding, {}).holds(QStringLiteral("organization.manage"));
-}
-
-void requirePlatformAdministrator(SandboxServer& server, const Caller& caller) {
-    if (isPlatformAdministrator(server, caller)) return;
-    recordAudit(server, caller, QStringLiteral("AUTHORIZATION_DENIED"),
-                Json{{"resource_key", "platform.policies"}, {"decision", "DENIED"}});
-    throw ApiError::forbidden(QStringLiteral("Only a platform administrator may change the platform's policies."));
 }
 
 }  // namespace nuvra::sandbox::security

@@ -91,6 +91,5 @@ bool isPlatformAdministrator(SandboxServer& server, const Caller& caller);
 // tenant was set up with: the one who may change what every organization of
 // the tenant sees.
 bool isTenantWideAdministrator(SandboxServer& server, const Caller& caller);
-void requirePlatformAdministrator(SandboxServer& server, const Caller& caller);
 
 }  // namespace nuvra::sandbox::security

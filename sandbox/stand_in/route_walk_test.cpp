@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace nuvra::sandbox {
 namespace {
@@ -36,42 +37,66 @@ QString concretePath(const QString& pattern) {
 }
 
 // Signed-in routes on a record that name no right: each decides who reaches
-// the record by who the caller is to it.
-const char* const ownRecordRoutes[] = {
-    // The caller's own invitations, inbox, devices, saved views and work items.
-    "/api/v1/organizations/invitations/{id}/accept-for-me/",
-    "/api/v1/organizations/invitations/{id}/decline-for-me/",
-    "/api/v1/notifications/inbox/",
-    "/api/v1/organizations/identity/devices/",
-    "/api/v1/education/attendance/devices/",
-    "/api/v1/assignments/saved-views/",
-    "/api/v1/my-work/",
-    // The caller's own organization, and the facilities the caller belongs to
-    // (an edit needs facility.manage, a role right outside the catalog, there).
-    "/api/v1/organizations/organizations/{organization_id}/",
-    "/api/v1/facilities/registry/{id}/",
-    "/api/v1/organizations/facilities/{fid}/applications/work-launch-config/",
-    // Every member sees the active theme, the branding and the avatars beside names.
-    "/api/v1/organizations/theme-packages/{id}/",
-    "/api/v1/files/branding/",
-    "/media/avatars/",
-    // The right is the read right of the record the token or the file belongs to.
-    "/api/v1/identifications/resolve/",
-    "/api/v1/files/attachments/",
-    // Opened by the members of the task's place with no right; its participants act.
-    "/api/v1/assignments/tasks/",
-    // The sections the caller teaches.
-    "/api/v1/education/attendance/sessions/",
-    "/api/v1/education/attendance/sections/",
-    // Managed by the administrators of the group's facility.
-    "/api/v1/work-groups/",
+// the record by who the caller is to it, not by a right of the catalog.
+struct OwnRecordRoutes {
+    const char* reason;
+    std::vector<const char*> routes;  // "<method> <path>" exactly as registered
 };
+
+const std::vector<OwnRecordRoutes>& ownRecordRoutes() {
+    static const std::vector<OwnRecordRoutes> list = {
+        {"the invitation is addressed to the caller",
+         {"POST /api/v1/organizations/invitations/{id}/accept-for-me/",
+          "POST /api/v1/organizations/invitations/{id}/decline-for-me/"}},
+        {"the caller's own inbox",
+         {"POST /api/v1/notifications/inbox/{uuid}/read/", "POST /api/v1/notifications/inbox/{uuid}/dismiss/"}},
+        {"the caller's own devices",
+         {"POST /api/v1/organizations/identity/devices/{id}/revoke/", "DELETE /api/v1/education/attendance/devices/{id}/"}},
+        {"the caller's own saved views and work items",
+         {"DELETE /api/v1/assignments/saved-views/{view}/", "POST /api/v1/assignments/saved-views/{view}/set-default/",
+          "GET /api/v1/my-work/{provider}/{item}/open-target/", "POST /api/v1/my-work/{provider}/{item}/actions/{action}/"}},
+        {"every member reads the organization, the facilities and the work groups they belong to",
+         {"GET /api/v1/organizations/organizations/{organization_id}/", "GET /api/v1/facilities/registry/{id}/",
+          "GET /api/v1/organizations/facilities/{fid}/applications/work-launch-config/",
+          "GET /api/v1/work-groups/{group_id}/members/"}},
+        {"every member sees the active theme, the branding and the avatars beside names",
+         {"GET /api/v1/organizations/theme-packages/{id}/", "GET /api/v1/files/branding/{id}/", "GET /media/avatars/{name}"}},
+        {"the right is the read right of the kind of record the label or the file belongs to",
+         {"GET /api/v1/identifications/resolve/{token}/", "GET /api/v1/files/attachments/{id}/download/"}},
+        {"members of the task's place read it; its assignee, candidates, claimer, creator and delegatee act, and the "
+         "facility's administrators by their role",
+         {"GET /api/v1/assignments/tasks/{task}/", "PATCH /api/v1/assignments/tasks/{task}/",
+          "POST /api/v1/assignments/tasks/{task}/claim/", "POST /api/v1/assignments/tasks/{task}/release/",
+          "POST /api/v1/assignments/tasks/{task}/start/", "POST /api/v1/assignments/tasks/{task}/restore/",
+          "POST /api/v1/assignments/tasks/{task}/complete/", "POST /api/v1/assignments/tasks/{task}/void/",
+          "POST /api/v1/assignments/tasks/{task}/delegate/", "POST /api/v1/assignments/tasks/{task}/revoke-delegation/",
+          "GET /api/v1/assignments/tasks/{task}/open-target/", "GET /api/v1/assignments/tasks/{task}/reminders/"}},
+        {"the participant the step names claims, releases and completes it",
+         {"POST /api/v1/assignments/tasks/{task}/participants/{participant}/claim/",
+          "POST /api/v1/assignments/tasks/{task}/participants/{participant}/release/",
+          "POST /api/v1/assignments/tasks/{task}/participants/{participant}/complete/"}},
+        {"watching adds or takes away only the caller, for whoever reads the task",
+         {"POST /api/v1/assignments/tasks/{task}/watch/", "POST /api/v1/assignments/tasks/{task}/unwatch/"}},
+        {"the section names the teacher who runs its sessions",
+         {"GET /api/v1/education/attendance/sessions/{id}/teacher-bundle/",
+          "GET /api/v1/education/attendance/sessions/{id}/challenge/",
+          "GET /api/v1/education/attendance/sessions/{id}/roster-live/", "GET /api/v1/education/attendance/sessions/{id}/export/",
+          "POST /api/v1/education/attendance/sessions/{id}/methods/", "POST /api/v1/education/attendance/sessions/{id}/extend/",
+          "POST /api/v1/education/attendance/sessions/{id}/close/", "POST /api/v1/education/attendance/sessions/{id}/nfc-copies/",
+          "GET /api/v1/education/attendance/sections/{id}/history/", "GET /api/v1/education/attendance/sections/{id}/export/"}},
+    };
+    return list;
+}
 
 bool namesRecord(const QString& path) { return path.contains(u'{'); }
 
-bool onOwnRecordAllowList(const QString& path) {
-    return std::any_of(std::begin(ownRecordRoutes), std::end(ownRecordRoutes),
-                       [&](const char* prefix) { return path.startsWith(QLatin1String(prefix)); });
+bool onOwnRecordAllowList(const std::vector<OwnRecordRoutes>& list, const QString& route) {
+    for (const OwnRecordRoutes& group : list) {
+        for (const char* listed : group.routes) {
+            if (route == QLatin1String(listed)) return true;
+        }
+    }
+    return false;
 }
 
 bool isErrorEnvelope(const HttpResult& answer) {
@@ -114,9 +139,11 @@ protected:
     }
 
     // "<method> <path> as <who>: <status>" for every answer that is not a
-    // refusal in the error body, and for every route without a rule.
-    QStringList findings() {
+    // refusal in the error body, for every route without a rule, and for every
+    // listed own-record route that is not a signed-in route on a record.
+    QStringList findings(const std::vector<OwnRecordRoutes>& ownRecords = ownRecordRoutes()) {
         QStringList found;
+        QStringList signedInRecords;
         for (const RouteEntry& route : server.routes().entries()) {
             const QString name = route.method + u' ' + route.path;
             if (route.rule.kind == AccessRule::Kind::Undeclared) {
@@ -127,8 +154,9 @@ protected:
                 if (!onPublicAllowList(route.path)) found.append(name + QStringLiteral(": public off the allow-list"));
                 continue;
             }
-            if (route.rule.kind == AccessRule::Kind::SignedIn && namesRecord(route.path) && !onOwnRecordAllowList(route.path)) {
-                found.append(name + QStringLiteral(": signed in on a record"));
+            if (route.rule.kind == AccessRule::Kind::SignedIn && namesRecord(route.path)) {
+                signedInRecords.append(name);
+                if (!onOwnRecordAllowList(ownRecords, name)) found.append(name + QStringLiteral(": signed in on a record"));
             }
             if (route.rule.kind == AccessRule::Kind::Right && !security::isCatalogPermission(route.rule.right)) {
                 found.append(name + QStringLiteral(": right outside the catalog ") + route.rule.right);
@@ -170,6 +198,12 @@ protected:
                 }
             }
         }
+        for (const OwnRecordRoutes& group : ownRecords) {
+            for (const char* listed : group.routes) {
+                if (!signedInRecords.contains(QLatin1String(listed)))
+                    found.append(QLatin1String(listed) + QStringLiteral(": listed as an own record but not signed in on one"));
+            }
+        }
         return found;
     }
 
@@ -205,7 +239,11 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
     server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/made-up/"), ScopeRule::organizationWide(),
                                [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope({}); });
 
-    const QStringList found = findings();
+    // Entries for a route not served, and for one that now names its right.
+    std::vector<OwnRecordRoutes> ownRecords = ownRecordRoutes();
+    ownRecords.push_back({"stale", {"GET /api/v1/not-served/{id}/", "POST /api/v1/assignments/tasks/{task}/reassign/"}});
+
+    const QStringList found = findings(ownRecords);
     const QStringList expected{
         QStringLiteral("GET /api/v1/unruled/: no rule"),
         QStringLiteral("GET /api/v1/open-door/: public off the allow-list"),
@@ -214,6 +252,8 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
         QStringLiteral("POST /api/v1/unchecked/{id}/ as a member of no facility without the right: 200"),
         QStringLiteral("GET /api/v1/made-up/: right outside the catalog made.up.right"),
         QStringLiteral("GET /api/v1/any-record/{id}/: signed in on a record"),
+        QStringLiteral("GET /api/v1/not-served/{id}/: listed as an own record but not signed in on one"),
+        QStringLiteral("POST /api/v1/assignments/tasks/{task}/reassign/: listed as an own record but not signed in on one"),
     };
     for (const QString& finding : expected) EXPECT_TRUE(found.contains(finding)) << finding.toStdString();
     EXPECT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();

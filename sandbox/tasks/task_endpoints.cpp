@@ -584,11 +584,12 @@ public:
     }
 
     HttpReply reassign(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        // The task first, so a caller outside its place learns nothing from the checks of the body.
+        const ResourceRow row = load(caller, id);
         const Json body = request.jsonObjectBody();
         const QString type = readString(body, "new_assignee_type");
         const QString uuid = readString(body, "new_assignee_uuid");
         if (type.isEmpty() || uuid.isEmpty()) throw invalid(QStringLiteral("The new assignee is required."));
-        const ResourceRow row = load(caller, id);
         requireAssign(caller, row.facility, type, uuid);
         return change(caller, id, nullptr, "REASSIGNED", [&](Json& task, const Viewer&) {
             checkRevision(body, task);
@@ -688,17 +689,18 @@ public:
     }
 
     HttpReply assignmentPolicy(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        // The right first, so a refused caller learns nothing from the checks of the body.
+        const ResourceRow row = load(caller, id);
+        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
+                                       QStringLiteral("assignments.task.assign"))) {
+            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
+        }
         const Json body = request.jsonObjectBody();
         const Json participants = readArray(body, "participants");
         if (participants.empty()) throw invalid(QStringLiteral("At least one participant is required."));
         const QString mode = readString(body, "mode");
         if (!QStringList{"ANY_ONE", "ALL", "PARALLEL", "SEQUENTIAL"}.contains(mode))
             throw invalid(QStringLiteral("Unknown mode."));
-        const ResourceRow row = load(caller, id);
-        if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
-                                       QStringLiteral("assignments.task.assign"))) {
-            throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
-        }
         return change(caller, id, "UPDATE", "ASSIGNMENT_CONFIGURED", [&](Json& task, const Viewer&) {
             Json list = Json::array();
             bool first = true;

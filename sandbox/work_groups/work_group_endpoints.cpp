@@ -6,6 +6,7 @@
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 #include "sandbox/work_groups/work_group_member_fields.h"
 
@@ -40,18 +41,9 @@ QSet<QString> visibleFacilityIds(SandboxServer& server, const Caller& caller) {
     return ids;
 }
 
-// The organization's administrator, or the facility's.
-bool canManage(SandboxServer& server, const Caller& caller, const QString& facilityId) {
-    for (const Membership& m : server.users().memberships(caller.user.id)) {
-        if (m.organizationId != caller.organization) continue;
-        const bool admin = m.roleCode == QLatin1String("ORG_ADMIN") || m.roleCode == QLatin1String("FACILITY_ADMIN");
-        if (admin && (m.facilityId.isEmpty() || m.facilityId == facilityId)) return true;
-    }
-    return false;
-}
-
+// The organization's administrator, or whoever holds the right to manage the facility there.
 void requireManager(SandboxServer& server, const Caller& caller, const QString& facilityId) {
-    if (!canManage(server, caller, facilityId)) {
+    if (!security::holdsAtFacility(server, caller.user.id, caller.organization, facilityId, QStringLiteral("facility.manage"))) {
         throw ApiError::forbidden(QStringLiteral("Only the facility's administrators manage its work groups."));
     }
 }
@@ -376,6 +368,7 @@ void setWorkGroupListShape(SandboxServer& server, WorkGroupListShape shape) {
 }
 
 void registerWorkGroupEndpoints(SandboxServer& server) {
+    security::installRightCheck(server);
     seedWorkGroupDemoData(server);
     auto& routes = server.routes();
     ScopeRule reads = ScopeRule::organizationWide();

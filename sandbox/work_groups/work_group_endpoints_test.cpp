@@ -132,6 +132,32 @@ TEST_F(WorkGroupStandIn, CreateAndStateMovesNeedTheFacilityAndItsAdministrator) 
     EXPECT_EQ(write("DELETE", group).status, 404);
 }
 
+// Managing a facility's work groups follows the grant of facility.manage
+// there, whatever the role is called.
+TEST_F(WorkGroupStandIn, WhoeverHoldsFacilityManageThereManagesItsWorkGroups) {
+    const Json body{{"uuid", "0b7c8d9e-1111-4222-8333-44445555aaaa"},
+                    {"facility_id", demo::laboratoryFacilityId.toStdString()},
+                    {"name", "Granted Team"},
+                    {"code", "WG-GRANTED"},
+                    {"group_type", "TEAM"},
+                    {"scope_type", "FACILITY"},
+                    {"scope_id", demo::laboratoryFacilityId.toStdString()}};
+    signInAs(users::labViewer);
+    EXPECT_EQ(write("POST", kGroups, body).status, 403);
+
+    signInAs(users::admin);
+    ASSERT_EQ(client
+                  .post(QStringLiteral("/api/v1/organizations/security-roles/") + roleId(QStringLiteral("LAB_VIEWER")) +
+                            QStringLiteral("/permissions/"),
+                        Json{{"granted_keys", Json::array({"laboratory.request.view", "facility.manage"})}})
+                  .status,
+              200);
+    signInAs(users::labViewer);
+    EXPECT_EQ(write("POST", kGroups, body, demo::educationFacilityId).status, 403);
+    ASSERT_EQ(write("POST", kGroups, body).status, 201);
+    EXPECT_EQ(write("POST", kGroups + "0b7c8d9e-1111-4222-8333-44445555aaaa/activate/").status, 200);
+}
+
 TEST_F(WorkGroupStandIn, MembershipsFollowTheirStateRulesAndTheLeaderPosition) {
     signInAs(users::admin);
     const QString team = kGroups + workgroupdemo::collectionTeamId + u'/';
