@@ -4,7 +4,6 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
-#include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
@@ -133,22 +132,8 @@ QWidget* buildBindingRow(const DocumentNumberingBindingDTO& binding, const Bindi
     return bindingRow(binding, onToggle, design::controlThemeFor(parent), parent);
 }
 
-QWidget* buildBindingCards(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,
-                           bool shrinkWrap, QWidget* parent) {
-    const design::ControlTheme theme = design::controlThemeFor(parent);
-    design::NuvraFluidCardGridParams params;
-    params.itemCount = int(bindings.size());
-    params.itemBuilder = [bindings, onToggle, theme](QWidget* cell, int index) {
-        return bindingCard(bindings[std::size_t(index)], onToggle, theme, cell);
-    };
-    params.minItemWidth = 320;
-    params.minItemHeight = 140;
-    params.maxColumns = 4;
-    params.padding = QMargins();
-    params.shrinkWrap = shrinkWrap;
-    auto* grid = new design::NuvraFluidCardGrid(params, parent);
-    grid->setObjectName(QStringLiteral("binding_cards"));
-    return grid;
+QWidget* buildBindingCard(const DocumentNumberingBindingDTO& binding, const BindingToggle& onToggle, QWidget* parent) {
+    return bindingCard(binding, onToggle, design::controlThemeFor(parent), parent);
 }
 
 }  // namespace nuvra

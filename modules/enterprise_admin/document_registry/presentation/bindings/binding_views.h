@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 class QLabel;
 
@@ -24,8 +23,8 @@ QLabel* makeScopeChip(const DocumentNumberingBindingDTO& binding, const design::
 // One row of the rows view: badge, type and scope chip, bound scheme, switch
 // and its state chip. Rows are not tappable.
 QWidget* buildBindingRow(const DocumentNumberingBindingDTO& binding, const BindingToggle& onToggle, QWidget* parent);
-// Cards of at least 320 wide, up to 4 a line, without the state chip.
-QWidget* buildBindingCards(const std::vector<DocumentNumberingBindingDTO>& bindings, const BindingToggle& onToggle,
-                           bool shrinkWrap, QWidget* parent);
+// One card of the cards view: type and switch, scope chip, bound scheme;
+// without the state chip.
+QWidget* buildBindingCard(const DocumentNumberingBindingDTO& binding, const BindingToggle& onToggle, QWidget* parent);
 
 }  // namespace nuvra

@@ -330,5 +330,66 @@ TEST_F(BindingsPageTest, AfterASwitchTheReloadedRowsKeepTheOtherRowsAndTheFocusO
     EXPECT_TRUE(shown->hasFocus()) << "the focus stays on the row's switch";
 }
 
+TEST_F(BindingsPageTest, TheCardsAreUpdatedInPlaceSoTheFocusOnASwitchAndTheSelectionSurvive) {
+    auto active = std::make_shared<std::atomic<bool>>(true);
+    backend.on("GET", kBindingsPath).handle([active](const testing::RecordedRequest& request) {
+        const QString search = request.queryValue(QStringLiteral("document_type_code")).value_or(QString());
+        Json items = Json::array();
+        for (const Json& binding :
+             {bindingJson("b1", "FACILITY", *active), bindingJson("b2", "UNIT"), bindingJson("b3", "TENANT")}) {
+            if (QString::fromStdString(binding["document_type_code"].get<std::string>()).contains(search))
+                items.push_back(binding);
+        }
+        return testing::ScriptedResponse::json(200, pageJson(items, qint64(items.size())));
+    });
+    backend.on("PATCH", kBindingsPath + QStringLiteral("b1/")).handle([active](const testing::RecordedRequest&) {
+        *active = false;
+        return testing::ScriptedResponse::json(200, Json{{"success", true}, {"data", bindingJson("b1", "FACILITY", false)}});
+    });
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    page->findChild<design::NuvraIconButton*>(QStringLiteral("bindings_view_toggle"))->click();
+    QPointer<RegistryRowList> cards = page->cardsView();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->model()->rowCount(), 3);
+    auto switchOf = [&](int row) {
+        return cards->rowWidget(row)->findChild<design::NuvraSwitch*>(QStringLiteral("binding_switch"));
+    };
+    QPointer<QWidget> second = cards->rowWidget(1);
+    QPointer<QWidget> third = cards->rowWidget(2);
+    ASSERT_EQ(second->objectName(), QStringLiteral("binding_card"));
+    cards->setCurrentIndex(cards->model()->index(2, 0));
+    switchOf(0)->setFocus();
+    QTest::keyClick(switchOf(0), Qt::Key_Space);
+    ASSERT_TRUE(settle(2));
+    ASSERT_EQ(page->cardsView(), cards.data()) << "the same view, updated in place";
+    ASSERT_TRUE(waitUntil([&] { return !switchOf(0)->isChecked(); }));
+    EXPECT_EQ(cards->rowWidget(1), second.data()) << "unchanged cards stay as they were";
+    EXPECT_EQ(cards->rowWidget(2), third.data());
+    EXPECT_TRUE(switchOf(0)->hasFocus()) << "the focus stays on the card's switch";
+    EXPECT_TRUE(cards->selectionModel()->isRowSelected(2, {}));
+
+    page->findChild<design::NuvraIconButton*>(QStringLiteral("bindings_refresh"))->click();
+    ASSERT_TRUE(settle(3));
+    ASSERT_EQ(page->cardsView(), cards.data());
+    EXPECT_EQ(cards->rowWidget(1), second.data());
+    EXPECT_TRUE(switchOf(0)->hasFocus());
+
+    auto* search = page->findChild<design::NuvraSearchBox*>(QStringLiteral("bindings_search"));
+    search->lineEdit()->setFocus();
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("3"));
+    ASSERT_TRUE(settle(4));
+    ASSERT_EQ(page->cardsView(), cards.data());
+    ASSERT_EQ(cards->model()->rowCount(), 1);
+    EXPECT_EQ(cards->rowWidget(0), third.data()) << "the card left by the search is the one shown before";
+    EXPECT_TRUE(cards->selectionModel()->isRowSelected(0, {})) << "the selection follows its card";
+    EXPECT_TRUE(search->lineEdit()->hasFocus()) << "typing goes on in the search box";
+    QTest::keyClick(search->lineEdit(), Qt::Key_Backspace);
+    ASSERT_TRUE(settle(5));
+    ASSERT_EQ(cards->model()->rowCount(), 3);
+    EXPECT_EQ(cards->rowWidget(2), third.data());
+}
+
 }  // namespace
 }  // namespace nuvra

@@ -25,12 +25,17 @@ DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, s
       bindings_(std::move(bindings)),
       numbering_(std::move(numbering)),
       scopeIds_(std::move(scopeIds)),
-      rows_(
+      list_(
           QStringLiteral("binding_rows"), [](const DocumentNumberingBindingDTO& binding) { return binding.id; },
           [this](const DocumentNumberingBindingDTO& binding, QWidget* parent) {
               return buildBindingRow(binding, toggleAction(), parent);
           },
           this) {
+    list_.setCards(QStringLiteral("binding_cards"),
+                   [this](const DocumentNumberingBindingDTO& binding, QWidget* parent) {
+                       return buildBindingCard(binding, toggleAction(), parent);
+                   },
+                   {.minWidth = 320, .minHeight = 140, .maxColumns = 4});
     setObjectName(QStringLiteral("document_numbering_bindings_page"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,8 +156,7 @@ BindingToggle DocumentNumberingBindingsPage::toggleAction() {
 
 void DocumentNumberingBindingsPage::renderList() {
     if (frame_->content() != RegistryListContent::list) return;
-    frame_->setListView(state_.tableView ? rows_.show(state_.bindings, frame_)
-                                         : buildBindingCards(state_.bindings, toggleAction(), frame_->isCompact(), frame_));
+    frame_->setListView(state_.tableView ? list_.show(state_.bindings, frame_) : list_.showCards(state_.bindings, frame_));
 }
 
 }  // namespace nuvra

@@ -48,8 +48,9 @@ public:
     const QString& tenantId() const { return tenantId_; }
     const BindingScopeIds& scopeIds() const { return scopeIds_; }
     RegistryListPage* frame() const { return frame_; }
-    // The rows view while it shows.
-    RegistryRowList* rowsView() const { return rows_.view(); }
+    // The rows view, or the cards view, while it shows.
+    RegistryRowList* rowsView() const { return state_.tableView ? list_.view() : nullptr; }
+    RegistryRowList* cardsView() const { return state_.tableView ? nullptr : list_.view(); }
 
     QCoro::Task<> loadBindings();
     QCoro::Task<> toggleBinding(DocumentNumberingBindingDTO binding);
@@ -67,7 +68,7 @@ private:
     void retranslate();
     void render();
     void renderList();
-    // What a row's switch asks for.
+    // What the switch of a row or a card asks for.
     BindingToggle toggleAction();
     void startLoad();
 
@@ -77,7 +78,7 @@ private:
     BindingScopeIds scopeIds_;
     BindingsPageState state_;
     RegistryListPage* frame_;
-    RegistryRows<DocumentNumberingBindingDTO> rows_;
+    RegistryRows<DocumentNumberingBindingDTO> list_;
     design::NuvraButton* create_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
     design::NuvraIconButton* viewToggle_ = nullptr;

@@ -25,7 +25,7 @@ DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std
     : QWidget(parent),
       tenantId_(std::move(tenantId)),
       service_(std::move(service)),
-      rows_(
+      list_(
           QStringLiteral("scheme_rows"), [](const DocumentNumberingSchemeDTO& scheme) { return scheme.id; },
           [this](const DocumentNumberingSchemeDTO& scheme, QWidget* parent) {
               QPointer<DocumentNumberingSchemesPage> self(this);
@@ -37,6 +37,7 @@ DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std
                   parent);
           },
           this) {
+    list_.setCards(QStringLiteral("scheme_cards"), buildSchemeCard, {.minWidth = 320, .minHeight = 150, .maxColumns = 4});
     setObjectName(QStringLiteral("document_numbering_schemes_page"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -178,8 +179,7 @@ void DocumentNumberingSchemesPage::render() {
 
 void DocumentNumberingSchemesPage::renderList() {
     if (frame_->content() != RegistryListContent::list) return;
-    frame_->setListView(state_.tableView ? rows_.show(state_.schemes, frame_)
-                                         : buildSchemeCards(state_.schemes, frame_->isCompact(), frame_));
+    frame_->setListView(state_.tableView ? list_.show(state_.schemes, frame_) : list_.showCards(state_.schemes, frame_));
 }
 
 }  // namespace nuvra

@@ -47,8 +47,9 @@ public:
     const QString& tenantId() const { return tenantId_; }
     const std::shared_ptr<DocumentNumberingService>& service() const { return service_; }
     RegistryListPage* frame() const { return frame_; }
-    // The rows view while it shows.
-    RegistryRowList* rowsView() const { return rows_.view(); }
+    // The rows view, or the cards view, while it shows.
+    RegistryRowList* rowsView() const { return state_.tableView ? list_.view() : nullptr; }
+    RegistryRowList* cardsView() const { return state_.tableView ? nullptr : list_.view(); }
 
     QCoro::Task<> loadSchemes();
     QCoro::Task<> handlePublishVersion(DocumentNumberingSchemeDTO scheme);
@@ -74,7 +75,7 @@ private:
     std::shared_ptr<DocumentNumberingService> service_;
     SchemesPageState state_;
     RegistryListPage* frame_;
-    RegistryRows<DocumentNumberingSchemeDTO> rows_;
+    RegistryRows<DocumentNumberingSchemeDTO> list_;
     design::NuvraButton* create_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
     design::NuvraDropdown<QString>* policy_ = nullptr;

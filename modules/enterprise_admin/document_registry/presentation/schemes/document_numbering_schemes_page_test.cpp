@@ -296,5 +296,40 @@ TEST_F(SchemesPageTest, TheSelectionAndTheFocusInARowSurviveAReloadAndASearchKey
     EXPECT_EQ(search->lineEdit()->text(), QStringLiteral("s1"));
 }
 
+TEST_F(SchemesPageTest, TheCardsKeepTheirWidgetsThroughAReloadAndASearchKeystroke) {
+    auto served = std::make_shared<std::atomic<int>>(0);
+    backend.on("GET", kSchemesPath).handle([served](const testing::RecordedRequest& request) {
+        const QString search = request.queryValue(QStringLiteral("search")).value_or(QString());
+        // A reload finds the second scheme renamed; a search keeps only the first.
+        const bool reloaded = ++*served > 1;
+        Json items = Json::array({schemeJson("s1", "ONE")});
+        if (search.isEmpty()) items.push_back(schemeJson("s2", reloaded ? "RENAMED" : "TWO"));
+        return testing::ScriptedResponse::json(200, pageJson(items, qint64(items.size())));
+    });
+    open();
+    find<design::NuvraIconButton>("schemes_view_toggle")->click();
+    QPointer<RegistryRowList> cards = page->cardsView();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->model()->rowCount(), 2);
+    QPointer<QWidget> first = cards->rowWidget(0);
+    QPointer<QWidget> second = cards->rowWidget(1);
+    ASSERT_EQ(first->objectName(), QStringLiteral("scheme_card"));
+    cards->setCurrentIndex(cards->model()->index(0, 0));
+
+    find<design::NuvraIconButton>("schemes_refresh")->click();
+    ASSERT_TRUE(settle(2));
+    ASSERT_EQ(page->cardsView(), cards.data()) << "the same view, updated in place";
+    EXPECT_EQ(cards->rowWidget(0), first.data()) << "an unchanged card keeps its widget";
+    EXPECT_TRUE(second.isNull()) << "the renamed card is built again";
+    EXPECT_EQ(cards->rowWidget(1)->findChild<QLabel*>(QStringLiteral("scheme_name"))->text(), QStringLiteral("Scheme RENAMED"));
+
+    QTest::keyClicks(find<design::NuvraSearchBox>("schemes_search")->lineEdit(), QStringLiteral("1"));
+    ASSERT_TRUE(settle(3));
+    ASSERT_EQ(page->cardsView(), cards.data());
+    ASSERT_EQ(cards->model()->rowCount(), 1);
+    EXPECT_EQ(cards->rowWidget(0), first.data());
+    EXPECT_TRUE(cards->selectionModel()->isRowSelected(0, {}));
+}
+
 }  // namespace
 }  // namespace nuvra

@@ -4,7 +4,6 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
-#include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
@@ -144,21 +143,8 @@ QWidget* buildSchemeRow(const DocumentNumberingSchemeDTO& scheme,
     return schemeRow(scheme, onPublish, design::controlThemeFor(parent), parent);
 }
 
-QWidget* buildSchemeCards(const std::vector<DocumentNumberingSchemeDTO>& schemes, bool shrinkWrap, QWidget* parent) {
-    const design::ControlTheme theme = design::controlThemeFor(parent);
-    design::NuvraFluidCardGridParams params;
-    params.itemCount = int(schemes.size());
-    params.itemBuilder = [schemes, theme](QWidget* cell, int index) {
-        return schemeCard(schemes[std::size_t(index)], theme, cell);
-    };
-    params.minItemWidth = 320;
-    params.minItemHeight = 150;
-    params.maxColumns = 4;
-    params.padding = QMargins();
-    params.shrinkWrap = shrinkWrap;
-    auto* grid = new design::NuvraFluidCardGrid(params, parent);
-    grid->setObjectName(QStringLiteral("scheme_cards"));
-    return grid;
+QWidget* buildSchemeCard(const DocumentNumberingSchemeDTO& scheme, QWidget* parent) {
+    return schemeCard(scheme, design::controlThemeFor(parent), parent);
 }
 
 }  // namespace nuvra

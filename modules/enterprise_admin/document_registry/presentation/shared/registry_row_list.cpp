@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
+#include "platform/design_system/components/views/card_grid_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -8,6 +9,7 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -41,15 +43,29 @@ public:
     // Rows show; they write nothing back.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        editor->setGeometry(option.rect.adjusted(0, 0, 0, -kDivider));
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!view_ || !view_->cards()) {
+            editor->setGeometry(option.rect.adjusted(0, 0, 0, -kDivider));
+            return;
+        }
+        // The gaps go between the cards only, so the outer cards meet the edges.
+        const int columns = view_->cardColumns();
+        const int column = index.row() % columns;
+        const int gap = view_->cardGap();
+        int lead = column * gap / columns;
+        int trail = gap - (column + 1) * gap / columns;
+        if (view_->isRightToLeft()) std::swap(lead, trail);
+        editor->setGeometry(option.rect.adjusted(lead, 0, -trail, -gap));
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (view_ && view_->cards()) return view_->cardCell();
         return {option.rect.width(), (view_ ? view_->rowHeight(index.row()) : 64) + kDivider};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // Cards draw themselves.
+        if (!view_ || view_->cards()) return;
         const design::ControlTheme theme = design::controlThemeFor(view_);
         if (option.state & QStyle::State_Selected) {
             QColor tint = theme.primary;
@@ -84,9 +100,15 @@ private:
 
 }  // namespace
 
-RegistryRowList::RegistryRowList(const QString& objectName, QAbstractItemModel* model, BuildRow buildRow, QWidget* parent)
-    : QListView(parent) {
+RegistryRowList::RegistryRowList(const QString& objectName, QAbstractItemModel* model, BuildRow buildRow, QWidget* parent,
+                                 std::optional<RegistryCardLayout> cards)
+    : QListView(parent), cards_(cards) {
     setObjectName(objectName);
+    if (cards_) {
+        // Cards fill a line, then the next.
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+    }
     setItemDelegate(new RegistryRowDelegate(std::move(buildRow), this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -130,6 +152,31 @@ int RegistryRowList::rowHeight(int row) const {
     return shown ? shown->sizeHint().height() : 64;
 }
 
+int RegistryRowList::lineWidth() const {
+    // A wrapping line is laid out as if the scroll bar showed, so that it does not blink.
+    const bool barRoom = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                         !style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, verticalScrollBar());
+    return maximumViewportSize().width() -
+           (barRoom ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) : 0);
+}
+
+int RegistryRowList::cardGap() const { return int(design::controlThemeFor(this).spacing.md); }
+
+int RegistryRowList::cardColumns() const {
+    if (!cards_) return 1;
+    return design::cardgrid::resolveColumns(cards_->maxColumns, lineWidth(), cards_->minWidth, cardGap());
+}
+
+QSize RegistryRowList::cardCell() const {
+    if (!cards_) return {};
+    int height = cards_->minHeight;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (const QWidget* cell = indexWidget(model()->index(row, 0))) height = std::max(height, cell->sizeHint().height());
+    }
+    // The view starts a new line once a cell would reach the edge.
+    return {std::max(1, (lineWidth() - 1) / cardColumns()), height + cardGap()};
+}
+
 void RegistryRowList::setShrinkWrap(bool shrinkWrap) {
     shrinkWrap_ = shrinkWrap;
     setVerticalScrollBarPolicy(shrinkWrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -139,8 +186,19 @@ void RegistryRowList::setShrinkWrap(bool shrinkWrap) {
 QSize RegistryRowList::sizeHint() const {
     if (!shrinkWrap_) return QListView::sizeHint();
     int height = 2 * frameWidth();
-    for (int row = 0; row < model()->rowCount(); ++row) height += rowHeight(row) + kDivider;
+    if (cards_) {
+        const int columns = cardColumns();
+        height += (model()->rowCount() + columns - 1) / columns * cardCell().height();
+    } else {
+        for (int row = 0; row < model()->rowCount(); ++row) height += rowHeight(row) + kDivider;
+    }
     return {QListView::sizeHint().width(), height};
+}
+
+void RegistryRowList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    // Another width may hold another number of cards a line.
+    if (cards_ && event->size().width() != event->oldSize().width()) refit();
 }
 
 void RegistryRowList::refit() {
@@ -157,8 +215,9 @@ void RegistryRowList::restyle() {
     if (look == look_) return;
     const bool rebuild = !look_.isEmpty();
     look_ = look;
-    setStyleSheet(QStringLiteral("QListView#%1 { border: 1px solid %2; border-radius: 12px; background: transparent; }")
-                      .arg(objectName(), theme.outlineVariant.name()));
+    setStyleSheet(cards_ ? QStringLiteral("QListView#%1 { border: none; background: transparent; }").arg(objectName())
+                         : QStringLiteral("QListView#%1 { border: 1px solid %2; border-radius: 12px; background: transparent; }")
+                               .arg(objectName(), theme.outlineVariant.name()));
     if (!rebuild) return;
     // The rows took their colours when they were built.
     for (int row = 0; row < model()->rowCount(); ++row) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace nuvra {
@@ -16,17 +17,27 @@ namespace nuvra {
 // A row's revision: it grows each time the item shown in the row changes.
 inline constexpr int kRegistryRowRevisionRole = Qt::UserRole + 1;
 
-// The rows view of the registry's lists: a list view over a model whose rows
-// a delegate shows as widgets, built once per row and built again only when
-// that row's revision grows. A model updated in place therefore keeps every
-// other row's widget, the focus inside it, the selection and the scroll.
+// Cards instead of rows: equal cards of at least `minWidth`, up to
+// `maxColumns` a line, every line as tall as the tallest card.
+struct RegistryCardLayout {
+    int minWidth = 320;
+    int minHeight = 140;
+    int maxColumns = 4;
+};
+
+// The rows (or cards) view of the registry's lists: a list view over a model
+// whose rows a delegate shows as widgets, built once per row and built again
+// only when that row's revision grows. A model updated in place therefore
+// keeps every other row's widget, the focus inside it, the selection and the
+// scroll.
 class RegistryRowList : public QListView {
     Q_OBJECT
 public:
     using BuildRow = std::function<QWidget*(int row, QWidget* parent)>;
 
     // `model` outlives the view.
-    RegistryRowList(const QString& objectName, QAbstractItemModel* model, BuildRow buildRow, QWidget* parent = nullptr);
+    RegistryRowList(const QString& objectName, QAbstractItemModel* model, BuildRow buildRow, QWidget* parent = nullptr,
+                    std::optional<RegistryCardLayout> cards = std::nullopt);
 
     // Without a scroll bar of its own and as tall as its rows.
     void setShrinkWrap(bool shrinkWrap);
@@ -35,13 +46,25 @@ public:
     // The height the widget of `row` asks for.
     int rowHeight(int row) const;
 
+    const std::optional<RegistryCardLayout>& cards() const { return cards_; }
+    // Cards: how many fit on a line, the room each takes (the gap included)
+    // and the gap between them.
+    int cardColumns() const;
+    QSize cardCell() const;
+    int cardGap() const;
+
     QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void openRows(int first, int last);
+    int lineWidth() const;
     void refit();
     void restyle();
 
+    std::optional<RegistryCardLayout> cards_;
     bool shrinkWrap_ = false;
     QString look_;
 };
@@ -121,40 +144,57 @@ private:
     std::vector<Row> rows_;
 };
 
-// A list page's rows view with its model: each load hands back the same
-// view, updated in place, until another view (the cards) took its place.
+// A list page's rows view, and its cards view if it has one, over one model:
+// each load hands back the view of the kind asked for, updated in place,
+// until another view took its place.
 template <class Item>
 class RegistryRows {
 public:
     using BuildItem = std::function<QWidget*(const Item&, QWidget* parent)>;
 
     RegistryRows(QString objectName, typename RegistryRowModel<Item>::KeyOf keyOf, BuildItem buildItem, QObject* owner)
-        : objectName_(std::move(objectName)),
-          model_(new RegistryRowModel<Item>(std::move(keyOf), owner)),
-          buildItem_(std::move(buildItem)) {}
+        : rows_{std::move(objectName), std::move(buildItem), std::nullopt},
+          model_(new RegistryRowModel<Item>(std::move(keyOf), owner)) {}
 
-    QWidget* show(const std::vector<Item>& items, RegistryListPage* frame) {
-        if (view_ && frame->listView() != view_) {
-            // The page dropped it and deletes it soon.
+    // The cards view shows the same items.
+    void setCards(QString objectName, BuildItem buildCard, RegistryCardLayout layout) {
+        cards_ = Kind{std::move(objectName), std::move(buildCard), layout};
+    }
+
+    QWidget* show(const std::vector<Item>& items, RegistryListPage* frame) { return present(items, frame, rows_); }
+    QWidget* showCards(const std::vector<Item>& items, RegistryListPage* frame) { return present(items, frame, *cards_); }
+
+    // The view shown last, rows or cards.
+    RegistryRowList* view() const { return view_; }
+    RegistryRowModel<Item>* model() const { return model_; }
+
+private:
+    struct Kind {
+        QString objectName;
+        BuildItem build;
+        std::optional<RegistryCardLayout> cards;
+    };
+
+    QWidget* present(const std::vector<Item>& items, RegistryListPage* frame, const Kind& kind) {
+        if (view_ && (frame->listView() != view_ || view_->objectName() != kind.objectName)) {
+            // The page dropped it, or drops it for the other kind, and deletes it soon.
             QObject::disconnect(model_, nullptr, view_, nullptr);
             view_ = nullptr;
         }
         model_->setItems(items);
         if (!view_) {
             view_ = new RegistryRowList(
-                objectName_, model_, [this](int row, QWidget* parent) { return buildItem_(model_->item(row), parent); }, frame);
+                kind.objectName, model_,
+                [this, build = kind.build](int row, QWidget* parent) { return build(model_->item(row), parent); }, frame,
+                kind.cards);
         }
         view_->setShrinkWrap(frame->isCompact());
         return view_;
     }
 
-    RegistryRowList* view() const { return view_; }
-    RegistryRowModel<Item>* model() const { return model_; }
-
-private:
-    QString objectName_;
+    Kind rows_;
+    std::optional<Kind> cards_;
     RegistryRowModel<Item>* model_;
-    BuildItem buildItem_;
     QPointer<RegistryRowList> view_;
 };
 

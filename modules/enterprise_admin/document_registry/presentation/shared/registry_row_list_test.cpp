@@ -5,6 +5,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,54 @@ TEST(RegistryRowList, RowWidgetsStayUnlessTheirItemChanged) {
     int rows = 0;
     for (int row = 0; row < model.rowCount(); ++row) rows += view.rowWidget(row)->sizeHint().height();
     EXPECT_GE(view.minimumHeight(), rows) << "as tall as its rows";
+}
+
+TEST(RegistryRowList, CardsFillALineEdgeToEdgeInBothDirections) {
+    struct Case {
+        int width;
+        Qt::LayoutDirection direction;
+        int columns;
+    };
+    const Case cases[] = {{1100, Qt::LeftToRight, 3}, {1100, Qt::RightToLeft, 3}, {700, Qt::LeftToRight, 2},
+                          {700, Qt::RightToLeft, 2},  {400, Qt::LeftToRight, 1},  {400, Qt::RightToLeft, 1}};
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + (c.direction == Qt::RightToLeft ? " rtl" : " ltr");
+        RegistryRowModel<Entry> model([](const Entry& entry) { return entry.key; });
+        model.setItems(entries(QStringLiteral("a b c d e")));
+        RegistryRowList view(
+            QStringLiteral("cards"), &model,
+            [&](int row, QWidget* parent) {
+                auto* card = new QLabel(model.item(row).text, parent);
+                card->setMinimumHeight(row == 1 ? 180 : 100);
+                return card;
+            },
+            nullptr, RegistryCardLayout{});
+        view.setLayoutDirection(c.direction);
+        view.setShrinkWrap(true);
+        view.resize(c.width, 900);
+        view.show();
+        view.doItemsLayout();
+        QTest::qWait(20);
+        ASSERT_EQ(view.cardColumns(), c.columns) << name;
+        auto card = [&](int row) { return view.rowWidget(row)->parentWidget()->geometry(); };
+        const bool rtl = c.direction == Qt::RightToLeft;
+        const int edge = view.viewport()->width() - 1;
+        // The first card meets the line's start, the last of the line its end but for the pixels left over.
+        EXPECT_EQ(rtl ? card(0).right() : card(0).left(), rtl ? edge : 0) << name;
+        const QRect last = card(c.columns - 1);
+        EXPECT_LE(rtl ? last.left() : edge - last.right(), c.columns) << name;
+        EXPECT_EQ(card(c.columns - 1).top(), card(0).top()) << name << ": one line";
+        EXPECT_GT(card(c.columns).top(), card(0).bottom()) << name << ": then the next";
+        if (c.columns > 1) {
+            const int between = rtl ? card(0).left() - card(1).right() - 1 : card(1).left() - card(0).right() - 1;
+            EXPECT_EQ(between, view.cardGap()) << name;
+        }
+        for (int row = 0; row < model.rowCount(); ++row) {
+            EXPECT_EQ(card(row).height(), 180) << name << ": every card as tall as the tallest";
+        }
+        const int lines = (model.rowCount() + c.columns - 1) / c.columns;
+        EXPECT_GE(view.minimumHeight(), lines * 180 + (lines - 1) * view.cardGap()) << name << ": as tall as its lines";
+    }
 }
 
 }  // namespace
