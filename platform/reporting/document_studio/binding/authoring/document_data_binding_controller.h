@@ -154,6 +154,7 @@ private:
     QCoro::Task<> cleanupInsertedObjects(QStringList objectIds, QString code);
     void markRepairRequired(const QString& reason);
     void upsertCanonicalBinding(const DocumentStudioReportBinding& binding);
+    QCoro::Task<> followDocumentOrder();
 
     QPointer<documents::DocumentStudioBridge> bridge_;
     DocumentStudioAuthoringCatalogueService& catalogueService_;

@@ -131,6 +131,16 @@ TEST_F(BindingControllerTest, AnInsertRepliedFirstIsListedSelectedAndReportedOnc
     EXPECT_EQ(kpi.displayConfig(), (Json{{"label", "Total"}, {"presentation", "CARD"}}));
     EXPECT_EQ(kpi.bindingSpec()->at("label"), "Total");
     EXPECT_EQ(listedIds(), (QStringList{binding.id(), kpi.id()}));
+
+    // An object put in before the others is listed, and so saved, where the document holds it.
+    canvas.knobs().snapshotResult = Json::object();
+    const DocumentStudioReportBinding first = runTask(controller.insertScalarBinding(scalar("q1")));
+    canvas.knobs().snapshotResult =
+        Json{{"bindings", Json::array({Json{{"id", first.id().toStdString()}}, Json{{"id", binding.id().toStdString()}},
+                                       Json{{"id", kpi.id().toStdString()}}})}};
+    const DocumentStudioReportBinding last = runTask(controller.insertScalarBinding(scalar("q1")));
+    settle();
+    EXPECT_EQ(listedIds(), (QStringList{first.id(), binding.id(), kpi.id(), last.id()}));
 }
 
 TEST_F(BindingControllerTest, AFieldGroupFailingAtItsThirdMemberRemovesTheFirstTwoInReverse) {

@@ -61,7 +61,8 @@ TEST_F(BindingControllerTest, ATableInsertWritesItsSpecInOrderAndIsListedAsManyR
     EXPECT_EQ(sent.at("bindingSpec"), *binding.bindingSpec());
     EXPECT_EQ(listedIds(), QStringList{binding.id()});
     EXPECT_EQ(controller.selectedObjectId(), binding.id());
-    EXPECT_EQ(canvas.actions(), QStringList{QStringLiteral("insertReportObject")});
+    // The insert, then the document's order read back.
+    EXPECT_EQ(canvas.actions(), (QStringList{QStringLiteral("insertReportObject"), QStringLiteral("snapshot")}));
 
     // Without a sort rule or a limit neither key is written.
     const DocumentStudioReportBinding plain = runTask(controller.insertTableBinding(tableOf("q2", {QStringLiteral("day")})));
@@ -99,7 +100,7 @@ TEST_F(BindingControllerTest, TableInsertFailureRows) {
          [](auto& t) { t.canvas.knobs().verifiedKind = QStringLiteral("table"); },
          tableOf("q1", {QStringLiteral("name")}),
          "ok",
-         {QStringLiteral("insertReportObject")}},
+         {QStringLiteral("insertReportObject"), QStringLiteral("snapshot")}},
         {"report before reply", [](auto& t) { t.canvas.knobs().reportBeforeReply = true; },
          tableOf("q1", {QStringLiteral("name")}), "Bad state: DOCUMENT_CANONICAL_BINDING_DUPLICATE:%1", compensated},
         {"removal refused",

@@ -7,6 +7,9 @@
 #include "platform/common/error_kinds.h"
 #include "platform/common/error_text.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace nuvra::reporting {
@@ -322,6 +325,7 @@ QCoro::Task<> DocumentDataBindingController::commitInsertedBinding(DocumentStudi
         co_await cleanupInsertedObjects(QStringList(binding.id()), code);
         std::rethrow_exception(failure);
     }
+    co_await followDocumentOrder();
 }
 
 QCoro::Task<> DocumentDataBindingController::commitStagedBindings(QList<DocumentStudioReportBinding> staged, QString code) {
@@ -340,6 +344,7 @@ QCoro::Task<> DocumentDataBindingController::commitStagedBindings(QList<Document
         co_await cleanupInsertedObjects(ids, code);
         std::rethrow_exception(failure);
     }
+    co_await followDocumentOrder();
 }
 
 QCoro::Task<> DocumentDataBindingController::cleanupInsertedObjects(QStringList objectIds, QString code) {
@@ -393,6 +398,39 @@ void DocumentDataBindingController::upsertCanonicalBinding(const DocumentStudioR
         }
     }
     bindings_.append(binding);
+}
+
+// The canvas does not report the host's own inserts, and a commit appends them;
+// the list (saved with the document and drawn in its order) takes the order
+// the document holds them in. An unreadable snapshot leaves the order as it is.
+QCoro::Task<> DocumentDataBindingController::followDocumentOrder() {
+    if (!bridge_) co_return;
+    const QPointer<DocumentDataBindingController> self = this;
+    DocumentStudioBridgeResponse snapshot;
+    try {
+        snapshot = co_await bridge_->sendRequest(QStringLiteral("snapshot"));
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (!self || disposed_ || !snapshot.success || !snapshot.result || !snapshot.result->is_object()) co_return;
+    const Json* listed = findMember(*snapshot.result, "bindings");
+    if (!listed || !listed->is_array()) co_return;
+    QHash<QString, qsizetype> place;
+    for (const Json& entry : *listed) {
+        if (entry.is_object()) place.insert(memberTextForm(entry, "id"), place.size());
+    }
+    QList<DocumentStudioReportBinding> ordered = bindings_;
+    // Objects the document does not hold (yet) keep their place after those it does.
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const DocumentStudioReportBinding& a, const DocumentStudioReportBinding& b) {
+                         return place.value(a.id(), place.size()) < place.value(b.id(), place.size());
+                     });
+    const bool moved =
+        !std::equal(ordered.cbegin(), ordered.cend(), bindings_.cbegin(), bindings_.cend(),
+                    [](const DocumentStudioReportBinding& a, const DocumentStudioReportBinding& b) { return a.id() == b.id(); });
+    if (!moved) co_return;
+    bindings_ = std::move(ordered);
+    emit changed();
 }
 
 }  // namespace nuvra::reporting
