@@ -279,6 +279,33 @@ TEST_F(DocumentStudioIssue, ConversionDrawsThePicturesTableLinesWatermarkAndPage
     }
 }
 
+// Dark pixels of `image` between the columns `from` and `to`.
+int inkBetween(const QImage& image, int from, int to) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = from; x < to; ++x) count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return count;
+}
+
+// An Arabic paragraph starts at the right margin, an English one at the left.
+TEST_F(DocumentStudioIssue, ConversionSetsEachParagraphFromItsOwnSide) {
+    struct Case {
+        QString text;
+        bool rightToLeft;
+    };
+    const Case cases[] = {{QStringLiteral("تقرير الفحص"), true}, {QStringLiteral("Test report"), false}};
+    for (const Case& c : cases) {
+        const QByteArray docx = word::docxWithBody(word::paragraphXml(c.text, false, c.rightToLeft));
+        const Json converted = data(post(kStudio + "convert/", conversionBody(docx)));
+        const QImage page = nuvra::testing::pdfPageImage(
+            QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", ""))), 72);
+        ASSERT_FALSE(page.isNull());
+        const int quarter = page.width() / 4;
+        EXPECT_EQ(inkBetween(page, 3 * quarter, page.width()) > 0, c.rightToLeft) << c.text.toStdString();
+        EXPECT_EQ(inkBetween(page, 0, quarter) > 0, !c.rightToLeft) << c.text.toStdString();
+    }
+}
+
 TEST_F(DocumentStudioIssue, ConversionRefusesWhatIsNoWordDocument) {
     struct Case {
         const char* name;

@@ -76,7 +76,10 @@ private:
         return font;
     }
 
-    int flagsOf(const WordParagraph& paragraph) const { return int(alignmentOf(paragraph)) | Qt::TextWordWrap | Qt::AlignTop; }
+    // Absolute sides: a right-to-left painter would mirror them again.
+    int flagsOf(const WordParagraph& paragraph) const {
+        return int(alignmentOf(paragraph)) | Qt::AlignAbsolute | Qt::TextWordWrap | Qt::AlignTop;
+    }
 
     // The height `paragraph` takes at `width`.
     qreal heightOf(const WordParagraph& paragraph, qreal width) const {
