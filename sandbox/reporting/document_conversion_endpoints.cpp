@@ -1,35 +1,17 @@
 #include "sandbox/reporting/document_conversion_endpoints.h"
 
 #include "sandbox/api_error.h"
-#include "sandbox/reporting/report_document.h"
-#include "sandbox/reporting/report_pdf.h"
+#include "sandbox/reporting/word_layout_pdf.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/word/word_layout.h"
 #include "sandbox/word/word_reader.h"
 
 #include <QUuid>
 
-#include <algorithm>
-
 namespace nuvra::sandbox {
-
-namespace reporting {
-
-QByteArray paragraphsPdf(const QStringList& paragraphs) {
-    ReportDocument document;
-    document.rightToLeft = std::any_of(paragraphs.begin(), paragraphs.end(), [](const QString& paragraph) {
-        return std::any_of(paragraph.begin(), paragraph.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
-    });
-    document.language = document.rightToLeft ? QStringLiteral("ar") : QStringLiteral("en");
-    ReportSection section;
-    section.lines = paragraphs;
-    document.sections.append(section);
-    return reportPdf(document);
-}
-
-}  // namespace reporting
 
 namespace {
 
@@ -37,7 +19,7 @@ const char kTasks[] = "reporting_conversion_tasks";
 
 ApiError invalid(const QString& message) { return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), message); }
 
-// The PDF of the body's Word document; 400 for anything else.
+// The PDF of the body's Word document as its pages show it; 400 for anything else.
 QByteArray convertedPdf(const Json& body) {
     if (readString(body, "source") != QLatin1String("docx") || readString(body, "target") != QLatin1String("pdf"))
         throw invalid(QStringLiteral("Only docx to pdf is converted."));
@@ -46,7 +28,7 @@ QByteArray convertedPdf(const Json& body) {
     if (content.isEmpty() || !decoded) throw invalid(QStringLiteral("contentBase64 must be a non-empty Base64 text."));
     const word::DocxScan scan = word::scanDocx(*decoded);
     if (!scan.errorCode.isEmpty()) throw ApiError::badRequest(scan.errorCode, scan.message);
-    const QByteArray pdf = reporting::paragraphsPdf(scan.paragraphs);
+    const QByteArray pdf = reporting::wordLayoutPdf(word::readWordLayout(*decoded));
     if (pdf.isEmpty()) throw ApiError(500, QStringLiteral("CONVERSION_FAILED"), QStringLiteral("The PDF could not be drawn."));
     return pdf;
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
 namespace nuvra::sandbox {
 
 class SandboxServer;
@@ -14,14 +10,10 @@ namespace reporting {
 // result is given.
 inline constexpr int kConversionRunningPolls = 3;
 
-// A PDF drawing the paragraphs of the body, right to left when one of them
-// is Arabic.
-QByteArray paragraphsPdf(const QStringList& paragraphs);
-
 }  // namespace reporting
 
 // POST /api/v1/reporting/document-studio/convert/ turns a Word document
-// (within the template upload's caps) into a PDF of its paragraphs, at once
+// (within the template upload's caps) into a PDF of its pages, at once
 // or, with "async", as a task read through GET .../tasks/{id}/ by the one
 // who started it.
 void registerDocumentConversionEndpoints(SandboxServer& server);

@@ -7,6 +7,7 @@
 #include "sandbox/reporting/document_conversion_endpoints.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_test_support.h"
+#include "sandbox/reporting/word_layout_pdf.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
@@ -14,7 +15,11 @@
 #include "testing/pdf_page_image.h"
 #include "testing/screenshots.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QCryptographicHash>
+#include <QImage>
+#include <QMap>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -183,7 +188,122 @@ TEST_F(DocumentStudioIssue, SyncConversionDrawsTheParagraphs) {
     const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", "")));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_FALSE(pdf.contains("NotoSansArabic"));
-    EXPECT_GT(pdf.size(), reporting::paragraphsPdf({}).size()) << "the paragraphs are on the page";
+    EXPECT_GT(pdf.size(), reporting::wordLayoutPdf({}).size()) << "the paragraphs are on the page";
+}
+
+// A Word export holding a picture, a table with coloured lines and a shaded cell, a watermark in its header and
+// a page setting, as the canvas writes them.
+QByteArray layoutDocx(bool landscape, const char* borderStyle, bool watermark) {
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(QColor(0xd0, 0x20, 0x20));
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    red.save(&pngBuffer, "PNG");
+    QByteArray borders = "<w:tblBorders>";
+    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        borders += QByteArray("<w:") + side + " w:val=\"" + borderStyle + "\" w:sz=\"24\" w:color=\"1F4FBF\"/>";
+    const QByteArray table = "<w:tbl><w:tblPr>" + borders +
+                             "</w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/>"
+                             "<w:gridCol w:w=\"3000\"/></w:tblGrid><w:tr><w:tc><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\""
+                             " w:fill=\"2FA84F\"/></w:tcPr>" +
+                             word::paragraphXml(QStringLiteral("Sample")) + "</w:tc><w:tc>" +
+                             word::paragraphXml(QStringLiteral("Strength")) + "</w:tc></w:tr><w:tr><w:tc>" +
+                             word::paragraphXml(QStringLiteral("C-1")) + "</w:tc><w:tc>" +
+                             word::paragraphXml(QStringLiteral("32 MPa")) + "</w:tc></w:tr></w:tbl>";
+    const QByteArray page = landscape ? "<w:sectPr><w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>"
+                                        "<w:pgMar w:top=\"720\" w:right=\"720\" w:bottom=\"720\" w:left=\"720\"/></w:sectPr>"
+                                      : "";
+    const QByteArray header =
+        R"(<?xml version="1.0" encoding="UTF-8"?><w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")"
+        R"( xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office"><w:p><w:r><w:pict>)"
+        R"(<v:shape id="PowerPlusWaterMarkObject1" type="#_x0000_t136" style="position:absolute;rotation:-35" fillcolor="#78828F")"
+        R"( stroked="f"><v:fill opacity="0.16"/><v:textpath style="font-weight:bold" string="DRAFT COPY"/></v:shape>)"
+        R"(</w:pict></w:r></w:p></w:hdr>)";
+    return word::docxWithBody(
+        word::paragraphXml(QStringLiteral("Cube strength")) + word::pictureXml(1, 200, 100) + table + page,
+        watermark ? QMap<QString, QByteArray>{{QStringLiteral("word/header1.xml"), header}} : QMap<QString, QByteArray>{}, {png});
+}
+
+// pdftotext reads diagonal text letter by letter, out of reading order: every letter of `word` is there.
+bool holdsTheLettersOf(QString text, const QString& word) {
+    for (const QChar letter : word) {
+        if (letter.isSpace()) continue;
+        const qsizetype at = text.indexOf(letter);
+        if (at < 0) return false;
+        text.remove(at, 1);
+    }
+    return true;
+}
+
+struct LayoutCase {
+    const char* name;
+    bool landscape;
+    const char* borderStyle;
+    bool watermark;
+};
+
+// The studio's PDF export is this conversion of its Word export: what the Word file holds is on the page.
+TEST_F(DocumentStudioIssue, ConversionDrawsThePicturesTableLinesWatermarkAndPageOfTheWordFile) {
+    const LayoutCase cases[] = {
+        {"landscape-bordered-watermark", true, "single", true},
+        {"portrait-unlined-plain", false, "none", false},
+    };
+    for (const LayoutCase& c : cases) {
+        const Json converted =
+            data(post(kStudio + "convert/", conversionBody(layoutDocx(c.landscape, c.borderStyle, c.watermark))));
+        const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", "")));
+        const QImage page = nuvra::testing::pdfPageImage(pdf, 72);
+        ASSERT_FALSE(page.isNull()) << c.name;
+        page.save(nuvra::testing::artifactsDir(QStringLiteral("reporting")) + "/studio-pdf-export-" + c.name + ".png");
+        // A4 in points: 842 by 595, turned when landscape.
+        EXPECT_NEAR(std::max(page.width(), page.height()), 842, 2) << c.name;
+        EXPECT_EQ(page.width() > page.height(), c.landscape) << c.name;
+        // The 200 by 100 pixel picture is 150 by 75 points.
+        EXPECT_GT(nuvra::testing::pixelsOfColour(page, QColor(0xd0, 0x20, 0x20)), 150 * 75 * 9 / 10) << c.name;
+        EXPECT_GT(nuvra::testing::pixelsOfColour(page, QColor(0x2f, 0xa8, 0x4f)), 1000) << c.name << ": the shaded cell";
+        const int lines = nuvra::testing::pixelsOfColour(page, QColor(0x1f, 0x4f, 0xbf), 24);
+        if (c.borderStyle == std::string("none"))
+            EXPECT_EQ(lines, 0) << c.name;
+        else
+            EXPECT_GT(lines, 2 * 3 * 400) << c.name << ": three rules across and three down, 3 points wide";
+        const QString text = nuvra::testing::pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Cube strength"))) << c.name;
+        EXPECT_TRUE(text.contains(QStringLiteral("32 MPa"))) << c.name;
+        EXPECT_EQ(holdsTheLettersOf(text, QStringLiteral("DRAFT COPY")), c.watermark) << c.name << ": " << text.toStdString();
+        // The watermark's grey at its opacity over the white page.
+        const int watermark = nuvra::testing::pixelsOfColour(page, QColor(0xe9, 0xeb, 0xed), 3);
+        if (c.watermark)
+            EXPECT_GT(watermark, 5000) << c.name;
+        else
+            EXPECT_LT(watermark, 100) << c.name;
+    }
+}
+
+// Dark pixels of `image` between the columns `from` and `to`.
+int inkBetween(const QImage& image, int from, int to) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = from; x < to; ++x) count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return count;
+}
+
+// An Arabic paragraph starts at the right margin, an English one at the left.
+TEST_F(DocumentStudioIssue, ConversionSetsEachParagraphFromItsOwnSide) {
+    struct Case {
+        QString text;
+        bool rightToLeft;
+    };
+    const Case cases[] = {{QStringLiteral("تقرير الفحص"), true}, {QStringLiteral("Test report"), false}};
+    for (const Case& c : cases) {
+        const QByteArray docx = word::docxWithBody(word::paragraphXml(c.text, false, c.rightToLeft));
+        const Json converted = data(post(kStudio + "convert/", conversionBody(docx)));
+        const QImage page = nuvra::testing::pdfPageImage(
+            QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", ""))), 72);
+        ASSERT_FALSE(page.isNull());
+        const int quarter = page.width() / 4;
+        EXPECT_EQ(inkBetween(page, 3 * quarter, page.width()) > 0, c.rightToLeft) << c.text.toStdString();
+        EXPECT_EQ(inkBetween(page, 0, quarter) > 0, !c.rightToLeft) << c.text.toStdString();
+    }
 }
 
 TEST_F(DocumentStudioIssue, ConversionRefusesWhatIsNoWordDocument) {
@@ -200,6 +320,7 @@ TEST_F(DocumentStudioIssue, ConversionRefusesWhatIsNoWordDocument) {
         {"no content", conversionBody(QByteArray()), "VALIDATION_ERROR"},
         {"another source", html, "VALIDATION_ERROR"},
         {"over the upload cap", conversionBody(QByteArray(word::kMaxDocxBytes, 'x')), "FILE_TOO_LARGE"},
+        {"a body that is no well-formed XML", conversionBody(word::docxWithBody("<w:p><w:r><w:t>open")), "INVALID_DOCX"},
         {"async plain text", conversionBody("not a zip", true), "INVALID_DOCX"},
     };
     for (const Case& c : cases) {

@@ -43,7 +43,6 @@ DocxScan scanDocx(const QByteArray& docx) {
 
     // Word splits text into runs: join the text of each paragraph first.
     QString text;
-    QStringList bodyParagraphs;
     qint64 inflated = 0;
     for (const QString& part : textParts) {
         if (!zip.setCurrentFile(part)) return invalid("A document part cannot be read.");
@@ -56,7 +55,6 @@ DocxScan scanDocx(const QByteArray& docx) {
         if (inflated > kMaxDocxUncompressedBytes) {
             return {{}, QStringLiteral("FILE_TOO_LARGE"), QStringLiteral("The document unpacks to more than 50 MiB.")};
         }
-        const bool body = part == QLatin1String("word/document.xml");
         QString paragraph;
         QXmlStreamReader reader(xml);
         while (!reader.atEnd()) {
@@ -64,7 +62,6 @@ DocxScan scanDocx(const QByteArray& docx) {
             if (reader.isStartElement() && reader.name() == QLatin1String("t")) paragraph += reader.readElementText();
             if (reader.isEndElement() && reader.name() == QLatin1String("p")) {
                 text += paragraph + QLatin1Char('\n');
-                if (body) bodyParagraphs.append(paragraph);
                 paragraph.clear();
             }
         }
@@ -73,7 +70,6 @@ DocxScan scanDocx(const QByteArray& docx) {
         text += QLatin1Char('\n');
     }
     DocxScan scan;
-    scan.paragraphs = bodyParagraphs;
     static const QRegularExpression placeholder(QStringLiteral(R"(\{\{\s*([^{}]+?)\s*\}\})"));
     for (auto it = placeholder.globalMatch(text); it.hasNext();) {
         const QString token = QStringLiteral("{{") + it.next().captured(1) + QStringLiteral("}}");

@@ -17,7 +17,6 @@ struct DocxScan {
     QStringList placeholders;
     QString errorCode;  // empty when the document was read
     QString message;
-    QStringList paragraphs;  // the body's text, one entry per paragraph
 };
 
 // Reads document.xml, headers and footers in memory (nothing reaches the
