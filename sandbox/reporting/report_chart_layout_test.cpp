@@ -77,6 +77,26 @@ TEST_P(TwoMeasures, EachMeasureIsASeriesInItsColour) {
 INSTANTIATE_TEST_SUITE_P(Types, TwoMeasures, ::testing::Values("LINE", "BAR", "BAR_STACKED"),
                          [](const auto& info) { return std::string(info.param); });
 
+// An area is a line filled down to its axis; a donut a pie open in the middle.
+TEST(ChartTypes, AreasFillAndDonutsOpenTheirMiddle) {
+    const auto inked = [](const QImage& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) != qRgb(255, 255, 255);
+        return count;
+    };
+    std::map<std::string, int> ink;
+    for (const char* type : {"LINE", "AREA", "PIE", "DONUT"}) {
+        const QImage picture = chartPicture(twoMeasures(type, Json{{"legend", {{"show", false}}}}), false);
+        picture.save(testing::artifactsDir(QStringLiteral("reporting")) + QStringLiteral("/stand-in-report-type-") +
+                     QString::fromLatin1(type).toLower() + QStringLiteral(".png"));
+        ink[type] = inked(picture);
+    }
+    EXPECT_GT(ink["AREA"], ink["LINE"] * 2);
+    EXPECT_LT(ink["DONUT"], ink["PIE"] * 0.9);
+    EXPECT_GT(ink["DONUT"], ink["PIE"] * 0.5);
+}
+
 // A line chart's legend at each position, against the plot's tick values and category labels.
 TEST(ChartLegend, LiesWhereTheOptionsPlaceIt) {
     struct Case {

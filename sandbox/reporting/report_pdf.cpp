@@ -67,7 +67,7 @@ public:
         for (int i = 0; i < rows.size() && i < kMaxTableRows; ++i) row(rows[i], cellWidth, false);
     }
 
-    // The chart as its type (a line, a pie or a donut, bars for any other) in the style its options ask,
+    // The chart as its type (a line, an area, a pie or a donut, bars for any other) in the style its options ask,
     // its legend at the side the options choose.
     void chart(const ReportSection& section) {
         const ReportChartStyle style = ReportChartStyle::of(section.chartOptions);
@@ -97,6 +97,10 @@ public:
         if (side == QLatin1String("TOP")) legendRows(entries, style, page);
         plotOf(section, style, page);
         if (side == QLatin1String("BOTTOM")) legendRows(entries, style, page);
+    }
+
+    static bool lined(const ReportSection& section) {
+        return section.chartType == QLatin1String("LINE") || section.chartType == QLatin1String("AREA");
     }
 
     static bool circular(const ReportSection& section) {
@@ -212,17 +216,17 @@ private:
     }
 
     void plotOf(const ReportSection& section, const ReportChartStyle& style, const Span& span) {
-        if (section.chartType == QLatin1String("LINE"))
+        if (lined(section))
             line(section, style, span);
         else if (circular(section))
-            pie(section.chart, style, span);
+            pie(section.chart, style, span, section.chartType == QLatin1String("DONUT"));
         else
             bars(section, style, span);
     }
 
     qreal plotHeight(const ReportSection& section, const ReportChartStyle& style, qreal width) {
         const qreal row = lineHeight(style);
-        if (section.chartType == QLatin1String("LINE"))
+        if (lined(section))
             return kChartHeight + categoryBand(section.chart, style, categoryAngle(section.chart, style, Span{kMargin, width})) +
                    (style.xTitle.isEmpty() ? 0 : row);
         if (circular(section)) return kChartHeight;
@@ -389,9 +393,20 @@ private:
         for (int k = 0; k < data.series.size(); ++k) {
             QList<QPointF> points;
             for (int i = 0; i < count; ++i) points << QPointF(xOf(i), yOf(data.value(k, i)));
+            const QPainterPath path = linePath(points, style.smooth);
+            if (section.chartType == QLatin1String("AREA") && !points.isEmpty()) {
+                // The canvas fills an area down to the axis at a third of the line's strength.
+                QPainterPath area = path;
+                area.lineTo(points.last().x(), plot.bottom());
+                area.lineTo(points.first().x(), plot.bottom());
+                area.closeSubpath();
+                QColor fill = style.colour(k);
+                fill.setAlphaF(0.3);
+                painter_.fillPath(area, fill);
+            }
             painter_.setPen(QPen(style.colour(k), 2));
             painter_.setBrush(Qt::NoBrush);
-            painter_.drawPath(linePath(points, style.smooth));
+            painter_.drawPath(path);
             painter_.setBrush(style.colour(k));
             for (const QPointF& point : points) painter_.drawEllipse(point, 3, 3);
         }
@@ -434,8 +449,8 @@ private:
         }
     }
 
-    // One slice per category, its share of the total, at the reading start of its stretch.
-    void pie(const ChartData& data, const ReportChartStyle& style, const Span& span) {
+    // One slice per category, its share of the total, at the reading start of its stretch; a donut's middle is open.
+    void pie(const ChartData& data, const ReportChartStyle& style, const Span& span, bool hole) {
         const qsizetype count = data.categories.size();
         double total = 0;
         for (int i = 0; i < count; ++i) total += std::max(0.0, data.value(0, i));
@@ -460,6 +475,11 @@ private:
                                   QTextOption(Qt::AlignCenter));
             }
             consumed += sweep;
+        }
+        if (hole) {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(Qt::white);
+            painter_.drawEllipse(disc.center(), size * 0.275, size * 0.275);
         }
         painter_.setBrush(Qt::NoBrush);
         painter_.setPen(Qt::black);
@@ -595,8 +615,8 @@ QImage chartPicture(const ReportSection& section, bool rightToLeft) {
         writer.chart(section);
         bottom = writer.y();
     }
-    return image.copy(
-        QRect(int(kMargin) - 8, int(kMargin) - 4, image.width() - 2 * int(kMargin) + 16, int(bottom - kMargin) + 8));
+    // Cut below and above the chart; its sides keep most of the margins, where a category's label may reach.
+    return image.copy(QRect(8, int(kMargin) - 4, image.width() - 16, int(bottom - kMargin) + 8));
 }
 
 QByteArray reportPdf(const ReportDocument& document) {
