@@ -86,12 +86,13 @@ public:
             const Span plot{left ? groupLeft + column + (circular(section) ? 0 : 8) : groupLeft, plotWidth};
             const Span legend{left ? groupLeft : plot.left + plotWidth + (circular(section) ? 0 : 8), column};
             const qreal top = y_;
-            const int page = pages_;
+            const int startPage = pages_;
             legendColumn(entries, style, legend);
             const qreal legendBottom = y_;
             y_ = top;
             plotOf(section, style, plot);
-            if (pages_ == page) y_ = std::max(y_, legendBottom);
+            // Bars that went on over the pages end below their legend already.
+            if (pages_ == startPage) y_ = std::max(y_, legendBottom);
             return;
         }
         if (side == QLatin1String("TOP")) legendRows(entries, style, page);
