@@ -27,10 +27,10 @@ auto withPopplerTool(const QByteArray& pdf, const QString& tool, const QStringLi
 
 }  // namespace
 
-QImage pdfPageImage(const QByteArray& pdf, int dotsPerInch) {
+QImage pdfPageImage(const QByteArray& pdf, int dotsPerInch, int page) {
     return withPopplerTool(pdf, QStringLiteral("pdftoppm"),
                            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"),
-                            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile")},
+                            QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile")},
                            [](bool ready, const QTemporaryDir& folder) {
                                return ready ? QImage(folder.filePath(QStringLiteral("out.png"))) : QImage();
                            });

@@ -8,9 +8,10 @@
 
 namespace nuvra::testing {
 
-// The first page of a PDF as a person's viewer shows it, drawn by poppler's
-// pdftoppm at `dotsPerInch`; a null image when the PDF cannot be drawn.
-QImage pdfPageImage(const QByteArray& pdf, int dotsPerInch = 150);
+// A page of a PDF (the first unless told) as a person's viewer shows it, drawn
+// by poppler's pdftoppm at `dotsPerInch`; a null image when the PDF has no such
+// page or cannot be drawn.
+QImage pdfPageImage(const QByteArray& pdf, int dotsPerInch = 150, int page = 1);
 
 // The text of every page as poppler's pdftotext reads it (UTF-8); empty when
 // the PDF cannot be read.
