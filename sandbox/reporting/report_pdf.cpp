@@ -37,6 +37,7 @@ constexpr int kMaxTableRows = 50;
 // Large enough for a phone's camera at arm's length and for a page scan.
 constexpr qreal kQrSize = 96;
 constexpr qreal kChartHeight = 150;
+constexpr qreal kSectionTitleSize = 12;
 const QColor kGridColour(0xc8, 0xc8, 0xc8);
 
 class PageWriter {
@@ -49,9 +50,14 @@ public:
         font_.setFamilies(reportFontFamilies());
     }
 
-    void text(const QString& line, qreal size, bool bold = false, qreal indent = 0) {
+    // The height a line of text takes at that size.
+    qreal textHeight(qreal size, bool bold) {
         setFont(size, bold);
-        const qreal height = QFontMetricsF(font_, painter_.device()).height() * 1.2;
+        return QFontMetricsF(font_, painter_.device()).height() * 1.2;
+    }
+
+    void text(const QString& line, qreal size, bool bold = false, qreal indent = 0) {
+        const qreal height = textHeight(size, bold);
         room(height);
         QTextOption option(alignment());
         option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
@@ -98,6 +104,12 @@ public:
         if (side == QLatin1String("TOP")) legendRows(entries, style, page);
         plotOf(section, style, page);
         if (side == QLatin1String("BOTTOM")) legendRows(entries, style, page);
+    }
+
+    // A chart's title of `titleSize` goes on to the next page with its chart when the chart would start there.
+    void keepWithChart(const ReportSection& section, qreal titleSize) {
+        const qreal title = textHeight(titleSize, true);
+        room(std::min(title + chartHeight(section, ReportChartStyle::of(section.chartOptions)), height_ - 2 * kMargin));
     }
 
     static bool lined(const ReportSection& section) {
@@ -565,7 +577,9 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
     writer.text(document.periodLine, 10);
     writer.gap(8);
     for (const ReportSection& section : document.sections) {
-        writer.text(section.title, 12, true);
+        if (section.kind == ReportSection::Kind::chart && !section.chart.isEmpty())
+            writer.keepWithChart(section, kSectionTitleSize);
+        writer.text(section.title, kSectionTitleSize, true);
         switch (section.kind) {
         case ReportSection::Kind::values:
             for (const QString& line : section.lines) writer.text(line, 10, false, 12);

@@ -349,19 +349,22 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString text = nuvra::testing::pdfText(pdf);
     for (const ChartAsked& chart : charts) EXPECT_TRUE(text.contains(chart.label)) << text.toStdString();
-    // The charts may run on over the first page.
+    // The charts may run on over the first page; the template's own chart, without a palette, follows them.
     std::map<QRgb, int> inks;
+    int ownColourOnFirstPage = 0;
     for (int number = 1; number <= 3; ++number) {
         const QImage page = nuvra::testing::pdfPageImage(pdf, 100, number);
-        if (number == 1) ASSERT_FALSE(page.isNull());
+        if (number == 1) {
+            ASSERT_FALSE(page.isNull());
+        }
         if (page.isNull()) break;
         page.save(artifacts + QStringLiteral("/web_view_road_report_page_%1.png").arg(number));
         for (const ChartAsked& chart : charts) inks[chart.first.rgb()] += nuvra::testing::pixelsOfColour(page, chart.first);
-        inks[QColor(0x2e, 0x6b, 0xc6).rgb()] += nuvra::testing::pixelsOfColour(page, QColor(0x2e, 0x6b, 0xc6));
+        if (number == 1) ownColourOnFirstPage = nuvra::testing::pixelsOfColour(page, QColor(0x2e, 0x6b, 0xc6));
     }
     for (const ChartAsked& chart : charts)
         EXPECT_GT(inks[chart.first.rgb()], 200) << chart.type.toStdString() << " in its palette";
-    EXPECT_EQ(inks[QColor(0x2e, 0x6b, 0xc6).rgb()], 0) << "no chart in the report's own colours";
+    EXPECT_EQ(ownColourOnFirstPage, 0) << "no chart in the report's own colours";
     EXPECT_TRUE(text.contains(QStringLiteral("Material"))) << "the line's axis title";
 }
 
