@@ -1,6 +1,7 @@
 #include "sandbox/reporting/report_chart_style.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,16 @@ ReportChartStyle ReportChartStyle::of(const Json& chartOptions) {
     style.decimals = int(std::clamp<qint64>(readInt(details, "decimalPlaces", -1), -1, 6));
     style.fractional = readBool(details, "isFractional", false);
     style.currency = readString(details, "currencyCode", QStringLiteral("IQD")).trimmed().toUpper();
+    const QString position = readString(readObject(chartOptions, "legend"), "position").trimmed().toUpper();
+    if (QStringList{"BOTTOM", "LEFT", "RIGHT"}.contains(position)) style.legendPosition = position;
+    const QString rotation = readString(axes, "labelRotate").trimmed().toUpper();
+    if (QStringList{"HORIZONTAL", "SLANTED", "VERTICAL"}.contains(rotation)) style.labelRotation = rotation;
+    style.smooth = readBool(appearance, "smooth", false);
+    const Json* radius = findMember(appearance, "barRadius");
+    if (radius != nullptr && radius->is_number()) style.barRadius = std::clamp(radius->get<double>(), 0.0, 16.0);
+    const Json* size = findMember(appearance, "fontSize");
+    if (size != nullptr && size->is_number_integer() && size->get<qint64>() >= 9 && size->get<qint64>() <= 18)
+        style.fontSize = int(size->get<qint64>());
     return style;
 }
 
@@ -70,27 +81,11 @@ QString ReportChartStyle::number(double value) const {
     return QString::number(value);
 }
 
-ChartPoints arrangedPoints(ChartPoints points, const Json& chartOptions) {
-    const QString direction = readString(readObject(chartOptions, "sorting"), "direction").trimmed().toUpper();
-    if (direction == QLatin1String("ASC") || direction == QLatin1String("DESC")) {
-        const bool ascending = direction == QLatin1String("ASC");
-        std::stable_sort(points.begin(), points.end(), [ascending](const auto& a, const auto& b) {
-            return ascending ? a.second < b.second : a.second > b.second;
-        });
-    }
-    const Json* topN = findMember(chartOptions, "topN");
-    if (topN != nullptr && topN->is_number_integer() && topN->get<qint64>() > 0 && topN->get<qint64>() < points.size())
-        points = points.mid(0, qsizetype(topN->get<qint64>()));
-    return points;
-}
-
-QString seriesNameOf(const Json& chartOptions, const QString& measureField) {
-    for (const Json& entry : readArray(chartOptions, "series")) {
-        if (readString(entry, "field").trimmed() != measureField) continue;
-        const QString label = readString(entry, "label").trimmed();
-        if (!label.isEmpty()) return label;
-    }
-    return measureField;
+qreal ReportChartStyle::labelAngle(qreal widestLabel, qreal room) const {
+    if (labelRotation == QLatin1String("HORIZONTAL")) return 0;
+    if (labelRotation == QLatin1String("SLANTED")) return 45;
+    if (labelRotation == QLatin1String("VERTICAL")) return 90;
+    return widestLabel > room ? 45 : 0;
 }
 
 }  // namespace nuvra::sandbox::reporting

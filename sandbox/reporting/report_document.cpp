@@ -22,6 +22,23 @@ QString nameIn(const Json& names, const QString& language) {
     return {};
 }
 
+// One series per measure; a point without a measure's field (a run kept
+// before points named their measures) gives its first measure its "value".
+ChartData chartDataOf(const ReportObject& object, const Json& points) {
+    ChartData data;
+    const QStringList fields = object.measureFields.isEmpty() ? QStringList{QString()} : object.measureFields;
+    for (const QString& field : fields) data.series << ChartSeries{seriesNameOf(object.chartOptions, field), {}};
+    for (const Json& point : points) {
+        data.categories << valueText(point.value("category", Json()));
+        for (int i = 0; i < fields.size(); ++i) {
+            const std::string field = toStdString(fields[i]);
+            const bool named = !field.empty() && findMember(point, field) != nullptr;
+            data.series[i].values << (named ? readDouble(point, field, 0.0) : i == 0 ? readDouble(point, "value", 0.0) : 0.0);
+        }
+    }
+    return data;
+}
+
 ReportSection sectionOf(const ReportObject& object, const Json& projection) {
     ReportSection section;
     section.title = object.label;
@@ -37,11 +54,8 @@ ReportSection sectionOf(const ReportObject& object, const Json& projection) {
     } else if (object.kind == QLatin1String("CHART")) {
         section.kind = ReportSection::Kind::chart;
         section.chartType = readString(projection, "chartType", QStringLiteral("BAR")).toUpper();
-        for (const Json& point : readArray(projection, "series"))
-            section.points.append({valueText(point.value("category", Json())), readDouble(point, "value", 0.0)});
         section.chartOptions = object.chartOptions;
-        section.points = arrangedPoints(section.points, object.chartOptions);
-        section.seriesName = seriesNameOf(object.chartOptions, object.measureField);
+        section.chart = arrangedChart(chartDataOf(object, readArray(projection, "series")), object.chartOptions);
     } else {
         section.kind = object.presentation == QLatin1String("CARD") ? ReportSection::Kind::card : ReportSection::Kind::values;
         section.lines << valueText(projection.value("value", Json()));

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "sandbox/reporting/report_chart_style.h"
+#include "sandbox/reporting/report_chart_data.h"
 #include "sandbox/reporting/report_run.h"
 
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +18,9 @@ struct ReportSection {
     QStringList lines;                   // values and card
     QStringList header;                  // table
     QList<QStringList> rows;             // table
-    ChartPoints points;                  // chart: category and value, sorted and cut as the options ask
+    ChartData chart;                     // chart: categories and series, sorted and cut as the options ask
     QString chartType;                   // chart: "BAR", "LINE", "PIE", ... (upper case); bars for any other
     Json chartOptions = Json::object();  // chart: the chart dialog's options (palette, legend, labels, ...)
-    QString seriesName;                  // chart: the measure as the legend names it
     QString qrCode;                      // values: a QR code of this text under the lines (PDF only)
 };
 

@@ -24,6 +24,25 @@ ReportSection::Kind reportSectionKindOf(const QString& name) {
     return ReportSection::Kind::values;
 }
 
+// A document kept before charts held every measure has one series, as "points" and "seriesName".
+ChartData chartDataOf(const Json& section) {
+    ChartData data;
+    data.categories = reportTextsOf(readArray(section, "categories"));
+    for (const Json& series : readArray(section, "series")) {
+        ChartSeries one{readString(series, "name"), {}};
+        for (const Json& value : readArray(series, "values")) one.values << (value.is_number() ? value.get<double>() : 0.0);
+        data.series << one;
+    }
+    if (findMember(section, "series") != nullptr) return data;
+    ChartSeries one{readString(section, "seriesName"), {}};
+    for (const Json& point : readArray(section, "points")) {
+        data.categories << readString(point, "category");
+        one.values << readDouble(point, "value", 0.0);
+    }
+    data.series << one;
+    return data;
+}
+
 }  // namespace
 
 Json reportDocumentJson(const ReportDocument& document) {
@@ -31,18 +50,19 @@ Json reportDocumentJson(const ReportDocument& document) {
     for (const ReportSection& section : document.sections) {
         Json rows = Json::array();
         for (const QStringList& row : section.rows) rows.push_back(reportTextsJson(row));
-        Json points = Json::array();
-        for (const auto& [category, value] : section.points)
-            points.push_back({{"category", toStdString(category)}, {"value", value}});
+        Json series = Json::array();
+        for (const ChartSeries& one : section.chart.series)
+            series.push_back(
+                {{"name", toStdString(one.name)}, {"values", Json(std::vector<double>(one.values.begin(), one.values.end()))}});
         sections.push_back({{"kind", kReportSectionKinds[int(section.kind)]},
                             {"title", toStdString(section.title)},
                             {"lines", reportTextsJson(section.lines)},
                             {"header", reportTextsJson(section.header)},
                             {"rows", std::move(rows)},
-                            {"points", std::move(points)},
+                            {"categories", reportTextsJson(section.chart.categories)},
+                            {"series", std::move(series)},
                             {"chartType", toStdString(section.chartType)},
                             {"chartOptions", section.chartOptions},
-                            {"seriesName", toStdString(section.seriesName)},
                             {"qrCode", toStdString(section.qrCode)}});
     }
     return Json{{"language", toStdString(document.language)},   {"rightToLeft", document.rightToLeft},
@@ -64,11 +84,9 @@ ReportDocument reportDocumentFromJson(const Json& json) {
         section.lines = reportTextsOf(readArray(item, "lines"));
         section.header = reportTextsOf(readArray(item, "header"));
         for (const Json& row : readArray(item, "rows")) section.rows << reportTextsOf(row);
-        for (const Json& point : readArray(item, "points"))
-            section.points.append({readString(point, "category"), readDouble(point, "value", 0.0)});
+        section.chart = chartDataOf(item);
         section.chartType = readString(item, "chartType");
         section.chartOptions = readObject(item, "chartOptions");
-        section.seriesName = readString(item, "seriesName");
         section.qrCode = readString(item, "qrCode");
         document.sections << section;
     }

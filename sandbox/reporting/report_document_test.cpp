@@ -42,8 +42,8 @@ TEST(ReportDocument, SectionsFollowTheTemplateWithTheFieldGroupAsOne) {
     EXPECT_EQ(document.sections[2].lines, (QStringList{QStringLiteral("Number: 7"), QStringLiteral("Status: SUBMITTED")}));
     EXPECT_EQ(document.sections[3].header, (QStringList{QStringLiteral("Request"), QStringLiteral("Status")}));
     EXPECT_EQ(document.sections[3].rows, (QList<QStringList>{{QStringLiteral("R-1"), QStringLiteral("-")}}));
-    ASSERT_EQ(document.sections[4].points.size(), 1);
-    EXPECT_EQ(document.sections[4].points[0].second, 2.5);
+    ASSERT_EQ(document.sections[4].chart.categories, QStringList{QStringLiteral("SOIL")});
+    EXPECT_EQ(document.sections[4].chart.value(0, 0), 2.5);
     EXPECT_EQ(document.sections[4].chartType, QStringLiteral("LINE")) << "the run's chart type, in upper case";
 }
 
@@ -60,16 +60,59 @@ TEST(ReportDocument, AChartKeepsTheOptionsItWasStoredWith) {
     const ReportDocument document = reportDocumentOf(run, Json{{"en", "Monthly"}}, QStringLiteral("en"), QString(), QString());
     const ReportSection& chart = document.sections[4];
     ASSERT_EQ(chart.kind, ReportSection::Kind::chart);
-    QStringList order;
-    for (const auto& point : chart.points) order << point.first;
-    EXPECT_EQ(order, (QStringList{QStringLiteral("WATER"), QStringLiteral("ASPHALT"), QStringLiteral("STEEL")}));
-    EXPECT_EQ(chart.seriesName, QStringLiteral("Samples received"));
+    EXPECT_EQ(chart.chart.categories, (QStringList{QStringLiteral("WATER"), QStringLiteral("ASPHALT"), QStringLiteral("STEEL")}));
+    ASSERT_EQ(chart.chart.series.size(), 1);
+    EXPECT_EQ(chart.chart.series[0].name, QStringLiteral("Samples received"));
 
     const ReportSection kept = reportDocumentFromJson(reportDocumentJson(document)).sections[4];
     EXPECT_EQ(kept.chartType, chart.chartType);
     EXPECT_EQ(kept.chartOptions, chart.chartOptions);
-    EXPECT_EQ(kept.seriesName, chart.seriesName);
-    EXPECT_EQ(kept.points, chart.points);
+    EXPECT_EQ(kept.chart, chart.chart);
+}
+
+// Every measure a chart maps is a series, named by the options' label else its
+// field, with its values from the points' fields; the kept document holds them all.
+TEST(ReportDocument, AChartHasASeriesPerMeasure) {
+    ReportRun run = demoRun();
+    for (int i = 0; i < run.objects.size(); ++i) {
+        if (run.objects[i].kind != QLatin1String("CHART")) continue;
+        run.objects[i].measureFields = {QStringLiteral("sample.count"), QStringLiteral("sample.tested")};
+        run.objects[i].chartOptions = testsupport::styledChartOptions("sample.count");
+        run.projections[std::size_t(i)]["series"] = Json::parse(R"([
+            {"category":"SOIL","value":1,"sample.count":1,"sample.tested":3},
+            {"category":"WATER","value":4,"sample.count":4,"sample.tested":null},
+            {"category":"ASPHALT","value":3,"sample.count":3,"sample.tested":2}])");
+    }
+    const ReportSection chart =
+        reportDocumentOf(run, Json{{"en", "Monthly"}}, QStringLiteral("en"), QString(), QString()).sections[4];
+    const ChartData expected{.categories = {QStringLiteral("WATER"), QStringLiteral("ASPHALT"), QStringLiteral("SOIL")},
+                             .series = {ChartSeries{QStringLiteral("Samples received"), {4, 3, 1}},
+                                        ChartSeries{QStringLiteral("sample.tested"), {0, 2, 3}}}};
+    EXPECT_EQ(chart.chart, expected) << "sorted by the first measure, the second follows";
+    ReportDocument document;
+    document.sections = {chart};
+    EXPECT_EQ(reportDocumentFromJson(reportDocumentJson(document)).sections[0].chart, expected);
+}
+
+// A document kept before charts held every measure still reads, as one series.
+TEST(ReportDocument, AKeptDocumentWithPointsReadsAsOneSeries) {
+    const ReportDocument kept = reportDocumentFromJson(Json::parse(R"({"sections":[{"kind":"chart","chartType":"BAR",
+        "points":[{"category":"SOIL","value":2},{"category":"WATER","value":5}],"seriesName":"Samples"}]})"));
+    ASSERT_EQ(kept.sections.size(), 1);
+    const ChartData expected{.categories = {QStringLiteral("SOIL"), QStringLiteral("WATER")},
+                             .series = {ChartSeries{QStringLiteral("Samples"), {2, 5}}}};
+    EXPECT_EQ(kept.sections[0].chart, expected);
+}
+
+// A chart's fields come from its mappings by the roles the canvas reads.
+TEST(ReportObjects, AChartTakesEveryMeasureMapping) {
+    const QList<ReportObject> objects = reportObjectsOf(Json::parse(R"({"bindings":[{"id":"c","kind":"CHART",
+        "savedQueryRef":"q","fieldMappings":[{"sourceField":"when","targetRole":"TIME"},
+        {"sourceField":"a","targetRole":"measure"},{"sourceField":"b","targetRole":"series"},
+        {"sourceField":"a","targetRole":"value"},{"sourceField":" ","targetRole":"measure"}]}]})"));
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].categoryField, QStringLiteral("when"));
+    EXPECT_EQ(objects[0].measureFields, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST(ReportDocument, ArabicTakesItsNameAndCaptionsAndReadsRightToLeft) {

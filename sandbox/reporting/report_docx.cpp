@@ -23,7 +23,7 @@ QByteArray reportDocx(const ReportDocument& document) {
             body += section.rows.isEmpty() ? paragraph(document.emptyText) : word::tableXml(section.header, section.rows, rtl);
             break;
         case ReportSection::Kind::chart: {
-            if (section.points.isEmpty()) {
+            if (section.chart.isEmpty()) {
                 body += paragraph(document.emptyText);
                 break;
             }

@@ -6,14 +6,18 @@ namespace nuvra::sandbox::reporting {
 
 namespace {
 
-// The source field of the first mapping with that role.
-QString mappedField(const Json& binding, const char* role) {
+// The source fields of the mappings with one of these roles, each once, in order.
+QStringList mappedFields(const Json& binding, const QStringList& roles) {
+    QStringList fields;
     for (const Json& mapping : readArray(binding, "fieldMappings")) {
-        if (readString(mapping, "targetRole").compare(QLatin1String(role), Qt::CaseInsensitive) == 0)
-            return readString(mapping, "sourceField").trimmed();
+        const QString field = readString(mapping, "sourceField").trimmed();
+        if (roles.contains(readString(mapping, "targetRole").trimmed().toLower()) && !field.isEmpty() && !fields.contains(field))
+            fields << field;
     }
-    return {};
+    return fields;
 }
+
+QString mappedField(const Json& binding, const QStringList& roles) { return mappedFields(binding, roles).value(0); }
 
 QString defaultPresentation(const QString& kind) { return kind == QLatin1String("SCALAR") ? QStringLiteral("INLINE") : kind; }
 
@@ -48,13 +52,16 @@ QList<ReportObject> reportObjectsOf(const Json& definition) {
         object.groupLabel = readString(display, "groupLabel");
         const Json spec = readObject(binding, "bindingSpec");
         if (object.kind == QLatin1String("SCALAR")) {
-            object.valueField = mappedField(binding, "value");
+            object.valueField = mappedField(binding, {QStringLiteral("value")});
             if (object.valueField.isEmpty()) object.valueField = readString(spec, "fieldKey").trimmed();
         } else if (object.kind == QLatin1String("TABLE")) {
             object.columns = columnsOf(binding);
         } else {
-            object.categoryField = mappedField(binding, "category");
-            object.measureField = mappedField(binding, "measure");
+            // The roles the canvas reads a chart's fields by.
+            object.categoryField =
+                mappedField(binding, {QStringLiteral("category"), QStringLiteral("dimension"), QStringLiteral("time")});
+            object.measureFields =
+                mappedFields(binding, {QStringLiteral("measure"), QStringLiteral("series"), QStringLiteral("value")});
             object.chartType = readString(spec, "chartType", QStringLiteral("BAR")).toUpper();
             object.chartOptions = readObject(display, "chartOptions");
         }

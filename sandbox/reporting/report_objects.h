@@ -26,7 +26,7 @@ struct ReportObject {
     QString valueField;  // SCALAR: the mapping of role "value"
     QList<ReportColumn> columns;
     QString categoryField;               // CHART
-    QString measureField;                // CHART: the first measure
+    QStringList measureFields;           // CHART: every measure, in the mappings' order
     QString chartType;                   // CHART
     Json chartOptions = Json::object();  // CHART: the chart dialog's options, as stored
 };

@@ -2,6 +2,8 @@
 
 #include "platform/identifications/codecs/code_painters.h"
 #include "platform/identifications/codecs/qr_matrix_generator.h"
+#include "sandbox/reporting/report_chart_shapes.h"
+#include "sandbox/reporting/report_chart_style.h"
 #include "sandbox/reporting/report_fonts.h"
 
 #include <QBuffer>
@@ -35,6 +37,7 @@ constexpr int kMaxTableRows = 50;
 // Large enough for a phone's camera at arm's length and for a page scan.
 constexpr qreal kQrSize = 96;
 constexpr qreal kChartHeight = 150;
+constexpr qreal kSectionTitleSize = 12;
 const QColor kGridColour(0xc8, 0xc8, 0xc8);
 
 class PageWriter {
@@ -47,9 +50,14 @@ public:
         font_.setFamilies(reportFontFamilies());
     }
 
-    void text(const QString& line, qreal size, bool bold = false, qreal indent = 0) {
+    // The height a line of text takes at that size.
+    qreal textHeight(qreal size, bool bold) {
         setFont(size, bold);
-        const qreal height = QFontMetricsF(font_, painter_.device()).height() * 1.2;
+        return QFontMetricsF(font_, painter_.device()).height() * 1.2;
+    }
+
+    void text(const QString& line, qreal size, bool bold = false, qreal indent = 0) {
+        const qreal height = textHeight(size, bold);
         room(height);
         QTextOption option(alignment());
         option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
@@ -65,25 +73,47 @@ public:
         for (int i = 0; i < rows.size() && i < kMaxTableRows; ++i) row(rows[i], cellWidth, false);
     }
 
-    // The chart as its type (a line, a pie or a donut, bars for any other) in the style its options ask.
+    // The chart as its type (a line, an area, a pie or a donut, bars for any other) in the style its options ask,
+    // its legend at the side the options choose.
     void chart(const ReportSection& section) {
-        const ReportChartStyle style = styleOf(section);
-        if (!style.subtitle.isEmpty()) text(style.subtitle, 9, false, 12);
+        const ReportChartStyle style = ReportChartStyle::of(section.chartOptions);
+        if (!style.subtitle.isEmpty()) text(style.subtitle, textSize(style), false, 12);
         // A chart longer than a page (bars of many rows) starts where it is and goes on over the pages.
         room(std::min(chartHeight(section, style), height_ - 2 * kMargin));
-        if (section.chartType == QLatin1String("LINE"))
-            line(section, style);
-        else if (circular(section))
-            pie(section.points, style);
-        else
-            bars(section, style);
+        const QList<LegendEntry> entries = legendEntries(section, style);
+        const QString side = entries.isEmpty() ? QString() : style.legendPosition;
+        const Span page{kMargin, width_};
+        if (side == QLatin1String("LEFT") || side == QLatin1String("RIGHT")) {
+            const bool left = side == QLatin1String("LEFT");
+            const qreal column = legendColumnWidth(entries, style);
+            // A pie keeps its legend beside the disc; a line or bars take the rest of the width.
+            const qreal plotWidth = circular(section) ? std::min(pieSize() + 16, width_ - column) : width_ - column - 8;
+            const qreal groupLeft = circular(section) && rtl_ ? kMargin + width_ - plotWidth - column : kMargin;
+            const Span plot{left ? groupLeft + column + (circular(section) ? 0 : 8) : groupLeft, plotWidth};
+            const Span legend{left ? groupLeft : plot.left + plotWidth + (circular(section) ? 0 : 8), column};
+            const qreal top = y_;
+            const int startPage = pages_;
+            legendColumn(entries, style, legend);
+            const qreal legendBottom = y_;
+            y_ = top;
+            plotOf(section, style, plot);
+            // Bars that went on over the pages end below their legend already.
+            if (pages_ == startPage) y_ = std::max(y_, legendBottom);
+            return;
+        }
+        if (side == QLatin1String("TOP")) legendRows(entries, style, page);
+        plotOf(section, style, page);
+        if (side == QLatin1String("BOTTOM")) legendRows(entries, style, page);
     }
 
-    // The section's options; a line or bars without a series name have no legend to show.
-    static ReportChartStyle styleOf(const ReportSection& section) {
-        ReportChartStyle style = ReportChartStyle::of(section.chartOptions);
-        if (section.seriesName.isEmpty() && !circular(section)) style.legend = false;
-        return style;
+    // A chart's title of `titleSize` goes on to the next page with its chart when the chart would start there.
+    void keepWithChart(const ReportSection& section, qreal titleSize) {
+        const qreal title = textHeight(titleSize, true);
+        room(std::min(title + chartHeight(section, ReportChartStyle::of(section.chartOptions)), height_ - 2 * kMargin));
+    }
+
+    static bool lined(const ReportSection& section) {
+        return section.chartType == QLatin1String("LINE") || section.chartType == QLatin1String("AREA");
     }
 
     static bool circular(const ReportSection& section) {
@@ -91,61 +121,255 @@ public:
     }
 
     // The height the chart takes below its subtitle.
-    static qreal chartHeight(const ReportSection& section, const ReportChartStyle& style) {
-        const qreal legend = style.legend ? kRowHeight : 0;
-        if (section.chartType == QLatin1String("LINE"))
-            return legend + kChartHeight + kRowHeight + (style.xTitle.isEmpty() ? 0 : kRowHeight);
-        if (circular(section)) return std::max(kChartHeight, section.points.size() * kRowHeight);
-        const bool titled = !style.xTitle.isEmpty() || !style.yTitle.isEmpty();
-        return legend + (titled ? kRowHeight : 0) + section.points.size() * kRowHeight;
+    qreal chartHeight(const ReportSection& section, const ReportChartStyle& style) {
+        const QList<LegendEntry> entries = legendEntries(section, style);
+        const QString side = entries.isEmpty() ? QString() : style.legendPosition;
+        if (side == QLatin1String("LEFT") || side == QLatin1String("RIGHT")) {
+            const qreal column = legendColumnWidth(entries, style);
+            const qreal plotWidth = circular(section) ? pieSize() + 16 : width_ - column - 8;
+            return std::max(plotHeight(section, style, plotWidth), entries.size() * lineHeight(style));
+        }
+        return plotHeight(section, style, width_) +
+               (side.isEmpty() ? 0 : legendRowCount(entries, style, width_) * lineHeight(style));
     }
 
     qreal y() const { return y_; }
 
 private:
-    // One row per category, its bar's length its share of the largest value.
-    void bars(const ReportSection& section, const ReportChartStyle& style) {
-        if (style.legend) legendRow(section.seriesName, style.colour(0));
-        double top = 0;
-        for (const auto& point : section.points) top = std::max(top, point.second);
-        const qreal labelWidth = width_ * 0.3;
-        const qreal barSpan = width_ - labelWidth - 56;
-        if (!style.xTitle.isEmpty() || !style.yTitle.isEmpty()) {
-            setFont(8, true);
-            painter_.drawText(QRectF(x(0, labelWidth), y_, labelWidth, kRowHeight), style.xTitle, lineOption());
-            painter_.drawText(QRectF(x(labelWidth + 4, barSpan), y_, barSpan, kRowHeight), style.yTitle,
-                              QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
-            y_ += kRowHeight;
+    // A horizontal stretch of the page: its left edge and width.
+    struct Span {
+        qreal left;
+        qreal width;
+    };
+
+    struct LegendEntry {
+        QString name;
+        QColor colour;
+    };
+
+    // A pie names its slices, a line or bars each named series.
+    static QList<LegendEntry> legendEntries(const ReportSection& section, const ReportChartStyle& style) {
+        QList<LegendEntry> entries;
+        if (!style.legend) return entries;
+        const ChartData& data = section.chart;
+        if (circular(section)) {
+            for (int i = 0; i < data.categories.size(); ++i)
+                entries << LegendEntry{style.values ? data.categories[i] + QStringLiteral(": ") + style.number(data.value(0, i))
+                                                    : data.categories[i],
+                                       style.colour(i)};
+            return entries;
         }
-        for (const auto& [category, value] : section.points) {
-            room(kRowHeight);
-            setFont(9, false);
-            painter_.drawText(QRectF(x(0, labelWidth), y_, labelWidth, kRowHeight), category, lineOption());
-            if (style.grid) {
-                painter_.setPen(QPen(kGridColour, 0.6));
-                for (const qreal share : {0.25, 0.5, 0.75}) {
-                    const qreal gridX = x(labelWidth + 4 + barSpan * share, 0);
-                    painter_.drawLine(QPointF(gridX, y_), QPointF(gridX, y_ + kRowHeight));
-                }
-                painter_.setPen(Qt::black);
+        for (int i = 0; i < data.series.size(); ++i)
+            if (!data.series[i].name.isEmpty()) entries << LegendEntry{data.series[i].name, style.colour(i)};
+        return entries;
+    }
+
+    static qreal textSize(const ReportChartStyle& style) { return style.fontSize * kPointsPerCanvasPixel; }
+    static qreal lineHeight(const ReportChartStyle& style) { return std::max(kRowHeight, textSize(style) * 2); }
+    static qreal pieSize() { return kChartHeight - 10; }
+
+    qreal textWidth(const QString& line, const ReportChartStyle& style) {
+        setFont(textSize(style), false);
+        return QFontMetricsF(font_, painter_.device()).horizontalAdvance(line);
+    }
+
+    qreal entryWidth(const LegendEntry& entry, const ReportChartStyle& style) { return 16 + textWidth(entry.name, style) + 16; }
+
+    qreal legendColumnWidth(const QList<LegendEntry>& entries, const ReportChartStyle& style) {
+        qreal widest = 0;
+        for (const LegendEntry& entry : entries) widest = std::max(widest, entryWidth(entry, style));
+        return std::min(widest, width_ * 0.35);
+    }
+
+    // The entries flow along rows at the reading start, as many rows as they need.
+    int legendRowCount(const QList<LegendEntry>& entries, const ReportChartStyle& style, qreal width) {
+        int rows = entries.isEmpty() ? 0 : 1;
+        qreal used = 12;
+        for (const LegendEntry& entry : entries) {
+            const qreal needed = std::min(entryWidth(entry, style), width - 12);
+            if (used + needed > width && used > 12) ++rows, used = 12;
+            used += needed;
+        }
+        return rows;
+    }
+
+    void legendRows(const QList<LegendEntry>& entries, const ReportChartStyle& style, const Span& span) {
+        const qreal line = lineHeight(style);
+        room(line);
+        qreal used = 12;
+        for (const LegendEntry& entry : entries) {
+            const qreal needed = std::min(entryWidth(entry, style), span.width - 12);
+            if (used + needed > span.width && used > 12) {
+                y_ += line;
+                room(line);
+                used = 12;
             }
-            const qreal barWidth = top > 0 ? barSpan * (std::max(0.0, value) / top) : 0;
-            painter_.fillRect(QRectF(x(labelWidth + 4, barWidth), y_ + 3, barWidth, kRowHeight - 6), style.colour(0));
-            if (style.values)
-                painter_.drawText(QRectF(x(labelWidth + 8 + barWidth, 48), y_, 48, kRowHeight), style.number(value),
-                                  QTextOption(alignment() | Qt::AlignVCenter));
-            y_ += kRowHeight;
+            legendEntry(entry, style, QRectF(at(span, used, needed), y_, needed, line));
+            used += needed;
+        }
+        y_ += line;
+    }
+
+    void legendColumn(const QList<LegendEntry>& entries, const ReportChartStyle& style, const Span& span) {
+        for (const LegendEntry& entry : entries) {
+            legendEntry(entry, style, QRectF(span.left, y_, span.width, lineHeight(style)));
+            y_ += lineHeight(style);
         }
     }
 
-    // The values joined left to right over the chart's width, each marked with a dot.
-    void line(const ReportSection& section, const ReportChartStyle& style) {
-        const ChartPoints& points = section.points;
-        if (style.legend) legendRow(section.seriesName, style.colour(0));
-        const auto [low, high] = range(points);
-        const qreal axisRoom = style.yTitle.isEmpty() ? 40 : 54;
-        const QRectF plot(kMargin + axisRoom, y_ + 10, width_ - axisRoom - 12, kChartHeight - 16);
-        setFont(8, false);
+    // A swatch and the name, at the reading start of the cell.
+    void legendEntry(const LegendEntry& entry, const ReportChartStyle& style, const QRectF& cell) {
+        const Span span{cell.left(), cell.width()};
+        painter_.fillRect(QRectF(at(span, 0, 10), cell.center().y() - 5, 10, 10), entry.colour);
+        setFont(textSize(style), false);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(at(span, 16, cell.width() - 16), cell.top(), cell.width() - 16, cell.height()),
+                          QFontMetricsF(font_, painter_.device()).elidedText(entry.name, Qt::ElideRight, cell.width() - 16),
+                          lineOption());
+    }
+
+    void plotOf(const ReportSection& section, const ReportChartStyle& style, const Span& span) {
+        if (lined(section))
+            line(section, style, span);
+        else if (circular(section))
+            pie(section.chart, style, span, section.chartType == QLatin1String("DONUT"));
+        else
+            bars(section, style, span);
+    }
+
+    qreal plotHeight(const ReportSection& section, const ReportChartStyle& style, qreal width) {
+        const qreal row = lineHeight(style);
+        if (lined(section))
+            return kChartHeight + categoryBand(section.chart, style, categoryAngle(section.chart, style, Span{kMargin, width})) +
+                   (style.xTitle.isEmpty() ? 0 : row);
+        if (circular(section)) return kChartHeight;
+        const bool titled = !style.xTitle.isEmpty() || !style.yTitle.isEmpty();
+        return (titled ? row : 0) + section.chart.categories.size() * barRow(section, style);
+    }
+
+    static bool stacked(const ReportSection& section) { return section.chartType == QLatin1String("BAR_STACKED"); }
+
+    // A category's row: one bar, or one thinner bar per series side by side.
+    static qreal barRow(const ReportSection& section, const ReportChartStyle& style) {
+        const qsizetype bars = stacked(section) ? 1 : std::max<qsizetype>(1, section.chart.series.size());
+        return bars == 1 ? lineHeight(style) : bars * barThickness(section, style) + 6;
+    }
+
+    static qreal barThickness(const ReportSection& section, const ReportChartStyle& style) {
+        const bool one = stacked(section) || section.chart.series.size() <= 1;
+        return one ? lineHeight(style) - 6 : std::max(10.0, textSize(style) + 1);
+    }
+
+    // One row per category, each series' bar its share of the largest value (of the largest stack when stacked).
+    void bars(const ReportSection& section, const ReportChartStyle& style, const Span& span) {
+        const ChartData& data = section.chart;
+        const bool stack = stacked(section);
+        double top = 0;
+        for (int i = 0; i < data.categories.size(); ++i) {
+            double total = 0;
+            for (int k = 0; k < data.series.size(); ++k) {
+                total += std::max(0.0, data.value(k, i));
+                top = std::max(top, data.value(k, i));
+            }
+            if (stack) top = std::max(top, total);
+        }
+        const qreal labelWidth = span.width * 0.3;
+        const qreal barSpan = span.width - labelWidth - 56;
+        const qreal row = barRow(section, style);
+        const qreal thickness = barThickness(section, style);
+        if (!style.xTitle.isEmpty() || !style.yTitle.isEmpty()) {
+            setFont(textSize(style), true);
+            painter_.drawText(QRectF(at(span, 0, labelWidth), y_, labelWidth, lineHeight(style)), style.xTitle, lineOption());
+            painter_.drawText(QRectF(at(span, labelWidth + 4, barSpan), y_, barSpan, lineHeight(style)), style.yTitle,
+                              QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
+            y_ += lineHeight(style);
+        }
+        const Qt::Edge end = rtl_ ? Qt::LeftEdge : Qt::RightEdge;
+        for (int i = 0; i < data.categories.size(); ++i) {
+            room(row);
+            setFont(textSize(style), false);
+            painter_.drawText(QRectF(at(span, 0, labelWidth), y_, labelWidth, row), data.categories[i], lineOption());
+            if (style.grid) {
+                painter_.setPen(QPen(kGridColour, 0.6));
+                for (const qreal share : {0.25, 0.5, 0.75}) {
+                    const qreal gridX = at(span, labelWidth + 4 + barSpan * share, 0);
+                    painter_.drawLine(QPointF(gridX, y_), QPointF(gridX, y_ + row));
+                }
+                painter_.setPen(Qt::black);
+            }
+            qreal base = 0;
+            // A stack rounds only its outer end.
+            int outer = int(data.series.size()) - 1;
+            while (stack && outer > 0 && data.value(outer, i) <= 0) --outer;
+            painter_.setRenderHint(QPainter::Antialiasing, true);
+            for (int k = 0; k < data.series.size(); ++k) {
+                const double value = data.value(k, i);
+                const qreal length = top > 0 ? barSpan * (std::max(0.0, value) / top) : 0;
+                const qreal barTop = stack ? y_ + 3 : y_ + 3 + k * thickness;
+                const qreal barHeight = stack ? row - 6 : thickness - (data.series.size() > 1 ? 1 : 0);
+                const QRectF bar(at(span, labelWidth + 4 + base, length), barTop, length, barHeight);
+                const qreal radius = !stack || k == outer ? style.barRadius * kPointsPerCanvasPixel : 0;
+                if (length > 0) painter_.fillPath(roundedBar(bar, radius, end), style.colour(k));
+                if (style.values) {
+                    // Beside its bar; on its own stretch of the stack when stacked.
+                    const qreal offset = stack ? labelWidth + 4 + base : labelWidth + 8 + length;
+                    const qreal room = stack ? std::max<qreal>(length, 24) : 48;
+                    painter_.drawText(QRectF(at(span, offset, room), barTop, room, barHeight), style.number(value),
+                                      QTextOption((stack ? Qt::AlignHCenter : alignment()) | Qt::AlignVCenter));
+                }
+                if (stack) base += length;
+            }
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            y_ += row;
+        }
+    }
+
+    static constexpr qreal kLongestSlantedLabel = 90;
+
+    static qreal axisRoom(const ReportChartStyle& style) { return style.yTitle.isEmpty() ? 40 : 54; }
+
+    qreal widestCategory(const ChartData& data, const ReportChartStyle& style) {
+        qreal widest = 0;
+        for (const QString& category : data.categories) widest = std::max(widest, textWidth(category, style));
+        return widest;
+    }
+
+    // The labels' angle, from the room between two points of the plot beside the value axis.
+    qreal categoryAngle(const ChartData& data, const ReportChartStyle& style, const Span& span) {
+        const qreal width = span.width - axisRoom(style) - 12;
+        const qreal step = data.categories.size() > 1 ? width / (data.categories.size() - 1) : width;
+        return style.labelAngle(widestCategory(data, style), step - 4);
+    }
+
+    // A slanted label reaches left of its point: the plot starts far enough in for the first one.
+    QRectF linePlot(const ChartData& data, const ReportChartStyle& style, const Span& span, qreal top) {
+        const qreal angle = categoryAngle(data, style, span);
+        const qreal reach =
+            angle > 0 && angle < 90
+                ? std::min(widestCategory(data, style), kLongestSlantedLabel) * std::cos(angle * std::numbers::pi / 180) + 6
+                : 0;
+        const qreal inset = std::max(axisRoom(style), reach);
+        return QRectF(span.left + inset, top + 10, span.width - inset - 12, kChartHeight - 16);
+    }
+
+    // The height under the plot that the category labels take at their angle.
+    qreal categoryBand(const ChartData& data, const ReportChartStyle& style, qreal angle) {
+        if (angle == 0) return lineHeight(style);
+        const qreal radians = angle * std::numbers::pi / 180;
+        return std::min(widestCategory(data, style), kLongestSlantedLabel) * std::sin(radians) +
+               textSize(style) * 1.4 * std::cos(radians) + 8;
+    }
+
+    // Every series joined left to right over the chart's width, each point marked with a dot.
+    void line(const ReportSection& section, const ReportChartStyle& style, const Span& span) {
+        const ChartData& data = section.chart;
+        const qsizetype count = data.categories.size();
+        qreal low = 0, high = 0;
+        for (int k = 0; k < data.series.size(); ++k)
+            for (int i = 0; i < count; ++i) low = std::min(low, data.value(k, i)), high = std::max(high, data.value(k, i));
+        const QRectF plot = linePlot(data, style, span, y_);
+        const qreal angle = categoryAngle(data, style, span);
+        setFont(textSize(style), false);
         if (style.grid) {
             painter_.setPen(QPen(kGridColour, 0.6));
             for (const qreal share : {0.25, 0.5, 0.75})
@@ -157,95 +381,122 @@ private:
         painter_.drawLine(plot.bottomLeft(), plot.topLeft());
         painter_.setPen(Qt::black);
         const QTextOption atAxis(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
-        painter_.drawText(QRectF(plot.left() - 40, plot.top() - 6, 36, 12), style.number(high), atAxis);
-        painter_.drawText(QRectF(plot.left() - 40, plot.bottom() - 6, 36, 12), style.number(low), atAxis);
+        const qreal tick = textSize(style) * 1.4;
+        painter_.drawText(QRectF(plot.left() - 44, plot.top() - tick / 2, 40, tick), style.number(high), atAxis);
+        painter_.drawText(QRectF(plot.left() - 44, plot.bottom() - tick / 2, 40, tick), style.number(low), atAxis);
         if (!style.yTitle.isEmpty()) {
             painter_.save();
-            painter_.translate(kMargin + 6, plot.center().y());
+            painter_.translate(span.left + 6, plot.center().y());
             painter_.rotate(-90);
-            painter_.drawText(QRectF(-plot.height() / 2, -6, plot.height(), 12), style.yTitle, QTextOption(Qt::AlignCenter));
+            painter_.drawText(QRectF(-plot.height() / 2, -tick / 2, plot.height(), tick), style.yTitle,
+                              QTextOption(Qt::AlignCenter));
             painter_.restore();
         }
-        const qreal step = points.size() > 1 ? plot.width() / (points.size() - 1) : 0;
-        QPolygonF path;
-        for (int i = 0; i < points.size(); ++i) {
+        const qreal step = count > 1 ? plot.width() / (count - 1) : 0;
+        const auto xOf = [&](int i) {
             // Right to left, the first category stands at the right.
-            const qreal offset = points.size() > 1 ? i * step : plot.width() / 2;
-            const qreal px = rtl_ ? plot.right() - offset : plot.left() + offset;
-            const qreal share = high > low ? (points[i].second - low) / (high - low) : 0.5;
-            path << QPointF(px, plot.bottom() - share * plot.height());
-        }
+            const qreal offset = count > 1 ? i * step : plot.width() / 2;
+            return rtl_ ? plot.right() - offset : plot.left() + offset;
+        };
+        const auto yOf = [&](double value) {
+            const qreal share = high > low ? (value - low) / (high - low) : 0.5;
+            return plot.bottom() - share * plot.height();
+        };
         painter_.setRenderHint(QPainter::Antialiasing, true);
-        painter_.setPen(QPen(style.colour(0), 2));
-        painter_.drawPolyline(path);
-        painter_.setBrush(style.colour(0));
-        for (const QPointF& point : path) painter_.drawEllipse(point, 3, 3);
+        for (int k = 0; k < data.series.size(); ++k) {
+            QList<QPointF> points;
+            for (int i = 0; i < count; ++i) points << QPointF(xOf(i), yOf(data.value(k, i)));
+            const QPainterPath path = linePath(points, style.smooth);
+            if (section.chartType == QLatin1String("AREA") && !points.isEmpty()) {
+                // The canvas fills an area down to the axis at a third of the line's strength.
+                QPainterPath area = path;
+                area.lineTo(points.last().x(), plot.bottom());
+                area.lineTo(points.first().x(), plot.bottom());
+                area.closeSubpath();
+                QColor fill = style.colour(k);
+                fill.setAlphaF(0.3);
+                painter_.fillPath(area, fill);
+            }
+            painter_.setPen(QPen(style.colour(k), 2));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawPath(path);
+            painter_.setBrush(style.colour(k));
+            for (const QPointF& point : points) painter_.drawEllipse(point, 3, 3);
+        }
         painter_.setBrush(Qt::NoBrush);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setPen(Qt::black);
-        for (int i = 0; i < points.size(); ++i) {
-            const QRectF label(path[i].x() - 60, plot.bottom() + 2, 120, kRowHeight);
-            painter_.drawText(label, points[i].first, QTextOption(Qt::AlignHCenter | Qt::AlignTop));
-            if (style.values)
-                painter_.drawText(QRectF(path[i].x() - 40, path[i].y() - 16, 80, 12), style.number(points[i].second),
-                                  QTextOption(Qt::AlignHCenter | Qt::AlignBottom));
-        }
-        y_ += kChartHeight + kRowHeight;
+        categoryLabels(data, style, plot, xOf, angle);
+        if (style.values)
+            for (int k = 0; k < data.series.size(); ++k)
+                for (int i = 0; i < count; ++i)
+                    painter_.drawText(QRectF(xOf(i) - 40, yOf(data.value(k, i)) - 4 - tick, 80, tick),
+                                      style.number(data.value(k, i)), QTextOption(Qt::AlignHCenter | Qt::AlignBottom));
+        y_ += kChartHeight + categoryBand(data, style, angle);
         if (!style.xTitle.isEmpty()) {
-            painter_.drawText(QRectF(plot.left(), y_, plot.width(), kRowHeight), style.xTitle, QTextOption(Qt::AlignHCenter));
-            y_ += kRowHeight;
+            painter_.drawText(QRectF(plot.left(), y_, plot.width(), lineHeight(style)), style.xTitle,
+                              QTextOption(Qt::AlignHCenter));
+            y_ += lineHeight(style);
         }
     }
 
-    // One slice per category, its share of the total; the legend beside it names them.
-    void pie(const ChartPoints& points, const ReportChartStyle& style) {
+    // Under the plot, level, or slanted and turned as the options ask, each ending at its point.
+    template <typename XOf>
+    void categoryLabels(const ChartData& data, const ReportChartStyle& style, const QRectF& plot, const XOf& xOf, qreal angle) {
+        setFont(textSize(style), false);
+        const qreal tall = textSize(style) * 1.4;
+        const QFontMetricsF metrics(font_, painter_.device());
+        for (int i = 0; i < data.categories.size(); ++i) {
+            if (angle == 0) {
+                painter_.drawText(QRectF(xOf(i) - 60, plot.bottom() + 2, 120, lineHeight(style)), data.categories[i],
+                                  QTextOption(Qt::AlignHCenter | Qt::AlignTop));
+                continue;
+            }
+            painter_.save();
+            painter_.translate(xOf(i), plot.bottom() + 4);
+            painter_.rotate(-angle);
+            const QString label = metrics.elidedText(data.categories[i], Qt::ElideRight, kLongestSlantedLabel);
+            painter_.drawText(QRectF(-kLongestSlantedLabel - 2, -tall / 2, kLongestSlantedLabel, tall), label,
+                              QTextOption(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute));
+            painter_.restore();
+        }
+    }
+
+    // One slice per category, its share of the total, at the reading start of its stretch; a donut's middle is open.
+    void pie(const ChartData& data, const ReportChartStyle& style, const Span& span, bool hole) {
+        const qsizetype count = data.categories.size();
         double total = 0;
-        for (const auto& point : points) total += std::max(0.0, point.second);
-        const qreal size = kChartHeight - 10;
-        const QRectF disc(x(0, size), y_ + 5, size, size);
-        painter_.setPen(QPen(Qt::white, 1));
+        for (int i = 0; i < count; ++i) total += std::max(0.0, data.value(0, i));
+        const qreal size = pieSize();
+        const QRectF disc(at(span, 0, size), y_ + 5, size, size);
         // Clockwise from twelve o'clock, in sixteenths of a degree; the last slice closes the disc.
         constexpr int kFull = 360 * 16;
         int consumed = 0;
-        setFont(8, false);
-        for (int i = 0; i < points.size(); ++i) {
-            const double share = total > 0 ? std::max(0.0, points[i].second) / total : 1.0 / points.size();
-            const int span = i + 1 == points.size() ? kFull - consumed : int(std::lround(share * kFull));
+        setFont(textSize(style), false);
+        for (int i = 0; i < count; ++i) {
+            const double share = total > 0 ? std::max(0.0, data.value(0, i)) / total : 1.0 / count;
+            const int sweep = i + 1 == count ? kFull - consumed : int(std::lround(share * kFull));
             painter_.setPen(QPen(Qt::white, 1));
             painter_.setBrush(style.colour(i));
-            painter_.drawPie(disc, 90 * 16 - consumed, -span);
+            painter_.drawPie(disc, 90 * 16 - consumed, -sweep);
             if (style.values && !style.legend) {
                 // Without a legend the value stands on its slice.
-                const double middle = (90.0 - (consumed + span / 2.0) / 16.0) * std::numbers::pi / 180.0;
-                const QPointF at = disc.center() + QPointF(std::cos(middle), -std::sin(middle)) * size * 0.32;
+                const double middle = (90.0 - (consumed + sweep / 2.0) / 16.0) * std::numbers::pi / 180.0;
+                const QPointF point = disc.center() + QPointF(std::cos(middle), -std::sin(middle)) * size * 0.32;
                 painter_.setPen(Qt::black);
-                painter_.drawText(QRectF(at.x() - 30, at.y() - 7, 60, 14), style.number(points[i].second),
+                painter_.drawText(QRectF(point.x() - 30, point.y() - 7, 60, 14), style.number(data.value(0, i)),
                                   QTextOption(Qt::AlignCenter));
             }
-            consumed += span;
+            consumed += sweep;
+        }
+        if (hole) {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(Qt::white);
+            painter_.drawEllipse(disc.center(), size * 0.275, size * 0.275);
         }
         painter_.setBrush(Qt::NoBrush);
         painter_.setPen(Qt::black);
-        if (style.legend) {
-            setFont(9, false);
-            for (int i = 0; i < points.size(); ++i) {
-                const qreal rowY = y_ + 5 + i * kRowHeight;
-                painter_.fillRect(QRectF(x(size + 16, 10), rowY + 4, 10, 10), style.colour(i));
-                const QString entry =
-                    style.values ? points[i].first + QStringLiteral(": ") + style.number(points[i].second) : points[i].first;
-                painter_.drawText(QRectF(x(size + 32, width_ - size - 32), rowY, width_ - size - 32, kRowHeight), entry,
-                                  lineOption());
-            }
-        }
-        y_ += std::max(kChartHeight, points.size() * kRowHeight);
-    }
-
-    // A swatch and the series' name, at the reading start.
-    void legendRow(const QString& name, const QColor& colour) {
-        painter_.fillRect(QRectF(x(12, 10), y_ + 4, 10, 10), colour);
-        setFont(9, false);
-        painter_.drawText(QRectF(x(28, width_ - 28), y_, width_ - 28, kRowHeight), name, lineOption());
-        y_ += kRowHeight;
+        y_ += kChartHeight;
     }
 
     QTextOption lineOption() const {
@@ -271,20 +522,16 @@ public:
     void gap(qreal points) { y_ += points; }
 
 private:
-    static std::pair<double, double> range(const QList<QPair<QString, double>>& points) {
-        double low = 0, high = 0;
-        for (const auto& point : points) {
-            low = std::min(low, point.second);
-            high = std::max(high, point.second);
-        }
-        return {low, high};
-    }
-
     // Absolute: with a right-to-left text direction Qt would mirror a plain AlignRight.
     Qt::Alignment alignment() const { return (rtl_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute; }
 
-    // The left edge of a span that starts `offset` from the reading start.
-    qreal x(qreal offset, qreal span) const { return rtl_ ? kMargin + width_ - offset - span : kMargin + offset; }
+    // The left edge of a stretch `span` wide that starts `offset` from the reading start of `within`.
+    qreal at(const Span& within, qreal offset, qreal span) const {
+        return rtl_ ? within.left + within.width - offset - span : within.left + offset;
+    }
+
+    // The same on the page's whole width.
+    qreal x(qreal offset, qreal span) const { return at(Span{kMargin, width_}, offset, span); }
 
     void setFont(qreal size, bool bold) {
         font_.setPointSizeF(size);
@@ -295,6 +542,7 @@ private:
     void room(qreal height) {
         if (y_ + height <= height_ - kMargin) return;
         newPage_();
+        ++pages_;
         y_ = kMargin;
     }
 
@@ -318,6 +566,7 @@ private:
     qreal width_ = 0;
     qreal height_ = 0;
     qreal y_ = 0;
+    int pages_ = 0;
 };
 
 }  // namespace
@@ -328,7 +577,9 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
     writer.text(document.periodLine, 10);
     writer.gap(8);
     for (const ReportSection& section : document.sections) {
-        writer.text(section.title, 12, true);
+        if (section.kind == ReportSection::Kind::chart && !section.chart.isEmpty())
+            writer.keepWithChart(section, kSectionTitleSize);
+        writer.text(section.title, kSectionTitleSize, true);
         switch (section.kind) {
         case ReportSection::Kind::values:
             for (const QString& line : section.lines) writer.text(line, 10, false, 12);
@@ -344,7 +595,7 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
                 writer.table(section.header, section.rows);
             break;
         case ReportSection::Kind::chart:
-            if (section.points.isEmpty())
+            if (section.chart.isEmpty())
                 writer.text(document.emptyText, 10, false, 12);
             else
                 writer.chart(section);
@@ -355,20 +606,32 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
 }
 
 QImage chartPicture(const ReportSection& section, bool rightToLeft) {
-    // Drawn on a page as wide as the PDF's, then cut to the chart itself.
-    const qreal height = PageWriter::chartHeight(section, PageWriter::styleOf(section)) + 2 * kRowHeight;
-    const QSize page(595, int(2 * kMargin + height));
-    QImage image(page, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    // Drawn at the PDF's 72 dots per inch on a page as wide as the PDF's, then cut to the chart itself.
+    const auto blank = [](int height) {
+        QImage image(595, height, QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(std::lround(kResolution / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(kResolution / 0.0254)));
+        image.fill(Qt::white);
+        return image;
+    };
+    const std::function<void()> noPages = [] {};
+    qreal height = 0;
+    {
+        QImage scratch = blank(1);
+        QPainter painter(&scratch);
+        height = PageWriter(painter, QSizeF(595, 1e6), noPages, rightToLeft)
+                     .chartHeight(section, ReportChartStyle::of(section.chartOptions));
+    }
+    QImage image = blank(int(2 * kMargin + height + 3 * kRowHeight));
     qreal bottom = 0;
     {
         QPainter painter(&image);
-        const std::function<void()> noPages = [] {};
-        PageWriter writer(painter, page, noPages, rightToLeft);
+        PageWriter writer(painter, image.size(), noPages, rightToLeft);
         writer.chart(section);
         bottom = writer.y();
     }
-    return image.copy(QRect(int(kMargin) - 8, int(kMargin) - 4, page.width() - 2 * int(kMargin) + 16, int(bottom - kMargin) + 8));
+    // Cut below and above the chart; its sides keep most of the margins, where a category's label may reach.
+    return image.copy(QRect(8, int(kMargin) - 4, image.width() - 16, int(bottom - kMargin) + 8));
 }
 
 QByteArray reportPdf(const ReportDocument& document) {

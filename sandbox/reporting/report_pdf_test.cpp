@@ -1,4 +1,6 @@
 #include "sandbox/reporting/report_pdf.h"
+#include "sandbox/reporting/report_chart_shapes.h"
+#include "sandbox/reporting/report_chart_style.h"
 #include "sandbox/reporting/report_docx.h"
 #include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/word/word_reader.h"
@@ -21,6 +23,16 @@
 namespace nuvra::sandbox::reporting {
 namespace {
 
+// One series of (category, value) points.
+ChartData oneSeries(const QList<QPair<QString, double>>& points, const QString& name = {}) {
+    ChartData data{.series = {ChartSeries{name, {}}}};
+    for (const auto& [category, value] : points) {
+        data.categories << category;
+        data.series[0].values << value;
+    }
+    return data;
+}
+
 ReportDocument sample(bool rightToLeft) {
     ReportDocument document;
     document.language = rightToLeft ? QStringLiteral("ar") : QStringLiteral("en");
@@ -36,7 +48,7 @@ ReportDocument sample(bool rightToLeft) {
                       .rows = {{QStringLiteral("R-1"), QStringLiteral("SUBMITTED")}}},
         ReportSection{.kind = ReportSection::Kind::chart,
                       .title = QStringLiteral("Samples"),
-                      .points = {{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("CONCRETE_CUBE"), 2.0}}},
+                      .chart = oneSeries({{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("CONCRETE_CUBE"), 2.0}})},
     };
     return document;
 }
@@ -110,7 +122,8 @@ TEST(ReportPdf, ChartsAreDrawnAsTheirType) {
         document.sections = {ReportSection{
             .kind = ReportSection::Kind::chart,
             .title = QStringLiteral("Samples"),
-            .points = {{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("WATER"), 3.0}, {QStringLiteral("CONCRETE_CUBE"), 2.0}},
+            .chart = oneSeries(
+                {{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("WATER"), 3.0}, {QStringLiteral("CONCRETE_CUBE"), 2.0}}),
             .chartType = QString::fromLatin1(type)}};
         const QImage page = firstPage(document);
         page.save(testing::artifactsDir(QStringLiteral("reporting")) + QStringLiteral("/stand-in-report-chart-") +
@@ -143,7 +156,7 @@ TEST(ReportDocx, ChartsArePicturesOfTheirDrawing) {
     ReportDocument document = sample(true);
     document.sections = {ReportSection{.kind = ReportSection::Kind::chart,
                                        .title = QStringLiteral("Samples"),
-                                       .points = {{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("WATER"), 3.0}},
+                                       .chart = oneSeries({{QStringLiteral("SOIL"), 1.0}, {QStringLiteral("WATER"), 3.0}}),
                                        .chartType = QStringLiteral("PIE")},
                          ReportSection{.kind = ReportSection::Kind::chart, .title = QStringLiteral("None")}};
     const QByteArray docx = reportDocx(document);
@@ -176,14 +189,14 @@ TEST_P(StyledChart, ThePdfDrawsTheChartsOptions) {
     const Json options = testsupport::styledChartOptions("sample.count");
     ReportSection chart{.kind = ReportSection::Kind::chart,
                         .title = QStringLiteral("Samples"),
-                        .points = arrangedPoints({{QStringLiteral("SOIL"), 10.0},
-                                                  {QStringLiteral("WATER"), 40.0},
-                                                  {QStringLiteral("CONCRETE_CUBE"), 25.0},
-                                                  {QStringLiteral("STEEL_BAR"), 5.0}},
-                                                 options),
+                        .chart = arrangedChart(oneSeries({{QStringLiteral("SOIL"), 10.0},
+                                                          {QStringLiteral("WATER"), 40.0},
+                                                          {QStringLiteral("CONCRETE_CUBE"), 25.0},
+                                                          {QStringLiteral("STEEL_BAR"), 5.0}},
+                                                         seriesNameOf(options, QStringLiteral("sample.count"))),
+                                               options),
                         .chartType = QString::fromLatin1(c.type),
-                        .chartOptions = options,
-                        .seriesName = seriesNameOf(options, QStringLiteral("sample.count"))};
+                        .chartOptions = options};
     document.sections = {chart};
     const QByteArray pdf = reportPdf(document);
     const QImage page = nuvra::testing::pdfPageImage(pdf, 100);
@@ -220,22 +233,20 @@ INSTANTIATE_TEST_SUITE_P(Types, StyledChart,
 // legend, no value labels, no grid; a legend switched off leaves the names out.
 TEST(ReportPdf, ChartsWithoutOptionsTakeTheCanvasDefaults) {
     ReportDocument document = sample(false);
-    const ChartPoints points{{QStringLiteral("SOIL"), 1.5}, {QStringLiteral("WATER"), 3.0}};
+    const QList<QPair<QString, double>> points{{QStringLiteral("SOIL"), 1.5}, {QStringLiteral("WATER"), 3.0}};
     document.sections = {ReportSection{.kind = ReportSection::Kind::chart,
                                        .title = QStringLiteral("Plain"),
-                                       .points = points,
+                                       .chart = oneSeries(points),
                                        .chartType = QStringLiteral("PIE")},
                          ReportSection{.kind = ReportSection::Kind::chart,
                                        .title = QStringLiteral("Bare"),
-                                       .points = points,
+                                       .chart = oneSeries(points, QStringLiteral("Samples received")),
                                        .chartType = QStringLiteral("LINE"),
-                                       .chartOptions = Json{{"legend", {{"show", false}}}},
-                                       .seriesName = QStringLiteral("Samples received")},
+                                       .chartOptions = Json{{"legend", {{"show", false}}}}},
                          ReportSection{.kind = ReportSection::Kind::chart,
                                        .title = QStringLiteral("Default"),
-                                       .points = points,
-                                       .chartType = QStringLiteral("LINE"),
-                                       .seriesName = QStringLiteral("Tests done")}};
+                                       .chart = oneSeries(points, QStringLiteral("Tests done")),
+                                       .chartType = QStringLiteral("LINE")}};
     const QString text = nuvra::testing::pdfText(reportPdf(document));
     EXPECT_TRUE(text.contains(QStringLiteral("SOIL"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("SOIL: 1.5"))) << "no value labels by default";
@@ -273,8 +284,9 @@ struct ArrangeCase {
 };
 
 TEST(ReportChartStyle, SortingAndTheLimitArrangeThePoints) {
-    const ChartPoints points{
-        {QStringLiteral("A"), 2}, {QStringLiteral("B"), 5}, {QStringLiteral("C"), 1}, {QStringLiteral("D"), 5}};
+    ChartData points =
+        oneSeries({{QStringLiteral("A"), 2}, {QStringLiteral("B"), 5}, {QStringLiteral("C"), 1}, {QStringLiteral("D"), 5}});
+    points.series << ChartSeries{QStringLiteral("second"), {20, 50, 10}};
     const ArrangeCase cases[] = {
         {R"({})", {"A", "B", "C", "D"}},
         {R"({"sorting":{"direction":"DESC"}})", {"B", "D", "A", "C"}},
@@ -284,9 +296,11 @@ TEST(ReportChartStyle, SortingAndTheLimitArrangeThePoints) {
         {R"({"topN":"2"})", {"A", "B", "C", "D"}},
     };
     for (const ArrangeCase& c : cases) {
-        QStringList order;
-        for (const auto& point : arrangedPoints(points, Json::parse(c.options))) order << point.first;
-        EXPECT_EQ(order, c.order) << c.options;
+        const ChartData arranged = arrangedChart(points, Json::parse(c.options));
+        EXPECT_EQ(arranged.categories, c.order) << c.options;
+        // The second series follows the first's order; where it has no value it holds 0.
+        for (int i = 0; i < arranged.categories.size(); ++i)
+            EXPECT_EQ(arranged.value(1, i), arranged.categories[i] == u"D" ? 0 : arranged.value(0, i) * 10) << c.options;
     }
 }
 

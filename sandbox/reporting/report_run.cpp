@@ -57,8 +57,12 @@ Json projectionOf(const ReportObject& object, const QueryRows& rows) {
         projection["rows"] = std::move(tableRows);
     } else {
         Json series = Json::array();
-        for (const Json& row : list)
-            series.push_back({{"category", cell(row, object.categoryField)}, {"value", cell(row, object.measureField)}});
+        // A point keeps each measure's value under its field, as a query's chart series does.
+        for (const Json& row : list) {
+            Json point{{"category", cell(row, object.categoryField)}, {"value", cell(row, object.measureFields.value(0))}};
+            for (const QString& field : object.measureFields) point[toStdString(field)] = cell(row, field);
+            series.push_back(std::move(point));
+        }
         projection["chartType"] = toStdString(object.chartType);
         projection["series"] = std::move(series);
     }

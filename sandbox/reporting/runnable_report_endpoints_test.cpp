@@ -128,7 +128,9 @@ TEST_F(RunnableReports, PreviewProjectsEveryObjectOverThePeriod) {
 
     const Json chart = projectionOf(preview, "lab-monthly-samples-chart");
     EXPECT_EQ(chart["kind"], "CHART");
-    EXPECT_EQ(chart["series"], Json::parse(R"([{"category":"CONCRETE_CUBE","value":2},{"category":"SOIL","value":1}])"));
+    EXPECT_EQ(chart["series"], Json::parse(R"([{"category":"CONCRETE_CUBE","value":2,"sample.count":2},
+                                                 {"category":"SOIL","value":1,"sample.count":1}])"))
+        << "each point holds its measures under their fields";
 }
 
 TEST_F(RunnableReports, PreviewTakesRuntimeValuesOfAQuery) {

@@ -27,6 +27,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <map>
+
 namespace nuvra::e2e {
 namespace {
 
@@ -347,12 +349,22 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString text = nuvra::testing::pdfText(pdf);
     for (const ChartAsked& chart : charts) EXPECT_TRUE(text.contains(chart.label)) << text.toStdString();
-    const QImage first = nuvra::testing::pdfPageImage(pdf, 100);
-    ASSERT_FALSE(first.isNull());
-    first.save(artifacts + QStringLiteral("/web_view_road_report_page_1.png"));
+    // The charts may run on over the first page; the template's own chart, without a palette, follows them.
+    std::map<QRgb, int> inks;
+    int ownColourOnFirstPage = 0;
+    for (int number = 1; number <= 3; ++number) {
+        const QImage page = nuvra::testing::pdfPageImage(pdf, 100, number);
+        if (number == 1) {
+            ASSERT_FALSE(page.isNull());
+        }
+        if (page.isNull()) break;
+        page.save(artifacts + QStringLiteral("/web_view_road_report_page_%1.png").arg(number));
+        for (const ChartAsked& chart : charts) inks[chart.first.rgb()] += nuvra::testing::pixelsOfColour(page, chart.first);
+        if (number == 1) ownColourOnFirstPage = nuvra::testing::pixelsOfColour(page, QColor(0x2e, 0x6b, 0xc6));
+    }
     for (const ChartAsked& chart : charts)
-        EXPECT_GT(nuvra::testing::pixelsOfColour(first, chart.first), 200) << chart.type.toStdString() << " in its palette";
-    EXPECT_EQ(nuvra::testing::pixelsOfColour(first, QColor(0x2e, 0x6b, 0xc6)), 0) << "no chart in the report's own colours";
+        EXPECT_GT(inks[chart.first.rgb()], 200) << chart.type.toStdString() << " in its palette";
+    EXPECT_EQ(ownColourOnFirstPage, 0) << "no chart in the report's own colours";
     EXPECT_TRUE(text.contains(QStringLiteral("Material"))) << "the line's axis title";
 }
 
