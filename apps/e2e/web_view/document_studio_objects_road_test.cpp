@@ -188,7 +188,13 @@ protected:
         nuvra::testing::saveScreenshot(dialog, QStringLiteral("document_studio"),
                                        QStringLiteral("web_view_road_chart_dialog_") + asked.type.toLower());
         findNamed<design::NuvraButton>(d, QStringLiteral("chart-submit"))->click();
-        EXPECT_TRUE(waitUntil([&] { return binding.canonicalBindings().size() == before + 1; }, 20s))
+        // Done once the dialog has closed too: the next chart must not find this one still open.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return binding.canonicalBindings().size() == before + 1 &&
+                       shownDialog<reporting::DocumentStudioChartBindingDialog>() == nullptr;
+            },
+            20s))
             << "the chart is inserted; " << binding.lastError().value_or(QString()).toStdString();
         for (const documents::DocumentStudioReportBinding& object : binding.canonicalBindings())
             if (object.displayConfig().value("label", "") == asked.label.toStdString()) return object.id();
