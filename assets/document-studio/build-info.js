@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:4347828a76635fd708b048a9f25fadd79784e46b609268e07bfe2267f9e97fa4"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:e1057d49663b04bd2503e8b17e303ec4232069b991fbde4ddc38c10759d54043"};
