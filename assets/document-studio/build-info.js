@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:e1057d49663b04bd2503e8b17e303ec4232069b991fbde4ddc38c10759d54043"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:effdd030ec8ce9c26a4d155d2880f2e920cc46af68e6c92c8f44c01190db7504"};

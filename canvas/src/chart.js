@@ -82,6 +82,12 @@ const LONGEST_SLANTED_LABEL = 90;
 // A text's width in the chart's font, near enough to make room for it.
 const textWidth = (text, options) => String(text).length * options.fontSize * 0.6;
 
+/** The value axis' top: the largest value, or the largest stack when stacked. */
+function valueTop(data, type) {
+  const totals = data.categories.map((_, i) => data.measures.reduce((sum, m) => sum + Math.max(0, m.values[i]), 0));
+  return Math.max(1, ...(type === 'BAR_STACKED' ? totals : data.measures.flatMap((m) => m.values)));
+}
+
 /**
  * Where the chart's parts go: the plot's padding, the legend's place and the
  * category labels' angle. Without options it is the fixed padding.
@@ -95,8 +101,12 @@ function frameOf(data, type, options) {
   if (side === 'RIGHT') pad.right += legendWidth;
   if (side === 'BOTTOM') pad.bottom += LEGEND_ROW + 2;
   pad.top += subtitle;
+  if (type === 'PIE' || type === 'DONUT') return { pad, subtitle, side, legendWidth, angle: 0 };
+  // The value axis' labels (and its title) keep clear of the edge however the number format writes them.
+  const axisLabel = Math.ceil(textWidth(formatNumber(valueTop(data, type), options.numberFormat), options)) + 10 + (options.yTitle ? 18 : 0);
+  pad.left += Math.max(0, axisLabel - PAD.left);
   let angle = 0;
-  if (type !== 'PIE' && type !== 'DONUT' && type !== 'BAR_HORIZONTAL') {
+  if (type !== 'BAR_HORIZONTAL') {
     const band = (CHART_WIDTH - pad.left - pad.right) / Math.max(1, data.categories.length);
     const widest = Math.max(0, ...data.categories.map((c) => textWidth(c, options)));
     angle = labelAngle(options.labelRotation, widest, band - 4);
@@ -160,8 +170,7 @@ function axes(data, type, options, frame) {
   const stacked = type === 'BAR_STACKED';
   const horizontal = type === 'BAR_HORIZONTAL';
   const n = data.categories.length;
-  const totals = data.categories.map((_, i) => data.measures.reduce((sum, m) => sum + Math.max(0, m.values[i]), 0));
-  const max = Math.max(1, ...(stacked ? totals : data.measures.flatMap((m) => m.values)));
+  const max = valueTop(data, type);
   const x0 = pad.left;
   const y0 = CHART_HEIGHT - pad.bottom;
   const plotW = CHART_WIDTH - pad.left - pad.right;

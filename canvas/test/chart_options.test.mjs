@@ -176,6 +176,11 @@ test('the number format writes the value labels, the value axis and the pie labe
     assert.ok(svg.includes(`text-anchor="end">${axisTop}</text>`), `${JSON.stringify(numberFormat)}: the axis`);
   }
   assert.ok(draw('PIE', format({ kind: 'CURRENCY', options: { currencyCode: 'USD' } })).includes('>Feb: 10.00 USD<'));
+  // A long written value moves the value axis in from the edge, beside its title too.
+  const money = format({ kind: 'CURRENCY', options: { currencyCode: 'USD' } });
+  assert.equal(plotLeft(draw('BAR', format())), 44);
+  assert.ok(plotLeft(draw('BAR', money)) > 44 + 20);
+  assert.ok(plotLeft(draw('BAR', { ...money, axes: { yTitle: 'Sales' } })) > plotLeft(draw('BAR', money)));
   assert.deepEqual(values(draw('LINE', format({ kind: 'PERCENT', options: { decimalPlaces: 1 } }))), ['5.0%', '10.0%', '7.0%', '2.5%', '4.0%', '6.0%']);
   // Halves round away from zero, as the report rounds them.
   const integer = chartOptions({ chartOptions: { numberFormat: { kind: 'INTEGER' } } }).numberFormat;
