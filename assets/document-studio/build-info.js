@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:4347828a76635fd708b048a9f25fadd79784e46b609268e07bfe2267f9e97fa4"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:effdd030ec8ce9c26a4d155d2880f2e920cc46af68e6c92c8f44c01190db7504"};
