@@ -41,7 +41,12 @@ const Entry kColumns[] = {
     {"sample.sample_code", {"sample", "json_extract({e}.document, '$.barcode')", Kind::text}},
     {"sample.material", {"sample", "json_extract({e}.document, '$.sample_type_code')", Kind::text}},
     {"sample.count", {"sample", "{e}.id", Kind::count}},
-    {"test_result.value", {"test_result", "json_extract({e}.document, '$.result_value')", Kind::number}},
+    // A result's value is the first value of its result set's newest revision.
+    {"test_result.value",
+     {"test_result",
+      "(SELECT json_extract(rs.document, '$.revisions[#-1].result_values[0].numeric_value') FROM resources rs"
+      " WHERE rs.collection = 'laboratory_result_sets' AND rs.id = json_extract({e}.document, '$.result_set_uuid'))",
+      Kind::number}},
     {"test_result.test_name", {"test_result", "json_extract({e}.document, '$.test_name_en')", Kind::text}},
 };
 

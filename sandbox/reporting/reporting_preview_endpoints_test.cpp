@@ -69,8 +69,7 @@ protected:
             put("laboratory_requests", Json{{"request_number", number}, {"status", status}, {"created_at", created}});
         const std::pair<const char*, int> results[] = {{"Slump", 10}, {"Slump", 20}, {"Cube", 5}, {"Cube", 5}};
         for (const auto& [name, value] : results)
-            put("laboratory_tests",
-                Json{{"test_name_en", name}, {"result_value", value}, {"created_at", "2026-01-05T00:00:00Z"}});
+            putTest(Json{{"test_name_en", name}, {"created_at", "2026-01-05T00:00:00Z"}}, value);
         // Outside every window the tests ask for.
         put("laboratory_requests",
             Json{{"request_number", "R-OLD"}, {"status", "SUBMITTED"}, {"created_at", "2020-01-01T00:00:00Z"}});
@@ -88,6 +87,19 @@ protected:
 
     void put(const char* collection, Json document, const QString& tenant = demo::tenantId, const QString& id = QString()) {
         reporting::testsupport::putLaboratoryRow(server, collection, std::move(document), tenant, id);
+    }
+
+    // A test whose value is the newest revision of its result set; the older one it corrects counts for nothing.
+    void putTest(Json test, int value) {
+        const QString setId = QStringLiteral("rs-preview-%1").arg(++resultSets);
+        const auto revision = [](int number, int measured) {
+            return Json{{"revision_number", number},
+                        {"result_values", Json::array({{{"value_type", "NUMERIC"}, {"numeric_value", measured}}})}};
+        };
+        put("laboratory_result_sets", Json{{"revisions", Json::array({revision(1, value + 100), revision(2, value)})}},
+            demo::tenantId, setId);
+        test["result_set_uuid"] = setId.toStdString();
+        put("laboratory_tests", std::move(test));
     }
 
     HttpResult post(const QString& path, const Json& body) {
@@ -109,6 +121,8 @@ protected:
         for (const Json& row : block["data"]["rows"]) values << QString::fromStdString(row[key].dump());
         return values;
     }
+
+    int resultSets = 0;
 };
 
 TEST_F(QueryEngineStandIn, EachAggregationOverGroupedRows) {
@@ -248,10 +262,8 @@ TEST_F(QueryEngineStandIn, RelatedMembersRunThroughTheDeclaredRelations) {
                                        {"sample_type_code", material},
                                        {"request_uuid", "request-9"},
                                        {"created_at", "2026-03-02T00:00:00Z"}});
-    put("laboratory_tests", Json{{"test_name_en", "Cube"},
-                                 {"result_value", 31},
-                                 {"sample_barcodes", Json::array({"S-1"})},
-                                 {"created_at", "2026-03-03T00:00:00Z"}});
+    putTest(Json{{"test_name_en", "Cube"}, {"sample_barcodes", Json::array({"S-1"})}, {"created_at", "2026-03-03T00:00:00Z"}},
+            31);
     // Another tenant's sample of the same request id stays unseen.
     put("laboratory_samples", Json{{"barcode", "S-X"}, {"sample_type_code", "SOIL"}, {"request_uuid", "request-9"}},
         QStringLiteral("tenant-other"));
