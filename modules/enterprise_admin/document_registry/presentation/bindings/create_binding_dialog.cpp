@@ -27,7 +27,7 @@ CreateBindingDialog::CreateBindingDialog(QString tenantId, std::shared_ptr<Docum
       bindings_(std::move(bindings)),
       numbering_(std::move(numbering)),
       scopeIds_(std::move(scopeIds)),
-      created_(std::make_shared<std::optional<DocumentNumberingBindingDTO>>()) {
+      form_(this) {
     setObjectName(QStringLiteral("create_binding_dialog"));
     setModal(true);
     setMaximumWidth(580);
@@ -77,21 +77,9 @@ CreateBindingDialog::CreateBindingDialog(QString tenantId, std::shared_ptr<Docum
     schemeRequired_->hide();
     column->addWidget(schemeRequired_);
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = new design::NuvraButton(
-        {.label = registryText("btn_cancel"), .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::outlined},
-        body);
-    cancel->setObjectName(QStringLiteral("create_binding_cancel"));
-    save_ = new design::NuvraButton({}, body);
-    save_->setObjectName(QStringLiteral("create_binding_save"));
-    actions->addWidget(cancel);
-    actions->addWidget(save_);
-    column->addLayout(actions);
-    column->addStretch(1);
+    save_ = addRegistryFormActions(this, body, column, QStringLiteral("create_binding")).save;
     renderSchemes();
     renderButtons();
-    connect(this, &QDialog::finished, this, [this] { closed_ = true; });
 }
 
 void CreateBindingDialog::chooseScope(ScopeType scope) {
@@ -118,19 +106,13 @@ void CreateBindingDialog::renderSchemes() {
 }
 
 void CreateBindingDialog::renderButtons() {
-    design::NuvraButtonParams save;
-    save.label = registryText("btn_save");
-    save.isLoading = submitting_;
-    save.onPressed = [this] { fireAndForget(handleSubmit(), QStringLiteral("create binding")); };
-    save_->setParams(save);
+    setRegistrySaveParams(save_, form_.isSubmitting(),
+                          [this] { fireAndForget(handleSubmit(), QStringLiteral("create binding")); });
 }
 
 QCoro::Task<std::optional<DocumentNumberingBindingDTO>> CreateBindingDialog::result() {
-    auto created = created_;
     fireAndForget(loadSchemes(), QStringLiteral("binding schemes"));
-    auto opening = design::openDialog(this);
-    co_await std::move(opening);
-    co_return *created;
+    return form_.result();
 }
 
 QCoro::Task<> CreateBindingDialog::loadSchemes() {
@@ -142,7 +124,7 @@ QCoro::Task<> CreateBindingDialog::loadSchemes() {
     } catch (const std::exception&) {
         // A failed load leaves the choice empty; Save then says "Required".
     }
-    if (!self || closed_) co_return;
+    if (!self || form_.isClosed()) co_return;
     if (answer) {
         schemes_ = std::move(answer->items);
         if (!schemes_.empty()) selectedSchemeId_ = schemes_.front().id;
@@ -158,32 +140,12 @@ QCoro::Task<> CreateBindingDialog::handleSubmit() {
     // While the schemes load only the type is checked; nothing is sent.
     schemeRequired_->setVisible(!schemesLoading_ && !schemeChosen);
     if (!typeValid || !schemeChosen) co_return;
-    submitting_ = true;
-    error_->hide();
-    renderButtons();
     QPointer<CreateBindingDialog> self(this);
     const NewBindingFields fields{documentType_->text().trimmed(), *selectedSchemeId_, sentScopeId(scopeType_, scopeId_->text()),
                                   wireText(scopeType_)};
-    std::optional<DocumentNumberingBindingDTO> created;
-    QString failure;
-    try {
-        auto creating = bindings_->createBinding(fields, tenantId_);
-        created = co_await std::move(creating);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    // An answer after the dialog closed changes nothing.
-    if (!self || closed_) co_return;
-    if (created) {
-        *created_ = std::move(created);
-        accept();
-    } else {
-        submitting_ = false;
-        error_->setText(failure);
-        error_->show();
-        renderButtons();
-    }
-    emit submitSettled();
+    auto sending =
+        form_.submit([this, fields] { return bindings_->createBinding(fields, tenantId_); }, error_, [this] { renderButtons(); });
+    if (co_await std::move(sending) && self) emit submitSettled();
 }
 
 }  // namespace nuvra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/document_registry/presentation/bindings/binding_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_form.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
 
 #include <QDialog>
@@ -47,7 +48,7 @@ public:
     ScopeType scopeType() const { return scopeType_; }
     const std::optional<QString>& selectedSchemeId() const { return selectedSchemeId_; }
     bool schemesLoading() const { return schemesLoading_; }
-    bool isSubmitting() const { return submitting_; }
+    bool isSubmitting() const { return form_.isSubmitting(); }
 
 signals:
     void schemesSettled();
@@ -66,9 +67,7 @@ private:
     std::optional<QString> selectedSchemeId_;
     std::vector<DocumentNumberingSchemeDTO> schemes_;
     bool schemesLoading_ = true;
-    bool submitting_ = false;
-    bool closed_ = false;
-    std::shared_ptr<std::optional<DocumentNumberingBindingDTO>> created_;
+    RegistryCreateForm<DocumentNumberingBindingDTO> form_;
     QLabel* error_;
     design::NuvraTextField* documentType_;
     design::NuvraDropdown<ScopeType>* scope_;

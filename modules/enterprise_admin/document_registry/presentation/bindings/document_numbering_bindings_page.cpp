@@ -1,18 +1,11 @@
 #include "modules/enterprise_admin/document_registry/presentation/bindings/document_numbering_bindings_page.h"
 
-#include "modules/enterprise_admin/document_registry/presentation/bindings/binding_views.h"
 #include "modules/enterprise_admin/document_registry/presentation/bindings/create_binding_dialog.h"
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_load.h"
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "platform/common/async.h"
-#include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
-#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 
-#include <QBoxLayout>
-#include <QEvent>
 #include <QPointer>
 
 namespace nuvra {
@@ -20,7 +13,7 @@ namespace nuvra {
 DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, std::shared_ptr<DocumentBindingService> bindings,
                                                              std::shared_ptr<DocumentNumberingService> numbering,
                                                              BindingScopeIds scopeIds, QWidget* parent)
-    : QWidget(parent),
+    : RegistryHubPage(QStringLiteral("document_numbering_bindings_page"), parent),
       tenantId_(std::move(tenantId)),
       bindings_(std::move(bindings)),
       numbering_(std::move(numbering)),
@@ -36,114 +29,50 @@ DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, s
                        return buildBindingCard(binding, toggleAction(), parent);
                    },
                    {.minWidth = 320, .minHeight = 140, .maxColumns = 4});
-    setObjectName(QStringLiteral("document_numbering_bindings_page"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    frame_ = new RegistryListPage(this);
-    layout->addWidget(frame_);
     buildControls();
-    connect(frame_, &RegistryListPage::compactChanged, this, [this] { renderList(); });
-    connect(frame_, &RegistryListPage::firstShown, this, [this] { startLoad(); });
-    connect(frame_, &RegistryListPage::languageChanged, this, [this] { retranslate(); });
     retranslate();
 }
 
 void DocumentNumberingBindingsPage::buildControls() {
-    create_ = new design::NuvraButton({}, this);
-    create_->setObjectName(QStringLiteral("btn_create_binding"));
-    frame_->setHeaderAction(create_);
-    search_ = new design::NuvraSearchBox({}, this);
-    search_->setObjectName(QStringLiteral("bindings_search"));
-    viewToggle_ = new design::NuvraIconButton({}, this);
-    viewToggle_->setObjectName(QStringLiteral("bindings_view_toggle"));
-    refresh_ = new design::NuvraIconButton({}, this);
-    refresh_->setObjectName(QStringLiteral("bindings_refresh"));
-    frame_->setFilterControls(search_, {viewToggle_, refresh_});
+    create_ = makeCreateButton(QStringLiteral("btn_create_binding"));
+    search_ = makeSearch(QStringLiteral("bindings_search"));
+    viewToggle_ = makeIconButton(QStringLiteral("bindings_view_toggle"));
+    refresh_ = makeIconButton(QStringLiteral("bindings_refresh"));
+    frame()->setFilterControls(search_, {viewToggle_, refresh_});
 }
 
 void DocumentNumberingBindingsPage::retranslate() {
-    frame_->setHeaderTexts(registryText("title_bindings_hub"), registryText("desc_bindings_hub"));
-    design::NuvraButtonParams create;
-    create.label = registryText("btn_create_binding");
-    create.icon = QStringLiteral("add");
-    create.onPressed = [this] { fireAndForget(openCreateDialog(), QStringLiteral("create binding")); };
-    create_->setParams(create);
-    design::NuvraSearchBoxParams search;
-    search.hint = registryText("lbl_search");
-    search.onChanged = [this](const QString& text) {
-        state_.search = text;
-        state_.page = 1;
-        startLoad();
-    };
-    search_->setParams(search);
-    refresh_->setIconParams({QStringLiteral("refresh"), QStringLiteral("Refresh"), [this] { startLoad(); }});
+    frame()->setHeaderTexts(registryText("title_bindings_hub"), registryText("desc_bindings_hub"));
+    setCreateTexts(create_, "btn_create_binding",
+                   [this] { fireAndForget(openCreateDialog(), QStringLiteral("create binding")); });
+    setSearchTexts(search_);
+    setRefreshTexts(refresh_, QStringLiteral("Refresh"));
     render();
 }
 
 void DocumentNumberingBindingsPage::startLoad() { fireAndForget(loadBindings(), QStringLiteral("numbering bindings")); }
 
 QCoro::Task<> DocumentNumberingBindingsPage::loadBindings() {
-    QPointer<DocumentNumberingBindingsPage> self(this);
-    auto loading = loadRegistryList<DocumentNumberingBindingDTO>(
-        this, frame_, {&state_.loading, &state_.error, &state_.bindings, &state_.total},
-        [this] {
-            const std::optional<QString> type = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
-            return bindings_->getBindings(type, state_.page, state_.pageSize, tenantId_);
-        },
-        [this] { render(); });
-    const std::optional<bool> applied = co_await std::move(loading);
-    if (self && applied) emit loadSettled(*applied);
+    // The search names a document type.
+    return loadItems(state_.bindings,
+                     [this] { return bindings_->getBindings(searchFilter(), state_.page, state_.pageSize, tenantId_); });
 }
 
 QCoro::Task<> DocumentNumberingBindingsPage::toggleBinding(DocumentNumberingBindingDTO binding) {
     QPointer<DocumentNumberingBindingsPage> self(this);
-    QString failure;
-    bool switched = false;
-    try {
-        auto sending = bindings_->toggleBindingActive(binding.id, !binding.isActive, tenantId_);
-        co_await std::move(sending);
-        switched = true;
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (switched) {
-        startLoad();
-    } else {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, failure);
-    }
-    emit toggleSettled(switched);
+    auto writing = writeAndReload(
+        [this, binding] { return bindings_->toggleBindingActive(binding.id, !binding.isActive, tenantId_); }, QString());
+    const std::optional<bool> switched = co_await std::move(writing);
+    if (self && switched) emit toggleSettled(*switched);
 }
 
 QCoro::Task<> DocumentNumberingBindingsPage::openCreateDialog() {
-    QPointer<DocumentNumberingBindingsPage> self(this);
-    auto* dialog = new CreateBindingDialog(tenantId_, bindings_, numbering_, scopeIds_, this);
-    emit createDialogOpened(dialog);
-    auto waiting = dialog->result();
-    const std::optional<DocumentNumberingBindingDTO> created = co_await std::move(waiting);
-    if (!self || !created) co_return;
-    startLoad();
+    return awaitCreated(new CreateBindingDialog(tenantId_, bindings_, numbering_, scopeIds_, this));
 }
 
 void DocumentNumberingBindingsPage::render() {
-    const RegistryListContent content = registryListContent(state_.loading, state_.error, state_.bindings.empty());
-    frame_->showContent(content, state_.error.value_or(QString()), registryText("msg_no_data_found"));
-    viewToggle_->setIconParams({state_.tableView ? QStringLiteral("grid_view") : QStringLiteral("table_rows"),
-                                state_.tableView ? QStringLiteral("Card View") : QStringLiteral("Table View"), [this] {
-                                    state_.tableView = !state_.tableView;
-                                    render();
-                                }});
-    frame_->setPagination(registryPagination(
-        state_.page, state_.pageSize, state_.total, QStringLiteral("bindings"),
-        [this](int page) {
-            state_.page = page;
-            startLoad();
-        },
-        [this](int size) {
-            state_.pageSize = size;
-            state_.page = 1;
-            startLoad();
-        }));
+    renderFrame(state_.bindings.empty(), QStringLiteral("bindings"));
+    renderViewToggle(viewToggle_, state_.tableView);
     renderList();
 }
 
@@ -155,8 +84,8 @@ BindingToggle DocumentNumberingBindingsPage::toggleAction() {
 }
 
 void DocumentNumberingBindingsPage::renderList() {
-    if (frame_->content() != RegistryListContent::list) return;
-    frame_->setListView(state_.tableView ? list_.show(state_.bindings, frame_) : list_.showCards(state_.bindings, frame_));
+    if (frame()->content() != RegistryListContent::list) return;
+    frame()->setListView(state_.tableView ? list_.show(state_.bindings, frame()) : list_.showCards(state_.bindings, frame()));
 }
 
 }  // namespace nuvra

@@ -3,24 +3,19 @@
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_entry_detail_dialog.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_views.h"
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_load.h"
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "platform/common/async.h"
-#include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 
-#include <QBoxLayout>
-#include <QEvent>
 #include <QPointer>
 
 namespace nuvra {
 
 OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::shared_ptr<OfficialRegistryService> service,
                                                        QWidget* parent)
-    : QWidget(parent),
+    : RegistryHubPage(QStringLiteral("official_document_ledger_page"), parent),
       tenantId_(std::move(tenantId)),
       service_(std::move(service)),
       rows_(
@@ -35,45 +30,28 @@ OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::sh
                   parent);
           },
           this) {
-    setObjectName(QStringLiteral("official_document_ledger_page"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    frame_ = new RegistryListPage(this);
-    layout->addWidget(frame_);
     buildControls();
-    connect(frame_, &RegistryListPage::compactChanged, this, [this] { renderList(); });
-    connect(frame_, &RegistryListPage::firstShown, this, [this] { startLoad(); });
-    connect(frame_, &RegistryListPage::languageChanged, this, [this] { retranslate(); });
     retranslate();
 }
 
 void OfficialDocumentLedgerPage::buildControls() {
-    refresh_ = new design::NuvraIconButton({}, this);
-    refresh_->setObjectName(QStringLiteral("ledger_refresh"));
-    frame_->setHeaderAction(refresh_);
-    search_ = new design::NuvraSearchBox({}, this);
-    search_->setObjectName(QStringLiteral("ledger_search"));
+    refresh_ = makeIconButton(QStringLiteral("ledger_refresh"));
+    frame()->setHeaderAction(refresh_);
+    search_ = makeSearch(QStringLiteral("ledger_search"));
     status_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& value) { return value; }, this);
     status_->setObjectName(QStringLiteral("ledger_status"));
     status_->setMaximumWidth(200);
-    frame_->setFilterControls(search_, {status_});
+    frame()->setFilterControls(search_, {status_});
     // Narrow: the status choice takes the full width under the search box.
-    connect(frame_, &RegistryListPage::compactChanged, this,
+    connect(frame(), &RegistryListPage::compactChanged, this,
             [this](bool compact) { status_->setMaximumWidth(compact ? QWIDGETSIZE_MAX : 200); });
 }
 
 void OfficialDocumentLedgerPage::retranslate() {
-    frame_->setHeaderTexts(registryText("title_official_ledger"), registryText("desc_official_ledger"));
-    refresh_->setIconParams({QStringLiteral("refresh"), QStringLiteral("Refresh Ledger"), [this] { startLoad(); }});
-    design::NuvraSearchBoxParams search;
-    search.hint = registryText("lbl_search");
-    search.onChanged = [this](const QString& text) {
-        state_.search = text;
-        state_.page = 1;
-        startLoad();
-    };
-    search_->setParams(search);
+    frame()->setHeaderTexts(registryText("title_official_ledger"), registryText("desc_official_ledger"));
+    setRefreshTexts(refresh_, QStringLiteral("Refresh Ledger"));
+    setSearchTexts(search_);
     // An empty value stands for all statuses.
     design::NuvraDropdown<QString>::Params status;
     status.value = state_.status.value_or(QString());
@@ -84,8 +62,7 @@ void OfficialDocumentLedgerPage::retranslate() {
     status.style = design::NuvraDropdownStyle::filter;
     status.onChanged = [this](const QString& value) {
         state_.status = value.isEmpty() ? std::nullopt : std::optional<QString>(value);
-        state_.page = 1;
-        startLoad();
+        reloadFirstPage();
     };
     status_->setParams(status);
     render();
@@ -94,16 +71,9 @@ void OfficialDocumentLedgerPage::retranslate() {
 void OfficialDocumentLedgerPage::startLoad() { fireAndForget(loadLedger(), QStringLiteral("official ledger")); }
 
 QCoro::Task<> OfficialDocumentLedgerPage::loadLedger() {
-    QPointer<OfficialDocumentLedgerPage> self(this);
-    auto loading = loadRegistryList<OfficialDocumentRegistryEntryDTO>(
-        this, frame_, {&state_.loading, &state_.error, &state_.entries, &state_.total},
-        [this] {
-            const std::optional<QString> search = state_.search.isEmpty() ? std::nullopt : std::optional<QString>(state_.search);
-            return service_->getLedger(state_.page, state_.pageSize, search, state_.status, tenantId_);
-        },
-        [this] { render(); });
-    const std::optional<bool> applied = co_await std::move(loading);
-    if (self && applied) emit loadSettled(*applied);
+    return loadItems(state_.entries, [this] {
+        return service_->getLedger(state_.page, state_.pageSize, searchFilter(), state_.status, tenantId_);
+    });
 }
 
 void OfficialDocumentLedgerPage::openDetailDialog(const OfficialDocumentRegistryEntryDTO& entry) {
@@ -113,24 +83,12 @@ void OfficialDocumentLedgerPage::openDetailDialog(const OfficialDocumentRegistry
 }
 
 void OfficialDocumentLedgerPage::render() {
-    const RegistryListContent content = registryListContent(state_.loading, state_.error, state_.entries.empty());
-    frame_->showContent(content, state_.error.value_or(QString()), registryText("msg_no_data_found"));
-    frame_->setPagination(registryPagination(
-        state_.page, state_.pageSize, state_.total, QStringLiteral("records"),
-        [this](int page) {
-            state_.page = page;
-            startLoad();
-        },
-        [this](int size) {
-            state_.pageSize = size;
-            state_.page = 1;
-            startLoad();
-        }));
+    renderFrame(state_.entries.empty(), QStringLiteral("records"));
     renderList();
 }
 
 void OfficialDocumentLedgerPage::renderList() {
-    if (frame_->content() == RegistryListContent::list) frame_->setListView(rows_.show(state_.entries, frame_));
+    if (frame()->content() == RegistryListContent::list) frame()->setListView(rows_.show(state_.entries, frame()));
 }
 
 }  // namespace nuvra

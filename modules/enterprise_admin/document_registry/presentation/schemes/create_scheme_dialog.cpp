@@ -35,10 +35,7 @@ design::NuvraTextField* field(const QString& objectName, design::NuvraTextFieldP
 }  // namespace
 
 CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<DocumentNumberingService> service, QWidget* parent)
-    : QDialog(parent),
-      tenantId_(std::move(tenantId)),
-      service_(std::move(service)),
-      created_(std::make_shared<std::optional<DocumentNumberingSchemeDTO>>()) {
+    : QDialog(parent), tenantId_(std::move(tenantId)), service_(std::move(service)), form_(this) {
     setObjectName(QStringLiteral("create_scheme_dialog"));
     setModal(true);
     setMaximumWidth(640);
@@ -88,20 +85,10 @@ CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<Documen
     description_ = field(QStringLiteral("scheme_description"), {.label = registryText("lbl_description"), .maxLines = 2}, body);
     column->addWidget(description_);
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    cancel_ = new design::NuvraButton(
-        {.label = registryText("btn_cancel"), .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::outlined},
-        body);
-    cancel_->setObjectName(QStringLiteral("create_scheme_cancel"));
-    save_ = new design::NuvraButton({}, body);
-    save_->setObjectName(QStringLiteral("create_scheme_save"));
-    actions->addWidget(cancel_);
-    actions->addWidget(save_);
-    column->addLayout(actions);
-    column->addStretch(1);
+    const RegistryFormActions actions = addRegistryFormActions(this, body, column, QStringLiteral("create_scheme"));
+    cancel_ = actions.cancel;
+    save_ = actions.save;
     renderButtons();
-    connect(this, &QDialog::finished, this, [this] { closed_ = true; });
 }
 
 void CreateSchemeDialog::setPolicy(ResetPolicy policy) {
@@ -118,18 +105,8 @@ void CreateSchemeDialog::setPolicy(ResetPolicy policy) {
 }
 
 void CreateSchemeDialog::renderButtons() {
-    design::NuvraButtonParams save;
-    save.label = registryText("btn_save");
-    save.isLoading = submitting_;
-    save.onPressed = [this] { fireAndForget(handleSubmit(), QStringLiteral("create scheme")); };
-    save_->setParams(save);
-}
-
-QCoro::Task<std::optional<DocumentNumberingSchemeDTO>> CreateSchemeDialog::result() {
-    auto created = created_;
-    auto opening = design::openDialog(this);
-    co_await std::move(opening);
-    co_return *created;
+    setRegistrySaveParams(save_, form_.isSubmitting(),
+                          [this] { fireAndForget(handleSubmit(), QStringLiteral("create scheme")); });
 }
 
 QCoro::Task<> CreateSchemeDialog::handleSubmit() {
@@ -138,9 +115,6 @@ QCoro::Task<> CreateSchemeDialog::handleSubmit() {
     const bool nameValid = name_->validate();
     const bool patternValid = pattern_->validate();
     if (!codeValid || !nameValid || !patternValid) co_return;
-    submitting_ = true;
-    error_->hide();
-    renderButtons();
     QPointer<CreateSchemeDialog> self(this);
     const NewSchemeFields fields{code_->text().trimmed(),
                                  description_->text().trimmed(),
@@ -149,26 +123,9 @@ QCoro::Task<> CreateSchemeDialog::handleSubmit() {
                                  prefix_->text().trimmed(),
                                  resetPolicy_,
                                  QString()};
-    std::optional<DocumentNumberingSchemeDTO> created;
-    QString failure;
-    try {
-        auto creating = service_->createScheme(fields, tenantId_);
-        created = co_await std::move(creating);
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    // An answer after the dialog closed changes nothing.
-    if (!self || closed_) co_return;
-    if (created) {
-        *created_ = std::move(created);
-        accept();
-    } else {
-        submitting_ = false;
-        error_->setText(failure);
-        error_->show();
-        renderButtons();
-    }
-    emit submitSettled();
+    auto sending =
+        form_.submit([this, fields] { return service_->createScheme(fields, tenantId_); }, error_, [this] { renderButtons(); });
+    if (co_await std::move(sending) && self) emit submitSettled();
 }
 
 }  // namespace nuvra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_form.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ public:
 
     // Opens the dialog and completes with the created scheme, or with
     // nothing when it is closed without one. The dialog deletes itself.
-    QCoro::Task<std::optional<DocumentNumberingSchemeDTO>> result();
+    QCoro::Task<std::optional<DocumentNumberingSchemeDTO>> result() { return form_.result(); }
 
     QCoro::Task<> handleSubmit();
 
@@ -44,7 +45,7 @@ public:
     QLabel* errorBanner() const { return error_; }
     design::NuvraButton* saveButton() const { return save_; }
     design::NuvraButton* cancelButton() const { return cancel_; }
-    bool isSubmitting() const { return submitting_; }
+    bool isSubmitting() const { return form_.isSubmitting(); }
 
 signals:
     void submitSettled();
@@ -56,9 +57,7 @@ private:
     QString tenantId_;
     std::shared_ptr<DocumentNumberingService> service_;
     ResetPolicy resetPolicy_ = ResetPolicy::yearly;
-    bool submitting_ = false;
-    bool closed_ = false;
-    std::shared_ptr<std::optional<DocumentNumberingSchemeDTO>> created_;
+    RegistryCreateForm<DocumentNumberingSchemeDTO> form_;
     QLabel* error_;
     design::NuvraTextField* code_;
     design::NuvraTextField* name_;

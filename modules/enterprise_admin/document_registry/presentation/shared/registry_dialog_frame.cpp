@@ -1,6 +1,8 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_dialog_frame.h"
 
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_form.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -63,6 +65,32 @@ QLabel* makeRegistryErrorBox(const QString& objectName, QWidget* parent) {
                            .arg(theme.error.name(), theme.errorContainer.value_or(theme.error.lighter(180)).name()));
     box->hide();
     return box;
+}
+
+RegistryFormActions addRegistryFormActions(QDialog* dialog, QWidget* body, QVBoxLayout* column, const QString& namePrefix) {
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    RegistryFormActions made;
+    made.cancel = new design::NuvraButton({.label = registryText("btn_cancel"),
+                                           .onPressed = [dialog] { dialog->reject(); },
+                                           .variant = design::NuvraButtonVariant::outlined},
+                                          body);
+    made.cancel->setObjectName(namePrefix + QStringLiteral("_cancel"));
+    made.save = new design::NuvraButton({}, body);
+    made.save->setObjectName(namePrefix + QStringLiteral("_save"));
+    actions->addWidget(made.cancel);
+    actions->addWidget(made.save);
+    column->addLayout(actions);
+    column->addStretch(1);
+    return made;
+}
+
+void setRegistrySaveParams(design::NuvraButton* save, bool submitting, std::function<void()> onPressed) {
+    design::NuvraButtonParams params;
+    params.label = registryText("btn_save");
+    params.isLoading = submitting;
+    params.onPressed = std::move(onPressed);
+    save->setParams(params);
 }
 
 }  // namespace nuvra
