@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
 #include "platform/common/async.h"
@@ -72,10 +73,7 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
 
     body_ = new ThemeSplitBody(form_, QStringLiteral("Active Assignments"), 2, 3);
     QStackedWidget* listStack = body_->listStack();
-    loading_ = new QWidget(listStack);
-    auto* loadingLayout = new QVBoxLayout(loading_);
-    loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignCenter);
-    listStack->addWidget(loading_);
+    loading_ = addStudioLoadingPane(listStack);
     emptyText_ =
         makeCentredStudioText(listStack, QStringLiteral("theme_assignment_empty"), QStringLiteral("No active assignments."));
     emptyText_->setContentsMargins(24, 24, 24, 24);

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
@@ -87,26 +88,11 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     setObjectName(QStringLiteral("enterprise.studios.theme.editor"));
     stack_ = new QStackedWidget;
 
-    loading_ = new QWidget(stack_);
+    loading_ = addStudioLoadingPane(stack_);
     loading_->setObjectName(QStringLiteral("theme_editor_loading"));
-    auto* loadingLayout = new QVBoxLayout(loading_);
-    loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignCenter);
-    stack_->addWidget(loading_);
-
-    failed_ = new QWidget(stack_);
-    auto* failedLayout = new QVBoxLayout(failed_);
-    failedLayout->addStretch(1);
-    errorText_ = makeCentredStudioText(failed_, QStringLiteral("theme_editor_error"));
-    failedLayout->addWidget(errorText_);
-    design::NuvraButtonParams retryParams;
-    retryParams.label = QStringLiteral("Retry");
-    retryParams.icon = QStringLiteral("refresh");
-    retryParams.onPressed = [this] { loadThemes(); };
-    auto* retry = new design::NuvraButton(retryParams, failed_);
-    retry->setObjectName(QStringLiteral("theme_editor_retry"));
-    failedLayout->addWidget(retry, 0, Qt::AlignCenter);
-    failedLayout->addStretch(1);
-    stack_->addWidget(failed_);
+    const StudioFailurePane failure = addStudioFailurePane(stack_, QStringLiteral("theme_editor"), [this] { loadThemes(); });
+    failed_ = failure.pane;
+    errorText_ = failure.text;
 
     emptyText_ = makeCentredStudioText(stack_, QStringLiteral("theme_editor_empty"), QStringLiteral("No themes found."));
     stack_->addWidget(emptyText_);

@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_entry.h"
 #include "modules/enterprise_admin/theme/presentation/theme_library_texts.h"
@@ -32,9 +33,11 @@ namespace nuvra {
 
 namespace {
 
+const QString kLibraryRetryLabel = QStringLiteral("إعادة المحاولة");
+
 design::NuvraButton* retryButton(QWidget* parent, bool compact, std::function<void()> retry) {
     design::NuvraButtonParams params;
-    params.label = QStringLiteral("إعادة المحاولة");
+    params.label = kLibraryRetryLabel;
     params.icon = QStringLiteral("refresh");
     params.isCompact = compact;
     params.onPressed = std::move(retry);
@@ -55,23 +58,12 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     setObjectName(QStringLiteral("enterprise.studios.theme.library"));
     stack_ = new QStackedWidget;
 
-    loading_ = new QWidget(stack_);
-    auto* loadingLayout = new QVBoxLayout(loading_);
-    loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignCenter);
+    loading_ = addStudioLoadingPane(stack_);
     loading_->setObjectName(QStringLiteral("theme_library_loading"));
-    stack_->addWidget(loading_);
-
-    failed_ = new QWidget(stack_);
-    auto* failedLayout = new QVBoxLayout(failed_);
-    failedLayout->addStretch(1);
-    errorText_ = makeCentredStudioText(failed_, QStringLiteral("theme_library_error"));
-    failedLayout->addWidget(errorText_);
-    failedLayout->addSpacing(12);
-    auto* retry = retryButton(failed_, false, [this] { fetchLibrary(); });
-    retry->setObjectName(QStringLiteral("theme_library_retry"));
-    failedLayout->addWidget(retry, 0, Qt::AlignCenter);
-    failedLayout->addStretch(1);
-    stack_->addWidget(failed_);
+    const StudioFailurePane failure = addStudioFailurePane(stack_, QStringLiteral("theme_library"), [this] { fetchLibrary(); },
+                                                           {.retryLabel = kLibraryRetryLabel, .gap = 12});
+    failed_ = failure.pane;
+    errorText_ = failure.text;
 
     doneScroll_ = new QScrollArea(stack_);
     doneScroll_->setObjectName(QStringLiteral("theme_library_done"));
@@ -109,10 +101,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     doneColumn_->addWidget(warningHolder);
 
     themes_ = new QStackedWidget(done);
-    reloading_ = new QWidget(themes_);
-    auto* reloadingLayout = new QVBoxLayout(reloading_);
-    reloadingLayout->addWidget(new design::NuvraSpinner(24, reloading_), 0, Qt::AlignHCenter | Qt::AlignTop);
-    themes_->addWidget(reloading_);
+    reloading_ = addStudioLoadingPane(themes_, 24, StudioPanePlace::top);
     emptyText_ = makeCentredStudioText(themes_, QStringLiteral("theme_library_empty"));
     emptyText_->setText(QStringLiteral("No themes found."));
     emptyText_->setContentsMargins(24, 48, 24, 48);

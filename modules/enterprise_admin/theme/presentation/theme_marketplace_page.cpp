@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
@@ -88,23 +89,11 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     column->addWidget(toolbar_);
 
     listStack_ = new QStackedWidget(content);
-    loading_ = new QWidget(listStack_);
-    auto* loadingLayout = new QVBoxLayout(loading_);
-    loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignHCenter | Qt::AlignTop);
-    listStack_->addWidget(loading_);
-    failed_ = new QWidget(listStack_);
-    auto* failedLayout = new QVBoxLayout(failed_);
-    errorText_ = makeCentredStudioText(failed_, QStringLiteral("theme_marketplace_error"));
-    failedLayout->addWidget(errorText_);
-    design::NuvraButtonParams retryParams;
-    retryParams.label = QStringLiteral("Retry");
-    retryParams.icon = QStringLiteral("refresh");
-    retryParams.onPressed = [this] { reload(); };
-    auto* retry = new design::NuvraButton(retryParams, failed_);
-    retry->setObjectName(QStringLiteral("theme_marketplace_retry"));
-    failedLayout->addWidget(retry, 0, Qt::AlignHCenter);
-    failedLayout->addStretch(1);
-    listStack_->addWidget(failed_);
+    loading_ = addStudioLoadingPane(listStack_, 32, StudioPanePlace::top);
+    const StudioFailurePane failure = addStudioFailurePane(listStack_, QStringLiteral("theme_marketplace"), [this] { reload(); },
+                                                           {.place = StudioPanePlace::top});
+    failed_ = failure.pane;
+    errorText_ = failure.text;
     emptyText_ = makeCentredStudioText(listStack_, QStringLiteral("theme_marketplace_empty"),
                                        QStringLiteral("No marketplace items found."));
     listStack_->addWidget(emptyText_);

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
@@ -97,10 +98,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     toolbarColumn->addLayout(toolbarSecondLine_);
 
     areas_ = new QStackedWidget;
-    loading_ = new QWidget(areas_);
-    auto* loadingLayout = new QVBoxLayout(loading_);
-    loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignCenter);
-    areas_->addWidget(loading_);
+    loading_ = addStudioLoadingPane(areas_);
     messageArea_ = new QWidget(areas_);
     auto* messageColumn = new QVBoxLayout(messageArea_);
     messageColumn->addStretch(1);

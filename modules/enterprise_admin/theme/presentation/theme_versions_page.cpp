@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
 #include "modules/enterprise_admin/theme/presentation/theme_version_card.h"
 #include "modules/enterprise_admin/theme/services/theme_studio_service.h"
@@ -53,26 +54,11 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     setObjectName(QStringLiteral("enterprise.studios.theme.versions"));
     stack_ = new QStackedWidget;
 
-    loading_ = new QWidget(stack_);
-    auto* loadingLayout = new QVBoxLayout(loading_);
-    loadingLayout->addWidget(new design::NuvraSpinner(32, loading_), 0, Qt::AlignCenter);
-    stack_->addWidget(loading_);
-
-    failed_ = new QWidget(stack_);
-    auto* failedLayout = new QVBoxLayout(failed_);
-    failedLayout->addStretch(1);
-    errorText_ = makeCentredStudioText(failed_, QStringLiteral("theme_versions_error"));
-    failedLayout->addWidget(errorText_);
-    failedLayout->addSpacing(12);
-    design::NuvraButtonParams retryParams;
-    retryParams.label = QStringLiteral("Retry");
-    retryParams.icon = QStringLiteral("refresh");
-    retryParams.onPressed = [this] { loadThemes(); };
-    auto* retry = new design::NuvraButton(retryParams, failed_);
-    retry->setObjectName(QStringLiteral("theme_versions_retry"));
-    failedLayout->addWidget(retry, 0, Qt::AlignCenter);
-    failedLayout->addStretch(1);
-    stack_->addWidget(failed_);
+    loading_ = addStudioLoadingPane(stack_);
+    const StudioFailurePane failure =
+        addStudioFailurePane(stack_, QStringLiteral("theme_versions"), [this] { loadThemes(); }, {.gap = 12});
+    failed_ = failure.pane;
+    errorText_ = failure.text;
 
     doneScroll_ = new QScrollArea(stack_);
     doneScroll_->setObjectName(QStringLiteral("theme_versions_done"));
@@ -98,10 +84,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     doneColumn->addWidget(selectorHolder);
 
     historyStack_ = new QStackedWidget(done);
-    historyLoading_ = new QWidget(historyStack_);
-    auto* historyLoadingLayout = new QVBoxLayout(historyLoading_);
-    historyLoadingLayout->addWidget(new design::NuvraSpinner(24, historyLoading_), 0, Qt::AlignCenter);
-    historyStack_->addWidget(historyLoading_);
+    historyLoading_ = addStudioLoadingPane(historyStack_, 24);
     emptyText_ =
         makeCentredStudioText(historyStack_, QStringLiteral("theme_versions_empty"), QStringLiteral("No version history."));
     historyStack_->addWidget(emptyText_);
