@@ -108,7 +108,9 @@ TaskManagementAdminPage::TaskManagementAdminPage(TaskManagementAdminPageOptions 
     : QWidget(parent),
       options_(withDefaults(std::move(options))),
       t_(options_.text),
-      service_(std::make_shared<TaskAdministrationService>(options_.makeService())) {
+      service_(std::make_shared<TaskAdministrationService>(options_.makeService())),
+      frame_(
+          this, t_, [this] { startLoad(); }, [this] { return load(); }, [this] { render(); }) {
     setObjectName(QStringLiteral("task_management_admin_page"));
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
@@ -124,19 +126,8 @@ TaskManagementAdminPage::TaskManagementAdminPage(TaskManagementAdminPageOptions 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("task_management_tabs"));
     tabs_->setUsesScrollButtons(true);
-    body_ = new QStackedWidget(this);
-    progress_ = design::centredSpinnerPage(32, body_);
-    progress_->setObjectName(QStringLiteral("task_management_loading"));
-    failed_ = new QWidget(body_);
-    auto* failedLayout = new QVBoxLayout(failed_);
-    auto* retry = new design::NuvraButton(
-        {.label = text("taskHubRefresh"), .onPressed = [this] { startLoad(); }, .icon = QStringLiteral("refresh")}, failed_);
-    retry->setObjectName(QStringLiteral("task_management_retry"));
-    failedLayout->addWidget(retry, 0, Qt::AlignCenter);
-    body_->addWidget(progress_);
-    body_->addWidget(failed_);
-    body_->addWidget(tabs_);
-    layout->addWidget(body_, 1);
+    layout->addWidget(frame_.buildBody(QStringLiteral("task_management")), 1);
+    frame_.addContent(tabs_);
 
     // The console is the only writer of the shared facility selection.
     const auto& context = PlatformIdentityRuntime::instance().currentContext();
@@ -153,30 +144,12 @@ TaskManagementAdminPage::~TaskManagementAdminPage() { TaskFacilityScope::selecti
 void TaskManagementAdminPage::startLoad() { fireAndForget(load(), QStringLiteral("task management load")); }
 
 QCoro::Task<> TaskManagementAdminPage::load() {
-    // Only the newest load may write: an older one finishing late is dropped.
-    const int generation = ++generation_;
-    loading_ = true;
-    error_.reset();
-    render();
-    QPointer<TaskManagementAdminPage> self(this);
     const std::shared_ptr<TaskAdministrationService> service = service_;
-    std::optional<TaskAdministrationSnapshot> loaded;
-    QString failure;
-    try {
-        auto loading = service->loadSnapshot();
-        loaded = co_await std::move(loading);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self || generation != generation_) co_return;
-    loading_ = false;
-    if (loaded) {
-        snapshot_ = std::move(*loaded);
-        rebuildTabs();
-    } else {
-        error_ = failure;
-    }
-    render();
+    return frame_.load<TaskAdministrationSnapshot>([service] { return service->loadSnapshot(); },
+                                                   [this](TaskAdministrationSnapshot loaded) {
+                                                       snapshot_ = std::move(loaded);
+                                                       rebuildTabs();
+                                                   });
 }
 
 QCoro::Task<> TaskManagementAdminPage::loadFacilities() {
@@ -211,40 +184,14 @@ void TaskManagementAdminPage::selectFacility(const design::NuvraFacilityItem& it
     startLoad();
 }
 
-QCoro::Task<> TaskManagementAdminPage::run(std::function<QCoro::Task<>()> action) {
-    if (busy_) co_return;
-    busy_ = true;
-    render();
-    QPointer<TaskManagementAdminPage> self(this);
-    std::optional<QString> failure;
-    try {
-        auto acting = action();
-        co_await std::move(acting);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self) co_return;
-    // A failed action leaves the lists as they were.
-    if (!failure) {
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-    } else {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    text("taskHubActionFailed", {{QStringLiteral("error"), *failure}}));
-    }
-    busy_ = false;
-    render();
-}
-
 QCoro::Task<> TaskManagementAdminPage::editEntity(TaskAdminEntityKind kind, std::optional<TaskAdminEntityModel> entity) {
-    if (busy_) co_return;
+    if (frame_.isBusy()) co_return;
     QPointer<TaskManagementAdminPage> self(this);
     auto asking = options_.editEntity(this, entity, kind, snapshot_);
     const std::optional<Json> payload = co_await std::move(asking);
     if (!self || !payload) co_return;
     const std::shared_ptr<TaskAdministrationService> service = service_;
-    auto running = run([service, kind, entity, payload]() -> QCoro::Task<> {
+    auto running = frame_.write([service, kind, entity, payload]() -> QCoro::Task<> {
         if (entity) {
             auto updating = service->updateEntity(*entity, *payload);
             co_await std::move(updating);
@@ -258,7 +205,7 @@ QCoro::Task<> TaskManagementAdminPage::editEntity(TaskAdminEntityKind kind, std:
 
 QCoro::Task<> TaskManagementAdminPage::setEntityActive(TaskAdminEntityModel entity, bool active) {
     const std::shared_ptr<TaskAdministrationService> service = service_;
-    auto running = run([service, entity, active]() -> QCoro::Task<> {
+    auto running = frame_.write([service, entity, active]() -> QCoro::Task<> {
         auto switching = service->setEntityActive(entity, active);
         co_await std::move(switching);
     });
@@ -268,7 +215,7 @@ QCoro::Task<> TaskManagementAdminPage::setEntityActive(TaskAdminEntityModel enti
 QCoro::Task<> TaskManagementAdminPage::runPass(bool recurrence) {
     const std::shared_ptr<TaskAdministrationService> service = service_;
     QPointer<TaskManagementAdminPage> self(this);
-    auto running = run([service, self, recurrence]() -> QCoro::Task<> {
+    auto running = frame_.write([service, self, recurrence]() -> QCoro::Task<> {
         auto passing = recurrence ? service->runDueRecurrence() : service->evaluateDueSla();
         const int count = co_await std::move(passing);
         if (!self) co_return;
@@ -283,7 +230,7 @@ QCoro::Task<> TaskManagementAdminPage::runDueRecurrence() { return runPass(true)
 QCoro::Task<> TaskManagementAdminPage::evaluateDueSla() { return runPass(false); }
 
 QCoro::Task<> TaskManagementAdminPage::openTask(PlatformTaskModel task) {
-    if (busy_) co_return;
+    if (frame_.isBusy()) co_return;
     QPointer<TaskManagementAdminPage> self(this);
     auto opening = options_.openTask(this, task.uuid);
     co_await std::move(opening);
@@ -293,7 +240,7 @@ QCoro::Task<> TaskManagementAdminPage::openTask(PlatformTaskModel task) {
 }
 
 QCoro::Task<> TaskManagementAdminPage::createManualTask() {
-    if (busy_) co_return;
+    if (frame_.isBusy()) co_return;
     QPointer<TaskManagementAdminPage> self(this);
     auto creating = options_.createManualTask(this);
     const bool created = co_await std::move(creating);
@@ -328,15 +275,16 @@ void TaskManagementAdminPage::render() {
     selector.facilities = facilities_;
     selector.selectedId = TaskFacilityScope::selection().value();
     selector.isLoading = loadingFacilities_;
-    selector.enabled = !loading_ && !busy_;
+    selector.enabled = !frame_.isLoading() && !frame_.isBusy();
     selector.onChanged = [this](const design::NuvraFacilityItem& item) { selectFacility(item); };
     selector_->setParams(selector);
-    refresh_->setIconParams({.icon = QStringLiteral("refresh"),
-                             .tooltip = text("taskHubRefresh"),
-                             .onPressed = loading_ ? std::function<void()>() : std::function<void()>([this] { startLoad(); })});
-    body_->setCurrentWidget(loading_ ? progress_ : error_ ? failed_ : static_cast<QWidget*>(tabs_));
-    for (QWidget* control : actionControls_) control->setEnabled(!busy_);
-    if (taskTab_ != nullptr) taskTab_->setBusy(busy_);
+    refresh_->setIconParams(
+        {.icon = QStringLiteral("refresh"),
+         .tooltip = text("taskHubRefresh"),
+         .onPressed = frame_.isLoading() ? std::function<void()>() : std::function<void()>([this] { startLoad(); })});
+    frame_.showBody();
+    for (QWidget* control : actionControls_) control->setEnabled(!frame_.isBusy());
+    if (taskTab_ != nullptr) taskTab_->setBusy(frame_.isBusy());
 }
 
 void TaskManagementAdminPage::rebuildTabs() {

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/facility/nuvra_facility_directory.h"
 #include "platform/tasks/admin/models/task_admin_models.h"
+#include "platform/tasks/admin/presentation/task_admin_page_frame.h"
 #include "platform/tasks/admin/presentation/task_admin_text.h"
 #include "platform/tasks/admin/services/task_administration_service.h"
 #include "platform/tasks/service/platform_task_service.h"
@@ -65,11 +66,11 @@ public:
     QCoro::Task<> createManualTask();
 
     const TaskAdministrationSnapshot& snapshot() const { return snapshot_; }
-    bool isLoading() const { return loading_; }
-    bool isBusy() const { return busy_; }
-    const std::optional<QString>& error() const { return error_; }
+    bool isLoading() const { return frame_.isLoading(); }
+    bool isBusy() const { return frame_.isBusy(); }
+    const std::optional<QString>& error() const { return frame_.error(); }
     const design::NuvraFacilityItems& facilities() const { return facilities_; }
-    int loadsStarted() const { return generation_; }
+    int loadsStarted() const { return frame_.loadsStarted(); }
     QTabWidget* tabs() const { return tabs_; }
     TaskManagementTaskTab* taskTab() const { return taskTab_; }
     // The routing tab, made afresh for each facility.
@@ -91,7 +92,6 @@ protected:
 private:
     QCoro::Task<> loadFacilities();
     void placeOverviewCards();
-    QCoro::Task<> run(std::function<QCoro::Task<>()> action);
     QCoro::Task<> runPass(bool recurrence);
     QString text(const char* key, const TranslationArgs& args = {}) const { return t_(QLatin1String(key), args); }
     void render();
@@ -106,18 +106,12 @@ private:
     TaskAdminText t_;
     std::shared_ptr<TaskAdministrationService> service_;
     TaskAdministrationSnapshot snapshot_ = TaskAdministrationSnapshot::empty();
-    bool loading_ = true;
-    bool busy_ = false;
-    std::optional<QString> error_;
+    TaskAdminPageFrame frame_;
     design::NuvraFacilityItems facilities_;
     bool loadingFacilities_ = true;
-    int generation_ = 0;
 
     design::NuvraFacilitySelector* selector_;
     design::NuvraIconButton* refresh_;
-    QStackedWidget* body_;
-    QWidget* progress_;
-    QWidget* failed_;
     QTabWidget* tabs_;
     TaskManagementTaskTab* taskTab_ = nullptr;
     TaskRoutingAdminPage* routingPage_ = nullptr;

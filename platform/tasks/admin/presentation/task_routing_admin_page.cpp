@@ -45,20 +45,14 @@ TaskRoutingAdminPage::TaskRoutingAdminPage(QString key, TaskRoutingAdminPageOpti
       key_(std::move(key)),
       options_(std::move(options)),
       t_(options_.text ? options_.text : platformTaskAdminText()),
-      service_(std::make_shared<PlatformTaskService>(options_.makeService ? options_.makeService() : PlatformTaskService())) {
+      service_(std::make_shared<PlatformTaskService>(options_.makeService ? options_.makeService() : PlatformTaskService())),
+      frame_(
+          this, t_, [this] { startLoad(); }, [this] { return load(); }, [this] { render(); }) {
     setObjectName(QStringLiteral("task_routing_admin_page"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    body_ = new QStackedWidget(this);
-    progress_ = design::centredSpinnerPage(32, body_);
-    progress_->setObjectName(QStringLiteral("task_routing_loading"));
-    failed_ = new QWidget(body_);
-    auto* failedLayout = new QVBoxLayout(failed_);
-    auto* retry = new design::NuvraButton(
-        {.label = text("taskHubRefresh"), .onPressed = [this] { startLoad(); }, .icon = QStringLiteral("refresh")}, failed_);
-    retry->setObjectName(QStringLiteral("task_routing_retry"));
-    failedLayout->addWidget(retry, 0, Qt::AlignCenter);
-    tabs_ = new QTabWidget(body_);
+    QStackedWidget* body = frame_.buildBody(QStringLiteral("task_routing"));
+    tabs_ = new QTabWidget(body);
     tabs_->setObjectName(QStringLiteral("task_routing_tabs"));
     buildTab(
         queueTab_, "queues", "taskRoutingQueuesTitle", "taskRoutingQueuesHelp", "taskRoutingCreateQueue",
@@ -69,10 +63,8 @@ TaskRoutingAdminPage::TaskRoutingAdminPage(QString key, TaskRoutingAdminPageOpti
     const QColor iconColour = palette().color(QPalette::WindowText);
     tabs_->addTab(queueTab_.page, design::themedIcon(QStringLiteral("inbox"), 18, iconColour), text("taskRoutingQueuesTab"));
     tabs_->addTab(policyTab_.page, design::themedIcon(QStringLiteral("route"), 18, iconColour), text("taskRoutingPoliciesTab"));
-    body_->addWidget(progress_);
-    body_->addWidget(failed_);
-    body_->addWidget(tabs_);
-    layout->addWidget(body_, 1);
+    frame_.addContent(tabs_);
+    layout->addWidget(body, 1);
     render();
     startLoad();
 }
@@ -134,68 +126,31 @@ void TaskRoutingAdminPage::showTenantRequired() {
 void TaskRoutingAdminPage::startLoad() { fireAndForget(load(), QStringLiteral("routing load")); }
 
 QCoro::Task<> TaskRoutingAdminPage::load() {
-    // Only the newest load writes: an older one finishing late is dropped.
-    const int generation = ++generation_;
-    loading_ = true;
-    error_.reset();
-    render();
-    QPointer<TaskRoutingAdminPage> self(this);
+    using Lists = std::pair<std::vector<TaskQueueModel>, std::vector<TaskRoutingPolicyModel>>;
     const std::shared_ptr<PlatformTaskService> service = service_;
-    std::vector<TaskQueueModel> queues;
-    std::vector<TaskRoutingPolicyModel> policies;
-    std::optional<QString> failure;
-    try {
-        auto readingQueues = service->getTaskQueues();
-        queues = co_await std::move(readingQueues);
-        if (!self) co_return;
-        auto readingPolicies = service->getRoutingPolicies();
-        policies = co_await std::move(readingPolicies);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self || generation != generation_) co_return;
-    loading_ = false;
-    if (failure) {
-        // The lists keep what they held; they show again after a good load.
-        error_ = failure;
-    } else {
-        queues_ = ownedRoutingEntries(queues);
-        policies_ = ownedRoutingEntries(policies);
-        renderRows();
-    }
-    render();
-}
-
-QCoro::Task<> TaskRoutingAdminPage::run(std::function<QCoro::Task<>()> action) {
-    if (busy_) co_return;
-    busy_ = true;
-    render();
     QPointer<TaskRoutingAdminPage> self(this);
-    std::optional<QString> failure;
-    try {
-        auto acting = action();
-        co_await std::move(acting);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self) co_return;
-    if (failure) {
-        // Nothing reloads: a switch moves only with its stored value, so it
-        // still shows that.
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    text("taskHubActionFailed", {{QStringLiteral("error"), *failure}}));
-    } else {
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-    }
-    busy_ = false;
-    render();
+    // The lists keep what they held after a failed load; they show again after a good one.
+    return frame_.load<Lists>(
+        [service, self]() -> QCoro::Task<Lists> {
+            Lists lists;
+            auto readingQueues = service->getTaskQueues();
+            lists.first = co_await std::move(readingQueues);
+            // The page is gone: the policies are not asked for.
+            if (!self) co_return lists;
+            auto readingPolicies = service->getRoutingPolicies();
+            lists.second = co_await std::move(readingPolicies);
+            co_return lists;
+        },
+        [this](Lists lists) {
+            queues_ = ownedRoutingEntries(lists.first);
+            policies_ = ownedRoutingEntries(lists.second);
+            renderRows();
+        });
 }
 
 QCoro::Task<> TaskRoutingAdminPage::setQueueActive(TaskQueueModel queue, bool active) {
     const std::shared_ptr<PlatformTaskService> service = service_;
-    auto running = run([service, queue, active]() -> QCoro::Task<> {
+    auto running = frame_.write([service, queue, active]() -> QCoro::Task<> {
         auto switching = service->updateTaskQueue(queue.uuid, active);
         co_await std::move(switching);
     });
@@ -204,7 +159,7 @@ QCoro::Task<> TaskRoutingAdminPage::setQueueActive(TaskQueueModel queue, bool ac
 
 QCoro::Task<> TaskRoutingAdminPage::setPolicyActive(TaskRoutingPolicyModel policy, bool active) {
     const std::shared_ptr<PlatformTaskService> service = service_;
-    auto running = run([service, policy, active]() -> QCoro::Task<> {
+    auto running = frame_.write([service, policy, active]() -> QCoro::Task<> {
         auto switching = service->updateRoutingPolicy(policy.uuid, active);
         co_await std::move(switching);
     });
@@ -244,10 +199,10 @@ QCoro::Task<> TaskRoutingAdminPage::createPolicy() {
 }
 
 void TaskRoutingAdminPage::render() {
-    body_->setCurrentWidget(loading_ ? progress_ : error_ ? failed_ : static_cast<QWidget*>(tabs_));
+    frame_.showBody();
     for (Tab* tab : {&queueTab_, &policyTab_}) {
-        tab->create->setEnabled(!busy_);
-        for (auto* toggle : tab->list->findChildren<design::NuvraSwitch*>()) toggle->setEnabled(!busy_);
+        tab->create->setEnabled(!frame_.isBusy());
+        for (auto* toggle : tab->list->findChildren<design::NuvraSwitch*>()) toggle->setEnabled(!frame_.isBusy());
     }
 }
 
@@ -271,7 +226,7 @@ QWidget* TaskRoutingAdminPage::row(const QString& name, const QString& subtitle,
     toggle->setObjectName(objectName);
     toggle->setAccessibleName(name);
     toggle->setChecked(active);
-    toggle->setEnabled(!busy_);
+    toggle->setEnabled(!frame_.isBusy());
     connect(toggle, &design::NuvraSwitch::toggleRequested, this, std::move(onToggle));
     line->addWidget(toggle);
     design::NuvraCardParams card;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tasks/admin/presentation/task_admin_page_frame.h"
 #include "platform/tasks/admin/presentation/task_admin_text.h"
 #include "platform/tasks/admin/presentation/task_routing_rules.h"
 #include "platform/tasks/service/platform_task_service.h"
@@ -62,9 +63,9 @@ public:
 
     const std::vector<TaskQueueModel>& queues() const { return queues_; }
     const std::vector<TaskRoutingPolicyModel>& policies() const { return policies_; }
-    bool isLoading() const { return loading_; }
-    bool isBusy() const { return busy_; }
-    const std::optional<QString>& error() const { return error_; }
+    bool isLoading() const { return frame_.isLoading(); }
+    bool isBusy() const { return frame_.isBusy(); }
+    const std::optional<QString>& error() const { return frame_.error(); }
     QTabWidget* tabs() const { return tabs_; }
     // The subtitles of a tab's rows, as shown.
     QStringList queueLines() const;
@@ -78,7 +79,6 @@ private:
         QWidget* list = nullptr;
         std::unique_ptr<design::KeyedRows> rows;
     };
-    QCoro::Task<> run(std::function<QCoro::Task<>()> action);
     void startLoad();
     void buildTab(Tab& tab, const char* name, const char* title, const char* help, const char* button,
                   std::function<void()> onCreate, const char* empty);
@@ -94,14 +94,8 @@ private:
     std::shared_ptr<PlatformTaskService> service_;
     std::vector<TaskQueueModel> queues_;
     std::vector<TaskRoutingPolicyModel> policies_;
-    bool loading_ = true;
-    bool busy_ = false;
-    std::optional<QString> error_;
-    int generation_ = 0;
+    TaskAdminPageFrame frame_;
 
-    QStackedWidget* body_;
-    QWidget* progress_;
-    QWidget* failed_;
     QTabWidget* tabs_;
     Tab queueTab_;
     Tab policyTab_;
