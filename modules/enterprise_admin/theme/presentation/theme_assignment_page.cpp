@@ -47,7 +47,7 @@ QString themeAssignmentTargetId(const QString& targetName) {
 }
 
 ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent)
-    : QWidget(parent), studio_(std::move(studio)) {
+    : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.assignment"));
 
     form_ = new QWidget;
@@ -89,7 +89,7 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
     drawThemeField();
-    arrange(width());
+    arrangeFor(width());
     reload();
 }
 
@@ -205,18 +205,7 @@ void ThemeAssignmentPage::deleteAssignment(const QString& assignmentId) {
     reload();
 }
 
-void ThemeAssignmentPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ThemeAssignmentPage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
-    body_->setCompact(compact);
-}
+void ThemeAssignmentPage::arrange(bool compact) { body_->setCompact(compact); }
 
 void ThemeAssignmentPage::restyle() {
     const design::ControlTheme theme = design::controlThemeFor(this);

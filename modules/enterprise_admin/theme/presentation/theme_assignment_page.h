@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/models/theme_view_models.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
 
 #include <QCoro/QCoroTask>
 
@@ -30,7 +31,7 @@ QString themeAssignmentTargetId(const QString& targetName);
 
 // Records which theme goes to which target of the scope cascade, and lists
 // the assignments the studio keeps for this session.
-class ThemeAssignmentPage : public QWidget {
+class ThemeAssignmentPage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     explicit ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent = nullptr);
@@ -46,7 +47,6 @@ public:
     std::optional<QString> themeToAssign() const;
     QLabel* emptyText() const { return emptyText_; }
     QWidget* assignmentCard(const QString& assignmentId) const;
-    bool isCompact() const { return compact_; }
     // The last reload of both lists has ended.
     bool isSettled() const { return loadsEnded_ == generation_; }
 
@@ -54,15 +54,12 @@ public:
     void assign();
     void deleteAssignment(const QString& assignmentId);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QCoro::Task<> load(quint64 generation);
     QCoro::Task<> runAssign();
     void drawThemeField();
     void drawAssignments();
-    void arrange(int width);
+    void arrange(bool compact) override;
     void restyle();
 
     std::shared_ptr<ThemeStudioService> studio_;
@@ -71,8 +68,6 @@ private:
     std::optional<QString> chosenThemeId_;
     quint64 generation_ = 0;
     quint64 loadsEnded_ = 0;
-    bool compact_ = false;
-    bool arranged_ = false;
 
     ThemeSplitBody* body_;
     QWidget* form_;

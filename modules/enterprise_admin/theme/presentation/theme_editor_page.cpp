@@ -84,7 +84,7 @@ const TabSlot kTabSlots[ThemeEditorPage::kTabCount] = {
 }  // namespace
 
 ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent)
-    : QWidget(parent), studio_(std::move(studio)) {
+    : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.editor"));
     stack_ = new QStackedWidget;
 
@@ -143,7 +143,7 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     frame->addWidget(
         new ThemeStudioScaffold(QStringLiteral("themeEditorTitle"), stack_, {preview_, save_, publish_, activate_}, this));
     showContent(Content::loading);
-    arrange(width());
+    arrangeFor(width());
 }
 
 ThemeEditorPage::~ThemeEditorPage() = default;
@@ -423,16 +423,7 @@ void ThemeEditorPage::previewInStudio() {
     toast(int(design::NuvraSnackBarType::info), texts::previewToast(draft_->header().name.get(QStringLiteral("en"))));
 }
 
-void ThemeEditorPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ThemeEditorPage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
+void ThemeEditorPage::arrange(bool compact) {
     header_->setCompact(compact);
     // Compact: header, tab bar and contents scroll away as one.
     editorScroll_->setVerticalScrollBarPolicy(compact ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

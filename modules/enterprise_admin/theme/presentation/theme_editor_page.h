@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
 #include "platform/theme/package/theme_metadata.h"
 
 #include <QCoro/QCoroTask>
@@ -30,7 +31,7 @@ class NuvraButton;
 // The theme editor: picks one of the tenant's packages, edits it on ten
 // tabs through one draft, and saves, publishes or activates it. The tabs
 // are built once per selected package and redrawn in place after each edit.
-class ThemeEditorPage : public QWidget {
+class ThemeEditorPage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     explicit ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent = nullptr);
@@ -50,7 +51,6 @@ public:
     design::NuvraButton* action(const QString& key) const;
     QLabel* errorText() const { return errorText_; }
     QLabel* emptyText() const { return emptyText_; }
-    bool isCompact() const { return compact_; }
 
     void loadThemes();
     void selectPackage(int index);
@@ -65,7 +65,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QCoro::Task<> firstLoad(quint64 generation);
@@ -80,7 +79,7 @@ private:
     void redraw();
     void showStoredHeader();
     void showContent(Content content);
-    void arrange(int width);
+    void arrange(bool compact) override;
     void toast(int type, const QString& text);
 
     std::shared_ptr<ThemeStudioService> studio_;
@@ -91,8 +90,6 @@ private:
     Content content_ = Content::loading;
     quint64 generation_ = 0;
     bool loadedOnce_ = false;
-    bool compact_ = false;
-    bool arranged_ = false;
 
     QStackedWidget* stack_;
     QWidget* loading_;

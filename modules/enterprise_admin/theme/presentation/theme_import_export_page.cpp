@@ -41,7 +41,7 @@ constexpr int kCompactPayloadLines = 8;
 }  // namespace
 
 ThemeImportExportPage::ThemeImportExportPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent)
-    : QWidget(parent), studio_(std::move(studio)) {
+    : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.import_export"));
 
     importSide_ = new QWidget;
@@ -77,7 +77,7 @@ ThemeImportExportPage::ThemeImportExportPage(std::shared_ptr<ThemeStudioService>
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeImportExportTitle"), body_, {}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
-    arrange(width());
+    arrangeFor(width());
     loadThemes();
 }
 
@@ -175,16 +175,7 @@ QCoro::Task<> ThemeImportExportPage::runExport(QString themeId) {
     self->status_->setText(QStringLiteral("Exported theme ") + themeId);
 }
 
-void ThemeImportExportPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ThemeImportExportPage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
+void ThemeImportExportPage::arrange(bool compact) {
     body_->setCompact(compact);
     const int line = payload_->fontMetrics().lineSpacing();
     payload_->setMaximumHeight(compact ? kCompactPayloadLines * line + 2 * payload_->frameWidth() + 12 : QWIDGETSIZE_MAX);

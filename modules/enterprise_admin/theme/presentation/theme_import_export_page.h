@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
 #include "platform/theme/package/theme_metadata.h"
 
 #include <QCoro/QCoroTask>
@@ -25,7 +26,7 @@ class NuvraButton;
 // Theme packages in and out as JSON text: a pasted payload is saved as a
 // draft package, and a stored package's JSON is written into the same field
 // for the user to copy. The status line tells the outcome of the last try.
-class ThemeImportExportPage : public QWidget {
+class ThemeImportExportPage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     explicit ThemeImportExportPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent = nullptr);
@@ -37,7 +38,6 @@ public:
     const std::vector<theme::ThemePackage>& packages() const { return packages_; }
     // The export button of a listed package, or null.
     QWidget* exportButton(const QString& themeId) const;
-    bool isCompact() const { return compact_; }
     // Loads were started and all have ended.
     bool isSettled() const { return loadsEnded_ == generation_; }
 
@@ -45,23 +45,18 @@ public:
     void importPayload();
     void exportTheme(const QString& themeId);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QCoro::Task<> load(quint64 generation);
     QCoro::Task<> runImport(QString text);
     QCoro::Task<> runExport(QString themeId);
     void drawPackages();
-    void arrange(int width);
+    void arrange(bool compact) override;
     void restyle();
 
     std::shared_ptr<ThemeStudioService> studio_;
     std::vector<theme::ThemePackage> packages_;
     quint64 generation_ = 0;
     quint64 loadsEnded_ = 0;
-    bool compact_ = false;
-    bool arranged_ = false;
 
     QWidget* importSide_;
     QLabel* payloadHeading_;

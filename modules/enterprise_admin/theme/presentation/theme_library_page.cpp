@@ -54,7 +54,7 @@ QSet<T> toggled(QSet<T> set, T value) {
 
 ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, std::shared_ptr<AppearancePolicyService> policies,
                                    QWidget* parent)
-    : QWidget(parent), studio_(std::move(studio)), policies_(std::move(policies)) {
+    : ThemeWidthAwarePage(parent), studio_(std::move(studio)), policies_(std::move(policies)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.library"));
     stack_ = new QStackedWidget;
 
@@ -147,7 +147,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeLibraryTitle"), stack_, {buildHeaderActions()}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
-    arrange(width());
+    arrangeFor(width());
     fetchLibrary();
 }
 
@@ -269,13 +269,13 @@ void ThemeLibraryPage::drawThemes() {
         params.maxColumns = 4;
         params.spacing = 16;
         params.padding = QMargins(16, 16, 16, 16);
-        params.shrinkWrap = compact_;
+        params.shrinkWrap = isCompact();
         grid_->setParams(params);
         themes_->setCurrentWidget(grid_);
     }
     // Compact: the page scrolls as a whole and the themes are drawn at full length.
-    listScroll_->setVerticalScrollBarPolicy(compact_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    listScroll_->setMinimumHeight(compact_ ? list_->sizeHint().height() : 0);
+    listScroll_->setVerticalScrollBarPolicy(isCompact() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    listScroll_->setMinimumHeight(isCompact() ? list_->sizeHint().height() : 0);
 }
 
 std::vector<ThemeLibraryEntryView*> ThemeLibraryPage::entryViews() const {
@@ -285,16 +285,7 @@ std::vector<ThemeLibraryEntryView*> ThemeLibraryPage::entryViews() const {
     return views;
 }
 
-void ThemeLibraryPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ThemeLibraryPage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
+void ThemeLibraryPage::arrange(bool compact) {
     toolbar_->setCompact(compact);
     doneScroll_->setVerticalScrollBarPolicy(compact ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     drawThemes();

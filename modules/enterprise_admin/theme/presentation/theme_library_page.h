@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/theme/models/theme_filter.h"
 #include "modules/enterprise_admin/theme/models/theme_view_models.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
 
 #include <QCoro/QCoroTask>
 
@@ -30,7 +31,7 @@ class NuvraFluidCardGrid;
 // published package, as cards or rows, with search, filters, sort and a
 // strip naming the families the back end cannot supply. "Apply" makes a
 // family the organization's default and shows it at once.
-class ThemeLibraryPage : public QWidget {
+class ThemeLibraryPage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, std::shared_ptr<AppearancePolicyService> policies,
@@ -42,7 +43,6 @@ public:
     const ThemeFilter& filter() const { return filter_; }
     const ThemeSort& sort() const { return sort_; }
     bool isListView() const { return listView_; }
-    bool isCompact() const { return compact_; }
     const std::optional<ThemeLibraryResult>& shownResult() const { return shown_; }
     // The organization "Apply" writes to; empty when the context names none.
     QString applyOrganizationId() const;
@@ -60,16 +60,13 @@ public:
     void apply(std::optional<ThemeFilter> filter, std::optional<ThemeSort> sort);
     void handleAction(const ThemeSummaryViewModel& entry, const QString& action);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QCoro::Task<> load(quint64 generation);
     QCoro::Task<> applyThemePersistently(ThemeSummaryViewModel entry);
     void showContent(Content content);
     void drawResult();
     void drawThemes();
-    void arrange(int width);
+    void arrange(bool compact) override;
     void restyle();
     QWidget* buildHeaderActions();
 
@@ -78,8 +75,6 @@ private:
     ThemeFilter filter_;
     ThemeSort sort_;
     bool listView_ = false;
-    bool compact_ = false;
-    bool arranged_ = false;
     quint64 generation_ = 0;
     Content content_ = Content::loading;
     std::optional<ThemeLibraryResult> shown_;

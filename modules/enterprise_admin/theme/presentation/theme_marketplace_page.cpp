@@ -55,7 +55,7 @@ bool themeMarketplaceTabKeeps(const ThemeMarketplaceItemViewModel& item, ThemeMa
 }
 
 ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent)
-    : QWidget(parent), studio_(std::move(studio)) {
+    : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.marketplace"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -131,7 +131,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
     drawSort();
-    arrange(width());
+    arrangeFor(width());
     reload();
 }
 
@@ -208,7 +208,7 @@ void ThemeMarketplacePage::drawTiles() {
     const bool canApply = theme::ThemeProviderScope::of() != nullptr;
     for (const ThemeMarketplaceItemViewModel& item : shown_) {
         listColumn_->addWidget(new ThemeMarketplaceTile(
-            item, compact_, canApply,
+            item, isCompact(), canApply,
             [self](const ThemeMarketplaceItemViewModel& entry, const QString& action) {
                 if (self) self->handleAction(entry, action);
             },
@@ -216,7 +216,7 @@ void ThemeMarketplacePage::drawTiles() {
     }
     listColumn_->addStretch(1);
     listStack_->setCurrentWidget(listScroll_);
-    listScroll_->setMinimumHeight(compact_ ? list_->sizeHint().height() : 0);
+    listScroll_->setMinimumHeight(isCompact() ? list_->sizeHint().height() : 0);
 }
 
 void ThemeMarketplacePage::handleAction(const ThemeMarketplaceItemViewModel& item, const QString& action) {
@@ -285,16 +285,7 @@ QCoro::Task<> ThemeMarketplacePage::applyLive(ThemeMarketplaceItemViewModel item
     design::NuvraSnackBar::show(self, design::NuvraSnackBarType::success, QStringLiteral("Applied theme: ") + item.name);
 }
 
-void ThemeMarketplacePage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ThemeMarketplacePage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
+void ThemeMarketplacePage::arrange(bool compact) {
     // Wide: the list scrolls by itself under the tabs and the toolbar. Compact:
     // one scrolling column with the list at full length.
     auto* toolbarLine = static_cast<QBoxLayout*>(toolbar_->layout());

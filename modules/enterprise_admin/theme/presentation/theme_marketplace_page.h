@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/theme/models/theme_filter.h"
 #include "modules/enterprise_admin/theme/models/theme_view_models.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
 
 #include <QCoro/QCoroTask>
 
@@ -35,7 +36,7 @@ bool themeMarketplaceTabKeeps(const ThemeMarketplaceItemViewModel& item, ThemeMa
 
 // Every theme package of the tenant as a marketplace: five tabs, a search, a
 // sort and one tile per theme with its actions.
-class ThemeMarketplacePage : public QWidget {
+class ThemeMarketplacePage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     explicit ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent = nullptr);
@@ -53,15 +54,11 @@ public:
     design::NuvraDropdown<ThemeSortField>* sortChoice() const { return sortChoice_; }
     QLabel* errorText() const { return errorText_; }
     QLabel* emptyText() const { return emptyText_; }
-    bool isCompact() const { return compact_; }
     // The last load has ended (and the actions before it).
     bool isSettled() const { return loadsEnded_ == generation_; }
 
     void reload();
     void handleAction(const ThemeMarketplaceItemViewModel& item, const QString& action);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QCoro::Task<> load(quint64 generation);
@@ -69,7 +66,7 @@ private:
     QCoro::Task<> applyLive(ThemeMarketplaceItemViewModel item);
     void drawTiles();
     void drawSort();
-    void arrange(int width);
+    void arrange(bool compact) override;
     void restyle();
 
     std::shared_ptr<ThemeStudioService> studio_;
@@ -80,8 +77,6 @@ private:
     quint64 generation_ = 0;
     quint64 loadsEnded_ = 0;
     Content content_ = Content::loading;
-    bool compact_ = false;
-    bool arranged_ = false;
 
     QScrollArea* bodyScroll_;
     QTabBar* tabs_;

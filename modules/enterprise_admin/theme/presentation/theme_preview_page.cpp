@@ -59,7 +59,7 @@ QSize themePreviewFrameSize(ThemePreviewDevice device, bool compact, QSize body)
 }
 
 ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent)
-    : QWidget(parent), studio_(std::move(studio)) {
+    : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.preview"));
 
     choice_ = new design::NuvraDropdown<QString>({}, [](const QString& id) { return id; });
@@ -151,7 +151,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
     drawControls();
-    arrange(width());
+    arrangeFor(width());
     showMessage({});
     loadThemes();
 }
@@ -282,8 +282,8 @@ void ThemePreviewPage::drawControls() {
     design::NuvraDropdown<QString>::Params choice;
     for (const theme::ThemePackage& package : packages_) choice.options.push_back({package.metadata.id, englishName(package)});
     if (selected_) choice.value = selected_->metadata.id;
-    choice.hint = compact_ ? QStringLiteral("Select Theme") : QStringLiteral("Theme");
-    choice.minWidth = compact_ ? std::nullopt : std::optional<double>(200);
+    choice.hint = isCompact() ? QStringLiteral("Select Theme") : QStringLiteral("Theme");
+    choice.minWidth = isCompact() ? std::nullopt : std::optional<double>(200);
     QPointer<ThemePreviewPage> self(this);
     choice.onChanged = [self](const QString& id) {
         if (self) self->select(id);
@@ -308,9 +308,9 @@ void ThemePreviewPage::drawControls() {
     devices_->setParams(std::move(segments));
 
     design::NuvraButtonParams apply;
-    apply.label = compact_ ? QStringLiteral("Apply") : QStringLiteral("Apply Theme");
+    apply.label = isCompact() ? QStringLiteral("Apply") : QStringLiteral("Apply Theme");
     apply.icon = QStringLiteral("palette");
-    apply.isCompact = compact_;
+    apply.isCompact = isCompact();
     // Only the running application's provider can show a theme live.
     if (selected_ && theme::ThemeProviderScope::of())
         apply.onPressed = [self] {
@@ -320,9 +320,9 @@ void ThemePreviewPage::drawControls() {
 }
 
 void ThemePreviewPage::placeFrame() {
-    const QSize size = themePreviewFrameSize(device_, compact_, previewScroll_->viewport()->size() - QSize(2, 2));
+    const QSize size = themePreviewFrameSize(device_, isCompact(), previewScroll_->viewport()->size() - QSize(2, 2));
     frame_->setFixedSize(size);
-    if (compact_) {
+    if (isCompact()) {
         previewHolder_->resize(size + QSize(2 * kCompactPadding, 2 * kCompactPadding));
         frame_->move(kCompactPadding, kCompactPadding);
         previewScroll_->setMinimumHeight(previewHolder_->height() + previewScroll_->horizontalScrollBar()->sizeHint().height());
@@ -338,21 +338,16 @@ void ThemePreviewPage::placeFrame() {
 }
 
 void ThemePreviewPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
+    ThemeWidthAwarePage::resizeEvent(event);
     placeFrame();
 }
 
 bool ThemePreviewPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == previewScroll_->viewport() && event->type() == QEvent::Resize && !compact_) placeFrame();
+    if (watched == previewScroll_->viewport() && event->type() == QEvent::Resize && !isCompact()) placeFrame();
     return QWidget::eventFilter(watched, event);
 }
 
-void ThemePreviewPage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
+void ThemePreviewPage::arrange(bool compact) {
     // The same controls move between the title bar (wide) and the toolbar above the preview (compact).
     auto* bar = static_cast<QBoxLayout*>(barControls_->layout());
     for (QBoxLayout* line : {bar, toolbarFirstLine_, toolbarSecondLine_}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
 #include "platform/theme/compiler/compiled_theme_package.h"
 #include "platform/theme/package/theme_metadata.h"
 #include "platform/theme/runtime/tokens/color_scheme.h"
@@ -40,7 +41,7 @@ QSize themePreviewFrameSize(ThemePreviewDevice device, bool compact, QSize body)
 // One stored package drawn on a sample screen inside a device frame, light
 // or dark, in either direction, under its own theme; "Apply" shows it in the
 // running application until the provider next resolves its theme.
-class ThemePreviewPage : public QWidget {
+class ThemePreviewPage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     explicit ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent = nullptr);
@@ -53,7 +54,6 @@ public:
     ThemePreviewDevice device() const { return device_; }
     theme::Brightness brightness() const { return brightness_; }
     bool isRightToLeft() const { return rightToLeft_; }
-    bool isCompact() const { return compact_; }
     // Compilations started so far (brightness, direction and device reuse the last).
     int compilations() const { return compilations_; }
 
@@ -86,7 +86,7 @@ private:
     void showMessage(const QString& failure);
     void drawControls();
     void placeFrame();
-    void arrange(int width);
+    void arrange(bool compact) override;
     void restyle();
 
     std::shared_ptr<ThemeStudioService> studio_;
@@ -96,8 +96,6 @@ private:
     ThemePreviewDevice device_ = ThemePreviewDevice::desktop;
     theme::Brightness brightness_ = theme::Brightness::light;
     bool rightToLeft_ = false;
-    bool compact_ = false;
-    bool arranged_ = false;
     quint64 generation_ = 0;
     int compilations_ = 0;
     Area area_ = Area::loading;

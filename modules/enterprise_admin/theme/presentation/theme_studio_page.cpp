@@ -84,7 +84,7 @@ const std::vector<ThemeStudioCardEntry>& ThemeStudioPage::allCards() {
     return cards;
 }
 
-ThemeStudioPage::ThemeStudioPage(QWidget* parent) : QWidget(parent) {
+ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) {
     setObjectName(QStringLiteral("enterprise.studios.theme"));
     for (const ThemeStudioCardEntry& card : allCards()) {
         if (isThemeStudioPageBuilt(card.pageId)) cards_.push_back(card);
@@ -162,16 +162,7 @@ void ThemeStudioPage::restyle() {
                             theme.onSurfaceVariant.value_or(theme.onSurface));
 }
 
-void ThemeStudioPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ThemeStudioPage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
+void ThemeStudioPage::arrange(bool compact) {
     // Wide: the grid fills the height left and scrolls by itself. Compact:
     // the whole body scrolls and the grid is drawn at full length.
     scroll_->setVerticalScrollBarPolicy(compact ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ struct ThemeStudioCardEntry {
 
 // The studio hub: a headline, a description and a card per studio page
 // that is built.
-class ThemeStudioPage : public QWidget {
+class ThemeStudioPage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     explicit ThemeStudioPage(QWidget* parent = nullptr);
@@ -34,14 +36,10 @@ public:
     static const std::vector<ThemeStudioCardEntry>& allCards();
     const std::vector<ThemeStudioCardEntry>& shownCards() const { return cards_; }
     design::NuvraFluidCardGrid* grid() const { return grid_; }
-    bool isCompact() const { return compact_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void restyle();
-    void arrange(int width);
+    void arrange(bool compact) override;
     QWidget* buildCard(QWidget* parent, int index);
     design::NuvraFluidCardGridParams gridParams(bool shrinkWrap);
 
@@ -51,8 +49,6 @@ private:
     QLabel* headline_;
     QLabel* description_;
     design::NuvraFluidCardGrid* grid_;
-    bool compact_ = false;
-    bool arranged_ = false;
 };
 
 }  // namespace nuvra

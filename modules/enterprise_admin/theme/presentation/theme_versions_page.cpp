@@ -50,7 +50,7 @@ QString restoreMessage(const QString& version) {
 }  // namespace
 
 ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent)
-    : QWidget(parent), studio_(std::move(studio)) {
+    : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.versions"));
     stack_ = new QStackedWidget;
 
@@ -110,7 +110,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
     drawSelector();
-    arrange(width());
+    arrangeFor(width());
     loadThemes();
 }
 
@@ -209,7 +209,7 @@ void ThemeVersionsPage::drawHistory() {
     }
     QList<design::KeyedRows::Row> rows;
     QPointer<ThemeVersionsPage> self(this);
-    const bool compact = compact_;
+    const bool compact = isCompact();
     for (const ThemeVersionViewModel& entry : history_) {
         const QString look = QString::fromLatin1(theme::wireName(entry.status).data()) + entry.author + entry.note +
                              (entry.isActive ? u'1' : u'0') + (compact ? u'c' : u'w');
@@ -226,7 +226,7 @@ void ThemeVersionsPage::drawHistory() {
     }
     rows_->apply(rows);
     historyStack_->setCurrentWidget(listScroll_);
-    listScroll_->setMinimumHeight(compact_ ? list_->sizeHint().height() : 0);
+    listScroll_->setMinimumHeight(isCompact() ? list_->sizeHint().height() : 0);
 }
 
 void ThemeVersionsPage::revertActivePointer(const QString& version) {
@@ -317,16 +317,7 @@ QCoro::Task<> ThemeVersionsPage::changeThenReload(std::function<QCoro::Task<>()>
                                 failed ? failedPrefix + failure : success);
 }
 
-void ThemeVersionsPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ThemeVersionsPage::arrange(int width) {
-    const bool compact = ThemeStudioScaffold::isCompact(width);
-    if (arranged_ && compact == compact_) return;
-    arranged_ = true;
-    compact_ = compact;
+void ThemeVersionsPage::arrange(bool compact) {
     // Wide: label and list on one line, the history scrolling by itself.
     // Compact: the label above a bordered list; selector and cards scroll together.
     selectorLine_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
@@ -344,7 +335,7 @@ void ThemeVersionsPage::restyle() {
     design::applyLabelStyle(selectorLabel_, design::themeFont(theme, theme.type.titleSmall), theme.onSurface);
     design::applyLabelStyle(errorText_, design::themeFont(theme, theme.type.bodyMedium), theme.error);
     design::applyLabelStyle(emptyText_, design::themeFont(theme, theme.type.bodyMedium), theme.textSecondary);
-    selectorBox_->setStyleSheet(compact_
+    selectorBox_->setStyleSheet(isCompact()
                                     ? QStringLiteral("#theme_versions_selector_box { border: 1px solid %1; border-radius: 4px; }")
                                           .arg(theme.outlineVariant.name())
                                     : QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/models/theme_view_models.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
 
 #include <QCoro/QCoroTask>
 
@@ -30,7 +31,7 @@ class KeyedRows;
 // The version history of one theme at a time: move the family's active
 // published version to another version, or make a draft from a version's
 // snapshot. The theme is chosen on the page; each reload selects the first.
-class ThemeVersionsPage : public QWidget {
+class ThemeVersionsPage : public ThemeWidthAwarePage {
     Q_OBJECT
 public:
     explicit ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio, QWidget* parent = nullptr);
@@ -47,7 +48,6 @@ public:
     QLabel* emptyText() const { return emptyText_; }
     // The card of a history entry by its version, or null.
     QWidget* versionCard(const QString& version) const;
-    bool isCompact() const { return compact_; }
     // Reverts and restores that ended, successful or not.
     int endedChanges() const { return endedChanges_; }
 
@@ -55,9 +55,6 @@ public:
     void select(const QString& themeId);
     void revertActivePointer(const QString& version);
     void restoreToDraft(const QString& version);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QCoro::Task<> load(quint64 generation);
@@ -70,7 +67,7 @@ private:
     void fetchHistory();
     void drawSelector();
     void drawHistory();
-    void arrange(int width);
+    void arrange(bool compact) override;
     void restyle();
 
     std::shared_ptr<ThemeStudioService> studio_;
@@ -81,8 +78,6 @@ private:
     quint64 historyGeneration_ = 0;
     quint64 historyEnded_ = 0;
     Content content_ = Content::loading;
-    bool compact_ = false;
-    bool arranged_ = false;
     int endedChanges_ = 0;
 
     QStackedWidget* stack_;
