@@ -33,6 +33,23 @@ void WorkspaceFrame::arrange(QWidget* navigation, QWidget* topBar, bool navigati
     if (drawer_) drawer_->relayout();
 }
 
+void WorkspaceFrame::arrangeUnderTopBar(QWidget* topBar, QWidget* navigation, QWidget* drawerNavigation, QColor scrimColour) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(topBar);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(navigation);
+    row->addWidget(content_, 1);
+    column->addLayout(row, 1);
+    drawer_ =
+        new WorkspaceDrawer(this, drawerNavigation, {.scrimName = scrimName_, .scrimColour = scrimColour, .area = [this, topBar] {
+                                                         return rect().adjusted(0, topBar->height(), 0, 0);
+                                                     }});
+}
+
 bool WorkspaceFrame::isDrawerOpen() const { return drawer_ && drawer_->isOpen(); }
 
 void WorkspaceFrame::openDrawer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,11 @@ public:
     // either may be null (full screen). In a drawer the navigation is
     // `drawerWidth` wide and hidden until the drawer opens.
     void arrange(QWidget* navigation, QWidget* topBar, bool navigationInDrawer, int drawerWidth);
+    // The other arrangement: the top bar across the whole width over the
+    // navigation beside the content, and a second navigation (at its own
+    // width) in a drawer below the top bar, which stays usable while the
+    // drawer is open. All three are made with this frame as parent.
+    void arrangeUnderTopBar(QWidget* topBar, QWidget* navigation, QWidget* drawerNavigation, QColor scrimColour);
 
     QWidget* content() const { return content_; }
     bool isDrawerOpen() const;

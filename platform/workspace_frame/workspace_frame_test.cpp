@@ -143,6 +143,41 @@ TEST_P(WorkspaceDrawerTest, ADrawerBelowATopBarTakesThePanelsOwnWidth) {
     EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
 }
 
+TEST_P(WorkspaceDrawerTest, UnderATopBarAcrossTheDrawerOpensBelowIt) {
+    WorkspaceFrame frame(WorkspaceFrameNames{"frame", "frameContent", "frameScrim"});
+    frame.setLayoutDirection(GetParam());
+    auto* topBar = new QWidget(&frame);
+    topBar->setFixedHeight(56);
+    auto* navigation = new QWidget(&frame);
+    navigation->setFixedWidth(kDrawerWidth);
+    auto* drawerNavigation = new QWidget(&frame);
+    drawerNavigation->setFixedWidth(200);
+    frame.arrangeUnderTopBar(topBar, navigation, drawerNavigation, QColor(0, 0, 0, 90));
+    frame.resize(800, 600);
+    frame.show();
+    ASSERT_TRUE(testing::waitUntil([&] { return frame.content()->width() > 0; }));
+    const bool rtl = GetParam() == Qt::RightToLeft;
+    // The top bar spans the navigation too.
+    EXPECT_EQ(topBar->geometry(), QRect(0, 0, 800, 56));
+    EXPECT_EQ(navigation->geometry().top(), 56);
+    EXPECT_EQ(frame.content()->geometry(), QRect(rtl ? 0 : kDrawerWidth, 56, 800 - kDrawerWidth, 544));
+    EXPECT_FALSE(drawerNavigation->isVisible());
+
+    frame.openDrawer();
+    auto* scrim = frame.findChild<QWidget*>(QStringLiteral("frameScrim"));
+    ASSERT_NE(scrim, nullptr);
+    EXPECT_TRUE(frame.isDrawerOpen());
+    EXPECT_TRUE(documents::DocumentStudioBridge::globalOverlayActive());
+    EXPECT_EQ(scrim->geometry(), QRect(0, 56, 800, 544));
+    EXPECT_EQ(drawerNavigation->geometry(), QRect(rtl ? 600 : 0, 56, 200, 544));
+    frame.resize(700, 500);
+    EXPECT_EQ(drawerNavigation->geometry(), QRect(rtl ? 500 : 0, 56, 200, 444));
+    frame.closeDrawer();
+    EXPECT_FALSE(drawerNavigation->isVisible());
+    EXPECT_FALSE(scrim->isVisible());
+    EXPECT_FALSE(documents::DocumentStudioBridge::globalOverlayActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, WorkspaceDrawerTest, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
 
 TEST(WorkspacePageSlot, ThePageStaysWhileItsKeyHoldsAndANewKeyReplacesIt) {

@@ -26,10 +26,7 @@ QString evidenceFolder(const QString& appData, const QString& scope) {
 }  // namespace
 
 StudentRuntime::StudentRuntime(StudentRuntimeSetup setup)
-    : scope_(educationUserScope(setup.tenantId, setup.userId)),
-      platformSecrets(*setup.protectedStore),
-      secrets(platformSecrets, scope_),
-      api(std::move(setup.client)),
+    : EducationUserServices(*setup.protectedStore, setup.tenantId, setup.userId, std::move(setup.client)),
       deviceKeys(secrets),
       blobs(QDir(evidenceFolder(setup.appDataFolder, scope_)).filePath(QString(kEvidenceFileName))),
       evidence(blobs, secrets),
@@ -62,8 +59,7 @@ QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::build(StudentRuntim
 }
 
 QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensureFor(StudentRuntimeSetup setup) {
-    const QString scope = educationUserScope(setup.tenantId, setup.userId);
-    auto ensuring = studentSlot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
+    auto ensuring = ensureRuntimeFor(studentSlot(), std::move(setup), &StudentRuntime::build);
     co_return co_await std::move(ensuring);
 }
 

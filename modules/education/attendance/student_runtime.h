@@ -5,13 +5,11 @@
 #include "modules/education/attendance/data/evidence_blob_store.h"
 #include "modules/education/attendance/data/evidence_store.h"
 #include "modules/education/attendance/data/student_attendance_service.h"
-#include "modules/education/attendance/data/user_scoped_secret_store.h"
-#include "modules/education/attendance/infrastructure/education_api.h"
+#include "modules/education/attendance/education_user_services.h"
 #include "modules/education/attendance/methods/io_gateway_transport.h"
 #include "modules/education/attendance/sync/attendance_sync_service.h"
 #include "modules/education/attendance/sync/offline_coordinator.h"
 #include "platform/attendance_crypto/device_key.h"
-#include "platform/attendance_crypto/secret_store.h"
 
 #include <QString>
 
@@ -39,7 +37,7 @@ struct StudentRuntimeSetup {
 // The signed-in student's attendance services, one set per process and user.
 // Every education key and the evidence file are the user's own; a cleared
 // session or another user drops the runtime and stops its loop.
-class StudentRuntime {
+class StudentRuntime : public EducationUserServices {
 public:
     // The signed-in user's runtime, built once (callers during a build share it).
     static QCoro::Task<std::shared_ptr<StudentRuntime>> ensure();
@@ -51,13 +49,8 @@ public:
     explicit StudentRuntime(StudentRuntimeSetup setup);
     ~StudentRuntime();
 
-    const QString& scope() const { return scope_; }
     QString evidencePath() const { return blobs.path(); }
 
-    QString scope_;
-    PlatformSecretStore platformSecrets;
-    UserScopedSecretStore secrets;
-    EducationApi api;
     SoftwareDeviceKeyService deviceKeys;
     FileEvidenceBlobStore blobs;
     EvidenceStore evidence;

@@ -17,10 +17,7 @@ UserRuntimeSlot<TeacherRuntime>& teacherSlot() {
 }  // namespace
 
 TeacherRuntime::TeacherRuntime(TeacherRuntimeSetup setup)
-    : scope_(educationUserScope(setup.tenantId, setup.userId)),
-      platformSecrets(*setup.protectedStore),
-      secrets(platformSecrets, scope_),
-      api(std::move(setup.client)),
+    : EducationUserServices(*setup.protectedStore, setup.tenantId, setup.userId, std::move(setup.client)),
       gatewayProber(std::chrono::seconds(5)),
       service(api, secrets, *setup.clock) {}
 
@@ -37,8 +34,7 @@ QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::build(TeacherRuntim
 }
 
 QCoro::Task<std::shared_ptr<TeacherRuntime>> TeacherRuntime::ensureFor(TeacherRuntimeSetup setup) {
-    const QString scope = educationUserScope(setup.tenantId, setup.userId);
-    auto ensuring = teacherSlot().ensure(scope, [setup = std::move(setup)] { return build(setup); });
+    auto ensuring = ensureRuntimeFor(teacherSlot(), std::move(setup), &TeacherRuntime::build);
     co_return co_await std::move(ensuring);
 }
 

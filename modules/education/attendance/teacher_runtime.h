@@ -1,10 +1,8 @@
 #pragma once
 
 #include "modules/education/attendance/data/teacher_session_service.h"
-#include "modules/education/attendance/data/user_scoped_secret_store.h"
-#include "modules/education/attendance/infrastructure/education_api.h"
+#include "modules/education/attendance/education_user_services.h"
 #include "modules/education/attendance/methods/gateway_transport.h"
-#include "platform/attendance_crypto/secret_store.h"
 
 #include <QString>
 
@@ -36,7 +34,7 @@ struct TeacherRuntimeSetup {
 
 // The signed-in teacher's services, one set per process and user; another
 // user gets a runtime with copies of their own.
-class TeacherRuntime {
+class TeacherRuntime : public EducationUserServices {
 public:
     static QCoro::Task<std::shared_ptr<TeacherRuntime>> ensure();
     static QCoro::Task<std::shared_ptr<TeacherRuntime>> ensureFor(TeacherRuntimeSetup setup);
@@ -44,12 +42,6 @@ public:
 
     explicit TeacherRuntime(TeacherRuntimeSetup setup);
 
-    const QString& scope() const { return scope_; }
-
-    QString scope_;
-    PlatformSecretStore platformSecrets;
-    UserScopedSecretStore secrets;
-    EducationApi api;
     IoGatewayProber gatewayProber;
     TeacherSessionService service;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/education/attendance/data/user_scoped_secret_store.h"
 #include "platform/common/async.h"
 
 #include <QString>
@@ -22,6 +23,18 @@ SecureStore& educationKeychain();
 QString signedInUserId();
 // Calls `drop` whenever the session is cleared or another user signs in.
 void dropOnIdentityChange(const std::function<void()>& drop);
+
+template <typename Runtime>
+class UserRuntimeSlot;
+
+// The runtime of the user `setup` names: the slot's, else built from `setup`.
+template <typename Runtime, typename Setup>
+QCoro::Task<std::shared_ptr<Runtime>> ensureRuntimeFor(UserRuntimeSlot<Runtime>& slot, Setup setup,
+                                                       QCoro::Task<std::shared_ptr<Runtime>> (*build)(Setup)) {
+    const QString scope = educationUserScope(setup.tenantId, setup.userId);
+    auto ensuring = slot.ensure(scope, [setup = std::move(setup), build] { return build(setup); });
+    co_return co_await std::move(ensuring);
+}
 
 // Where a per-user runtime lives: one at a time, for the user scope it was
 // built for. Another scope drops the kept one first; callers during a build

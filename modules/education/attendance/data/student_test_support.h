@@ -6,6 +6,7 @@
 
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
+#include "modules/education/attendance/data/education_api_test_support.h"
 #include "modules/education/attendance/data/evidence_test_support.h"
 #include "modules/education/attendance/data/student_attendance_service.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
@@ -48,16 +49,8 @@ inline QString tokenFor(const QString& sessionId, qint64 slot, const std::option
     return signQrToken(seed, qrTokenBody(sessionId, slot, nonce, slot * 15 + 30, gateway));
 }
 
-struct StudentFixture {
+struct StudentFixture : ScriptedEducationApi {
     StudentFixture() {
-        backend.start();
-        session->token = QStringLiteral("tok");
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(backend.baseUrl());
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = nuvra::testing::recordingDelay(&retryDelays);
-        api = std::make_unique<EducationApi>(PlatformApiClient(std::move(options)));
         registration = std::make_unique<DeviceRegistrationService>(*api, keys, secrets(), QStringLiteral("ANDROID"));
         bundles = std::make_unique<BundleCache>(*api, secrets(), clock);
         service = std::make_unique<StudentAttendanceService>(keys, *log.store, *registration, *bundles, clock, gatewayTransport);
@@ -84,14 +77,9 @@ struct StudentFixture {
     }
     qint64 slotNow(qint64 serverLeadMs = 0) const { return slotFor(clock.now().addMSecs(serverLeadMs), 15); }
 
-    nuvra::testing::TestBackend backend;
-    ManualClock clock{QDateTime(QDate(2026, 12, 19), QTime(10, 0, 7), Qt::UTC)};
-    std::shared_ptr<nuvra::testing::FakeSession> session = std::make_shared<nuvra::testing::FakeSession>(clock);
-    std::vector<std::chrono::milliseconds> retryDelays;
     EvidenceFixture log;
     SoftwareDeviceKeyService keys{log.secrets};
     IoGatewayTransport gatewayTransport;
-    std::unique_ptr<EducationApi> api;
     std::unique_ptr<DeviceRegistrationService> registration;
     std::unique_ptr<BundleCache> bundles;
     std::unique_ptr<StudentAttendanceService> service;

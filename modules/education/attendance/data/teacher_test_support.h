@@ -3,6 +3,7 @@
 // Shared by the teacher-side tests: the session service over a scripted
 // loopback back end, a manual clock and a memory protected store.
 
+#include "modules/education/attendance/data/education_api_test_support.h"
 #include "modules/education/attendance/data/teacher_session_service.h"
 #include "modules/education/attendance/infrastructure/education_api.h"
 #include "platform/attendance_crypto/secret_store.h"
@@ -31,18 +32,8 @@ inline Json kitJson(const QStringList& methods = {"qr", "code"}) {
                 {"methods", names}};
 }
 
-struct TeacherFixture {
-    TeacherFixture() {
-        backend.start();
-        session->token = QStringLiteral("tok");
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(backend.baseUrl());
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = nuvra::testing::recordingDelay(&retryDelays);
-        api = std::make_unique<EducationApi>(PlatformApiClient(std::move(options)));
-        service = std::make_unique<TeacherSessionService>(*api, secrets, clock);
-    }
+struct TeacherFixture : ScriptedEducationApi {
+    TeacherFixture() { service = std::make_unique<TeacherSessionService>(*api, secrets, clock); }
 
     nuvra::testing::Route& route(const char* method, const QString& path) {
         return backend.on(QString::fromLatin1(method), QStringLiteral("/api/v1/education/attendance") + path);
@@ -56,13 +47,8 @@ struct TeacherFixture {
         nuvra::testing::runTask(secrets.write(key, QString::fromStdString(value.dump())));
     }
 
-    nuvra::testing::TestBackend backend;
-    ManualClock clock{QDateTime(QDate(2026, 12, 19), QTime(10, 0, 7), Qt::UTC)};
-    std::shared_ptr<nuvra::testing::FakeSession> session = std::make_shared<nuvra::testing::FakeSession>(clock);
-    std::vector<std::chrono::milliseconds> retryDelays;
     MemorySecureStore keychain;
     PlatformSecretStore secrets{keychain};
-    std::unique_ptr<EducationApi> api;
     std::unique_ptr<TeacherSessionService> service;
 };
 

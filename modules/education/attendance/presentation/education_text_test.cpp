@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace nuvra::attendance {
 namespace {
 
@@ -19,68 +21,95 @@ NuvraApiException apiError(const char* code) {
     return NuvraApiException(error);
 }
 
-TEST(EducationText, ErrorTable) {
-    const std::pair<const char*, const char*> rows[] = {
-        {"DEVICE_LIMIT", "edu_err_limit"},
-        {"REAUTH_REQUIRED", "edu_err_reauth"},
-        {"NOT_A_STUDENT", "edu_err_not_student"},
-        {"DEVICE_KEY_IN_USE", "edu_err_key_in_use"},
-        {"NOT_SECTION_INSTRUCTOR", "edu_err_not_instructor"},
-        {"POLICY_VIOLATION", "edu_err_policy"},
-        {"SESSION_ALREADY_OPEN", "edu_err_already_open"},
-        {"SESSION_CLOSED", "edu_reason_session_closed"},
-        {"NETWORK_ERROR", "edu_err_offline_no_bundle"},
-        {"CONNECTION_FAILED", "edu_err_offline_no_bundle"},
-        {"TIMEOUT_ERROR", "edu_err_offline_no_bundle"},
-        {"NOT_REGISTERED", "edu_err_not_registered"},
-        {"UNKNOWN_SESSION", "edu_err_unknown_session"},
-        {"QR_INVALID", "edu_err_qr_invalid"},
-        {"QR_EXPIRED", "edu_err_qr_expired"},
-        {"METHOD_NOT_ALLOWED", "edu_err_method"},
-        {"SESSION_ENDED", "edu_err_session_ended"},
-        {"BLE_UNAVAILABLE", "edu_err_ble_unavailable"},
-        {"BLE_NOT_FOUND", "edu_err_ble_not_found"},
-        {"NFC_UNAVAILABLE", "edu_err_nfc_unavailable"},
-        {"NFC_NOT_FOUND", "edu_err_nfc_not_found"},
-        {"NFC_BAD_CHALLENGE", "edu_err_nfc_bad"},
-        {"SEPARATION_OF_DUTIES", "edu_err_separation"},
-        {"NOTE_REQUIRED", "edu_err_note_required"},
-        {"JUSTIFICATION_REQUIRED", "edu_err_note_required"},
-        {"CASE_NOT_OPEN", "edu_err_case_closed"},
-        {"ROSTER_NOT_DRAFT", "edu_err_roster_closed"},
-        {"INVALID_CLAIM_CODE", "edu_err_claim_invalid"},
-        {"PERSON_ALREADY_LINKED", "edu_err_claim_taken"},
-        {"ACCOUNT_ALREADY_LINKED", "edu_err_claim_taken"},
-        {"TERM_HAS_DEPENDENTS", "edu_err_has_dependents"},
-        {"GROUP_HAS_STUDENTS", "edu_err_group_has_students"},
-        {"COURSE_HAS_SECTIONS", "edu_err_has_dependents"},
-        {"SECTION_HAS_SESSIONS", "edu_err_section_has_sessions"},
-        {"STUDENT_HAS_ATTENDANCE", "edu_err_student_has_attendance"},
-        {"STUDENT_ALREADY_EXISTS", "edu_err_student_exists"},
-        {"ROOM_CONFLICT", "edu_err_room_conflict"},
-        {"INSTRUCTOR_CONFLICT", "edu_err_instructor_conflict"},
-        {"GROUP_CONFLICT", "edu_err_group_conflict"},
-        {"ROOM_IN_USE", "edu_err_room_in_use"},
-        {"ROOM_ALREADY_EXISTS", "edu_err_room_exists"},
-        {"STUDENT_NUMBER_MISMATCH", "edu_err_student_num_mismatch"},
-        {"JOIN_METHOD_DISABLED", "edu_err_join_method_disabled"},
-        {"SLOT_NOT_FOUND", "edu_err_slot_not_found"},
-        {"ROOM_NOT_FOUND", "edu_err_room_not_found"},
-        {"MISSING_COLUMNS", "edu_err_missing_columns"},
-        {"SHEET_NOT_FOUND", "edu_err_sheet_not_found"},
-        {"INVALID_FILE", "edu_err_invalid_file"},
-        {"FILE_TOO_LARGE", "edu_err_file_too_large"},
-        {"PAYLOAD_TOO_LARGE", "edu_err_file_too_large"},
-        {"INVALID_ROWS", "edu_err_import_rows"},
+// Each text of the error table with the codes it answers, read from the
+// text's side: a code moved to another text, dropped or added shows here.
+struct TextCodes {
+    const char* key;
+    std::vector<const char*> codes;
+};
+
+const std::vector<TextCodes>& expectedTexts() {
+    static const std::vector<TextCodes> texts{
+        {"edu_err_limit", {"DEVICE_LIMIT"}},
+        {"edu_err_reauth", {"REAUTH_REQUIRED"}},
+        {"edu_err_not_student", {"NOT_A_STUDENT"}},
+        {"edu_err_key_in_use", {"DEVICE_KEY_IN_USE"}},
+        {"edu_err_not_instructor", {"NOT_SECTION_INSTRUCTOR"}},
+        {"edu_err_policy", {"POLICY_VIOLATION"}},
+        {"edu_err_already_open", {"SESSION_ALREADY_OPEN"}},
+        {"edu_reason_session_closed", {"SESSION_CLOSED"}},
+        {"edu_err_offline_no_bundle", {"NETWORK_ERROR", "CONNECTION_FAILED", "TIMEOUT_ERROR"}},
+        {"edu_err_not_registered", {"NOT_REGISTERED"}},
+        {"edu_err_unknown_session", {"UNKNOWN_SESSION"}},
+        {"edu_err_qr_invalid", {"QR_INVALID"}},
+        {"edu_err_qr_expired", {"QR_EXPIRED"}},
+        {"edu_err_method", {"METHOD_NOT_ALLOWED"}},
+        {"edu_err_session_ended", {"SESSION_ENDED"}},
+        {"edu_err_ble_unavailable", {"BLE_UNAVAILABLE"}},
+        {"edu_err_ble_not_found", {"BLE_NOT_FOUND"}},
+        {"edu_err_nfc_unavailable", {"NFC_UNAVAILABLE"}},
+        {"edu_err_nfc_not_found", {"NFC_NOT_FOUND"}},
+        {"edu_err_nfc_bad", {"NFC_BAD_CHALLENGE"}},
+        {"edu_err_separation", {"SEPARATION_OF_DUTIES"}},
+        {"edu_err_note_required", {"NOTE_REQUIRED", "JUSTIFICATION_REQUIRED"}},
+        {"edu_err_case_closed", {"CASE_NOT_OPEN"}},
+        {"edu_err_roster_closed", {"ROSTER_NOT_DRAFT"}},
+        {"edu_err_claim_invalid", {"INVALID_CLAIM_CODE"}},
+        {"edu_err_claim_taken", {"PERSON_ALREADY_LINKED", "ACCOUNT_ALREADY_LINKED"}},
+        {"edu_err_has_dependents", {"TERM_HAS_DEPENDENTS", "COURSE_HAS_SECTIONS"}},
+        {"edu_err_group_has_students", {"GROUP_HAS_STUDENTS"}},
+        {"edu_err_section_has_sessions", {"SECTION_HAS_SESSIONS"}},
+        {"edu_err_student_has_attendance", {"STUDENT_HAS_ATTENDANCE"}},
+        {"edu_err_student_exists", {"STUDENT_ALREADY_EXISTS"}},
+        {"edu_err_room_conflict", {"ROOM_CONFLICT"}},
+        {"edu_err_instructor_conflict", {"INSTRUCTOR_CONFLICT"}},
+        {"edu_err_group_conflict", {"GROUP_CONFLICT"}},
+        {"edu_err_room_in_use", {"ROOM_IN_USE"}},
+        {"edu_err_room_exists", {"ROOM_ALREADY_EXISTS"}},
+        {"edu_err_student_num_mismatch", {"STUDENT_NUMBER_MISMATCH"}},
+        {"edu_err_join_method_disabled", {"JOIN_METHOD_DISABLED"}},
+        {"edu_err_slot_not_found", {"SLOT_NOT_FOUND"}},
+        {"edu_err_room_not_found", {"ROOM_NOT_FOUND"}},
+        {"edu_err_missing_columns", {"MISSING_COLUMNS"}},
+        {"edu_err_sheet_not_found", {"SHEET_NOT_FOUND"}},
+        {"edu_err_invalid_file", {"INVALID_FILE"}},
+        {"edu_err_file_too_large", {"FILE_TOO_LARGE", "PAYLOAD_TOO_LARGE"}},
+        {"edu_err_import_rows", {"INVALID_ROWS"}},
     };
-    ASSERT_EQ(std::size(rows), 51u);
-    for (const auto& [code, key] : rows) {
-        SCOPED_TRACE(code);
-        EXPECT_EQ(educationErrorKey(QString::fromLatin1(code)), QString::fromLatin1(key));
+    return texts;
+}
+
+nlohmann::json educationCatalog(const char* language) {
+    QFile file(QStringLiteral(":/assets/i18n/unified/%1.json").arg(QLatin1String(language)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return nlohmann::json::parse(file.readAll().toStdString())["namespaces"]["education"];
+}
+
+TEST(EducationText, ErrorTable) {
+    size_t codes = 0;
+    for (const TextCodes& text : expectedTexts()) {
+        for (const char* code : text.codes) {
+            SCOPED_TRACE(code);
+            ++codes;
+            EXPECT_EQ(educationErrorKey(QString::fromLatin1(code)), QString::fromLatin1(text.key));
+        }
     }
+    ASSERT_EQ(codes, 51u);
     EXPECT_EQ(educationErrorKey(QStringLiteral("REVISION_CONFLICT")), "edu_err_generic");
     EXPECT_EQ(educationErrorKey({}), "edu_err_generic");
     EXPECT_EQ(educationErrorKey(QStringLiteral("device_limit")), "edu_err_generic");
+}
+
+TEST(EducationText, EveryTextOfTheErrorTableIsInEveryCatalog) {
+    for (const char* language : {"ar", "en", "ku", "tr"}) {
+        SCOPED_TRACE(language);
+        const nlohmann::json texts = educationCatalog(language);
+        ASSERT_TRUE(texts.is_object());
+        for (const TextCodes& text : expectedTexts()) {
+            ASSERT_TRUE(texts.contains(text.key)) << text.key;
+            EXPECT_FALSE(texts.at(text.key).get<std::string>().empty()) << text.key;
+        }
+    }
 }
 
 TEST(EducationText, ErrorsOfEveryKind) {
@@ -100,9 +129,8 @@ TEST(EducationText, ErrorsOfEveryKind) {
 TEST(EducationText, WorkbookRefusalsHaveTheirOwnTextInEveryLanguage) {
     for (const char* language : {"ar", "en", "ku", "tr"}) {
         SCOPED_TRACE(language);
-        QFile file(QStringLiteral(":/assets/i18n/unified/%1.json").arg(QLatin1String(language)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const nlohmann::json texts = nlohmann::json::parse(file.readAll().toStdString())["namespaces"]["education"];
+        const nlohmann::json texts = educationCatalog(language);
+        ASSERT_TRUE(texts.is_object());
         const std::string generic = texts.at("edu_err_generic").get<std::string>();
         for (const char* code : {"MISSING_COLUMNS", "SHEET_NOT_FOUND", "INVALID_FILE", "FILE_TOO_LARGE", "INVALID_ROWS"}) {
             const std::string key = educationErrorKey(QString::fromLatin1(code)).toStdString();

@@ -6,7 +6,6 @@
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
-#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/instructor_replacement.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -15,7 +14,6 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
-#include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
@@ -69,83 +67,22 @@ QWidget* heading(const QString& text) { return plainLabel(text, {}, true); }
 
 DepartmentAcademicPage::DepartmentAcademicPage(DepartmentAcademicArgs args, DepartmentRuntimeSource runtimeSource,
                                                QWidget* parent)
-    : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
-    setObjectName(QStringLiteral("dept_academic_page"));
+    : DepartmentStructurePage(QStringLiteral("academic"), args.facilityId, std::move(runtimeSource), parent),
+      args_(std::move(args)) {
     if (!args_.files) args_.files = std::make_shared<WidgetFileDialogService>(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    frame_ = new DepartmentPageFrame(
-        QStringLiteral("dept_academic_frame"), [this] { start(load(), QStringLiteral("academic reload")); }, this);
-    column->addWidget(frame_);
-    start(load(), QStringLiteral("academic load"));
+    column->addWidget(frame());
+    startFirstLoad();
 }
 
 DepartmentAcademicPage::~DepartmentAcademicPage() = default;
 
-bool DepartmentAcademicPage::isBusy() const { return frame_->isBusy(); }
-
-void DepartmentAcademicPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
-
-QCoro::Task<> DepartmentAcademicPage::load() {
-    QPointer<DepartmentAcademicPage> self(this);
-    if (!args_.facilityId || args_.facilityId->isEmpty()) {
-        loading_ = false;
-        render();
-        emit settled();
-        co_return;
-    }
-    const quint64 generation = frame_->beginLoad();
-    loading_ = true;
-    const QString facility = *args_.facilityId;
-    std::exception_ptr failure;
-    std::shared_ptr<DepartmentRuntime> runtime;
-    QList<AcademicTerm> terms;
-    QList<AcademicCourse> courses;
-    QList<AcademicGroup> groups;
-    QList<AcademicSection> sections;
-    QList<FacilityInstructor> instructors;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
-    runtime = co_await std::move(ensuring);
-    if (!self) co_return;
-    if (runtime) {
-        // Started together; each is awaited so none outlives the page's wait.
-        auto readTerms = runtime->service.facilityTerms(facility);
-        auto readCourses = runtime->service.facilityCourses(facility);
-        auto readGroups = runtime->service.facilityGroups(facility);
-        auto readSections = runtime->service.facilitySections(facility);
-        auto readInstructors = runtime->service.facilityInstructors(facility);
-        co_await awaitInto(readTerms, terms, failure);
-        co_await awaitInto(readCourses, courses, failure);
-        co_await awaitInto(readGroups, groups, failure);
-        co_await awaitInto(readSections, sections, failure);
-        co_await awaitInto(readInstructors, instructors, failure);
-    }
-    if (!self || !frame_->isCurrent(generation)) co_return;
-    if (failure) {
-        error_ = failure;
-    } else {
-        runtime_ = std::move(runtime);
-        terms_ = std::move(terms);
-        courses_ = std::move(courses);
-        groups_ = std::move(groups);
-        sections_ = std::move(sections);
-        instructors_ = std::move(instructors);
-        error_ = nullptr;
-    }
-    loading_ = false;
-    render();
-    emit settled();
-}
-
 void DepartmentAcademicPage::render() {
-    if (!args_.facilityId || args_.facilityId->isEmpty()) {
-        auto* empty = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
-                                                   .message = et("edu_acad_no_facility_desc"),
-                                                   .icon = QStringLiteral("apartment")});
-        empty->setObjectName(QStringLiteral("acad_no_facility"));
-        frame_->showContent(centredBox(empty));
-    } else if (error_) {
-        frame_->showError(error_);
+    if (!hasFacility()) {
+        showNoFacility(QStringLiteral("acad_no_facility"), QStringLiteral("apartment"));
+    } else if (error()) {
+        frame()->showError(error());
     } else {
         showCards();
     }
@@ -168,12 +105,12 @@ void DepartmentAcademicPage::showCards() {
     };
     add(QStringLiteral("toolbar"), {}, [this] { return toolbarCard(); });
     add(QStringLiteral("groups_heading"), {}, [] { return heading(et("edu_acad_groups")); });
-    const QList<AcademicGroup> shown = visibleGroups(groups_, {args_.termId, stageFilter_, studyFilter_});
+    const QList<AcademicGroup> shown = visibleGroups(structure_.groups, {args_.termId, stageFilter_, studyFilter_});
     for (const AcademicGroup& group : shown) {
         add(QStringLiteral("group_") + group.id,
             {group.termId, group.termName, QString::number(group.stage), group.studyType, group.groupCode,
-             QString::number(group.studentCount), courses_.isEmpty() ? QStringLiteral("no courses") : QString(),
-             sectionsLook(sectionsOfGroup(sections_, group.id))},
+             QString::number(group.studentCount), structure_.courses.isEmpty() ? QStringLiteral("no courses") : QString(),
+             sectionsLook(sectionsOfGroup(structure_.sections, group.id))},
             [this, group] { return cohortCard(group); });
     }
     if (shown.isEmpty()) {
@@ -183,7 +120,7 @@ void DepartmentAcademicPage::showCards() {
             return new design::NuvraCard(none);
         });
     }
-    const QList<AcademicSection> loose = sectionsWithoutGroup(sections_);
+    const QList<AcademicSection> loose = sectionsWithoutGroup(structure_.sections);
     if (!loose.isEmpty()) {
         add(QStringLiteral("loose_heading"), {}, [] { return heading(et("edu_acad_sections")); });
         add(QStringLiteral("loose"), {sectionsLook(loose)}, [this, loose] {
@@ -196,12 +133,12 @@ void DepartmentAcademicPage::showCards() {
         });
     }
     QStringList courses;
-    for (const AcademicCourse& course : courses_)
+    for (const AcademicCourse& course : structure_.courses)
         courses << course.id << course.code << course.name << (course.stage ? QString::number(*course.stage) : QString());
     add(QStringLiteral("courses_heading"), {}, [] { return heading(et("edu_acad_courses")); });
     add(QStringLiteral("courses"), courses, [this] { return coursesCard(); });
     QStringList terms;
-    for (const AcademicTerm& term : terms_) terms << term.id << term.code << term.name << term.startsOn << term.endsOn;
+    for (const AcademicTerm& term : structure_.terms) terms << term.id << term.code << term.name << term.startsOn << term.endsOn;
     add(QStringLiteral("terms_heading"), {}, [] { return heading(et("edu_acad_terms")); });
     add(QStringLiteral("terms"), terms, [this] { return termsCard(); });
     rows_->apply(rows);
@@ -212,7 +149,7 @@ void DepartmentAcademicPage::showCards() {
             return stageFilter_ == id.toInt();
         });
     }
-    frame_->showContent(cards_);
+    frame()->showContent(cards_);
 }
 
 QWidget* DepartmentAcademicPage::toolbarCard() {
@@ -240,7 +177,7 @@ QWidget* DepartmentAcademicPage::toolbarCard() {
              .variant = entry.variant,
              .icon = QString::fromLatin1(entry.icon)});
         button->setObjectName(QStringLiteral("acad_btn_") + QString::fromLatin1(entry.key).mid(9));
-        frame_->controls().add(button);
+        frame()->controls().add(button);
         buttonFlow->addWidget(button);
     }
     column->addWidget(buttons);
@@ -268,7 +205,7 @@ QWidget* DepartmentAcademicPage::toolbarCard() {
 
 QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    const QList<AcademicSection> own = sectionsOfGroup(sections_, group.id);
+    const QList<AcademicSection> own = sectionsOfGroup(structure_.sections, group.id);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -305,17 +242,17 @@ QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
          .onPressed = [this, group] { start(importExcelForGroup(group), QStringLiteral("group import")); },
          .icon = QStringLiteral("upload")});
     importing->setObjectName(QStringLiteral("acad_group_import"));
-    frame_->controls().add(importing);
+    frame()->controls().add(importing);
     flow->addWidget(importing);
     // Without a course there is nothing to teach in a section.
     std::function<void()> sectionHandler;
-    if (!courses_.isEmpty()) sectionHandler = [this, group] { start(newSection(group), QStringLiteral("section")); };
+    if (!structure_.courses.isEmpty()) sectionHandler = [this, group] { start(newSection(group), QStringLiteral("section")); };
     auto* addSection = new design::NuvraButton({.label = et("edu_acad_new_section"),
                                                 .onPressed = std::move(sectionHandler),
                                                 .variant = design::NuvraButtonVariant::secondary,
                                                 .icon = QStringLiteral("add")});
     addSection->setObjectName(QStringLiteral("acad_group_new_section"));
-    frame_->controls().add(addSection);
+    frame()->controls().add(addSection);
     flow->addWidget(addSection);
     column->addWidget(buttons);
     if (!own.isEmpty()) {
@@ -348,7 +285,7 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
         auto* chip = new design::NuvraChip(instructor.fullName, design::NuvraChipKind::tag);
         chip->setObjectName(QStringLiteral("acad_instructor_") + instructor.personUuid);
         chip->setLeadingIcon(QStringLiteral("person"), theme.muted);
-        frame_->controls().add(chip);
+        frame()->controls().add(chip);
         connect(chip, &design::NuvraChip::deleteRequested, this,
                 [this, facility = *args_.facilityId, sectionId = section.id, person = instructor.personUuid] {
                     if (isBusy()) return;
@@ -370,7 +307,7 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
                                          start(assignInstructor(section), QStringLiteral("assign instructor"));
                                      }});
     assign->setObjectName(QStringLiteral("acad_section_assign"));
-    frame_->controls().add(assign);
+    frame()->controls().add(assign);
     flow->addWidget(assign);
     flow->addWidget(deleteButton(QStringLiteral("acad_section_delete"), section.label,
                                  [facility = *args_.facilityId, id = section.id](DepartmentService& service) {
@@ -385,7 +322,7 @@ QWidget* DepartmentAcademicPage::editButton(const QString& name, std::function<Q
     auto* button = new design::NuvraIconButton(
         {.icon = QStringLiteral("edit"), .tooltip = tooltip, .onPressed = [this, edit, name] { start(edit(), name); }});
     button->setObjectName(name);
-    frame_->controls().add(button);
+    frame()->controls().add(button);
     return button;
 }
 
@@ -396,7 +333,7 @@ QWidget* DepartmentAcademicPage::deleteButton(const QString& name, const QString
          .onPressed = [this, name, shownName, remove] { start(confirmDelete(shownName, remove), name); },
          .color = design::controlThemeFor(this).error});
     button->setObjectName(name);
-    frame_->controls().add(button);
+    frame()->controls().add(button);
     return button;
 }
 
@@ -413,9 +350,9 @@ QWidget* DepartmentAcademicPage::recordBox(const QString& name, const QString& t
 QWidget* DepartmentAcademicPage::coursesCard() {
     auto* box = new QWidget;
     auto* flow = new design::FlowLayout(box);
-    if (courses_.isEmpty()) flow->addWidget(plainLabel(et("edu_empty"), design::controlThemeFor(this).muted));
+    if (structure_.courses.isEmpty()) flow->addWidget(plainLabel(et("edu_empty"), design::controlThemeFor(this).muted));
     const QString facility = *args_.facilityId;
-    for (const AcademicCourse& course : courses_) {
+    for (const AcademicCourse& course : structure_.courses) {
         flow->addWidget(recordBox(QStringLiteral("acad_course_") + course.id, courseBoxText(course),
                                   editButton(QStringLiteral("acad_course_edit"), [this, course] { return editCourse(course); }),
                                   deleteButton(QStringLiteral("acad_course_delete"), course.code,
@@ -432,7 +369,7 @@ QWidget* DepartmentAcademicPage::termsCard() {
     auto* box = new QWidget;
     auto* flow = new design::FlowLayout(box);
     const QString facility = *args_.facilityId;
-    for (const AcademicTerm& term : terms_) {
+    for (const AcademicTerm& term : structure_.terms) {
         flow->addWidget(recordBox(
             QStringLiteral("acad_term_") + term.id, termBoxText(term),
             editButton(QStringLiteral("acad_term_edit"), [this, term] { return editTerm(term); }),
@@ -445,16 +382,8 @@ QWidget* DepartmentAcademicPage::termsCard() {
     return card;
 }
 
-QCoro::Task<> DepartmentAcademicPage::runAction(ServiceCall call) {
-    QPointer<DepartmentAcademicPage> self(this);
-    if (!runtime_) co_return;
-    auto running = runDepartmentWrite(
-        this, frame_, runtime_, std::move(call), [this] { return load(); },
-        [this] {
-            if (args_.structureChanged) args_.structureChanged();
-        });
-    const bool shown = co_await std::move(running);
-    if (shown && self) emit actionFinished();
+void DepartmentAcademicPage::written() {
+    if (args_.structureChanged) args_.structureChanged();
 }
 
 QCoro::Task<> DepartmentAcademicPage::confirmDelete(QString name, ServiceCall remove) {
@@ -496,11 +425,11 @@ QCoro::Task<> DepartmentAcademicPage::editTerm(AcademicTerm term) {
 
 QCoro::Task<> DepartmentAcademicPage::newGroup() {
     QPointer<DepartmentAcademicPage> self(this);
-    if (terms_.isEmpty()) {
-        frame_->toastRefusal(QStringLiteral("edu_acad_need_term"));
+    if (structure_.terms.isEmpty()) {
+        frame()->toastRefusal(QStringLiteral("edu_acad_need_term"));
         co_return;
     }
-    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, terms_, std::nullopt, args_.termId);
+    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, structure_.terms, std::nullopt, args_.termId);
     const std::optional<NewGroupInput> input = co_await std::move(asking);
     if (!self || !input) co_return;
     auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
@@ -512,7 +441,7 @@ QCoro::Task<> DepartmentAcademicPage::newGroup() {
 
 QCoro::Task<> DepartmentAcademicPage::editGroup(AcademicGroup group) {
     QPointer<DepartmentAcademicPage> self(this);
-    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, terms_, group);
+    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, structure_.terms, group);
     const std::optional<NewGroupInput> input = co_await std::move(asking);
     if (!self || !input) co_return;
     auto running =
@@ -550,11 +479,12 @@ QCoro::Task<> DepartmentAcademicPage::editCourse(AcademicCourse course) {
 
 QCoro::Task<> DepartmentAcademicPage::newSection(std::optional<AcademicGroup> preselected) {
     QPointer<DepartmentAcademicPage> self(this);
-    if (!preselected && (terms_.isEmpty() || courses_.isEmpty())) {
-        frame_->toastRefusal(QStringLiteral("edu_acad_need_term_course"));
+    if (!preselected && (structure_.terms.isEmpty() || structure_.courses.isEmpty())) {
+        frame()->toastRefusal(QStringLiteral("edu_acad_need_term_course"));
         co_return;
     }
-    auto asking = DepartmentAcademicDialogs::showNewSectionDialog(this, courses_, groups_, terms_, preselected);
+    auto asking = DepartmentAcademicDialogs::showNewSectionDialog(this, structure_.courses, structure_.groups, structure_.terms,
+                                                                  preselected);
     const std::optional<NewSectionInput> input = co_await std::move(asking);
     if (!self || !input) co_return;
     auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
@@ -567,11 +497,11 @@ QCoro::Task<> DepartmentAcademicPage::newSection(std::optional<AcademicGroup> pr
 
 QCoro::Task<> DepartmentAcademicPage::assignInstructor(AcademicSection section) {
     QPointer<DepartmentAcademicPage> self(this);
-    if (instructors_.isEmpty()) {
-        frame_->toastRefusal(QStringLiteral("edu_acad_no_instructors"));
+    if (structure_.instructors.isEmpty()) {
+        frame()->toastRefusal(QStringLiteral("edu_acad_no_instructors"));
         co_return;
     }
-    auto chosen = std::make_shared<QString>(instructors_.first().personUuid);
+    auto chosen = std::make_shared<QString>(structure_.instructors.first().personUuid);
     auto* dialog = new AcademicFormDialog(QStringLiteral("acad_assign_dialog"),
                                           et("edu_acad_assign_instructor") + QStringLiteral(" · ") + section.label,
                                           et("edu_acad_assign"), true);
@@ -580,14 +510,14 @@ QCoro::Task<> DepartmentAcademicPage::assignInstructor(AcademicSection section) 
         *chosen = id;
         if (row) row->showSelected([&](const QString& each) { return each == *chosen; });
     });
-    for (const FacilityInstructor& instructor : instructors_)
+    for (const FacilityInstructor& instructor : structure_.instructors)
         row->addChip(instructor.personUuid, instructor.fullName + QStringLiteral(" (") + instructor.email + QLatin1Char(')'));
     row->showSelected([&](const QString& each) { return each == *chosen; });
     auto asking = AcademicFormDialog::run(dialog, this, {});
     const bool confirmed = co_await std::move(asking);
     if (!self || !confirmed) co_return;
     QString chosenName;
-    for (const FacilityInstructor& instructor : instructors_)
+    for (const FacilityInstructor& instructor : structure_.instructors)
         if (instructor.personUuid == *chosen) chosenName = instructor.fullName;
     auto replacing = confirmInstructorReplacement(this, section, *chosen, chosenName);
     const bool replace = co_await std::move(replacing);
@@ -600,15 +530,15 @@ QCoro::Task<> DepartmentAcademicPage::assignInstructor(AcademicSection section) 
 
 QCoro::Task<> DepartmentAcademicPage::importExcelForGroup(AcademicGroup group) {
     QPointer<DepartmentAcademicPage> self(this);
-    if (!runtime_) co_return;
+    if (!runtime()) co_return;
     auto choosing = args_.files->openFiles(
         {.title = QStringLiteral("Select File"), .extensions = {QStringLiteral("xlsx")}, .multiple = true, .withBytes = true});
     const std::vector<PickedFile> files = co_await std::move(choosing);
     if (!self || files.empty() || files.front().bytes.isEmpty()) co_return;
     const PickedFile file = files.front();
     const QString facility = *args_.facilityId;
-    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
-    frame_->setBusy(true);
+    std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
+    frame()->setBusy(true);
     std::exception_ptr failure;
     bool imported = false;
     try {
@@ -628,15 +558,15 @@ QCoro::Task<> DepartmentAcademicPage::importExcelForGroup(AcademicGroup group) {
     }
     if (!self) co_return;
     if (failure) {
-        frame_->toastFailure(failure);
+        frame()->toastFailure(failure);
     } else if (imported) {
         auto reloading = load();
         co_await std::move(reloading);
         if (!self) co_return;
         if (args_.structureChanged) args_.structureChanged();
-        frame_->toastSaved();
+        frame()->toastSaved();
     }
-    frame_->setBusy(false);
+    frame()->setBusy(false);
     emit actionFinished();
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "modules/education/attendance/department_runtime.h"
 #include "modules/education/attendance/domain/department_records.h"
-#include "platform/common/async.h"
+#include "modules/education/attendance/presentation/department/department_structure_page.h"
 #include "platform/common/file_dialog_service.h"
 
 #include <QPointer>
-#include <QWidget>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +17,6 @@ class KeyedRows;
 namespace nuvra::attendance {
 
 class ChoiceChipRow;
-class DepartmentPageFrame;
 
 struct DepartmentAcademicArgs {
     std::optional<QString> facilityId;
@@ -35,28 +31,19 @@ struct DepartmentAcademicArgs {
 // its sections without a group, courses and terms, and their changes. Its
 // cards are kept by id: a reload or a filter rebuilds only the cards whose
 // content changed, so the user's scroll position and focus stay.
-class DepartmentAcademicPage : public QWidget {
+class DepartmentAcademicPage : public DepartmentStructurePage {
     Q_OBJECT
 public:
     explicit DepartmentAcademicPage(DepartmentAcademicArgs args, DepartmentRuntimeSource runtimeSource = {},
                                     QWidget* parent = nullptr);
     ~DepartmentAcademicPage() override;
 
-    QCoro::Task<> load();
-
-    bool isLoading() const { return loading_; }
-    bool isBusy() const;
-    bool hasError() const { return error_ != nullptr; }
-    const QList<AcademicGroup>& groups() const { return groups_; }
-    const QList<AcademicSection>& sections() const { return sections_; }
-    DepartmentPageFrame* frame() const { return frame_; }
-
-signals:
-    void settled();
-    void actionFinished();
+    const QList<AcademicGroup>& groups() const { return structure_.groups; }
+    const QList<AcademicSection>& sections() const { return structure_.sections; }
 
 private:
-    void render();
+    void render() override;
+    void written() override;
     void showCards();
     QWidget* toolbarCard();
     QWidget* cohortCard(const AcademicGroup& group);
@@ -66,10 +53,7 @@ private:
     QWidget* editButton(const QString& name, std::function<QCoro::Task<>()> edit);
     QWidget* deleteButton(const QString& name, const QString& shownName, std::function<QCoro::Task<>(DepartmentService&)> remove);
     QWidget* recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove);
-    void start(QCoro::Task<> task, const QString& what);
 
-    using ServiceCall = std::function<QCoro::Task<>(DepartmentService&)>;
-    QCoro::Task<> runAction(ServiceCall call);
     QCoro::Task<> confirmDelete(QString name, ServiceCall remove);
     QCoro::Task<> newTerm();
     QCoro::Task<> editTerm(AcademicTerm term);
@@ -82,22 +66,11 @@ private:
     QCoro::Task<> importExcelForGroup(AcademicGroup group);
 
     DepartmentAcademicArgs args_;
-    DepartmentRuntimeSource runtimeSource_;
-    std::shared_ptr<DepartmentRuntime> runtime_;
-    QList<AcademicTerm> terms_;
-    QList<AcademicCourse> courses_;
-    QList<AcademicGroup> groups_;
-    QList<AcademicSection> sections_;
-    QList<FacilityInstructor> instructors_;
     std::optional<int> stageFilter_;
     std::optional<QString> studyFilter_;
-    bool loading_ = true;
-    std::exception_ptr error_;
-    DepartmentPageFrame* frame_;
     QPointer<QWidget> cards_;
     std::unique_ptr<design::KeyedRows> rows_;
     QPointer<ChoiceChipRow> filterChips_;
-    TaskScope tasks_;
 };
 
 }  // namespace nuvra::attendance

@@ -22,65 +22,38 @@ namespace nuvra::attendance {
 using edutext::et;
 
 DepartmentAlertsPage::DepartmentAlertsPage(DepartmentAlertsArgs args, DepartmentRuntimeSource runtimeSource, QWidget* parent)
-    : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
-    setObjectName(QStringLiteral("dept_alerts_page"));
-    facility_ = facilityOrContext(args_.facilityId);
+    : DepartmentTabPage(QStringLiteral("alerts"), facilityOrContext(args.facilityId), std::move(runtimeSource), parent),
+      args_(std::move(args)) {
     model_ = new DepartmentAlertsModel(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    frame_ = new DepartmentPageFrame(
-        QStringLiteral("dept_alerts_frame"), [this] { start(load(), QStringLiteral("alerts reload")); }, this);
-    column->addWidget(frame_);
-    start(load(), QStringLiteral("alerts load"));
+    column->addWidget(frame());
+    startFirstLoad();
 }
-
-void DepartmentAlertsPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
 
 void DepartmentAlertsPage::chooseChip(const QString& id) {
     filters_ = filters_.chosen(id);
     start(load(), QStringLiteral("alerts filter"));
 }
 
-QCoro::Task<> DepartmentAlertsPage::load() {
-    QPointer<DepartmentAlertsPage> self(this);
-    if (!hasFacility()) {
-        loading_ = false;
-        render();
-        emit settled();
-        co_return;
-    }
-    loading_ = true;
-    auto reading = readThroughFrame<QList<AbsenceAlertItem>>(
-        this, frame_, runtimeSource_,
-        [facility = *facility_, term = args_.termId, filters = filters_](DepartmentService& service) {
-            return service.facilityAlerts(facility, term, filters.stage, filters.studyType);
-        });
-    FramedRead<QList<AbsenceAlertItem>> read = co_await std::move(reading);
-    // A slower answer for older filters is dropped.
-    if (!read.applies) co_return;
-    if (read.failure) {
-        error_ = read.failure;
-    } else {
-        runtime_ = std::move(read.runtime);
-        alerts_ = std::move(read.value);
-        error_ = nullptr;
-    }
-    loading_ = false;
-    render();
-    emit settled();
+// A slower answer for older filters is dropped.
+DepartmentTabPage::ReadLists DepartmentAlertsPage::listsToRead(const QString& facility) {
+    return [this, facility, term = args_.termId, filters = filters_](DepartmentService& service,
+                                                                     std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
+        QList<AbsenceAlertItem> alerts;
+        auto reading = service.facilityAlerts(facility, term, filters.stage, filters.studyType);
+        co_await awaitInto(reading, alerts, failure);
+        co_return [this, alerts] { alerts_ = alerts; };
+    };
 }
 
 void DepartmentAlertsPage::render() {
     if (!hasFacility()) {
-        auto* none = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
-                                                  .message = et("edu_acad_no_facility_desc"),
-                                                  .icon = QStringLiteral("apartment")});
-        none->setObjectName(QStringLiteral("alerts_no_facility"));
-        frame_->showContent(centredBox(none));
+        showNoFacility(QStringLiteral("alerts_no_facility"), QStringLiteral("apartment"));
         return;
     }
-    if (error_) {
-        frame_->showError(error_);
+    if (error()) {
+        frame()->showError(error());
         return;
     }
     if (!content_) buildContent();
@@ -92,7 +65,7 @@ void DepartmentAlertsPage::render() {
     table_->setFixedHeight(
         std::min(640, table_->horizontalHeader()->height() + table_->verticalHeader()->length() + 2 * table_->frameWidth() + 24));
     renderExport();
-    frame_->showContent(content_);
+    frame()->showContent(content_);
 }
 
 void DepartmentAlertsPage::buildContent() {
@@ -152,14 +125,14 @@ void DepartmentAlertsPage::renderExport() {
 
 QCoro::Task<> DepartmentAlertsPage::exportExcel() {
     QPointer<DepartmentAlertsPage> self(this);
-    if (!runtime_ || exporting_ || !hasFacility()) co_return;
-    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
+    if (!this->runtime() || exporting_ || !hasFacility()) co_return;
+    std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     exporting_ = true;
     renderExport();
     std::exception_ptr failure;
     std::optional<QString> saved;
     try {
-        auto reading = runtime->service.exportFacilityAlerts(*facility_, filters_.stage, filters_.studyType, args_.termId);
+        auto reading = runtime->service.exportFacilityAlerts(*facilityId(), filters_.stage, filters_.studyType, args_.termId);
         const QByteArray bytes = co_await std::move(reading);
         if (!self) co_return;
         auto saving = PlatformFileViewer::download(bytes, QStringLiteral("department_absence_alerts.xlsx"));
@@ -170,9 +143,9 @@ QCoro::Task<> DepartmentAlertsPage::exportExcel() {
     if (!self) co_return;
     // Only a written file is reported; a cancelled save shows nothing.
     if (failure) {
-        frame_->toastFailure(failure);
+        frame()->toastFailure(failure);
     } else if (saved) {
-        frame_->toastSaved();
+        frame()->toastSaved();
     }
     exporting_ = false;
     renderExport();

@@ -34,64 +34,35 @@ QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"
 
 DepartmentClaimRequestsPage::DepartmentClaimRequestsPage(std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                                                          QWidget* parent)
-    : QWidget(parent), runtimeSource_(std::move(runtimeSource)) {
-    setObjectName(QStringLiteral("dept_claims_page"));
-    facility_ = facilityOrContext(facilityId);
+    : DepartmentTabPage(QStringLiteral("claims"), facilityOrContext(facilityId), std::move(runtimeSource), parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    frame_ = new DepartmentPageFrame(
-        QStringLiteral("dept_claims_frame"), [this] { start(load(), QStringLiteral("claims reload")); }, this);
-    column->addWidget(frame_);
-    start(load(), QStringLiteral("claims load"));
+    column->addWidget(frame());
+    startFirstLoad();
 }
-
-bool DepartmentClaimRequestsPage::isBusy() const { return frame_->isBusy(); }
-
-void DepartmentClaimRequestsPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
 
 void DepartmentClaimRequestsPage::chooseStatus(const QString& status) {
     status_ = status;
     start(load(), QStringLiteral("claims status"));
 }
 
-QCoro::Task<> DepartmentClaimRequestsPage::load() {
-    QPointer<DepartmentClaimRequestsPage> self(this);
-    if (!hasFacility()) {
-        loading_ = false;
-        render();
-        emit settled();
-        co_return;
-    }
-    loading_ = true;
-    auto reading = readThroughFrame<FacilityClaimQueue>(this, frame_, runtimeSource_,
-                                                        [facility = *facility_, status = status_](DepartmentService& service) {
-                                                            return service.facilityClaimRequests(facility, status);
-                                                        });
-    FramedRead<FacilityClaimQueue> read = co_await std::move(reading);
-    if (!read.applies) co_return;
-    if (read.failure) {
-        error_ = read.failure;
-    } else {
-        runtime_ = std::move(read.runtime);
-        queue_ = std::move(read.value);
-        error_ = nullptr;
-    }
-    loading_ = false;
-    render();
-    emit settled();
+DepartmentTabPage::ReadLists DepartmentClaimRequestsPage::listsToRead(const QString& facility) {
+    return
+        [this, facility, status = status_](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
+            FacilityClaimQueue queue;
+            auto reading = service.facilityClaimRequests(facility, status);
+            co_await awaitInto(reading, queue, failure);
+            co_return [this, queue] { queue_ = queue; };
+        };
 }
 
 void DepartmentClaimRequestsPage::render() {
     if (!hasFacility()) {
-        auto* none = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
-                                                  .message = et("edu_acad_no_facility_desc"),
-                                                  .icon = QStringLiteral("how_to_reg")});
-        none->setObjectName(QStringLiteral("claims_no_facility"));
-        frame_->showContent(centredBox(none));
+        showNoFacility(QStringLiteral("claims_no_facility"), QStringLiteral("how_to_reg"));
         return;
     }
-    if (error_) {
-        frame_->showError(error_);
+    if (error()) {
+        frame()->showError(error());
         return;
     }
     QList<design::KeyedRows::Row> rows;
@@ -116,8 +87,8 @@ void DepartmentClaimRequestsPage::render() {
         rows.append(
             {QStringLiteral("request_") + request.id, look.join(u'\x1f'), [this, request] { return requestCard(request); }});
     }
-    frame_->scrollArea()->showRows(rows);
-    frame_->showContent(frame_->scrollArea()->content());
+    frame()->scrollArea()->showRows(rows);
+    frame()->showContent(frame()->scrollArea()->content());
 }
 
 QWidget* DepartmentClaimRequestsPage::policyCard() {
@@ -189,7 +160,7 @@ QWidget* DepartmentClaimRequestsPage::statusRow() {
                  },
              .icon = QStringLiteral("done_all")});
         all->setObjectName(QStringLiteral("claims_approve_all"));
-        frame_->controls().add(all);
+        frame()->controls().add(all);
         row->addWidget(all, 0, Qt::AlignTop);
     }
     return box;
@@ -240,8 +211,8 @@ QWidget* DepartmentClaimRequestsPage::requestCard(const ClaimRequestItem& reques
                                                     },
                                                 .variant = design::NuvraButtonVariant::text});
         reject->setObjectName(QStringLiteral("claim_reject"));
-        frame_->controls().add(approve);
-        frame_->controls().add(reject);
+        frame()->controls().add(approve);
+        frame()->controls().add(reject);
         row->addWidget(approve, 0, Qt::AlignVCenter);
         row->addWidget(reject, 0, Qt::AlignVCenter);
     }
@@ -251,17 +222,17 @@ QWidget* DepartmentClaimRequestsPage::requestCard(const ClaimRequestItem& reques
 }
 
 void DepartmentClaimRequestsPage::setBusy(bool busy) {
-    frame_->setBusy(busy);
+    frame()->setBusy(busy);
     for (const QPointer<QWidget>& row : policyRows_) {
         if (row) row->setEnabled(!busy);
     }
     policyRows_.removeIf([](const QPointer<QWidget>& row) { return row.isNull(); });
 }
 
-QCoro::Task<bool> DepartmentClaimRequestsPage::runAction(ServiceCall call) {
+QCoro::Task<bool> DepartmentClaimRequestsPage::runWrite(ServiceCall call) {
     QPointer<DepartmentClaimRequestsPage> self(this);
-    if (!runtime_ || isBusy()) co_return false;
-    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
+    if (!this->runtime() || isBusy()) co_return false;
+    std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     setBusy(true);
     std::exception_ptr failure;
     try {
@@ -272,13 +243,13 @@ QCoro::Task<bool> DepartmentClaimRequestsPage::runAction(ServiceCall call) {
     }
     if (!self) co_return false;
     if (failure) {
-        frame_->toastFailure(failure);
+        frame()->toastFailure(failure);
     } else {
         // The load handles its own failure: the error panel, then this toast.
         auto reloading = load();
         co_await std::move(reloading);
         if (!self) co_return false;
-        frame_->toastSaved();
+        frame()->toastSaved();
     }
     setBusy(false);
     emit actionFinished();
@@ -286,15 +257,15 @@ QCoro::Task<bool> DepartmentClaimRequestsPage::runAction(ServiceCall call) {
 }
 
 QCoro::Task<> DepartmentClaimRequestsPage::updatePolicy(ClaimPolicyChange change) {
-    const QString facility = facility_.value_or(QString());
+    const QString facility = facilityId().value_or(QString());
     auto running =
-        runAction([facility, change](DepartmentService& service) { return service.updateClaimPolicy(facility, change); });
+        runWrite([facility, change](DepartmentService& service) { return service.updateClaimPolicy(facility, change); });
     co_await std::move(running);
 }
 
 QCoro::Task<> DepartmentClaimRequestsPage::decide(QString requestId, bool approve) {
-    const QString facility = facility_.value_or(QString());
-    auto running = runAction([facility, requestId, approve](DepartmentService& service) {
+    const QString facility = facilityId().value_or(QString());
+    auto running = runWrite([facility, requestId, approve](DepartmentService& service) {
         return service.decideClaimRequest(facility, requestId, approve);
     });
     co_await std::move(running);
@@ -302,7 +273,7 @@ QCoro::Task<> DepartmentClaimRequestsPage::decide(QString requestId, bool approv
 
 QCoro::Task<> DepartmentClaimRequestsPage::approveAll() {
     QPointer<DepartmentClaimRequestsPage> self(this);
-    if (!runtime_ || isBusy()) co_return;
+    if (!runtime() || isBusy()) co_return;
     const qint64 shown = queue_.requests.size();
     const QString count = QString::number(shown);
     auto asking = design::NuvraConfirmationDialog::show(this, et("edu_claim_approve_all", {{QStringLiteral("count"), count}}),
@@ -310,9 +281,9 @@ QCoro::Task<> DepartmentClaimRequestsPage::approveAll() {
                                                         et("edu_dept_approve"), et("edu_cancel"));
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (!self || confirmed != true) co_return;
-    const QString facility = facility_.value_or(QString());
+    const QString facility = facilityId().value_or(QString());
     auto approved = std::make_shared<qint64>(0);
-    auto running = runAction([facility, approved](DepartmentService& service) -> QCoro::Task<> {
+    auto running = runWrite([facility, approved](DepartmentService& service) -> QCoro::Task<> {
         auto approving = service.approveAllClaimRequests(facility);
         *approved = co_await std::move(approving);
     });

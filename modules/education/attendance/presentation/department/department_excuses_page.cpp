@@ -23,19 +23,12 @@ using edutext::et;
 
 DepartmentExcusesPage::DepartmentExcusesPage(std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                                              QWidget* parent)
-    : QWidget(parent), runtimeSource_(std::move(runtimeSource)), facility_(std::move(facilityId)) {
-    setObjectName(QStringLiteral("dept_excuses_page"));
+    : DepartmentTabPage(QStringLiteral("excuses"), std::move(facilityId), std::move(runtimeSource), parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    frame_ = new DepartmentPageFrame(
-        QStringLiteral("dept_excuses_frame"), [this] { start(load(), QStringLiteral("excuses reload")); }, this);
-    column->addWidget(frame_);
-    start(load(), QStringLiteral("excuses load"));
+    column->addWidget(frame());
+    startFirstLoad();
 }
-
-bool DepartmentExcusesPage::isBusy() const { return frame_->isBusy(); }
-
-void DepartmentExcusesPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
 
 void DepartmentExcusesPage::chooseStatus(const QString& status) {
     status_ = status;
@@ -50,36 +43,20 @@ QList<design::NuvraButton*> DepartmentExcusesPage::approveButtons() const {
     return buttons;
 }
 
-QCoro::Task<> DepartmentExcusesPage::load() {
-    QPointer<DepartmentExcusesPage> self(this);
-    // Without a facility the chips show over the empty list, and nothing is asked.
-    if (!hasFacility()) {
-        loading_ = false;
-        render();
-        emit settled();
-        co_return;
-    }
-    loading_ = true;
+// Without a facility the chips show over the empty list, and nothing is asked.
+DepartmentTabPage::ReadLists DepartmentExcusesPage::listsToRead(const QString& facility) {
     const std::optional<QString> status = status_ == u"ALL" ? std::nullopt : std::optional<QString>(status_);
-    auto reading = readThroughFrame<QList<ExcuseRequestItem>>(
-        this, frame_, runtimeSource_,
-        [facility = *facility_, status](DepartmentService& service) { return service.facilityExcuses(facility, status); });
-    FramedRead<QList<ExcuseRequestItem>> read = co_await std::move(reading);
-    if (!read.applies) co_return;
-    if (read.failure) {
-        error_ = read.failure;
-    } else {
-        excuses_ = std::move(read.value);
-        error_ = nullptr;
-    }
-    loading_ = false;
-    render();
-    emit settled();
+    return [this, facility, status](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
+        QList<ExcuseRequestItem> excuses;
+        auto reading = service.facilityExcuses(facility, status);
+        co_await awaitInto(reading, excuses, failure);
+        co_return [this, excuses] { excuses_ = excuses; };
+    };
 }
 
 void DepartmentExcusesPage::render() {
-    if (error_) {
-        frame_->showError(error_);
+    if (error()) {
+        frame()->showError(error());
         return;
     }
     QList<design::KeyedRows::Row> rows;
@@ -110,8 +87,8 @@ void DepartmentExcusesPage::render() {
                                e.courseName, e.excuseDate,  e.reason,        e.attachmentNote};
         rows.append({QStringLiteral("excuse_") + e.id, look.join(u'\x1f'), [this, e] { return excuseCard(e); }});
     }
-    frame_->scrollArea()->showRows(rows);
-    frame_->showContent(frame_->scrollArea()->content());
+    frame()->scrollArea()->showRows(rows);
+    frame()->showContent(frame()->scrollArea()->content());
 }
 
 QWidget* DepartmentExcusesPage::excuseCard(const ExcuseRequestItem& excuse) {
@@ -164,8 +141,8 @@ QWidget* DepartmentExcusesPage::excuseCard(const ExcuseRequestItem& excuse) {
                                      .icon = QStringLiteral("cancel"),
                                      .isCompact = true});
         reject->setObjectName(QStringLiteral("excuse_reject"));
-        frame_->controls().add(approve);
-        frame_->controls().add(reject);
+        frame()->controls().add(approve);
+        frame()->controls().add(reject);
         approves_.append(approve);
         actions->addWidget(approve);
         actions->addWidget(reject);
@@ -178,7 +155,7 @@ QWidget* DepartmentExcusesPage::excuseCard(const ExcuseRequestItem& excuse) {
 }
 
 void DepartmentExcusesPage::setBusy(bool busy) {
-    frame_->setBusy(busy);
+    frame()->setBusy(busy);
     approves_.removeIf([](const QPointer<design::NuvraButton>& button) { return button.isNull(); });
     // Every approve button spins while a decision runs.
     for (const QPointer<design::NuvraButton>& button : approves_)
@@ -190,12 +167,12 @@ QCoro::Task<> DepartmentExcusesPage::decide(ExcuseRequestItem excuse, bool appro
     if (!hasFacility() || isBusy()) co_return;
     setBusy(true);
     std::exception_ptr failure;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
+    auto ensuring = ensureRuntimeInto(runtimeSource(), failure);
     std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
     if (!self) co_return;
     if (runtime) {
         try {
-            auto deciding = runtime->service.decideExcuse(*facility_, excuse.id, approve);
+            auto deciding = runtime->service.decideExcuse(*facilityId(), excuse.id, approve);
             co_await std::move(deciding);
         } catch (...) {
             failure = std::current_exception();
@@ -203,9 +180,9 @@ QCoro::Task<> DepartmentExcusesPage::decide(ExcuseRequestItem excuse, bool appro
     }
     if (!self) co_return;
     if (failure) {
-        frame_->toastFailure(failure);
+        frame()->toastFailure(failure);
     } else {
-        frame_->toastSaved(approve ? QStringLiteral("edu_excuse_approved_msg") : QStringLiteral("edu_excuse_rejected_msg"));
+        frame()->toastSaved(approve ? QStringLiteral("edu_excuse_approved_msg") : QStringLiteral("edu_excuse_rejected_msg"));
         auto reloading = load();
         co_await std::move(reloading);
         if (!self) co_return;

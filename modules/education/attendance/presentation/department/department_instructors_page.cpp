@@ -6,7 +6,6 @@
 #include "modules/education/attendance/presentation/department/department_instructors_rules.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
-#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_workload_bar.h"
 #include "modules/education/attendance/presentation/department/dropdown_picks.h"
 #include "modules/education/attendance/presentation/department/instructor_replacement.h"
@@ -67,107 +66,48 @@ QString instructorRankText(const QString& rank) { return et(rankLabelKey(rank));
 
 DepartmentInstructorsPage::DepartmentInstructorsPage(DepartmentInstructorsArgs args, DepartmentRuntimeSource runtimeSource,
                                                      QWidget* parent)
-    : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
-    setObjectName(QStringLiteral("dept_instructors_page"));
+    : DepartmentStructurePage(QStringLiteral("instructors"), args.facilityId, std::move(runtimeSource), parent),
+      args_(std::move(args)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    frame_ = new DepartmentPageFrame(
-        QStringLiteral("dept_instructors_frame"), [this] { start(load(), QStringLiteral("instructors reload")); }, this);
-    row->addWidget(frame_, 1);
+    row->addWidget(frame(), 1);
     auto* side = new QWidget(this);
     side_ = new QVBoxLayout(side);
     side_->setContentsMargins(0, 8, 8, 8);
     row->addWidget(side);
-    start(load(), QStringLiteral("instructors load"));
+    startFirstLoad();
 }
 
 DepartmentInstructorsPage::~DepartmentInstructorsPage() = default;
-
-bool DepartmentInstructorsPage::isBusy() const { return frame_->isBusy(); }
 
 std::optional<QString> DepartmentInstructorsPage::selectedInstructor() const {
     return selected_ ? std::optional(selected_->personUuid) : std::nullopt;
 }
 
-void DepartmentInstructorsPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
-
-QCoro::Task<> DepartmentInstructorsPage::load() {
-    QPointer<DepartmentInstructorsPage> self(this);
-    if (!args_.facilityId || args_.facilityId->isEmpty()) {
-        loading_ = false;
-        render();
-        emit settled();
-        co_return;
-    }
-    // Only the newest of overlapping loads applies its answer.
-    const quint64 generation = frame_->beginLoad();
-    loading_ = true;
-    renderDrawer();
-    const QString facility = *args_.facilityId;
-    std::exception_ptr failure;
-    QList<FacilityInstructor> instructors;
-    QList<AcademicSection> sections;
-    QList<AcademicCourse> courses;
-    QList<AcademicGroup> groups;
-    QList<AcademicTerm> terms;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
-    std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
-    if (!self) co_return;
-    if (runtime) {
-        auto readInstructors = runtime->service.facilityInstructors(facility);
-        auto readSections = runtime->service.facilitySections(facility);
-        auto readCourses = runtime->service.facilityCourses(facility);
-        auto readGroups = runtime->service.facilityGroups(facility);
-        auto readTerms = runtime->service.facilityTerms(facility);
-        co_await awaitInto(readInstructors, instructors, failure);
-        co_await awaitInto(readSections, sections, failure);
-        co_await awaitInto(readCourses, courses, failure);
-        co_await awaitInto(readGroups, groups, failure);
-        co_await awaitInto(readTerms, terms, failure);
-    }
-    if (!self || !frame_->isCurrent(generation)) co_return;
-    if (failure) {
-        error_ = failure;
-    } else {
-        runtime_ = std::move(runtime);
-        instructors_ = std::move(instructors);
-        sections_ = std::move(sections);
-        courses_ = std::move(courses);
-        groups_ = std::move(groups);
-        terms_ = std::move(terms);
-        error_ = nullptr;
-        if (selected_) {
-            const auto again = std::ranges::find_if(
-                instructors_, [&](const FacilityInstructor& i) { return i.personUuid == selected_->personUuid; });
-            selected_ = again != instructors_.end() ? std::optional(*again) : std::nullopt;
-        }
-    }
-    loading_ = false;
-    render();
-    emit settled();
+void DepartmentInstructorsPage::structureTaken() {
+    if (!selected_) return;
+    const auto again = std::ranges::find_if(structure_.instructors,
+                                            [&](const FacilityInstructor& i) { return i.personUuid == selected_->personUuid; });
+    selected_ = again != structure_.instructors.end() ? std::optional(*again) : std::nullopt;
 }
 
 void DepartmentInstructorsPage::selectInstructor(const std::optional<QString>& personUuid) {
     selected_.reset();
     if (personUuid) {
-        const auto found =
-            std::ranges::find_if(instructors_, [&](const FacilityInstructor& i) { return i.personUuid == *personUuid; });
-        if (found != instructors_.end()) selected_ = *found;
+        const auto found = std::ranges::find_if(structure_.instructors,
+                                                [&](const FacilityInstructor& i) { return i.personUuid == *personUuid; });
+        if (found != structure_.instructors.end()) selected_ = *found;
     }
     renderDrawer();
 }
 
 void DepartmentInstructorsPage::render() {
-    if (!args_.facilityId || args_.facilityId->isEmpty()) {
-        auto* empty = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
-                                                   .message = et("edu_acad_no_facility_desc"),
-                                                   .icon = QStringLiteral("apartment")});
-        empty->setObjectName(QStringLiteral("inst_no_facility"));
-        frame_->showContent(centredBox(empty));
+    if (!hasFacility()) {
+        showNoFacility(QStringLiteral("inst_no_facility"), QStringLiteral("apartment"));
         return;
     }
-    if (error_) {
-        frame_->showError(error_);
+    if (error()) {
+        frame()->showError(error());
         renderDrawer();
         return;
     }
@@ -183,11 +123,11 @@ void DepartmentInstructorsPage::render() {
     QList<design::KeyedRows::Row> rows;
     const QString language = PlatformLocalizationEngine::currentLanguage();
     QStringList unassigned{language};
-    for (const AcademicSection& section : sections_)
+    for (const AcademicSection& section : structure_.sections)
         if (section.instructors.isEmpty()) unassigned << section.id << candidateSectionLabel(section);
     if (unassigned.size() > 1)
         rows.append({QStringLiteral("unassigned"), unassigned.join(u'\t'), [this] { return unassignedCard(); }});
-    if (instructors_.isEmpty()) {
+    if (structure_.instructors.isEmpty()) {
         rows.append({QStringLiteral("empty"), language, [] {
                          auto* empty = new design::NuvraEmptyState({.title = et("edu_nav_instructors"),
                                                                     .message = et("edu_acad_no_instructors"),
@@ -196,12 +136,12 @@ void DepartmentInstructorsPage::render() {
                          return static_cast<QWidget*>(empty);
                      }});
     }
-    for (const FacilityInstructor& instructor : instructors_) {
+    for (const FacilityInstructor& instructor : structure_.instructors) {
         rows.append({QStringLiteral("inst_") + instructor.personUuid, instructorLook(instructor),
                      [this, instructor] { return instructorCard(instructor); }});
     }
     rows_->apply(rows);
-    frame_->showContent(cards_);
+    frame()->showContent(cards_);
     renderDrawer();
 }
 
@@ -217,7 +157,7 @@ QWidget* DepartmentInstructorsPage::unassignedCard() {
     int count = 0;
     auto* badges = new QWidget;
     auto* flow = new design::FlowLayout(badges);
-    for (const AcademicSection& section : sections_) {
+    for (const AcademicSection& section : structure_.sections) {
         if (!section.instructors.isEmpty()) continue;
         ++count;
         auto* badge = new design::NuvraStatusBadge(QStringLiteral("WARNING"), candidateSectionLabel(section));
@@ -287,7 +227,7 @@ void DepartmentInstructorsPage::renderDrawer() {
         drawer_->hide();
         drawer_->deleteLater();
     }
-    if (!selected_ || loading_ || error_) return;
+    if (!selected_ || isLoading() || error()) return;
     const FacilityInstructor instructor = *selected_;
     drawer_ = new design::NuvraDetailsDrawer(drawerContent(instructor), {.title = instructor.displayWithTitle(),
                                                                          .subtitle = instructorRankText(instructor.academicRank) +
@@ -324,7 +264,7 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
          .onPressed = [this, instructor] { start(openAssignCourseGroupDialog(instructor), QStringLiteral("link course")); },
          .icon = QStringLiteral("link")});
     link->setObjectName(QStringLiteral("inst_link"));
-    frame_->controls().add(link);
+    frame()->controls().add(link);
     column->addWidget(link);
     auto* profile = new design::NuvraButton(
         {.label = et("edu_tt_edit_profile"),
@@ -332,10 +272,10 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
          .variant = design::NuvraButtonVariant::secondary,
          .icon = QStringLiteral("badge")});
     profile->setObjectName(QStringLiteral("inst_profile"));
-    frame_->controls().add(profile);
+    frame()->controls().add(profile);
     column->addWidget(profile);
     column->addWidget(instructorDivider());
-    const QList<AcademicSection> candidates = candidateSections(sections_, person);
+    const QList<AcademicSection> candidates = candidateSections(structure_.sections, person);
     if (!candidates.isEmpty()) {
         column->addWidget(plainLabel(et("edu_acad_assign_instructor"), {}, true));
         std::vector<design::NuvraDropdownOption<QString>> options;
@@ -359,12 +299,12 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
                                          },
                                      .icon = QStringLiteral("add")});
         assign->setObjectName(QStringLiteral("inst_assign"));
-        frame_->controls().add(assign);
+        frame()->controls().add(assign);
         column->addWidget(assign);
         column->addWidget(instructorDivider());
     }
     column->addWidget(plainLabel(et("edu_acad_sections"), {}, true));
-    const QList<AcademicSection> own = sectionsOfInstructor(sections_, person);
+    const QList<AcademicSection> own = sectionsOfInstructor(structure_.sections, person);
     if (own.isEmpty()) {
         QLabel* none = plainLabel(et("edu_empty"), theme.textSecondary);
         none->setObjectName(QStringLiteral("inst_no_sections"));
@@ -391,7 +331,7 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
                                                         },
                                                     .color = theme.danger});
         remove->setObjectName(QStringLiteral("inst_unassign"));
-        frame_->controls().add(remove);
+        frame()->controls().add(remove);
         line->addWidget(remove);
         auto* card = new design::NuvraCard(inner);
         card->setObjectName(QStringLiteral("inst_section_") + section.id);
@@ -399,14 +339,6 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
     }
     column->addStretch();
     return box;
-}
-
-QCoro::Task<> DepartmentInstructorsPage::runAction(ServiceCall call) {
-    QPointer<DepartmentInstructorsPage> self(this);
-    if (!runtime_) co_return;
-    auto running = runDepartmentWrite(this, frame_, runtime_, std::move(call), [this] { return load(); });
-    const bool shown = co_await std::move(running);
-    if (shown && self) emit actionFinished();
 }
 
 QCoro::Task<> DepartmentInstructorsPage::openProfileDialog(FacilityInstructor instructor) {
@@ -438,15 +370,15 @@ QCoro::Task<> DepartmentInstructorsPage::assignSection(FacilityInstructor instru
 
 QCoro::Task<> DepartmentInstructorsPage::openAssignCourseGroupDialog(FacilityInstructor instructor) {
     QPointer<DepartmentInstructorsPage> self(this);
-    const std::optional<QString> term = linkingTermId(args_.termId, terms_);
+    const std::optional<QString> term = linkingTermId(args_.termId, structure_.terms);
     if (!term || term->isEmpty()) {
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning, et("edu_inst_no_term_warn"));
         co_return;
     }
-    auto asking = showAssignCourseGroupDialog(this, courses_, groups_, instructor);
+    auto asking = showAssignCourseGroupDialog(this, structure_.courses, structure_.groups, instructor);
     const std::optional<AssignCourseGroupsInput> input = co_await std::move(asking);
     if (!self || !input) co_return;
-    LinkingLists lists{terms_, courses_, groups_, sections_};
+    LinkingLists lists{structure_.terms, structure_.courses, structure_.groups, structure_.sections};
     // Sections taught by someone else change hands only when the head agrees.
     AcademicSection held;
     for (const AcademicSection& section : reusedSections(lists, *term, *input)) held.instructors += section.instructors;

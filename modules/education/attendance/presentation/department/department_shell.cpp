@@ -14,7 +14,6 @@
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
-#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -47,21 +46,6 @@ int positionOf(int index) {
         if (items[i].index == index) return i;
     }
     return 0;
-}
-
-// Applied once the dropdown has finished reporting: the rebuild replaces it.
-std::function<void(const QString&)> queued(QPointer<DepartmentShell> shell, bool closeDrawer,
-                                           std::function<void(DepartmentShell&, const QString&)> apply) {
-    return [shell, closeDrawer, apply = std::move(apply)](const QString& value) {
-        QMetaObject::invokeMethod(
-            shell.data(),
-            [shell, closeDrawer, apply, value] {
-                if (!shell) return;
-                apply(*shell, value);
-                if (closeDrawer) shell->closeDrawer();
-            },
-            Qt::QueuedConnection);
-    };
 }
 
 }  // namespace
@@ -169,36 +153,30 @@ QCoro::Task<> DepartmentShell::loadHeaderContext() {
 }
 
 QWidget* DepartmentShell::facilityDropdown(bool inTopBar) {
-    std::vector<design::NuvraDropdownOption<QString>> options;
-    for (const AccessibleFacility& facility : facilities_) options.push_back({facility.facilityId, facility.facilityName});
-    auto* dropdown = new design::NuvraDropdown<QString>(
-        {.value = facilityId_.value_or(QString()),
-         .options = std::move(options),
-         .onChanged = queued(this, !inTopBar, [](DepartmentShell& shell, const QString& id) { shell.switchFacility(id); }),
-         .icon = QStringLiteral("account_balance_outlined"),
-         .style = design::NuvraDropdownStyle::filter,
-         .minWidth = inTopBar ? std::optional<double>(150) : std::nullopt,
-         .maxWidth = inTopBar ? std::optional<double>(210) : std::nullopt},
-        [](const QString& value) { return value; });
-    dropdown->setObjectName(QStringLiteral("dept_facility_selector"));
-    return dropdown;
+    std::vector<std::pair<QString, QString>> options;
+    for (const AccessibleFacility& facility : facilities_) options.emplace_back(facility.facilityId, facility.facilityName);
+    return filterDropdown({.name = QStringLiteral("dept_facility_selector"),
+                           .value = facilityId_.value_or(QString()),
+                           .options = std::move(options),
+                           .icon = QStringLiteral("account_balance_outlined"),
+                           .minWidth = 150,
+                           .maxWidth = 210,
+                           .choose = [this](const QString& id) { switchFacility(id); }},
+                          inTopBar);
 }
 
 QWidget* DepartmentShell::termDropdown(bool inTopBar) {
-    std::vector<design::NuvraDropdownOption<QString>> options;
+    std::vector<std::pair<QString, QString>> options;
     for (const AcademicTerm& term : terms_)
-        options.push_back({term.id, term.name + QStringLiteral(" (") + term.code + QLatin1Char(')')});
-    auto* dropdown = new design::NuvraDropdown<QString>(
-        {.value = termId_.value_or(QString()),
-         .options = std::move(options),
-         .onChanged = queued(this, !inTopBar, [](DepartmentShell& shell, const QString& id) { shell.selectTerm(id); }),
-         .icon = QStringLiteral("calendar_today_outlined"),
-         .style = design::NuvraDropdownStyle::filter,
-         .minWidth = inTopBar ? std::optional<double>(160) : std::nullopt,
-         .maxWidth = inTopBar ? std::optional<double>(220) : std::nullopt},
-        [](const QString& value) { return value; });
-    dropdown->setObjectName(QStringLiteral("dept_term_selector"));
-    return dropdown;
+        options.emplace_back(term.id, term.name + QStringLiteral(" (") + term.code + QLatin1Char(')'));
+    return filterDropdown({.name = QStringLiteral("dept_term_selector"),
+                           .value = termId_.value_or(QString()),
+                           .options = std::move(options),
+                           .icon = QStringLiteral("calendar_today_outlined"),
+                           .minWidth = 160,
+                           .maxWidth = 220,
+                           .choose = [this](const QString& id) { selectTerm(id); }},
+                          inTopBar);
 }
 
 QWidget* DepartmentShell::sidebarTopBlock(bool forDrawer) {

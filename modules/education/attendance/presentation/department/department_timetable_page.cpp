@@ -3,7 +3,6 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
-#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_timetable_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_timetable_views.h"
 #include "modules/education/attendance/presentation/department/dropdown_picks.h"
@@ -12,7 +11,6 @@
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
-#include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
@@ -48,91 +46,57 @@ void clearLayout(QVBoxLayout* layout) {
 
 DepartmentTimetablePage::DepartmentTimetablePage(DepartmentTimetableArgs args, DepartmentRuntimeSource runtimeSource,
                                                  QWidget* parent)
-    : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
-    setObjectName(QStringLiteral("dept_timetable_page"));
+    : DepartmentTabPage(QStringLiteral("timetable"), args.facilityId, std::move(runtimeSource), parent), args_(std::move(args)) {
     const Clock& clock = args_.clock ? *args_.clock : SystemClock::instance();
     day_ = initialTimetableDay(clock.now().toLocalTime().date());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    frame_ = new DepartmentPageFrame(
-        QStringLiteral("dept_timetable_frame"), [this] { start(load(), QStringLiteral("timetable reload")); }, this);
-    column->addWidget(frame_);
-    start(load(), QStringLiteral("timetable load"));
+    column->addWidget(frame());
+    startFirstLoad();
 }
 
 DepartmentTimetablePage::~DepartmentTimetablePage() = default;
 
-bool DepartmentTimetablePage::isBusy() const { return frame_->isBusy(); }
-
-void DepartmentTimetablePage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
-
 QList<ScheduleSlotModel> DepartmentTimetablePage::shownSlots() const { return filteredSlots(lectures_, filter_); }
 
-QCoro::Task<> DepartmentTimetablePage::load() {
-    QPointer<DepartmentTimetablePage> self(this);
-    if (!args_.facilityId || args_.facilityId->isEmpty()) {
-        loading_ = false;
-        render();
-        emit settled();
-        co_return;
-    }
-    // Only the newest of overlapping loads applies its answer.
-    const quint64 generation = frame_->beginLoad();
-    loading_ = true;
-    const QString facility = *args_.facilityId;
-    std::exception_ptr failure;
-    QList<ScheduleSlotModel> lectures;
-    QList<FacilityRoomModel> rooms;
-    QList<AcademicSection> sections;
-    QList<FacilityInstructor> instructors;
-    auto ensuring = ensureRuntimeInto(runtimeSource_, failure);
-    std::shared_ptr<DepartmentRuntime> runtime = co_await std::move(ensuring);
-    if (!self) co_return;
-    if (runtime) {
-        auto readSlots = runtime->service.facilityTimetable(facility, args_.termId);
-        auto readRooms = runtime->service.facilityRooms(facility);
-        auto readSections = runtime->service.facilitySections(facility);
-        auto readInstructors = runtime->service.facilityInstructors(facility);
+DepartmentTabPage::ReadLists DepartmentTimetablePage::listsToRead(const QString& facility) {
+    return [this, facility](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
+        QList<ScheduleSlotModel> lectures;
+        QList<FacilityRoomModel> rooms;
+        QList<AcademicSection> sections;
+        QList<FacilityInstructor> instructors;
+        auto readSlots = service.facilityTimetable(facility, args_.termId);
+        auto readRooms = service.facilityRooms(facility);
+        auto readSections = service.facilitySections(facility);
+        auto readInstructors = service.facilityInstructors(facility);
         co_await awaitInto(readSlots, lectures, failure);
         co_await awaitInto(readRooms, rooms, failure);
         co_await awaitInto(readSections, sections, failure);
         co_await awaitInto(readInstructors, instructors, failure);
-    }
-    if (!self || !frame_->isCurrent(generation)) co_return;
-    if (failure) {
-        error_ = failure;
-    } else {
-        runtime_ = std::move(runtime);
-        lectures_ = std::move(lectures);
-        rooms_ = std::move(rooms);
-        sections_ = std::move(sections);
-        instructors_ = std::move(instructors);
-        if (!teacher_ && !instructors_.isEmpty()) teacher_ = instructors_.first().personUuid;
-        error_ = nullptr;
-    }
-    loading_ = false;
-    render();
-    emit settled();
+        co_return [this, lectures, rooms, sections, instructors] {
+            lectures_ = lectures;
+            rooms_ = rooms;
+            sections_ = sections;
+            instructors_ = instructors;
+            if (!teacher_ && !instructors_.isEmpty()) teacher_ = instructors_.first().personUuid;
+        };
+    };
 }
 
 void DepartmentTimetablePage::render() {
-    if (!args_.facilityId || args_.facilityId->isEmpty()) {
-        auto* empty = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
-                                                   .message = et("edu_acad_no_facility_desc"),
-                                                   .icon = QStringLiteral("calendar_month")});
-        empty->setObjectName(QStringLiteral("tt_no_facility"));
-        frame_->showContent(centredBox(empty));
+    if (!hasFacility()) {
+        showNoFacility(QStringLiteral("tt_no_facility"), QStringLiteral("calendar_month"));
         return;
     }
-    if (error_) {
-        frame_->showError(error_);
+    if (error()) {
+        frame()->showError(error());
         return;
     }
     if (!content_) buildContent();
     showRooms();
     showFilters();
     showView();
-    frame_->showContent(content_);
+    frame()->showContent(content_);
 }
 
 void DepartmentTimetablePage::buildContent() {
@@ -222,7 +186,7 @@ void DepartmentTimetablePage::showFilters() {
                                                   .icon = QStringLiteral("download")});
     exportButton->setObjectName(QStringLiteral("tt_export"));
     for (design::NuvraButton* button : {slotButton, roomButton, exportButton}) {
-        frame_->controls().add(button);
+        frame()->controls().add(button);
         flow->addWidget(button);
     }
 }
@@ -238,7 +202,7 @@ void DepartmentTimetablePage::showRooms() {
             room.code + QStringLiteral(" · ") + room.name + QStringLiteral(" (") + QString::number(room.capacity) + u')',
             design::NuvraChipKind::tag);
         chip->setObjectName(QStringLiteral("tt_room_") + room.id);
-        frame_->controls().add(chip);
+        frame()->controls().add(chip);
         connect(chip, &design::NuvraChip::deleteRequested, this, [this, room] {
             if (!isBusy()) start(deleteRoom(room), QStringLiteral("delete room"));
         });
@@ -292,14 +256,6 @@ void DepartmentTimetablePage::setStudyType(const QString& studyType) {
     filter_.studyType = studyType;
     if (studyChips_) studyChips_->showSelected([this](const QString& id) { return id == filter_.studyType; });
     showView();
-}
-
-QCoro::Task<> DepartmentTimetablePage::runAction(ServiceCall call) {
-    QPointer<DepartmentTimetablePage> self(this);
-    if (!runtime_) co_return;
-    auto running = runDepartmentWrite(this, frame_, runtime_, std::move(call), [this] { return load(); });
-    const bool shown = co_await std::move(running);
-    if (shown && self) emit actionFinished();
 }
 
 QCoro::Task<> DepartmentTimetablePage::addSlot() {
@@ -368,10 +324,10 @@ QCoro::Task<> DepartmentTimetablePage::openDetail(ScheduleSlotModel slot) {
 
 QCoro::Task<> DepartmentTimetablePage::exportExcel() {
     QPointer<DepartmentTimetablePage> self(this);
-    if (!args_.facilityId || !runtime_) co_return;
-    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
+    if (!args_.facilityId || !runtime()) co_return;
+    std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     const QString study = filter_.studyType;
-    frame_->setBusy(true);
+    frame()->setBusy(true);
     std::exception_ptr failure;
     std::optional<QString> saved;
     try {
@@ -386,11 +342,11 @@ QCoro::Task<> DepartmentTimetablePage::exportExcel() {
     if (!self) co_return;
     // Only a written file is reported; a cancelled save shows nothing.
     if (failure) {
-        frame_->toastFailure(failure);
+        frame()->toastFailure(failure);
     } else if (saved) {
-        frame_->toastSaved(QStringLiteral("edu_export_ready"));
+        frame()->toastSaved(QStringLiteral("edu_export_ready"));
     }
-    frame_->setBusy(false);
+    frame()->setBusy(false);
     emit actionFinished();
 }
 

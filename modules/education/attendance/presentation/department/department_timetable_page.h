@@ -1,19 +1,14 @@
 #pragma once
 
-#include "modules/education/attendance/department_runtime.h"
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/domain/facility_room_model.h"
 #include "modules/education/attendance/domain/schedule_slot_model.h"
+#include "modules/education/attendance/presentation/department/department_tab_page.h"
 #include "modules/education/attendance/presentation/department/department_timetable_rules.h"
-#include "platform/common/async.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 
 #include <QPointer>
-#include <QWidget>
 
-#include <exception>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class QVBoxLayout;
@@ -25,7 +20,6 @@ class Clock;
 namespace nuvra::attendance {
 
 class ChoiceChipRow;
-class DepartmentPageFrame;
 
 struct DepartmentTimetableArgs {
     std::optional<QString> facilityId;
@@ -37,41 +31,30 @@ struct DepartmentTimetableArgs {
 // filters, rooms and lectures added and removed, and the workbook export.
 // The filters live as long as the page and are never rebuilt, so typing in
 // the search keeps its place and focus.
-class DepartmentTimetablePage : public QWidget {
+class DepartmentTimetablePage : public DepartmentTabPage {
     Q_OBJECT
 public:
     explicit DepartmentTimetablePage(DepartmentTimetableArgs args, DepartmentRuntimeSource runtimeSource = {},
                                      QWidget* parent = nullptr);
     ~DepartmentTimetablePage() override;
 
-    QCoro::Task<> load();
     void setViewMode(int mode);
     void setStudyType(const QString& studyType);
 
-    bool isLoading() const { return loading_; }
-    bool isBusy() const;
-    bool hasError() const { return error_ != nullptr; }
     int viewMode() const { return viewMode_; }
     int chosenDay() const { return day_; }
     const QList<ScheduleSlotModel>& slotList() const { return lectures_; }
     const QList<FacilityRoomModel>& rooms() const { return rooms_; }
     QList<ScheduleSlotModel> shownSlots() const;
     design::NuvraSearchBox* searchBox() const { return search_; }
-    DepartmentPageFrame* frame() const { return frame_; }
-
-signals:
-    void settled();
-    void actionFinished();
 
 private:
-    using ServiceCall = std::function<QCoro::Task<>(DepartmentService&)>;
-    void render();
+    ReadLists listsToRead(const QString& facility) override;
+    void render() override;
     void buildContent();
     void showRooms();
     void showView();
     void showFilters();
-    void start(QCoro::Task<> task, const QString& what);
-    QCoro::Task<> runAction(ServiceCall call);
     QCoro::Task<> addSlot();
     QCoro::Task<> addRoom();
     QCoro::Task<> deleteRoom(FacilityRoomModel room);
@@ -79,8 +62,6 @@ private:
     QCoro::Task<> exportExcel();
 
     DepartmentTimetableArgs args_;
-    DepartmentRuntimeSource runtimeSource_;
-    std::shared_ptr<DepartmentRuntime> runtime_;
     QList<ScheduleSlotModel> lectures_;
     QList<FacilityRoomModel> rooms_;
     QList<AcademicSection> sections_;
@@ -89,9 +70,6 @@ private:
     int day_ = 6;
     TimetableFilter filter_;
     std::optional<QString> teacher_;
-    bool loading_ = true;
-    std::exception_ptr error_;
-    DepartmentPageFrame* frame_;
     QPointer<QWidget> content_;
     QPointer<QWidget> actions_;
     QPointer<QVBoxLayout> roomsHolder_;
@@ -99,7 +77,6 @@ private:
     QPointer<ChoiceChipRow> viewChips_;
     QPointer<ChoiceChipRow> studyChips_;
     QPointer<design::NuvraSearchBox> search_;
-    TaskScope tasks_;
 };
 
 }  // namespace nuvra::attendance

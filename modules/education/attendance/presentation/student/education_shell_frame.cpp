@@ -3,12 +3,14 @@
 #include "modules/education/attendance/presentation/education_user_menu.h"
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
-#include "platform/workspace_frame/workspace_drawer.h"
+#include "platform/workspace_frame/workspace_frame.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -21,40 +23,33 @@ EducationShellFrame::EducationShellFrame(const QString& name, std::function<void
     setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     userMenu_ = new EducationUserMenu(std::move(onLogout));
-    topBar_ = new design::NuvraUniversalTopBar({}, this);
-    column->addWidget(topBar_);
+    frame_ = new WorkspaceFrame({.frame = name + QStringLiteral("_frame"),
+                                 .content = name + QStringLiteral("_main"),
+                                 .scrim = name + QStringLiteral("_drawer")},
+                                this);
+    column->addWidget(frame_);
+    topBar_ = new design::NuvraUniversalTopBar({}, frame_);
 
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    sidebar_ = makeSidebar(false, this);
+    sidebar_ = makeSidebar(false, frame_);
     connect(sidebar_, &StudentSidebar::tabChosen, this, [this](int index) { chooseTab(index); });
-    body->addWidget(sidebar_);
-    mainColumn_ = new QVBoxLayout;
+    mainColumn_ = static_cast<QVBoxLayout*>(frame_->content()->layout());
     mainColumn_->setSpacing(0);
-    contentHost_ = new QWidget(this);
+    contentHost_ = new QWidget(frame_->content());
     contentHost_->setObjectName(name + QStringLiteral("_content"));
     new QStackedLayout(contentHost_);
     mainColumn_->addWidget(contentHost_, 1);
-    bottomBar_ = new QWidget(this);
+    bottomBar_ = new QWidget(frame_->content());
     bottomBar_->setObjectName(name + QStringLiteral("_bottom_bar"));
     new QHBoxLayout(bottomBar_);
     mainColumn_->addWidget(bottomBar_);
-    body->addLayout(mainColumn_, 1);
-    column->addLayout(body, 1);
 
-    drawerSidebar_ = makeSidebar(true, this);
+    drawerSidebar_ = makeSidebar(true, frame_);
     connect(drawerSidebar_, &StudentSidebar::tabChosen, this, [this](int index) {
         chooseTab(index);
         closeDrawer();
     });
-    // Below the top bar, which stays usable while the drawer is open.
-    drawer_ = new WorkspaceDrawer(
-        this, drawerSidebar_, {.scrimName = name + QStringLiteral("_drawer"), .scrimColour = QColor(0, 0, 0, 90), .area = [this] {
-                                   return rect().adjusted(0, topBar_->height(), 0, 0);
-                               }});
+    frame_->arrangeUnderTopBar(topBar_, sidebar_, drawerSidebar_, QColor(0, 0, 0, 90));
 }
 
 void EducationShellFrame::showTopBar(std::vector<design::NuvraBreadcrumbItem> crumbs, std::vector<QWidget*> actions) {
@@ -67,6 +62,31 @@ void EducationShellFrame::showTopBar(std::vector<design::NuvraBreadcrumbItem> cr
                         .userMenu = userMenu_});
 }
 
+QWidget* EducationShellFrame::filterDropdown(ChromeFilter filter, bool inTopBar) {
+    std::vector<design::NuvraDropdownOption<QString>> options;
+    for (auto& [value, label] : filter.options) options.push_back({std::move(value), std::move(label)});
+    auto choose = [self = QPointer<EducationShellFrame>(this), inTopBar, apply = std::move(filter.choose)](const QString& value) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, value, inTopBar, apply] {
+                if (!self) return;
+                apply(value);
+                if (!inTopBar) self->closeDrawer();
+            },
+            Qt::QueuedConnection);
+    };
+    auto* dropdown = new design::NuvraDropdown<QString>({.value = filter.value,
+                                                         .options = std::move(options),
+                                                         .onChanged = std::move(choose),
+                                                         .icon = filter.icon,
+                                                         .style = design::NuvraDropdownStyle::filter,
+                                                         .minWidth = inTopBar ? std::optional(filter.minWidth) : std::nullopt,
+                                                         .maxWidth = inTopBar ? std::optional(filter.maxWidth) : std::nullopt},
+                                                        [](const QString& value) { return value; });
+    dropdown->setObjectName(filter.name);
+    return dropdown;
+}
+
 void EducationShellFrame::addAboveContent(QWidget* row) { mainColumn_->insertWidget(0, row); }
 
 StudentShellLayout EducationShellFrame::currentLayout() const {
@@ -74,7 +94,7 @@ StudentShellLayout EducationShellFrame::currentLayout() const {
     return studentShellLayout(top ? top->width() : width(), sidebarExpanded_);
 }
 
-bool EducationShellFrame::isDrawerOpen() const { return drawer_->isOpen(); }
+bool EducationShellFrame::isDrawerOpen() const { return frame_->isDrawerOpen(); }
 
 void EducationShellFrame::toggleSidebar() {
     if (currentLayout().wide) {
@@ -91,9 +111,9 @@ void EducationShellFrame::refresh() {
     if (!reloadPage()) rebuildContent();
 }
 
-void EducationShellFrame::openDrawer() { drawer_->open(); }
+void EducationShellFrame::openDrawer() { frame_->openDrawer(); }
 
-void EducationShellFrame::closeDrawer() { drawer_->close(); }
+void EducationShellFrame::closeDrawer() { frame_->closeDrawer(); }
 
 void EducationShellFrame::showNavigation(const StudentShellLayout& layout, const QList<StudentTab>& tabs, int activeIndex) {
     sidebar_->setVisible(layout.wide);
@@ -110,7 +130,6 @@ void EducationShellFrame::showPage(const QString& key, const std::function<QWidg
 void EducationShellFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     rebuildChrome();
-    drawer_->relayout();
 }
 
 void EducationShellFrame::keyPressEvent(QKeyEvent* event) {

@@ -7,12 +7,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QVBoxLayout;
 
 namespace nuvra {
-class WorkspaceDrawer;
+class WorkspaceFrame;
 }
 
 namespace nuvra::design {
@@ -24,10 +25,11 @@ namespace nuvra::attendance {
 class EducationUserMenu;
 class StudentSidebar;
 
-// The frame the student and teacher workspaces share: a top bar, a sidebar
-// beside the content from 900 pixels (a drawer and a bottom bar below), one
-// content page at a time, F5 and the top bar's refresh. The workspace says
-// what its chrome shows and which page a key stands for.
+// The frame the student, teacher and department workspaces share, on the
+// workspace frame: a top bar, a sidebar beside the content from 900 pixels
+// (a drawer and a bottom bar below), one content page at a time, F5 and the
+// top bar's refresh. The workspace says what its chrome shows and which page
+// a key stands for.
 class EducationShellFrame : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +77,21 @@ protected:
 
     EducationUserMenu* userMenu() const { return userMenu_; }
 
+    // A filter of the chrome: in the top bar between its two widths, in the
+    // drawer as wide as the drawer.
+    struct ChromeFilter {
+        QString name;
+        QString value;
+        std::vector<std::pair<QString, QString>> options;  // each value with its label
+        QString icon;
+        double minWidth = 0;
+        double maxWidth = 0;
+        std::function<void(const QString&)> choose;
+    };
+    // The choice applies once the dropdown has finished reporting (the
+    // rebuild it causes replaces the dropdown); one made in the drawer closes it.
+    QWidget* filterDropdown(ChromeFilter filter, bool inTopBar);
+
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -84,13 +101,13 @@ private:
     int refreshCounter_ = 0;
 
     EducationUserMenu* userMenu_;
+    WorkspaceFrame* frame_;
     design::NuvraUniversalTopBar* topBar_;
     StudentSidebar* sidebar_;
     QVBoxLayout* mainColumn_;
     QWidget* contentHost_;
     WorkspacePageSlot page_;
     QWidget* bottomBar_;
-    WorkspaceDrawer* drawer_;
     StudentSidebar* drawerSidebar_;
 };
 

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
-
-#include <QDialog>
+#include "modules/education/attendance/presentation/student/reason_form_dialog.h"
 
 #include <optional>
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 
@@ -20,7 +13,7 @@ struct ExcuseEntry {
 };
 
 // The absence excuse of a course: a reason and an optional note.
-class ExcuseDialog : public QDialog {
+class ExcuseDialog : public ReasonFormDialog {
     Q_OBJECT
 public:
     explicit ExcuseDialog(QWidget* parent = nullptr);
@@ -29,15 +22,10 @@ public:
     // Nothing when cancelled, dismissed or left without a reason.
     static QCoro::Task<std::optional<ExcuseEntry>> show(QWidget* context);
 
-    design::NuvraTextField* reasonField() const { return reason_; }
-    design::NuvraTextField* noteField() const { return note_; }
-    design::NuvraButton* submitButton() const { return submit_; }
+    design::NuvraTextField* reasonField() const { return field(0); }
+    design::NuvraTextField* noteField() const { return field(1); }
+    design::NuvraButton* submitButton() const { return confirmButton(); }
     ExcuseEntry entry() const;
-
-private:
-    design::NuvraTextField* reason_;
-    design::NuvraTextField* note_;
-    design::NuvraButton* submit_;
 };
 
 }  // namespace nuvra::attendance

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
-
-#include <QDialog>
+#include "modules/education/attendance/presentation/student/reason_form_dialog.h"
 
 #include <optional>
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 
 // Asks why a student marked present through a device is marked absent.
-class ManualReasonDialog : public QDialog {
+class ManualReasonDialog : public ReasonFormDialog {
     Q_OBJECT
 public:
     explicit ManualReasonDialog(const QString& studentName, QWidget* parent = nullptr);
@@ -23,13 +16,8 @@ public:
     // The trimmed reason; nothing when cancelled or dismissed.
     static QCoro::Task<std::optional<QString>> show(QWidget* context, QString studentName);
 
-    design::NuvraTextField* reasonField() const { return reason_; }
-    design::NuvraButton* confirmButton() const { return confirm_; }
-    QString reason() const;
-
-private:
-    design::NuvraTextField* reason_;
-    design::NuvraButton* confirm_;
+    design::NuvraTextField* reasonField() const { return field(0); }
+    QString reason() const { return texts().constFirst(); }
 };
 
 }  // namespace nuvra::attendance

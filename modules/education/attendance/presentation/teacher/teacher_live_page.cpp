@@ -423,11 +423,8 @@ QCoro::Task<> TeacherLivePage::syncOfflineQueue() {
     auto flushing = runtime->service.flushManualQueue(inputs_.sessionId);
     const int remaining = co_await std::move(flushing);
     if (!self) co_return;
-    auto counting = refreshPendingCount();
+    auto counting = afterMark();
     co_await std::move(counting);
-    if (!self) co_return;
-    auto tallying = refreshTally();
-    co_await std::move(tallying);
     if (!self) co_return;
     if (remaining == 0) showToast(NuvraSnackBarType::success, et("edu_sync_done"));
     emit settled();
@@ -444,23 +441,19 @@ QCoro::Task<> TeacherLivePage::afterMark() {
     co_await std::move(tallying);
 }
 
-QCoro::Task<> TeacherLivePage::quickMark(LiveRosterStudent student, QString status) {
+QCoro::Task<> TeacherLivePage::runMark(Marking mark) {
     QPointer<TeacherLivePage> self(this);
     std::shared_ptr<TeacherRuntime> runtime = runtime_;
     busy_ = true;
     rebuild();
     try {
-        auto marking =
-            runtime->service.markStudent(inputs_.sessionId, std::move(student), status, offline_, inputs_.sectionLabel);
-        const ManualMarkResult result = co_await std::move(marking);
+        auto marking = mark(runtime->service);
+        const std::optional<QString> report = co_await std::move(marking);
         if (!self) co_return;
         auto refreshing = afterMark();
         co_await std::move(refreshing);
         if (!self) co_return;
-        const char* key = !result.synced   ? "edu_queued_offline_badge"
-                          : result.applied ? "edu_manual_saved"
-                                           : "edu_manual_pending_head";
-        showToast(NuvraSnackBarType::success, et(key));
+        if (report) showToast(NuvraSnackBarType::success, *report);
     } catch (...) {
         if (!self) co_return;
         showError(std::current_exception());
@@ -468,60 +461,47 @@ QCoro::Task<> TeacherLivePage::quickMark(LiveRosterStudent student, QString stat
     busy_ = false;
     rebuild();
     emit settled();
+}
+
+QCoro::Task<> TeacherLivePage::quickMark(LiveRosterStudent student, QString status) {
+    return runMark([this, student, status](TeacherSessionService& service) -> QCoro::Task<std::optional<QString>> {
+        auto marking = service.markStudent(inputs_.sessionId, student, status, offline_, inputs_.sectionLabel);
+        const ManualMarkResult result = co_await std::move(marking);
+        const char* key = !result.synced   ? "edu_queued_offline_badge"
+                          : result.applied ? "edu_manual_saved"
+                                           : "edu_manual_pending_head";
+        co_return et(key);
+    });
 }
 
 QCoro::Task<> TeacherLivePage::editApproved(LiveRosterStudent student) {
     QPointer<TeacherLivePage> self(this);
-    std::shared_ptr<TeacherRuntime> runtime = runtime_;
     const QString name = student.fullName.isEmpty() ? student.studentNumber : student.fullName;
     auto asking = ManualReasonDialog::show(this, name);
     const std::optional<QString> reason = co_await std::move(asking);
     if (!self || !reason) co_return;
-    busy_ = true;
-    rebuild();
-    try {
-        auto marking = runtime->service.markStudent(inputs_.sessionId, std::move(student), QStringLiteral("REJECTED"), offline_,
-                                                    inputs_.sectionLabel, *reason);
-        const ManualMarkResult result = co_await std::move(marking);
-        if (!self) co_return;
-        auto refreshing = afterMark();
-        co_await std::move(refreshing);
-        if (!self) co_return;
-        // A mark queued offline counts as applied.
-        showToast(NuvraSnackBarType::success, et(result.applied ? "edu_manual_saved" : "edu_manual_pending_head"));
-    } catch (...) {
-        if (!self) co_return;
-        showError(std::current_exception());
-    }
-    busy_ = false;
-    rebuild();
-    emit settled();
+    auto running =
+        runMark([this, student, reason = *reason](TeacherSessionService& service) -> QCoro::Task<std::optional<QString>> {
+            auto marking = service.markStudent(inputs_.sessionId, student, QStringLiteral("REJECTED"), offline_,
+                                               inputs_.sectionLabel, reason);
+            const ManualMarkResult result = co_await std::move(marking);
+            // A mark queued offline counts as applied.
+            co_return et(result.applied ? "edu_manual_saved" : "edu_manual_pending_head");
+        });
+    co_await std::move(running);
 }
 
 QCoro::Task<> TeacherLivePage::markAllPresent() {
     if (!roster_) co_return;
-    QPointer<TeacherLivePage> self(this);
-    std::shared_ptr<TeacherRuntime> runtime = runtime_;
-    busy_ = true;
-    rebuild();
-    try {
-        auto marking = runtime->service.markAllPresent(inputs_.sessionId, roster_->students, offline_, inputs_.sectionLabel);
-        const BulkMarkResult result = co_await std::move(marking);
-        if (!self) co_return;
-        auto refreshing = afterMark();
-        co_await std::move(refreshing);
-        if (!self) co_return;
-        if (result.count > 0) {
-            showToast(NuvraSnackBarType::success, et(result.synced ? "edu_bulk_marked_ok" : "edu_queued_offline_badge",
-                                                     {{QStringLiteral("count"), QString::number(result.count)}}));
-        }
-    } catch (...) {
-        if (!self) co_return;
-        showError(std::current_exception());
-    }
-    busy_ = false;
-    rebuild();
-    emit settled();
+    auto running =
+        runMark([this, students = roster_->students](TeacherSessionService& service) -> QCoro::Task<std::optional<QString>> {
+            auto marking = service.markAllPresent(inputs_.sessionId, students, offline_, inputs_.sectionLabel);
+            const BulkMarkResult result = co_await std::move(marking);
+            if (result.count == 0) co_return std::nullopt;
+            co_return et(result.synced ? "edu_bulk_marked_ok" : "edu_queued_offline_badge",
+                         {{QStringLiteral("count"), QString::number(result.count)}});
+        });
+    co_await std::move(running);
 }
 
 QCoro::Task<> TeacherLivePage::openStudentDetail(LiveRosterStudent student) {

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,7 @@ class ContentScrollArea;
 class LiveChannelControlsCard;
 class LiveRosterPanel;
 class TeacherRuntime;
+class TeacherSessionService;
 
 // What the opener hands the live page.
 struct TeacherLiveInputs {
@@ -152,7 +154,12 @@ private:
     void armTallyTimer();
     void stopTimers();
     QDateTime now() const;
+    // The pending count, then the tally, read again after a change of marks.
     QCoro::Task<> afterMark();
+    // One marking under the busy flag: the counts are read again after it,
+    // then its report (if any) shows; a failure shows its error.
+    using Marking = std::function<QCoro::Task<std::optional<QString>>(TeacherSessionService&)>;
+    QCoro::Task<> runMark(Marking mark);
     void showToast(design::NuvraSnackBarType type, const QString& message);
     void showError(std::exception_ptr error);
 

@@ -8,7 +8,6 @@
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_schedule_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
-#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
 
@@ -82,54 +81,29 @@ void TeacherShell::onSectionsLoaded(const QList<TeacherSection>& sections) {
 }
 
 QWidget* TeacherShell::departmentDropdown(bool inTopBar) {
-    std::vector<design::NuvraDropdownOption<QString>> options{{QString(), et("edu_dept_all")}};
-    for (const QString& name : options_.departments) options.push_back({name, name});
-    // Applied once the dropdown has finished reporting: the rebuild replaces it.
-    auto choose = [self = QPointer<TeacherShell>(this), inTopBar](const QString& value) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, value, inTopBar] {
-                if (!self) return;
-                self->setDepartment(noneWhenEmpty(value));
-                if (!inTopBar) self->closeDrawer();
-            },
-            Qt::QueuedConnection);
-    };
-    auto* dropdown = new design::NuvraDropdown<QString>({.value = department_.value_or(QString()),
-                                                         .options = std::move(options),
-                                                         .onChanged = std::move(choose),
-                                                         .icon = QStringLiteral("account_balance_outlined"),
-                                                         .style = design::NuvraDropdownStyle::filter,
-                                                         .minWidth = inTopBar ? std::optional<double>(150) : std::nullopt,
-                                                         .maxWidth = inTopBar ? std::optional<double>(210) : std::nullopt},
-                                                        [](const QString& value) { return value; });
-    dropdown->setObjectName(QStringLiteral("department_filter"));
-    return dropdown;
+    std::vector<std::pair<QString, QString>> options{{QString(), et("edu_dept_all")}};
+    for (const QString& name : options_.departments) options.emplace_back(name, name);
+    return filterDropdown({.name = QStringLiteral("department_filter"),
+                           .value = department_.value_or(QString()),
+                           .options = std::move(options),
+                           .icon = QStringLiteral("account_balance_outlined"),
+                           .minWidth = 150,
+                           .maxWidth = 210,
+                           .choose = [this](const QString& value) { setDepartment(noneWhenEmpty(value)); }},
+                          inTopBar);
 }
 
 QWidget* TeacherShell::termDropdown(bool inTopBar) {
-    std::vector<design::NuvraDropdownOption<QString>> options{{QString(), et("edu_filter_all")}};
-    for (const TeacherTermOption& term : options_.terms) options.push_back({term.code, term.label});
-    auto choose = [self = QPointer<TeacherShell>(this), inTopBar](const QString& value) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, value, inTopBar] {
-                if (!self) return;
-                self->setTerm(noneWhenEmpty(value));
-                if (!inTopBar) self->closeDrawer();
-            },
-            Qt::QueuedConnection);
-    };
-    auto* dropdown = new design::NuvraDropdown<QString>({.value = term_.value_or(QString()),
-                                                         .options = std::move(options),
-                                                         .onChanged = std::move(choose),
-                                                         .icon = QStringLiteral("calendar_today_outlined"),
-                                                         .style = design::NuvraDropdownStyle::filter,
-                                                         .minWidth = inTopBar ? std::optional<double>(150) : std::nullopt,
-                                                         .maxWidth = inTopBar ? std::optional<double>(220) : std::nullopt},
-                                                        [](const QString& value) { return value; });
-    dropdown->setObjectName(QStringLiteral("term_filter"));
-    return dropdown;
+    std::vector<std::pair<QString, QString>> options{{QString(), et("edu_filter_all")}};
+    for (const TeacherTermOption& term : options_.terms) options.emplace_back(term.code, term.label);
+    return filterDropdown({.name = QStringLiteral("term_filter"),
+                           .value = term_.value_or(QString()),
+                           .options = std::move(options),
+                           .icon = QStringLiteral("calendar_today_outlined"),
+                           .minWidth = 150,
+                           .maxWidth = 220,
+                           .choose = [this](const QString& value) { setTerm(noneWhenEmpty(value)); }},
+                          inTopBar);
 }
 
 QWidget* TeacherShell::drawerFilters() {

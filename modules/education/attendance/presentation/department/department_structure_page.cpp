@@ -1,0 +1,28 @@
+#include "modules/education/attendance/presentation/department/department_structure_page.h"
+
+#include "modules/education/attendance/presentation/department/department_page_support.h"
+
+namespace nuvra::attendance {
+
+DepartmentTabPage::ReadLists DepartmentStructurePage::listsToRead(const QString& facility) {
+    return [this, facility](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
+        FacilityStructure read;
+        // Started together; each is awaited so none outlives the page's wait.
+        auto readTerms = service.facilityTerms(facility);
+        auto readCourses = service.facilityCourses(facility);
+        auto readGroups = service.facilityGroups(facility);
+        auto readSections = service.facilitySections(facility);
+        auto readInstructors = service.facilityInstructors(facility);
+        co_await awaitInto(readTerms, read.terms, failure);
+        co_await awaitInto(readCourses, read.courses, failure);
+        co_await awaitInto(readGroups, read.groups, failure);
+        co_await awaitInto(readSections, read.sections, failure);
+        co_await awaitInto(readInstructors, read.instructors, failure);
+        co_return [this, read] {
+            structure_ = read;
+            structureTaken();
+        };
+    };
+}
+
+}  // namespace nuvra::attendance

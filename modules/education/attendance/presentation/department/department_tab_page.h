@@ -1,0 +1,80 @@
+#pragma once
+
+#include "modules/education/attendance/department_runtime.h"
+#include "platform/common/async.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace nuvra::attendance {
+
+class DepartmentPageFrame;
+
+// What the department's tab pages share: a facility's lists read together
+// through the page frame (only the newest load applies its answer), the page
+// shown without a facility, and writes under the frame's busy flag that
+// reload the page.
+class DepartmentTabPage : public QWidget {
+    Q_OBJECT
+public:
+    ~DepartmentTabPage() override;
+
+    QCoro::Task<> load();
+
+    bool isLoading() const { return loading_; }
+    bool isBusy() const;
+    bool hasError() const { return error_ != nullptr; }
+    DepartmentPageFrame* frame() const { return frame_; }
+    const std::optional<QString>& facilityId() const { return facilityId_; }
+
+signals:
+    void settled();
+    void actionFinished();
+
+protected:
+    using ServiceCall = std::function<QCoro::Task<>(DepartmentService&)>;
+    // Takes over the lists a load read, once every read has answered.
+    using AdoptLists = std::function<void()>;
+    // Starts a load's reads together and awaits each, the first failure kept in `failure`.
+    using ReadLists = std::function<QCoro::Task<AdoptLists>(DepartmentService& service, std::exception_ptr& failure)>;
+
+    // `area` names the page ("academic": "dept_academic_page", "dept_academic_frame",
+    // "academic load"). The page loads once its own parts stand: see startFirstLoad.
+    DepartmentTabPage(const QString& area, std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
+                      QWidget* parent);
+
+    void startFirstLoad();
+    void start(QCoro::Task<> task, const QString& what);
+
+    // What a load starting now reads for `facility`, its filters taken as they are now.
+    virtual ReadLists listsToRead(const QString& facility) = 0;
+    virtual void render() = 0;
+    // A load has begun (the spinner shows).
+    virtual void loadBegun() {}
+    // A write has succeeded and the page has reloaded.
+    virtual void written() {}
+
+    bool hasFacility() const { return facilityId_ && !facilityId_->isEmpty(); }
+    // The empty state shown in place of the page while no facility is chosen.
+    void showNoFacility(const QString& name, const QString& icon);
+    std::exception_ptr error() const { return error_; }
+    const std::shared_ptr<DepartmentRuntime>& runtime() const { return runtime_; }
+    const DepartmentRuntimeSource& runtimeSource() const { return runtimeSource_; }
+    QCoro::Task<> runAction(ServiceCall call);
+
+private:
+    QString area_;
+    std::optional<QString> facilityId_;
+    DepartmentRuntimeSource runtimeSource_;
+    std::shared_ptr<DepartmentRuntime> runtime_;
+    bool loading_ = true;
+    std::exception_ptr error_;
+    DepartmentPageFrame* frame_;
+    TaskScope tasks_;
+};
+
+}  // namespace nuvra::attendance
