@@ -32,10 +32,9 @@ namespace {
 
 namespace users = security::testsupport::users;
 using security::testsupport::HttpResult;
+using namespace reporting::testsupport;
 
 const QString kStudio = QStringLiteral("/api/v1/reporting/document-studio/");
-const QString kMonthly = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
-const QString kFiles = QStringLiteral("/api/v1/files/attachments/");
 const QString kDocuments = QStringLiteral("/api/v1/document_management/documents/");
 
 QString text(const Json& json, const char* key) { return QString::fromStdString(json.value(key, "")); }
@@ -71,10 +70,10 @@ protected:
                     {"parameters", {{"date_from", "2026-01-01T00:00:00.000Z"}, {"date_to", "2026-01-31T23:59:59.000Z"}}}};
     }
 
-    QString execute() { return text(data(post(kStudio + kMonthly + "/execute/", executeBody())), "executionUuid"); }
+    QString execute() { return text(data(post(kStudio + kMonthlyTemplate + "/execute/", executeBody())), "executionUuid"); }
 
     QString issuePath(const QString& execution, const char* verb) {
-        return kStudio + kMonthly + "/executions/" + execution + "/" + QLatin1String(verb) + "/";
+        return kStudio + kMonthlyTemplate + "/executions/" + execution + "/" + QLatin1String(verb) + "/";
     }
 
     Json conversionBody(const QByteArray& bytes, bool async = false) {
@@ -88,7 +87,7 @@ protected:
 
     HttpResult download(const QString& fileUuid) {
         client.removeHeader("X-Facility-Id");
-        const HttpResult answer = client.get(kFiles + fileUuid + "/download/");
+        const HttpResult answer = client.get(kFilesRoute + fileUuid + "/download/");
         client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
         return answer;
     }
@@ -101,17 +100,17 @@ protected:
 };
 
 TEST_F(DocumentStudioIssue, ExecutionGeneratesAtTheHeaderFacilityOnly) {
-    const Json ran = data(post(kStudio + kMonthly + "/execute/", executeBody()));
+    const Json ran = data(post(kStudio + kMonthlyTemplate + "/execute/", executeBody()));
     EXPECT_FALSE(text(ran, "executionUuid").isEmpty());
     const HttpResult pdf = download(text(ran["artifacts"]["pdf"], "fileUuid"));
     ASSERT_EQ(pdf.status, 200);
     EXPECT_TRUE(pdf.body.startsWith("%PDF"));
     EXPECT_EQ(data(client.get(issuePath(text(ran, "executionUuid"), "issue")))["state"], "NONE");
 
-    const HttpResult elsewhere = post(kStudio + kMonthly + "/execute/", executeBody(demo::educationFacilityId));
+    const HttpResult elsewhere = post(kStudio + kMonthlyTemplate + "/execute/", executeBody(demo::educationFacilityId));
     EXPECT_EQ(elsewhere.status, 403) << elsewhere.body.toStdString();
     actAs(users::labViewer);
-    EXPECT_EQ(post(kStudio + kMonthly + "/execute/", executeBody()).status, 403) << "viewers do not run templates";
+    EXPECT_EQ(post(kStudio + kMonthlyTemplate + "/execute/", executeBody()).status, 403) << "viewers do not run templates";
 }
 
 // The demo template saved with its chart as a line and a copy of it as a pie,
@@ -119,7 +118,7 @@ TEST_F(DocumentStudioIssue, ExecutionGeneratesAtTheHeaderFacilityOnly) {
 // in the palette's colours, with the legend, the value labels in the number
 // format and the line's axis titles.
 TEST_F(DocumentStudioIssue, GeneratedChartsDrawTheOptionsTheTemplateStores) {
-    const Json stored = data(client.get(kStudio + kMonthly + "/"));
+    const Json stored = data(client.get(kStudio + kMonthlyTemplate + "/"));
     Json definition = stored["definitionJson"];
     Json pie;
     for (Json& binding : definition["bindings"]) {
@@ -135,14 +134,14 @@ TEST_F(DocumentStudioIssue, GeneratedChartsDrawTheOptionsTheTemplateStores) {
     pie["displayConfig"]["label"] = "Samples as shares";
     pie["displayConfig"]["chartOptions"]["appearance"]["palette"] = Json::array({"#00897b", "#f4511e"});
     definition["bindings"].push_back(pie);
-    const HttpResult saved = client.send("PATCH", kStudio + kMonthly + "/",
+    const HttpResult saved = client.send("PATCH", kStudio + kMonthlyTemplate + "/",
                                          QByteArray::fromStdString(Json{{"definition", definition},
                                                                         {"expectedRevision", stored["revision"]},
                                                                         {"expectedDefinitionHash", stored["definitionHash"]}}
                                                                        .dump()));
     ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
 
-    const Json ran = data(post(kStudio + kMonthly + "/execute/", executeBody()));
+    const Json ran = data(post(kStudio + kMonthlyTemplate + "/execute/", executeBody()));
     const HttpResult pdf = download(text(ran["artifacts"]["pdf"], "fileUuid"));
     ASSERT_EQ(pdf.status, 200);
     const QImage page = nuvra::testing::pdfPageImage(pdf.body, 100);
@@ -167,7 +166,8 @@ TEST_F(DocumentStudioIssue, EveryInterfaceLanguageGeneratesInTheTemplatesOwnLang
     const Case cases[] = {{"ar", 200, true}, {"en", 200, false}, {"ku", 200, true},
                           {"tr", 200, true}, {"fr", 400, false}, {"", 400, false}};
     for (const Case& c : cases) {
-        const HttpResult answer = post(kStudio + kMonthly + "/execute/", executeBody(demo::laboratoryFacilityId, c.language));
+        const HttpResult answer =
+            post(kStudio + kMonthlyTemplate + "/execute/", executeBody(demo::laboratoryFacilityId, c.language));
         ASSERT_EQ(answer.status, c.status) << c.language << ": " << answer.body.toStdString();
         if (c.status != 200) {
             EXPECT_NE(answer.body.indexOf("language"), -1) << "the refusal names the field";
@@ -353,7 +353,7 @@ TEST_F(DocumentStudioIssue, ApproversCanSignInHoldTheTemplateRightAndExcludeTheC
     const QString lookupOnlyAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000004005");
     ASSERT_TRUE(server.users().findById(lookupOnlyAdministrator).has_value());
     QStringList ids;
-    for (const Json& approver : data(client.get(kStudio + kMonthly + "/issue-approvers/"))) {
+    for (const Json& approver : data(client.get(kStudio + kMonthlyTemplate + "/issue-approvers/"))) {
         ids << text(approver, "uuid");
         EXPECT_FALSE(text(approver, "name").isEmpty());
     }
@@ -374,7 +374,7 @@ TEST_F(DocumentStudioIssue, TheLastApprovalIssuesAndArchivesTheDocument) {
     EXPECT_EQ(pending["current_step"], 1);
     EXPECT_EQ(pending["total_steps"], 1);
     EXPECT_FALSE(text(pending, "approval_code").isEmpty());
-    EXPECT_EQ(data(client.get(kStudio + kMonthly + "/issue-latest/"))["execution_uuid"], execution.toStdString());
+    EXPECT_EQ(data(client.get(kStudio + kMonthlyTemplate + "/issue-latest/"))["execution_uuid"], execution.toStdString());
 
     const HttpResult outOfTurn = post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}, {"comments", ""}});
     EXPECT_EQ(outOfTurn.json().value("code", ""), "NOT_YOUR_TURN");
@@ -409,8 +409,8 @@ TEST_F(DocumentStudioIssue, TheLastApprovalIssuesAndArchivesTheDocument) {
 
 TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAndVerifiableQrCode) {
     // Asked in Turkish: the demo template is drawn in its Arabic.
-    const QString execution =
-        text(data(post(kStudio + kMonthly + "/execute/", executeBody(demo::laboratoryFacilityId, "tr"))), "executionUuid");
+    const QString execution = text(
+        data(post(kStudio + kMonthlyTemplate + "/execute/", executeBody(demo::laboratoryFacilityId, "tr"))), "executionUuid");
     post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
     actAs(users::admin);
     const Json done = data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}}));
@@ -463,7 +463,7 @@ TEST_F(DocumentStudioIssue, RefusalsOfTheRequestAndDecisionRoutes) {
         post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::labAdmin)}}}).json().value("code", ""),
         "SELF_APPROVAL");
     // The template is saved again after the execution.
-    const ResourceRow asset = *server.resources().find(QStringLiteral("reporting_document_studio_assets"), kMonthly, {});
+    const ResourceRow asset = *server.resources().find(QStringLiteral("reporting_document_studio_assets"), kMonthlyTemplate, {});
     server.resources().update(asset, asset.document);
     EXPECT_EQ(post(issuePath(execution, "issue-request"), toAdmin).json().value("code", ""), "DATA_CHANGED");
 
@@ -523,7 +523,7 @@ TEST_F(DocumentStudioIssue, WithoutANumberingBindingTheApprovalIsRefusedAndNothi
 }
 
 TEST_F(DocumentStudioIssue, DemoHasARequestPendingOnAdminAndAnIssuedDocument) {
-    const Json latest = data(client.get(kStudio + kMonthly + "/issue-latest/"));
+    const Json latest = data(client.get(kStudio + kMonthlyTemplate + "/issue-latest/"));
     EXPECT_EQ(latest["state"], "PENDING");
     EXPECT_EQ(latest["total_steps"], 1);
     actAs(users::admin);

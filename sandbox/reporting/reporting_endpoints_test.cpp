@@ -1,6 +1,7 @@
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/security/security_test_support.h"
 #include "testing/fixture_json.h"
@@ -14,11 +15,10 @@ namespace {
 
 namespace users = security::testsupport::users;
 using security::testsupport::HttpResult;
+using namespace reporting::testsupport;
 
 const QString kReporting = QStringLiteral("/api/v1/reporting/");
 const QString kQueries = kReporting + QStringLiteral("queries/");
-const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
-const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 const QString kRetired = QStringLiteral("6f1c2a10-0000-4000-8000-000000005007");
 const QString kRegister = QStringLiteral("6f1c2a10-0000-4000-8000-000000005008");
 const QString kFamilyCount = QStringLiteral("6f1c2a10-0000-4000-8000-000000005009");
@@ -103,11 +103,11 @@ TEST_F(ReportingStandIn, RightsMatrixForTheLaboratoryAdministratorAndTechnician)
         {"GET", kReporting + "semantic/catalog/?application=laboratory.construction&semantic_model=laboratory.requests", nullptr,
          200, 200},
         {"GET", kQueries, nullptr, 200, 200},
-        {"GET", kQueries + kOpenRequests + "/", nullptr, 200, 200},
-        {"GET", kQueries + kByStatus + "/parameters/", nullptr, 200, 200},
+        {"GET", kQueries + kOpenRequestsQuery + "/", nullptr, 200, 200},
+        {"GET", kQueries + kByStatusQuery + "/parameters/", nullptr, 200, 200},
         {"POST", kQueries, createBody("matrix_query"), 201, 403},
-        {"PUT", kQueries + kOpenRequests + "/", updateBody(1, "Renamed"), 200, 403},
-        {"POST", kQueries + kOpenRequests + "/duplicate/", Json::object(), 201, 403},
+        {"PUT", kQueries + kOpenRequestsQuery + "/", updateBody(1, "Renamed"), 200, 403},
+        {"POST", kQueries + kOpenRequestsQuery + "/duplicate/", Json::object(), 201, 403},
         {"DELETE", kQueries + kRetired + "/", nullptr, 200, 403},
     };
     // The technician goes first, so the administrator's writes find the rows unchanged.
@@ -137,7 +137,7 @@ TEST_F(ReportingStandIn, AllowedActionsAndCanUseAreComputedForTheCaller) {
         actAs(c.user);
         const Json list = queries();
         EXPECT_EQ(list["workspaceActions"]["canCreateQuery"], c.canCreate);
-        const Json open = rowOf(list, kOpenRequests);
+        const Json open = rowOf(list, kOpenRequestsQuery);
         ASSERT_TRUE(open.is_object());
         EXPECT_EQ(open["allowedActions"]["canEdit"], c.canEdit);
         EXPECT_EQ(open["allowedActions"]["canDuplicate"], c.canEdit);
@@ -164,7 +164,7 @@ TEST_F(ReportingStandIn, ListsOneShapeWithAndWithoutTheApplication) {
         shapes.insert(row["outputShape"].get<std::string>());
     }
     EXPECT_EQ(shapes, (std::set<std::string>{"ROWSET", "SCALAR", "CATEGORY_SERIES"}));
-    const Json open = rowOf(mine, kOpenRequests);
+    const Json open = rowOf(mine, kOpenRequestsQuery);
     ASSERT_EQ(open["outputSchema"].size(), 3u);
     EXPECT_EQ(open["outputSchema"][1]["code"], "test_request.created_at");
     EXPECT_EQ(open["outputSchema"][1]["dataType"], "DATE");
@@ -180,7 +180,7 @@ TEST_F(ReportingStandIn, ListsOneShapeWithAndWithoutTheApplication) {
     const Json family = rowOf(all, kFamilyCount);
     EXPECT_EQ(family["applicationCode"], "laboratory");
     EXPECT_EQ(family["outputSchema"][0]["dataType"], "NUMBER") << "the family's query is described by the shared model";
-    const HttpResult parameters = client.get(kQueries + kByStatus + "/parameters/");
+    const HttpResult parameters = client.get(kQueries + kByStatusQuery + "/parameters/");
     EXPECT_EQ(parameters.json()["data"]["parameters"][0]["askAtRuntime"], true);
     EXPECT_TRUE(parameters.json()["data"]["period"].is_object());
 }
@@ -219,29 +219,30 @@ TEST_F(ReportingStandIn, ScopeIsCheckedAndIdsAreFoundOnlyInTheCallersTenant) {
 }
 
 TEST_F(ReportingStandIn, UpdatesNeedTheCurrentRevision) {
-    const HttpResult first = send("PUT", kQueries + kOpenRequests + "/", updateBody(1, "First"));
+    const HttpResult first = send("PUT", kQueries + kOpenRequestsQuery + "/", updateBody(1, "First"));
     ASSERT_EQ(first.status, 200) << first.body.toStdString();
     EXPECT_EQ(first.json()["data"]["revision"], 2);
-    const HttpResult stale = send("PUT", kQueries + kOpenRequests + "/", updateBody(1, "Stale"));
+    const HttpResult stale = send("PUT", kQueries + kOpenRequestsQuery + "/", updateBody(1, "Stale"));
     EXPECT_EQ(stale.status, 409);
     EXPECT_EQ(stale.json()["code"], "QUERY_CHANGED");
-    const HttpResult second = send("PUT", kQueries + kOpenRequests + "/", updateBody(2, "Second"));
+    const HttpResult second = send("PUT", kQueries + kOpenRequestsQuery + "/", updateBody(2, "Second"));
     ASSERT_EQ(second.status, 200);
     EXPECT_EQ(second.json()["data"]["revision"], 3);
-    const Json detail = client.get(kQueries + kOpenRequests + "/").json()["data"];
+    const Json detail = client.get(kQueries + kOpenRequestsQuery + "/").json()["data"];
     EXPECT_EQ(detail["revision"], 3);
     EXPECT_EQ(detail["name"]["en"], "Second");
     EXPECT_EQ(detail["queryBinding"]["members"][0]["memberCode"], "test_request.status");
 }
 
 TEST_F(ReportingStandIn, ARenameKeepsTheBindingAndStaleRevisionsNameWhatChanged) {
-    const Json before = client.get(kQueries + kOpenRequests + "/").json()["data"];
-    const HttpResult renamed = send("PUT", kQueries + kOpenRequests + "/", Json{{"revision", 1}, {"name", {{"en", "Renamed"}}}});
+    const Json before = client.get(kQueries + kOpenRequestsQuery + "/").json()["data"];
+    const HttpResult renamed =
+        send("PUT", kQueries + kOpenRequestsQuery + "/", Json{{"revision", 1}, {"name", {{"en", "Renamed"}}}});
     ASSERT_EQ(renamed.status, 200) << renamed.body.toStdString();
-    const Json detail = client.get(kQueries + kOpenRequests + "/").json()["data"];
+    const Json detail = client.get(kQueries + kOpenRequestsQuery + "/").json()["data"];
     EXPECT_EQ(detail["name"], (Json{{"en", "Renamed"}}));
     EXPECT_EQ(detail["queryBinding"], before["queryBinding"]);
-    EXPECT_EQ(rowOf(queries(), kOpenRequests)["name"]["en"], "Renamed");
+    EXPECT_EQ(rowOf(queries(), kOpenRequestsQuery)["name"]["en"], "Renamed");
 
     struct Step {
         Json body;
@@ -256,13 +257,13 @@ TEST_F(ReportingStandIn, ARenameKeepsTheBindingAndStaleRevisionsNameWhatChanged)
         {Json{{"name", {{"en", "No revision"}}}}, 409, "QUERY_CHANGED"},
     };
     for (const Step& step : steps) {
-        const HttpResult answer = send("PUT", kQueries + kOpenRequests + "/", step.body);
+        const HttpResult answer = send("PUT", kQueries + kOpenRequestsQuery + "/", step.body);
         EXPECT_EQ(answer.status, step.status) << step.body.dump();
         if (step.status == 409) {
             EXPECT_EQ(answer.json()["code"], step.code) << step.body.dump();
         }
     }
-    EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["name"]["en"], "Rebound");
+    EXPECT_EQ(client.get(kQueries + kOpenRequestsQuery + "/").json()["data"]["name"]["en"], "Rebound");
 }
 
 TEST_F(ReportingStandIn, DocumentStudioTemplatesListAndDetail) {
@@ -341,9 +342,9 @@ TEST_F(ReportingStandIn, BindingsAreReadByTheStandInsOwnRules) {
         EXPECT_EQ(answer.json()["details"]["error"]["path"], c.path);
         Json update = updateBody(1, "x");
         update["query_binding_v2"] = c.binding;
-        EXPECT_EQ(send("PUT", kQueries + kOpenRequests + "/", update).status, 422) << c.path;
+        EXPECT_EQ(send("PUT", kQueries + kOpenRequestsQuery + "/", update).status, 422) << c.path;
     }
-    EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["revision"], 1) << "a refused write changes nothing";
+    EXPECT_EQ(client.get(kQueries + kOpenRequestsQuery + "/").json()["data"]["revision"], 1) << "a refused write changes nothing";
 }
 
 TEST_F(ReportingStandIn, DataSourcesAndCatalogs) {
@@ -376,17 +377,17 @@ TEST_F(ReportingStandIn, DataSourcesAndCatalogs) {
 // Names are read as the cards show them: a rename to another query's name
 // (trimmed, in any case) is refused with the reason, as a taken code is.
 TEST_F(ReportingStandIn, ARenameToAnotherQuerysNameIsRefused) {
-    const Json other = client.get(kQueries + kByStatus + "/").json()["data"];
+    const Json other = client.get(kQueries + kByStatusQuery + "/").json()["data"];
     const std::string taken = other["name"].value("en", "");
     ASSERT_FALSE(taken.empty());
     const QString spelledOtherwise = QString::fromStdString(taken).toUpper() + QStringLiteral("  ");
-    const HttpResult refused =
-        send("PUT", kQueries + kOpenRequests + "/", Json{{"revision", 1}, {"name", {{"en", toStdString(spelledOtherwise)}}}});
+    const HttpResult refused = send("PUT", kQueries + kOpenRequestsQuery + "/",
+                                    Json{{"revision", 1}, {"name", {{"en", toStdString(spelledOtherwise)}}}});
     EXPECT_EQ(refused.status, 400) << refused.body.toStdString();
     EXPECT_EQ(refused.json().value("code", ""), "QUERY_NAME_EXISTS");
-    EXPECT_EQ(client.get(kQueries + kOpenRequests + "/").json()["data"]["revision"], 1) << "nothing changed";
+    EXPECT_EQ(client.get(kQueries + kOpenRequestsQuery + "/").json()["data"]["revision"], 1) << "nothing changed";
     const HttpResult own =
-        send("PUT", kQueries + kOpenRequests + "/", Json{{"revision", 1}, {"name", {{"en", "A name of its own"}}}});
+        send("PUT", kQueries + kOpenRequestsQuery + "/", Json{{"revision", 1}, {"name", {{"en", "A name of its own"}}}});
     EXPECT_EQ(own.status, 200) << own.body.toStdString();
 }
 

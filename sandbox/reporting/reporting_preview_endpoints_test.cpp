@@ -21,12 +21,10 @@ namespace {
 
 namespace users = security::testsupport::users;
 using security::testsupport::HttpResult;
+using namespace reporting::testsupport;
 
 const QString kPreview = QStringLiteral("/api/v1/reporting/queries/preview/");
 const QString kValidate = QStringLiteral("/api/v1/reporting/queries/validate/");
-const QString kSavedQueries = QStringLiteral("/api/v1/reporting/queries/");
-const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
-const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 
 Json member(const char* code, const char* role, Json aggregation = nullptr) {
     Json m{{"memberCode", code}, {"role", role}};
@@ -397,24 +395,25 @@ TEST_F(QueryEngineStandIn, RefusedQueriesAreNotSaved) {
         {"UNKNOWN_AGGREGATION", queryBinding("test_request", Json::array({member("test_request.count", "MEASURE", "ADDITIVE")}))},
         {"UNSUPPORTED_OPERATOR_FOR_FIELD", queryBinding("test_request", number, condition("test_request.status", "GT", "A"))},
     };
-    const auto count = [&] { return client.get(kSavedQueries).json()["data"]["queries"].size(); };
+    const auto count = [&] { return client.get(kSavedQueriesRoute).json()["data"]["queries"].size(); };
     const std::size_t before = count();
     for (const auto& [code, binding] : refused) {
         SCOPED_TRACE(code);
         const HttpResult created =
-            post(kSavedQueries, Json{{"code", "refused"}, {"name", {{"en", "Refused"}}}, {"query_binding_v2", binding}});
+            post(kSavedQueriesRoute, Json{{"code", "refused"}, {"name", {{"en", "Refused"}}}, {"query_binding_v2", binding}});
         EXPECT_EQ(created.status, 422) << created.body.toStdString();
         EXPECT_EQ(created.json()["code"], code);
         const HttpResult replaced =
-            client.send("PUT", kSavedQueries + kOpenRequests + "/",
+            client.send("PUT", kSavedQueriesRoute + kOpenRequestsQuery + "/",
                         QByteArray::fromStdString(Json{{"revision", 1}, {"query_binding_v2", binding}}.dump()));
         EXPECT_EQ(replaced.status, 422) << replaced.body.toStdString();
     }
     EXPECT_EQ(count(), before);
     Json related = queryBinding(
         "test_request", Json::array({member("test_request.request_number", "FIELD"), member("sample.material", "DIMENSION")}));
-    EXPECT_EQ(post(kSavedQueries, Json{{"code", "related"}, {"name", {{"en", "Related"}}}, {"query_binding_v2", related}}).status,
-              201);
+    EXPECT_EQ(
+        post(kSavedQueriesRoute, Json{{"code", "related"}, {"name", {{"en", "Related"}}}, {"query_binding_v2", related}}).status,
+        201);
 }
 
 // The status options are the statuses the demo requests hold, and each of them finds its requests.
@@ -468,7 +467,7 @@ TEST_F(QueryEngineStandIn, ValidationAnswersTwoHundredWithTheFingerprint) {
 
 TEST_F(QueryEngineStandIn, SavedQueryPreviewInsideTheTenantOnly) {
     const Json window{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}};
-    const HttpResult open = post(kSavedQueries + kOpenRequests + "/preview/", window);
+    const HttpResult open = post(kSavedQueriesRoute + kOpenRequestsQuery + "/preview/", window);
     ASSERT_EQ(open.status, 200) << open.body.toStdString();
     const Json reply = open.json()["data"];
     EXPECT_EQ(reply["status"], "SUCCESS");
@@ -480,24 +479,24 @@ TEST_F(QueryEngineStandIn, SavedQueryPreviewInsideTheTenantOnly) {
     // "{{status}}" takes the given value, else the declared default.
     Json given = window;
     given["parameter_values"] = {{"status", "COMPLETED"}};
-    EXPECT_EQ(post(kSavedQueries + kByStatus + "/preview/", given).json()["data"]["data"]["rows"].size(), 1u);
-    EXPECT_EQ(post(kSavedQueries + kByStatus + "/preview/", window).json()["data"]["data"]["rows"].size(), 2u);
+    EXPECT_EQ(post(kSavedQueriesRoute + kByStatusQuery + "/preview/", given).json()["data"]["data"]["rows"].size(), 1u);
+    EXPECT_EQ(post(kSavedQueriesRoute + kByStatusQuery + "/preview/", window).json()["data"]["data"]["rows"].size(), 2u);
 
     ResourceRow foreign;
     foreign.collection = QLatin1String(reporting::kSavedQueries);
     foreign.id = QStringLiteral("foreign-query");
     foreign.tenant = QStringLiteral("tenant-other");
     foreign.organization = demo::organizationId;
-    foreign.document = server.resources().find(QLatin1String(reporting::kSavedQueries), kOpenRequests, {})->document;
+    foreign.document = server.resources().find(QLatin1String(reporting::kSavedQueries), kOpenRequestsQuery, {})->document;
     server.resources().insert(foreign);
-    EXPECT_EQ(post(kSavedQueries + "foreign-query/preview/", window).status, 404);
+    EXPECT_EQ(post(kSavedQueriesRoute + "foreign-query/preview/", window).status, 404);
 }
 
 TEST_F(QueryEngineStandIn, EveryRouteNeedsTheReportViewRight) {
     const Json binding = queryBinding("test_request", Json::array({member("test_request.request_number", "FIELD")}));
     const std::pair<QString, Json> calls[] = {{kPreview, Json{{"query_binding_v2", binding}}},
                                               {kValidate, Json{{"query_binding_v2", binding}}},
-                                              {kSavedQueries + kOpenRequests + "/preview/", Json::object()}};
+                                              {kSavedQueriesRoute + kOpenRequestsQuery + "/preview/", Json::object()}};
     reporting::testsupport::addLaboratoryTeacher(server);
     for (const QString& user : {users::technician, users::teacher}) {
         actAs(user);

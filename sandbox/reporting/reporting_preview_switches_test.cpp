@@ -1,6 +1,7 @@
 #include "sandbox/reporting/reporting_preview_switches.h"
 
 #include "sandbox/reporting/reporting_endpoints.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/user_directory.h"
 
@@ -14,10 +15,8 @@ namespace {
 
 namespace users = security::testsupport::users;
 using security::testsupport::HttpResult;
+using namespace reporting::testsupport;
 
-const QString kQueries = QStringLiteral("/api/v1/reporting/queries/");
-const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
-const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 const Json kWindow{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}};
 
 class PreviewSwitchesStandIn : public security::testsupport::SecurityStandIn {
@@ -34,12 +33,12 @@ protected:
         client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
     }
     HttpResult preview(const QString& id) {
-        return client.send("POST", kQueries + id + "/preview/", QByteArray::fromStdString(kWindow.dump()));
+        return client.send("POST", kSavedQueriesRoute + id + "/preview/", QByteArray::fromStdString(kWindow.dump()));
     }
 };
 
 TEST_F(PreviewSwitchesStandIn, TheDemoQueryAsksEachKindAndProposesTheLastThirtyDays) {
-    const HttpResult asked = client.get(kQueries + kByStatus + "/parameters/");
+    const HttpResult asked = client.get(kSavedQueriesRoute + kByStatusQuery + "/parameters/");
     ASSERT_EQ(asked.status, 200) << asked.body.toStdString();
     const Json data = asked.json()["data"];
     QStringList questions;
@@ -59,7 +58,7 @@ TEST_F(PreviewSwitchesStandIn, TheDemoQueryAsksEachKindAndProposesTheLastThirtyD
     ASSERT_TRUE(utc.match(from).hasMatch() && utc.match(to).hasMatch()) << from.toStdString() << " " << to.toStdString();
     EXPECT_EQ(QDateTime::fromString(from, Qt::ISODateWithMs).daysTo(QDateTime::fromString(to, Qt::ISODateWithMs)), 30);
 
-    const Json other = client.get(kQueries + kOpenRequests + "/parameters/").json()["data"];
+    const Json other = client.get(kSavedQueriesRoute + kOpenRequestsQuery + "/parameters/").json()["data"];
     EXPECT_EQ(other, (Json{{"parameters", Json::array()}}));
 }
 
@@ -81,12 +80,12 @@ TEST_F(PreviewSwitchesStandIn, AnsweredPeriodFillsOnlyAnEmptyDefault) {
 
 TEST_F(PreviewSwitchesStandIn, TheTimeOutSwitchAnswersItsQueryWith504) {
     qputenv(reporting::kTimeoutQueryVariable, "requests_by_status");
-    const HttpResult slow = preview(kByStatus);
+    const HttpResult slow = preview(kByStatusQuery);
     EXPECT_EQ(slow.status, 504);
     EXPECT_EQ(slow.json()["code"], "DATASET_TIMEOUT");
-    EXPECT_EQ(preview(kOpenRequests).status, 200);
+    EXPECT_EQ(preview(kOpenRequestsQuery).status, 200);
     qunsetenv(reporting::kTimeoutQueryVariable);
-    EXPECT_EQ(preview(kByStatus).status, 200);
+    EXPECT_EQ(preview(kByStatusQuery).status, 200);
 }
 
 TEST_F(PreviewSwitchesStandIn, ParametersNeedTheReportViewRight) {
@@ -97,7 +96,7 @@ TEST_F(PreviewSwitchesStandIn, ParametersNeedTheReportViewRight) {
                                             .roleCode = QStringLiteral("TEACHER")});
     for (const QString& user : {users::technician, users::teacher}) {
         actAs(user);
-        const HttpResult answer = client.get(kQueries + kByStatus + "/parameters/");
+        const HttpResult answer = client.get(kSavedQueriesRoute + kByStatusQuery + "/parameters/");
         EXPECT_EQ(answer.status, user == users::technician ? 200 : 403) << answer.body.toStdString();
         if (answer.status == 403) {
             EXPECT_EQ(answer.json()["code"], "PERMISSION_DENIED");

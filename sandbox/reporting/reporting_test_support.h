@@ -10,6 +10,14 @@
 
 namespace nuvra::sandbox::reporting::testsupport {
 
+// Routes the reporting tests call, and demo saved queries and report
+// templates they ask for.
+inline const QString kSavedQueriesRoute = QStringLiteral("/api/v1/reporting/queries/");
+inline const QString kFilesRoute = QStringLiteral("/api/v1/files/attachments/");
+inline const QString kOpenRequestsQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
+inline const QString kByStatusQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+inline const QString kMonthlyTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
+
 // A row of the demo laboratory, in `tenant` (the demo one by default); an
 // empty `id` gets a fresh one.
 inline void putLaboratoryRow(SandboxServer& server, const char* collection, Json document, const QString& tenant = demo::tenantId,

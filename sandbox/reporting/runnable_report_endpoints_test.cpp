@@ -16,13 +16,11 @@ namespace {
 
 namespace users = security::testsupport::users;
 using security::testsupport::HttpResult;
+using namespace reporting::testsupport;
 
 const QString kReports = QStringLiteral("/api/v1/reporting/reports/");
-const QString kMonthly = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
 const QString kRetired = QStringLiteral("6f1c2a10-0000-4000-8000-000000006002");
 const QString kDraft = QStringLiteral("6f1c2a10-0000-4000-8000-000000006003");
-const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
-const QString kFiles = QStringLiteral("/api/v1/files/attachments/");
 
 Json period(const char* from = "2026-01-01T00:00:00.000Z", const char* to = "2026-01-31T23:59:59.000Z") {
     return Json{{"date_from", from}, {"date_to", to}};
@@ -68,14 +66,14 @@ public:
     }
 
     Json preview(const Json& parameters) {
-        const HttpResult answer = post(kReports + kMonthly + "/preview/", Json{{"parameters", parameters}});
+        const HttpResult answer = post(kReports + kMonthlyTemplate + "/preview/", Json{{"parameters", parameters}});
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
         return answer.json()["data"];
     }
 
     Json generate(const char* language) {
         const HttpResult answer =
-            post(kReports + kMonthly + "/generate/", Json{{"parameters", period()}, {"language", language}});
+            post(kReports + kMonthlyTemplate + "/generate/", Json{{"parameters", period()}, {"language", language}});
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
         return answer.json()["data"];
     }
@@ -84,7 +82,7 @@ public:
     HttpResult download(const Json& artifact, const QByteArray& tenant = demo::tenantId.toUtf8()) {
         client.removeHeader("X-Facility-Id");
         client.setHeader("X-Tenant-Id", tenant);
-        const HttpResult answer = client.get(kFiles + QString::fromStdString(artifact.value("fileUuid", "")) + "/download/");
+        const HttpResult answer = client.get(kFilesRoute + QString::fromStdString(artifact.value("fileUuid", "")) + "/download/");
         client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
         client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
         return answer;
@@ -98,12 +96,12 @@ TEST_F(RunnableReports, ListsTheActiveTemplatesOfTheApplication) {
     QStringList ids;
     for (const Json& report : reports) ids << QString::fromStdString(report["reportUuid"].get<std::string>());
     ids.sort();
-    EXPECT_EQ(ids, (QStringList{kMonthly, kDraft})) << "the inactive template is no runnable report";
+    EXPECT_EQ(ids, (QStringList{kMonthlyTemplate, kDraft})) << "the inactive template is no runnable report";
     EXPECT_TRUE(client.get(kReports + "?applicationCode=billing").json()["data"].empty());
 }
 
 TEST_F(RunnableReports, DetailCountsTheQueriesItsObjectsDrawOn) {
-    const Json detail = client.get(kReports + kMonthly + "/").json()["data"];
+    const Json detail = client.get(kReports + kMonthlyTemplate + "/").json()["data"];
     EXPECT_EQ(detail["code"], "LAB-MONTHLY");
     EXPECT_EQ(detail["supportedLanguages"], Json::array({"ar", "en"}));
     EXPECT_EQ(detail["boundQueryCount"], 4) << "six objects over four saved queries";
@@ -112,7 +110,7 @@ TEST_F(RunnableReports, DetailCountsTheQueriesItsObjectsDrawOn) {
 
 TEST_F(RunnableReports, PreviewProjectsEveryObjectOverThePeriod) {
     const Json preview = this->preview(period());
-    EXPECT_EQ(preview["reportUuid"], kMonthly.toStdString());
+    EXPECT_EQ(preview["reportUuid"], kMonthlyTemplate.toStdString());
     ASSERT_EQ(preview["projections"].size(), 6u);
     EXPECT_EQ(projectionOf(preview, "lab-monthly-request-count")["value"], 3) << "R-OLD is outside the period";
     EXPECT_EQ(projectionOf(preview, "lab-monthly-request-kpi")["value"], 3);
@@ -135,7 +133,7 @@ TEST_F(RunnableReports, PreviewProjectsEveryObjectOverThePeriod) {
 
 TEST_F(RunnableReports, PreviewTakesRuntimeValuesOfAQuery) {
     Json parameters = period();
-    parameters["queryParameters"] = Json{{kByStatus.toStdString(), {{"status", "COMPLETED"}}}};
+    parameters["queryParameters"] = Json{{kByStatusQuery.toStdString(), {{"status", "COMPLETED"}}}};
     const Json rows = projectionOf(preview(parameters), "lab-monthly-requests-table")["rows"];
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["test_request.request_number"], "R-2");
@@ -189,23 +187,25 @@ TEST_F(RunnableReports, RefusalsOfEachRoute) {
     const Json good{{"parameters", period()}, {"language", "en"}};
     const Refusal refusals[] = {
         {"list without the report right", "GET", kReports, nullptr, 403, "PERMISSION_DENIED", users::teacher},
-        {"detail without the report right", "GET", kReports + kMonthly + "/", nullptr, 403, "PERMISSION_DENIED", users::teacher},
-        {"preview without the report right", "POST", kReports + kMonthly + "/preview/", good, 403, "PERMISSION_DENIED",
+        {"detail without the report right", "GET", kReports + kMonthlyTemplate + "/", nullptr, 403, "PERMISSION_DENIED",
          users::teacher},
-        {"generation without the report right", "POST", kReports + kMonthly + "/generate/", good, 403, "PERMISSION_DENIED",
+        {"preview without the report right", "POST", kReports + kMonthlyTemplate + "/preview/", good, 403, "PERMISSION_DENIED",
          users::teacher},
+        {"generation without the report right", "POST", kReports + kMonthlyTemplate + "/generate/", good, 403,
+         "PERMISSION_DENIED", users::teacher},
         {"unknown report", "GET", kReports + "unknown/", nullptr, 404, "NOT_FOUND"},
         {"inactive report", "GET", kReports + kRetired + "/", nullptr, 404, "NOT_FOUND"},
         {"preview of an inactive report", "POST", kReports + kRetired + "/preview/", good, 404, "NOT_FOUND"},
         {"generation of an unknown report", "POST", kReports + "unknown/generate/", good, 404, "NOT_FOUND"},
-        {"preview without parameters", "POST", kReports + kMonthly + "/preview/", Json::object(), 400, "VALIDATION_ERROR"},
-        {"preview with an unreadable date", "POST", kReports + kMonthly + "/preview/", Json{{"parameters", period("yesterday")}},
-         400, "VALIDATION_ERROR"},
-        {"preview ending before it starts", "POST", kReports + kMonthly + "/preview/",
+        {"preview without parameters", "POST", kReports + kMonthlyTemplate + "/preview/", Json::object(), 400,
+         "VALIDATION_ERROR"},
+        {"preview with an unreadable date", "POST", kReports + kMonthlyTemplate + "/preview/",
+         Json{{"parameters", period("yesterday")}}, 400, "VALIDATION_ERROR"},
+        {"preview ending before it starts", "POST", kReports + kMonthlyTemplate + "/preview/",
          Json{{"parameters", period("2026-02-01T00:00:00.000Z", "2026-01-01T00:00:00.000Z")}}, 400, "VALIDATION_ERROR"},
-        {"generation in a language the report lacks", "POST", kReports + kMonthly + "/generate/",
+        {"generation in a language the report lacks", "POST", kReports + kMonthlyTemplate + "/generate/",
          Json{{"parameters", period()}, {"language", "ku"}}, 400, "VALIDATION_ERROR"},
-        {"generation without a language", "POST", kReports + kMonthly + "/generate/", Json{{"parameters", period()}}, 400,
+        {"generation without a language", "POST", kReports + kMonthlyTemplate + "/generate/", Json{{"parameters", period()}}, 400,
          "VALIDATION_ERROR"},
     };
     for (const Refusal& r : refusals) {
@@ -218,7 +218,7 @@ TEST_F(RunnableReports, RefusalsOfEachRoute) {
 }
 
 TEST_F(RunnableReports, AnotherOrganizationsTemplateIsNotFound) {
-    ResourceRow foreign = *server.resources().find(QStringLiteral("reporting_document_studio_assets"), kMonthly, {});
+    ResourceRow foreign = *server.resources().find(QStringLiteral("reporting_document_studio_assets"), kMonthlyTemplate, {});
     foreign.id = QStringLiteral("foreign-report");
     foreign.organization = QStringLiteral("organization-other");
     server.resources().insert(foreign);

@@ -1,4 +1,5 @@
 #include "nuvra_documents/src/ribbon/document_studio_localizations.h"
+#include "nuvra_documents/src/ribbon/packaged_text_table_checks.h"
 #include "nuvra_documents/src/ribbon/ribbon_text_table.h"
 
 #include "platform/common/error_kinds.h"
@@ -134,31 +135,20 @@ TEST(DocumentStudioLocalizations, TheGivenEnglishAndArabicTextsStandAsWritten) {
 // Every language holds the same keys in the same order, no text is empty,
 // and the right-to-left languages are written in Arabic script.
 TEST(RibbonTextTable, TheFourLanguagesMatchKeyForKey) {
-    const Json table = RibbonTextTable::packagedJson();
-    std::vector<std::string> languages;
-    for (const auto& entry : table.items()) languages.push_back(entry.key());
-    ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
-    std::vector<std::string> englishKeys;
-    for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
-    EXPECT_EQ(englishKeys.size(), 231u);
     const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{4,}"));
-    for (const std::string& language : languages) {
-        SCOPED_TRACE(language);
-        std::vector<std::string> keys;
-        for (const auto& entry : table[language].items()) {
-            keys.push_back(entry.key());
-            const QString text = QString::fromStdString(entry.value().get<std::string>());
-            EXPECT_FALSE(text.trimmed().isEmpty()) << entry.key();
+    std::vector<std::string> englishKeys;
+    testsupport::expectFourMatchingLanguages(
+        RibbonTextTable::packagedJson(), englishKeys,
+        [&](const std::string& language, const std::string& key, const QString& text) {
             // Product and program names and formats (Word, PDF, HTML, LaTeX, QR, the web
             // engine's helper program) may stay in Latin letters.
             if (language == "ar" || language == "ku") {
                 QString words = text;
                 for (const char* kept : {"Word", "LaTeX", "HTML", "PDF", "QtWebEngineProcess"}) words.remove(QLatin1String(kept));
-                EXPECT_FALSE(words.contains(latinWord)) << entry.key() << ": " << text.toStdString();
+                EXPECT_FALSE(words.contains(latinWord)) << key << ": " << text.toStdString();
             }
-        }
-        EXPECT_EQ(keys, englishKeys);
-    }
+        });
+    EXPECT_EQ(englishKeys.size(), 231u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/design_system/support/image_loader.h"
 
 #include "core/config/nuvra_app_config.h"
+#include "platform/design_system/support/solid_png.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -13,15 +14,7 @@
 namespace nuvra::design {
 namespace {
 
-QByteArray pngBytes() {
-    QImage image(4, 3, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngBytes() { return solidPng(QSize(4, 3), Qt::red); }
 
 TEST(DecodeBase64Image, FromAfterTheLastComma) {
     const QString plain = QString::fromLatin1(pngBytes().toBase64());

@@ -7,13 +7,9 @@
 
 namespace nuvra::dynamic_builder {
 
-QString FormulaCapabilityPlugin::capabilityKey() const { return QStringLiteral("formulas"); }
-
-QString FormulaCapabilityPlugin::tabTitleKey() const { return QStringLiteral("tabCalculatedFormulas"); }
-
-MaterialSymbol FormulaCapabilityPlugin::icon() const { return {QStringLiteral("calculate"), false}; }
-
-QWidget* FormulaCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
+FormulaCapabilityPlugin::FormulaCapabilityPlugin()
+    : RegistryPanelCapabilityPlugin(QStringLiteral("formulas"), QStringLiteral("tabCalculatedFormulas"),
+                                    {QStringLiteral("calculate"), false}) {}
 
 QList<DefinitionValidationIssue> FormulaCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
     if (!definition.capabilitiesData.is_object()) return {};

@@ -2,14 +2,8 @@
 
 namespace nuvra::dynamic_builder {
 
-QString LifecycleReminderCapabilityPlugin::capabilityKey() const { return QStringLiteral("lifecycle_reminders"); }
-
-QString LifecycleReminderCapabilityPlugin::tabTitleKey() const { return QStringLiteral("tabMilestonesAndReminders"); }
-
-MaterialSymbol LifecycleReminderCapabilityPlugin::icon() const { return {QStringLiteral("alarm_on"), false}; }
-
-QWidget* LifecycleReminderCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const {
-    return nullptr;
-}
+LifecycleReminderCapabilityPlugin::LifecycleReminderCapabilityPlugin()
+    : RegistryPanelCapabilityPlugin(QStringLiteral("lifecycle_reminders"), QStringLiteral("tabMilestonesAndReminders"),
+                                    {QStringLiteral("alarm_on"), false}) {}
 
 }  // namespace nuvra::dynamic_builder

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "platform/dynamic_builder/contracts/definition_capability_plugin.h"
+#include "platform/dynamic_builder/capabilities/registry_panel_capability_plugin.h"
 
 namespace nuvra::dynamic_builder {
 
 // Milestones and reminder rules under "lifecycle_reminders". It has no
 // checks of its own.
-class LifecycleReminderCapabilityPlugin : public DefinitionCapabilityPlugin {
+class LifecycleReminderCapabilityPlugin : public RegistryPanelCapabilityPlugin {
 public:
-    QString capabilityKey() const override;
-    QString tabTitleKey() const override;
-    MaterialSymbol icon() const override;
-    // Null: the builder takes the panel from its panel registry.
-    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
+    LifecycleReminderCapabilityPlugin();
 };
 
 }  // namespace nuvra::dynamic_builder

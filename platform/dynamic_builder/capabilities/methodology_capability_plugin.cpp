@@ -20,13 +20,9 @@ QString quoted(const QString& code) { return QLatin1Char('"') + code + QLatin1Ch
 
 }  // namespace
 
-QString MethodologyCapabilityPlugin::capabilityKey() const { return QStringLiteral("methodology"); }
-
-QString MethodologyCapabilityPlugin::tabTitleKey() const { return QStringLiteral("tabMethodology"); }
-
-MaterialSymbol MethodologyCapabilityPlugin::icon() const { return {QStringLiteral("science"), false}; }
-
-QWidget* MethodologyCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
+MethodologyCapabilityPlugin::MethodologyCapabilityPlugin()
+    : RegistryPanelCapabilityPlugin(QStringLiteral("methodology"), QStringLiteral("tabMethodology"),
+                                    {QStringLiteral("science"), false}) {}
 
 QList<DefinitionValidationIssue> MethodologyCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
     if (!json_read::valueAt(definition.capabilitiesData, MethodologyCapabilityDTO::kCapabilityKey).is_object()) return {};

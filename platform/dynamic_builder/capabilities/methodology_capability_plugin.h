@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/dynamic_builder/contracts/definition_capability_plugin.h"
+#include "platform/dynamic_builder/capabilities/registry_panel_capability_plugin.h"
 
 namespace nuvra::dynamic_builder {
 
 // The register of test methods under "methodology".
-class MethodologyCapabilityPlugin : public DefinitionCapabilityPlugin {
+class MethodologyCapabilityPlugin : public RegistryPanelCapabilityPlugin {
 public:
-    QString capabilityKey() const override;
-    QString tabTitleKey() const override;
-    MaterialSymbol icon() const override;
-    // Null: the builder takes the panel from its panel registry.
-    QWidget* buildTabContent(const DynamicDefinitionDTO& definition, bool readOnly, ChangeAction onChanged) const override;
+    MethodologyCapabilityPlugin();
     // Per method, in order: blank code, repeated code, unit override without
     // a justification.
     QList<DefinitionValidationIssue> validate(const DynamicDefinitionDTO& definition) const override;

@@ -2,12 +2,8 @@
 
 namespace nuvra::dynamic_builder {
 
-QString TestResultsCapabilityPlugin::capabilityKey() const { return QStringLiteral("test_results"); }
-
-QString TestResultsCapabilityPlugin::tabTitleKey() const { return QStringLiteral("tabResultsAndInterpretation"); }
-
-MaterialSymbol TestResultsCapabilityPlugin::icon() const { return {QStringLiteral("biotech"), false}; }
-
-QWidget* TestResultsCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
+TestResultsCapabilityPlugin::TestResultsCapabilityPlugin()
+    : RegistryPanelCapabilityPlugin(QStringLiteral("test_results"), QStringLiteral("tabResultsAndInterpretation"),
+                                    {QStringLiteral("biotech"), false}) {}
 
 }  // namespace nuvra::dynamic_builder

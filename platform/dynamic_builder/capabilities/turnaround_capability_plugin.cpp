@@ -4,13 +4,9 @@
 
 namespace nuvra::dynamic_builder {
 
-QString TurnaroundCapabilityPlugin::capabilityKey() const { return QStringLiteral("turnaround"); }
-
-QString TurnaroundCapabilityPlugin::tabTitleKey() const { return QStringLiteral("tabTurnaround"); }
-
-MaterialSymbol TurnaroundCapabilityPlugin::icon() const { return {QStringLiteral("timer"), false}; }
-
-QWidget* TurnaroundCapabilityPlugin::buildTabContent(const DynamicDefinitionDTO&, bool, ChangeAction) const { return nullptr; }
+TurnaroundCapabilityPlugin::TurnaroundCapabilityPlugin()
+    : RegistryPanelCapabilityPlugin(QStringLiteral("turnaround"), QStringLiteral("tabTurnaround"),
+                                    {QStringLiteral("timer"), false}) {}
 
 QList<DefinitionValidationIssue> TurnaroundCapabilityPlugin::validate(const DynamicDefinitionDTO& definition) const {
     const auto turnaround = TurnaroundCapabilityDTO::fromCapabilities(definition.capabilitiesData);

@@ -37,16 +37,6 @@ design::NuvraTextField* textField(const QString& label, const QString& hint, con
     return field;
 }
 
-void setFieldReadOnly(design::NuvraTextField* field, bool readOnly) {
-    if (field->params().readOnly != readOnly) {
-        auto params = field->params();
-        params.readOnly = readOnly;
-        field->setParams(std::move(params));
-    }
-    if (QLineEdit* line = field->lineEdit(); line && line->isReadOnly() != readOnly) line->setReadOnly(readOnly);
-    if (QPlainTextEdit* multi = field->textEdit(); multi && multi->isReadOnly() != readOnly) multi->setReadOnly(readOnly);
-}
-
 void setFieldError(design::NuvraTextField* field, const std::optional<QString>& error) {
     if (field->params().errorText == error) return;
     auto params = field->params();

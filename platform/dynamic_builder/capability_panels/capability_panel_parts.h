@@ -33,7 +33,6 @@ DynamicDefinitionDTO withCapability(const DynamicDefinitionDTO& definition, cons
 // A text field reporting each edit by the user (never text set from state).
 design::NuvraTextField* textField(const QString& label, const QString& hint, const QString& initial,
                                   std::function<void(const QString&)> onEdited, QWidget* parent, int lines = 1);
-void setFieldReadOnly(design::NuvraTextField* field, bool readOnly);
 void setFieldError(design::NuvraTextField* field, const std::optional<QString>& error);
 // Puts `text` in the field unless it already holds it; caret and selection stay.
 void showText(design::NuvraTextField* field, const QString& text);

@@ -30,12 +30,6 @@ protected:
         for (const char* key : kCapabilityKeys) DynamicBuilderPanelRegistry::instance().unregisterPanel(QString::fromLatin1(key));
     }
 
-    void shoot(QWidget* widget, const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage image = nuvra::testing::saveScreenshot(widget, QStringLiteral("dynamic_builder"), name);
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
-    }
-
     DynamicDefinitionDTO richDefinition() const {
         DynamicDefinitionDTO d = demo();
         DynamicFieldDefinitionDTO cast;
@@ -66,12 +60,9 @@ protected:
 
 TEST_F(CapabilityScreenshots, TabsAndDialogs) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(language);
 
-        auto p = params(richDefinition());
-        p.plugins = builderCapabilityPlugins();
+        auto p = paramsWithPlugins(richDefinition());
         auto page = open(p);
         for (const char* key : kCapabilityKeys) {
             DynamicBuilderPanel* panel = page->panel(QString::fromLatin1(key));

@@ -8,6 +8,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
+#include "platform/dynamic_builder/presentation/text_field_read_only.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,7 +68,7 @@ design::NuvraTextField* DynamicMethodDialog::addField(const char* labelKey, cons
     auto* field = panel_parts::textField(
         views::text(labelKey), QString::fromUtf8(hint), draft_.*member,
         [this, member](const QString& text) { draft_.*member = text; }, parent, lines);
-    panel_parts::setFieldReadOnly(field, config_.readOnly);
+    setTextFieldReadOnly(field, config_.readOnly);
     fields_.insert(QString::fromLatin1(labelKey), field);
     return field;
 }

@@ -12,6 +12,7 @@
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/capability_panels/reference_range_texts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
+#include "platform/dynamic_builder/presentation/text_field_read_only.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,7 +103,7 @@ design::NuvraTextField* DynamicReferenceRangeEditorDialog::addField(const char* 
     auto* field = panel_parts::textField(
         views::text(labelKey), QString::fromUtf8(hint), draft_.*member,
         [this, member](const QString& text) { draft_.*member = text; }, parent);
-    panel_parts::setFieldReadOnly(field, config_.readOnly);
+    setTextFieldReadOnly(field, config_.readOnly);
     fields_.insert(QString::fromLatin1(labelKey), field);
     return field;
 }

@@ -11,6 +11,7 @@
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/dynamic_panel_header.h"
+#include "platform/dynamic_builder/presentation/text_field_read_only.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QFrame>
@@ -90,7 +91,7 @@ void DynamicTestResultsPanel::setDefinition(const DynamicDefinitionDTO& definiti
 void DynamicTestResultsPanel::redraw() {
     const bool editable = !readOnly_ && !unreadable_;
     header_->setActionVisible(editable);
-    panel_parts::setFieldReadOnly(significance_, !editable);
+    setTextFieldReadOnly(significance_, !editable);
     unreadableNote_->setVisible(unreadable_);
     count_->setText(QString::number(capability_.referenceRanges.size()) + QLatin1Char(' ') + views::text("rangesDefined"));
 

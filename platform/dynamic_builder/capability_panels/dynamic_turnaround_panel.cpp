@@ -8,6 +8,7 @@
 #include "platform/dynamic_builder/models/capabilities/turnaround_capability_dto.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
+#include "platform/dynamic_builder/presentation/text_field_read_only.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +70,7 @@ void DynamicTurnaroundPanel::setDefinition(const DynamicDefinitionDTO& definitio
     entry_ = entry;
     definition_ = definition;
     readOnly_ = readOnly;
-    panel_parts::setFieldReadOnly(value_, readOnly);
+    setTextFieldReadOnly(value_, readOnly);
     if (reload) load(definition);
     redraw();
 }

@@ -10,6 +10,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
+#include "platform/dynamic_builder/presentation/text_field_read_only.h"
 #include "platform/dynamic_builder/runtime/dynamic_field_type_registry.h"
 
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ design::NuvraTextField* DynamicFieldEditorDialog::addField(const char* labelKey,
     auto* box = panel_parts::textField(
         views::text(labelKey), QString::fromUtf8(hint), draft_.*member,
         [this, member](const QString& text) { draft_.*member = text; }, parent);
-    panel_parts::setFieldReadOnly(box, config_.readOnly);
+    setTextFieldReadOnly(box, config_.readOnly);
     fields_.insert(QString::fromLatin1(labelKey), box);
     return box;
 }

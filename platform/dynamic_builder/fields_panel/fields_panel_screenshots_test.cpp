@@ -21,25 +21,17 @@ protected:
     ~FieldsScreenshots() override {
         DynamicBuilderPanelRegistry::instance().unregisterPanel(QString::fromLatin1(DynamicBuilderPanelRegistry::kFieldsSlot));
     }
-    void shoot(QWidget* widget, const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage image = nuvra::testing::saveScreenshot(widget, QStringLiteral("dynamic_builder"), name);
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
-    }
 };
 
 TEST_F(FieldsScreenshots, FieldsTabAndEditor) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(language);
 
         DynamicDefinitionDTO d = demo();
         ASSERT_GE(d.fields.size(), 1);
         d.fields[0].isRequired = true;
         d.fields[0].groupName = QStringLiteral("CBC");
-        auto p = params(d);
-        p.plugins = builderCapabilityPlugins();
+        auto p = paramsWithPlugins(d);
         auto page = open(p);
         auto* fields = qobject_cast<DynamicFieldsListBuilder*>(page->panel(QStringLiteral("fields")));
         ASSERT_NE(fields, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/dynamic_builder/formula/formula_node.h"
 
 #include "platform/dynamic_builder/formula/formula_number_text.h"
+#include "platform/dynamic_builder/formula/formula_parser.h"
 
 #include <cmath>
 
@@ -24,24 +25,6 @@ int childLevel(const FormulaNode* child) {
     return operatorLevel(*child);
 }
 
-bool isNameStop(QChar c) {
-    switch (c.unicode()) {
-    case ' ':
-    case '\t':
-    case '\n':
-    case '\r':
-    case '(':
-    case ')':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '^':
-    case ',': return true;
-    default: return false;
-    }
-}
-
 bool canStandBare(const QString& code) {
     if (code.isEmpty() || code == QLatin1String("NaN") || code == QLatin1String("Infinity")) return false;
     const QChar first = code.front();
@@ -49,7 +32,7 @@ bool canStandBare(const QString& code) {
         return false;
     }
     for (const QChar c : code) {
-        if (isNameStop(c)) return false;
+        if (endsBareFormulaName(c)) return false;
     }
     return true;
 }

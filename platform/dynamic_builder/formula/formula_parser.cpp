@@ -19,20 +19,6 @@ bool isWhitespace(QChar c) {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-bool endsBareName(QChar c) {
-    switch (c.unicode()) {
-    case '(':
-    case ')':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '^':
-    case ',': return true;
-    default: return isWhitespace(c);
-    }
-}
-
 class NestingGuard {
 public:
     explicit NestingGuard(int& nesting) : nesting_(nesting) {
@@ -63,6 +49,20 @@ int leadingSpaces(const QString& text) {
 }
 
 }  // namespace
+
+bool endsBareFormulaName(QChar c) {
+    switch (c.unicode()) {
+    case '(':
+    case ')':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case ',': return true;
+    default: return isWhitespace(c);
+    }
+}
 
 FormulaParser::FormulaParser(const QString& text, int offset) : text_(text), offset_(offset) {}
 
@@ -174,7 +174,7 @@ FormulaNode FormulaParser::parseNumber() {
 
 FormulaNode FormulaParser::parseNameOrCall() {
     const int start = pos_;
-    while (!atEnd() && !endsBareName(current())) ++pos_;
+    while (!atEnd() && !endsBareFormulaName(current())) ++pos_;
     const QString name = text_.mid(start, pos_ - start);
     const bool empty = name.isEmpty();
     if (empty) noteEmptyOperand();

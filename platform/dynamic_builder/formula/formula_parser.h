@@ -34,6 +34,10 @@ struct FormulaParseResult {
     bool isClean() const { return issues.isEmpty(); }
 };
 
+// Whether `c` ends a bare field name: white space, a bracket, an operator or
+// a comma. The formula text writer brackets a name holding one.
+bool endsBareFormulaName(QChar c);
+
 // Reads the infix text of a formula into a tree. Never rejects a text: a
 // malformed part becomes an empty operand and what follows the end of the
 // grammar is left over.

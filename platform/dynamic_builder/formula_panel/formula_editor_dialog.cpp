@@ -13,6 +13,7 @@
 #include "platform/dynamic_builder/formula/formula_parser.h"
 #include "platform/dynamic_builder/formula_panel/formula_token_widgets.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
+#include "platform/dynamic_builder/presentation/text_field_read_only.h"
 #include "platform/dynamic_builder/presentation/text_sync.h"
 
 #include <QFrame>
@@ -108,7 +109,7 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     // Unit and output type.
     unit_ = panel_parts::textField(views::text("unit"), QStringLiteral("e.g. MPa, mm², kN, %"), start.unit, {}, body);
     outputType_ = panel_parts::textField(views::text("outputDataType"), {}, outputTypeValue_, {}, body);
-    panel_parts::setFieldReadOnly(outputType_, true);
+    setTextFieldReadOnly(outputType_, true);
     column->addLayout(panel_parts::pairRow(unit_, outputType_));
 
     // Visibility.

@@ -18,21 +18,13 @@ class FormulaScreenshots : public testsupport::CapabilityPanelFixture {
 protected:
     FormulaScreenshots() { registerFormulaPanel(); }
     ~FormulaScreenshots() override { DynamicBuilderPanelRegistry::instance().unregisterPanel(QStringLiteral("formulas")); }
-    void shoot(QWidget* widget, const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage image = nuvra::testing::saveScreenshot(widget, QStringLiteral("dynamic_builder"), name);
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
-    }
 };
 
 TEST_F(FormulaScreenshots, FormulasTabEditorAndSimulation) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(language);
 
-        auto p = params(demo());
-        p.plugins = builderCapabilityPlugins();
+        auto p = paramsWithPlugins(demo());
         auto page = open(p);
         // A tab shows the working copy once it is selected.
         page->jumpToTab(QStringLiteral("formulas"));

@@ -17,22 +17,14 @@ namespace {
 
 class BuilderScreenshots : public testsupport::BuilderFixture {
 protected:
-    void shoot(QWidget* widget, const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage image = nuvra::testing::saveScreenshot(widget, QStringLiteral("dynamic_builder"), name);
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
-    }
     nuvra::testing::ScreenshotLook look;
 };
 
 TEST_F(BuilderScreenshots, DraftPublishedValidationAndDrafts) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(language);
 
-        auto p = params(demo());
-        p.plugins = builderCapabilityPlugins();
+        auto p = paramsWithPlugins(demo());
         auto draft = open(p);
         shoot(&window, QStringLiteral("builder_draft_") + language);
         delete draft;
@@ -68,12 +60,9 @@ TEST_F(BuilderScreenshots, DraftPublishedValidationAndDrafts) {
 
 TEST_F(BuilderScreenshots, LivePreviewBesideTheTabsAndAlone) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(language);
 
-        auto p = params(demo());
-        p.plugins = builderCapabilityPlugins();
+        auto p = paramsWithPlugins(demo());
         auto page = open(p);
         auto* preview = qobject_cast<DynamicLivePreviewPanel*>(page->previewPanel());
         ASSERT_NE(preview, nullptr);

@@ -5,6 +5,7 @@
 #include "platform/common/clock.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
 #include "platform/dynamic_builder/presentation/demo_definition.h"
 #include "platform/dynamic_builder/presentation/dynamic_definition_builder_page.h"
 #include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
@@ -12,6 +13,8 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/leave_guard.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -91,6 +94,19 @@ protected:
         QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
+    // The screenshot tests' language: its catalog, its font and the window in its direction.
+    void useScreenshotLanguage(const QString& language) {
+        useLanguage(language);
+        nuvra::testing::ScreenshotLook::useFontFor(language);
+        window.setLayoutDirection(QGuiApplication::layoutDirection());
+    }
+
+    static void shoot(QWidget* widget, const QString& name) {
+        QCoreApplication::processEvents();
+        const QImage image = nuvra::testing::saveScreenshot(widget, QStringLiteral("dynamic_builder"), name);
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+    }
+
     DynamicDefinitionBuilderParams params(DynamicDefinitionDTO definition) {
         DynamicDefinitionBuilderParams p;
         p.definition = std::move(definition);
@@ -102,6 +118,13 @@ protected:
         p.canSaveDraft = true;
         p.canPublish = true;
         p.clock = &clock;
+        return p;
+    }
+
+    // The page's parameters with every capability plugin of the builder.
+    DynamicDefinitionBuilderParams paramsWithPlugins(DynamicDefinitionDTO definition) {
+        DynamicDefinitionBuilderParams p = params(std::move(definition));
+        p.plugins = builderCapabilityPlugins();
         return p;
     }
 

@@ -60,9 +60,7 @@ protected:
 };
 
 TEST_F(BuilderPage, TabsFollowThePluginsBetweenFieldsAndAttachments) {
-    auto p = params(demo());
-    p.plugins = builderCapabilityPlugins();
-    auto page = open(std::move(p));
+    auto page = open(paramsWithPlugins(demo()));
     EXPECT_EQ(page->tabKeys(), (QStringList{"general", "fields", "test_results", "methodology", "formulas", "lifecycle_reminders",
                                             "turnaround", "attachments", "validation", "history"}));
     EXPECT_EQ(page->selectedTab(), "general");
@@ -284,9 +282,7 @@ TEST_F(BuilderPage, StatusBarCountsAndLeadsToTheValidationTab) {
 }
 
 TEST_F(BuilderPage, TappingAFindingOpensItsTabOnlyWhenItNamesOne) {
-    auto p = params(demo());
-    p.plugins = builderCapabilityPlugins();
-    auto page = open(std::move(p));
+    auto page = open(paramsWithPlugins(demo()));
     const QList<DefinitionValidationIssue> issues{
         {"x", ValidationIssueSeverity::error, std::nullopt, QStringLiteral("formulas")},
         {"y", ValidationIssueSeverity::warning, QStringLiteral("HGB"), std::nullopt},

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
+#include "platform/dynamic_builder/presentation/text_field_read_only.h"
 #include "platform/dynamic_builder/presentation/text_sync.h"
 
 #include <QGridLayout>
@@ -142,14 +143,7 @@ void DynamicGeneralInfoPanel::setDefinition(const DynamicDefinitionDTO& definiti
         } else {
             sameDefinition ? syncIfChanged(field->textEdit(), value) : replaceText(field->textEdit(), value);
         }
-        if (field->params().readOnly != readOnly) {
-            auto params = field->params();
-            params.readOnly = readOnly;
-            field->setParams(std::move(params));
-        }
-        // Setting the same flag again still redoes the editor's input state.
-        if (QLineEdit* line = field->lineEdit(); line && line->isReadOnly() != readOnly) line->setReadOnly(readOnly);
-        if (QPlainTextEdit* multi = field->textEdit(); multi && multi->isReadOnly() != readOnly) multi->setReadOnly(readOnly);
+        setTextFieldReadOnly(field, readOnly);
     }
     readOnly_ = readOnly;
 

@@ -34,6 +34,13 @@ std::vector<std::string> keysOf(const Json& object) {
     return keys;
 }
 
+// An ordered map of (key, colour) in the order given.
+OrderedMap<QString> orderedColours(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    OrderedMap<QString> map;
+    for (const auto& [key, colour] : entries) map.set(QString::fromLatin1(key), QString::fromLatin1(colour));
+    return map;
+}
+
 TEST(ThemeCompiler, RefusesMetadataWithErrorsAndListsOnlyTheErrors) {
     try {
         ThemeCompiler::standard().compile(metadataWith(Json::array()));
@@ -427,26 +434,11 @@ TEST(ComponentTokens, DefaultsResolveAgainstShapeSurfacesSemanticAndPalette) {
 }
 
 TEST(ComponentTokens, ResolutionOrder) {
-    const OrderedMap<QString> surfaces = [] {
-        OrderedMap<QString> m;
-        m.set(QStringLiteral("border"), QStringLiteral("#111111"));
-        return m;
-    }();
-    const OrderedMap<QString> semantic = [] {
-        OrderedMap<QString> m;
-        m.set(QStringLiteral("border"), QStringLiteral("#222222"));
-        m.set(QStringLiteral("primary"), QStringLiteral("#AAAAAA"));
-        m.set(QStringLiteral("radius.md"), QStringLiteral("#101010"));
-        m.set(QStringLiteral("shadow"), QStringLiteral("#333333"));
-        return m;
-    }();
-    const OrderedMap<QString> flat = [] {
-        OrderedMap<QString> m;
-        m.set(QStringLiteral("primary-40"), QStringLiteral("#2156CB"));
-        m.set(QStringLiteral("primary-30"), QStringLiteral("#0A3A9A"));
-        m.set(QStringLiteral("secondary-90"), QStringLiteral("#E0E0FF"));
-        return m;
-    }();
+    const OrderedMap<QString> surfaces = orderedColours({{"border", "#111111"}});
+    const OrderedMap<QString> semantic =
+        orderedColours({{"border", "#222222"}, {"primary", "#AAAAAA"}, {"radius.md", "#101010"}, {"shadow", "#333333"}});
+    const OrderedMap<QString> flat =
+        orderedColours({{"primary-40", "#2156CB"}, {"primary-30", "#0A3A9A"}, {"secondary-90", "#E0E0FF"}});
     const Json shape{{"radius", {{"md", 8}, {"sm", "4"}}}, {"elevation", Json::object()}};
     const Json layout{{"spacing", {{"md", 16}}}, {"breakpoints", Json::object()}, {"containerWidths", {{"lg", 1200}}}};
     const Json density{{"controlHeight", 48.0}, {"rowHeight", 52.0}, {"contentPadding", 16.0}};

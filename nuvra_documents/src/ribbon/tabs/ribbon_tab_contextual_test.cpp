@@ -2,6 +2,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/tabs/image_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/image_rules.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_chart.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_image.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_table.h"
@@ -309,37 +310,25 @@ TEST(RibbonTabContextualChartTest, HostActionsByCallbackAndReadOnly) {
 
 TEST(RibbonTabContextualScreenshotTest, DialogsAndShadingInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const auto save = testing::saveStudioScreenshot;
     for (const char* language : testing::kApplicationLanguages) {
-        const testing::ApplicationLanguage application(language);
-        const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
-        StudioSession session;
-        session.becomeReady();
-        session.select(Json::object(), kInTable);
-        RibbonTabContextualTable table(session.controller, {});
+        RibbonScreenshotRound round(language);
+        round.session.select(Json::object(), kInTable);
+        RibbonTabContextualTable table(round.session.controller, {});
         table.show();
         settle();
         table.shading()->click();
         settle();
         ASSERT_NE(table.shading()->palette(), nullptr);
-        save(table.shading()->palette(), QStringLiteral("palette_tableShading") + suffix);
+        round.save(table.shading()->palette(), QStringLiteral("palette_tableShading"));
         table.shading()->palette()->close();
         settle();
-        session.select(Json::object(), kOnImage);
-        RibbonTabContextualImage image(session.controller);
+        round.session.select(Json::object(), kOnImage);
+        RibbonTabContextualImage image(round.session.controller);
         image.show();
         settle();
-        auto* crop = openDialog<ImageCropDialog>(&image, "act_img_crop");
-        ASSERT_NE(crop, nullptr);
-        save(crop, QStringLiteral("dialog_image_crop") + suffix);
-        crop->reject();
-        settle();
-        auto* size = openDialog<ImageDimensionsDialog>(&image, "act_img_width");
-        ASSERT_NE(size, nullptr);
-        save(size, QStringLiteral("dialog_image_size") + suffix);
-        size->reject();
-        settle();
-        EXPECT_TRUE(commandPayloads(session).empty());
+        round.saveAndReject(openDialog<ImageCropDialog>(&image, "act_img_crop"), QStringLiteral("dialog_image_crop"));
+        round.saveAndReject(openDialog<ImageDimensionsDialog>(&image, "act_img_width"), QStringLiteral("dialog_image_size"));
+        EXPECT_TRUE(commandPayloads(round.session).empty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "nuvra_documents/src/ribbon/controls/table_grid_palette.h"
 #include "nuvra_documents/src/ribbon/tabs/insert_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/insert_rules.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
 #include "testing/document_studio/ribbon_test_support.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -315,38 +316,28 @@ TEST(RibbonTabInsertTest, ReadOnlyDisablesEveryItemAndOpensNothing) {
 
 TEST(RibbonTabInsertScreenshotTest, PalettesAndDialogsInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
-    const auto save = testing::saveStudioScreenshot;
     for (const char* language : testing::kApplicationLanguages) {
-        const testing::ApplicationLanguage application(language);
-        const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
-        StudioSession session;
-        session.becomeReady();
-        RibbonTabInsert tab(session.controller);
+        RibbonScreenshotRound round(language);
+        RibbonTabInsert tab(round.session.controller);
         tab.resize(1000, tab.height());
         tab.show();
         settle();
-        save(&tab, QStringLiteral("ribbon_insert") + suffix);
+        round.save(&tab, QStringLiteral("ribbon_insert"));
         TableGridPalette* grid = openGrid(tab);
         ASSERT_NE(grid, nullptr);
         QTest::mouseMove(grid, grid->cellCentre({3, 4}));
-        save(grid->window(), QStringLiteral("palette_tableGrid") + suffix);
+        round.save(grid->window(), QStringLiteral("palette_tableGrid"));
         grid->window()->close();
         settle();
         QMenu* variables = openMenu(&tab, "act_variable", "variableMenu");
         ASSERT_NE(variables, nullptr);
-        save(variables, QStringLiteral("palette_variableMenu") + suffix);
+        round.save(variables, QStringLiteral("palette_variableMenu"));
         variables->close();
         settle();
-        const auto shootDialog = [&](auto* dialog, const char* name) {
-            ASSERT_NE(dialog, nullptr);
-            save(dialog, QStringLiteral("dialog_") + QString::fromLatin1(name) + suffix);
-            dialog->reject();
-            settle();
-        };
-        shootDialog(openDialog<FormulaDialog>(&tab, "act_formula"), "formula");
-        shootDialog(openDialog<HyperlinkDialog>(&tab, "act_hyperlink"), "hyperlink");
-        shootDialog(openDialog<ControlDialog>(&tab, "act_control_select"), "control_select");
-        EXPECT_TRUE(commandPayloads(session).empty());
+        round.saveAndReject(openDialog<FormulaDialog>(&tab, "act_formula"), QStringLiteral("dialog_formula"));
+        round.saveAndReject(openDialog<HyperlinkDialog>(&tab, "act_hyperlink"), QStringLiteral("dialog_hyperlink"));
+        round.saveAndReject(openDialog<ControlDialog>(&tab, "act_control_select"), QStringLiteral("dialog_control_select"));
+        EXPECT_TRUE(commandPayloads(round.session).empty());
     }
 }
 

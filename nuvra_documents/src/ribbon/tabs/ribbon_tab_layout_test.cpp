@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_palette.h"
 #include "nuvra_documents/src/ribbon/tabs/layout_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/page_setup_rules.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_data.h"
 #include "testing/document_studio/ribbon_test_support.h"
 #include "testing/screenshot_look.h"
@@ -330,44 +331,26 @@ TEST(RibbonTabLayoutTest, UnsupportedItemsHide) {
 TEST(RibbonTabLayoutScreenshotTest, TabPalettesAndDialogs) {
     testing::ScreenshotLook look;
     for (const char* language : testing::kApplicationLanguages) {
-        const testing::ApplicationLanguage application(language);
-        const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
-        StudioSession session;
-        session.becomeReady();
-        reportPaper(session, 1123, 794);
-        RibbonTabLayout tab(session.controller, config());
+        RibbonScreenshotRound round(language);
+        reportPaper(round.session, 1123, 794);
+        RibbonTabLayout tab(round.session.controller, config());
         tab.resize(900, tab.height());
         tab.show();
         settle();
         EXPECT_EQ(tab.layoutDirection(), Qt::RightToLeft);
-        EXPECT_FALSE(
-            testing::saveScreenshot(&tab, QStringLiteral("document_studio"), QStringLiteral("ribbon_layout") + suffix).isNull());
+        round.save(&tab, QStringLiteral("ribbon_layout"));
         for (const auto& [key, menuName] : std::vector<std::pair<const char*, const char*>>{
                  {"act_margins", "marginPalette"}, {"act_orientation", "orientationPalette"}, {"act_size", "paperPalette"}}) {
             QMenu* menu = openPalette(tab, key, menuName);
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
-            EXPECT_FALSE(testing::saveScreenshot(menu, QStringLiteral("document_studio"),
-                                                 QStringLiteral("palette_") + QString::fromLatin1(menuName) + suffix)
-                             .isNull());
+            round.save(menu, QStringLiteral("palette_") + QString::fromLatin1(menuName));
             menu->close();
             settle();
         }
-        auto* pageNumber = openDialog<PageNumberDialog>(tab, "act_page_number");
-        ASSERT_NE(pageNumber, nullptr);
-        EXPECT_FALSE(
-            testing::saveScreenshot(pageNumber, QStringLiteral("document_studio"), QStringLiteral("dialog_page_number") + suffix)
-                .isNull());
-        pageNumber->reject();
-        settle();
-        auto* watermark = openDialog<WatermarkDialog>(tab, "act_watermark");
-        ASSERT_NE(watermark, nullptr);
-        EXPECT_FALSE(
-            testing::saveScreenshot(watermark, QStringLiteral("document_studio"), QStringLiteral("dialog_watermark") + suffix)
-                .isNull());
-        watermark->reject();
-        settle();
-        EXPECT_TRUE(sent(session).empty());
+        round.saveAndReject(openDialog<PageNumberDialog>(tab, "act_page_number"), QStringLiteral("dialog_page_number"));
+        round.saveAndReject(openDialog<WatermarkDialog>(tab, "act_watermark"), QStringLiteral("dialog_watermark"));
+        EXPECT_TRUE(sent(round.session).empty());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/tabs/review_dialogs.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_review.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_view.h"
 #include "testing/document_studio/ribbon_test_support.h"
@@ -177,34 +178,26 @@ TEST(RibbonTabViewTest, TheZoomDropdownSendsTheLevelAndStillReads100) {
 TEST(RibbonTabReviewViewScreenshotTest, TabsAndDialogsInEitherApplicationLanguage) {
     testing::ScreenshotLook look;
     for (const char* language : testing::kApplicationLanguages) {
-        const testing::ApplicationLanguage application(language);
-        const QString suffix = QLatin1Char('_') + QString::fromLatin1(language);
-        StudioSession session;
-        session.becomeReady();
-        RibbonTabReview review(session.controller);
-        RibbonTabView view(session.controller, DocumentStudioConfiguration::defaults());
+        RibbonScreenshotRound round(language);
+        RibbonTabReview review(round.session.controller);
+        RibbonTabView view(round.session.controller, DocumentStudioConfiguration::defaults());
         for (QScrollArea* tab : {static_cast<QScrollArea*>(&review), static_cast<QScrollArea*>(&view)}) {
             tab->resize(900, tab->height());
             tab->show();
             settle();
             EXPECT_EQ(tab->layoutDirection(), Qt::RightToLeft);
         }
-        EXPECT_FALSE(testing::saveScreenshot(&review, QStringLiteral("document_studio"), QStringLiteral("ribbon_review") + suffix)
-                         .isNull());
-        EXPECT_FALSE(
-            testing::saveScreenshot(&view, QStringLiteral("document_studio"), QStringLiteral("ribbon_view") + suffix).isNull());
+        round.save(&review, QStringLiteral("ribbon_review"));
+        round.save(&view, QStringLiteral("ribbon_view"));
         auto* find = openDialog<FindDialog>(&review, "act_find");
         ASSERT_NE(find, nullptr);
-        EXPECT_FALSE(
-            testing::saveScreenshot(find, QStringLiteral("document_studio"), QStringLiteral("dialog_find") + suffix).isNull());
+        round.save(find, QStringLiteral("dialog_find"));
         press(find, "act_close");
         auto* replace = openDialog<ReplaceDialog>(&review, "act_replace");
         ASSERT_NE(replace, nullptr);
-        EXPECT_FALSE(
-            testing::saveScreenshot(replace, QStringLiteral("document_studio"), QStringLiteral("dialog_replace") + suffix)
-                .isNull());
+        round.save(replace, QStringLiteral("dialog_replace"));
         press(replace, "act_close");
-        EXPECT_TRUE(sent(session).empty());
+        EXPECT_TRUE(sent(round.session).empty());
     }
 }
 

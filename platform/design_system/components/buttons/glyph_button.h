@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace nuvra::design {
 
@@ -24,6 +25,18 @@ struct GlyphButtonParams {
     std::optional<QColor> outline{};
     double radius = 0;  // 0: a round highlight
 };
+
+// The compact form: `icon` at `iconSize` in a square of `side` with a round
+// highlight of `splashRadius`; the caller adds the tooltip and the action.
+inline GlyphButtonParams compactGlyph(QString icon, int iconSize, int side, double splashRadius, QColor color) {
+    GlyphButtonParams params;
+    params.icon = std::move(icon);
+    params.iconSize = iconSize;
+    params.minimumSize = QSize(side, side);
+    params.splashRadius = splashRadius;
+    params.color = color;
+    return params;
+}
 
 // A small icon-only button: an icon of a given size centred in a box of a
 // minimum size, a round hover highlight of the splash radius, a tooltip.

@@ -1,6 +1,7 @@
 #include "platform/design_system/components/calendar/calendar_day_cell.h"
 
 #include "platform/design_system/components/calendar/calendar_grid.h"
+#include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kPillHeight = 20;
 constexpr int kDot = 7;
-
-QColor alpha(QColor c, double opacity) {
-    c.setAlphaF(c.alphaF() * opacity);
-    return c;
-}
 
 }  // namespace
 
@@ -60,14 +56,14 @@ void CalendarDayCell::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (look_.compact && look_.isSelected)
-        p.fillRect(rect(), alpha(theme.primary, 0.10));
+        p.fillRect(rect(), withOpacity(theme.primary, 0.10));
     else if (!look_.compact && look_.isToday)
-        p.fillRect(rect(), alpha(theme.primary, 0.05));
+        p.fillRect(rect(), withOpacity(theme.primary, 0.05));
     else if (look_.outsideTint)
-        p.fillRect(rect(), alpha(theme.surfaceContainerHighest.value_or(theme.surface), 0.18));
+        p.fillRect(rect(), withOpacity(theme.surfaceContainerHighest.value_or(theme.surface), 0.18));
 
     // Borders on the end and bottom edges.
-    p.setPen(QPen(alpha(theme.border, 0.6), 1));
+    p.setPen(QPen(withOpacity(theme.border, 0.6), 1));
     const double endX = rtl ? 0.5 : width() - 0.5;
     p.drawLine(QPointF(endX, 0), QPointF(endX, height()));
     p.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));

@@ -30,16 +30,6 @@ QString barCategoryLabel(const QString& label, const QFont& font, double slotWid
     return QFontMetricsF(font).elidedText(label, Qt::ElideRight, slotWidth);
 }
 
-bool GroupedBarChartPainter::shouldRepaint(const ChartPainter& previous) const {
-    const auto* old = dynamic_cast<const GroupedBarChartPainter*>(&previous);
-    if (!old) return true;
-    const GroupedBarChartPaintInput& a = input_;
-    const GroupedBarChartPaintInput& b = old->input_;
-    return a.series.get() != b.series.get() || a.xLabels.get() != b.xLabels.get() || a.fullXLabels.get() != b.fullXLabels.get() ||
-           a.colors != b.colors || a.unitLabel != b.unitLabel || a.xAxisTitle != b.xAxisTitle || a.options != b.options ||
-           a.pointer != b.pointer;
-}
-
 void GroupedBarChartPainter::paint(QPainter& painter, const QSizeF& size) const {
     if (!input_.series) return;
     QList<NuvraChartSeries> kept;
@@ -75,11 +65,7 @@ void GroupedBarChartPainter::paint(QPainter& painter, const QSizeF& size) const 
     paintXAxisTitle(painter, frame, input_.colors, input_.xAxisTitle);
 }
 
-bool BarChartPainter::shouldRepaint(const ChartPainter& previous) const {
-    const auto* old = dynamic_cast<const BarChartPainter*>(&previous);
-    if (!old) return true;
-    const BarChartPaintInput& a = input_;
-    const BarChartPaintInput& b = old->input_;
+bool chartInputsDiffer(const BarChartPaintInput& a, const BarChartPaintInput& b) {
     return a.data.get() != b.data.get() || a.colors != b.colors || a.unitLabel != b.unitLabel || a.xAxisTitle != b.xAxisTitle ||
            a.options != b.options || a.pointer != b.pointer;
 }

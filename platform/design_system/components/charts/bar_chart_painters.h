@@ -1,12 +1,6 @@
 #pragma once
 
-#include "platform/design_system/components/charts/chart_canvas_text.h"
-#include "platform/design_system/components/charts/chart_data.h"
-#include "platform/design_system/components/charts/chart_painter.h"
-
-#include <QPointF>
-
-#include <optional>
+#include "platform/design_system/components/charts/input_chart_painter.h"
 
 namespace nuvra::design {
 
@@ -22,26 +16,12 @@ struct NuvraBarChartOptions {
     bool operator==(const NuvraBarChartOptions&) const = default;
 };
 
-struct GroupedBarChartPaintInput {
-    NuvraChartSeriesList series{};
-    NuvraChartLabels xLabels{};
-    NuvraChartLabels fullXLabels{};
-    QString unitLabel{};
-    QString xAxisTitle{};
-    ChartColors colors{};
-    NuvraGroupedBarChartOptions options{};
-    std::optional<QPointF> pointer{};
-};
+using GroupedBarChartPaintInput = SeriesChartPaintInput<NuvraGroupedBarChartOptions>;
 
-class GroupedBarChartPainter : public ChartPainter {
+class GroupedBarChartPainter : public InputChartPainter<GroupedBarChartPainter, GroupedBarChartPaintInput> {
 public:
-    explicit GroupedBarChartPainter(GroupedBarChartPaintInput input) : input_(std::move(input)) {}
+    using InputChartPainter::InputChartPainter;
     void paint(QPainter& painter, const QSizeF& size) const override;
-    bool shouldRepaint(const ChartPainter& previous) const override;
-    const GroupedBarChartPaintInput& input() const { return input_; }
-
-private:
-    GroupedBarChartPaintInput input_;
 };
 
 struct BarChartPaintInput {
@@ -53,15 +33,12 @@ struct BarChartPaintInput {
     std::optional<QPointF> pointer{};
 };
 
-class BarChartPainter : public ChartPainter {
-public:
-    explicit BarChartPainter(BarChartPaintInput input) : input_(std::move(input)) {}
-    void paint(QPainter& painter, const QSizeF& size) const override;
-    bool shouldRepaint(const ChartPainter& previous) const override;
-    const BarChartPaintInput& input() const { return input_; }
+bool chartInputsDiffer(const BarChartPaintInput& a, const BarChartPaintInput& b);
 
-private:
-    BarChartPaintInput input_;
+class BarChartPainter : public InputChartPainter<BarChartPainter, BarChartPaintInput> {
+public:
+    using InputChartPainter::InputChartPainter;
+    void paint(QPainter& painter, const QSizeF& size) const override;
 };
 
 // The category label as drawn in a slot of `slotWidth`: cut with an ellipsis.

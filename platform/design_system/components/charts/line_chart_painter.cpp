@@ -57,16 +57,6 @@ void fillLineTooltip(QTextDocument& document, const LineChartPaintInput& input, 
     document.setTextWidth(document.idealWidth());
 }
 
-bool LineChartPainter::shouldRepaint(const ChartPainter& previous) const {
-    const auto* old = dynamic_cast<const LineChartPainter*>(&previous);
-    if (!old) return true;
-    const LineChartPaintInput& a = input_;
-    const LineChartPaintInput& b = old->input_;
-    return a.series.get() != b.series.get() || a.xLabels.get() != b.xLabels.get() || a.fullXLabels.get() != b.fullXLabels.get() ||
-           a.colors != b.colors || a.unitLabel != b.unitLabel || a.xAxisTitle != b.xAxisTitle || a.options != b.options ||
-           a.pointer != b.pointer;
-}
-
 void LineChartPainter::paint(QPainter& painter, const QSizeF& size) const {
     if (!input_.series) return;
     const QStringList& labels = orEmpty(input_.xLabels);

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "platform/design_system/components/charts/chart_canvas_text.h"
-#include "platform/design_system/components/charts/chart_data.h"
-#include "platform/design_system/components/charts/chart_painter.h"
-
-#include <QPointF>
-
-#include <optional>
+#include "platform/design_system/components/charts/input_chart_painter.h"
 
 class QTextDocument;
 
@@ -24,30 +18,17 @@ struct NuvraLineChartOptions {
     bool operator==(const NuvraLineChartOptions&) const = default;
 };
 
-struct LineChartPaintInput {
-    NuvraChartSeriesList series{};
-    NuvraChartLabels xLabels{};
-    NuvraChartLabels fullXLabels{};
-    QString unitLabel{};
-    QString xAxisTitle{};
-    ChartColors colors{};
-    NuvraLineChartOptions options{};
-    std::optional<QPointF> pointer{};
-};
+using LineChartPaintInput = SeriesChartPaintInput<NuvraLineChartOptions>;
 
-class LineChartPainter : public ChartPainter {
+class LineChartPainter : public InputChartPainter<LineChartPainter, LineChartPaintInput> {
 public:
-    explicit LineChartPainter(LineChartPaintInput input) : input_(std::move(input)) {}
+    using InputChartPainter::InputChartPainter;
 
     void paint(QPainter& painter, const QSizeF& size) const override;
-    bool shouldRepaint(const ChartPainter& previous) const override;
-    const LineChartPaintInput& input() const { return input_; }
 
 private:
     void paintSeries(QPainter& painter, const AxisFrame& frame, const NuvraChartSeries& series) const;
     void paintHover(QPainter& painter, const AxisFrame& frame, const LineHover& hover, double canvasWidth) const;
-
-    LineChartPaintInput input_;
 };
 
 // The tooltip text at `index`: the title line, then one line per hovered

@@ -7,6 +7,7 @@
 #include "platform/common/ui/clipboard.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/directional_window_fixture.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
@@ -78,44 +79,14 @@ TEST(DatePickerRules, RangeAndClampedInitialDate) {
     for (const Case& c : cases) EXPECT_EQ(datePickerInitialDate(c.value, c.initial, today, c.range), c.expected) << c.name;
 }
 
-class DetailsControlsTest : public ::testing::TestWithParam<Qt::LayoutDirection> {
+class DetailsControlsTest : public testsupport::DirectionalWindowFixture {
 protected:
     void SetUp() override {
-        clipboard = std::make_shared<FakeClipboard>();
-        Clipboard::setCurrent(clipboard);
-        window = std::make_unique<QWidget>();
-        window->setLayoutDirection(GetParam());
-        window->resize(760, 560);
-        auto* layout = new QVBoxLayout(window.get());
-        layout->addStretch(1);
-        host = std::make_unique<NuvraToastHost>(window.get());
+        setUpWindow(QSize(760, 560));
         const bool arabic = rtl();
         designServices().currentLanguage = [arabic] { return arabic ? QStringLiteral("ar") : QStringLiteral("en"); };
     }
-    void TearDown() override {
-        host.reset();
-        window.reset();
-        Clipboard::setCurrent(nullptr);
-        resetDesignServices();
-    }
-    template <typename W>
-    W* place(W* widget) {
-        auto* layout = static_cast<QVBoxLayout*>(window->layout());
-        layout->insertWidget(layout->count() - 1, widget);
-        window->show();
-        widget->show();
-        return widget;
-    }
-    void shot(QWidget* widget, const QString& name) {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-        nuvra::testing::saveScreenshot(widget, QStringLiteral("design_system"),
-                                       name + (rtl() ? QStringLiteral("_ar") : QStringLiteral("_en")));
-    }
-    bool rtl() const { return GetParam() == Qt::RightToLeft; }
-
-    std::shared_ptr<FakeClipboard> clipboard;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<NuvraToastHost> host;
+    void TearDown() override { tearDownWindow(); }
 };
 
 TEST_P(DetailsControlsTest, TheDatePickerOpensClampedAndReportsTheConfirmedDate) {

@@ -140,12 +140,7 @@ void NuvraWizardDialog::restyle() {
     title_->setText(params_.title);
     applyLabelStyle(title_, themeFont(theme, theme.type.titleLarge, 700), theme.onSurface);
 
-    GlyphButton::Params close;
-    close.icon = QStringLiteral("close_rounded");
-    close.iconSize = 24;
-    close.minimumSize = QSize(40, 40);
-    close.splashRadius = 20;
-    close.color = theme.onSurface;
+    GlyphButton::Params close = compactGlyph(QStringLiteral("close_rounded"), 24, 40, 20, theme.onSurface);
     close.tooltip = translatePlatform(QStringLiteral("close"));
     if (s.closeEnabled) close.onPressed = [this] { requestClose(); };
     close_->setParams(close);

@@ -87,12 +87,8 @@ void NuvraToast::restyle() {
     static_cast<IconView*>(iconView_)->setIcon(typeIcon(type_), 22, accent_);
     message_->setFont(themeFont(theme, theme.type.bodyMedium));
     message_->setColor(theme.onSurface);
-    GlyphButton::Params close;
-    close.icon = QStringLiteral("close_rounded");
-    close.iconSize = 20;
-    close.minimumSize = QSize(40, 40);
-    close.splashRadius = 20;
-    close.color = theme.onSurfaceVariant.value_or(theme.onSurface);
+    GlyphButton::Params close =
+        compactGlyph(QStringLiteral("close_rounded"), 20, 40, 20, theme.onSurfaceVariant.value_or(theme.onSurface));
     close.tooltip = translatePlatform(QStringLiteral("close"));
     close.onPressed = [this] {
         if (auto* host = NuvraToastHost::of(parentWidget())) host->hideCurrent();

@@ -25,7 +25,7 @@ namespace {
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-QByteArray tilePng() { return testsupport::pngOf({40, 30}, QColor(30, 90, 200)); }
+QByteArray tilePng() { return solidPng({40, 30}, QColor(30, 90, 200)); }
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

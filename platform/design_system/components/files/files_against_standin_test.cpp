@@ -33,7 +33,7 @@ const QString kForeignFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f0f
 
 QString standInProgram() { return nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER); }
 
-QByteArray logoPng() { return testsupport::pngOf({48, 48}, QColor(20, 140, 90)); }
+QByteArray logoPng() { return solidPng({48, 48}, QColor(20, 140, 90)); }
 
 class FilesAgainstStandIn : public testsupport::FilesFixture {
 protected:

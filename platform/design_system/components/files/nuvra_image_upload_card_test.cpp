@@ -19,7 +19,7 @@ namespace {
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-QByteArray squarePng() { return testsupport::pngOf({64, 64}, QColor(200, 60, 40)); }
+QByteArray squarePng() { return solidPng({64, 64}, QColor(200, 60, 40)); }
 
 // Answers every address with a green square, except those it is told to fail.
 class RecordingLoader final : public ImageLoader {

@@ -81,22 +81,12 @@ void NuvraSearchBox::restyle() {
     palette.setColor(QPalette::PlaceholderText, look_.hint);
     edit_->setPalette(palette);
 
-    GlyphButton::Params clear;
-    clear.icon = QStringLiteral("clear");
-    clear.iconSize = 18;
-    clear.minimumSize = QSize(28, 28);
-    clear.splashRadius = 16;
-    clear.color = theme.textSecondary;
+    GlyphButton::Params clear = compactGlyph(QStringLiteral("clear"), 18, 28, 16, theme.textSecondary);
     clear.onPressed = params_.onClear;
     clear_->setParams(clear);
     clear_->setVisible(bool(params_.onClear));
 
-    GlyphButton::Params scan;
-    scan.icon = QStringLiteral("qr_code_scanner");
-    scan.iconSize = 20;
-    scan.minimumSize = QSize(32, 32);
-    scan.splashRadius = 18;
-    scan.color = theme.primary;
+    GlyphButton::Params scan = compactGlyph(QStringLiteral("qr_code_scanner"), 20, 32, 18, theme.primary);
     scan.tooltip = params_.scanTooltip.value_or(QString());
     scan.onPressed = params_.onScan;
     scan_->setParams(scan);

@@ -1,5 +1,6 @@
 #include "platform/design_system/components/kanban/kanban_column_view.h"
 
+#include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr double kBlockedOpacity = 0.55;
 constexpr int kFadeMs = 150;
-
-QColor alpha(QColor c, double opacity) {
-    c.setAlphaF(c.alphaF() * opacity);
-    return c;
-}
 
 }  // namespace
 
@@ -59,7 +55,7 @@ KanbanColumnView::KanbanColumnView(KanbanColumnLook look, QWidget* parent) : QFr
     count->setObjectName(QStringLiteral("kanban_column_count_") + look_.id);
     applyLabelStyle(count, themeFont(theme, theme.type.labelSmall, 700), look_.color);
     count->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:9px;padding:2px 8px;}")
-                             .arg(alpha(look_.color, 0.14).name(QColor::HexArgb)));
+                             .arg(withOpacity(look_.color, 0.14).name(QColor::HexArgb)));
     header->addWidget(count);
     column->addLayout(header);
 
@@ -144,8 +140,8 @@ void KanbanColumnView::paintEvent(QPaintEvent*) {
     const ControlTheme theme = controlThemeFor(this);
     const bool strong = state_.hovered || state_.allowed;
     const double pen = strong ? 1.5 : 1;
-    const QColor border = state_.hovered ? theme.primary : state_.allowed ? alpha(theme.primary, 0.65) : theme.border;
-    const QColor fill = state_.hovered ? alpha(theme.primary, 0.06) : theme.cardBackground;
+    const QColor border = state_.hovered ? theme.primary : state_.allowed ? withOpacity(theme.primary, 0.65) : theme.border;
+    const QColor fill = state_.hovered ? withOpacity(theme.primary, 0.06) : theme.cardBackground;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(border, pen));

@@ -217,12 +217,7 @@ void NuvraPagination::restyle() {
         {last_, b.last, DirectionalGlyph::last, QStringLiteral("الصفحة الأخيرة"), QStringLiteral("Last page")},
     };
     for (const NavButton& s : buttons) {
-        GlyphButton::Params p;
-        p.icon = glyphIconName(s.glyph, direction);
-        p.iconSize = 18;
-        p.minimumSize = QSize(28, 28);
-        p.splashRadius = 16;
-        p.color = theme.onSurface;
+        GlyphButton::Params p = compactGlyph(glyphIconName(s.glyph, direction), 18, 28, 16, theme.onSurface);
         p.tooltip = builtInText(direction, s.arabic, s.english);
         if (s.state.enabled) {
             const int page = s.state.requests;

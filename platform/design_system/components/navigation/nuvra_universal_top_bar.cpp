@@ -91,24 +91,15 @@ void NuvraUniversalTopBar::restyle() {
     line_ = theme.sidebarDivider;
     const TopBarTooltips tips = topBarTooltips(params_, layoutDirection());
 
-    GlyphButton::Params toggle;
-    toggle.icon = QStringLiteral("menu_rounded");
-    toggle.iconSize = 25;
-    toggle.minimumSize = QSize(40, 40);
-    toggle.splashRadius = 20;
-    toggle.color = theme.sidebarForeground;
+    GlyphButton::Params toggle = compactGlyph(QStringLiteral("menu_rounded"), 25, 40, 20, theme.sidebarForeground);
     toggle.tooltip = tips.sidebar;
     toggle.onPressed = params_.onToggleSidebar;
     toggle_->setParams(toggle);
     toggle_->setVisible(params_.showSidebarToggle);
 
-    GlyphButton::Params back;
-    back.icon = glyphIconName(DirectionalGlyph::back, layoutDirection());
-    back.iconSize = 22;
-    back.minimumSize = QSize(40, 40);
-    back.splashRadius = 20;
     const bool active = params_.canGoBack && params_.onBack;
-    back.color = active ? theme.sidebarForeground : withOpacity(theme.sidebarMutedForeground, 0.38);
+    GlyphButton::Params back = compactGlyph(glyphIconName(DirectionalGlyph::back, layoutDirection()), 22, 40, 20,
+                                            active ? theme.sidebarForeground : withOpacity(theme.sidebarMutedForeground, 0.38));
     back.disabledColor = withOpacity(theme.sidebarMutedForeground, 0.38);
     back.tooltip = tips.back;
     if (params_.canGoBack) back.onPressed = params_.onBack;
@@ -118,12 +109,7 @@ void NuvraUniversalTopBar::restyle() {
     dividerPalette.setColor(QPalette::Window, theme.sidebarDivider);
     divider_->setPalette(dividerPalette);
 
-    GlyphButton::Params refresh;
-    refresh.icon = QStringLiteral("refresh_rounded");
-    refresh.iconSize = 20;
-    refresh.minimumSize = QSize(40, 40);
-    refresh.splashRadius = 20;
-    refresh.color = theme.sidebarForeground;
+    GlyphButton::Params refresh = compactGlyph(QStringLiteral("refresh_rounded"), 20, 40, 20, theme.sidebarForeground);
     refresh.tooltip = tips.refresh;
     refresh.onPressed = params_.onRefresh;
     refresh_->setParams(refresh);

@@ -4,6 +4,7 @@
 #include "platform/design_system/support/access_context.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/image_loader.h"
+#include "platform/design_system/support/solid_png.h"
 
 #include "testing/run_task.h"
 
@@ -20,15 +21,7 @@
 namespace nuvra::design {
 namespace {
 
-QString pngBase64() {
-    QImage image(2, 2, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
+QString pngBase64() { return QString::fromLatin1(solidPng(QSize(2, 2), Qt::blue).toBase64()); }
 
 class RecordingLoader final : public ImageLoader {
 public:

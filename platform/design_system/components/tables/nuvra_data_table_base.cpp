@@ -51,25 +51,11 @@ NuvraDataTableBase::NuvraDataTableBase(QWidget* parent) : QWidget(parent), confi
     column->addWidget(stack_, 1);
 
     frameHost_ = new TableFrameHost(stack_);
-    view_ = new QTableView(frameHost_->frame());
-    view_->setObjectName(QStringLiteral("nuvra_data_table_view"));
-    auto* frameLayout = new QVBoxLayout(frameHost_->frame());
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    frameLayout->addWidget(view_);
-    header_ = new NuvraTableHeader(view_);
+    const FramedTableView framed = framedTableView(frameHost_, QStringLiteral("nuvra_data_table_view"));
+    view_ = framed.view;
+    header_ = framed.header;
     header_->setObjectName(QStringLiteral("nuvra_data_table_header"));
-    view_->setHorizontalHeader(header_);
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->setShowGrid(false);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setSelectionMode(QAbstractItemView::NoSelection);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setFocusPolicy(Qt::NoFocus);
-    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view_->setMouseTracking(true);
-    view_->viewport()->setAttribute(Qt::WA_Hover);
     view_->setWordWrap(false);
     model_ = new DataTableModel(this);
     view_->setModel(model_);

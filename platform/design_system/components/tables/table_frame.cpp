@@ -1,8 +1,11 @@
 #include "platform/design_system/components/tables/table_frame.h"
 
+#include "platform/design_system/components/tables/table_header.h"
 #include "platform/design_system/support/shadow_painter.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -44,6 +47,27 @@ void TableFrameHost::paintEvent(QPaintEvent*) {
     const double e = frame_->elevation();
     const QRectF body = QRectF(frame_->geometry()).translated(0, e / 2 + 1);
     paintElevationShadow(p, body, frame_->radius(), e, frame_->shadow());
+}
+
+FramedTableView framedTableView(TableFrameHost* host, const QString& viewName) {
+    auto* view = new QTableView(host->frame());
+    view->setObjectName(viewName);
+    auto* frameLayout = new QVBoxLayout(host->frame());
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(view);
+    auto* header = new NuvraTableHeader(view);
+    view->setHorizontalHeader(header);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->setShowGrid(false);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setMouseTracking(true);
+    view->viewport()->setAttribute(Qt::WA_Hover);
+    return {view, header};
 }
 
 }  // namespace nuvra::design

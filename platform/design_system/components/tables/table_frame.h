@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QWidget>
 
+class QTableView;
+
 namespace nuvra::design {
+
+class NuvraTableHeader;
 
 // The rounded, bordered card a table sits in, with its soft shadow.
 class TableFrame : public QWidget {
@@ -34,5 +38,14 @@ protected:
 private:
     TableFrame* frame_;
 };
+
+// A table view named `viewName` filling `host`'s frame, under a new system
+// header. Its delegate paints the rows, so it has no grid, frame, selection,
+// editing or focus of its own; it scrolls across by pixel and tracks hover.
+struct FramedTableView {
+    QTableView* view;
+    NuvraTableHeader* header;
+};
+FramedTableView framedTableView(TableFrameHost* host, const QString& viewName);
 
 }  // namespace nuvra::design

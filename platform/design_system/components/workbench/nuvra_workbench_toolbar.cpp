@@ -49,6 +49,24 @@ void addAll(QBoxLayout* row, const std::vector<QWidget*>& widgets, int spacing) 
     }
 }
 
+// The tablet and mobile arrangements: lines in a column, the first starting
+// with the search box, which takes the free width.
+struct ToolbarLines {
+    QVBoxLayout* column;
+    QHBoxLayout* first;
+};
+
+ToolbarLines linesUnderSearch(QWidget* content, QWidget* searchBox) {
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* first = new QHBoxLayout;
+    first->setSpacing(0);
+    first->addWidget(searchBox, 1);
+    searchBox->show();
+    return {column, first};
+}
+
 }  // namespace
 
 NuvraWorkbenchToolbar::NuvraWorkbenchToolbar(NuvraWorkbenchToolbarParams params, QWidget* parent)
@@ -202,13 +220,7 @@ void NuvraWorkbenchToolbar::buildDesktop(const Shape&) {
 void NuvraWorkbenchToolbar::buildTablet(const Shape& shape) {
     const ControlTheme theme = controlThemeFor(this);
     const int sm = int(theme.spacing.sm);
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* first = new QHBoxLayout;
-    first->setSpacing(0);
-    first->addWidget(params_.searchBox, 1);
-    params_.searchBox->show();
+    const auto [column, first] = linesUnderSearch(content_, params_.searchBox);
     if (shape.actionsFit) {
         first->addSpacing(sm);
         addAll(first, params_.actions, sm);
@@ -243,13 +255,7 @@ void NuvraWorkbenchToolbar::buildTablet(const Shape& shape) {
 void NuvraWorkbenchToolbar::buildMobile(const Shape& shape) {
     const ControlTheme theme = controlThemeFor(this);
     const int xs = int(theme.spacing.xs);
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* first = new QHBoxLayout;
-    first->setSpacing(0);
-    first->addWidget(params_.searchBox, 1);
-    params_.searchBox->show();
+    const auto [column, first] = linesUnderSearch(content_, params_.searchBox);
     if (!params_.filters.empty()) {
         first->addSpacing(xs);
         first->addWidget(trigger_);

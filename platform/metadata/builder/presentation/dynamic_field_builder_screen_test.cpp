@@ -24,6 +24,7 @@
 #include "platform/metadata/forms/metadata_form_engine.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,13 +45,6 @@ namespace {
 
 using namespace testing_support;
 using nuvra::testing::waitUntil;
-
-void useLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-    QApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
 
 Json typed(const std::string& code, const char* type, Json configuration = Json::object()) {
     Json made = definition(code);
@@ -75,7 +69,7 @@ private:
 class FieldBuilderScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        useLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
         window.resize(1400, 900);
         new QVBoxLayout(&window);
         window.layout()->setContentsMargins(0, 0, 0, 0);
@@ -288,7 +282,7 @@ TEST_F(FieldBuilderScreen, TheOptionsInputIsOfferedForTheSelectKindsOnly) {
 
 TEST_F(FieldBuilderScreen, AnInheritedFieldLosesItsBadgesAtItsFirstEdit) {
     for (const bool rtl : {false, true}) {
-        useLanguage(rtl ? "ar" : "en");
+        nuvra::testing::useUiLanguage(rtl ? "ar" : "en");
         Json required = definition("req");
         required["is_required"] = true;
         open(Json::array({definition("regional", "TENANT"), required}));
@@ -471,7 +465,7 @@ TEST_F(FieldBuilderScreen, ATurnToTheDarkThemeRestylesTheScreenInPlace) {
 TEST_F(FieldBuilderScreen, ScreenshotsOfDesignNarrowAndPreviewInBothDirections) {
     nuvra::testing::ScreenshotLook look;
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
+        nuvra::testing::useUiLanguage(language);
         nuvra::testing::ScreenshotLook::useFontFor(language);
         window.resize(1400, 860);
         Json required = typed("CAPACITY", "NUMBER");

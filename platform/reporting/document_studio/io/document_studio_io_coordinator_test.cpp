@@ -153,9 +153,9 @@ TEST_F(IoCoordinatorTest, ExportsWordAndHtmlUnderTheirNames) {
     QFile htmlFile(html);
     ASSERT_TRUE(htmlFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(htmlFile.readAll()), QStringLiteral("<p>مرحبا</p>"));
-    ASSERT_EQ(saveDialog->saveRequests.size(), 2u) << "an unknown format does nothing";
-    EXPECT_TRUE(saveDialog->saveRequests[0].suggestedName.endsWith(QStringLiteral("/document.docx")));
-    EXPECT_TRUE(saveDialog->saveRequests[1].suggestedName.endsWith(QStringLiteral("/document.html")));
+    ASSERT_EQ(files.dialogs->saveRequests.size(), 2u) << "an unknown format does nothing";
+    EXPECT_TRUE(files.dialogs->saveRequests[0].suggestedName.endsWith(QStringLiteral("/document.docx")));
+    EXPECT_TRUE(files.dialogs->saveRequests[1].suggestedName.endsWith(QStringLiteral("/document.html")));
     EXPECT_EQ(messages.count(QStringLiteral("export_done|info|")), 2);
 }
 
@@ -172,7 +172,7 @@ TEST_F(IoCoordinatorTest, ExportFailuresAndACancelledSave) {
 
     messages.clear();
     canvas.answer(QStringLiteral("exportDocx"), Json{{"contentBase64", QByteArray("PK").toBase64().toStdString()}});
-    saveDialog->saveAnswers.push_back(std::nullopt);
+    files.dialogs->saveAnswers.push_back(std::nullopt);
     runTask(io.exportDocument(QStringLiteral("docx")));
     EXPECT_EQ(messages, QStringList{QStringLiteral("export_started|info|")}) << "a cancelled save says nothing more";
 }
@@ -232,7 +232,7 @@ TEST_F(IoConversionTest, TheBoundaryBetweenSyncAndTask) {
             ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
         }
         EXPECT_EQ(asyncStarts(), size > Coordinator::kSyncConversionMaxBytes ? 1 : 0) << size;
-        EXPECT_EQ(readFile(folder.filePath(QStringLiteral("out-%1.pdf").arg(size))), QStringLiteral("%PDF-sync"))
+        EXPECT_EQ(readFile(files.folder.filePath(QStringLiteral("out-%1.pdf").arg(size))), QStringLiteral("%PDF-sync"))
             << "after the task's ERROR the sync conversion ran";
     }
     EXPECT_EQ(syncBodies.size(), 2u);
@@ -287,7 +287,7 @@ TEST_F(IoConversionTest, AFailedSyncConversionFailsTheExport) {
     wordOf(100);
     runTask(io.exportDocument(QStringLiteral("pdf")));
     EXPECT_EQ(messages.last(), QStringLiteral("export_failed|error|(Service unavailable [SERVER_ERROR])"));
-    EXPECT_TRUE(saveDialog->saveRequests.empty()) << "nothing saved";
+    EXPECT_TRUE(files.dialogs->saveRequests.empty()) << "nothing saved";
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
-#include "platform/common/external_opener.h"
 #include "platform/common/file_dialog_service.h"
-#include "platform/external/platform_file_environment.h"
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/document_studio/io/document_studio_io_coordinator.h"
+#include "platform/reporting/presentation/temporary_file_environment.h"
 #include "testing/backend/test_backend.h"
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/run_task.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,15 +30,7 @@ protected:
     IoCoordinatorTest() {
         canvas.announceReady();
         nuvra::testing::runTask(studio.waitUntilReady());
-        PlatformFileEnvironment environment;
-        environment.saveDialog = saveDialog;
-        environment.opener = std::make_shared<RecordingExternalOpener>();
-        environment.downloadsFolder = [this] { return folder.path(); };
-        environment.documentsFolder = [this] { return folder.path(); };
-        environment.privateFolder = [this] { return folder.path(); };
-        PlatformFileEnvironment::setCurrent(environment);
     }
-    ~IoCoordinatorTest() override { PlatformFileEnvironment::resetForTesting(); }
 
     DocumentStudioIOPrompts prompts() {
         DocumentStudioIOPrompts p;
@@ -58,8 +48,8 @@ protected:
 
     // The next save dialog answers with this file of the folder.
     QString saveAs(const QString& name) {
-        const QString path = folder.filePath(name);
-        saveDialog->saveAnswers.push_back(path);
+        const QString path = files.folder.filePath(name);
+        files.dialogs->saveAnswers.push_back(path);
         return path;
     }
 
@@ -75,8 +65,7 @@ protected:
     nuvra::testing::TestBackend backend;
     StatisticalReportRepository repository{ioClient(backend)};
     ScriptedFileDialogService fileDialogs;
-    std::shared_ptr<ScriptedFileDialogService> saveDialog = std::make_shared<ScriptedFileDialogService>();
-    QTemporaryDir folder;
+    TemporaryFileEnvironment files;
     bool shown = true;
     bool confirmAnswer = true;
     QStringList confirmations;

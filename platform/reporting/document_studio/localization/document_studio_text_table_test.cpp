@@ -1,5 +1,6 @@
 #include "platform/reporting/document_studio/localization/document_studio_text_table.h"
 
+#include "nuvra_documents/src/ribbon/packaged_text_table_checks.h"
 #include "platform/common/error_kinds.h"
 
 #include <QRegularExpression>
@@ -20,25 +21,14 @@ std::multiset<QString> placeholdersOf(const QString& text) {
 
 TEST(DocumentStudioTextTable, TheFourMapsHoldTheSameKeysInOrderWithTheSamePlaceholders) {
     const Json table = DocumentStudioTextTable::packagedJson();
-    std::vector<std::string> languages;
-    for (const auto& entry : table.items()) languages.push_back(entry.key());
-    ASSERT_EQ(languages, (std::vector<std::string>{"en", "ar", "ku", "tr"}));
     std::vector<std::string> englishKeys;
-    for (const auto& entry : table["en"].items()) englishKeys.push_back(entry.key());
+    documents::testsupport::expectFourMatchingLanguages(
+        table, englishKeys, [&](const std::string&, const std::string& key, const QString& text) {
+            const QString english = QString::fromStdString(table["en"].value(key, std::string()));
+            EXPECT_EQ(placeholdersOf(text), placeholdersOf(english)) << key;
+        });
     EXPECT_EQ(englishKeys.size(), 404u);
     EXPECT_EQ(std::set<std::string>(englishKeys.begin(), englishKeys.end()).size(), englishKeys.size());
-    for (const std::string& language : languages) {
-        SCOPED_TRACE(language);
-        std::vector<std::string> keys;
-        for (const auto& entry : table[language].items()) {
-            keys.push_back(entry.key());
-            const QString text = QString::fromStdString(entry.value().get<std::string>());
-            EXPECT_FALSE(text.trimmed().isEmpty()) << entry.key();
-            const QString english = QString::fromStdString(table["en"].value(entry.key(), std::string()));
-            EXPECT_EQ(placeholdersOf(text), placeholdersOf(english)) << entry.key();
-        }
-        EXPECT_EQ(keys, englishKeys);
-    }
 }
 
 // Right-to-left texts are written in Arabic script: besides placeholders, Latin

@@ -11,6 +11,7 @@
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
 #include "platform/reporting/document_studio/query_management/query_management_fixture.h"
 #include "platform/reporting/document_studio/query_management/query_rename_dialog.h"
+#include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/ui_language.h"
@@ -35,17 +36,6 @@ using nuvra::testing::waitUntil;
 namespace {
 
 QString qmKeyText(const char* key) { return nuvra::tr(key, {}, "platform.reporting.query_management"); }
-
-template <class T>
-T* qmOpenDialog(QWidget* host) {
-    T* found = nullptr;
-    waitUntil([&] {
-        for (T* dialog : host->window()->findChildren<T*>())
-            if (dialog->isVisible()) found = dialog;
-        return found != nullptr;
-    });
-    return found;
-}
 
 class QueryManagementScreenTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -199,7 +189,7 @@ TEST_P(QueryManagementScreenTest, RenameThroughTheCardShowsTheNewName) {
     // Unchanged and blank names send nothing.
     for (const QString& typed : {QString(), QStringLiteral("   ")}) {
         click(0, QueryCardAction::rename);
-        auto* dialog = qmOpenDialog<QueryRenameDialog>(screen.get());
+        auto* dialog = waitForShownDialog<QueryRenameDialog>(screen->window());
         ASSERT_NE(dialog, nullptr);
         if (!typed.isNull()) dialog->field()->setText(typed);
         dialog->findChild<design::NuvraButton*>("query-rename-save")->click();
@@ -214,7 +204,7 @@ TEST_P(QueryManagementScreenTest, RenameThroughTheCardShowsTheNewName) {
     for (const auto& r : backend.requests()) EXPECT_NE(r.method, "PUT");
 
     click(0, QueryCardAction::rename);
-    auto* dialog = qmOpenDialog<QueryRenameDialog>(screen.get());
+    auto* dialog = waitForShownDialog<QueryRenameDialog>(screen->window());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->field()->text(), screen->list()->cards()->rows().front().localizedName(language));
     dialog->field()->setText("  Renamed  ");
@@ -236,7 +226,7 @@ TEST_P(QueryManagementScreenTest, ARenameToAnotherCardsNameStaysInTheDialogWithT
     const QString language = QString::fromLatin1(GetParam());
     const QString other = screen->list()->cards()->rows().at(1).localizedName(language);
     click(0, QueryCardAction::rename);
-    auto* dialog = qmOpenDialog<QueryRenameDialog>(screen.get());
+    auto* dialog = waitForShownDialog<QueryRenameDialog>(screen->window());
     ASSERT_NE(dialog, nullptr);
     dialog->field()->setText(QStringLiteral(" ") + other.toUpper() + QStringLiteral(" "));
     dialog->findChild<design::NuvraButton*>("query-rename-save")->click();
@@ -267,7 +257,7 @@ TEST_P(QueryManagementScreenTest, TheKeyboardRenamesThroughTheCard) {
     QTest::keyClick(screen->list(), forward);
     nuvra::testing::saveScreenshot(&window, "reporting", QStringLiteral("query_management_keyboard_%1").arg(GetParam()));
     QTest::keyClick(screen->list(), Qt::Key_Return);
-    auto* dialog = qmOpenDialog<QueryRenameDialog>(screen.get());
+    auto* dialog = waitForShownDialog<QueryRenameDialog>(screen->window());
     ASSERT_NE(dialog, nullptr);
     dialog->field()->setText("Typed");
     QTest::keyClick(dialog->field(), Qt::Key_Return);
@@ -284,7 +274,7 @@ TEST_P(QueryManagementScreenTest, ARefusedRenameShowsItsTextAsToastAndErrorView)
     open();
     ASSERT_TRUE(listed());
     click(0, QueryCardAction::rename);
-    auto* dialog = qmOpenDialog<QueryRenameDialog>(screen.get());
+    auto* dialog = waitForShownDialog<QueryRenameDialog>(screen->window());
     ASSERT_NE(dialog, nullptr);
     dialog->field()->setText("Other");
     dialog->findChild<design::NuvraButton*>("query-rename-save")->click();
@@ -307,7 +297,7 @@ TEST_P(QueryManagementScreenTest, DeleteAsksFirstAndDuplicateDoesNot) {
     };
     for (bool confirm : {false, true}) {
         click(0, QueryCardAction::remove);
-        auto* question = qmOpenDialog<design::NuvraConfirmationDialog>(screen.get());
+        auto* question = waitForShownDialog<design::NuvraConfirmationDialog>(screen->window());
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->titleLabel()->text(), qmKeyText("qm_delete_query_title"));
         (confirm ? question->confirmButton() : question->cancelButton())->click();

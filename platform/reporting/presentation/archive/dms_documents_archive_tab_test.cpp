@@ -1,15 +1,13 @@
 #include "platform/reporting/presentation/archive/dms_documents_archive_tab.h"
 
-#include "platform/common/external_opener.h"
-#include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
-#include "platform/external/platform_file_environment.h"
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/presentation/archive/dms_document_card_layout.h"
 #include "platform/reporting/presentation/archive/dms_document_cards.h"
 #include "platform/reporting/presentation/archive/dms_document_detail_dialog.h"
+#include "platform/reporting/presentation/reporting_page_test_fixture.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -20,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,8 +25,6 @@
 namespace nuvra::reporting {
 namespace archive_tab_test {
 
-using nuvra::testing::ScriptedResponse;
-using nuvra::testing::TestBackend;
 using nuvra::testing::waitUntil;
 
 const QString kList = QStringLiteral("/api/v1/document_management/documents/");
@@ -72,30 +67,15 @@ TEST(DmsCardLayout, OneRowFrom560AndButtonsWrapBelowNarrower) {
         for (const QRect& item : g.titleItems) EXPECT_LE(item.right(), g.buttons.back().right()) << item.right();
 }
 
-class DmsDocumentsArchiveTabTest : public ::testing::TestWithParam<const char*> {
+class DmsDocumentsArchiveTabTest : public ReportingPageTest {
 protected:
     void SetUp() override {
-        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
-        QStandardPaths::setTestModeEnabled(true);
-        backend.start();
+        startPageTest(QSize(900, 700));
         backend.on("GET", kList).reply(200, archive());
-        opener = std::make_shared<RecordingExternalOpener>();
-        dialogs = std::make_shared<ScriptedFileDialogService>();
-        PlatformFileEnvironment environment;
-        environment.saveDialog = dialogs;
-        environment.opener = opener;
-        environment.downloadsFolder = [this] { return folder.path(); };
-        environment.documentsFolder = [this] { return folder.path(); };
-        environment.privateFolder = [this] { return folder.path(); };
-        PlatformFileEnvironment::setCurrent(environment);
-        toasts = new design::NuvraToastHost(&window);
-        window.resize(900, 700);
-        window.show();
     }
     void TearDown() override {
         tab.reset();
-        PlatformFileEnvironment::resetForTesting();
-        nuvra::testing::useUiLanguage(QStringLiteral("en"));
+        endPageTest();
     }
 
     DmsDocumentsArchiveTab& open(int width = 900) {
@@ -125,17 +105,7 @@ protected:
         QTest::mouseClick(tab->documentList()->viewport(), Qt::LeftButton, {}, rect.center());
     }
     bool errorToast() const { return toasts->current() && toasts->current()->type() == design::NuvraSnackBarType::error; }
-    void screenshot(const QString& name) {
-        QApplication::processEvents();
-        nuvra::testing::saveScreenshot(&window, QStringLiteral("reporting"), name + u'_' + QString::fromLatin1(GetParam()));
-    }
 
-    TestBackend backend;
-    QTemporaryDir folder;
-    std::shared_ptr<RecordingExternalOpener> opener;
-    std::shared_ptr<ScriptedFileDialogService> dialogs;
-    QWidget window;
-    design::NuvraToastHost* toasts = nullptr;
     std::unique_ptr<DmsDocumentsArchiveTab> tab;
     QStringList templatesAsked;
 };
@@ -207,19 +177,19 @@ TEST_P(DmsDocumentsArchiveTabTest, DetailPreviewAndDownloadsWithoutScopeHeaders)
     nuvra::testing::saveScreenshot(detail, QStringLiteral("reporting"),
                                    QStringLiteral("dms_detail_") + QString::fromLatin1(GetParam()));
     detail->previewButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return !opener->openedFiles.empty(); }));
-    const QString opened = opener->openedFiles.front();
-    EXPECT_TRUE(opened.startsWith(folder.path()));
+    ASSERT_TRUE(waitUntil([&] { return !files.opener->openedFiles.empty(); }));
+    const QString opened = files.opener->openedFiles.front();
+    EXPECT_TRUE(opened.startsWith(files.folder.path()));
     EXPECT_TRUE(opened.endsWith("LAB-RPT-0001.pdf")) << opened.toStdString();
     const auto preview = backend.requestsTo("GET", kList + "d1/pdf/").at(0);
     EXPECT_FALSE(preview.hasHeader("x-tenant-id"));
     EXPECT_FALSE(preview.hasHeader("x-facility-id"));
 
-    const QString target = folder.filePath("word.docx");
-    dialogs->saveAnswers.push_back(target);
+    const QString target = files.folder.filePath("word.docx");
+    files.dialogs->saveAnswers.push_back(target);
     click(0, DmsDocumentCardDelegate::kDownloadDocx);
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }));
-    EXPECT_TRUE(dialogs->saveRequests.back().suggestedName.endsWith("LAB-RPT-0001.docx"));
+    EXPECT_TRUE(files.dialogs->saveRequests.back().suggestedName.endsWith("LAB-RPT-0001.docx"));
     ASSERT_TRUE(waitUntil([&] { return toasts->current() && toasts->current()->type() == design::NuvraSnackBarType::success; }));
 
     // A failed download: the prefix and the failure's text.

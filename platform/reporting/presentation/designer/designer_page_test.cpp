@@ -14,6 +14,7 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -64,13 +65,6 @@ Json pageNumberMember() { return Json::array({{{"memberCode", "request.number"},
 
 QString pageText(const char* key) { return nuvra::tr(key, {}, "platform.reporting.query_builder"); }
 
-void usePageLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
 QAbstractButton* pageButton(QWidget* owner, const char* name) {
     for (QAbstractButton* button : owner->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
         if (button->isVisibleTo(owner)) return button;
@@ -80,7 +74,7 @@ QAbstractButton* pageButton(QWidget* owner, const char* name) {
 class DesignerPageTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        usePageLanguage(QString::fromLatin1(GetParam()));
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
         backend.on("GET", kPageCatalogRoute).reply(200, pageEnvelope(pageJson(kPageCatalog)));
         backend.on("POST", kPageValidateRoute).reply(200, pageEnvelope(Json{{"valid", true}}));
@@ -91,7 +85,7 @@ protected:
     void TearDown() override {
         delete page.data();
         toasts.reset();
-        usePageLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
     }
 
     SemanticQueryDesignerPage* openPage(Json binding, std::optional<QString> initialCode = std::nullopt,

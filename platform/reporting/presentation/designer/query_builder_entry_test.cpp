@@ -9,6 +9,7 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,17 +54,10 @@ Json entryViewCatalog(const QString& model) {
     return Json{{"success", true}, {"data", catalog}};
 }
 
-void useEntryViewLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
 class QueryBuilderEntryViewTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        useEntryViewLanguage(QString::fromLatin1(GetParam()));
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
         backend.on("GET", kEntrySourcesRoute).reply(200, Json{{"success", true}, {"data", entryViewJson(kEntryViewSources)}});
         backend.on("GET", kEntryViewCatalogRoute).handle([](const nuvra::testing::RecordedRequest& request) {
@@ -75,7 +69,7 @@ protected:
     }
     void TearDown() override {
         delete entry.data();
-        useEntryViewLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
     }
 
     QueryBuilderEntry* open(std::optional<QueryEditorLaunchContext> context = std::nullopt) {

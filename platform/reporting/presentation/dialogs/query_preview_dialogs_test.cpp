@@ -7,9 +7,11 @@
 #include "platform/reporting/presentation/dialogs/query_parameter_prompt_dialog.h"
 #include "platform/reporting/presentation/dialogs/query_preview_content.h"
 #include "platform/reporting/presentation/dialogs/simple_query_fullscreen_preview_dialog.h"
+#include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,24 +62,6 @@ SemanticQueryBindingV2 previewBinding(Json filter) {
 const Json kTokenFilter = Json{{"memberCode", "request.status"}, {"operatorCode", "EQ"}, {"value", "[Status]"}};
 
 QCoro::Task<> idle() { co_return; }
-
-void useDialogLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-template <class T>
-T* openDialogOf(QWidget* host) {
-    T* found = nullptr;
-    waitUntil([&] {
-        for (T* dialog : host->findChildren<T*>())
-            if (dialog->isVisible()) found = dialog;
-        return found != nullptr;
-    });
-    return found;
-}
 
 // Coroutines that keep what the dialogs answer, for tests to look at.
 QCoro::Task<> keepPrompt(QWidget* host, std::optional<Json> initial, QList<QueryParameterDefinition> definitions,
@@ -172,8 +156,8 @@ TEST(QueryPreviewContent, BodyAndErrorMessage) {
 
 class PromptDialogTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { useDialogLanguage(QString::fromLatin1(GetParam())); }
-    void TearDown() override { useDialogLanguage(QStringLiteral("en")); }
+    void SetUp() override { nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam())); }
+    void TearDown() override { nuvra::testing::useUiLanguage(QStringLiteral("en")); }
 
     QList<QueryParameterDefinition> definitions() {
         catalog = StatisticalSemanticCatalog::fromJson(dialogJson(R"({"fields": [
@@ -198,7 +182,7 @@ TEST_P(PromptDialogTest, StartValuesErrorsAndSubmit) {
     std::optional<Json> answer;
     bool done = false;
     auto showing = keepPrompt(&host, Json{{"param_3_count", nullptr}}, definitions(), &answer, &done);
-    auto* dialog = openDialogOf<QueryParameterPromptDialog>(&host);
+    auto* dialog = waitForShownDialog<QueryParameterPromptDialog>(&host);
     ASSERT_NE(dialog, nullptr);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(dialog->values()["param_1_when_from"], today.toStdString());
@@ -246,7 +230,7 @@ TEST_P(PromptDialogTest, CancelGivesNone) {
     std::optional<Json> answer = Json::object();
     bool done = false;
     auto showing = keepPrompt(&host, std::nullopt, definitions(), &answer, &done);
-    auto* dialog = openDialogOf<QueryParameterPromptDialog>(&host);
+    auto* dialog = waitForShownDialog<QueryParameterPromptDialog>(&host);
     ASSERT_NE(dialog, nullptr);
     press(dialog, "btn-parameter-cancel");
     runTask(std::move(showing));
@@ -258,13 +242,13 @@ INSTANTIATE_TEST_SUITE_P(Languages, PromptDialogTest, ::testing::Values("ar", "e
 class FullscreenPreviewTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        useDialogLanguage(QString::fromLatin1(GetParam()));
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
         backend.on("GET", kCatalogRoute).reply(200, dialogEnvelope(dialogJson(kPreviewCatalog)));
         host.resize(1100, 700);
         host.show();
     }
-    void TearDown() override { useDialogLanguage(QStringLiteral("en")); }
+    void TearDown() override { nuvra::testing::useUiLanguage(QStringLiteral("en")); }
 
     std::unique_ptr<SemanticQueryWorkspaceController> controllerFor(const SemanticQueryBindingV2& binding) {
         auto repository = std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
@@ -280,7 +264,7 @@ protected:
     QWidget* openAndSettle(SemanticQueryWorkspaceController& controller, const SemanticQueryBindingV2& binding,
                            QCoro::Task<>& showing) {
         showing = SimpleQueryFullscreenPreviewDialog::show(binding, &host, &controller, Json::object());
-        dialog = openDialogOf<SimpleQueryFullscreenPreviewDialog>(&host);
+        dialog = waitForShownDialog<SimpleQueryFullscreenPreviewDialog>(&host);
         if (!dialog) return nullptr;
         waitUntil([&] { return backend.requestsTo("POST", kPreviewRoute).size() >= 1 && !controller.state()->previewing; });
         QApplication::processEvents();
@@ -373,7 +357,7 @@ TEST_P(FullscreenPreviewTest, ParametersAreEditedOrTheEditIsCancelled) {
     ASSERT_TRUE(dialog->findChild<QWidget*>("btn-fullscreen-preview-parameters")->isVisibleTo(dialog));
 
     press(dialog, "btn-fullscreen-preview-parameters");
-    auto* prompt = openDialogOf<QueryParameterPromptDialog>(dialog);
+    auto* prompt = waitForShownDialog<QueryParameterPromptDialog>(dialog);
     ASSERT_NE(prompt, nullptr);
     press(prompt, "btn-parameter-cancel");
     QApplication::processEvents();
@@ -381,7 +365,7 @@ TEST_P(FullscreenPreviewTest, ParametersAreEditedOrTheEditIsCancelled) {
     EXPECT_EQ(dialog->currentBinding(), opened);
 
     press(dialog, "btn-fullscreen-preview-parameters");
-    prompt = openDialogOf<QueryParameterPromptDialog>(dialog);
+    prompt = waitForShownDialog<QueryParameterPromptDialog>(dialog);
     ASSERT_NE(prompt, nullptr);
     auto* status = prompt->findChild<design::NuvraTextField*>("parameter-input-param_request.status")->lineEdit();
     status->setFocus();
@@ -401,7 +385,7 @@ TEST_P(FullscreenPreviewTest, TheLauncherAsksFirstAndStopsOnCancel) {
     std::optional<Json> result = Json::object();
     bool finished = false;
     auto launching = keepLaunch(&host, controller.get(), Json{{"param_request.status", "OLD"}}, &result, &finished);
-    auto* prompt = openDialogOf<QueryParameterPromptDialog>(&host);
+    auto* prompt = waitForShownDialog<QueryParameterPromptDialog>(&host);
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->values()["param_request.status"], "OLD");
     nuvra::testing::saveScreenshot(prompt, QStringLiteral("reporting"), QStringLiteral("launcher_prompt_%1").arg(GetParam()));
@@ -415,7 +399,7 @@ TEST_P(FullscreenPreviewTest, TheLauncherAsksFirstAndStopsOnCancel) {
     // Without parameters the preview opens at once and gives the values back.
     auto plain = controllerFor(previewBinding(nullptr));
     auto again = keepLaunch(&host, plain.get(), Json{{"kept", 1}}, &result, &finished);
-    dialog = openDialogOf<SimpleQueryFullscreenPreviewDialog>(&host);
+    dialog = waitForShownDialog<SimpleQueryFullscreenPreviewDialog>(&host);
     ASSERT_NE(dialog, nullptr);
     QTest::keyClick(dialog, Qt::Key_Escape);
     runTask(std::move(again));

@@ -2,6 +2,7 @@
 
 #include "platform/common/preference_store.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "testing/run_task.h"
 
 #include <QAbstractButton>
@@ -24,16 +25,6 @@ QCoro::Task<> keepSaveAnswer(QWidget* host, std::optional<QString> code, bool lo
     auto showing = SemanticQuerySaveDialog::show(host, std::move(code), std::nullopt, QStringLiteral(""), locked, clock);
     *answer = co_await std::move(showing);
     *done = true;
-}
-
-SemanticQuerySaveDialog* shownSaveDialog(QWidget* host) {
-    SemanticQuerySaveDialog* found = nullptr;
-    waitUntil([&] {
-        for (auto* dialog : host->findChildren<SemanticQuerySaveDialog*>())
-            if (dialog->isVisible()) found = dialog;
-        return found != nullptr;
-    });
-    return found;
 }
 
 QLineEdit* saveField(QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); }
@@ -63,7 +54,7 @@ TEST_F(SemanticQuerySaveDialogTest, ChecksEveryFieldThenAnswersAfterTheWait) {
     std::optional<QueryDesignerRules::SaveNames> answer;
     bool done = false;
     auto showing = keepSaveAnswer(&host, std::nullopt, false, &clock, &answer, &done);
-    SemanticQuerySaveDialog* dialog = shownSaveDialog(&host);
+    SemanticQuerySaveDialog* dialog = waitForShownDialog<SemanticQuerySaveDialog>(&host);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(saveField(dialog, "query-save-code")->text(), "lab.construction.query.1766928000123");
     EXPECT_EQ(saveField(dialog, "query-save-name-ar")->text(), QStringLiteral("استعلام مختبر إنشائي"));
@@ -112,7 +103,7 @@ TEST_F(SemanticQuerySaveDialogTest, ALockedCodeAndADismissedDialog) {
     std::optional<QueryDesignerRules::SaveNames> answer = QueryDesignerRules::SaveNames{};
     bool done = false;
     auto showing = keepSaveAnswer(&host, QStringLiteral("kept.code"), true, &clock, &answer, &done);
-    SemanticQuerySaveDialog* dialog = shownSaveDialog(&host);
+    SemanticQuerySaveDialog* dialog = waitForShownDialog<SemanticQuerySaveDialog>(&host);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(saveField(dialog, "query-save-code")->text(), "kept.code");
     EXPECT_FALSE(saveField(dialog, "query-save-code")->isEnabled());

@@ -1,17 +1,15 @@
 #include "platform/reporting/presentation/execution_hub/report_execution_hub_page.h"
 
-#include "platform/common/external_opener.h"
-#include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
-#include "platform/external/platform_file_environment.h"
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_save_dialog.h"
 #include "platform/reporting/presentation/execution_hub/report_execution_hub_rules.h"
 #include "platform/reporting/presentation/execution_hub/runnable_report_cards.h"
+#include "platform/reporting/presentation/reporting_page_test_fixture.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -25,7 +23,6 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -35,7 +32,6 @@ namespace nuvra::reporting {
 namespace hub_page_test {
 
 using nuvra::testing::ScriptedResponse;
-using nuvra::testing::TestBackend;
 using nuvra::testing::waitUntil;
 
 const QString kReports = QStringLiteral("/api/v1/reporting/reports/");
@@ -96,12 +92,10 @@ void expectTranslated(QWidget* root) {
     }
 }
 
-class ReportExecutionHubPageTest : public ::testing::TestWithParam<const char*> {
+class ReportExecutionHubPageTest : public ReportingPageTest {
 protected:
     void SetUp() override {
-        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
-        QStandardPaths::setTestModeEnabled(true);
-        backend.start();
+        startPageTest(QSize(1280, 820));
         backend.on("GET", kReports).reply(200, reportList());
         backend.on("GET", kDetail)
             .reply(200, Json{{"reportUuid", "ra"},
@@ -115,23 +109,10 @@ protected:
                              {"code", "LAB-COVER"},
                              {"supportedLanguages", Json::array({"en"})},
                              {"boundQueryCount", 0}});
-        opener = std::make_shared<RecordingExternalOpener>();
-        dialogs = std::make_shared<ScriptedFileDialogService>();
-        PlatformFileEnvironment environment;
-        environment.saveDialog = dialogs;
-        environment.opener = opener;
-        environment.downloadsFolder = [this] { return folder.path(); };
-        environment.documentsFolder = [this] { return folder.path(); };
-        environment.privateFolder = [this] { return folder.path(); };
-        PlatformFileEnvironment::setCurrent(environment);
-        toasts = new design::NuvraToastHost(&window);
-        window.resize(1280, 820);
-        window.show();
     }
     void TearDown() override {
         page.reset();
-        PlatformFileEnvironment::resetForTesting();
-        nuvra::testing::useUiLanguage(QStringLiteral("en"));
+        endPageTest();
     }
 
     ReportExecutionHubPage& open(bool canEdit, int width = 1280) {
@@ -188,18 +169,8 @@ protected:
         return found;
     }
     QString toastText() const { return toasts->current() ? toasts->current()->message() : QString(); }
-    void screenshot(const QString& name) {
-        QApplication::processEvents();
-        nuvra::testing::saveScreenshot(&window, QStringLiteral("reporting"), name + u'_' + QString::fromLatin1(GetParam()));
-    }
 
-    TestBackend backend;
     ManualClock clock{QDateTime(QDate(2025, 3, 31), QTime(10, 0), QTimeZone::utc())};
-    QTemporaryDir folder;
-    std::shared_ptr<RecordingExternalOpener> opener;
-    std::shared_ptr<ScriptedFileDialogService> dialogs;
-    QWidget window;
-    design::NuvraToastHost* toasts = nullptr;
     std::unique_ptr<ReportExecutionHubPage> page;
     QStringList studioOpened;
     QStringList queriesAsked;
@@ -370,9 +341,9 @@ TEST_P(ReportExecutionHubPageTest, GeneratesThenOpensThePdfAndSavesTheWordFile) 
     expectTranslated(page.get());
 
     button("report-hub-open-pdf")->click();
-    ASSERT_TRUE(waitUntil([&] { return !opener->openedFiles.empty(); }));
-    const QString pdf = opener->openedFiles.front();
-    EXPECT_TRUE(pdf.startsWith(folder.path()));
+    ASSERT_TRUE(waitUntil([&] { return !files.opener->openedFiles.empty(); }));
+    const QString pdf = files.opener->openedFiles.front();
+    EXPECT_TRUE(pdf.startsWith(files.folder.path()));
     EXPECT_TRUE(pdf.endsWith(".pdf"));
     QFile opened(pdf);
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
@@ -381,14 +352,14 @@ TEST_P(ReportExecutionHubPageTest, GeneratesThenOpensThePdfAndSavesTheWordFile) 
     EXPECT_EQ(download.header("x-tenant-id"), "tenant-1");
     EXPECT_FALSE(download.hasHeader("x-facility-id"));
 
-    const QString target = folder.filePath("saved.docx");
-    dialogs->saveAnswers.push_back(target);
+    const QString target = files.folder.filePath("saved.docx");
+    files.dialogs->saveAnswers.push_back(target);
     button("report-hub-download-docx")->click();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }));
-    EXPECT_TRUE(dialogs->saveRequests.back().suggestedName.endsWith("report.docx"));
+    EXPECT_TRUE(files.dialogs->saveRequests.back().suggestedName.endsWith("report.docx"));
 
     // The viewer fails and the save dialog is dismissed: the failure's text as an error toast.
-    opener->succeed = false;
+    files.opener->succeed = false;
     button("report-hub-open-pdf")->click();
     ASSERT_TRUE(waitUntil([&] { return toasts->current() && toasts->current()->type() == design::NuvraSnackBarType::error; }));
     EXPECT_TRUE(toastText().contains("report.pdf")) << toastText().toStdString();

@@ -11,6 +11,7 @@
 #include "platform/reporting/presentation/filter_editor/simple_query_operator_picker.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,13 +50,6 @@ const StatisticalSemanticCatalog& filterCatalog() {
 }
 
 std::optional<SemanticFilterNode> filterTree(const char* text) { return SemanticFilterNode::fromJson(filterJson(text)); }
-
-void useFilterLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
 
 // An editor whose every emitted tree is fed back, as the controller does.
 struct EditorHarness {
@@ -158,7 +152,7 @@ TEST(FilterEditorRules, FilterableMembersAndTrees) {
 
 class FilterEditorWidgets : public ::testing::Test {
 protected:
-    void SetUp() override { useFilterLanguage(QStringLiteral("en")); }
+    void SetUp() override { nuvra::testing::useUiLanguage(QStringLiteral("en")); }
 };
 
 // A refusal path points at a shown condition; nested groups are not shown, so they are not counted.
@@ -307,12 +301,12 @@ TEST_F(FilterEditorWidgets, RowsSwitchLayoutAtFiveHundredPixels) {
 
 class FilterEditorScreenshots : public ::testing::TestWithParam<const char*> {
 protected:
-    void TearDown() override { useFilterLanguage(QStringLiteral("en")); }
+    void TearDown() override { nuvra::testing::useUiLanguage(QStringLiteral("en")); }
 };
 
 TEST_P(FilterEditorScreenshots, ConditionRows) {
     const QString language = QString::fromLatin1(GetParam());
-    useFilterLanguage(language);
+    nuvra::testing::useUiLanguage(language);
     EditorHarness harness(R"({"operator": "OR", "children": [
         {"memberCode": "year", "operatorCode": "GT", "value": 2020},
         {"memberCode": "amount", "operatorCode": "BETWEEN", "value": [10, "[Amount (إلى)]"]},

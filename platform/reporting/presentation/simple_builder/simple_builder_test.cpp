@@ -9,6 +9,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
+#include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "platform/reporting/presentation/simple_builder/builder_search_field.h"
 #include "platform/reporting/presentation/simple_builder/field_picker_model.h"
 #include "platform/reporting/presentation/simple_builder/simple_query_builder_view.h"
@@ -20,6 +21,7 @@
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,13 +92,6 @@ Json builderMember(const char* code, const char* role, Json aggregation = nullpt
     return Json{{"memberCode", code}, {"role", role}, {"aggregationCode", std::move(aggregation)}};
 }
 
-void useBuilderLanguage(const QString& language) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
 QStringList builderRowNames(QWidget* owner, const QString& prefix) {
     QStringList names;
     for (QWidget* widget : owner->findChildren<QWidget*>())
@@ -105,21 +100,10 @@ QStringList builderRowNames(QWidget* owner, const QString& prefix) {
     return names;
 }
 
-template <class T>
-T* builderOpenDialog(QWidget* host) {
-    T* found = nullptr;
-    waitUntil([&] {
-        for (T* dialog : host->window()->findChildren<T*>())
-            if (dialog->isVisible()) found = dialog;
-        return found != nullptr;
-    });
-    return found;
-}
-
 class SimpleBuilderTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        useBuilderLanguage(QString::fromLatin1(GetParam()));
+        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
         backend.on("GET", kBuilderCatalogRoute).reply(200, Json{{"success", true}, {"data", builderJson(kBuilderCatalog)}});
         host.resize(900, 700);
@@ -127,7 +111,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        useBuilderLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
     }
 
     // `limit` goes in past the reader, which refuses more than 5000.
@@ -231,7 +215,7 @@ TEST_P(SimpleBuilderTest, UntickingAnEntityAsksOnlyWhenMembersBelongToIt) {
         selector->show();
         selector->findChild<QCheckBox*>("simple-related-entity-sample")->click();
         if (row.answer) {
-            auto* question = builderOpenDialog<design::NuvraConfirmationDialog>(&host);
+            auto* question = waitForShownDialog<design::NuvraConfirmationDialog>(host.window());
             ASSERT_NE(question, nullptr);
             EXPECT_EQ(working().selectedEntities, (QStringList{"request", "sample"}));
             question->findChild<QAbstractButton*>(QString::fromLatin1(row.answer))->click();
@@ -524,7 +508,7 @@ TEST_P(SimpleBuilderTest, AddFieldsOpensThePickerOnTheSelectedEntities) {
     QApplication::processEvents();
     EXPECT_TRUE(view.findChild<QLabel*>("selected-members-empty")->isVisibleTo(&view));
     view.findChild<QAbstractButton*>("btn-open-field-picker")->click();
-    auto* picker = builderOpenDialog<SimpleQueryFieldPickerDialog>(&view);
+    auto* picker = waitForShownDialog<SimpleQueryFieldPickerDialog>(view.window());
     ASSERT_NE(picker, nullptr);
     QAbstractItemModel* model = picker->tree()->model();
     ASSERT_EQ(model->rowCount(), 2);
