@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/accounts/account_lookup_demo_data.h"
 #include "sandbox/api_error.h"
+#include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -117,17 +118,6 @@ Json assigneeItem(const AccountRecord& a) {
                 {"role_names", roles}};
 }
 
-int positiveNumber(const SandboxRequest& request, const QString& name, int fallback, int maximum) {
-    const auto text = request.queryValue(name);
-    if (!text || text->isEmpty()) return fallback;
-    bool ok = false;
-    const int value = text->toInt(&ok);
-    if (!ok || value < 1) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_PAGINATION"), name + QStringLiteral(" must be a positive integer."));
-    }
-    return std::min(value, maximum);
-}
-
 HttpReply registryList(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const QString scopeType = request.queryValue(QStringLiteral("scope_type")).value_or(QString()).toUpper();
     const QString scopeId = request.queryValue(QStringLiteral("scope_uuid")).value_or(QString());
@@ -146,8 +136,8 @@ HttpReply registryList(SandboxServer& server, const SandboxRequest& request, con
     }
     const bool descending =
         request.queryValue(QStringLiteral("sort_direction")).value_or(QStringLiteral("desc")).toLower() != QLatin1String("asc");
-    const int page = positiveNumber(request, QStringLiteral("page"), 1, 1000000);
-    const int pageSize = positiveNumber(request, QStringLiteral("page_size"), 20, kMaxPageSize);
+    const int page = clampedPageNumber(request, QStringLiteral("page"), 1, 1000000);
+    const int pageSize = clampedPageNumber(request, QStringLiteral("page_size"), 20, kMaxPageSize);
     const QString search = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
     const QString status = request.queryValue(QStringLiteral("status")).value_or(QString());
 
@@ -195,8 +185,8 @@ HttpReply assignees(SandboxServer& server, const SandboxRequest& request, const 
     std::erase_if(accounts, [&](const AccountRecord& a) { return !matches(a, search); });
     std::stable_sort(accounts.begin(), accounts.end(),
                      [](const AccountRecord& a, const AccountRecord& b) { return a.username < b.username; });
-    const int page = positiveNumber(request, QStringLiteral("page"), 1, 1000000);
-    const int pageSize = positiveNumber(request, QStringLiteral("page_size"), 20, kMaxPageSize);
+    const int page = clampedPageNumber(request, QStringLiteral("page"), 1, 1000000);
+    const int pageSize = clampedPageNumber(request, QStringLiteral("page_size"), 20, kMaxPageSize);
     const int count = int(accounts.size());
     for (int i = (page - 1) * pageSize; i < std::min(count, page * pageSize); ++i) {
         items.push_back(assigneeItem(accounts[size_t(i)]));

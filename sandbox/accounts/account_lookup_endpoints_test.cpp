@@ -3,42 +3,30 @@
 #include "sandbox/accounts/account_lookup_demo_data.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 
 #include <gtest/gtest.h>
 
 namespace nuvra::sandbox {
 namespace {
 
-using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-const QString kTeacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+const QString& kAdmin = testsupport::demoAdminId;
+const QString& kTechnician = testsupport::demoTechnicianId;
+const QString& kTeacher = testsupport::demoTeacherId;
 const QString kRegistry = QStringLiteral("/api/v1/identity/users/registry/");
 const QString kAssignees = QStringLiteral("/api/v1/assignments/assignees/users/");
 const QString kOtherOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000000020");
 
-class AccountLookupEndpoints : public ::testing::Test {
+class AccountLookupEndpoints : public testsupport::EndpointStandIn {
 protected:
-    AccountLookupEndpoints() : server(testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerAccountLookupEndpoints(server);
-        client.setPort(server.listen());
-    }
-    void signInAs(const QString& userId, const QString& organization = demo::organizationId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", organization.toUtf8());
-    }
+    AccountLookupEndpoints() : EndpointStandIn({registerIdentityEndpoints, registerAccountLookupEndpoints}) {}
     QStringList ids(const Json& list) {
         QStringList out;
         for (const auto& item : list) out << QString::fromStdString(item.value("id", item.value("uuid", "")));
         return out;
     }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 TEST_F(AccountLookupEndpoints, CallersMustBelongToTheNamedOrganization) {

@@ -5,6 +5,7 @@
 #include "sandbox/facilities/facility_node_writes.h"
 #include "sandbox/facilities/facility_units.h"
 #include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -33,22 +34,10 @@ std::optional<bool> activityFilter(const SandboxRequest& request) {
     throw ApiError::badRequest(QStringLiteral("INVALID_FILTER"), QStringLiteral("is_active must be true or false."));
 }
 
-int positiveNumberUpTo(const SandboxRequest& request, const QString& name, int fallback, int maximum) {
-    const auto value = request.queryValue(name);
-    if (!value) return fallback;
-    bool ok = false;
-    const int number = value->toInt(&ok);
-    if (!ok || number < 1 || number > maximum) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_PAGE"),
-                                   QStringLiteral("%1 must be a number from 1 to %2.").arg(name).arg(maximum));
-    }
-    return number;
-}
-
 HttpReply registry(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const ResourceRow facility = namedFacility(server, request, caller);
-    const int page = positiveNumberUpTo(request, QStringLiteral("page"), 1, 100000);
-    const int pageSize = positiveNumberUpTo(request, QStringLiteral("page_size"), 20, 100);
+    const int page = boundedPageNumber(request, QStringLiteral("page"), 1, 100000);
+    const int pageSize = boundedPageNumber(request, QStringLiteral("page_size"), 20, 100);
     ListQuery query;
     query.collection = QLatin1String(facilityNodesCollection);
     query.scope.facility = facility.id;

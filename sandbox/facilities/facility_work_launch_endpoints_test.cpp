@@ -3,7 +3,7 @@
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/security/security_endpoints.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,9 @@
 namespace nuvra::sandbox {
 namespace {
 
-using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kTechnician = testsupport::demoTechnicianId;
 const QString kProjection = QStringLiteral("/api/v1/public-portals/home/authenticated-projection/");
 const QString kLaunch = QStringLiteral("/api/v1/identity/context/launch/");
 const std::string kLaboratoryAssignment = "6f1c2a10-0000-4000-8000-000000002001";
@@ -23,19 +22,12 @@ QString applications(const QString& facility, const QString& rest = {}) {
     return QStringLiteral("/api/v1/organizations/facilities/") + facility + QStringLiteral("/applications/") + rest;
 }
 
-class WorkLaunchEndpoints : public ::testing::Test {
+class WorkLaunchEndpoints : public testsupport::EndpointStandIn {
 protected:
-    WorkLaunchEndpoints() : server(testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerHomeEndpoints(server);
-        registerSecurityEndpoints(server);
-        registerFacilityWorkLaunchEndpoints(server);
-        client.setPort(server.listen());
+    WorkLaunchEndpoints()
+        : EndpointStandIn({registerIdentityEndpoints, registerHomeEndpoints, registerSecurityEndpoints,
+                           registerFacilityWorkLaunchEndpoints}) {
         signInAs(homedemo::adminUserId);
-    }
-    void signInAs(const QString& userId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
     }
     Json config(const QString& facility) {
         const HttpResult result = client.get(applications(facility, QStringLiteral("work-launch-config/")));
@@ -68,9 +60,6 @@ protected:
         signInAs(homedemo::adminUserId);
         return status;
     }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 TEST_F(WorkLaunchEndpoints, TheConfigurationListsTheFacilityAssignmentsWithTheirOverrides) {

@@ -4,7 +4,7 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/resource_store.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 
 #include <QSqlQuery>
 
@@ -16,19 +16,13 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kTechnician = testsupport::demoTechnicianId;
 const QString kBase = QStringLiteral("/api/v1/identifications/");
 
-class IdentificationEndpoints : public ::testing::Test {
+class IdentificationEndpoints : public testsupport::EndpointStandIn {
 protected:
-    IdentificationEndpoints() : server(testsupport::quickSettings()) {
-        registerIdentificationEndpoints(server);
-        client.setPort(server.listen());
-    }
-    void signIn() {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(kTechnician).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-    }
+    IdentificationEndpoints() : EndpointStandIn({registerIdentificationEndpoints}) {}
+    void signIn() { signInAs(kTechnician); }
     QString documentToken(const QString& number) {
         QSqlQuery q = server.database().run("SELECT token FROM idv_documents WHERE number = ?", {number});
         return q.next() ? q.value(0).toString() : QString();
@@ -51,9 +45,6 @@ protected:
         addRecord(laboratory::kSamples, QStringLiteral("6f1c2a10-0000-4000-8000-000000006100"), demo::laboratoryFacilityId,
                   Json{{"barcode", "LAB-2026-0003-R01"}, {"status", "RECEIVED"}});
     }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 TEST_F(IdentificationEndpoints, TemplatesAndResolveNeedABearerAndStayInTheTenant) {

@@ -2,7 +2,7 @@
 
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/platform_context_builder.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/token_store.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +10,18 @@
 namespace nuvra::sandbox {
 namespace {
 
-using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kAdmin = testsupport::demoAdminId;
+const QString& kTechnician = testsupport::demoTechnicianId;
 
-class IdentityEndpoints : public ::testing::Test {
+class IdentityEndpoints : public testsupport::EndpointStandIn {
 protected:
-    IdentityEndpoints() : server(testsupport::quickSettings()) {
-        server.database().setClock([this] { return now; });
-        registerIdentityEndpoints(server);
-        client.setPort(server.listen());
-    }
-
-    void signInAs(const QString& userId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-    }
-
-    QDateTime now = QDateTime(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC);
-    SandboxServer server;
-    HttpClient client;
+    IdentityEndpoints()
+        : EndpointStandIn({{registerIdentityEndpoints},
+                           testsupport::ScopeHeaders::none,
+                           testsupport::quickSettings(),
+                           QDateTime(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC)}) {}
 };
 
 TEST_F(IdentityEndpoints, RefreshRotatesAndRefusesAReusedToken) {

@@ -4,7 +4,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_test_support.h"
 #include "sandbox/resource_store.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 
 #include "sandbox/security/security_test_support.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 using notificationtest::kAdmin;
 using notificationtest::kTechnician;
-using sandbox::testsupport::HttpClient;
 using sandbox::testsupport::HttpResult;
 
 const QString kBase = QStringLiteral("/api/v1/notifications/");
@@ -28,19 +27,13 @@ const QString kVersion2 = QStringLiteral("6f1c2a10-0000-4000-8000-000000002113")
 
 QString dispatchId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-0000000021%1").arg(30 + n); }
 
-class NotificationAdministrationStandIn : public ::testing::Test {
+class NotificationAdministrationStandIn : public testsupport::EndpointStandIn {
 protected:
     explicit NotificationAdministrationStandIn(NotificationAdministrationSettings settings = {})
-        : server(sandbox::testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerNotificationAdministrationEndpoints(server, settings);
-        client.setPort(server.listen());
+        : EndpointStandIn({registerIdentityEndpoints,
+                           [settings](SandboxServer& server) { registerNotificationAdministrationEndpoints(server, settings); }},
+                          testsupport::ScopeHeaders::tenant) {
         signInAs(kAdmin);
-    }
-
-    void signInAs(const QString& userId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     }
 
     Json data(const HttpResult& answer, int status = 200) {
@@ -66,9 +59,6 @@ protected:
         }
         return Json();
     }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 class LaggingStandIn : public NotificationAdministrationStandIn {

@@ -4,7 +4,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_store.h"
 #include "sandbox/notifications/notification_test_support.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +14,17 @@ namespace {
 using notificationtest::kAdmin;
 using notificationtest::kInbox;
 using notificationtest::kTechnician;
-using sandbox::testsupport::HttpClient;
 using sandbox::testsupport::HttpResult;
 
 const QString kSettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/");
 
-class NotificationStandIn : public ::testing::Test {
+class NotificationStandIn : public testsupport::EndpointStandIn {
 protected:
-    NotificationStandIn() : server(sandbox::testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerNotificationEndpoints(server);
-        client.setPort(server.listen());
+    NotificationStandIn()
+        : EndpointStandIn({registerIdentityEndpoints, registerNotificationEndpoints},
+                          testsupport::ScopeHeaders::organizationAndTenant) {
         signInAs(kAdmin);
     }
-
-    void signInAs(const QString& userId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-    }
-
     Json data(const HttpResult& answer, int status = 200) {
         EXPECT_EQ(answer.status, status) << answer.body.toStdString();
         if (answer.status != status) return Json::object();
@@ -45,9 +36,6 @@ protected:
         for (const Json& item : results) out.push_back(item["uuid"].get<std::string>());
         return out;
     }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 TEST_F(NotificationStandIn, DemoInboxPagesNewestFirstWithEveryCategoryAndPriority) {

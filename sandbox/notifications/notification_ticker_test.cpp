@@ -4,7 +4,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/notifications/notification_test_support.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +13,16 @@ namespace {
 
 using notificationtest::kInbox;
 
-class NotificationTicker : public ::testing::Test {
+class NotificationTicker : public testsupport::EndpointStandIn {
 protected:
-    NotificationTicker() : server(sandbox::testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerNotificationEndpoints(server);
-        client.setPort(server.listen());
-    }
-    void signInAs(const QString& userId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-    }
+    NotificationTicker()
+        : EndpointStandIn({registerIdentityEndpoints, registerNotificationEndpoints},
+                          testsupport::ScopeHeaders::organizationAndTenant) {}
     int unread() {
         const auto answer = client.get(kInbox + QStringLiteral("unread-count/"));
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
         return answer.json()["data"]["unread_count"].get<int>();
     }
-
-    SandboxServer server;
-    testsupport::HttpClient client;
 };
 
 TEST_F(NotificationTicker, EachTickReachesEveryDemoInboxAsNewestAndUnread) {

@@ -3,7 +3,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/notifications/notification_test_support.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +12,16 @@ namespace {
 
 using notificationtest::kAdmin;
 using notificationtest::kTechnician;
-using sandbox::testsupport::HttpClient;
 
 const QString kPushToken = QStringLiteral("/api/v1/identity/devices/push-token/");
 const QString kLaboratorySettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/?application=laboratory");
 
-class PushTokenStandIn : public ::testing::Test {
+class PushTokenStandIn : public testsupport::EndpointStandIn {
 protected:
-    PushTokenStandIn() : server(sandbox::testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerNotificationEndpoints(server);
-        client.setPort(server.listen());
+    PushTokenStandIn()
+        : EndpointStandIn({registerIdentityEndpoints, registerNotificationEndpoints},
+                          testsupport::ScopeHeaders::organizationAndTenant) {
         signInAs(kAdmin);
-    }
-    void signInAs(const QString& userId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     }
     // Whether app-settings offers push to the signed-in person.
     bool pushAvailable() {
@@ -45,9 +38,6 @@ protected:
         return Json{{"device_id", device},      {"push_token", "tok-1"},    {"device_name", "Nuvra client"},
                     {"device_type", "BROWSER"}, {"platform_os", "unknown"}, {"app_version", ""}};
     }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 TEST_F(PushTokenStandIn, ARegisteredDeviceMakesPushAvailableUntilItIsRemoved) {

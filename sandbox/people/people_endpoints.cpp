@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/people/people_demo_data.h"
+#include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -40,17 +41,6 @@ Json personJson(const ResourceRow& row) {
     return person;
 }
 
-int positiveNumber(const SandboxRequest& request, const QString& name, int fallback, int maximum) {
-    const auto text = request.queryValue(name);
-    if (!text || text->isEmpty()) return fallback;
-    bool ok = false;
-    const int value = text->toInt(&ok);
-    if (!ok || value < 1) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_PAGINATION"), name + QStringLiteral(" must be a positive integer."));
-    }
-    return std::min(value, maximum);
-}
-
 HttpReply listPersons(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const QString sortBy = request.queryValue(QStringLiteral("sort_by")).value_or(QStringLiteral("created_at"));
     if (sortBy != QLatin1String("created_at")) {
@@ -60,8 +50,8 @@ HttpReply listPersons(SandboxServer& server, const SandboxRequest& request, cons
     if (direction != QLatin1String("asc") && direction != QLatin1String("desc")) {
         throw ApiError::badRequest(QStringLiteral("INVALID_SORT"), QStringLiteral("sort_direction must be asc or desc."));
     }
-    const int page = positiveNumber(request, QStringLiteral("page"), 1, 1000000);
-    const int pageSize = positiveNumber(request, QStringLiteral("page_size"), 20, kMaxPageSize);
+    const int page = clampedPageNumber(request, QStringLiteral("page"), 1, 1000000);
+    const int pageSize = clampedPageNumber(request, QStringLiteral("page_size"), 20, kMaxPageSize);
     ListQuery query;
     query.collection = QLatin1String(personsCollection);
     query.scope = scopeOf(caller);

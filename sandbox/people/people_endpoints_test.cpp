@@ -3,7 +3,7 @@
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/security/security_endpoints.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +11,18 @@
 namespace nuvra::sandbox {
 namespace {
 
-using testsupport::HttpClient;
-
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kAdmin = testsupport::demoAdminId;
+const QString& kTechnician = testsupport::demoTechnicianId;
 const QString kPeople = QStringLiteral("/api/v1/people/registry/");
 
-class PeopleEndpoints : public ::testing::Test {
+class PeopleEndpoints : public testsupport::EndpointStandIn {
 protected:
-    PeopleEndpoints() : server(testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerAccountLookupEndpoints(server);
-        registerSecurityEndpoints(server);
-        registerPeopleEndpoints(server);
-        client.setPort(server.listen());
+    PeopleEndpoints()
+        : EndpointStandIn(
+              {registerIdentityEndpoints, registerAccountLookupEndpoints, registerSecurityEndpoints, registerPeopleEndpoints}) {
         signInAs(kAdmin);
     }
-    void signInAs(const QString& userId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-    }
     Json data(const testsupport::HttpResult& result) { return result.json()["data"]; }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 TEST_F(PeopleEndpoints, PagesSearchesAndFilters) {

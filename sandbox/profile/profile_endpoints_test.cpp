@@ -6,7 +6,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/profile/profile_demo_data.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/security/security_endpoints.h"
 
 #include <gtest/gtest.h>
@@ -16,35 +16,20 @@ namespace {
 
 using testsupport::HttpClient;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+const QString& kAdmin = testsupport::demoAdminId;
+const QString& kStudent = testsupport::demoStudentId;
 const QString kProfile = QStringLiteral("/api/v1/people/me/profile/");
 const QString kDevices = QStringLiteral("/api/v1/organizations/identity/devices/");
 const QString kPassword = QStringLiteral("/api/v1/organizations/identity/change_password/");
 
-class ProfileEndpoints : public ::testing::Test {
+class ProfileEndpoints : public testsupport::EndpointStandIn {
 protected:
-    ProfileEndpoints() : server(testsupport::quickSettings()) {
-        registerIdentityEndpoints(server);
-        registerAccountLookupEndpoints(server);
-        registerSecurityEndpoints(server);
-        registerPeopleEndpoints(server);
-        registerProfileEndpoints(server);
-        port = server.listen();
-        client.setPort(port);
+    ProfileEndpoints()
+        : EndpointStandIn({registerIdentityEndpoints, registerAccountLookupEndpoints, registerSecurityEndpoints,
+                           registerPeopleEndpoints, registerProfileEndpoints}) {
         signInAs(kAdmin);
     }
-    void signInAs(const QString& userId) {
-        token = server.mintAccessToken(userId);
-        client.setHeader("Authorization", "Bearer " + token.toUtf8());
-        client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
-    }
     Json data(const testsupport::HttpResult& result) { return result.json()["data"]; }
-
-    SandboxServer server;
-    HttpClient client;
-    QString token;
-    quint16 port = 0;
 };
 
 TEST_F(ProfileEndpoints, TheAdministratorReadsTheSeededProfile) {

@@ -4,8 +4,8 @@
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/route_table.h"
+#include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/sandbox_server.h"
-#include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
@@ -19,26 +19,17 @@
 namespace nuvra::sandbox {
 namespace {
 
-using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString adminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString technicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-const QString teacherId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
-const QString studentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
-const QString viewerId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+const QString& adminId = testsupport::demoAdminId;
+const QString& technicianId = testsupport::demoTechnicianId;
+const QString& teacherId = testsupport::demoTeacherId;
+const QString& studentId = testsupport::demoStudentId;
+const QString& viewerId = testsupport::demoLabViewerId;
 
-class AccessFindings : public ::testing::Test {
+class AccessFindings : public testsupport::EndpointStandIn {
 protected:
-    AccessFindings() : server(testsupport::quickSettings()) {
-        registerStandInEndpoints(server);
-        client.setPort(server.listen());
-    }
-
-    void actAs(const QString& userId, const QString& organization = demo::organizationId) {
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
-        client.setHeader("X-Organization-Id", organization.toUtf8());
-    }
+    AccessFindings() : EndpointStandIn({registerStandInEndpoints}) {}
 
     // Someone signs up and creates an organization from the home screen: it
     // lands in the demo tenant. Acts as its founder there, without a facility.
@@ -54,13 +45,10 @@ protected:
                                                Json{{"organization_code", "FOUNDER-CO"}, {"name", "Founder Co"}});
         EXPECT_EQ(created.status, 201) << created.body.toStdString();
         const QString ownOrganization = QString::fromStdString(created.json()["data"].value("id", ""));
-        actAs(founder.id, ownOrganization);
+        signInAs(founder.id, ownOrganization);
         client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
         return {founder.id, ownOrganization};
     }
-
-    SandboxServer server;
-    HttpClient client;
 };
 
 TEST_F(AccessFindings, ReadsNeedTheViewRightOfTheirFamily) {
@@ -76,7 +64,7 @@ TEST_F(AccessFindings, ReadsNeedTheViewRightOfTheirFamily) {
     };
     for (const QString& reader : {studentId, teacherId, viewerId}) {
         for (const QString& path : reads) {
-            actAs(reader);
+            signInAs(reader);
             const HttpResult answer = client.get(path);
             EXPECT_EQ(answer.status, 403) << path.toStdString() << " " << reader.toStdString();
             EXPECT_EQ(answer.json().value("code", ""), "PERMISSION_DENIED") << path.toStdString();
@@ -84,11 +72,11 @@ TEST_F(AccessFindings, ReadsNeedTheViewRightOfTheirFamily) {
     }
     // The administrator keeps them in his own organization ...
     for (const QString& path : reads) {
-        actAs(adminId);
+        signInAs(adminId);
         EXPECT_EQ(client.get(path).status, 200) << path.toStdString();
     }
     // ... and not where he is only staff.
-    actAs(adminId, homedemo::healthOrganizationId);
+    signInAs(adminId, homedemo::healthOrganizationId);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/people/registry/")).status, 403);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/organizations/invitations/")).status, 403);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/organizations/memberships/")).status, 403);
@@ -105,11 +93,11 @@ TEST_F(AccessFindings, AnAllowingScreenOverrideGrantsNoWrite) {
                         {"screen_code", "people_registry"},
                         {"override_type", "ALLOW"}};
     server.resources().insert(row);
-    actAs(technicianId);
+    signInAs(technicianId);
     const HttpResult created =
         client.post(QStringLiteral("/api/v1/people/registry/"), Json{{"first_name", "Ada"}, {"last_name", "Lovelace"}});
     EXPECT_EQ(created.status, 403) << created.body.toStdString();
-    actAs(adminId);
+    signInAs(adminId);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/people/registry/?search=Lovelace")).json()["data"].value("count", -1), 0);
 }
 
@@ -140,7 +128,7 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWo
     EXPECT_EQ(work.body.indexOf("6f1c2a10-0000-4000-8000-00000000e001"), -1) << work.body.toStdString();
 
     // The demo organization's own administrator still reads them.
-    actAs(adminId);
+    signInAs(adminId);
     client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     EXPECT_EQ(client.get(task).status, 200);
     const HttpResult queues = client.get(QStringLiteral("/api/v1/assignments/queues/eligible/"));
@@ -303,11 +291,11 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNotificationS
     EXPECT_EQ(unnamed.json().value("code", ""), "SCOPE_REQUIRED");
 
     // Where the demo administrator is only staff he manages nothing.
-    actAs(adminId, homedemo::healthOrganizationId);
+    signInAs(adminId, homedemo::healthOrganizationId);
     client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     EXPECT_EQ(client.get(base + "templates/").status, 403);
 
-    actAs(adminId);
+    signInAs(adminId);
     client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     const Json templates = client.get(base + "templates/").json()["data"];
     ASSERT_EQ(templates.size(), 2u) << templates.dump();
@@ -331,7 +319,7 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNotificationS
 // lists nor publishes the demo ones, and their codes are free for him.
 TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNumberingSchemes) {
     const QString schemes = QStringLiteral("/api/v1/document-registry/schemes/");
-    actAs(adminId);
+    signInAs(adminId);
     const Json demoSchemes = client.get(schemes).json()["data"]["results"];
     std::string draft;
     for (const Json& scheme : demoSchemes) {
@@ -351,7 +339,7 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNumberingSche
         schemes, Json{{"code", demoSchemes[0].value("code", "")}, {"name", "Founder letters"}, {"initial_pattern", "F/{SEQ:4}"}});
     EXPECT_EQ(own.status, 201) << own.body.toStdString();
 
-    actAs(adminId);
+    signInAs(adminId);
     const Json after = client.get(schemes).json()["data"]["results"];
     EXPECT_EQ(after, demoSchemes);
 }
@@ -375,7 +363,7 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReachesNoDemoRecordThrou
         if (route.path.count(u'{') == 1) withOneId.push_back(route);
     }
     std::map<QString, QStringList> listed;
-    actAs(adminId);
+    signInAs(adminId);
     client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     for (const RouteEntry& route : withOneId) {
         const QString list = listOf(route.path);

@@ -4,7 +4,7 @@
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
+#include "sandbox/sandbox_endpoint_test.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -18,21 +18,19 @@ using testsupport::FormPartSpec;
 using testsupport::HttpClient;
 using testsupport::uploadForm;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kTechnician = testsupport::demoTechnicianId;
 const QByteArray kPng = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAGUlEQVR4nGOQizrxnxLMMGrAqAGjBgwXAwC34j8fK3lOcgAAAABJRU5ErkJggg==");
 
-class SupportStandIn : public ::testing::Test {
+class SupportStandIn : public testsupport::EndpointStandIn {
 protected:
-    explicit SupportStandIn(const SandboxServer::Settings& settings = testsupport::quickSettings()) : server(settings) {
-        server.database().setClock([this] { return now; });
-        registerIdentityEndpoints(server);
-        registerEnterpriseEndpoints(server);
-        registerSupportEndpoints(server);
-        port = server.listen();
-        client.setPort(port);
+    explicit SupportStandIn(const SandboxServer::Settings& settings = testsupport::quickSettings())
+        : EndpointStandIn({{registerIdentityEndpoints, registerEnterpriseEndpoints, registerSupportEndpoints},
+                           testsupport::ScopeHeaders::none,
+                           settings,
+                           QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC)}) {
         anonymous.setPort(port);
-        client.setHeader("Authorization", "Bearer " + server.mintAccessToken(kTechnician).toUtf8());
+        signInAs(kTechnician);
     }
 
     static std::vector<FormPartSpec> ticketForm(QByteArray title = "Export fails",
@@ -46,10 +44,6 @@ protected:
     }
     static std::vector<FormPartSpec> validForm() { return ticketForm(); }
 
-    QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
-    SandboxServer server;
-    quint16 port = 0;
-    HttpClient client;
     HttpClient anonymous;  // no token
 };
 
@@ -257,7 +251,7 @@ protected:
     HttpClient admin;
 };
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString& kAdmin = testsupport::demoAdminId;
 
 TEST_F(SupportAdministration, OnlyThePlatformAdministratorReachesTheDeskAndOnlyItIsASuperuser) {
     const Json ticket = file("Export fails");

@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -83,18 +84,6 @@ std::vector<ResourceRow> groupsOf(SandboxServer& server, const QString& organiza
     return server.resources().list(query).rows;
 }
 
-int pageNumber(const SandboxRequest& request, const QString& name, int fallback, int maximum) {
-    const auto value = request.queryValue(name);
-    if (!value) return fallback;
-    bool ok = false;
-    const int number = value->toInt(&ok);
-    if (!ok || number < 1 || number > maximum) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_PAGE"),
-                                   QStringLiteral("%1 must be a number from 1 to %2.").arg(name).arg(maximum));
-    }
-    return number;
-}
-
 bool matches(const ResourceRow& row, const SandboxRequest& request) {
     const auto equalsFilter = [&](const char* param, const char* field) {
         const QString wanted = request.queryValue(QLatin1String(param)).value_or(QString()).trimmed();
@@ -128,8 +117,8 @@ HttpReply listGroups(SandboxServer& server, const SandboxRequest& request, const
         for (const ResourceRow& row : rows) items.push_back(groupJson(server, row));
         return HttpReply::envelope(items);
     }
-    const int page = pageNumber(request, QStringLiteral("page"), 1, 100000);
-    const int pageSize = pageNumber(request, QStringLiteral("page_size"), 20, 100);
+    const int page = boundedPageNumber(request, QStringLiteral("page"), 1, 100000);
+    const int pageSize = boundedPageNumber(request, QStringLiteral("page_size"), 20, 100);
     Json items = Json::array();
     for (int i = (page - 1) * pageSize; i < int(rows.size()) && i < page * pageSize; ++i) {
         items.push_back(groupJson(server, rows[std::size_t(i)]));

@@ -42,9 +42,7 @@ Json failure(const char* detail) { return Json{{"success", false}, {"code", "E"}
 class TaskAssignmentForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        tasks_test::startLocalization(QStringLiteral("en"));
         backend.start();
         signIn({"assignments.task.assign"});
         service = std::make_shared<PlatformTaskService>(

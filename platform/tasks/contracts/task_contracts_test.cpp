@@ -9,6 +9,7 @@
 #include "platform/routing/module_route_registry.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/service/task_facility_scope.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
@@ -271,9 +272,7 @@ TEST(TaskQueueLookup, EmptyIdDoesNotLoadAndAFailedLoadStaysFailed) {
 }
 
 TEST(TaskPlatformOnboarding, RegistersTheMyWorkScreen) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    tasks_test::startLocalization(QStringLiteral("ar"));
     NuvraApplicationSDK::resetForTesting();
     TaskPlatformOnboarding::registerScreen();
     const auto screen = NuvraApplicationSDK::registeredScreenContract("platform.my_work");

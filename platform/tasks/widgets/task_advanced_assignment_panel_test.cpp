@@ -48,9 +48,7 @@ PlatformTaskModel sequentialTask() {
 class TaskAdvancedPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        tasks_test::startLocalization(QStringLiteral("en"));
         backend.start();
         tasks_test::resetTaskWorld("ten-1", "fac-1");
         backend.on("GET", "/api/v1/assignments/queues/")

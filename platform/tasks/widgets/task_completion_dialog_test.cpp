@@ -64,11 +64,7 @@ PlatformTaskModel contractTask(bool satisfied) {
 
 class TaskCompletionView : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
-    }
+    void SetUp() override { tasks_test::startLocalization(QStringLiteral("en")); }
     void TearDown() override { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
     static QString textOf(const QWidget& dialog, const char* name) {

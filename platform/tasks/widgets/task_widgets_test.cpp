@@ -7,6 +7,7 @@
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/tasks/widgets/task_dialog_start_states.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -210,9 +211,7 @@ TEST_F(TaskCompletionForm, SubmitShowsTheFirstErrorThenCloses) {
 }
 
 TEST(TaskCompletionText, PlaceholdersAreReplaced) {
-    PlatformLocalizationEngine::resetForTesting();
-    PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    tasks_test::startLocalization(QStringLiteral("en"));
     ASSERT_TRUE(PlatformLocalizationEngine::translate(u"taskCompletionChecklistPending").contains(QStringLiteral("{count}")));
     const QString pending = TaskCompletionDialog::translate(QStringLiteral("taskCompletionChecklistPending"),
                                                             {{QStringLiteral("count"), QStringLiteral("3")}});

@@ -100,9 +100,7 @@ Json everyKind() {
 class TaskConversationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        tasks_test::startLocalization(QStringLiteral("en"));
         backend.start();
         tasks_test::resetTaskWorld("ten-1");
         PlatformIdentityRuntime::instance().updateContextFromMap(

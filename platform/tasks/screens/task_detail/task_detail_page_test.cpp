@@ -64,9 +64,7 @@ Json taskJson(int revision, Json extra = Json::object()) {
 class TaskDetailPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+        tasks_test::startLocalization(QStringLiteral("en"));
         backend.start();
         tasks_test::resetTaskWorld("ten-1");
         backend.on("GET", kTask).reply(200, envelope(taskJson(1)));

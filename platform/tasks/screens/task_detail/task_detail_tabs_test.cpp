@@ -31,11 +31,7 @@ using tasks_test::tr;
 
 class TaskDetailTabs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
-    }
+    void SetUp() override { tasks_test::startLocalization(QStringLiteral("en")); }
     void TearDown() override { PlatformLocalizationEngine::resetForTesting(); }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/tasks/screens/task_detail/task_reminder_add_dialog.h"
 #include "platform/tasks/screens/task_detail/task_reminder_rules.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/tasks/widgets/task_widget_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -100,9 +101,7 @@ Json reminderJson(const char* id, std::optional<int> offset, const char* status 
 class TaskRemindersCard : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(GetParam())));
+        tasks_test::startLocalization(QString::fromLatin1(GetParam()));
         backend.start();
         tasks_test::resetTaskWorld("ten-1");
     }

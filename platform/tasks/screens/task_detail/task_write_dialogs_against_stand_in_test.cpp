@@ -73,9 +73,7 @@ protected:
         administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
         ASSERT_FALSE(technician.isEmpty() || administrator.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(GetParam())));
+        tasks_test::startLocalization(QString::fromLatin1(GetParam()));
         QGuiApplication::setLayoutDirection(arabic() ? Qt::RightToLeft : Qt::LeftToRight);
         QApplication::setFont(QFont(arabic() ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
         PlatformRoutingService::resetForTesting();

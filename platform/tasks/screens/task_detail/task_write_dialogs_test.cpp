@@ -60,9 +60,7 @@ PlatformTaskModel dialogTaskOf(const char* kind, qint64 revision = 4) {
 class TaskWriteDialogs : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(GetParam())));
+        tasks_test::startLocalization(QString::fromLatin1(GetParam()));
         QGuiApplication::setLayoutDirection(arabic() ? Qt::RightToLeft : Qt::LeftToRight);
         backend.start();
         tasks_test::resetTaskWorld("ten-1");
