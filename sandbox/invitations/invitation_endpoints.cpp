@@ -108,8 +108,7 @@ bool matches(SandboxServer& server, const SandboxRequest& request, const Resourc
 }
 
 HttpReply list(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
-    const qint64 page = security::positiveQuery(request, QStringLiteral("page"), 1, 100000);
-    const qint64 pageSize = security::positiveQuery(request, QStringLiteral("page_size"), 10, 100);
+    const security::PageAsked asked = security::pageAsked(request);
     std::vector<ResourceRow> kept;
     for (ResourceRow& row : invitationsOf(server, caller, request.queryValue(QStringLiteral("facility")).value_or(QString()))) {
         if (matches(server, request, row)) kept.push_back(std::move(row));
@@ -117,27 +116,12 @@ HttpReply list(SandboxServer& server, const SandboxRequest& request, const Calle
     std::stable_sort(kept.begin(), kept.end(), [](const ResourceRow& a, const ResourceRow& b) {
         return readString(a.document, "created_at") > readString(b.document, "created_at");
     });
-    Json results = Json::array();
-    for (qint64 i = (page - 1) * pageSize; i < qint64(kept.size()) && i < page * pageSize; ++i) {
-        results.push_back(invitationJson(server, kept[size_t(i)]));
-    }
-    return HttpReply::json(Json{{"results", std::move(results)}, {"count", qint64(kept.size())}});
+    return security::pageReply(asked, kept.size(), [&](size_t i) { return invitationJson(server, kept[i]); });
 }
 
 HttpReply audit(SandboxServer& server, const Caller& caller, const QString& id) {
     const ResourceRow invitation = invitationIn(server, caller, id);
-    ListQuery query;
-    query.collection = QLatin1String(invitationEventsCollection);
-    query.scope.parent = invitation.id;
-    query.order = ListQuery::Order{QStringLiteral("$.created_at"), false};
-    query.limit = 500;
-    Json results = Json::array();
-    for (const ResourceRow& event : server.resources().list(query).rows) {
-        Json item = event.document;
-        item["id"] = toStdString(event.id);
-        results.push_back(std::move(item));
-    }
-    return HttpReply::json(Json{{"results", std::move(results)}});
+    return security::auditTrailReply(server, invitationEventsCollection, invitation.id);
 }
 
 const QRegularExpression& emailPattern() {

@@ -63,34 +63,18 @@ bool matches(const SandboxRequest& request, const Json& item) {
 }
 
 HttpReply list(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
-    const qint64 page = security::positiveQuery(request, QStringLiteral("page"), 1, 100000);
-    const qint64 pageSize = security::positiveQuery(request, QStringLiteral("page_size"), 10, 100);
+    const security::PageAsked asked = security::pageAsked(request);
     Json kept = Json::array();
     for (const Membership& m : ofFacility(server, caller, queryText(request, "facility"))) {
         Json item = membershipJson(server, m);
         if (matches(request, item)) kept.push_back(std::move(item));
     }
-    Json results = Json::array();
-    for (qint64 i = (page - 1) * pageSize; i < qint64(kept.size()) && i < page * pageSize; ++i) {
-        results.push_back(kept[size_t(i)]);
-    }
-    return HttpReply::json(Json{{"results", std::move(results)}, {"count", qint64(kept.size())}});
+    return security::pageReply(asked, kept.size(), [&](size_t i) { return kept[i]; });
 }
 
 HttpReply audit(SandboxServer& server, const Caller& caller, const QString& id) {
     const Membership membership = membershipIn(server, caller, id);
-    ListQuery query;
-    query.collection = QLatin1String(membershipEventsCollection);
-    query.scope.parent = membership.id;
-    query.order = ListQuery::Order{QStringLiteral("$.created_at"), false};
-    query.limit = 500;
-    Json results = Json::array();
-    for (const ResourceRow& event : server.resources().list(query).rows) {
-        Json item = event.document;
-        item["id"] = toStdString(event.id);
-        results.push_back(std::move(item));
-    }
-    return HttpReply::json(Json{{"results", std::move(results)}});
+    return security::auditTrailReply(server, membershipEventsCollection, membership.id);
 }
 
 QStringList allowedTargets(const QString& status) {

@@ -72,16 +72,6 @@ void refuseSystemRole(SandboxServer& server, const Caller& caller, const Resourc
     throw ApiError(403, QStringLiteral("SYSTEM_ROLE_READ_ONLY"), QStringLiteral("System roles cannot be changed."));
 }
 
-qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 fallback, qint64 max) {
-    const auto text = request.queryValue(name);
-    if (!text) return fallback;
-    bool ok = false;
-    const qint64 value = text->toLongLong(&ok);
-    if (!ok || value < 1)
-        throw ApiError::badRequest(QStringLiteral("INVALID_QUERY"), name + QStringLiteral(" must be a positive integer."));
-    return std::min(value, max);
-}
-
 HttpReply listRoles(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.view"));
     const qint64 page = positiveQuery(request, QStringLiteral("page"), 1, 100000);

@@ -46,6 +46,34 @@ qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 
     return std::min(value, max);
 }
 
+PageAsked pageAsked(const SandboxRequest& request) {
+    const qint64 page = positiveQuery(request, QStringLiteral("page"), 1, 100000);
+    return PageAsked{page, positiveQuery(request, QStringLiteral("page_size"), 10, 100)};
+}
+
+HttpReply pageReply(const PageAsked& asked, size_t count, const std::function<Json(size_t index)>& itemAt) {
+    Json results = Json::array();
+    for (qint64 i = (asked.page - 1) * asked.pageSize; i < qint64(count) && i < asked.page * asked.pageSize; ++i) {
+        results.push_back(itemAt(size_t(i)));
+    }
+    return HttpReply::json(Json{{"results", std::move(results)}, {"count", qint64(count)}});
+}
+
+HttpReply auditTrailReply(SandboxServer& server, const char* collection, const QString& parentId) {
+    ListQuery query;
+    query.collection = QLatin1String(collection);
+    query.scope.parent = parentId;
+    query.order = ListQuery::Order{QStringLiteral("$.created_at"), false};
+    query.limit = 500;
+    Json results = Json::array();
+    for (const ResourceRow& event : server.resources().list(query).rows) {
+        Json item = event.document;
+        item["id"] = toStdString(event.id);
+        results.push_back(std::move(item));
+    }
+    return HttpReply::json(Json{{"results", std::move(results)}});
+}
+
 ResourceRow rowInOrganization(SandboxServer& server, const char* collection, const Caller& caller, const QString& id) {
     const auto row = server.resources().find(QString::fromLatin1(collection), id,
                                              ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});

@@ -36,6 +36,20 @@ void requireScreen(SandboxServer& server, const Caller& caller, const QString& s
 // 400 when not a positive integer.
 qint64 positiveQuery(const SandboxRequest& request, const QString& name, qint64 fallback, qint64 max);
 
+// The page a registry list asks for: "page" and "page_size" (ten, at most
+// a hundred), read before anything else of the request.
+struct PageAsked {
+    qint64 page = 1;
+    qint64 pageSize = 10;
+};
+PageAsked pageAsked(const SandboxRequest& request);
+// That page of `count` items as {"results", "count"}; `itemAt` gives one.
+HttpReply pageReply(const PageAsked& asked, size_t count, const std::function<Json(size_t index)>& itemAt);
+
+// The audit events stored under `parentId` in `collection`, oldest first,
+// each with its id, as {"results"}.
+HttpReply auditTrailReply(SandboxServer& server, const char* collection, const QString& parentId);
+
 // Text of a body member that must be a text when present (400 otherwise).
 QString bodyText(const Json& body, std::string_view key, bool required = false);
 

@@ -1,24 +1,25 @@
 #include "modules/enterprise_admin/security/models/access_rule_records.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 using namespace records;
 
 ScreenRegistryDTO ScreenRegistryDTO::placeFromJson(const Json& json, const QString& ownerCode) {
+    using S = ScreenRegistryDTO;
+    static constexpr auto fields =
+        jsonFields(jsonField("id", &S::id, text), jsonField("app_code", &S::appCode, text),
+                   jsonField("parent_screen", &S::parentScreen, optionalTextField),
+                   jsonField("parent_code", &S::parentCode, optionalTextField), jsonField("group_key", &S::groupKey, text),
+                   jsonField("code", &S::code, text), jsonField("name_ar", &S::nameAr, text),
+                   jsonField("name_en", &S::nameEn, text), jsonField("route_path", &S::routePath, text),
+                   jsonField("navigation_type", &S::navigationType, text), jsonField("status", &S::status, text));
     ScreenRegistryDTO screen;
-    screen.id = text(json, "id");
-    screen.appCode = text(json, "app_code", ownerCode);
-    screen.parentScreen = optionalText(json, "parent_screen");
-    screen.parentCode = optionalText(json, "parent_code");
-    screen.groupKey = text(json, "group_key", screen.groupKey);
-    screen.code = text(json, "code");
-    screen.nameAr = text(json, "name_ar");
-    screen.nameEn = text(json, "name_en");
-    screen.routePath = text(json, "route_path");
-    screen.navigationType = text(json, "navigation_type", screen.navigationType);
-    screen.status = text(json, "status", screen.status);
+    // A missing "app_code" falls back to the owner's code.
+    screen.appCode = ownerCode;
+    readJsonFields(json, screen, fields);
     return screen;
 }
 
@@ -32,23 +33,20 @@ ScreenRegistryDTO ScreenRegistryDTO::fromJson(const Json& json) {
 }
 
 RoleUIAccessRuleDTO RoleUIAccessRuleDTO::fromJson(const Json& json) {
-    RoleUIAccessRuleDTO rule;
-    rule.securityRoleId = optionalText(json, "security_role_id");
-    rule.screen = text(json, "screen");
-    rule.screenCode = text(json, "screen_code");
-    rule.ruleType = text(json, "rule_type", rule.ruleType);
-    return rule;
+    using R = RoleUIAccessRuleDTO;
+    static constexpr auto fields =
+        jsonFields(jsonField("security_role_id", &R::securityRoleId, optionalTextField), jsonField("screen", &R::screen, text),
+                   jsonField("screen_code", &R::screenCode, text), jsonField("rule_type", &R::ruleType, text));
+    return readJsonRecord(json, fields);
 }
 
 UserUIAccessOverrideDTO UserUIAccessOverrideDTO::fromJson(const Json& json) {
-    UserUIAccessOverrideDTO entry;
-    entry.personId = text(json, "person_id");
-    entry.facility = optionalText(json, "facility");
-    entry.screen = text(json, "screen");
-    entry.screenCode = text(json, "screen_code");
-    entry.overrideType = text(json, "override_type", entry.overrideType);
-    entry.reason = optionalText(json, "reason");
-    return entry;
+    using U = UserUIAccessOverrideDTO;
+    static constexpr auto fields =
+        jsonFields(jsonField("person_id", &U::personId, text), jsonField("facility", &U::facility, optionalTextField),
+                   jsonField("screen", &U::screen, text), jsonField("screen_code", &U::screenCode, text),
+                   jsonField("override_type", &U::overrideType, text), jsonField("reason", &U::reason, optionalTextField));
+    return readJsonRecord(json, fields);
 }
 
 }  // namespace nuvra

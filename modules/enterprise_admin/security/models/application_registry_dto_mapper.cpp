@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/models/application_registry_dto_mapper.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
@@ -51,20 +52,15 @@ ApplicationWorkspaceCompositionDTO ApplicationRegistryDtoMapper::workspaceFromJs
 }
 
 ApplicationRegistryDTO ApplicationRegistryDtoMapper::fromJson(const Json& json) {
-    ApplicationRegistryDTO app;
-    app.id = text(json, "id");
-    app.code = text(json, "code");
-    app.nameAr = text(json, "name_ar");
-    app.nameEn = text(json, "name_en");
-    app.icon = text(json, "icon", app.icon);
-    app.version = text(json, "version", app.version);
-    app.sourceType = text(json, "source_type", app.sourceType);
-    app.category = text(json, "category", app.category);
-    app.compositionType = text(json, "composition_type", app.compositionType);
-    app.availabilityStatus = text(json, "availability_status", app.availabilityStatus);
-    app.catalogVisibility = text(json, "catalog_visibility", app.catalogVisibility);
+    using A = ApplicationRegistryDTO;
+    static constexpr auto fields = jsonFields(
+        jsonField("id", &A::id, text), jsonField("code", &A::code, text), jsonField("name_ar", &A::nameAr, text),
+        jsonField("name_en", &A::nameEn, text), jsonField("icon", &A::icon, text), jsonField("version", &A::version, text),
+        jsonField("source_type", &A::sourceType, text), jsonField("category", &A::category, text),
+        jsonField("composition_type", &A::compositionType, text), jsonField("availability_status", &A::availabilityStatus, text),
+        jsonField("catalog_visibility", &A::catalogVisibility, text), jsonField("status", &A::status, text));
+    A app = readJsonRecord(json, fields);
     app.capabilities = capabilityMap(json, "capabilities");
-    app.status = text(json, "status", app.status);
     // The lists are read to check them; only the screens' count is kept.
     const QString owner = app.code;
     const auto screens =
@@ -76,63 +72,62 @@ ApplicationRegistryDTO ApplicationRegistryDtoMapper::fromJson(const Json& json) 
 }
 
 ApplicationRegistrySummaryDTO ApplicationRegistryDtoMapper::summaryFromJson(const Json& json) {
-    return ApplicationRegistrySummaryDTO{strictInt(json, "total"), strictInt(json, "platform_count"),
-                                         strictInt(json, "studio_count"), strictInt(json, "active_count"),
-                                         strictInt(json, "inactive_count")};
+    using S = ApplicationRegistrySummaryDTO;
+    static constexpr auto fields = jsonFields(
+        jsonField("total", &S::total, strictIntField), jsonField("platform_count", &S::platformCount, strictIntField),
+        jsonField("studio_count", &S::studioCount, strictIntField), jsonField("active_count", &S::activeCount, strictIntField),
+        jsonField("inactive_count", &S::inactiveCount, strictIntField));
+    return readJsonRecord(json, fields);
 }
 
 PlatformCatalogAppDTO ApplicationRegistryDtoMapper::platformCatalogFromJson(const Json& json) {
-    PlatformCatalogAppDTO app;
-    app.code = text(json, "code");
-    app.nameAr = text(json, "name_ar");
-    app.nameEn = text(json, "name_en");
-    app.icon = text(json, "icon", app.icon);
-    app.version = text(json, "version", app.version);
-    app.category = text(json, "category", app.category);
-    app.descriptionAr = text(json, "description_ar");
-    app.isRegistered = strictBool(json, "is_registered");
-    return app;
+    using A = PlatformCatalogAppDTO;
+    static constexpr auto fields = jsonFields(
+        jsonField("code", &A::code, text), jsonField("name_ar", &A::nameAr, text), jsonField("name_en", &A::nameEn, text),
+        jsonField("icon", &A::icon, text), jsonField("version", &A::version, text), jsonField("category", &A::category, text),
+        jsonField("description_ar", &A::descriptionAr, text), jsonField("is_registered", &A::isRegistered, strictBoolField));
+    return readJsonRecord(json, fields);
 }
 
 PlatformApplicationDefinitionDTO ApplicationRegistryDtoMapper::platformDefinitionFromJson(const Json& json) {
-    PlatformApplicationDefinitionDTO definition;
+    using D = PlatformApplicationDefinitionDTO;
+    static constexpr auto fields = jsonFields(
+        jsonField("version", &D::version, text), jsonField("name_ar", &D::nameAr, text), jsonField("name_en", &D::nameEn, text),
+        jsonField("specialization", &D::specialization, text), jsonField("description_ar", &D::descriptionAr, text),
+        jsonField("screens_count", &D::screensCount, strictIntField),
+        jsonField("workspaces_count", &D::workspacesCount, strictIntField),
+        jsonField("workflow_bindings_count", &D::workflowBindingsCount, strictIntField),
+        jsonField("is_registered", &D::isRegistered, strictBoolField),
+        jsonField("availability_status", &D::availabilityStatus, text));
+    D definition;
     definition.definitionCode = firstText(json, {"definition_code", "code"});
-    definition.version = text(json, "version", definition.version);
-    definition.nameAr = text(json, "name_ar");
-    definition.nameEn = text(json, "name_en");
-    definition.specialization = text(json, "specialization", definition.specialization);
-    definition.descriptionAr = text(json, "description_ar");
-    definition.screensCount = strictInt(json, "screens_count");
-    definition.workspacesCount = strictInt(json, "workspaces_count");
-    definition.workflowBindingsCount = strictInt(json, "workflow_bindings_count");
-    definition.isRegistered = strictBool(json, "is_registered");
-    definition.availabilityStatus = text(json, "availability_status", definition.availabilityStatus);
+    readJsonFields(json, definition, fields);
     definition.capabilities = capabilityMap(json, "capabilities");
     return definition;
 }
 
 PlatformApplicationFamilyDTO ApplicationRegistryDtoMapper::platformFamilyFromJson(const Json& json) {
-    PlatformApplicationFamilyDTO family;
+    using F = PlatformApplicationFamilyDTO;
+    static constexpr auto fields = jsonFields(
+        jsonField("base_engine", &F::baseEngine, text), jsonField("name_ar", &F::nameAr, text),
+        jsonField("name_en", &F::nameEn, text), jsonField("icon", &F::icon, text),
+        jsonField("composition_type", &F::compositionType, text), jsonField("description_ar", &F::descriptionAr, text));
+    F family;
     family.familyCode = firstText(json, {"family_code", "code"});
-    family.baseEngine = text(json, "base_engine", family.baseEngine);
-    family.nameAr = text(json, "name_ar");
-    family.nameEn = text(json, "name_en");
-    family.icon = text(json, "icon", family.icon);
-    family.compositionType = text(json, "composition_type", family.compositionType);
-    family.descriptionAr = text(json, "description_ar");
+    readJsonFields(json, family, fields);
     family.definitions = strictObjectList<PlatformApplicationDefinitionDTO>(json, "definitions", platformDefinitionFromJson);
     return family;
 }
 
 StudioCatalogAppDTO ApplicationRegistryDtoMapper::studioCatalogFromJson(const Json& json) {
-    StudioCatalogAppDTO app;
+    using A = StudioCatalogAppDTO;
+    static constexpr auto fields = jsonFields(jsonField("code", &A::code, text), jsonField("name_ar", &A::nameAr, text),
+                                              jsonField("name_en", &A::nameEn, text), jsonField("category", &A::category, text),
+                                              jsonField("description_ar", &A::descriptionAr, text),
+                                              jsonField("is_registered", &A::isRegistered, strictBoolField));
+    A app;
     app.studioId = firstText(json, {"studio_id", "code"});
-    app.code = text(json, "code");
-    app.nameAr = text(json, "name_ar");
-    app.nameEn = text(json, "name_en");
-    app.category = text(json, "category", app.category);
-    app.descriptionAr = text(json, "description_ar");
-    app.isRegistered = strictBool(json, "is_registered");
+    readJsonFields(json, app, fields);
     return app;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
@@ -8,12 +9,16 @@ using namespace records;
 
 namespace {
 
-// Absent fields leave the role offered: older answers do not carry them.
-void readGrants(const Json& json, EnterpriseRoleDTO& role) {
-    role.grantable = isNotFalse(json, "grantable");
-    role.grantRefusal = text(json, "grant_refusal");
-    role.invitable = isNotFalse(json, "invitable");
-    role.invitationRefusal = text(json, "invitation_refusal");
+// What both readings take alike. Absent grant fields leave the role
+// offered: older answers do not carry them.
+void readShared(const Json& json, EnterpriseRoleDTO& role) {
+    using R = EnterpriseRoleDTO;
+    static constexpr auto fields = jsonFields(
+        jsonField("description", &R::description, text), jsonField("users_count", &R::usersCount, strictIntField),
+        jsonField("is_active", &R::isActive, isNotFalseField), jsonField("created_at", &R::createdAt, optionalTextField),
+        jsonField("grantable", &R::grantable, isNotFalseField), jsonField("grant_refusal", &R::grantRefusal, text),
+        jsonField("invitable", &R::invitable, isNotFalseField), jsonField("invitation_refusal", &R::invitationRefusal, text));
+    readJsonFields(json, role, fields);
 }
 
 }  // namespace
@@ -23,17 +28,13 @@ EnterpriseRoleDTO EnterpriseRoleDTO::fromJson(const Json& json) {
     role.id = firstText(json, {"uuid", "id"});
     role.code = firstText(json, {"role_code", "code"}, QStringLiteral("ROLE-CUSTOM"));
     role.name = text(json, "name", QStringLiteral("دور تخصصي"));
-    role.description = text(json, "description");
     if (const auto count = strictOptionalInt(json, "permissions_count")) {
         role.permissionsCount = *count;
     } else if (const Json* permissions = strictList(json, "permissions")) {
         role.permissionsCount = qint64(permissions->size());
     }
-    role.usersCount = strictInt(json, "users_count");
     role.isSystemRole = isTrue(json, "is_system_role") || isTrue(json, "is_system");
-    role.isActive = isNotFalse(json, "is_active");
-    role.createdAt = optionalText(json, "created_at");
-    readGrants(json, role);
+    readShared(json, role);
     return role;
 }
 
@@ -42,13 +43,9 @@ EnterpriseRoleDTO SecurityRoleCatalogDtoMapper::fromJson(const Json& json) const
     role.id = firstText(json, {"id", "uuid"});
     role.code = firstText(json, {"code", "role_code"});
     role.name = text(json, "name");
-    role.description = text(json, "description");
     role.permissionsCount = strictInt(json, "permissions_count");
-    role.usersCount = strictInt(json, "users_count");
     role.isSystemRole = isTrue(json, "is_system_role");
-    role.isActive = isNotFalse(json, "is_active");
-    role.createdAt = optionalText(json, "created_at");
-    readGrants(json, role);
+    readShared(json, role);
     return role;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/models/invitation_models.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QDateTime>
 
@@ -48,25 +49,13 @@ FacilityInvitationDTO FacilityInvitationDTO::fromJson(const Json& json) {
 }
 
 InvitationSummaryDTO InvitationSummaryDTO::fromJson(const Json& json) {
-    InvitationSummaryDTO summary;
-    summary.total = strictInt(json, "total");
-    summary.pending = strictInt(json, "pending");
-    summary.accepted = strictInt(json, "accepted");
-    summary.declined = strictInt(json, "declined");
-    summary.revoked = strictInt(json, "revoked");
-    summary.expired = strictInt(json, "expired");
-    summary.archived = strictInt(json, "archived");
-    summary.expiringSoon = strictInt(json, "expiring_soon");
-    return summary;
-}
-
-InvitationAuditEventDTO InvitationAuditEventDTO::fromJson(const Json& json) {
-    InvitationAuditEventDTO event;
-    event.id = text(json, "id");
-    event.eventType = text(json, "event_type", event.eventType);
-    event.createdAt = text(json, "created_at");
-    if (const Json* payload = present(json, "payload"); payload && payload->is_object()) event.payload = *payload;
-    return event;
+    using S = InvitationSummaryDTO;
+    static constexpr auto fields = jsonFields(
+        jsonField("total", &S::total, strictIntField), jsonField("pending", &S::pending, strictIntField),
+        jsonField("accepted", &S::accepted, strictIntField), jsonField("declined", &S::declined, strictIntField),
+        jsonField("revoked", &S::revoked, strictIntField), jsonField("expired", &S::expired, strictIntField),
+        jsonField("archived", &S::archived, strictIntField), jsonField("expiring_soon", &S::expiringSoon, strictIntField));
+    return readJsonRecord(json, fields);
 }
 
 QString invitationDate(const QString& isoText) { return isoText.section(u'T', 0, 0); }

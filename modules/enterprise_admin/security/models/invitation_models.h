@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/security/models/registry_audit_event.h"
 #include "platform/common/json.h"
 
 #include <QString>
@@ -53,14 +54,7 @@ struct InvitationSummaryDTO {
 };
 
 // One audit event of an invitation.
-struct InvitationAuditEventDTO {
-    QString id;
-    QString eventType = QStringLiteral("EVENT");
-    QString createdAt;
-    Json payload = Json::object();
-
-    static InvitationAuditEventDTO fromJson(const Json& json);
-};
+using InvitationAuditEventDTO = RegistryAuditEventDTO;
 
 // The date part of an ISO-8601 text (before the first "T").
 QString invitationDate(const QString& isoText);

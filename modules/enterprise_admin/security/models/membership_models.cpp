@@ -1,18 +1,18 @@
 #include "modules/enterprise_admin/security/models/membership_models.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 using namespace records;
 
 MembershipSummaryDTO MembershipSummaryDTO::fromJson(const Json& json) {
-    MembershipSummaryDTO summary;
-    summary.total = strictInt(json, "total");
-    summary.active = strictInt(json, "active");
-    summary.suspended = strictInt(json, "suspended");
-    summary.inactive = strictInt(json, "inactive");
-    return summary;
+    using S = MembershipSummaryDTO;
+    static constexpr auto fields =
+        jsonFields(jsonField("total", &S::total, strictIntField), jsonField("active", &S::active, strictIntField),
+                   jsonField("suspended", &S::suspended, strictIntField), jsonField("inactive", &S::inactive, strictIntField));
+    return readJsonRecord(json, fields);
 }
 
 MembershipRoleItemDTO MembershipRoleItemDTO::fromJson(const Json& json) {
@@ -96,15 +96,6 @@ QStringList FacilityMembershipDTO::getDisplayRoleNames(bool inArabic) const {
     if (names.isEmpty()) names = namesOf(roles, inArabic, [](const MembershipRoleItemDTO&) { return true; });
     if (names.isEmpty()) names.append(MembershipRoleItemDTO::translateRoleCode(roleCode, inArabic));
     return names;
-}
-
-MembershipAuditEventDTO MembershipAuditEventDTO::fromJson(const Json& json) {
-    MembershipAuditEventDTO event;
-    event.id = text(json, "id");
-    event.eventType = text(json, "event_type", event.eventType);
-    event.createdAt = text(json, "created_at");
-    if (const Json* payload = present(json, "payload"); payload && payload->is_object()) event.payload = *payload;
-    return event;
 }
 
 }  // namespace nuvra

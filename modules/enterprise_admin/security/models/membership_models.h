@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/security/models/registry_audit_event.h"
 #include "platform/common/json.h"
 
 #include <QString>
@@ -63,13 +64,6 @@ struct FacilityMembershipDTO {
 };
 
 // One event of a membership's audit trail.
-struct MembershipAuditEventDTO {
-    QString id;
-    QString eventType = QStringLiteral("EVENT");
-    QString createdAt;
-    Json payload = Json::object();
-
-    static MembershipAuditEventDTO fromJson(const Json& json);
-};
+using MembershipAuditEventDTO = RegistryAuditEventDTO;
 
 }  // namespace nuvra

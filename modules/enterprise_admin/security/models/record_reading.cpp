@@ -119,4 +119,16 @@ QStringList strictTextList(const Json& json, std::string_view key, const QString
     return out;
 }
 
+std::optional<QString> optionalTextField(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return optionalText(json, key);
+}
+
+qint64 strictIntField(const Json& json, std::string_view key, const qint64& fallback) { return strictInt(json, key, fallback); }
+
+bool isTrueField(const Json& json, std::string_view key, const bool&) { return isTrue(json, key); }
+
+bool isNotFalseField(const Json& json, std::string_view key, const bool&) { return isNotFalse(json, key); }
+
+bool strictBoolField(const Json& json, std::string_view key, const bool&) { return strictBool(json, key); }
+
 }  // namespace nuvra::records

@@ -59,6 +59,15 @@ const Json* strictList(const Json& json, std::string_view key);
 // Each element of a list member in its text form; `fallback` when absent.
 QStringList strictTextList(const Json& json, std::string_view key, const QStringList& fallback = {});
 
+// The rules above in the form a json_record_fields table takes (`text` and
+// `strictTextList` have it already): the member's value before the read is
+// the fallback, and the rules that take none ignore it.
+std::optional<QString> optionalTextField(const Json& json, std::string_view key, const std::optional<QString>& unused);
+qint64 strictIntField(const Json& json, std::string_view key, const qint64& fallback);
+bool isTrueField(const Json& json, std::string_view key, const bool& unused);
+bool isNotFalseField(const Json& json, std::string_view key, const bool& unused);
+bool strictBoolField(const Json& json, std::string_view key, const bool& unused);
+
 }  // namespace records
 }  // namespace nuvra
 

@@ -1,28 +1,19 @@
 #include "modules/enterprise_admin/security/models/role_records.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 using namespace records;
 
 RoleSummaryDTO RoleSummaryDTO::fromJson(const Json& json) {
-    RoleSummaryDTO summary;
-    summary.total = strictInt(json, "total");
-    summary.system = strictInt(json, "system");
-    summary.custom = strictInt(json, "custom");
-    summary.active = strictInt(json, "active");
-    summary.protectedCount = strictInt(json, "protected");
-    return summary;
-}
-
-RoleAuditEventDTO RoleAuditEventDTO::fromJson(const Json& json) {
-    RoleAuditEventDTO event;
-    event.id = text(json, "id");
-    event.eventType = text(json, "event_type", event.eventType);
-    event.createdAt = text(json, "created_at");
-    if (const Json* payload = present(json, "payload"); payload && payload->is_object()) event.payload = *payload;
-    return event;
+    using S = RoleSummaryDTO;
+    static constexpr auto fields =
+        jsonFields(jsonField("total", &S::total, strictIntField), jsonField("system", &S::system, strictIntField),
+                   jsonField("custom", &S::custom, strictIntField), jsonField("active", &S::active, strictIntField),
+                   jsonField("protected", &S::protectedCount, strictIntField));
+    return readJsonRecord(json, fields);
 }
 
 PermissionItemDTO PermissionItemDTO::fromJson(const Json& json) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/enterprise_admin/security/models/registry_audit_event.h"
 #include "platform/common/json.h"
 
 #include <QString>
@@ -21,14 +22,7 @@ struct RoleSummaryDTO {
 };
 
 // One audit event of a role.
-struct RoleAuditEventDTO {
-    QString id;
-    QString eventType = QStringLiteral("EVENT");
-    QString createdAt;
-    Json payload = Json::object();
-
-    static RoleAuditEventDTO fromJson(const Json& json);
-};
+using RoleAuditEventDTO = RegistryAuditEventDTO;
 
 // One permission of a role's matrix.
 struct PermissionItemDTO {

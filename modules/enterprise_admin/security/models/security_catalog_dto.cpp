@@ -1,46 +1,44 @@
 #include "modules/enterprise_admin/security/models/security_catalog_dto.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 using namespace records;
 
 SecurityCatalogApplicationDTO SecurityCatalogApplicationDTO::fromJson(const Json& json) {
-    SecurityCatalogApplicationDTO application;
-    application.code = text(json, "code");
-    application.nameAr = text(json, "name_ar");
-    application.nameEn = text(json, "name_en");
-    application.version = text(json, "version", application.version);
-    return application;
+    using A = SecurityCatalogApplicationDTO;
+    static constexpr auto fields = jsonFields(jsonField("code", &A::code, text), jsonField("name_ar", &A::nameAr, text),
+                                              jsonField("name_en", &A::nameEn, text), jsonField("version", &A::version, text));
+    return readJsonRecord(json, fields);
 }
 
 SecurityCatalogActionDTO SecurityCatalogActionDTO::fromJson(const Json& json) {
-    SecurityCatalogActionDTO action;
-    action.permissionCode = text(json, "permission_code");
-    action.nameAr = text(json, "name_ar");
-    action.nameEn = text(json, "name_en");
-    action.auditLevel = text(json, "audit_level", action.auditLevel);
-    action.isAdministrative = isTrue(json, "is_administrative");
-    return action;
+    using A = SecurityCatalogActionDTO;
+    static constexpr auto fields =
+        jsonFields(jsonField("permission_code", &A::permissionCode, text), jsonField("name_ar", &A::nameAr, text),
+                   jsonField("name_en", &A::nameEn, text), jsonField("audit_level", &A::auditLevel, text),
+                   jsonField("is_administrative", &A::isAdministrative, isTrueField));
+    return readJsonRecord(json, fields);
 }
 
 SecurityCatalogResourceDTO SecurityCatalogResourceDTO::fromJson(const Json& json) {
-    SecurityCatalogResourceDTO resource;
-    resource.key = text(json, "key");
-    resource.nameAr = text(json, "name_ar");
-    resource.nameEn = text(json, "name_en");
+    using R = SecurityCatalogResourceDTO;
+    static constexpr auto fields = jsonFields(jsonField("key", &R::key, text), jsonField("name_ar", &R::nameAr, text),
+                                              jsonField("name_en", &R::nameEn, text));
+    R resource = readJsonRecord(json, fields);
     resource.actions = strictObjectList<SecurityCatalogActionDTO>(json, "actions", SecurityCatalogActionDTO::fromJson);
     return resource;
 }
 
 SecurityCatalogScreenDTO SecurityCatalogScreenDTO::fromJson(const Json& json) {
-    SecurityCatalogScreenDTO screen;
-    screen.screenCode = text(json, "screen_code");
-    screen.nameAr = text(json, "name_ar");
-    screen.nameEn = text(json, "name_en");
-    screen.routePath = text(json, "route_path");
-    screen.visibilityPermission = text(json, "visibility_permission");
+    using S = SecurityCatalogScreenDTO;
+    static constexpr auto fields =
+        jsonFields(jsonField("screen_code", &S::screenCode, text), jsonField("name_ar", &S::nameAr, text),
+                   jsonField("name_en", &S::nameEn, text), jsonField("route_path", &S::routePath, text),
+                   jsonField("visibility_permission", &S::visibilityPermission, text));
+    S screen = readJsonRecord(json, fields);
     if (const Json* actions = present(json, "actions"); actions && actions->is_object()) {
         for (const auto& [key, value] : actions->items()) screen.actions.set(toQString(key), textForm(value));
     }

@@ -1,18 +1,19 @@
 #include "modules/enterprise_admin/security/models/security_policy_dto.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 using namespace records;
 
 SecurityPolicyDTO SecurityPolicyDTO::fromJson(const Json& json) {
-    SecurityPolicyDTO policy;
-    policy.enforce2fa = isTrue(json, "enforce_2fa");
-    policy.enforceIpWhitelist = isTrue(json, "enforce_ip_whitelist");
-    policy.autoLogoutInactive = isNotFalse(json, "auto_logout_inactive");
-    policy.sessionTimeoutMinutes = strictInt(json, "session_timeout_minutes", policy.sessionTimeoutMinutes);
-    return policy;
+    using P = SecurityPolicyDTO;
+    static constexpr auto fields = jsonFields(jsonField("enforce_2fa", &P::enforce2fa, isTrueField),
+                                              jsonField("enforce_ip_whitelist", &P::enforceIpWhitelist, isTrueField),
+                                              jsonField("auto_logout_inactive", &P::autoLogoutInactive, isNotFalseField),
+                                              jsonField("session_timeout_minutes", &P::sessionTimeoutMinutes, strictIntField));
+    return readJsonRecord(json, fields);
 }
 
 Json SecurityPolicyDTO::toJson() const {

@@ -3,10 +3,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
-#include "modules/facilities/models/facility_filter.h"
-#include "modules/facilities/services/facility_service.h"
 #include "platform/common/async.h"
-#include "platform/common/error_text.h"
 
 #include <QPointer>
 
@@ -21,25 +18,16 @@ using security_text::noneWhenEmpty;
 }  // namespace
 
 EnterpriseInvitationsController::EnterpriseInvitationsController(Dependencies dependencies, QObject* parent)
-    : QObject(parent),
-      security_(dependencies.security ? dependencies.security : &EnterpriseAdminFacade::instance().security()),
-      facilityService_(dependencies.facilities ? std::move(dependencies.facilities) : std::make_shared<FacilityService>()),
-      organizationId_(std::move(dependencies.organizationId)) {}
+    : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("invitations"), parent) {}
 
 EnterpriseInvitationsController::~EnterpriseInvitationsController() = default;
 
-QString EnterpriseInvitationsController::organizationId() const {
-    return organizationId_ ? organizationId_() : EnterpriseAdminFacade::instance().identity().currentOrganizationId();
-}
-
 bool EnterpriseInvitationsController::hasActiveFacilities() const {
-    return std::any_of(facilities_.begin(), facilities_.end(),
+    return std::any_of(facilities().begin(), facilities().end(),
                        [](const FacilityDTO& f) { return f.status.toUpper() == QLatin1String("ACTIVE"); });
 }
 
-bool EnterpriseInvitationsController::hasFilters() const {
-    return !searchQuery_.isEmpty() || facilityFilter_ || roleFilter_ || statusFilter_ || expiringSoonOnly_;
-}
+bool EnterpriseInvitationsController::hasFilters() const { return hasSharedFilters() || expiringSoonOnly_; }
 
 QCoro::Task<> EnterpriseInvitationsController::loadInitialData() {
     QPointer<EnterpriseInvitationsController> self(this);
@@ -73,32 +61,17 @@ QCoro::Task<> EnterpriseInvitationsController::loadInitialData() {
 
 QCoro::Task<> EnterpriseInvitationsController::loadFacilitiesSafe() {
     QPointer<EnterpriseInvitationsController> self(this);
-    const auto service = facilityService_;
-    FacilityFilter filter = FacilityFilter::firstPage(100);
-    filter.mode = RegistryMode::global;
-    if (const QString organization = organizationId(); !organization.isEmpty()) filter.organizationId = organization;
-    try {
-        auto loading = service->load(filter);
-        RegistryResult<FacilityDTO> result = co_await std::move(loading);
-        if (!self) co_return;
-        facilities_ = std::move(result.items);
-        facilitiesError_.reset();
-    } catch (const std::exception& error) {
-        if (self) facilitiesError_ = errorText(error);
-    }
+    auto loading = loadFacilities();
+    std::optional<QString> failure = co_await std::move(loading);
+    if (self) facilitiesError_ = std::move(failure);
 }
 
 QCoro::Task<> EnterpriseInvitationsController::loadRolesSafe() {
     QPointer<EnterpriseInvitationsController> self(this);
-    try {
-        auto loading = security_->getRoles();
-        std::vector<EnterpriseRoleDTO> roles = co_await std::move(loading);
-        if (!self) co_return;
-        roles_ = std::move(roles);
-        emit changed();
-    } catch (const std::exception&) {
-        // The role filter then offers only "all roles".
-    }
+    // Without them the role filter offers only "all roles".
+    auto loading = loadRoles();
+    const bool loaded = co_await std::move(loading);
+    if (self && loaded) emit changed();
 }
 
 QCoro::Task<> EnterpriseInvitationsController::refreshData() {
@@ -106,35 +79,15 @@ QCoro::Task<> EnterpriseInvitationsController::refreshData() {
         this, &EnterpriseInvitationsController::page_,
         [this] {
             const std::optional<qint64> hours = expiringSoonOnly_ ? std::optional<qint64>(kExpiringSoonHours) : std::nullopt;
-            return security_->getInvitationsPaginated(hours, facilityFilter_, currentPage_, pageSize_, roleFilter_, searchQuery_,
-                                                      statusFilter_);
+            return security_->getInvitationsPaginated(hours, facilityFilter(), currentPage(), pageSize(), roleFilter(),
+                                                      searchQuery(), statusFilter_);
         },
-        [this] { return security_->getInvitationSummary(facilityFilter_); });
-}
-
-void EnterpriseInvitationsController::restart() {
-    currentPage_ = 1;
-    fireAndForget(refreshData(), QStringLiteral("invitations refresh"));
+        [this] { return security_->getInvitationSummary(facilityFilter()); });
 }
 
 void EnterpriseInvitationsController::setStatusFilter(std::optional<QString> status) {
     statusFilter_ = noneWhenEmpty(std::move(status));
     expiringSoonOnly_ = false;
-    restart();
-}
-
-void EnterpriseInvitationsController::setRoleFilter(std::optional<QString> roleCode) {
-    roleFilter_ = noneWhenEmpty(std::move(roleCode));
-    restart();
-}
-
-void EnterpriseInvitationsController::setFacilityFilter(std::optional<QString> facilityId) {
-    facilityFilter_ = noneWhenEmpty(std::move(facilityId));
-    restart();
-}
-
-void EnterpriseInvitationsController::setSearchQuery(QString text) {
-    searchQuery_ = std::move(text);
     restart();
 }
 
@@ -145,23 +98,8 @@ void EnterpriseInvitationsController::setExpiringSoonFilter() {
 }
 
 void EnterpriseInvitationsController::clearFilters() {
-    searchQuery_.clear();
-    facilityFilter_.reset();
-    roleFilter_.reset();
-    statusFilter_.reset();
+    clearSharedFilters();
     expiringSoonOnly_ = false;
-    restart();
-}
-
-void EnterpriseInvitationsController::setPage(qint64 page) {
-    if (page < 1 || page > page_.totalPages) return;
-    currentPage_ = page;
-    fireAndForget(refreshData(), QStringLiteral("invitations page"));
-}
-
-void EnterpriseInvitationsController::setPageSize(qint64 size) {
-    if (size == pageSize_ || size < 1) return;
-    pageSize_ = size;
     restart();
 }
 
@@ -171,31 +109,8 @@ QCoro::Task<> EnterpriseInvitationsController::openDrawer(FacilityInvitationDTO 
         [this](const QString& id) { return security_->getInvitationAudit(id); });
 }
 
-void EnterpriseInvitationsController::closeDrawer() {
-    registry_kit::closeDrawer(drawer_);
-    emit changed();
-}
-
 QCoro::Task<bool> EnterpriseInvitationsController::runAction(QString id, Action action) {
-    QPointer<EnterpriseInvitationsController> self(this);
-    std::optional<FacilityInvitationDTO> updated;
-    try {
-        auto running = action(*security_, id);
-        updated = co_await std::move(running);
-    } catch (const std::exception& error) {
-        if (!self) co_return false;
-        page_.errorMessage = errorText(error);
-        emit changed();
-        co_return false;
-    }
-    if (!self) co_return true;
-    if (drawer_.selected && drawer_.selected->id == id) {
-        drawer_.selected = std::move(*updated);
-        emit changed();
-    }
-    auto refreshing = refreshData();
-    co_await std::move(refreshing);
-    co_return true;
+    return changeRow(id, [this, id, action = std::move(action)] { return action(*security_, id); });
 }
 
 QCoro::Task<bool> EnterpriseInvitationsController::resendInvitation(QString id) {

@@ -1,11 +1,14 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 
+#include "modules/enterprise_admin/security/presentation/facility_filter_dropdown.h"
 #include "modules/enterprise_admin/security/presentation/invitation_actions.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
 #include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_kpi_tiles.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_rows.h"
 #include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -48,30 +51,16 @@ QString localizedRole(const FacilityInvitationDTO& invitation) {
     return invitation_texts::roleName(invitation.roleNameAr, invitation.roleNameEn);
 }
 
-design::NuvraTableColumn<FacilityInvitationDTO> invitationColumn(
-    const char* id, const QString& label, double flex, std::function<design::NuvraTableCell(const FacilityInvitationDTO&)> cell) {
-    design::NuvraTableColumn<FacilityInvitationDTO> c;
-    c.id = QString::fromLatin1(id);
-    c.label = label;
-    c.width = design::NuvraColumnWidth::flex(flex);
-    c.cellBuilder = std::move(cell);
-    return c;
-}
+const auto invitationColumn = registryColumn<FacilityInvitationDTO>;
 
 using security_text::noneWhenEmpty;
 }  // namespace
 
 EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies, QWidget* parent)
-    : QWidget(parent), controller_(new EnterpriseInvitationsController(std::move(dependencies), this)) {
+    : RegistryPage(QStringLiteral("invitations"), parent),
+      controller_(new EnterpriseInvitationsController(std::move(dependencies), this)) {
     setObjectName(QStringLiteral("EnterpriseInvitationsPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(buildStates());
-    connect(controller_, &EnterpriseInvitationsController::changed, this, &EnterpriseInvitationsPage::onControllerUpdate);
-    // What is drawn from the state (figures, filters, rows, the drawer) follows the language too.
-    design::watchRetranslate(this, [this] { onControllerUpdate(); });
-    onControllerUpdate();
-    fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations first load"));
+    start(controller_, buildStates(), QStringLiteral("invitations first load"));
 }
 
 QWidget* EnterpriseInvitationsPage::buildStates() {
@@ -81,16 +70,12 @@ QWidget* EnterpriseInvitationsPage::buildStates() {
             return text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
         });
     noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
-    frame_ = buildRegistryStates(
-        QStringLiteral("invitations"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
-        [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry")); }, {noFacilityView},
-        {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    return frame_.states;
+    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry")); },
+                         {noFacilityView}, {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
 }
 
 QWidget* EnterpriseInvitationsPage::buildHeader() {
     RegistryHeaderParams params;
-    params.prefix = QStringLiteral("invitations");
     params.title = [] { return text("eaNavInvitations", "Facility Access Invitations"); };
     params.subtitle = [] {
         return text("invSubtitle", "Manage facility access onboarding, invitations lifecycle, and bulk operations.");
@@ -99,7 +84,7 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
     params.createIcon = QStringLiteral("add");
     params.onCreate = [this] { fireAndForget(openCreateWizardModal(), QStringLiteral("invitation wizard")); };
     params.createAlignment = Qt::AlignTrailing | Qt::AlignVCenter;
-    const RegistryHeader header = buildRegistryHeader(std::move(params));
+    const RegistryHeader header = buildHeaderOf(std::move(params));
     headerLayout_ = header.layout;
     return header.view;
 }
@@ -107,61 +92,32 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
 QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
     static constexpr const char* names[] = {"total", "pending", "accepted", "expiringSoon"};
     static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    kpiRow_ = buildKpiRow(QStringLiteral("invitations"), names, kpis_);
-    return kpiRow_;
+    return buildKpiRow(QStringLiteral("invitations"), names, kpis_);
 }
 
 QWidget* EnterpriseInvitationsPage::buildFilterBar() {
     RegistryFilterBarParams params;
-    params.prefix = QStringLiteral("invitations");
-    params.heading = text("lblFilters", "Filters");
-    params.searchHint = text("searchPlaceholder", "Search invitations...");
     params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
     params.dropdownNames = {QStringLiteral("Facility"), QStringLiteral("Role"), QStringLiteral("Status")};
-    params.clearTooltip = text("clearFilters", "Clear Filters");
     params.onClear = [this] { controller_->clearFilters(); };
-    params.viewMode = viewMode_;
-    params.onViewModeChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
-    RegistryFilterBar bar = buildRegistryFilterBar(std::move(params), this);
-    filterHeading_ = bar.heading;
-    search_ = bar.search;
-    facilityBox_ = bar.dropdowns[0];
-    roleBox_ = bar.dropdowns[1];
-    statusBox_ = bar.dropdowns[2];
-    clear_ = bar.clear;
-    selector_ = bar.selector;
-    filterBar_ = bar.card;
-    design::watchRetranslate(bar.card, [bar] {
-        retranslateFilterBar(bar, text("lblFilters", "Filters"), text("searchPlaceholder", "Search invitations..."),
-                             text("clearFilters", "Clear Filters"));
-    });
-    return bar.card;
+    return buildFilterBarOf(std::move(params), {[] { return text("lblFilters", "Filters"); },
+                                                [] { return text("searchPlaceholder", "Search invitations..."); },
+                                                [] { return text("clearFilters", "Clear Filters"); }});
 }
 
 QWidget* EnterpriseInvitationsPage::buildResults() {
-    table_ = new design::NuvraDataTable<FacilityInvitationDTO>(design::NuvraDataTableParams<FacilityInvitationDTO>{});
-    table_->setObjectName(QStringLiteral("invitationsTable"));
-    table_->setMinimumHeight(360);
+    table_ = registryTable<FacilityInvitationDTO>("invitationsTable");
     auto* emptyView = emptyStateView(
         QStringLiteral("inbox"), [] { return text("emptyStateTitle", "No Invitations Found"); },
         [] { return text("emptyStateDescription", "No invitations match the selected criteria."); });
     emptyView->setObjectName(QStringLiteral("invitationsEmpty"));
-    const RegistryResultsArea area = buildResultsArea(QStringLiteral("invitations"), table_, emptyView);
-    refreshBar_ = area.refreshBar;
-    resultsStack_ = area.stack;
-    cards_ = area.cards;
-    return area.view;
+    area_ = buildResultsArea(QStringLiteral("invitations"), table_, emptyView);
+    return area_.view;
 }
 
-EnterpriseInvitationsPage::State EnterpriseInvitationsPage::state() const { return State(frame_.states->currentIndex()); }
+EnterpriseInvitationsPage::State EnterpriseInvitationsPage::state() const { return State(stateIndex()); }
 
-EnterpriseInvitationsPage::Results EnterpriseInvitationsPage::results() const { return Results(resultsStack_->currentIndex()); }
-
-void EnterpriseInvitationsPage::setViewMode(NuvraWorkbenchViewMode mode) {
-    viewMode_ = mode;
-    renderResults();
-    arrange();
-}
+EnterpriseInvitationsPage::Results EnterpriseInvitationsPage::results() const { return Results(area_.stack->currentIndex()); }
 
 void EnterpriseInvitationsPage::onControllerUpdate() {
     const EnterpriseInvitationsController& c = *controller_;
@@ -174,36 +130,22 @@ void EnterpriseInvitationsPage::onControllerUpdate() {
         shown = State::error;
         frame_.errorText->setText(*c.errorMessage());
     }
-    frame_.states->setCurrentIndex(int(shown));
-    refreshBar_->setVisible(c.isLoading());
-    if (shown != State::registry) return;
-    renderKpis();
-    renderFilters();
-    renderResults();
-    renderDrawer();
-    arrange();
+    area_.refreshBar->setVisible(c.isLoading());
+    showState(int(shown));
 }
 
 void EnterpriseInvitationsPage::renderKpis() {
     const EnterpriseInvitationsController& c = *controller_;
     const InvitationSummaryDTO& s = c.summary();
     const bool pending = c.statusFilter() == QLatin1String("PENDING");
-    struct Tile {
-        QString label, caption;
-        qint64 value;
-        const char* icon;
-        design::NuvraKpiAccent accent;
-        std::function<void()> onTap;
-        bool highlighted;
-    };
-    const std::array<Tile, 4> tiles = {{
+    const std::array<RegistryKpiTile, 4> tiles = {{
         {text("invTotal", "Total Invitations"),
          {},
          s.total,
          "mail_outline",
          design::NuvraKpiAccent::primary,
          [this] {
-             search_->lineEdit()->clear();
+             clearSearchBox();
              controller_->clearFilters();
          },
          false},
@@ -224,29 +166,15 @@ void EnterpriseInvitationsPage::renderKpis() {
         {text("invExpiringSoon", "Expiring Soon"), QStringLiteral("Next 48 Hours"), s.expiringSoon, "schedule",
          design::NuvraKpiAccent::danger, [this] { controller_->setExpiringSoonFilter(); }, c.expiringSoonOnly()},
     }};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        design::NuvraKpiCardParams params;
-        params.label = tiles[i].label;
-        params.caption = tiles[i].caption;
-        params.value = QString::number(tiles[i].value);
-        params.icon = QString::fromLatin1(tiles[i].icon);
-        params.accent = tiles[i].accent;
-        params.onTap = tiles[i].onTap;
-        params.highlighted = tiles[i].highlighted;
-        kpis_[i]->setParams(std::move(params));
-    }
+    renderKpiTiles(kpis_, tiles);
 }
 
 void EnterpriseInvitationsPage::renderFilters() {
     const EnterpriseInvitationsController& c = *controller_;
     using Option = design::NuvraDropdownOption<QString>;
-    design::NuvraDropdown<QString>::Params facility;
-    facility.label = text("invFacilityLabel", "Facility");
-    facility.value = c.facilityFilter().value_or(QString());
-    facility.options.push_back(Option{QString(), text("lblFilterAll", "All Facilities")});
-    for (const FacilityDTO& f : c.facilities()) facility.options.push_back(Option{f.id, f.name});
-    facility.onChanged = [this](const QString& id) { controller_->setFacilityFilter(noneWhenEmpty(id)); };
-    facilityBox_->setParams(std::move(facility));
+    filterBar_.dropdowns[0]->setParams(
+        facilityFilterDropdown(c.facilities(), c.facilityFilter(),
+                               [this](std::optional<QString> id) { controller_->setFacilityFilter(std::move(id)); }));
 
     design::NuvraDropdown<QString>::Params role;
     role.label = text("invRoleLabel", "Role");
@@ -255,7 +183,7 @@ void EnterpriseInvitationsPage::renderFilters() {
     for (const EnterpriseRoleDTO& r : c.roles())
         role.options.push_back(Option{r.code, r.name + QStringLiteral(" (") + r.code + u')'});
     role.onChanged = [this](const QString& code) { controller_->setRoleFilter(noneWhenEmpty(code)); };
-    roleBox_->setParams(std::move(role));
+    filterBar_.dropdowns[1]->setParams(std::move(role));
 
     design::NuvraDropdown<QString>::Params status;
     status.label = text("lblStatus", "Status");
@@ -265,8 +193,8 @@ void EnterpriseInvitationsPage::renderFilters() {
         status.options.push_back(Option{QString::fromLatin1(code), invitation_texts::statusLabel(QString::fromLatin1(code))});
     }
     status.onChanged = [this](const QString& value) { controller_->setStatusFilter(noneWhenEmpty(value)); };
-    statusBox_->setParams(std::move(status));
-    clear_->setVisible(c.hasFilters());
+    filterBar_.dropdowns[2]->setParams(std::move(status));
+    filterBar_.clear->setVisible(c.hasFilters());
 }
 
 void EnterpriseInvitationsPage::runAction(const char* what, const QString& id) {
@@ -281,12 +209,7 @@ void EnterpriseInvitationsPage::runAction(const char* what, const QString& id) {
 
 void EnterpriseInvitationsPage::renderResults() {
     const EnterpriseInvitationsController& c = *controller_;
-    design::NuvraDataTableParams<FacilityInvitationDTO> params;
-    params.tableId = QStringLiteral("admin.invitations");
-    params.rows = QList<FacilityInvitationDTO>(c.invitations().begin(), c.invitations().end());
-    params.sortMode = design::NuvraTableSortMode::client;
-    params.minTableWidth = 900;
-    params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.4);
+    design::NuvraDataTableParams<FacilityInvitationDTO> params = registryTableParams("admin.invitations", c.invitations(), 2.4);
     params.columns = {
         invitationColumn("email", text("lblEmail", "Email Address"), 2.2,
                          [](const FacilityInvitationDTO& i) {
@@ -305,12 +228,7 @@ void EnterpriseInvitationsPage::renderResults() {
             [](const FacilityInvitationDTO& i) { return design::NuvraTableCell::plain(invitationDate(i.createdAt)); }),
     };
     params.primaryActionBuilder = [this](const FacilityInvitationDTO& i) -> std::optional<design::NuvraRowAction> {
-        return design::NuvraRowAction{
-            .id = QStringLiteral("details"),
-            .label = text("lblDetails", "Details"),
-            .icon = QStringLiteral("visibility"),
-            .variant = design::NuvraButtonVariant::text,
-            .onSelected = [this, i] { fireAndForget(controller_->openDrawer(i), QStringLiteral("drawer")); }};
+        return detailsRowAction([this, i] { fireAndForget(controller_->openDrawer(i), QStringLiteral("drawer")); });
     };
     params.overflowActionsBuilder = [this](const FacilityInvitationDTO& i) -> std::optional<QList<design::NuvraRowAction>> {
         const InvitationActionSet offered = listActionsFor(i.status);
@@ -332,26 +250,22 @@ void EnterpriseInvitationsPage::renderResults() {
     };
     table_->setParams(std::move(params));
 
-    clearCards(cards_);
+    clearCards(area_.cards);
     const bool table = showsTable(viewMode_, frame_.host->width());
     if (c.invitations().empty()) {
-        resultsStack_->setCurrentIndex(int(Results::empty));
+        area_.stack->setCurrentIndex(int(Results::empty));
     } else if (table) {
-        resultsStack_->setCurrentIndex(int(Results::table));
+        area_.stack->setCurrentIndex(int(Results::table));
     } else {
         for (const FacilityInvitationDTO& invitation : c.invitations())
-            cards_->layout()->addWidget(buildInvitationCard(cards_, invitation));
-        resultsStack_->setCurrentIndex(int(Results::cards));
+            area_.cards->layout()->addWidget(buildInvitationCard(area_.cards, invitation));
+        area_.stack->setCurrentIndex(int(Results::cards));
     }
 
-    design::NuvraPaginationParams paging = registryPaging(
-        c.currentPage(), c.totalPages(), c.totalCount(), c.pageSize(), [this](int page) { controller_->setPage(page); },
-        [this](int size) { controller_->setPageSize(size); });
-    paging.perPageLabel = QStringLiteral("Per page:");
-    paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        return QStringLiteral("Showing %1–%2 of %3 invitations").arg(start).arg(end).arg(total);
-    };
-    frame_.pagination->setParams(std::move(paging));
+    frame_.pagination->setParams(
+        controllerPaging(controller_, QStringLiteral("Per page:"), [](int start, int end, int total) -> std::optional<QString> {
+            return QStringLiteral("Showing %1–%2 of %3 invitations").arg(start).arg(end).arg(total);
+        }));
 }
 
 QWidget* EnterpriseInvitationsPage::actionButtons(QWidget* parent, const FacilityInvitationDTO& invitation) {
@@ -362,13 +276,8 @@ QWidget* EnterpriseInvitationsPage::actionButtons(QWidget* parent, const Facilit
     const InvitationActionSet offered = listActionsFor(invitation.status);
     const auto add = [&](bool shown, const char* id, const QString& tooltip, const char* icon) {
         if (!shown) return;
-        design::NuvraIconButtonParams params;
-        params.icon = QString::fromLatin1(icon);
-        params.tooltip = tooltip;
-        params.onPressed = [this, id, invitationId = invitation.id] { runAction(id, invitationId); };
-        auto* button = new design::NuvraIconButton(params, row);
-        button->setObjectName(QStringLiteral("invitationCard_") + QString::fromLatin1(id));
-        layout->addWidget(button);
+        layout->addWidget(cardIconButton(row, QStringLiteral("invitationCard_") + QString::fromLatin1(id), icon, tooltip,
+                                         [this, id, invitationId = invitation.id] { runAction(id, invitationId); }));
     };
     add(offered.resend, "resend", text("lblResend", "Resend"), "send");
     add(offered.extend, "extend", text("lblExtend", "Extend"), "more_time");
@@ -380,9 +289,7 @@ QWidget* EnterpriseInvitationsPage::actionButtons(QWidget* parent, const Facilit
 
 QWidget* EnterpriseInvitationsPage::buildInvitationCard(QWidget* parent, const FacilityInvitationDTO& invitation) {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = cardColumn(body);
     auto* top = new QHBoxLayout;
     auto* avatar = new design::IconView(body);
     design::watchRestyle(
@@ -399,9 +306,7 @@ QWidget* EnterpriseInvitationsPage::buildInvitationCard(QWidget* parent, const F
     column->addLayout(middle);
     column->addWidget(
         plainLabel(text("lblCreated", "Created") + QStringLiteral(": ") + invitationDate(invitation.createdAt), body));
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    addCardDivider(column, body);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(actionButtons(body, invitation), 1);
     design::NuvraButtonParams details;
@@ -413,28 +318,21 @@ QWidget* EnterpriseInvitationsPage::buildInvitationCard(QWidget* parent, const F
     detailsButton->setObjectName(QStringLiteral("invitationCardDetails"));
     bottom->addWidget(detailsButton);
     column->addLayout(bottom);
-    auto* card = new design::NuvraCard(body, {}, parent);
-    card->setObjectName(QStringLiteral("invitationCard"));
-    card->setMinimumHeight(190);
-    return card;
+    return resultCard(body, parent, "invitationCard", 190);
 }
 
 QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitationDTO& invitation) {
     const EnterpriseInvitationsController& c = *controller_;
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setSpacing(kRegistryGap);
-    auto* rows = new QWidget;
-    auto* rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblEmail", "Email Address"), invitation.email, rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblFacility", "Facility"), invitation.facilityName, rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblRole", "Role"), localizedRole(invitation), rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblStatus", "Status"), invitation.status, rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblCreated", "Created Date"), invitationDate(invitation.createdAt), rows));
-    rowsColumn->addWidget(
-        buildDrawerMetaRow(text("lblExpires", "Expiration Date"), dashWhenEmpty(invitationDate(invitation.expiresAt)), rows));
-    column->addWidget(new design::NuvraCard(rows));
+    QVBoxLayout* column = drawerColumn(content);
+    column->addWidget(drawerMetaCard({
+        {text("lblEmail", "Email Address"), invitation.email},
+        {text("lblFacility", "Facility"), invitation.facilityName},
+        {text("lblRole", "Role"), localizedRole(invitation)},
+        {text("lblStatus", "Status"), invitation.status},
+        {text("lblCreated", "Created Date"), invitationDate(invitation.createdAt)},
+        {text("lblExpires", "Expiration Date"), dashWhenEmpty(invitationDate(invitation.expiresAt))},
+    }));
     addAuditSection(column, content, QStringLiteral("invitation"), text("invAuditHistory", "Audit History Timeline"),
                     c.isAuditLoading(), auditItems(c.auditEvents(), invitationDate));
     column->addStretch();
@@ -445,24 +343,14 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
     params.onClose = [this] { controller_->closeDrawer(); };
     const InvitationActionSet offered = drawerActionsFor(invitation.status);
     if (offered.resend) {
-        design::NuvraButtonParams resend;
-        resend.label = text("lblResend", "Resend");
-        resend.icon = QStringLiteral("send");
-        resend.variant = design::NuvraButtonVariant::secondary;
-        resend.onPressed = [this, id = invitation.id] { runAction("resend", id); };
-        params.actions.push_back(new design::NuvraButton(resend));
+        params.actions.push_back(drawerButton(text("lblResend", "Resend"), "send", design::NuvraButtonVariant::secondary,
+                                              [this, id = invitation.id] { runAction("resend", id); }));
     }
     if (offered.revoke) {
-        design::NuvraButtonParams revoke;
-        revoke.label = text("lblRevoke", "Revoke");
-        revoke.icon = QStringLiteral("block");
-        revoke.variant = design::NuvraButtonVariant::outlined;
-        revoke.onPressed = [this, id = invitation.id] { runAction("revoke", id); };
-        params.actions.push_back(new design::NuvraButton(revoke));
+        params.actions.push_back(drawerButton(text("lblRevoke", "Revoke"), "block", design::NuvraButtonVariant::outlined,
+                                              [this, id = invitation.id] { runAction("revoke", id); }));
     }
-    auto* drawer = new design::NuvraDetailsDrawer(content, std::move(params));
-    drawer->setObjectName(QStringLiteral("invitationDrawer"));
-    return drawer;
+    return detailsDrawer(content, std::move(params), "invitationDrawer");
 }
 
 void EnterpriseInvitationsPage::renderDrawer() {
@@ -471,38 +359,18 @@ void EnterpriseInvitationsPage::renderDrawer() {
 }
 
 void EnterpriseInvitationsPage::arrange() {
-    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
+    const int width = bodyWidth();
     if (width <= 0) return;
     fitKpiTiles(kpis_, width);
     const bool compact = pageIsCompact(frame_.host->width());
     headerLayout_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 
-    const int barWidth = width - 2 * kRegistryMargin;
-    const bool stacked = filterBarStacks(width);
-    filterHeading_->setVisible(stacked);
-    if (stacked) {
-        search_->setFixedWidth(barWidth);
-        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kRegistryGap) / 2;
-        for (QWidget* box :
-             {static_cast<QWidget*>(facilityBox_), static_cast<QWidget*>(roleBox_), static_cast<QWidget*>(statusBox_)}) {
-            box->setFixedWidth(std::max(dropdown, 80));
-        }
-    } else {
-        search_->setFixedWidth(240);
-        facilityBox_->setFixedWidth(200);
-        roleBox_->setFixedWidth(200);
-        statusBox_->setFixedWidth(180);
-    }
-    fitCards(cards_, width);
+    fitFilterControls(filterBar_, width, 240, {200, 200, 180});
+    fitCards(area_.cards, width);
     // The table view follows the page's width; with it the chrome stays.
     const bool wantsTable = showsTable(viewMode_, frame_.host->width());
     if (!controller_->invitations().empty() && (results() == Results::table) != wantsTable) renderResults();
     RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(!compact && wantsTable);
-}
-
-bool EnterpriseInvitationsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (resizesBody(frame_, watched, event)) arrange();
-    return QWidget::eventFilter(watched, event);
 }
 
 QCoro::Task<> EnterpriseInvitationsPage::openCreateWizardModal() {

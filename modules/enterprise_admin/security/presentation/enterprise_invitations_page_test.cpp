@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_test_support.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 
@@ -51,10 +52,7 @@ using InvitationsState = EnterpriseInvitationsPage::State;
 using InvitationsResults = EnterpriseInvitationsPage::Results;
 
 void shootInvitations(QWidget* widget, const QString& name, const QString& language) {
-    QCoreApplication::processEvents();
-    const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise_security"),
-                                                 QStringLiteral("invitations_") + name + u'_' + language);
-    EXPECT_FALSE(image.isNull()) << name.toStdString();
+    registry_test::shootRegistry(widget, "invitations", name, language);
 }
 
 class InvitationsPage : public ::testing::Test, protected enterprise_test::EnterpriseStandIn {
@@ -85,62 +83,57 @@ protected:
 };
 
 TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
-    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        EnterpriseInvitationsPage page;
-        page.resize(1280, 820);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-        ASSERT_EQ(page.state(), InvitationsState::registry);
-        EXPECT_EQ(page.controller().totalCount(), 8);
-        EXPECT_EQ(page.controller().summary().expiringSoon, 1);
-        EXPECT_FALSE(page.controller().roles().empty());
-        EXPECT_EQ(page.results(), InvitationsResults::table);
-        EXPECT_EQ(page.table()->rows().size(), 8);
-        shootInvitations(&page, QStringLiteral("table"), language);
+    registry_test::inBothLanguages<EnterpriseInvitationsPage>(
+        {1280, 820}, settled, [&](EnterpriseInvitationsPage& page, const QString& language) {
+            ASSERT_EQ(page.state(), InvitationsState::registry);
+            EXPECT_EQ(page.controller().totalCount(), 8);
+            EXPECT_EQ(page.controller().summary().expiringSoon, 1);
+            EXPECT_FALSE(page.controller().roles().empty());
+            EXPECT_EQ(page.results(), InvitationsResults::table);
+            EXPECT_EQ(page.table()->rows().size(), 8);
+            shootInvitations(&page, QStringLiteral("table"), language);
 
-        FacilityInvitationDTO first = page.controller().invitations().front();
-        runTask(page.controller().openDrawer(first));
-        ASSERT_NE(page.drawerHost()->drawer(), nullptr);
-        EXPECT_EQ(page.drawerHost()->drawer()->width(), 420);
-        EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
-        EXPECT_NE(page.drawerHost()->drawer()->findChild<QWidget*>(QStringLiteral("invitationAuditTimeline")), nullptr);
-        shootInvitations(&page, QStringLiteral("drawer_beside"), language);
-        page.resize(1000, 820);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-        shootInvitations(&page, QStringLiteral("drawer_over"), language);
-        static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
-        EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
-        EXPECT_FALSE(page.controller().selectedInvitation());
+            FacilityInvitationDTO first = page.controller().invitations().front();
+            runTask(page.controller().openDrawer(first));
+            ASSERT_NE(page.drawerHost()->drawer(), nullptr);
+            EXPECT_EQ(page.drawerHost()->drawer()->width(), 420);
+            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
+            EXPECT_NE(page.drawerHost()->drawer()->findChild<QWidget*>(QStringLiteral("invitationAuditTimeline")), nullptr);
+            shootInvitations(&page, QStringLiteral("drawer_beside"), language);
+            page.resize(1000, 820);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
+            shootInvitations(&page, QStringLiteral("drawer_over"), language);
+            static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
+            EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
+            EXPECT_FALSE(page.controller().selectedInvitation());
 
-        page.setViewMode(NuvraWorkbenchViewMode::cards);
-        EXPECT_EQ(page.results(), InvitationsResults::cards);
-        shootInvitations(&page, QStringLiteral("cards"), language);
-        // A card's details button opens the drawer (the card itself is rebuilt).
-        auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
-        ASSERT_NE(details, nullptr);
-        details->click();
-        ASSERT_TRUE(waitUntil([&] { return page.controller().selectedInvitation() && !page.controller().isAuditLoading(); }));
-        QCoreApplication::processEvents();
-        EXPECT_NE(page.drawerHost()->drawer(), nullptr);
-        page.controller().closeDrawer();
+            page.setViewMode(NuvraWorkbenchViewMode::cards);
+            EXPECT_EQ(page.results(), InvitationsResults::cards);
+            shootInvitations(&page, QStringLiteral("cards"), language);
+            // A card's details button opens the drawer (the card itself is rebuilt).
+            auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
+            ASSERT_NE(details, nullptr);
+            details->click();
+            ASSERT_TRUE(waitUntil([&] { return page.controller().selectedInvitation() && !page.controller().isAuditLoading(); }));
+            QCoreApplication::processEvents();
+            EXPECT_NE(page.drawerHost()->drawer(), nullptr);
+            page.controller().closeDrawer();
 
-        // The expiring-soon tile filters; the pending tile is not lit with it.
-        page.kpiCard(3)->params().onTap();
-        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == 1; }));
-        EXPECT_TRUE(page.kpiCard(3)->params().highlighted);
-        EXPECT_FALSE(page.kpiCard(1)->params().highlighted);
-        // Typing searches at once and the box keeps the text.
-        page.searchBox()->lineEdit()->setText(QStringLiteral("nobody-matches"));
-        emit page.searchBox()->lineEdit()->textEdited(QStringLiteral("nobody-matches"));
-        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == 0; }));
-        EXPECT_EQ(page.state(), InvitationsState::registry);
-        EXPECT_EQ(page.results(), InvitationsResults::empty);
-        EXPECT_EQ(page.searchBox()->lineEdit()->text(), QStringLiteral("nobody-matches"));
-        EXPECT_FALSE(page.refreshBar()->isVisible());
-    }
+            // The expiring-soon tile filters; the pending tile is not lit with it.
+            page.kpiCard(3)->params().onTap();
+            ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == 1; }));
+            EXPECT_TRUE(page.kpiCard(3)->params().highlighted);
+            EXPECT_FALSE(page.kpiCard(1)->params().highlighted);
+            // Typing searches at once and the box keeps the text.
+            page.searchBox()->lineEdit()->setText(QStringLiteral("nobody-matches"));
+            emit page.searchBox()->lineEdit()->textEdited(QStringLiteral("nobody-matches"));
+            ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == 0; }));
+            EXPECT_EQ(page.state(), InvitationsState::registry);
+            EXPECT_EQ(page.results(), InvitationsResults::empty);
+            EXPECT_EQ(page.searchBox()->lineEdit()->text(), QStringLiteral("nobody-matches"));
+            EXPECT_FALSE(page.refreshBar()->isVisible());
+        });
 }
 
 TEST_F(InvitationsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
@@ -167,97 +160,88 @@ TEST_F(InvitationsPage, NoActiveFacilityInBothLanguages) {
         document["status"] = "INACTIVE";
         server.resources().update(*row, document);
     }
-    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        EnterpriseInvitationsPage page;
-        page.resize(1100, 700);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-        EXPECT_EQ(page.state(), InvitationsState::noActiveFacility);
-        shootInvitations(&page, QStringLiteral("no_active_facility"), language);
-    }
+    registry_test::inBothLanguages<EnterpriseInvitationsPage>(
+        {1100, 700}, settled, [&](EnterpriseInvitationsPage& page, const QString& language) {
+            EXPECT_EQ(page.state(), InvitationsState::noActiveFacility);
+            shootInvitations(&page, QStringLiteral("no_active_facility"), language);
+        });
 }
 
 TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
-    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        EnterpriseInvitationsPage page;
-        page.resize(1280, 820);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-        const qint64 before = page.controller().totalCount();
+    registry_test::inBothLanguages<EnterpriseInvitationsPage>(
+        {1280, 820}, settled, [&](EnterpriseInvitationsPage& page, const QString& language) {
+            const qint64 before = page.controller().totalCount();
 
-        InvitationWizardDialog* wizard = startWizard(page);
-        ASSERT_NE(wizard, nullptr);
-        EXPECT_FALSE(wizard->frame()->params().onNext);  // empty address
-        typeEmail(wizard, QStringLiteral("not an address"));
-        wizard->handleNext();
-        EXPECT_FALSE(wizard->errorMessage()->isEmpty());
-        EXPECT_EQ(wizard->step(), 0);
-        const QString teacher = language == QLatin1String("ar") ? QStringLiteral(" teacher@demo.nuvra.local ")
-                                                                : QStringLiteral("lab.reviewer@demo.nuvra.local");
-        typeEmail(wizard, teacher);
-        EXPECT_FALSE(wizard->errorMessage());  // the edit clears it
-        wizard->handleNext();
-        EXPECT_TRUE(wizard->isChecking());
-        EXPECT_FALSE(wizard->frame()->params().onNext);  // busy
-        ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
-        EXPECT_TRUE(wizard->registeredPanel()->isVisible());
-        shootInvitations(wizard, QStringLiteral("wizard_registered"), language);
-        // The same address again: no second check, on to step 1.
-        wizard->handleNext();
-        EXPECT_FALSE(wizard->isChecking());
-        EXPECT_EQ(wizard->step(), 1);
-        EXPECT_FALSE(wizard->frame()->params().onNext);  // no facility yet
-        wizard->chooseFacility(sandbox::demo::laboratoryFacilityId);
-        wizard->handleNext();
-        EXPECT_FALSE(wizard->frame()->params().onNext);  // no role yet
-        wizard->chooseRole(page.controller().roles().front().id);
-        wizard->handleNext();
-        EXPECT_EQ(wizard->step(), 3);
-        wizard->handleNext();
-        EXPECT_EQ(wizard->step(), 4);
-        EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("7 "))) << wizard->reviewValues()[3].toStdString();
-        if (language == QLatin1String("en")) {
-            EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("7 Days"));
-        }
-        shootInvitations(wizard, QStringLiteral("wizard_review"), language);
-        runTask(wizard->submit());
-        ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr && settled(page); }));
-        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == before + 1; }));
+            InvitationWizardDialog* wizard = startWizard(page);
+            ASSERT_NE(wizard, nullptr);
+            EXPECT_FALSE(wizard->frame()->params().onNext);  // empty address
+            typeEmail(wizard, QStringLiteral("not an address"));
+            wizard->handleNext();
+            EXPECT_FALSE(wizard->errorMessage()->isEmpty());
+            EXPECT_EQ(wizard->step(), 0);
+            const QString teacher = language == QLatin1String("ar") ? QStringLiteral(" teacher@demo.nuvra.local ")
+                                                                    : QStringLiteral("lab.reviewer@demo.nuvra.local");
+            typeEmail(wizard, teacher);
+            EXPECT_FALSE(wizard->errorMessage());  // the edit clears it
+            wizard->handleNext();
+            EXPECT_TRUE(wizard->isChecking());
+            EXPECT_FALSE(wizard->frame()->params().onNext);  // busy
+            ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
+            EXPECT_TRUE(wizard->registeredPanel()->isVisible());
+            shootInvitations(wizard, QStringLiteral("wizard_registered"), language);
+            // The same address again: no second check, on to step 1.
+            wizard->handleNext();
+            EXPECT_FALSE(wizard->isChecking());
+            EXPECT_EQ(wizard->step(), 1);
+            EXPECT_FALSE(wizard->frame()->params().onNext);  // no facility yet
+            wizard->chooseFacility(sandbox::demo::laboratoryFacilityId);
+            wizard->handleNext();
+            EXPECT_FALSE(wizard->frame()->params().onNext);  // no role yet
+            wizard->chooseRole(page.controller().roles().front().id);
+            wizard->handleNext();
+            EXPECT_EQ(wizard->step(), 3);
+            wizard->handleNext();
+            EXPECT_EQ(wizard->step(), 4);
+            EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("7 "))) << wizard->reviewValues()[3].toStdString();
+            if (language == QLatin1String("en")) {
+                EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("7 Days"));
+            }
+            shootInvitations(wizard, QStringLiteral("wizard_review"), language);
+            runTask(wizard->submit());
+            ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr && settled(page); }));
+            ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == before + 1; }));
 
-        // An address with a pending invitation there already: refused, kept on review.
-        wizard = startWizard(page);
-        ASSERT_NE(wizard, nullptr);
-        typeEmail(wizard, QStringLiteral("new.analyst@example.com"));
-        wizard->handleNext();
-        ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
-        EXPECT_TRUE(wizard->unregisteredPanel()->isVisible());
-        shootInvitations(wizard, QStringLiteral("wizard_unregistered"), language);
-        // Editing the address drops the panel.
-        typeEmail(wizard, QStringLiteral("new.analyst@example.co"));
-        EXPECT_FALSE(wizard->unregisteredPanel()->isVisible());
-        typeEmail(wizard, QStringLiteral("new.analyst@example.com"));
-        wizard->handleNext();
-        ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
-        wizard->handleNext();
-        wizard->chooseFacility(sandbox::demo::laboratoryFacilityId);
-        wizard->handleNext();
-        wizard->chooseRole(page.controller().roles().front().id);
-        wizard->handleNext();
-        wizard->chooseExpirationDays(14);
-        wizard->handleNext();
-        runTask(wizard->submit());
-        EXPECT_EQ(wizard->step(), 4);
-        ASSERT_TRUE(wizard->errorMessage());
-        EXPECT_FALSE(wizard->errorMessage()->isEmpty());
-        EXPECT_TRUE(wizard->frame()->params().onSubmit);
-        EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("14 ")));
-        shootInvitations(wizard, QStringLiteral("wizard_failed_submit"), language);
-        wizard->reject();
-        ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr; }));
-    }
+            // An address with a pending invitation there already: refused, kept on review.
+            wizard = startWizard(page);
+            ASSERT_NE(wizard, nullptr);
+            typeEmail(wizard, QStringLiteral("new.analyst@example.com"));
+            wizard->handleNext();
+            ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
+            EXPECT_TRUE(wizard->unregisteredPanel()->isVisible());
+            shootInvitations(wizard, QStringLiteral("wizard_unregistered"), language);
+            // Editing the address drops the panel.
+            typeEmail(wizard, QStringLiteral("new.analyst@example.co"));
+            EXPECT_FALSE(wizard->unregisteredPanel()->isVisible());
+            typeEmail(wizard, QStringLiteral("new.analyst@example.com"));
+            wizard->handleNext();
+            ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
+            wizard->handleNext();
+            wizard->chooseFacility(sandbox::demo::laboratoryFacilityId);
+            wizard->handleNext();
+            wizard->chooseRole(page.controller().roles().front().id);
+            wizard->handleNext();
+            wizard->chooseExpirationDays(14);
+            wizard->handleNext();
+            runTask(wizard->submit());
+            EXPECT_EQ(wizard->step(), 4);
+            ASSERT_TRUE(wizard->errorMessage());
+            EXPECT_FALSE(wizard->errorMessage()->isEmpty());
+            EXPECT_TRUE(wizard->frame()->params().onSubmit);
+            EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("14 ")));
+            shootInvitations(wizard, QStringLiteral("wizard_failed_submit"), language);
+            wizard->reject();
+            ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr; }));
+        });
 }
 
 TEST_F(InvitationsPage, TheWizardOffersNoSystemRoleAndSaysWhy) {

@@ -1,12 +1,15 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 
 #include "modules/enterprise_admin/security/models/invitation_models.h"
+#include "modules/enterprise_admin/security/presentation/facility_filter_dropdown.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/membership_role_assignment.h"
 #include "modules/enterprise_admin/security/presentation/membership_texts.h"
 #include "modules/enterprise_admin/security/presentation/optional_text.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_kpi_tiles.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_rows.h"
 #include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -47,17 +50,7 @@ namespace {
 
 QStringList roleNames(const FacilityMembershipDTO& membership) { return membership.getDisplayRoleNames(texts::rolesInArabic()); }
 
-design::NuvraTableColumn<FacilityMembershipDTO> membershipColumn(
-    const char* id, const QString& label, double flex, std::function<design::NuvraTableCell(const FacilityMembershipDTO&)> cell) {
-    design::NuvraTableColumn<FacilityMembershipDTO> c;
-    c.id = QString::fromLatin1(id);
-    c.label = label;
-    c.width = design::NuvraColumnWidth::flex(flex);
-    c.minWidth = 56;
-    c.maxWidth = 1200;
-    c.cellBuilder = std::move(cell);
-    return c;
-}
+const auto membershipColumn = registryColumn<FacilityMembershipDTO>;
 
 // A circle of `radius` holding the initial, the name bold and the e-mail below.
 design::NuvraTableCell personCell(const FacilityMembershipDTO& m) {
@@ -126,34 +119,24 @@ std::vector<StatusMove> listMovesFor(const FacilityMembershipDTO& membership) {
 }  // namespace
 
 EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDependencies dependencies, QWidget* parent)
-    : QWidget(parent), controller_(new EnterpriseMembershipsController(std::move(dependencies), this)) {
+    : RegistryPage(QStringLiteral("memberships"), parent),
+      controller_(new EnterpriseMembershipsController(std::move(dependencies), this)) {
     setObjectName(QStringLiteral("EnterpriseMembershipsPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(buildStates());
-    connect(controller_, &EnterpriseMembershipsController::changed, this, &EnterpriseMembershipsPage::onControllerUpdate);
-    // What is drawn from the state (figures, filters, rows, the drawer) follows the language too.
-    design::watchRetranslate(this, [this] { onControllerUpdate(); });
-    onControllerUpdate();
-    fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships first load"));
+    start(controller_, buildStates(), QStringLiteral("memberships first load"));
 }
 
 QWidget* EnterpriseMembershipsPage::buildStates() {
-    frame_ = buildRegistryStates(
-        QStringLiteral("memberships"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
-        [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry")); }, {},
-        {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    return frame_.states;
+    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry")); }, {},
+                         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
 }
 
 QWidget* EnterpriseMembershipsPage::buildHeader() {
     RegistryHeaderParams params;
-    params.prefix = QStringLiteral("memberships");
     params.title = [] { return text("eaNavUsersMemberships", "المستخدمون والعضويات"); };
     params.subtitle = [] {
         return text("memSubtitle", "إدارة الوصول والكادر الوظيفي بالمنشآت والأدوار الوظيفية وانتقالات الحالة وسجل التدقيق.");
     };
-    return buildRegistryHeader(std::move(params)).view;
+    return buildHeaderOf(std::move(params)).view;
 }
 
 QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() {
@@ -164,53 +147,27 @@ QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() {
 
 QWidget* EnterpriseMembershipsPage::buildFilterBar() {
     RegistryFilterBarParams params;
-    params.prefix = QStringLiteral("memberships");
-    params.heading = text("lblFilters", "Filters");
-    params.searchHint = text("memSearchPlaceholder", "Search memberships...");
     params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
     params.dropdownNames = {QStringLiteral("Facility"), QStringLiteral("Role")};
-    params.clearTooltip = text("clearFilters", "Clear Filters");
     params.onClear = [this] { controller_->clearFilters(); };
-    params.viewMode = viewMode_;
-    params.onViewModeChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
-    RegistryFilterBar bar = buildRegistryFilterBar(std::move(params), this);
-    filterHeading_ = bar.heading;
-    search_ = bar.search;
-    facilityBox_ = bar.dropdowns[0];
-    roleBox_ = bar.dropdowns[1];
-    clear_ = bar.clear;
-    selector_ = bar.selector;
-    design::watchRetranslate(bar.card, [bar] {
-        retranslateFilterBar(bar, text("lblFilters", "Filters"), text("memSearchPlaceholder", "Search memberships..."),
-                             text("clearFilters", "Clear Filters"));
-    });
-    return bar.card;
+    return buildFilterBarOf(std::move(params), {[] { return text("lblFilters", "Filters"); },
+                                                [] { return text("memSearchPlaceholder", "Search memberships..."); },
+                                                [] { return text("clearFilters", "Clear Filters"); }});
 }
 
 QWidget* EnterpriseMembershipsPage::buildResults() {
-    table_ = new design::NuvraDataTable<FacilityMembershipDTO>(design::NuvraDataTableParams<FacilityMembershipDTO>{});
-    table_->setObjectName(QStringLiteral("membershipsTable"));
-    table_->setMinimumHeight(360);
+    table_ = registryTable<FacilityMembershipDTO>("membershipsTable");
     auto* emptyView = emptyStateView(
         QStringLiteral("inbox"), [] { return text("memEmptyStateTitle", "No Memberships Found"); },
         [] { return text("memEmptyStateDescription", "No facility memberships match the selected criteria."); });
     emptyView->setObjectName(QStringLiteral("membershipsEmpty"));
-    const RegistryResultsArea area = buildResultsArea(QStringLiteral("memberships"), table_, new design::NuvraCard(emptyView));
-    refreshBar_ = area.refreshBar;
-    resultsStack_ = area.stack;
-    cards_ = area.cards;
-    return area.view;
+    area_ = buildResultsArea(QStringLiteral("memberships"), table_, new design::NuvraCard(emptyView));
+    return area_.view;
 }
 
-EnterpriseMembershipsPage::State EnterpriseMembershipsPage::state() const { return State(frame_.states->currentIndex()); }
+EnterpriseMembershipsPage::State EnterpriseMembershipsPage::state() const { return State(stateIndex()); }
 
-EnterpriseMembershipsPage::Results EnterpriseMembershipsPage::results() const { return Results(resultsStack_->currentIndex()); }
-
-void EnterpriseMembershipsPage::setViewMode(NuvraWorkbenchViewMode mode) {
-    viewMode_ = mode;
-    renderResults();
-    arrange();
-}
+EnterpriseMembershipsPage::Results EnterpriseMembershipsPage::results() const { return Results(area_.stack->currentIndex()); }
 
 void EnterpriseMembershipsPage::onControllerUpdate() {
     const EnterpriseMembershipsController& c = *controller_;
@@ -222,63 +179,44 @@ void EnterpriseMembershipsPage::onControllerUpdate() {
         shown = State::error;
         frame_.errorText->setText(*c.errorMessage());
     }
-    frame_.states->setCurrentIndex(int(shown));
-    refreshBar_->setVisible(c.isLoading());
-    if (shown != State::registry) return;
-    renderKpis();
-    renderFilters();
-    renderResults();
-    renderDrawer();
-    arrange();
+    area_.refreshBar->setVisible(c.isLoading());
+    showState(int(shown));
 }
 
 void EnterpriseMembershipsPage::renderKpis() {
     const EnterpriseMembershipsController& c = *controller_;
     const MembershipSummaryDTO& s = c.summary();
-    struct Tile {
-        QString label;
-        qint64 value;
-        const char* icon;
-        design::NuvraKpiAccent accent;
-        const char* status;  // null: the total tile
+    // A status tile toggles its filter; the total clears them all.
+    const auto statusTile = [&](QString label, qint64 value, const char* icon, design::NuvraKpiAccent accent, const char* code) {
+        const QString status = QString::fromLatin1(code);
+        return RegistryKpiTile{
+            std::move(label),          {}, value, icon, accent, [this, status] { controller_->toggleStatusFilter(status); },
+            c.statusFilter() == status};
     };
-    const std::array<Tile, 4> tiles = {{
-        {text("memTotal", "Total Memberships"), s.total, "people", design::NuvraKpiAccent::primary, nullptr},
-        {text("memActive", "عضويات نشطة"), s.active, "check_circle", design::NuvraKpiAccent::success, "ACTIVE"},
-        {text("memSuspended", "معلقة مؤقتاً"), s.suspended, "pause_circle", design::NuvraKpiAccent::warning, "SUSPENDED"},
-        {text("memInactive", "غير نشطة"), s.inactive, "remove_circle", design::NuvraKpiAccent::info, "INACTIVE"},
+    const std::array<RegistryKpiTile, 4> tiles = {{
+        {text("memTotal", "Total Memberships"),
+         {},
+         s.total,
+         "people",
+         design::NuvraKpiAccent::primary,
+         [this] {
+             clearSearchBox();
+             controller_->clearFilters();
+         }},
+        statusTile(text("memActive", "عضويات نشطة"), s.active, "check_circle", design::NuvraKpiAccent::success, "ACTIVE"),
+        statusTile(text("memSuspended", "معلقة مؤقتاً"), s.suspended, "pause_circle", design::NuvraKpiAccent::warning,
+                   "SUSPENDED"),
+        statusTile(text("memInactive", "غير نشطة"), s.inactive, "remove_circle", design::NuvraKpiAccent::info, "INACTIVE"),
     }};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const Tile& tile = tiles[i];
-        design::NuvraKpiCardParams params;
-        params.label = tile.label;
-        params.value = QString::number(tile.value);
-        params.icon = QString::fromLatin1(tile.icon);
-        params.accent = tile.accent;
-        if (tile.status) {
-            const QString status = QString::fromLatin1(tile.status);
-            params.highlighted = c.statusFilter() == status;
-            params.onTap = [this, status] { controller_->toggleStatusFilter(status); };
-        } else {
-            params.onTap = [this] {
-                search_->lineEdit()->clear();
-                controller_->clearFilters();
-            };
-        }
-        kpis_[i]->setParams(std::move(params));
-    }
+    renderKpiTiles(kpis_, tiles);
 }
 
 void EnterpriseMembershipsPage::renderFilters() {
     const EnterpriseMembershipsController& c = *controller_;
     using Option = design::NuvraDropdownOption<QString>;
-    design::NuvraDropdown<QString>::Params facility;
-    facility.label = text("invFacilityLabel", "Facility");
-    facility.value = c.facilityFilter().value_or(QString());
-    facility.options.push_back(Option{QString(), text("lblFilterAll", "All Facilities")});
-    for (const FacilityDTO& f : c.facilities()) facility.options.push_back(Option{f.id, f.name});
-    facility.onChanged = [this](const QString& id) { controller_->setFacilityFilter(noneWhenEmpty(id)); };
-    facilityBox_->setParams(std::move(facility));
+    filterBar_.dropdowns[0]->setParams(
+        facilityFilterDropdown(c.facilities(), c.facilityFilter(),
+                               [this](std::optional<QString> id) { controller_->setFacilityFilter(std::move(id)); }));
 
     design::NuvraDropdown<QString>::Params role;
     role.label = text("invRoleLabel", "Role");
@@ -286,8 +224,8 @@ void EnterpriseMembershipsPage::renderFilters() {
     for (const texts::RoleOption& option : texts::roleOptions(c.roles()))
         role.options.push_back(Option{option.code, option.label});
     role.onChanged = [this](const QString& code) { controller_->setRoleFilter(noneWhenEmpty(code)); };
-    roleBox_->setParams(std::move(role));
-    clear_->setVisible(c.hasFilters());
+    filterBar_.dropdowns[1]->setParams(std::move(role));
+    filterBar_.clear->setVisible(c.hasFilters());
 }
 
 void EnterpriseMembershipsPage::changeStatus(const QString& id, const QString& target) {
@@ -318,12 +256,7 @@ bool EnterpriseMembershipsPage::fixedLayout() const {
 
 void EnterpriseMembershipsPage::renderResults() {
     const EnterpriseMembershipsController& c = *controller_;
-    design::NuvraDataTableParams<FacilityMembershipDTO> params;
-    params.tableId = QStringLiteral("admin.memberships");
-    params.rows = QList<FacilityMembershipDTO>(c.memberships().begin(), c.memberships().end());
-    params.sortMode = design::NuvraTableSortMode::client;
-    params.minTableWidth = 900;
-    params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.6);
+    design::NuvraDataTableParams<FacilityMembershipDTO> params = registryTableParams("admin.memberships", c.memberships(), 2.6);
     params.columns = {
         membershipColumn("person", text("lblPerson", "Member Name"), 2.4, personCell),
         membershipColumn("facility", text("lblFacility", "Facility"), 1.8,
@@ -340,11 +273,7 @@ void EnterpriseMembershipsPage::renderResults() {
                          [](const FacilityMembershipDTO& m) { return design::NuvraTableCell::plain(texts::joinedDate(m)); }),
     };
     params.primaryActionBuilder = [this](const FacilityMembershipDTO& m) -> std::optional<design::NuvraRowAction> {
-        return design::NuvraRowAction{.id = QStringLiteral("details"),
-                                      .label = text("lblDetails", "Details"),
-                                      .icon = QStringLiteral("visibility"),
-                                      .variant = design::NuvraButtonVariant::text,
-                                      .onSelected = [this, m] { openDetails(m); }};
+        return detailsRowAction([this, m] { openDetails(m); });
     };
     params.overflowActionsBuilder = [this](const FacilityMembershipDTO& m) -> std::optional<QList<design::NuvraRowAction>> {
         QList<design::NuvraRowAction> actions{{.id = QStringLiteral("roles"),
@@ -364,43 +293,36 @@ void EnterpriseMembershipsPage::renderResults() {
     };
     table_->setParams(std::move(params));
 
-    clearCards(cards_);
-    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
+    clearCards(area_.cards);
+    const int width = bodyWidth();
     const bool table = showsTable(viewMode_, width);
     if (c.memberships().empty() && fixedLayout()) {
-        resultsStack_->setCurrentIndex(int(Results::empty));
+        area_.stack->setCurrentIndex(int(Results::empty));
     } else if (table) {
-        resultsStack_->setCurrentIndex(int(Results::table));
+        area_.stack->setCurrentIndex(int(Results::table));
     } else {
         for (const FacilityMembershipDTO& membership : c.memberships()) {
-            cards_->layout()->addWidget(buildMembershipCard(cards_, membership));
+            area_.cards->layout()->addWidget(buildMembershipCard(area_.cards, membership));
         }
-        resultsStack_->setCurrentIndex(int(Results::cards));
+        area_.stack->setCurrentIndex(int(Results::cards));
     }
     renderPagination();
 }
 
 void EnterpriseMembershipsPage::renderPagination() {
-    const EnterpriseMembershipsController& c = *controller_;
-    design::NuvraPaginationParams paging = registryPaging(
-        c.currentPage(), c.totalPages(), c.totalCount(), c.pageSize(), [this](int page) { controller_->setPage(page); },
-        [this](int size) { controller_->setPageSize(size); });
-    paging.perPageLabel = text("lblPerPage", "Per page:");
-    paging.rangeLabelBuilder = [](int start, int end, int total) -> std::optional<QString> {
-        const TranslationArgs args{{QStringLiteral("start"), QString::number(start)},
-                                   {QStringLiteral("end"), QString::number(end)},
-                                   {QStringLiteral("total"), QString::number(total)}};
-        return eaTr(QStringLiteral("paginationSummary"), args,
-                    QStringLiteral("Showing %1–%2 of %3 memberships").arg(start).arg(end).arg(total));
-    };
-    frame_.pagination->setParams(std::move(paging));
+    frame_.pagination->setParams(controllerPaging(
+        controller_, text("lblPerPage", "Per page:"), [](int start, int end, int total) -> std::optional<QString> {
+            const TranslationArgs args{{QStringLiteral("start"), QString::number(start)},
+                                       {QStringLiteral("end"), QString::number(end)},
+                                       {QStringLiteral("total"), QString::number(total)}};
+            return eaTr(QStringLiteral("paginationSummary"), args,
+                        QStringLiteral("Showing %1–%2 of %3 memberships").arg(start).arg(end).arg(total));
+        }));
 }
 
 QWidget* EnterpriseMembershipsPage::buildMembershipCard(QWidget* parent, const FacilityMembershipDTO& membership) {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = cardColumn(body);
     auto* top = new QHBoxLayout;
     auto* avatar = boldLabel(texts::initial(membership.personName), body);
     avatar->setObjectName(QStringLiteral("membershipAvatar"));
@@ -443,20 +365,13 @@ QWidget* EnterpriseMembershipsPage::buildMembershipCard(QWidget* parent, const F
     joined->addWidget(calendar);
     joined->addWidget(plainLabel(text("lblCreated", "Joined") + QStringLiteral(": ") + texts::joinedDate(membership), body), 1);
     column->addLayout(joined);
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    addCardDivider(column, body);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(4);
     const auto button = [&](const char* id, const QString& tooltip, const char* icon, std::function<void()> onPressed) {
-        design::NuvraIconButtonParams params;
-        params.icon = QString::fromLatin1(icon);
-        params.tooltip = tooltip;
-        params.onPressed = std::move(onPressed);
-        auto* made = new design::NuvraIconButton(params, body);
-        made->setObjectName(QStringLiteral("membershipCard_") + QString::fromLatin1(id));
-        bottom->addWidget(made);
+        bottom->addWidget(cardIconButton(body, QStringLiteral("membershipCard_") + QString::fromLatin1(id), icon, tooltip,
+                                         std::move(onPressed)));
     };
     button("roles", text("lblAssignRoles", "Manage Roles"), "manage_accounts", [this, membership] { manageRoles(membership); });
     for (const StatusMove& move : listMovesFor(membership)) {
@@ -466,25 +381,14 @@ QWidget* EnterpriseMembershipsPage::buildMembershipCard(QWidget* parent, const F
     bottom->addStretch();
     button("details", text("lblDetails", "Details"), "visibility", [this, membership] { openDetails(membership); });
     column->addLayout(bottom);
-    auto* card = new design::NuvraCard(body, {}, parent);
-    card->setObjectName(QStringLiteral("membershipCard"));
-    card->setMinimumHeight(200);
-    return card;
+    return resultCard(body, parent, "membershipCard", 200);
 }
 
 QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembershipDTO& membership) {
     const EnterpriseMembershipsController& c = *controller_;
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setSpacing(kRegistryGap);
-    const auto rowsCard = [&](std::initializer_list<std::pair<QString, QString>> rows) {
-        auto* holder = new QWidget;
-        auto* holderColumn = new QVBoxLayout(holder);
-        holderColumn->setContentsMargins(0, 0, 0, 0);
-        for (const auto& [label, value] : rows) holderColumn->addWidget(buildDrawerMetaRow(label, value, holder));
-        column->addWidget(new design::NuvraCard(holder));
-    };
-    rowsCard({
+    QVBoxLayout* column = drawerColumn(content);
+    column->addWidget(drawerMetaCard({
         {text("lblPerson", "Person"), membership.personName},
         {text("lblEmail", "Email Address"), membership.personEmail},
         {text("lblFacility", "Facility"), membership.facilityName},
@@ -492,12 +396,12 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
         {text("lblStatus", "Status"), membership.status},
         {text("memSourceLabel", "Onboarding Source"), texts::sourceText(membership)},
         {text("lblCreated", "Joined Date"), texts::joinedDate(membership)},
-    });
+    }));
     column->addWidget(boldLabel(text("secUserAccountTitle", "Security Identity (UserAccount)"), content));
-    rowsCard({
+    column->addWidget(drawerMetaCard({
         {text("lblUserAccount", "User Account"), membership.personEmail},
         {text("lblSecurityStatus", "Security Status"), texts::securityStatus(membership)},
-    });
+    }));
 
     column->addWidget(boldLabel(text("memAccessOverview", "Effective Access Overview"), content));
     const bool active = membership.isCurrentlyActive();
@@ -528,27 +432,15 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
     params.title = text("memDetailsTitle", "Membership Governance Details");
     params.subtitle = membership.personName;
     params.onClose = [this] { controller_->closeDrawer(); };
-    design::NuvraButtonParams roles;
-    roles.label = text("lblAssignRoles", "Manage Roles");
-    roles.icon = QStringLiteral("manage_accounts");
-    roles.variant = design::NuvraButtonVariant::secondary;
-    roles.onPressed = [this, membership] { manageRoles(membership); };
-    auto* rolesButton = new design::NuvraButton(roles);
-    rolesButton->setObjectName(QStringLiteral("membershipDrawer_roles"));
-    params.actions.push_back(rolesButton);
+    params.actions.push_back(drawerButton(
+        text("lblAssignRoles", "Manage Roles"), "manage_accounts", design::NuvraButtonVariant::secondary,
+        [this, membership] { manageRoles(membership); }, "membershipDrawer_roles"));
     if (membership.allowedActions().contains(QLatin1String(kSuspend.target))) {
-        design::NuvraButtonParams suspend;
-        suspend.label = text(kSuspend.key, kSuspend.fallback);
-        suspend.icon = QStringLiteral("pause");
-        suspend.variant = design::NuvraButtonVariant::outlined;
-        suspend.onPressed = [this, id = membership.id] { changeStatus(id, QLatin1String(kSuspend.target)); };
-        auto* suspendButton = new design::NuvraButton(suspend);
-        suspendButton->setObjectName(QStringLiteral("membershipDrawer_suspend"));
-        params.actions.push_back(suspendButton);
+        params.actions.push_back(drawerButton(
+            text(kSuspend.key, kSuspend.fallback), "pause", design::NuvraButtonVariant::outlined,
+            [this, id = membership.id] { changeStatus(id, QLatin1String(kSuspend.target)); }, "membershipDrawer_suspend"));
     }
-    auto* drawer = new design::NuvraDetailsDrawer(content, std::move(params));
-    drawer->setObjectName(QStringLiteral("membershipDrawer"));
-    return drawer;
+    return detailsDrawer(content, std::move(params), "membershipDrawer");
 }
 
 void EnterpriseMembershipsPage::renderDrawer() {
@@ -557,24 +449,12 @@ void EnterpriseMembershipsPage::renderDrawer() {
 }
 
 void EnterpriseMembershipsPage::arrange() {
-    const int width = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
+    const int width = bodyWidth();
     if (width <= 0) return;
     fitKpiTiles(kpis_, width);
 
-    const int barWidth = width - 2 * kRegistryMargin;
-    const bool stacked = filterBarStacks(width);
-    filterHeading_->setVisible(stacked);
-    if (stacked) {
-        search_->setFixedWidth(barWidth);
-        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kRegistryGap) / 2;
-        facilityBox_->setFixedWidth(std::max(dropdown, 80));
-        roleBox_->setFixedWidth(std::max(dropdown, 80));
-    } else {
-        search_->setFixedWidth(210);
-        facilityBox_->setFixedWidth(170);
-        roleBox_->setFixedWidth(170);
-    }
-    fitCards(cards_, width);
+    fitFilterControls(filterBar_, width, 210, {170, 170});
+    fitCards(area_.cards, width);
     const bool wantsTable = showsTable(viewMode_, width);
     const bool showsTableNow = results() == Results::table;
     const bool emptyShown = results() == Results::empty;
@@ -582,11 +462,6 @@ void EnterpriseMembershipsPage::arrange() {
     // Under fixed chrome the table takes the height that is left, however small.
     table_->setMinimumHeight(fixedLayout() ? 0 : 360);
     RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(fixedLayout());
-}
-
-bool EnterpriseMembershipsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (resizesBody(frame_, watched, event)) arrange();
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace nuvra

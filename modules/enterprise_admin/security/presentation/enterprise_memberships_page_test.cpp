@@ -8,6 +8,7 @@
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_test_support.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/user_security_roles_page.h"
 #include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
@@ -279,52 +280,47 @@ protected:
 };
 
 TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
-    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        EnterpriseMembershipsPage page;
-        page.resize(1280, 860);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
-        ASSERT_EQ(page.state(), MembershipsState::registry);
-        EXPECT_GE(page.controller().totalCount(), 12);
-        EXPECT_EQ(page.controller().summary().suspended, 1);
-        EXPECT_EQ(page.controller().summary().inactive, 1);
-        EXPECT_FALSE(page.controller().facilities().empty());
-        EXPECT_EQ(page.results(), MembershipsResults::table);
-        EXPECT_EQ(page.table()->rows().size(), 10);
-        shoot(&page, QStringLiteral("table"), language);
+    registry_test::inBothLanguages<EnterpriseMembershipsPage>(
+        {1280, 860}, settled, [&](EnterpriseMembershipsPage& page, const QString& language) {
+            ASSERT_EQ(page.state(), MembershipsState::registry);
+            EXPECT_GE(page.controller().totalCount(), 12);
+            EXPECT_EQ(page.controller().summary().suspended, 1);
+            EXPECT_EQ(page.controller().summary().inactive, 1);
+            EXPECT_FALSE(page.controller().facilities().empty());
+            EXPECT_EQ(page.results(), MembershipsResults::table);
+            EXPECT_EQ(page.table()->rows().size(), 10);
+            shoot(&page, QStringLiteral("table"), language);
 
-        page.controller().setStatusFilter(QStringLiteral("SUSPENDED"));
-        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 1; }));
-        const FacilityMembershipDTO suspended = page.controller().memberships().front();
-        EXPECT_EQ(suspended.status, QStringLiteral("SUSPENDED"));
-        runTask(page.controller().openDrawer(suspended));
-        QCoreApplication::processEvents();
-        ASSERT_NE(page.drawerHost()->drawer(), nullptr);
-        EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
-        shoot(&page, QStringLiteral("drawer_beside"), language);
-        page.resize(1000, 860);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-        shoot(&page, QStringLiteral("drawer_over"), language);
-        static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
-        EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
+            page.controller().setStatusFilter(QStringLiteral("SUSPENDED"));
+            ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 1; }));
+            const FacilityMembershipDTO suspended = page.controller().memberships().front();
+            EXPECT_EQ(suspended.status, QStringLiteral("SUSPENDED"));
+            runTask(page.controller().openDrawer(suspended));
+            QCoreApplication::processEvents();
+            ASSERT_NE(page.drawerHost()->drawer(), nullptr);
+            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
+            shoot(&page, QStringLiteral("drawer_beside"), language);
+            page.resize(1000, 860);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
+            shoot(&page, QStringLiteral("drawer_over"), language);
+            static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
+            EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
 
-        page.resize(1280, 860);
-        page.controller().clearFilters();
-        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 10; }));
-        page.setViewMode(NuvraWorkbenchViewMode::cards);
-        EXPECT_EQ(page.results(), MembershipsResults::cards);
-        shoot(&page, QStringLiteral("cards"), language);
+            page.resize(1280, 860);
+            page.controller().clearFilters();
+            ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 10; }));
+            page.setViewMode(NuvraWorkbenchViewMode::cards);
+            EXPECT_EQ(page.results(), MembershipsResults::cards);
+            shoot(&page, QStringLiteral("cards"), language);
 
-        page.setViewMode(NuvraWorkbenchViewMode::automatic);
-        page.controller().setSearchQuery(QStringLiteral("nobody-by-this-name"));
-        ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().empty(); }));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(page.results(), MembershipsResults::empty);
-        shoot(&page, QStringLiteral("empty"), language);
-    }
+            page.setViewMode(NuvraWorkbenchViewMode::automatic);
+            page.controller().setSearchQuery(QStringLiteral("nobody-by-this-name"));
+            ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().empty(); }));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(page.results(), MembershipsResults::empty);
+            shoot(&page, QStringLiteral("empty"), language);
+        });
 }
 
 TEST_F(StandInMembershipsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/cards/nuvra_skeleton.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/components/details/nuvra_details_drawer.h"
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -22,6 +23,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -356,6 +358,84 @@ void addAuditSection(QVBoxLayout* column, QWidget* content, const QString& name,
         none->setObjectName(name + QStringLiteral("AuditEmpty"));
         column->addWidget(new design::NuvraCard(none));
     }
+}
+
+QVBoxLayout* cardColumn(QWidget* body) {
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    return column;
+}
+
+void addCardDivider(QVBoxLayout* column, QWidget* body) {
+    auto* divider = new QFrame(body);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+}
+
+design::NuvraCard* resultCard(QWidget* body, QWidget* parent, const char* name, int minHeight) {
+    auto* card = new design::NuvraCard(body, {}, parent);
+    card->setObjectName(QString::fromLatin1(name));
+    if (minHeight > 0) card->setMinimumHeight(minHeight);
+    return card;
+}
+
+design::NuvraIconButton* cardIconButton(QWidget* parent, const QString& name, const char* icon, const QString& tooltip,
+                                        std::function<void()> onPressed) {
+    design::NuvraIconButtonParams params;
+    params.icon = QString::fromLatin1(icon);
+    params.tooltip = tooltip;
+    params.onPressed = std::move(onPressed);
+    auto* button = new design::NuvraIconButton(params, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QVBoxLayout* drawerColumn(QWidget* content) {
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(kRegistryGap);
+    return column;
+}
+
+design::NuvraCard* drawerMetaCard(std::initializer_list<std::pair<QString, QString>> rows) {
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [label, value] : rows) column->addWidget(buildDrawerMetaRow(label, value, holder));
+    return new design::NuvraCard(holder);
+}
+
+QWidget* detailsDrawer(QWidget* content, design::NuvraDetailsDrawerParams params, const char* name) {
+    auto* drawer = new design::NuvraDetailsDrawer(content, std::move(params));
+    drawer->setObjectName(QString::fromLatin1(name));
+    return drawer;
+}
+
+design::NuvraButton* drawerButton(const QString& label, const char* icon, design::NuvraButtonVariant variant,
+                                  std::function<void()> onPressed, const char* name) {
+    design::NuvraButtonParams params;
+    params.label = label;
+    params.icon = QString::fromLatin1(icon);
+    params.variant = variant;
+    params.onPressed = std::move(onPressed);
+    auto* button = new design::NuvraButton(params);
+    if (name) button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+void fitFilterControls(const RegistryFilterBar& bar, int width, int searchWidth, std::initializer_list<int> dropdownWidths) {
+    const int barWidth = width - 2 * kRegistryMargin;
+    const bool stacked = filterBarStacks(width);
+    bar.heading->setVisible(stacked);
+    if (stacked) {
+        bar.search->setFixedWidth(barWidth);
+        const int dropdown = filterDropdownFullWidth(width) ? barWidth : (barWidth - kRegistryGap) / 2;
+        for (QWidget* box : bar.dropdowns) box->setFixedWidth(std::max(dropdown, 80));
+        return;
+    }
+    bar.search->setFixedWidth(searchWidth);
+    size_t index = 0;
+    for (const int boxWidth : dropdownWidths) bar.dropdowns[index++]->setFixedWidth(boxWidth);
 }
 
 }  // namespace nuvra::registry_kit

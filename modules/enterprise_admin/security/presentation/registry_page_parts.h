@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/timeline/nuvra_timeline_view.h"
 #include "platform/services/workbench_view_mode.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QBoxLayout;
@@ -34,6 +36,7 @@ class NuvraViewModeSelector;
 template <typename T>
 class NuvraDropdown;
 struct NuvraPaginationParams;
+struct NuvraDetailsDrawerParams;
 }  // namespace nuvra::design
 
 // The pieces the security registry pages build alike.
@@ -119,6 +122,11 @@ void relabel(design::NuvraButton* button, const QString& label);
 // it aligned to the end.
 void placeViewModeSelector(const RegistryFilterBar& bar, bool onOwnRow);
 
+// The search and the dropdowns for `width`: stacked under the shown heading
+// (the dropdowns full or half wide), else side by side at `searchWidth` and
+// `dropdownWidths`, in the bar's order.
+void fitFilterControls(const RegistryFilterBar& bar, int width, int searchWidth, std::initializer_list<int> dropdownWidths);
+
 struct RegistryStates {
     QStackedWidget* states = nullptr;  // the spinner, `between`, the failure, the registry
     QLabel* errorText = nullptr;
@@ -180,6 +188,26 @@ void fitKpiTiles(std::span<design::NuvraKpiCard* const> tiles, int width);
 // The pager's figures and actions, with the per-page choices all registries offer.
 design::NuvraPaginationParams registryPaging(qint64 currentPage, qint64 totalPages, qint64 totalCount, qint64 pageSize,
                                              std::function<void(int)> onPage, std::function<void(int)> onPageSize);
+
+// A result card's column in `body`: no margins, 8 between its lines.
+QVBoxLayout* cardColumn(QWidget* body);
+// The rule above a card's buttons.
+void addCardDivider(QVBoxLayout* column, QWidget* body);
+// `body` as the result card `name`, at least `minHeight` high (none at 0).
+design::NuvraCard* resultCard(QWidget* body, QWidget* parent, const char* name, int minHeight = 0);
+// An icon button of a result card, named `name`.
+design::NuvraIconButton* cardIconButton(QWidget* parent, const QString& name, const char* icon, const QString& tooltip,
+                                        std::function<void()> onPressed);
+
+// A drawer's column in `content`, its sections a gap apart.
+QVBoxLayout* drawerColumn(QWidget* content);
+// A drawer's label and value lines in one card.
+design::NuvraCard* drawerMetaCard(std::initializer_list<std::pair<QString, QString>> rows);
+// `content` in the side drawer `name` of `params`.
+QWidget* detailsDrawer(QWidget* content, design::NuvraDetailsDrawerParams params, const char* name);
+// A button of a drawer's actions; named `name` when one is given.
+design::NuvraButton* drawerButton(const QString& label, const char* icon, design::NuvraButtonVariant variant,
+                                  std::function<void()> onPressed, const char* name = nullptr);
 
 // The audit heading and, under it, a skeleton while loading, the timeline
 // "<name>AuditTimeline" or the card "<name>AuditEmpty" saying there is none.

@@ -4,7 +4,9 @@
 #include "modules/enterprise_admin/security/presentation/create_security_role_wizard.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
+#include "modules/enterprise_admin/security/presentation/registry_kpi_tiles.h"
 #include "modules/enterprise_admin/security/presentation/registry_page_parts.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_rows.h"
 #include "modules/enterprise_admin/security/presentation/registry_scroll_layout.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assigned_users_dialog.h"
 #include "modules/enterprise_admin/security/presentation/roles_registry_rules.h"
@@ -50,18 +52,7 @@ using namespace roles_registry;
 
 namespace {
 
-design::NuvraTableColumn<EnterpriseRoleDTO> roleColumn(const char* id, const QString& label, double flex,
-                                                       std::function<design::NuvraTableCell(const EnterpriseRoleDTO&)> cell) {
-    design::NuvraTableColumn<EnterpriseRoleDTO> c;
-    c.id = QString::fromLatin1(id);
-    c.label = label;
-    c.width = design::NuvraColumnWidth::flex(flex);
-    c.hideable = true;
-    c.minWidth = 56;
-    c.maxWidth = 1200;
-    c.cellBuilder = std::move(cell);
-    return c;
-}
+const auto roleColumn = registryColumn<EnterpriseRoleDTO>;
 
 // The name in bold and, when there is one, the description on a muted line under it.
 design::NuvraTableCell nameCell(const EnterpriseRoleDTO& role) {
@@ -95,42 +86,23 @@ QFont monospace(const QFont& base) { return nuvra::design::fixedPitchFont(base);
 
 design::NuvraIconButton* iconButton(QWidget* parent, const char* name, const char* icon, const QString& tooltip,
                                     std::function<void()> onPressed) {
-    design::NuvraIconButtonParams params;
-    params.icon = QString::fromLatin1(icon);
-    params.tooltip = tooltip;
-    params.onPressed = std::move(onPressed);
-    auto* button = new design::NuvraIconButton(params, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
+    return cardIconButton(parent, QString::fromLatin1(name), icon, tooltip, std::move(onPressed));
 }
 }  // namespace
 
 RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
-    : QWidget(parent), controller_(new EnterpriseRolesController(service, this)) {
+    : RegistryPage(QStringLiteral("roles"), parent), controller_(new EnterpriseRolesController(service, this)) {
     setObjectName(QStringLiteral("RolesListPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(buildStates());
-    connect(controller_, &EnterpriseRolesController::changed, this, &RolesListPage::onControllerUpdate);
-    // What is drawn from the state (figures, filters, rows, the drawer) follows the language too.
-    design::watchRetranslate(this, [this] { onControllerUpdate(); });
-    onControllerUpdate();
-    fireAndForget(controller_->loadInitialData(), QStringLiteral("roles first load"));
+    start(controller_, buildStates(), QStringLiteral("roles first load"));
 }
 
-RolesListPage::~RolesListPage() { disconnect(controller_, nullptr, this, nullptr); }
-
 QWidget* RolesListPage::buildStates() {
-    frame_ = buildRegistryStates(
-        QStringLiteral("roles"), this, [] { return text("btnRetry", "إعادة المحاولة"); },
-        [this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); }, {},
-        {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-    return frame_.states;
+    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); }, {},
+                         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
 }
 
 QWidget* RolesListPage::buildHeader() {
     RegistryHeaderParams params;
-    params.prefix = QStringLiteral("roles");
     params.title = [] { return text("roleTitle", "الأدوار الأمنية والصلاحيات"); };
     params.subtitle = [] {
         return text("roleSubtitle",
@@ -140,7 +112,7 @@ QWidget* RolesListPage::buildHeader() {
     params.createLabel = [] { return text("roleCreateTitle", "إنشاء دور أمني جديد"); };
     params.createIcon = QStringLiteral("add_moderator");
     params.onCreate = [this] { openCreateSecurityRoleModal(); };
-    const RegistryHeader header = buildRegistryHeader(std::move(params));
+    const RegistryHeader header = buildHeaderOf(std::move(params));
     headerLayout_ = header.layout;
     return header.view;
 }
@@ -156,38 +128,24 @@ QWidget* RolesListPage::buildKpiMetricsRow() {
 
 QWidget* RolesListPage::buildFilterBar() {
     RegistryFilterBarParams params;
-    params.prefix = QStringLiteral("roles");
-    params.searchHint = text("roleSearchPlaceholder", "Search roles by code or name...");
     params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
     params.dropdownNames = {QStringLiteral("Type"), QStringLiteral("Status")};
-    params.clearTooltip = text("clearFilters", "Clear Filters");
     params.onClear = [this] { controller_->clearFilters(); };
-    params.viewMode = viewMode_;
-    params.onViewModeChanged = [this](NuvraWorkbenchViewMode mode) { setViewMode(mode); };
-    RegistryFilterBar bar = buildRegistryFilterBar(std::move(params), this);
-    bar.heading->hide();
-    filterHeading_ = bar.heading;
-    search_ = bar.search;
-    search_->setFixedWidth(250);
-    typeBox_ = bar.dropdowns[0];
-    typeBox_->setFixedWidth(190);
-    statusBox_ = bar.dropdowns[1];
-    statusBox_->setFixedWidth(180);
-    clear_ = bar.clear;
-    selector_ = bar.selector;
-    filterBar_ = bar;
-    design::watchRetranslate(bar.card, [bar] {
-        retranslateFilterBar(bar, QString(), text("roleSearchPlaceholder", "Search roles by code or name..."),
-                             text("clearFilters", "Clear Filters"));
-    });
-    return bar.card;
+    QWidget* bar =
+        buildFilterBarOf(std::move(params), {{},
+                                             [] { return text("roleSearchPlaceholder", "Search roles by code or name..."); },
+                                             [] { return text("clearFilters", "Clear Filters"); }});
+    // The bar never stacks: no heading, fixed widths.
+    filterBar_.heading->hide();
+    filterBar_.search->setFixedWidth(250);
+    filterBar_.dropdowns[0]->setFixedWidth(190);
+    filterBar_.dropdowns[1]->setFixedWidth(180);
+    return bar;
 }
 
 QWidget* RolesListPage::buildResults() {
     resultsStack_ = new QStackedWidget;
-    table_ = new design::NuvraDataTable<EnterpriseRoleDTO>(design::NuvraDataTableParams<EnterpriseRoleDTO>{});
-    table_->setObjectName(QStringLiteral("rolesTable"));
-    table_->setMinimumHeight(360);
+    table_ = registryTable<EnterpriseRoleDTO>("rolesTable");
     resultsStack_->addWidget(table_);
     cards_ = new design::NuvraFluidCardGrid({});
     cards_->setObjectName(QStringLiteral("rolesCards"));
@@ -202,17 +160,11 @@ QWidget* RolesListPage::buildResults() {
     return resultsStack_;
 }
 
-RolesListPage::State RolesListPage::state() const { return State(frame_.states->currentIndex()); }
+RolesListPage::State RolesListPage::state() const { return State(stateIndex()); }
 
 RolesListPage::Results RolesListPage::results() const { return Results(resultsStack_->currentIndex()); }
 
 int RolesListPage::contentWidth() const { return frame_.host->width() > 0 ? frame_.host->width() : width(); }
-
-void RolesListPage::setViewMode(NuvraWorkbenchViewMode mode) {
-    viewMode_ = mode;
-    renderResults();
-    arrange();
-}
 
 void RolesListPage::onControllerUpdate() {
     const EnterpriseRolesController& c = *controller_;
@@ -223,52 +175,53 @@ void RolesListPage::onControllerUpdate() {
         shown = State::error;
         frame_.errorText->setText(*c.error());
     }
-    frame_.states->setCurrentIndex(int(shown));
-    if (shown != State::registry) return;
-    renderKpis();
-    renderFilters();
-    renderResults();
-    renderDrawer();
-    arrange();
+    showState(int(shown));
 }
 
 void RolesListPage::renderKpis() {
     const EnterpriseRolesController& c = *controller_;
     const RoleSummaryDTO& s = c.summary();
-    struct Tile {
-        QString label;
-        qint64 value;
-        const char* icon;
-        design::NuvraKpiAccent accent;
-        std::function<void()> onTap;
-        bool highlighted;
-    };
-    const std::array<Tile, 5> tiles = {{
-        {text("roleTotal", "Total Roles"), s.total, "admin_panel_settings", design::NuvraKpiAccent::primary,
+    const std::array<RegistryKpiTile, 5> tiles = {{
+        {text("roleTotal", "Total Roles"),
+         {},
+         s.total,
+         "admin_panel_settings",
+         design::NuvraKpiAccent::primary,
          [this] {
-             search_->lineEdit()->clear();
+             clearSearchBox();
              controller_->clearFilters();
          },
          false},
-        {text("roleSystem", "System Roles"), s.system, "verified_user", design::NuvraKpiAccent::info,
-         [this] { controller_->setIsSystemFilter(true); }, c.isSystemFilter() == true},
-        {text("roleCustom", "Custom Roles"), s.custom, "tune", design::NuvraKpiAccent::warning,
-         [this] { controller_->setIsSystemFilter(false); }, c.isSystemFilter() == false},
-        {text("roleActive", "Active Roles"), s.active, "check_circle", design::NuvraKpiAccent::success,
-         [this] { controller_->setIsActiveFilter(true); }, c.isActiveFilter() == true},
-        {text("roleProtected", "Protected Roles"), s.protectedCount, "lock", design::NuvraKpiAccent::danger,
-         [this] { controller_->setIsSystemFilter(true); }, false},
+        {text("roleSystem", "System Roles"),
+         {},
+         s.system,
+         "verified_user",
+         design::NuvraKpiAccent::info,
+         [this] { controller_->setIsSystemFilter(true); },
+         c.isSystemFilter() == true},
+        {text("roleCustom", "Custom Roles"),
+         {},
+         s.custom,
+         "tune",
+         design::NuvraKpiAccent::warning,
+         [this] { controller_->setIsSystemFilter(false); },
+         c.isSystemFilter() == false},
+        {text("roleActive", "Active Roles"),
+         {},
+         s.active,
+         "check_circle",
+         design::NuvraKpiAccent::success,
+         [this] { controller_->setIsActiveFilter(true); },
+         c.isActiveFilter() == true},
+        {text("roleProtected", "Protected Roles"),
+         {},
+         s.protectedCount,
+         "lock",
+         design::NuvraKpiAccent::danger,
+         [this] { controller_->setIsSystemFilter(true); },
+         false},
     }};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        design::NuvraKpiCardParams params;
-        params.label = tiles[i].label;
-        params.value = QString::number(tiles[i].value);
-        params.icon = QString::fromLatin1(tiles[i].icon);
-        params.accent = tiles[i].accent;
-        params.onTap = tiles[i].onTap;
-        params.highlighted = tiles[i].highlighted;
-        kpis_[i]->setParams(std::move(params));
-    }
+    renderKpiTiles(kpis_, tiles);
 }
 
 void RolesListPage::renderFilters() {
@@ -289,7 +242,7 @@ void RolesListPage::renderFilters() {
                     Option{QStringLiteral("system"), text("roleSystem", "System Roles")},
                     Option{QStringLiteral("custom"), text("roleCustom", "Custom Roles")}};
     type.onChanged = [this, flagOf](const QString& value) { controller_->setIsSystemFilter(flagOf(value, "system", "custom")); };
-    typeBox_->setParams(std::move(type));
+    filterBar_.dropdowns[0]->setParams(std::move(type));
     design::NuvraDropdown<QString>::Params status;
     status.label = text("lblStatus", "Status");
     status.value = choice(c.isActiveFilter(), "active", "inactive");
@@ -299,18 +252,13 @@ void RolesListPage::renderFilters() {
     status.onChanged = [this, flagOf](const QString& value) {
         controller_->setIsActiveFilter(flagOf(value, "active", "inactive"));
     };
-    statusBox_->setParams(std::move(status));
-    clear_->setVisible(c.hasFilters());
+    filterBar_.dropdowns[1]->setParams(std::move(status));
+    filterBar_.clear->setVisible(c.hasFilters());
 }
 
 void RolesListPage::renderResults() {
     const EnterpriseRolesController& c = *controller_;
-    design::NuvraDataTableParams<EnterpriseRoleDTO> params;
-    params.tableId = QStringLiteral("admin.roles");
-    params.rows = QList<EnterpriseRoleDTO>(c.roles().begin(), c.roles().end());
-    params.sortMode = design::NuvraTableSortMode::client;
-    params.minTableWidth = 900;
-    params.actionsColumnWidth = design::NuvraColumnWidth::flex(2.6);
+    design::NuvraDataTableParams<EnterpriseRoleDTO> params = registryTableParams("admin.roles", c.roles(), 2.6);
     params.columns = {
         roleColumn("code", text("roleCodeLabel", "رمز الدور الأمني"), 1.6,
                    [](const EnterpriseRoleDTO& r) { return design::NuvraTableCell::chip(r.code); }),
@@ -337,12 +285,7 @@ void RolesListPage::renderResults() {
                    }),
     };
     params.primaryActionBuilder = [this](const EnterpriseRoleDTO& r) -> std::optional<design::NuvraRowAction> {
-        return design::NuvraRowAction{
-            .id = QStringLiteral("details"),
-            .label = text("lblDetails", "Details"),
-            .icon = QStringLiteral("visibility"),
-            .variant = design::NuvraButtonVariant::text,
-            .onSelected = [this, r] { fireAndForget(controller_->openDrawer(r), QStringLiteral("drawer")); }};
+        return detailsRowAction([this, r] { fireAndForget(controller_->openDrawer(r), QStringLiteral("drawer")); });
     };
     params.overflowActionsBuilder = [this](const EnterpriseRoleDTO& r) -> std::optional<QList<design::NuvraRowAction>> {
         QList<design::NuvraRowAction> actions;
@@ -387,21 +330,16 @@ void RolesListPage::renderResults() {
     }
     resultsStack_->setCurrentIndex(int(shown));
 
-    design::NuvraPaginationParams paging = registryPaging(
-        c.currentPage(), c.totalPages(), c.totalCount(), c.pageSize(), [this](int page) { controller_->setPage(page); },
-        [this](int size) { controller_->setPageSize(size); });
-    paging.perPageLabel = text("rolePerPage", "Per page:");
-    paging.rangeLabelBuilder = [page = c.currentPage(), size = c.pageSize()](int, int, int total) -> std::optional<QString> {
-        return rangeText(page, size, total);
-    };
-    frame_.pagination->setParams(std::move(paging));
+    frame_.pagination->setParams(
+        controllerPaging(controller_, text("rolePerPage", "Per page:"),
+                         [page = c.currentPage(), size = c.pageSize()](int, int, int total) -> std::optional<QString> {
+                             return rangeText(page, size, total);
+                         }));
 }
 
 QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& role) {
     auto* body = new QWidget;
-    auto* columnLayout = new QVBoxLayout(body);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(8);
+    QVBoxLayout* columnLayout = cardColumn(body);
 
     auto* top = new QHBoxLayout;
     auto* avatar = new design::IconView(body);
@@ -451,9 +389,7 @@ QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& 
     counts->addWidget(holdersChip);
     columnLayout->addLayout(counts);
 
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
-    columnLayout->addWidget(divider);
+    addCardDivider(columnLayout, body);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(
         new design::NuvraBadge(typeBadge(role.isSystemRole),
@@ -470,33 +406,24 @@ QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& 
                                      [this, role] { fireAndForget(confirmDeleteRole(role), QStringLiteral("role delete")); }));
     }
     columnLayout->addLayout(bottom);
-    auto* card = new design::NuvraCard(body, {}, parent);
-    card->setObjectName(QStringLiteral("roleCard"));
-    return card;
+    return resultCard(body, parent, "roleCard");
 }
 
 QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
     const EnterpriseRolesController& c = *controller_;
     auto* content = new QWidget;
-    auto* columnLayout = new QVBoxLayout(content);
-    columnLayout->setSpacing(kRegistryGap);
-    auto* rows = new QWidget;
-    auto* rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->addWidget(buildDrawerMetaRow(text("roleCodeLabel", "Role Code"), role.code, rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("roleNameLabel", "Display Name"), role.name, rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblRoleType", "Type"), typeBadge(role.isSystemRole), rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblStatus", "Status"), statusBadge(role.isActive), rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblPermissions", "Permissions"),
-                                             formatted("rolePermissionsAssigned", "{count} assigned",
-                                                       {{QStringLiteral("count"), QString::number(role.permissionsCount)}}),
-                                             rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(
-        text("lblUsers", "Assigned Users"),
-        formatted("roleUsersActive", "{count} active users", {{QStringLiteral("count"), QString::number(role.usersCount)}}),
-        rows));
-    rowsColumn->addWidget(buildDrawerMetaRow(text("lblCreated", "Created Date"), createdDate(role.createdAt), rows));
-    columnLayout->addWidget(new design::NuvraCard(rows));
+    QVBoxLayout* columnLayout = drawerColumn(content);
+    columnLayout->addWidget(drawerMetaCard({
+        {text("roleCodeLabel", "Role Code"), role.code},
+        {text("roleNameLabel", "Display Name"), role.name},
+        {text("lblRoleType", "Type"), typeBadge(role.isSystemRole)},
+        {text("lblStatus", "Status"), statusBadge(role.isActive)},
+        {text("lblPermissions", "Permissions"), formatted("rolePermissionsAssigned", "{count} assigned",
+                                                          {{QStringLiteral("count"), QString::number(role.permissionsCount)}})},
+        {text("lblUsers", "Assigned Users"),
+         formatted("roleUsersActive", "{count} active users", {{QStringLiteral("count"), QString::number(role.usersCount)}})},
+        {text("lblCreated", "Created Date"), createdDate(role.createdAt)},
+    }));
     if (role.isSystemRole) {
         auto* banner = new design::NuvraGovernanceBanner(
             text("lblProtected", "Protected System Role"),
@@ -528,34 +455,18 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
     params.title = text("roleDetailsTitle", "Security Role Details");
     params.subtitle = role.name;
     params.onClose = [this] { controller_->closeDrawer(); };
-    design::NuvraButtonParams matrix;
-    matrix.label = text("roleViewPermissions", "View Permissions Matrix");
-    matrix.icon = QStringLiteral("shield");
-    matrix.onPressed = [this, id = role.id] { navigateToPermissionsMatrix(id); };
-    auto* matrixButton = new design::NuvraButton(matrix);
-    matrixButton->setObjectName(QStringLiteral("roleDrawerMatrix"));
-    params.actions.push_back(matrixButton);
-    design::NuvraButtonParams holders;
-    holders.label = text("roleHoldersButton", "المستخدمون المعيّنون");
-    holders.icon = QStringLiteral("people");
-    holders.variant = design::NuvraButtonVariant::secondary;
-    holders.onPressed = [this, role] { showAssignedUsers(role); };
-    auto* holdersButton = new design::NuvraButton(holders);
-    holdersButton->setObjectName(QStringLiteral("roleDrawerHolders"));
-    params.actions.push_back(holdersButton);
+    params.actions.push_back(drawerButton(
+        text("roleViewPermissions", "View Permissions Matrix"), "shield", design::NuvraButtonVariant::primary,
+        [this, id = role.id] { navigateToPermissionsMatrix(id); }, "roleDrawerMatrix"));
+    params.actions.push_back(drawerButton(
+        text("roleHoldersButton", "المستخدمون المعيّنون"), "people", design::NuvraButtonVariant::secondary,
+        [this, role] { showAssignedUsers(role); }, "roleDrawerHolders"));
     if (!role.isSystemRole) {
-        design::NuvraButtonParams remove;
-        remove.label = text("lblDelete", "Delete Role");
-        remove.icon = QStringLiteral("delete");
-        remove.variant = design::NuvraButtonVariant::outlined;
-        remove.onPressed = [this, role] { fireAndForget(confirmDeleteRole(role), QStringLiteral("role delete")); };
-        auto* removeButton = new design::NuvraButton(remove);
-        removeButton->setObjectName(QStringLiteral("roleDrawerDelete"));
-        params.actions.push_back(removeButton);
+        params.actions.push_back(drawerButton(
+            text("lblDelete", "Delete Role"), "delete", design::NuvraButtonVariant::outlined,
+            [this, role] { fireAndForget(confirmDeleteRole(role), QStringLiteral("role delete")); }, "roleDrawerDelete"));
     }
-    auto* drawer = new design::NuvraDetailsDrawer(content, std::move(params));
-    drawer->setObjectName(QStringLiteral("roleDrawer"));
-    return drawer;
+    return detailsDrawer(content, std::move(params), "roleDrawer");
 }
 
 void RolesListPage::renderDrawer() {
@@ -566,7 +477,7 @@ void RolesListPage::renderDrawer() {
 void RolesListPage::arrange() {
     const int width = contentWidth();
     if (width <= 0) return;
-    const int rowWidth = frame_.scroll->viewport()->width() - 2 * kRegistryMargin;
+    const int rowWidth = bodyWidth();
     const int kpiWidth = kpiCardWidth(rowWidth, kRegistryGap);
     for (auto* card : kpis_) card->setFixedWidth(std::max(std::min(kpiWidth, rowWidth), 120));
     const bool stacked = headerStacks(width);
@@ -576,11 +487,6 @@ void RolesListPage::arrange() {
     const bool showsTableNow = results() == Results::table || results() == Results::emptyCard;
     if (wantsTable != showsTableNow) renderResults();
     RegistryScrollLayout::of(frame_.scroll)->setChromeFixed(!pageIsCompact(width) && wantsTable);
-}
-
-bool RolesListPage::eventFilter(QObject* watched, QEvent* event) {
-    if (resizesBody(frame_, watched, event)) arrange();
-    return QWidget::eventFilter(watched, event);
 }
 
 void RolesListPage::openCreateSecurityRoleModal() {

@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/presentation/roles_list_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_test_support.h"
 #include "modules/enterprise_admin/security/presentation/registry_retranslation_test_support.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
@@ -51,10 +52,7 @@ using RolesState = RolesListPage::State;
 using RolesResults = RolesListPage::Results;
 
 void shootRoles(QWidget* widget, const QString& name, const QString& language) {
-    QCoreApplication::processEvents();
-    const QImage image =
-        testing::saveScreenshot(widget, QStringLiteral("enterprise_security"), QStringLiteral("roles_") + name + u'_' + language);
-    EXPECT_FALSE(image.isNull()) << name.toStdString();
+    registry_test::shootRegistry(widget, "roles", name, language);
 }
 
 template <typename T>
@@ -102,93 +100,89 @@ protected:
 };
 
 TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
-    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        RolesListPage page;
-        page.resize(1320, 860);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
-        ASSERT_EQ(page.state(), RolesState::registry);
-        EXPECT_EQ(page.controller().totalCount(), 25);
-        EXPECT_EQ(page.controller().totalPages(), 3);
-        EXPECT_EQ(page.controller().summary().total, 25);
-        EXPECT_EQ(page.results(), RolesResults::table);
-        EXPECT_EQ(page.table()->rows().size(), 10);
-        if (language == QLatin1String("en")) {
-            EXPECT_TRUE(showsText(page.pagination(), QStringLiteral("Showing 1–10 of 25 security roles")));
-        }
-        // Over 1000 wide the five KPI cards fill one line.
-        EXPECT_GT(page.kpiCard(0)->width(), 200);
-        for (int i = 1; i < 5; ++i) EXPECT_EQ(page.kpiCard(i)->width(), page.kpiCard(0)->width());
-        EXPECT_LT(page.kpiCard(4)->y(), page.kpiCard(0)->y() + page.kpiCard(0)->height());
-        shootRoles(&page, QStringLiteral("table"), language);
+    registry_test::inBothLanguages<RolesListPage>(
+        {1320, 860}, [](const RolesListPage& p) { return !p.controller().isLoading(); },
+        [&](RolesListPage& page, const QString& language) {
+            ASSERT_EQ(page.state(), RolesState::registry);
+            EXPECT_EQ(page.controller().totalCount(), 25);
+            EXPECT_EQ(page.controller().totalPages(), 3);
+            EXPECT_EQ(page.controller().summary().total, 25);
+            EXPECT_EQ(page.results(), RolesResults::table);
+            EXPECT_EQ(page.table()->rows().size(), 10);
+            if (language == QLatin1String("en")) {
+                EXPECT_TRUE(showsText(page.pagination(), QStringLiteral("Showing 1–10 of 25 security roles")));
+            }
+            // Over 1000 wide the five KPI cards fill one line.
+            EXPECT_GT(page.kpiCard(0)->width(), 200);
+            for (int i = 1; i < 5; ++i) EXPECT_EQ(page.kpiCard(i)->width(), page.kpiCard(0)->width());
+            EXPECT_LT(page.kpiCard(4)->y(), page.kpiCard(0)->y() + page.kpiCard(0)->height());
+            shootRoles(&page, QStringLiteral("table"), language);
 
-        // A system role: the protected banner, no delete.
-        settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("PLATFORM_ADMIN")); });
-        const EnterpriseRoleDTO* system = roleCoded(page, "PLATFORM_ADMIN");
-        ASSERT_NE(system, nullptr);
-        runTask(page.controller().openDrawer(*system));
-        QWidget* drawer = page.drawerHost()->drawer();
-        ASSERT_NE(drawer, nullptr);
-        EXPECT_EQ(drawer->width(), 420);
-        EXPECT_NE(drawer->findChild<design::NuvraGovernanceBanner*>(QStringLiteral("roleProtectedBanner")), nullptr);
-        EXPECT_EQ(drawer->findChild<QWidget*>(QStringLiteral("roleDrawerDelete")), nullptr);
+            // A system role: the protected banner, no delete.
+            settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("PLATFORM_ADMIN")); });
+            const EnterpriseRoleDTO* system = roleCoded(page, "PLATFORM_ADMIN");
+            ASSERT_NE(system, nullptr);
+            runTask(page.controller().openDrawer(*system));
+            QWidget* drawer = page.drawerHost()->drawer();
+            ASSERT_NE(drawer, nullptr);
+            EXPECT_EQ(drawer->width(), 420);
+            EXPECT_NE(drawer->findChild<design::NuvraGovernanceBanner*>(QStringLiteral("roleProtectedBanner")), nullptr);
+            EXPECT_EQ(drawer->findChild<QWidget*>(QStringLiteral("roleDrawerDelete")), nullptr);
 
-        // A custom role without a creation time: a dash, its creation event, and delete offered.
-        settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("night")); });
-        ASSERT_EQ(page.controller().roles().size(), 1u);
-        runTask(page.controller().openDrawer(page.controller().roles().front()));
-        drawer = page.drawerHost()->drawer();
-        ASSERT_NE(drawer, nullptr);
-        EXPECT_TRUE(showsText(drawer, QStringLiteral("—")));
-        EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleAuditTimeline")), nullptr);
-        EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleDrawerDelete")), nullptr);
-        EXPECT_EQ(drawer->findChild<QWidget*>(QStringLiteral("roleProtectedBanner")), nullptr);
-        shootRoles(&page, QStringLiteral("drawer_beside"), language);
-        page.resize(1000, 860);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-        shootRoles(&page, QStringLiteral("drawer_over"), language);
-        page.controller().closeDrawer();
-        EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
-        page.resize(1320, 860);
+            // A custom role without a creation time: a dash, its creation event, and delete offered.
+            settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("night")); });
+            ASSERT_EQ(page.controller().roles().size(), 1u);
+            runTask(page.controller().openDrawer(page.controller().roles().front()));
+            drawer = page.drawerHost()->drawer();
+            ASSERT_NE(drawer, nullptr);
+            EXPECT_TRUE(showsText(drawer, QStringLiteral("—")));
+            EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleAuditTimeline")), nullptr);
+            EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleDrawerDelete")), nullptr);
+            EXPECT_EQ(drawer->findChild<QWidget*>(QStringLiteral("roleProtectedBanner")), nullptr);
+            shootRoles(&page, QStringLiteral("drawer_beside"), language);
+            page.resize(1000, 860);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
+            shootRoles(&page, QStringLiteral("drawer_over"), language);
+            page.controller().closeDrawer();
+            EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
+            page.resize(1320, 860);
 
-        // A role without a description: the custom placeholder on its card.
-        settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("billing")); });
-        page.setViewMode(NuvraWorkbenchViewMode::cards);
-        EXPECT_EQ(page.results(), RolesResults::cards);
-        QCoreApplication::processEvents();
-        auto* placeholder = page.cards()->findChild<QLabel*>(QStringLiteral("roleCardPlaceholder"));
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->text(), roles_registry::descriptionPlaceholder(false));
-        EXPECT_TRUE(placeholder->font().italic());
+            // A role without a description: the custom placeholder on its card.
+            settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("billing")); });
+            page.setViewMode(NuvraWorkbenchViewMode::cards);
+            EXPECT_EQ(page.results(), RolesResults::cards);
+            QCoreApplication::processEvents();
+            auto* placeholder = page.cards()->findChild<QLabel*>(QStringLiteral("roleCardPlaceholder"));
+            ASSERT_NE(placeholder, nullptr);
+            EXPECT_EQ(placeholder->text(), roles_registry::descriptionPlaceholder(false));
+            EXPECT_TRUE(placeholder->font().italic());
 
-        // The tiles: Total clears the search box too; Protected filters like System and is never lit.
-        settle(page, [&] { page.kpiCard(0)->params().onTap(); });
-        EXPECT_TRUE(page.searchBox()->lineEdit()->text().isEmpty());
-        EXPECT_FALSE(page.controller().hasFilters());
-        EXPECT_EQ(page.controller().totalCount(), 25);
-        shootRoles(&page, QStringLiteral("cards"), language);
-        settle(page, [&] { page.kpiCard(4)->params().onTap(); });
-        EXPECT_EQ(page.controller().isSystemFilter(), true);
-        EXPECT_TRUE(page.kpiCard(1)->params().highlighted);
-        EXPECT_FALSE(page.kpiCard(4)->params().highlighted);
-        settle(page, [&] { page.kpiCard(2)->params().onTap(); });
-        EXPECT_EQ(page.controller().isSystemFilter(), false);
-        EXPECT_TRUE(page.kpiCard(2)->params().highlighted);
-        EXPECT_FALSE(page.kpiCard(1)->params().highlighted);
-        settle(page, [&] { page.kpiCard(3)->params().onTap(); });
-        EXPECT_TRUE(page.kpiCard(3)->params().highlighted);
-        ASSERT_FALSE(page.controller().roles().empty());
-        for (const EnterpriseRoleDTO& role : page.controller().roles()) EXPECT_TRUE(!role.isSystemRole && role.isActive);
+            // The tiles: Total clears the search box too; Protected filters like System and is never lit.
+            settle(page, [&] { page.kpiCard(0)->params().onTap(); });
+            EXPECT_TRUE(page.searchBox()->lineEdit()->text().isEmpty());
+            EXPECT_FALSE(page.controller().hasFilters());
+            EXPECT_EQ(page.controller().totalCount(), 25);
+            shootRoles(&page, QStringLiteral("cards"), language);
+            settle(page, [&] { page.kpiCard(4)->params().onTap(); });
+            EXPECT_EQ(page.controller().isSystemFilter(), true);
+            EXPECT_TRUE(page.kpiCard(1)->params().highlighted);
+            EXPECT_FALSE(page.kpiCard(4)->params().highlighted);
+            settle(page, [&] { page.kpiCard(2)->params().onTap(); });
+            EXPECT_EQ(page.controller().isSystemFilter(), false);
+            EXPECT_TRUE(page.kpiCard(2)->params().highlighted);
+            EXPECT_FALSE(page.kpiCard(1)->params().highlighted);
+            settle(page, [&] { page.kpiCard(3)->params().onTap(); });
+            EXPECT_TRUE(page.kpiCard(3)->params().highlighted);
+            ASSERT_FALSE(page.controller().roles().empty());
+            for (const EnterpriseRoleDTO& role : page.controller().roles()) EXPECT_TRUE(!role.isSystemRole && role.isActive);
 
-        // No match: the cards layout shows nothing, the wide table the empty card.
-        settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("nobody-matches")); });
-        EXPECT_EQ(page.results(), RolesResults::nothing);
-        page.setViewMode(NuvraWorkbenchViewMode::table);
-        EXPECT_EQ(page.results(), RolesResults::emptyCard);
-    }
+            // No match: the cards layout shows nothing, the wide table the empty card.
+            settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("nobody-matches")); });
+            EXPECT_EQ(page.results(), RolesResults::nothing);
+            page.setViewMode(NuvraWorkbenchViewMode::table);
+            EXPECT_EQ(page.results(), RolesResults::emptyCard);
+        });
 }
 
 TEST_F(RolesPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
@@ -206,92 +200,84 @@ TEST_F(RolesPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
 }
 
 TEST_F(RolesPage, ViewChoiceTakesARowOfItsOwnBelowSevenHundredFifty) {
-    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        RolesListPage page;
-        page.resize(740, 860);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
-        auto* selector = page.findChild<QWidget*>(QStringLiteral("rolesViewMode"));
-        ASSERT_NE(selector, nullptr);
-        QWidget* filterRow = page.searchBox()->parentWidget();
-        QCoreApplication::processEvents();
-        // Under the filters, at the row's end.
-        QWidget* ownRow = selector->parentWidget();
-        ASSERT_NE(ownRow, filterRow);
-        EXPECT_TRUE(selector->isVisible());
-        EXPECT_GE(selector->mapTo(&page, QPoint(0, 0)).y(), filterRow->mapTo(&page, QPoint(0, filterRow->height())).y());
-        if (language == QLatin1String("ar")) {
-            EXPECT_EQ(selector->x(), 0);
-        } else {
-            EXPECT_EQ(selector->geometry().right(), ownRow->width() - 1);
-        }
-        shootRoles(&page, QStringLiteral("view_choice_own_row"), language);
+    registry_test::inBothLanguages<RolesListPage>(
+        {740, 860}, [](const RolesListPage& p) { return !p.controller().isLoading(); },
+        [&](RolesListPage& page, const QString& language) {
+            auto* selector = page.findChild<QWidget*>(QStringLiteral("rolesViewMode"));
+            ASSERT_NE(selector, nullptr);
+            QWidget* filterRow = page.searchBox()->parentWidget();
+            QCoreApplication::processEvents();
+            // Under the filters, at the row's end.
+            QWidget* ownRow = selector->parentWidget();
+            ASSERT_NE(ownRow, filterRow);
+            EXPECT_TRUE(selector->isVisible());
+            EXPECT_GE(selector->mapTo(&page, QPoint(0, 0)).y(), filterRow->mapTo(&page, QPoint(0, filterRow->height())).y());
+            if (language == QLatin1String("ar")) {
+                EXPECT_EQ(selector->x(), 0);
+            } else {
+                EXPECT_EQ(selector->geometry().right(), ownRow->width() - 1);
+            }
+            shootRoles(&page, QStringLiteral("view_choice_own_row"), language);
 
-        page.resize(750, 860);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(selector->parentWidget(), filterRow);
-        EXPECT_TRUE(selector->isVisible());
-        EXPECT_FALSE(ownRow->isVisible());
-    }
+            page.resize(750, 860);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(selector->parentWidget(), filterRow);
+            EXPECT_TRUE(selector->isVisible());
+            EXPECT_FALSE(ownRow->isVisible());
+        });
 }
 
 TEST_F(RolesPage, WizardCreatesWithTrimmedValuesAndKeepsARefusalOnItsLastStep) {
-    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        RolesListPage page;
-        page.resize(1320, 860);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
-        const QString code = QStringLiteral("QA_LEAD_") + language.toUpper();
+    registry_test::inBothLanguages<RolesListPage>(
+        {1320, 860}, [](const RolesListPage& p) { return !p.controller().isLoading(); },
+        [&](RolesListPage& page, const QString& language) {
+            const QString code = QStringLiteral("QA_LEAD_") + language.toUpper();
 
-        page.openCreateSecurityRoleModal();
-        CreateSecurityRoleWizard* wizard = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (wizard = shownTopLevel<CreateSecurityRoleWizard>()) != nullptr; }));
-        EXPECT_FALSE(wizard->frame()->params().onNext);
-        wizard->codeInput()->setText(QStringLiteral("   "));
-        wizard->nameInput()->setText(QStringLiteral("Quality lead"));
-        EXPECT_FALSE(wizard->frame()->params().onNext);
-        wizard->codeInput()->setText(u' ' + code + u' ');
-        wizard->nameInput()->setText(QStringLiteral("  Quality lead "));
-        ASSERT_TRUE(wizard->frame()->params().onNext);
-        shootRoles(wizard, QStringLiteral("wizard_identification"), language);
-        wizard->frame()->params().onNext();
-        EXPECT_EQ(wizard->step(), 1);
-        EXPECT_EQ(wizard->codeInput()->text(), u' ' + code + u' ');  // the input keeps its blanks
-        wizard->descriptionInput()->setText(QStringLiteral("   "));
-        shootRoles(wizard, QStringLiteral("wizard_description"), language);
-        const qint64 before = page.controller().totalCount();
-        runTask(wizard->submit());
-        EXPECT_TRUE(waitUntil([&] { return shownTopLevel<CreateSecurityRoleWizard>() == nullptr; }));
-        EXPECT_TRUE(waitUntil([&] { return page.controller().totalCount() == before + 1; }, std::chrono::seconds(10)));
-        EXPECT_EQ(page.state(), RolesState::registry);  // reloaded without the full-page spinner
-        const auto stored = storedRole(code.toLatin1().constData());
-        ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->document.value("name", ""), "Quality lead");
-        EXPECT_FALSE(stored->document.contains("description"));
+            page.openCreateSecurityRoleModal();
+            CreateSecurityRoleWizard* wizard = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (wizard = shownTopLevel<CreateSecurityRoleWizard>()) != nullptr; }));
+            EXPECT_FALSE(wizard->frame()->params().onNext);
+            wizard->codeInput()->setText(QStringLiteral("   "));
+            wizard->nameInput()->setText(QStringLiteral("Quality lead"));
+            EXPECT_FALSE(wizard->frame()->params().onNext);
+            wizard->codeInput()->setText(u' ' + code + u' ');
+            wizard->nameInput()->setText(QStringLiteral("  Quality lead "));
+            ASSERT_TRUE(wizard->frame()->params().onNext);
+            shootRoles(wizard, QStringLiteral("wizard_identification"), language);
+            wizard->frame()->params().onNext();
+            EXPECT_EQ(wizard->step(), 1);
+            EXPECT_EQ(wizard->codeInput()->text(), u' ' + code + u' ');  // the input keeps its blanks
+            wizard->descriptionInput()->setText(QStringLiteral("   "));
+            shootRoles(wizard, QStringLiteral("wizard_description"), language);
+            const qint64 before = page.controller().totalCount();
+            runTask(wizard->submit());
+            EXPECT_TRUE(waitUntil([&] { return shownTopLevel<CreateSecurityRoleWizard>() == nullptr; }));
+            EXPECT_TRUE(waitUntil([&] { return page.controller().totalCount() == before + 1; }, std::chrono::seconds(10)));
+            EXPECT_EQ(page.state(), RolesState::registry);  // reloaded without the full-page spinner
+            const auto stored = storedRole(code.toLatin1().constData());
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->document.value("name", ""), "Quality lead");
+            EXPECT_FALSE(stored->document.contains("description"));
 
-        // The same code again: the back end refuses, the dialog stays on its last step.
-        page.openCreateSecurityRoleModal();
-        ASSERT_TRUE(waitUntil([&] { return (wizard = shownTopLevel<CreateSecurityRoleWizard>()) != nullptr; }));
-        wizard->codeInput()->setText(code);
-        wizard->nameInput()->setText(QStringLiteral("Again"));
-        wizard->next();
-        runTask(wizard->submit());
-        ASSERT_TRUE(wizard->submitError());
-        EXPECT_FALSE(wizard->isSubmitting());
-        EXPECT_EQ(wizard->step(), 1);
-        EXPECT_EQ(wizard->frame()->params().errorMessage, *wizard->submitError());
-        EXPECT_EQ(wizard->nameInput()->text(), QStringLiteral("Again"));
-        shootRoles(wizard, QStringLiteral("wizard_error"), language);
-        wizard->back();
-        EXPECT_EQ(wizard->step(), 0);
-        EXPECT_TRUE(wizard->submitError());  // until the next submission starts
-        wizard->reject();
-        QCoreApplication::processEvents();
-    }
+            // The same code again: the back end refuses, the dialog stays on its last step.
+            page.openCreateSecurityRoleModal();
+            ASSERT_TRUE(waitUntil([&] { return (wizard = shownTopLevel<CreateSecurityRoleWizard>()) != nullptr; }));
+            wizard->codeInput()->setText(code);
+            wizard->nameInput()->setText(QStringLiteral("Again"));
+            wizard->next();
+            runTask(wizard->submit());
+            ASSERT_TRUE(wizard->submitError());
+            EXPECT_FALSE(wizard->isSubmitting());
+            EXPECT_EQ(wizard->step(), 1);
+            EXPECT_EQ(wizard->frame()->params().errorMessage, *wizard->submitError());
+            EXPECT_EQ(wizard->nameInput()->text(), QStringLiteral("Again"));
+            shootRoles(wizard, QStringLiteral("wizard_error"), language);
+            wizard->back();
+            EXPECT_EQ(wizard->step(), 0);
+            EXPECT_TRUE(wizard->submitError());  // until the next submission starts
+            wizard->reject();
+            QCoreApplication::processEvents();
+        });
 }
 
 TEST_F(RolesPage, DeleteAsksForCustomRolesAndRefusesSystemOnes) {

@@ -1,9 +1,7 @@
 #include "modules/enterprise_admin/security/services/security_service.h"
 
-#include "modules/enterprise_admin/security/repositories/scripted_client.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "platform/network/http_exception.h"
-#include "testing/backend/test_backend.h"
-#include "testing/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +12,11 @@ using testing::runTask;
 
 const QString kApplicationsBase = QStringLiteral("/api/v1/organizations/applications/");
 
-class ApplicationRegistryCalls : public ::testing::Test {
+class ApplicationRegistryCalls : public enterprise_test::SecurityServiceTest {
 protected:
-    ApplicationRegistryCalls() {
-        backend.start();
-        const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
-    }
-
     // The back end's envelope; the client hands its "data" on.
     static Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
     static Json app(const char* id) { return Json{{"id", id}, {"code", std::string("code-") + id}}; }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
 };
 
 TEST_F(ApplicationRegistryCalls, TheListSendsOnlyTheFiltersThatNarrow) {

@@ -1,10 +1,6 @@
-#include "modules/enterprise_admin/security/repositories/scripted_client.h"
-#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "platform/common/api_path.h"
-#include "platform/common/error_text.h"
 #include "platform/network/http_exception.h"
-#include "testing/backend/test_backend.h"
-#include "testing/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +13,7 @@ const QString kInvitationsBase = QStringLiteral("/api/v1/organizations/invitatio
 
 Json invitation(const char* id, const char* status) { return Json{{"id", id}, {"email", "a@b.io"}, {"status", status}}; }
 
-class InvitationCalls : public ::testing::Test {
-protected:
-    InvitationCalls() {
-        backend.start();
-        const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>(
-            [base] { return enterprise_test::clientOn(base, QStringLiteral("tok-1"), QStringLiteral("org-1")); });
-    }
-
-    template <typename T>
-    static QString failureText(QCoro::Task<T> task) {
-        try {
-            runTask(std::move(task));
-        } catch (const std::exception& error) {
-            return errorText(error);
-        }
-        return QStringLiteral("<no failure>");
-    }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
-};
+using InvitationCalls = enterprise_test::OrganizationSecurityServiceTest;
 
 TEST_F(InvitationCalls, ListQueryKeepsItsOrderAndSkipsEmptyFilters) {
     backend.on("GET", kInvitationsBase).reply(200, Json{{"results", Json::array({invitation("i1", "pending")})}, {"count", 1}});
@@ -61,11 +36,7 @@ TEST_F(InvitationCalls, ListQueryKeepsItsOrderAndSkipsEmptyFilters) {
             runTask(service->getInvitationsPaginated(row.hours, row.facility, 2, 10, row.role, row.search, row.status));
         ASSERT_EQ(page.items.size(), 1u);
         EXPECT_EQ(page.items[0].status, QStringLiteral("PENDING"));
-        const auto sent = backend.lastRequest();
-        EXPECT_EQ(sent.method, QStringLiteral("GET"));
-        EXPECT_EQ(sent.path, kInvitationsBase);
-        EXPECT_EQ(sent.rawQuery, row.rawQuery);
-        EXPECT_EQ(sent.header("authorization"), QByteArray("Bearer tok-1"));
+        expectLastGet(kInvitationsBase, row.rawQuery);
     }
 }
 

@@ -1,9 +1,5 @@
-#include "modules/enterprise_admin/security/repositories/scripted_client.h"
-#include "modules/enterprise_admin/security/services/security_service.h"
-#include "platform/common/error_text.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "platform/network/http_exception.h"
-#include "testing/backend/test_backend.h"
-#include "testing/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +10,11 @@ using testing::runTask;
 
 const QString kMembershipsBase = QStringLiteral("/api/v1/organizations/memberships/");
 
-class MembershipCalls : public ::testing::Test {
+class MembershipCalls : public enterprise_test::OrganizationSecurityServiceTest {
 protected:
-    MembershipCalls() {
-        backend.start();
-        const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>(
-            [base] { return enterprise_test::clientOn(base, QStringLiteral("tok-1"), QStringLiteral("org-1")); });
-    }
-
-    template <typename T>
-    static QString failureText(QCoro::Task<T> task) {
-        try {
-            runTask(std::move(task));
-        } catch (const std::exception& error) {
-            return errorText(error);
-        }
-        return QStringLiteral("<no failure>");
-    }
-
     QCoro::Task<PaginationResponse<FacilityMembershipDTO>> firstPage() {
         return service->getMembershipsPaginated(std::nullopt, 10, QString());
     }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
 };
 
 TEST_F(MembershipCalls, ListQueryKeepsItsOrderAndEncodesValues) {
@@ -59,11 +35,7 @@ TEST_F(MembershipCalls, ListQueryKeepsItsOrderAndEncodesValues) {
         const auto page = runTask(service->getMembershipsPaginated(row.facility, 20, row.search, row.page, row.role, row.status));
         ASSERT_EQ(page.items.size(), 1u);
         EXPECT_EQ(page.page, row.page);
-        const auto sent = backend.lastRequest();
-        EXPECT_EQ(sent.method, QStringLiteral("GET"));
-        EXPECT_EQ(sent.path, kMembershipsBase);
-        EXPECT_EQ(sent.rawQuery, row.rawQuery);
-        EXPECT_EQ(sent.header("authorization"), QByteArray("Bearer tok-1"));
+        expectLastGet(kMembershipsBase, row.rawQuery);
     }
 }
 

@@ -1,12 +1,9 @@
 #include "modules/enterprise_admin/security/services/security_service.h"
 
-#include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/repositories/security_invitations_operations.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "platform/common/api_path.h"
-#include "platform/common/error_text.h"
 #include "platform/network/http_exception.h"
-#include "testing/backend/test_backend.h"
-#include "testing/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +12,8 @@ namespace {
 
 using testing::runTask;
 
-class SecurityServiceCalls : public ::testing::Test {
+class SecurityServiceCalls : public enterprise_test::SecurityServiceTest {
 protected:
-    SecurityServiceCalls() {
-        backend.start();
-        const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
-    }
-
     const testing::RecordedRequest& only(const QString& method, const QString& path) {
         const auto sent = backend.requestsTo(method, path);
         EXPECT_EQ(sent.size(), 1u) << method.toStdString() << " " << path.toStdString();
@@ -32,18 +23,6 @@ protected:
         return last;
     }
 
-    template <typename T>
-    static QString failureText(QCoro::Task<T> task) {
-        try {
-            runTask(std::move(task));
-        } catch (const std::exception& error) {
-            return errorText(error);
-        }
-        return QStringLiteral("<no failure>");
-    }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
     testing::RecordedRequest last;
 };
 

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_form_parts.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/assignment_frame_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_lists.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_view_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
@@ -99,24 +100,14 @@ RoleAssignedUsersDialog::RoleAssignedUsersDialog(QString roleId, QString roleCod
     state_ = new RoleAssignmentsState(facade.security(), facade.identity(),
                                       {RoleAssignmentsState::Subject::role, roleId_, std::nullopt}, this);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
+    QScrollArea* scroll = fillWithScrollArea(this);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(16);
     column->addWidget(buildHeader());
 
-    auto* section = new QHBoxLayout;
-    section->addWidget(plainLabel(texts::currentHolders(), content, 16, true), 1);
-    toggle_ = new design::NuvraButton({}, content);
-    toggle_->setObjectName(QStringLiteral("roleHoldersToggle"));
-    section->addWidget(toggle_);
-    column->addLayout(section);
+    toggle_ = addHeadingWithToggle(column, plainLabel(texts::currentHolders(), content, 16, true), content, "roleHoldersToggle");
     form_ = buildForm();
     column->addWidget(form_);
     grantRefusal_ = plainLabel(QString(), content);
@@ -147,9 +138,7 @@ RoleAssignedUsersDialog::RoleAssignedUsersDialog(QString roleId, QString roleCod
 
     connect(state_, &RoleAssignmentsState::changed, this, &RoleAssignedUsersDialog::render);
     connect(state_, &RoleAssignmentsState::assigned, this, &RoleAssignedUsersDialog::clearTargets);
-    connect(state_, &RoleAssignmentsState::toastRequested, this, [this](design::NuvraSnackBarType type, const QString& message) {
-        if (isVisible()) design::NuvraSnackBar::show(this, type, message);
-    });
+    showToastsOf(state_, this);
     render();
 }
 
@@ -191,9 +180,7 @@ QWidget* RoleAssignedUsersDialog::buildHeader() {
 
 QWidget* RoleAssignedUsersDialog::buildForm() {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = formColumn(body);
     column->addWidget(plainLabel(texts::bulkTitle(), body, 15, true));
 
     scopeChooser_ = new design::NuvraDropdown<QString>({}, scopeTypeText, body);
@@ -324,12 +311,8 @@ void RoleAssignedUsersDialog::render() {
     const bool refused = !grantRefusal_->text().isEmpty();
     toggle_->setVisible(!refused);
     const bool open = state_->isFormOpen() && !refused;
-    design::NuvraButtonParams toggle;
-    toggle.label = open ? texts::closeBulk() : texts::openBulk();
-    toggle.icon = open ? QStringLiteral("remove") : QStringLiteral("add");
-    toggle.variant = design::NuvraButtonVariant::outlined;
-    toggle.onPressed = [this] { state_->setFormOpen(!state_->isFormOpen()); };
-    toggle_->setParams(toggle);
+    renderFormToggle(toggle_, open, texts::openBulk(), texts::closeBulk(),
+                     [this] { state_->setFormOpen(!state_->isFormOpen()); });
     form_->setVisible(open);
     targets_->setCurrentIndex(assignmentTargetIndexOf(state_->scopeType()));
     // The chooser shows the chosen level from then on; replaced from the event

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_form_parts.h"
+#include "modules/enterprise_admin/security/presentation/role_assignments/assignment_frame_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_lists.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/assignment_view_parts.h"
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignment_rules.h"
@@ -90,12 +91,7 @@ UserSecurityRolesPage::UserSecurityRolesPage(QString userId, QString userDisplay
     state_ = new RoleAssignmentsState(facade.security(), facade.identity(),
                                       {RoleAssignmentsState::Subject::user, userId_, defaultFacilityId_}, this);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
+    QScrollArea* scroll = fillWithScrollArea(this);
     auto* content = new QWidget(scroll);
     auto* centring = new QHBoxLayout(content);
     centring->setContentsMargins(16, 16, 16, 16);
@@ -107,12 +103,8 @@ UserSecurityRolesPage::UserSecurityRolesPage(QString userId, QString userDisplay
     column->setSpacing(16);
     column->addWidget(buildHeader());
 
-    auto* section = new QHBoxLayout;
-    section->addWidget(textLabel(texts::activeRoles, columnWidget, 16, true), 1);
-    toggle_ = new design::NuvraButton({}, columnWidget);
-    toggle_->setObjectName(QStringLiteral("userRolesToggle"));
-    section->addWidget(toggle_);
-    column->addLayout(section);
+    toggle_ =
+        addHeadingWithToggle(column, textLabel(texts::activeRoles, columnWidget, 16, true), columnWidget, "userRolesToggle");
 
     form_ = buildForm();
     column->addWidget(form_);
@@ -123,9 +115,7 @@ UserSecurityRolesPage::UserSecurityRolesPage(QString userId, QString userDisplay
 
     connect(state_, &RoleAssignmentsState::changed, this, &UserSecurityRolesPage::render);
     connect(state_, &RoleAssignmentsState::assigned, this, [this] { showFacility(std::nullopt); });
-    connect(state_, &RoleAssignmentsState::toastRequested, this, [this](design::NuvraSnackBarType type, const QString& message) {
-        if (isVisible()) design::NuvraSnackBar::show(this, type, message);
-    });
+    showToastsOf(state_, this);
     showFacility(defaultFacilityId_);
     // What is drawn from the state (the toggle, the choosers, the list) follows the language too.
     design::watchRetranslate(this, [this] {
@@ -183,9 +173,7 @@ QWidget* UserSecurityRolesPage::buildHeader() {
 
 QWidget* UserSecurityRolesPage::buildForm() {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = formColumn(body);
     column->addWidget(textLabel(texts::panelTitle, body, 15, true));
 
     rolesSpinner_ = new design::NuvraSpinner(24, body);
@@ -314,12 +302,8 @@ void UserSecurityRolesPage::renderRoleChooser() {
 
 void UserSecurityRolesPage::render() {
     const bool open = state_->isFormOpen();
-    design::NuvraButtonParams toggle;
-    toggle.label = open ? texts::closeAssign() : texts::openAssign();
-    toggle.icon = open ? QStringLiteral("remove") : QStringLiteral("add");
-    toggle.variant = design::NuvraButtonVariant::outlined;
-    toggle.onPressed = [this] { state_->setFormOpen(!state_->isFormOpen()); };
-    toggle_->setParams(toggle);
+    renderFormToggle(toggle_, open, texts::openAssign(), texts::closeAssign(),
+                     [this] { state_->setFormOpen(!state_->isFormOpen()); });
     form_->setVisible(open);
 
     renderRoleChooser();
