@@ -39,19 +39,27 @@ protected:
         }
         return nullptr;
     }
+    void signInAdministrator() {
+        // No facility list left behind by another test: the console works in the context's scope.
+        design::NuvraFacilityDirectory::setLoader({});
+        signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    }
+    // From the sidebar, as the administrator would.
+    static void openConsole(EnterpriseAdminShell& frame, TaskManagementAdminPage*& console) {
+        ASSERT_TRUE(frameReady(frame));
+        ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kAssetsGroup, kTaskManagementEntry));
+        visibleButton(&frame, kTaskManagementEntry)->click();
+        ASSERT_TRUE(waitUntil([&] { return (console = shownConsole(frame)) != nullptr; }, std::chrono::seconds(10)));
+    }
 };
 
 TEST_F(TaskManagementReach, TheAdministratorOpensTheConsoleFromTheSidebar) {
-    // No facility list left behind by another test: the console works in the context's scope.
-    design::NuvraFacilityDirectory::setLoader({});
-    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    signInAdministrator();
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kAssetsGroup, kTaskManagementEntry));
-    visibleButton(&frame, kTaskManagementEntry)->click();
     TaskManagementAdminPage* console = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (console = shownConsole(frame)) != nullptr; }, std::chrono::seconds(10)));
+    openConsole(frame, console);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(
         waitUntil([&] { return !console->isLoading() && console->snapshot().tasks.size() > 40; }, std::chrono::seconds(15)))
         << (console->error() ? console->error()->toStdString()
@@ -66,15 +74,12 @@ TEST_F(TaskManagementReach, TheAdministratorOpensTheConsoleFromTheSidebar) {
 }
 
 TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
-    design::NuvraFacilityDirectory::setLoader({});
-    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    signInAdministrator();
     if (HasFatalFailure()) return;
     EnterpriseAdminShell frame{EnterpriseAdminShellParams{}};
-    ASSERT_TRUE(frameReady(frame));
-    ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kAssetsGroup, kTaskManagementEntry));
-    visibleButton(&frame, kTaskManagementEntry)->click();
     TaskManagementAdminPage* console = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (console = shownConsole(frame)) != nullptr; }, std::chrono::seconds(10)));
+    openConsole(frame, console);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(waitUntil([&] { return !console->isLoading(); }, std::chrono::seconds(15)));
     console->tabs()->setCurrentIndex(2);
     const auto codes = [](const auto& entries, auto code) {

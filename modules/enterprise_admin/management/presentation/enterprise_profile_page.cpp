@@ -30,25 +30,8 @@ std::shared_ptr<design::NuvraTextController> controller() { return std::make_sha
 }  // namespace
 
 EnterpriseProfilePage::EnterpriseProfilePage(QWidget* parent)
-    : QWidget(parent),
-      watch_(this, [this] { loadProfile(); }),
-      name_(controller()),
-      code_(controller()),
-      description_(controller()),
-      crNumber_(controller()),
-      taxNumber_(controller()),
-      legalEntity_(controller()),
-      primaryEmail_(controller()),
-      primaryPhone_(controller()),
-      supportPhone_(controller()),
-      website_(controller()),
-      address_(controller()),
-      sector_(controller()),
-      isicCode_(controller()),
-      foundingYear_(controller()),
-      keyOfferings_(controller()),
-      investmentSector_(controller()),
-      stack_(new QStackedLayout(this)) {
+    : QWidget(parent), watch_(this, [this] { loadProfile(); }), stack_(new QStackedLayout(this)) {
+    for (const auto& [field, text] : fieldSlots().texts) this->*text = controller();
     setObjectName(QStringLiteral("enterpriseProfilePage"));
     design::watchRetranslate(this, [this] { retranslate(); });
     loadProfile();
@@ -93,65 +76,54 @@ QWidget* EnterpriseProfilePage::wrapInMaxConstraint(QWidget* view) {
     return holder;
 }
 
+const EnterpriseProfilePage::FieldSlots& EnterpriseProfilePage::fieldSlots() {
+    using Page = EnterpriseProfilePage;
+    using Form = EnterpriseProfileForm;
+    static const FieldSlots table{
+        {{&Form::name, &Page::name_},
+         {&Form::code, &Page::code_},
+         {&Form::description, &Page::description_},
+         {&Form::crNumber, &Page::crNumber_},
+         {&Form::taxNumber, &Page::taxNumber_},
+         {&Form::legalEntity, &Page::legalEntity_},
+         {&Form::primaryEmail, &Page::primaryEmail_},
+         {&Form::primaryPhone, &Page::primaryPhone_},
+         {&Form::supportPhone, &Page::supportPhone_},
+         {&Form::website, &Page::website_},
+         {&Form::address, &Page::address_},
+         {&Form::sector, &Page::sector_},
+         {&Form::isicCode, &Page::isicCode_},
+         {&Form::foundingYear, &Page::foundingYear_},
+         {&Form::keyOfferings, &Page::keyOfferings_},
+         {&Form::investmentSector, &Page::investmentSector_}},
+        {{&Form::subSector, &Page::subSector_},
+         {&Form::businessType, &Page::businessType_},
+         {&Form::enterpriseSize, &Page::enterpriseSize_},
+         {&Form::geographicalScope, &Page::geographicalScope_},
+         {&Form::workforceSize, &Page::workforceSize_},
+         {&Form::businessModel, &Page::businessModel_},
+         {&Form::vendorGrade, &Page::vendorGrade_},
+         {&Form::projectBudgetRange, &Page::projectBudgetRange_}},
+        {{&Form::coreCompetencies, &Page::coreCompetencies_}, {&Form::targetMarket, &Page::targetMarket_}},
+    };
+    return table;
+}
+
 EnterpriseProfileForm EnterpriseProfilePage::form() const {
     EnterpriseProfileForm form;
-    form.name = name_->text();
-    form.code = code_->text();
-    form.description = description_->text();
-    form.crNumber = crNumber_->text();
-    form.taxNumber = taxNumber_->text();
-    form.legalEntity = legalEntity_->text();
-    form.primaryEmail = primaryEmail_->text();
-    form.primaryPhone = primaryPhone_->text();
-    form.supportPhone = supportPhone_->text();
-    form.website = website_->text();
-    form.address = address_->text();
-    form.sector = sector_->text();
-    form.isicCode = isicCode_->text();
-    form.foundingYear = foundingYear_->text();
-    form.keyOfferings = keyOfferings_->text();
-    form.investmentSector = investmentSector_->text();
-    form.subSector = subSector_;
-    form.businessType = businessType_;
-    form.enterpriseSize = enterpriseSize_;
-    form.geographicalScope = geographicalScope_;
-    form.workforceSize = workforceSize_;
-    form.businessModel = businessModel_;
-    form.vendorGrade = vendorGrade_;
-    form.projectBudgetRange = projectBudgetRange_;
-    form.coreCompetencies = coreCompetencies_;
-    form.targetMarket = targetMarket_;
+    const FieldSlots& table = fieldSlots();
+    for (const auto& [field, text] : table.texts) form.*field = (this->*text)->text();
+    for (const auto& [field, choice] : table.choices) form.*field = this->*choice;
+    for (const auto& [field, list] : table.lists) form.*field = this->*list;
     return form;
 }
 
 void EnterpriseProfilePage::apply(const EnterpriseProfileDTO& profile) {
     const EnterpriseProfileForm filled = profileForm(profile);
-    name_->setText(filled.name);
-    code_->setText(filled.code);
-    description_->setText(filled.description);
-    crNumber_->setText(filled.crNumber);
-    taxNumber_->setText(filled.taxNumber);
-    legalEntity_->setText(filled.legalEntity);
-    primaryEmail_->setText(filled.primaryEmail);
-    primaryPhone_->setText(filled.primaryPhone);
-    supportPhone_->setText(filled.supportPhone);
-    website_->setText(filled.website);
-    address_->setText(filled.address);
-    sector_->setText(filled.sector);
-    isicCode_->setText(filled.isicCode);
-    foundingYear_->setText(filled.foundingYear);
-    keyOfferings_->setText(filled.keyOfferings);
-    investmentSector_->setText(filled.investmentSector);
-    subSector_ = filled.subSector;
-    businessType_ = filled.businessType;
-    enterpriseSize_ = filled.enterpriseSize;
-    geographicalScope_ = filled.geographicalScope;
-    workforceSize_ = filled.workforceSize;
-    businessModel_ = filled.businessModel;
-    vendorGrade_ = filled.vendorGrade;
-    projectBudgetRange_ = filled.projectBudgetRange;
-    coreCompetencies_ = filled.coreCompetencies;
-    targetMarket_ = filled.targetMarket;
+    const FieldSlots& table = fieldSlots();
+    for (const auto& [field, text] : table.texts) (this->*text)->setText(filled.*field);
+    for (const auto& [field, choice] : table.choices) this->*choice = filled.*field;
+    for (const auto& [field, list] : table.lists) this->*list = filled.*field;
     loadedProfile_ = profile;
 }
 

@@ -80,6 +80,15 @@ private:
         std::function<void(const QString&)> choose;
     };
     using Controller = std::shared_ptr<design::NuvraTextController>;
+    // The form's fields beside the page's parts that hold them.
+    template <typename Field, typename Part>
+    using FieldSlot = std::pair<Field EnterpriseProfileForm::*, Part EnterpriseProfilePage::*>;
+    struct FieldSlots {
+        std::vector<FieldSlot<QString, Controller>> texts;
+        std::vector<FieldSlot<std::optional<QString>, std::optional<QString>>> choices;
+        std::vector<FieldSlot<QStringList, QStringList>> lists;
+    };
+    static const FieldSlots& fieldSlots();
 
     QCoro::Task<> runLoad(quint64 ticket, QString organizationId);
     QCoro::Task<> runSave(EnterpriseProfileDTO profile, std::optional<EnterpriseBrandingDTO> branding);

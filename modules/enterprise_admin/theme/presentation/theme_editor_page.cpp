@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
@@ -102,9 +103,7 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     editorScroll_->setWidgetResizable(true);
     editorScroll_->setFrameShape(QFrame::NoFrame);
     auto* editor = new QWidget;
-    auto* editorColumn = new QVBoxLayout(editor);
-    editorColumn->setContentsMargins(0, 0, 0, 0);
-    editorColumn->setSpacing(0);
+    auto* editorColumn = flushColumn(editor, 0);
     header_ = new ThemeEditorHeader(editor);
     editorColumn->addWidget(header_);
     tabs_ = new QTabWidget(editor);

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_entry.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -127,9 +128,7 @@ QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
 
 QWidget* ThemeLibraryEntryView::buildRow(bool canApply) {
     auto* body = new QWidget;
-    auto* line = new QHBoxLayout(body);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    auto* line = flushRow(body, 8);
     preview_ = new ThemePreviewCard(entry_.package, variant_, 80.0, 56, body);
     line->addWidget(preview_);
     line->addWidget(variantToggles(Qt::Vertical, false));
@@ -194,9 +193,7 @@ QWidget* ThemeLibraryEntryView::statusChip() {
 
 QWidget* ThemeLibraryEntryView::actionButtons(QWidget* parent) {
     auto* holder = new QWidget(parent);
-    auto* line = new QHBoxLayout(holder);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
+    auto* line = flushRow(holder, 0);
     for (const PageAction& action : kPageActions) {
         // Only pages that are built get their button.
         if (!isThemeStudioPageBuilt(QString::fromLatin1(action.pageId))) continue;

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -70,9 +71,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     doneScroll_->setWidgetResizable(true);
     doneScroll_->setFrameShape(QFrame::NoFrame);
     auto* done = new QWidget;
-    doneColumn_ = new QVBoxLayout(done);
-    doneColumn_->setContentsMargins(0, 0, 0, 0);
-    doneColumn_->setSpacing(0);
+    doneColumn_ = flushColumn(done, 0);
     toolbar_ = new ThemeLibraryToolbar(done);
     doneColumn_->addWidget(toolbar_);
     applyNote_ = design::makePlainLabel(QStringLiteral("Apply needs an organization in the current context."), done);

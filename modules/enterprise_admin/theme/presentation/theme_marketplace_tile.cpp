@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -104,9 +105,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
                                                : QStringLiteral("theme_marketplace_install"));
 
     auto* icons = new QWidget(body);
-    auto* iconLine = new QHBoxLayout(icons);
-    iconLine->setContentsMargins(0, 0, 0, 0);
-    iconLine->setSpacing(0);
+    auto* iconLine = flushRow(icons, 0);
     for (const TileAction& action : kTileActions) {
         design::NuvraIconButtonParams params;
         params.icon = QString::fromLatin1(action.icon);
@@ -125,9 +124,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
     texts->addWidget(description);
     if (compact) {
         // Preview beside the texts; the figures with the main button; a divider; the icons scrolling sideways.
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(8);
+        auto* column = flushColumn(body, 8);
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
         head->addWidget(preview, 0, Qt::AlignTop);
@@ -149,9 +146,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
         column->addWidget(iconScroll);
     } else {
         texts->addLayout(figures);
-        auto* row = new QHBoxLayout(body);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(16);
+        auto* row = flushRow(body, 16);
         row->addWidget(preview, 0, Qt::AlignTop);
         row->addLayout(texts, 1);
         auto* end = new QVBoxLayout;

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -67,9 +68,7 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     content->setSpacing(12);
 
     auto* cardBody = new QWidget;
-    auto* cardColumn = new QVBoxLayout(cardBody);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(8);
+    auto* cardColumn = flushColumn(cardBody, 8);
     auto* dashboard = design::makePlainLabel(QStringLiteral("Dashboard"), cardBody);
     auto* metrics = design::makePlainLabel(QStringLiteral("Sample metrics card"), cardBody);
     cardColumn->addWidget(dashboard);
@@ -110,9 +109,7 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(column);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
+    auto* frame = flushColumn(this, 0);
     frame->addWidget(bar);
     frame->addWidget(scroll, 1);
 

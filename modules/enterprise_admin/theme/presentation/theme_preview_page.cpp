@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
@@ -82,9 +83,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
 
     barControls_ = new QWidget;
     barControls_->setObjectName(QStringLiteral("theme_preview_bar_controls"));
-    auto* barLine = new QHBoxLayout(barControls_);
-    barLine->setContentsMargins(0, 0, 0, 0);
-    barLine->setSpacing(0);
+    flushRow(barControls_, 0);
 
     toolbar_ = new QWidget;
     toolbar_->setObjectName(QStringLiteral("theme_preview_toolbar"));
@@ -132,9 +131,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     areas_->addWidget(previewScroll_);
 
     auto* content = new QWidget;
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->setSpacing(0);
+    auto* contentColumn = flushColumn(content, 0);
     contentColumn->addWidget(toolbar_);
     contentColumn->addWidget(areas_, 1);
     bodyScroll_ = new QScrollArea;

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_version_card.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -76,9 +77,7 @@ ThemeVersionCard::ThemeVersionCard(const ThemeVersionViewModel& entry, bool comp
     titleLine->addStretch(1);
     if (compact) {
         // Badge, title and chip on one line; the status; the buttons wrapped.
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(8);
+        auto* column = flushColumn(body, 8);
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
         head->addWidget(badge);
@@ -90,9 +89,7 @@ ThemeVersionCard::ThemeVersionCard(const ThemeVersionViewModel& entry, bool comp
         if (revert) buttons->addWidget(revert->parentWidget());
         column->addLayout(buttons);
     } else {
-        auto* row = new QHBoxLayout(body);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(16);
+        auto* row = flushRow(body, 16);
         row->addWidget(badge, 0, Qt::AlignVCenter);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(4);

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -65,9 +66,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     doneScroll_->setWidgetResizable(true);
     doneScroll_->setFrameShape(QFrame::NoFrame);
     auto* done = new QWidget;
-    auto* doneColumn = new QVBoxLayout(done);
-    doneColumn->setContentsMargins(0, 0, 0, 0);
-    doneColumn->setSpacing(0);
+    auto* doneColumn = flushColumn(done, 0);
     auto* selectorHolder = new QWidget(done);
     selectorLine_ = new QBoxLayout(QBoxLayout::LeftToRight, selectorHolder);
     selectorLine_->setContentsMargins(16, 16, 16, 16);

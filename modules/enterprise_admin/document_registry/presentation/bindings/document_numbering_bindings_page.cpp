@@ -13,8 +13,7 @@ namespace nuvra {
 DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, std::shared_ptr<DocumentBindingService> bindings,
                                                              std::shared_ptr<DocumentNumberingService> numbering,
                                                              BindingScopeIds scopeIds, QWidget* parent)
-    : RegistryHubPage(QStringLiteral("document_numbering_bindings_page"), parent),
-      tenantId_(std::move(tenantId)),
+    : RegistryHubPage(QStringLiteral("document_numbering_bindings_page"), std::move(tenantId), parent),
       bindings_(std::move(bindings)),
       numbering_(std::move(numbering)),
       scopeIds_(std::move(scopeIds)),
@@ -29,16 +28,12 @@ DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, s
                        return buildBindingCard(binding, toggleAction(), parent);
                    },
                    {.minWidth = 320, .minHeight = 140, .maxColumns = 4});
-    buildControls();
-    retranslate();
-}
-
-void DocumentNumberingBindingsPage::buildControls() {
     create_ = makeCreateButton(QStringLiteral("btn_create_binding"));
     search_ = makeSearch(QStringLiteral("bindings_search"));
     viewToggle_ = makeIconButton(QStringLiteral("bindings_view_toggle"));
     refresh_ = makeIconButton(QStringLiteral("bindings_refresh"));
     frame()->setFilterControls(search_, {viewToggle_, refresh_});
+    retranslate();
 }
 
 void DocumentNumberingBindingsPage::retranslate() {
@@ -55,19 +50,19 @@ void DocumentNumberingBindingsPage::startLoad() { fireAndForget(loadBindings(), 
 QCoro::Task<> DocumentNumberingBindingsPage::loadBindings() {
     // The search names a document type.
     return loadItems(state_.bindings,
-                     [this] { return bindings_->getBindings(searchFilter(), state_.page, state_.pageSize, tenantId_); });
+                     [this] { return bindings_->getBindings(searchFilter(), state_.page, state_.pageSize, tenantId()); });
 }
 
 QCoro::Task<> DocumentNumberingBindingsPage::toggleBinding(DocumentNumberingBindingDTO binding) {
     QPointer<DocumentNumberingBindingsPage> self(this);
     auto writing = writeAndReload(
-        [this, binding] { return bindings_->toggleBindingActive(binding.id, !binding.isActive, tenantId_); }, QString());
+        [this, binding] { return bindings_->toggleBindingActive(binding.id, !binding.isActive, tenantId()); }, QString());
     const std::optional<bool> switched = co_await std::move(writing);
     if (self && switched) emit toggleSettled(*switched);
 }
 
 QCoro::Task<> DocumentNumberingBindingsPage::openCreateDialog() {
-    return awaitCreated(new CreateBindingDialog(tenantId_, bindings_, numbering_, scopeIds_, this));
+    return awaitCreated(new CreateBindingDialog(tenantId(), bindings_, numbering_, scopeIds_, this));
 }
 
 void DocumentNumberingBindingsPage::render() {

@@ -26,7 +26,6 @@ public:
                                   QWidget* parent = nullptr);
 
     const BindingsPageState& state() const { return state_; }
-    const QString& tenantId() const { return tenantId_; }
     const BindingScopeIds& scopeIds() const { return scopeIds_; }
     // The rows view, or the cards view, while it shows.
     RegistryRowList* rowsView() const { return state_.tableView ? list_.view() : nullptr; }
@@ -41,7 +40,6 @@ signals:
 
 private:
     RegistryHubState& hub() override { return state_; }
-    void buildControls();
     void retranslate() override;
     void render() override;
     void renderList() override;
@@ -49,7 +47,6 @@ private:
     // What the switch of a row or a card asks for.
     BindingToggle toggleAction();
 
-    QString tenantId_;
     std::shared_ptr<DocumentBindingService> bindings_;
     std::shared_ptr<DocumentNumberingService> numbering_;
     BindingScopeIds scopeIds_;

@@ -15,8 +15,7 @@ namespace nuvra {
 
 OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::shared_ptr<OfficialRegistryService> service,
                                                        QWidget* parent)
-    : RegistryHubPage(QStringLiteral("official_document_ledger_page"), parent),
-      tenantId_(std::move(tenantId)),
+    : RegistryHubPage(QStringLiteral("official_document_ledger_page"), std::move(tenantId), parent),
       service_(std::move(service)),
       rows_(
           QStringLiteral("ledger_rows"), [](const OfficialDocumentRegistryEntryDTO& entry) { return entry.id; },
@@ -30,11 +29,6 @@ OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::sh
                   parent);
           },
           this) {
-    buildControls();
-    retranslate();
-}
-
-void OfficialDocumentLedgerPage::buildControls() {
     refresh_ = makeIconButton(QStringLiteral("ledger_refresh"));
     frame()->setHeaderAction(refresh_);
     search_ = makeSearch(QStringLiteral("ledger_search"));
@@ -46,6 +40,7 @@ void OfficialDocumentLedgerPage::buildControls() {
     // Narrow: the status choice takes the full width under the search box.
     connect(frame(), &RegistryListPage::compactChanged, this,
             [this](bool compact) { status_->setMaximumWidth(compact ? QWIDGETSIZE_MAX : 200); });
+    retranslate();
 }
 
 void OfficialDocumentLedgerPage::retranslate() {
@@ -72,7 +67,7 @@ void OfficialDocumentLedgerPage::startLoad() { fireAndForget(loadLedger(), QStri
 
 QCoro::Task<> OfficialDocumentLedgerPage::loadLedger() {
     return loadItems(state_.entries, [this] {
-        return service_->getLedger(state_.page, state_.pageSize, searchFilter(), state_.status, tenantId_);
+        return service_->getLedger(state_.page, state_.pageSize, searchFilter(), state_.status, tenantId());
     });
 }
 

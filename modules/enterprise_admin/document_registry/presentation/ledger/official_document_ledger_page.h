@@ -27,7 +27,6 @@ public:
     OfficialDocumentLedgerPage(QString tenantId, std::shared_ptr<OfficialRegistryService> service, QWidget* parent = nullptr);
 
     const LedgerPageState& state() const { return state_; }
-    const QString& tenantId() const { return tenantId_; }
     // The rows view while it shows.
     RegistryRowList* rowsView() const { return rows_.view(); }
 
@@ -39,13 +38,11 @@ signals:
 
 private:
     RegistryHubState& hub() override { return state_; }
-    void buildControls();
     void retranslate() override;
     void render() override;
     void renderList() override;
     void startLoad() override;
 
-    QString tenantId_;
     std::shared_ptr<OfficialRegistryService> service_;
     LedgerPageState state_;
     RegistryRows<OfficialDocumentRegistryEntryDTO> rows_;

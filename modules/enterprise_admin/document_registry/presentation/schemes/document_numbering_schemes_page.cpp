@@ -15,8 +15,7 @@ namespace nuvra {
 
 DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std::shared_ptr<DocumentNumberingService> service,
                                                            QWidget* parent)
-    : RegistryHubPage(QStringLiteral("document_numbering_schemes_page"), parent),
-      tenantId_(std::move(tenantId)),
+    : RegistryHubPage(QStringLiteral("document_numbering_schemes_page"), std::move(tenantId), parent),
       service_(std::move(service)),
       list_(
           QStringLiteral("scheme_rows"), [](const DocumentNumberingSchemeDTO& scheme) { return scheme.id; },
@@ -31,12 +30,6 @@ DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std
           },
           this) {
     list_.setCards(QStringLiteral("scheme_cards"), buildSchemeCard, {.minWidth = 320, .minHeight = 150, .maxColumns = 4});
-    buildControls();
-    retranslate();
-    render();
-}
-
-void DocumentNumberingSchemesPage::buildControls() {
     create_ = makeCreateButton(QStringLiteral("btn_create_scheme"));
     search_ = makeSearch(QStringLiteral("schemes_search"));
     policy_ = new design::NuvraDropdown<QString>(
@@ -46,6 +39,8 @@ void DocumentNumberingSchemesPage::buildControls() {
     viewToggle_ = makeIconButton(QStringLiteral("schemes_view_toggle"));
     refresh_ = makeIconButton(QStringLiteral("schemes_refresh"));
     frame()->setFilterControls(search_, {policy_, viewToggle_, refresh_});
+    retranslate();
+    render();
 }
 
 void DocumentNumberingSchemesPage::retranslate() {
@@ -73,7 +68,7 @@ void DocumentNumberingSchemesPage::startLoad() { fireAndForget(loadSchemes(), QS
 
 QCoro::Task<> DocumentNumberingSchemesPage::loadSchemes() {
     return loadItems(state_.schemes, [this] {
-        return service_->getSchemes(tenantId_, state_.pageSize, state_.page, searchFilter(), state_.resetPolicy);
+        return service_->getSchemes(tenantId(), state_.pageSize, state_.page, searchFilter(), state_.resetPolicy);
     });
 }
 
@@ -82,14 +77,14 @@ QCoro::Task<> DocumentNumberingSchemesPage::handlePublishVersion(DocumentNumberi
     if (!draft) co_return;
     QPointer<DocumentNumberingSchemesPage> self(this);
     const QString versionId = draft->id;
-    auto writing = writeAndReload([this, versionId] { return service_->publishVersion(tenantId_, versionId); },
+    auto writing = writeAndReload([this, versionId] { return service_->publishVersion(tenantId(), versionId); },
                                   registryText("msg_version_published_success"));
     const std::optional<bool> published = co_await std::move(writing);
     if (self && published) emit publishSettled(*published);
 }
 
 QCoro::Task<> DocumentNumberingSchemesPage::openCreateDialog() {
-    return awaitCreated(new CreateSchemeDialog(tenantId_, service_, this));
+    return awaitCreated(new CreateSchemeDialog(tenantId(), service_, this));
 }
 
 void DocumentNumberingSchemesPage::render() {

@@ -28,7 +28,6 @@ public:
     DocumentNumberingSchemesPage(QString tenantId, std::shared_ptr<DocumentNumberingService> service, QWidget* parent = nullptr);
 
     const SchemesPageState& state() const { return state_; }
-    const QString& tenantId() const { return tenantId_; }
     const std::shared_ptr<DocumentNumberingService>& service() const { return service_; }
     // The rows view, or the cards view, while it shows.
     RegistryRowList* rowsView() const { return state_.tableView ? list_.view() : nullptr; }
@@ -43,13 +42,11 @@ signals:
 
 private:
     RegistryHubState& hub() override { return state_; }
-    void buildControls();
     void retranslate() override;
     void render() override;
     void renderList() override;
     void startLoad() override;
 
-    QString tenantId_;
     std::shared_ptr<DocumentNumberingService> service_;
     SchemesPageState state_;
     RegistryRows<DocumentNumberingSchemeDTO> list_;

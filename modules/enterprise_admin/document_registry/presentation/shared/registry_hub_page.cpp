@@ -9,7 +9,8 @@
 
 namespace nuvra {
 
-RegistryHubPage::RegistryHubPage(const QString& objectName, QWidget* parent) : QWidget(parent) {
+RegistryHubPage::RegistryHubPage(const QString& objectName, QString tenantId, QWidget* parent)
+    : QWidget(parent), tenantId_(std::move(tenantId)) {
     setObjectName(objectName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -40,6 +40,7 @@ class RegistryHubPage : public QWidget {
     Q_OBJECT
 public:
     RegistryListPage* frame() const { return frame_; }
+    const QString& tenantId() const { return tenantId_; }
 
 signals:
     // A load's answer arrived; `applied` is false for a stale one.
@@ -48,7 +49,7 @@ signals:
     void createDialogOpened(QWidget* dialog);
 
 protected:
-    RegistryHubPage(const QString& objectName, QWidget* parent);
+    RegistryHubPage(const QString& objectName, QString tenantId, QWidget* parent);
 
     virtual RegistryHubState& hub() = 0;
     virtual void retranslate() = 0;
@@ -116,6 +117,7 @@ protected:
 private:
     void showWriteOutcome(bool done, const QString& failure, const QString& doneNote);
 
+    QString tenantId_;
     RegistryListPage* frame_;
 };
 

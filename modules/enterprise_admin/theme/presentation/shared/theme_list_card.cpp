@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
@@ -13,9 +14,7 @@ namespace nuvra {
 design::NuvraCard* makeThemeListCard(const QString& objectName, const QString& title, const QString& subtitle, QWidget* trailing,
                                      QWidget* parent) {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    auto* line = flushRow(row, 12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     QLabel* titleLabel = design::makePlainLabel(title, row);

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
@@ -18,9 +19,7 @@ ThemeSplitBody::ThemeSplitBody(QWidget* side, const QString& compactHeading, int
     divider_->setObjectName(QStringLiteral("theme_split_divider"));
 
     auto* listSide = new QWidget;
-    auto* listSideColumn = new QVBoxLayout(listSide);
-    listSideColumn->setContentsMargins(0, 0, 0, 0);
-    listSideColumn->setSpacing(8);
+    auto* listSideColumn = flushColumn(listSide, 8);
     heading_ = design::makePlainLabel(compactHeading, listSide);
     heading_->setObjectName(QStringLiteral("theme_split_heading"));
     listSideColumn->addWidget(heading_);

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
@@ -28,9 +29,7 @@ ThemeStudioScaffold::ThemeStudioScaffold(QString titleKey, QWidget* body, std::v
     : QWidget(parent), titleKey_(std::move(titleKey)), body_(body) {
     setObjectName(QStringLiteral("theme_studio_scaffold"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = flushColumn(this, 0);
     bar_ = new QWidget(this);
     bar_->setObjectName(QStringLiteral("theme_studio_title_bar"));
     bar_->setAttribute(Qt::WA_StyledBackground);

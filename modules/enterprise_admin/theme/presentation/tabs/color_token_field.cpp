@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/tabs/colour_swatch.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/contrast_ratio.h"
@@ -38,9 +39,7 @@ ColorTokenField::ColorTokenField(const QString& key, const QString& label, const
     : QWidget(parent), key_(key), label_(label), value_(value), onChanged_(std::move(onChanged)) {
     setObjectName(QStringLiteral("theme_editor_color_field.") + key);
     setFixedWidth(kWidth);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = flushColumn(this, 6);
     caption_ = design::makePlainLabel(label, this);
     column->addWidget(caption_);
     auto* row = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/policy_conflict_dialog.h"
@@ -180,9 +181,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
 
 QWidget* EditorAssignmentsTab::buildChain() {
     auto* chain = new QWidget;
-    auto* chainColumn = new QVBoxLayout(chain);
-    chainColumn->setContentsMargins(0, 0, 0, 0);
-    chainColumn->setSpacing(0);
+    auto* chainColumn = flushColumn(chain, 0);
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
             auto* connector = new QFrame(chain);

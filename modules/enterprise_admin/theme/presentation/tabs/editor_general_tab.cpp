@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -108,9 +109,7 @@ EditorGeneralTab::EditorGeneralTab(std::shared_ptr<ThemeDraftEditingState> state
     addCard(QStringLiteral("Theme Identity (Translations)"), identity);
 
     auto* classification = new QWidget;
-    auto* rows = new QVBoxLayout(classification);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(12);
+    auto* rows = flushColumn(classification, 12);
     design::NuvraDropdown<theme::ThemeCategory>::Params categoryParams;
     categoryParams.label = QStringLiteral("Category");
     for (int i = 0; i < int(std::size(theme::kThemeCategoryNames)); ++i) {

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/common/numbers.h"
@@ -34,17 +35,13 @@ EditorLayoutTab::EditorLayoutTab(std::shared_ptr<ThemeDraftEditingState> state, 
     : EditorTab(std::move(state), std::move(onChanged), parent) {
     setObjectName(QStringLiteral("theme_editor_layout"));
     cards_ = new QWidget;
-    auto* cardColumn = new QVBoxLayout(cards_);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(16);
+    auto* cardColumn = flushColumn(cards_, 16);
     column()->addWidget(cards_);
     addScale(QStringLiteral("Spacing Scale (8-Point Layout Grid)"), kSpacingKeys, false);
     addScale(QStringLiteral("Corner Radius Scale"), kRadiusKeys, true);
 
     auto* boxes = new QWidget;
-    auto* row = new QHBoxLayout(boxes);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(24);
+    auto* row = flushRow(boxes, 24);
     for (const auto& [key, name] : {std::pair{"sm", "Small"}, std::pair{"md", "Medium"}, std::pair{"lg", "Large"}}) {
         auto* box = new RadiusBox(QString::fromLatin1(name), boxes);
         box->setObjectName(QStringLiteral("theme_editor_radius_box.") + QString::fromLatin1(key));
@@ -114,9 +111,7 @@ RadiusBox* EditorLayoutTab::box(const QString& radiusKey) const {
 }
 
 RadiusBox::RadiusBox(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = flushColumn(this, 6);
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("radius_box"));
     box_->setFixedSize(80, 80);

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/step_slider.h"
@@ -39,14 +40,10 @@ EditorMotionTab::EditorMotionTab(std::shared_ptr<ThemeDraftEditingState> state, 
     : EditorTab(std::move(state), std::move(onChanged), parent) {
     setObjectName(QStringLiteral("theme_editor_motion"));
     cards_ = new QWidget;
-    auto* cardColumn = new QVBoxLayout(cards_);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(16);
+    auto* cardColumn = flushColumn(cards_, 16);
 
     auto* durations = new QWidget;
-    auto* rows = new QVBoxLayout(durations);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(8);
+    auto* rows = flushColumn(durations, 8);
     for (const DurationSlot& slot : kDurations) {
         const QString key = QString::fromLatin1(slot.key);
         auto* heading = new QHBoxLayout;
@@ -75,9 +72,7 @@ EditorMotionTab::EditorMotionTab(std::shared_ptr<ThemeDraftEditingState> state, 
     cardColumn->addWidget(addCard(QStringLiteral("Transition & Animation Durations"), durations));
 
     auto* simulation = new QWidget;
-    auto* simulationColumn = new QVBoxLayout(simulation);
-    simulationColumn->setContentsMargins(0, 0, 0, 0);
-    simulationColumn->setSpacing(16);
+    auto* simulationColumn = flushColumn(simulation, 16);
     design::NuvraButtonParams triggerParams;
     triggerParams.label = QStringLiteral("Trigger Test Animation");
     triggerParams.icon = QStringLiteral("play_arrow");

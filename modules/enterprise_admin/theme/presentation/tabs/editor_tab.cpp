@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -41,9 +42,7 @@ void EditorTab::changed() const {
 
 QWidget* EditorTab::addCard(const QString& title, QWidget* content) {
     auto* body = new QWidget;
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = flushColumn(body, 12);
     if (!title.isEmpty()) layout->addWidget(makeCardHeading(title, body));
     layout->addWidget(content);
     auto* card = new design::NuvraCard(body);

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_typography_tab.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/step_slider.h"
@@ -55,14 +56,10 @@ EditorTypographyTab::EditorTypographyTab(std::shared_ptr<ThemeDraftEditingState>
     : EditorTab(std::move(state), std::move(onChanged), parent) {
     setObjectName(QStringLiteral("theme_editor_typography"));
     cards_ = new QWidget;
-    auto* cardColumn = new QVBoxLayout(cards_);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(16);
+    auto* cardColumn = flushColumn(cards_, 16);
 
     auto* scaling = new QWidget;
-    auto* rows = new QVBoxLayout(scaling);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(12);
+    auto* rows = flushColumn(scaling, 12);
     design::NuvraDropdown<QString>::Params& fontParams = fontParams_;
     fontParams.label = QStringLiteral("Primary Application Font");
     for (const QString& family : fontFamilies()) fontParams.options.push_back({family, family});
@@ -90,9 +87,7 @@ EditorTypographyTab::EditorTypographyTab(std::shared_ptr<ThemeDraftEditingState>
     cardColumn->addWidget(scalingCard);
 
     auto* preview = new QWidget;
-    auto* lines = new QVBoxLayout(preview);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(10);
+    auto* lines = flushColumn(preview, 10);
     for (const SpecimenLine& line : kSpecimen) {
         QLabel* label = design::makePlainLabel(QString::fromUtf8(line.text), preview);
         label->setWordWrap(true);

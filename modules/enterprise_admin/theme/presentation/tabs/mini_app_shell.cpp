@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/mini_app_shell.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -199,9 +200,7 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
+    auto* frame = flushColumn(this, 0);
     frame->addWidget(bar);
     frame->addWidget(scroll, 1);
 

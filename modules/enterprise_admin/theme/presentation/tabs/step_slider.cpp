@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/step_slider.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "platform/design_system/support/label_style.h"
 
@@ -25,9 +26,7 @@ double SliderSteps::valueAt(int position) const {
 }
 
 StepSlider::StepSlider(SliderSteps steps, QWidget* parent) : QWidget(parent), steps_(steps) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = flushRow(this, 12);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setRange(0, steps_.divisions);
     slider_->setPageStep(1);
