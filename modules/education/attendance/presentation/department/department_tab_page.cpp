@@ -62,11 +62,24 @@ QCoro::Task<> DepartmentTabPage::load() {
     emit settled();
 }
 
-void DepartmentTabPage::showNoFacility(const QString& name, const QString& icon) {
-    auto* empty = new design::NuvraEmptyState(
-        {.title = edutext::et("edu_acad_no_facility_title"), .message = edutext::et("edu_acad_no_facility_desc"), .icon = icon});
-    empty->setObjectName(name);
-    frame_->showContent(centredBox(empty));
+void DepartmentTabPage::setNoFacilityState(const QString& name, const QString& icon) {
+    noFacilityName_ = name;
+    noFacilityIcon_ = icon;
+}
+
+void DepartmentTabPage::render() {
+    if (!hasFacility() && !noFacilityName_.isEmpty()) {
+        auto* empty = new design::NuvraEmptyState({.title = edutext::et("edu_acad_no_facility_title"),
+                                                   .message = edutext::et("edu_acad_no_facility_desc"),
+                                                   .icon = noFacilityIcon_});
+        empty->setObjectName(noFacilityName_);
+        frame_->showContent(centredBox(empty));
+    } else if (error_) {
+        frame_->showError(error_);
+        errorShown();
+    } else {
+        showLists();
+    }
 }
 
 QCoro::Task<> DepartmentTabPage::runAction(ServiceCall call) {

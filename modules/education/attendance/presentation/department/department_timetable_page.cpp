@@ -52,6 +52,7 @@ DepartmentTimetablePage::DepartmentTimetablePage(DepartmentTimetableArgs args, D
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame());
+    setNoFacilityState(QStringLiteral("tt_no_facility"), QStringLiteral("calendar_month"));
     startFirstLoad();
 }
 
@@ -83,15 +84,7 @@ DepartmentTabPage::ReadLists DepartmentTimetablePage::listsToRead(const QString&
     };
 }
 
-void DepartmentTimetablePage::render() {
-    if (!hasFacility()) {
-        showNoFacility(QStringLiteral("tt_no_facility"), QStringLiteral("calendar_month"));
-        return;
-    }
-    if (error()) {
-        frame()->showError(error());
-        return;
-    }
+void DepartmentTimetablePage::showLists() {
     if (!content_) buildContent();
     showRooms();
     showFilters();
