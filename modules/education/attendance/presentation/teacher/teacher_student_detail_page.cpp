@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/roster_panel_rules.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "modules/education/attendance/presentation/teacher/session_record_mark.h"
 #include "modules/education/attendance/presentation/teacher/teacher_history_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_page_parts.h"
 #include "modules/education/attendance/teacher_runtime.h"
@@ -226,23 +227,10 @@ QCoro::Task<> TeacherStudentDetailPage::load() {
 
 QCoro::Task<> TeacherStudentDetailPage::setSessionStatus(StudentSessionEntry entry, QString status) {
     if (updating_ || entry.status == status) co_return;
-    QPointer<TeacherStudentDetailPage> self(this);
-    std::shared_ptr<TeacherRuntime> runtime = runtime_;
     updating_ = entry.sessionId;
     rebuild();
-    try {
-        auto marking = runtime->service.markSessionRecord(entry.sessionId, ref_.studentId, status);
-        const bool applied = co_await std::move(marking);
-        if (!self) co_return;
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
-                                    et(applied ? "edu_manual_saved" : "edu_manual_pending_head"));
-    } catch (...) {
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
-    }
+    auto marking = markSessionRecordOn(this, runtime_, entry.sessionId, ref_.studentId, status, [this] { return load(); });
+    if (!co_await std::move(marking)) co_return;
     updating_.reset();
     rebuild();
     emit settled();
