@@ -42,7 +42,7 @@ QString countPart(const char* key, qint64 count) {
 
 TeacherCourseHistoryPage::TeacherCourseHistoryPage(std::shared_ptr<TeacherRuntime> runtime, QString sectionId,
                                                    QString sectionLabel, QWidget* parent)
-    : QWidget(parent),
+    : TeacherPage(parent),
       runtime_(std::move(runtime)),
       sectionId_(std::move(sectionId)),
       sectionLabel_(std::move(sectionLabel)),
@@ -106,11 +106,6 @@ void TeacherCourseHistoryPage::showFilterChoices() {
 void TeacherCourseHistoryPage::setViewMode(RosterViewMode mode) {
     viewMode_ = mode;
     rebuild();
-}
-
-void TeacherCourseHistoryPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 void TeacherCourseHistoryPage::rebuild() {

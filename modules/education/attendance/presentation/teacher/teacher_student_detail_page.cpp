@@ -38,7 +38,7 @@ QString countText(const char* key, qint64 count) { return et(key) + QStringLiter
 
 TeacherStudentDetailPage::TeacherStudentDetailPage(std::shared_ptr<TeacherRuntime> runtime, TeacherStudentRef ref,
                                                    QWidget* parent)
-    : QWidget(parent), runtime_(std::move(runtime)), ref_(std::move(ref)) {
+    : TeacherPage(parent), runtime_(std::move(runtime)), ref_(std::move(ref)) {
     setObjectName(QStringLiteral("teacher_student_detail_page"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -60,11 +60,6 @@ QString TeacherStudentDetailPage::title() const {
     if (student_ && !student_->fullName.isEmpty()) return student_->fullName;
     if (!ref_.studentName.isEmpty()) return ref_.studentName;
     return et("edu_student_detail_title");
-}
-
-void TeacherStudentDetailPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 void TeacherStudentDetailPage::rebuild() {
