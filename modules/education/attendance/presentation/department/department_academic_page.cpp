@@ -70,9 +70,7 @@ DepartmentAcademicPage::DepartmentAcademicPage(DepartmentAcademicArgs args, Depa
     : DepartmentStructurePage(QStringLiteral("academic"), args.facilityId, std::move(runtimeSource), parent),
       args_(std::move(args)) {
     if (!args_.files) args_.files = std::make_shared<WidgetFileDialogService>(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
     setNoFacilityState(QStringLiteral("acad_no_facility"), QStringLiteral("apartment"));
     startFirstLoad();
 }

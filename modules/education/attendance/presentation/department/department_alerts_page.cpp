@@ -25,9 +25,7 @@ DepartmentAlertsPage::DepartmentAlertsPage(DepartmentAlertsArgs args, Department
     : DepartmentTabPage(QStringLiteral("alerts"), facilityOrContext(args.facilityId), std::move(runtimeSource), parent),
       args_(std::move(args)) {
     model_ = new DepartmentAlertsModel(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
     setNoFacilityState(QStringLiteral("alerts_no_facility"), QStringLiteral("apartment"));
     startFirstLoad();
 }

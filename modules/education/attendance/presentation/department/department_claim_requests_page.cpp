@@ -35,9 +35,7 @@ QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"
 DepartmentClaimRequestsPage::DepartmentClaimRequestsPage(std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                                                          QWidget* parent)
     : DepartmentTabPage(QStringLiteral("claims"), facilityOrContext(facilityId), std::move(runtimeSource), parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
     setNoFacilityState(QStringLiteral("claims_no_facility"), QStringLiteral("how_to_reg"));
     startFirstLoad();
 }

@@ -24,9 +24,7 @@ using edutext::et;
 DepartmentExcusesPage::DepartmentExcusesPage(std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                                              QWidget* parent)
     : DepartmentTabPage(QStringLiteral("excuses"), std::move(facilityId), std::move(runtimeSource), parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
     startFirstLoad();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace nuvra::attendance {
 
@@ -21,6 +22,12 @@ DepartmentTabPage::DepartmentTabPage(const QString& area, std::optional<QString>
 }
 
 DepartmentTabPage::~DepartmentTabPage() = default;
+
+void DepartmentTabPage::fillWithFrame() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame_);
+}
 
 void DepartmentTabPage::startFirstLoad() { start(load(), area_ + QStringLiteral(" load")); }
 

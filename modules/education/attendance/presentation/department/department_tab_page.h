@@ -48,6 +48,8 @@ protected:
     DepartmentTabPage(const QString& area, std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                       QWidget* parent);
 
+    // The frame fills the page (a page with a side panel lays it out itself).
+    void fillWithFrame();
     void startFirstLoad();
     void start(QCoro::Task<> task, const QString& what);
 

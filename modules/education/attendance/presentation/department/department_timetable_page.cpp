@@ -49,9 +49,7 @@ DepartmentTimetablePage::DepartmentTimetablePage(DepartmentTimetableArgs args, D
     : DepartmentTabPage(QStringLiteral("timetable"), args.facilityId, std::move(runtimeSource), parent), args_(std::move(args)) {
     const Clock& clock = args_.clock ? *args_.clock : SystemClock::instance();
     day_ = initialTimetableDay(clock.now().toLocalTime().date());
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
     setNoFacilityState(QStringLiteral("tt_no_facility"), QStringLiteral("calendar_month"));
     startFirstLoad();
 }
