@@ -7,20 +7,44 @@
 
 namespace nuvra::sandbox::education {
 
+namespace {
+
+enum class StructureValue { text, number, numberOrNull };
+
+struct StructureColumn {
+    const char* key;
+    StructureValue value = StructureValue::text;
+};
+
+// Every row of `q` as one record, its columns in the order of `columns`.
+Json structureRowsOf(QSqlQuery& q, std::initializer_list<StructureColumn> columns) {
+    Json list = Json::array();
+    while (q.next()) {
+        Json record = Json::object();
+        int at = 0;
+        for (const StructureColumn& column : columns) {
+            const QVariant value = q.value(at++);
+            switch (column.value) {
+            case StructureValue::text: record[column.key] = toStdString(value.toString()); break;
+            case StructureValue::number: record[column.key] = value.toLongLong(); break;
+            case StructureValue::numberOrNull:
+                record[column.key] = value.isNull() ? Json(nullptr) : Json(value.toLongLong());
+                break;
+            }
+        }
+        list.push_back(std::move(record));
+    }
+    return list;
+}
+
+}  // namespace
+
 Json terms(SandboxDatabase& db, const QString& facility, const QString& only) {
     QSqlQuery q = db.run(
         "SELECT id, code, name, starts_on, ends_on FROM edu_terms WHERE facility = ? AND (? = '' OR id = ?) "
         "ORDER BY starts_on DESC",
         {facility, only, only});
-    Json list = Json::array();
-    while (q.next()) {
-        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                            {"code", toStdString(q.value(1).toString())},
-                            {"name", toStdString(q.value(2).toString())},
-                            {"starts_on", toStdString(q.value(3).toString())},
-                            {"ends_on", toStdString(q.value(4).toString())}});
-    }
-    return Json{{"terms", list}};
+    return Json{{"terms", structureRowsOf(q, {{"id"}, {"code"}, {"name"}, {"starts_on"}, {"ends_on"}})}};
 }
 
 Json groups(SandboxDatabase& db, const QString& facility, const QString& only) {
@@ -31,30 +55,19 @@ Json groups(SandboxDatabase& db, const QString& facility, const QString& only) {
         "FROM edu_groups g LEFT JOIN edu_terms t ON t.id = g.term_id WHERE g.facility = ? "
         "AND (? = '' OR g.id = ?) ORDER BY g.stage, g.study_type, g.group_code",
         {facility, only, only});
-    Json list = Json::array();
-    while (q.next()) {
-        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                            {"term_id", toStdString(q.value(1).toString())},
-                            {"term_name", toStdString(q.value(2).toString())},
-                            {"stage", q.value(3).toLongLong()},
-                            {"study_type", toStdString(q.value(4).toString())},
-                            {"group_code", toStdString(q.value(5).toString())},
-                            {"student_count", q.value(6).toLongLong()}});
-    }
-    return Json{{"groups", list}};
+    return Json{{"groups", structureRowsOf(q, {{"id"},
+                                               {"term_id"},
+                                               {"term_name"},
+                                               {"stage", StructureValue::number},
+                                               {"study_type"},
+                                               {"group_code"},
+                                               {"student_count", StructureValue::number}})}};
 }
 
 Json courses(SandboxDatabase& db, const QString& facility, const QString& only) {
     QSqlQuery q = db.run("SELECT id, code, name, stage FROM edu_courses WHERE facility = ? AND (? = '' OR id = ?) ORDER BY code",
                          {facility, only, only});
-    Json list = Json::array();
-    while (q.next()) {
-        list.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                            {"code", toStdString(q.value(1).toString())},
-                            {"name", toStdString(q.value(2).toString())},
-                            {"stage", q.value(3).isNull() ? Json(nullptr) : Json(q.value(3).toLongLong())}});
-    }
-    return Json{{"courses", list}};
+    return Json{{"courses", structureRowsOf(q, {{"id"}, {"code"}, {"name"}, {"stage", StructureValue::numberOrNull}})}};
 }
 
 Json sections(SandboxDatabase& db, UserDirectory& users, const QString& facility, const QString& only) {

@@ -70,35 +70,15 @@ DepartmentAcademicPage::DepartmentAcademicPage(DepartmentAcademicArgs args, Depa
     : DepartmentStructurePage(QStringLiteral("academic"), args.facilityId, std::move(runtimeSource), parent),
       args_(std::move(args)) {
     if (!args_.files) args_.files = std::make_shared<WidgetFileDialogService>(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
+    setNoFacilityState(QStringLiteral("acad_no_facility"), QStringLiteral("apartment"));
     startFirstLoad();
 }
 
 DepartmentAcademicPage::~DepartmentAcademicPage() = default;
 
-void DepartmentAcademicPage::render() {
-    if (!hasFacility()) {
-        showNoFacility(QStringLiteral("acad_no_facility"), QStringLiteral("apartment"));
-    } else if (error()) {
-        frame()->showError(error());
-    } else {
-        showCards();
-    }
-}
-
 // The cards kept by key; the busy flag changes their controls in place and never rebuilds them.
-void DepartmentAcademicPage::showCards() {
-    if (!cards_) {
-        cards_ = new QWidget;
-        cards_->setObjectName(QStringLiteral("acad_content"));
-        auto* column = new QVBoxLayout(cards_);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->setSpacing(12);
-        column->addStretch();
-        rows_ = std::make_unique<design::KeyedRows>(column);
-    }
+void DepartmentAcademicPage::showLists() {
     QList<design::KeyedRows::Row> rows;
     const auto add = [&rows](const QString& key, const QStringList& look, std::function<QWidget*()> build) {
         rows.append({key, lookOf(look), std::move(build)});
@@ -141,7 +121,7 @@ void DepartmentAcademicPage::showCards() {
     for (const AcademicTerm& term : structure_.terms) terms << term.id << term.code << term.name << term.startsOn << term.endsOn;
     add(QStringLiteral("terms_heading"), {}, [] { return heading(et("edu_acad_terms")); });
     add(QStringLiteral("terms"), terms, [this] { return termsCard(); });
-    rows_->apply(rows);
+    QWidget* cards = keyedCards(QStringLiteral("acad_content"), rows);
     if (filterChips_) {
         filterChips_->showSelected([this](const QString& id) {
             if (id == u"all") return !stageFilter_ && !studyFilter_;
@@ -149,7 +129,7 @@ void DepartmentAcademicPage::showCards() {
             return stageFilter_ == id.toInt();
         });
     }
-    frame()->showContent(cards_);
+    frame()->showContent(cards);
 }
 
 QWidget* DepartmentAcademicPage::toolbarCard() {

@@ -42,9 +42,8 @@ public:
     const QList<AcademicSection>& sections() const { return structure_.sections; }
 
 private:
-    void render() override;
     void written() override;
-    void showCards();
+    void showLists() override;
     QWidget* toolbarCard();
     QWidget* cohortCard(const AcademicGroup& group);
     QWidget* sectionRow(const AcademicSection& section);
@@ -68,8 +67,6 @@ private:
     DepartmentAcademicArgs args_;
     std::optional<int> stageFilter_;
     std::optional<QString> studyFilter_;
-    QPointer<QWidget> cards_;
-    std::unique_ptr<design::KeyedRows> rows_;
     QPointer<ChoiceChipRow> filterChips_;
 };
 

@@ -36,6 +36,7 @@ using nuvra::testing::waitUntil;
 using testing::click;
 using testing::shownDialogNamed;
 using testing::typeInto;
+using testing::waitForAction;
 using widgettest::settle;
 
 const QString kAcademicGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
@@ -50,20 +51,8 @@ protected:
                                    .files = files},
             standIn.sourceFor(testing::kDepartmentHeadId));
         page->resize(1000, 900);
-        page->show();
-        EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-        settle();
+        testing::shownLoaded(page.get());
         return page;
-    }
-    // Waits for the page's next action to end, its reload included.
-    static void waitForAction(DepartmentAcademicPage& page) {
-        int finished = 0;
-        QMetaObject::Connection connection =
-            QObject::connect(&page, &DepartmentAcademicPage::actionFinished, [&finished] { ++finished; });
-        EXPECT_TRUE(waitUntil([&] { return finished > 0; }, std::chrono::seconds(10)));
-        QObject::disconnect(connection);
-        EXPECT_FALSE(page.isBusy());
-        settle();
     }
     static qsizetype sectionsOfGroupCount(QWidget& page) {
         QWidget* card = page.findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);

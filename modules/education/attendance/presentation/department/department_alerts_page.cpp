@@ -25,9 +25,8 @@ DepartmentAlertsPage::DepartmentAlertsPage(DepartmentAlertsArgs args, Department
     : DepartmentTabPage(QStringLiteral("alerts"), facilityOrContext(args.facilityId), std::move(runtimeSource), parent),
       args_(std::move(args)) {
     model_ = new DepartmentAlertsModel(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
+    setNoFacilityState(QStringLiteral("alerts_no_facility"), QStringLiteral("apartment"));
     startFirstLoad();
 }
 
@@ -38,24 +37,14 @@ void DepartmentAlertsPage::chooseChip(const QString& id) {
 
 // A slower answer for older filters is dropped.
 DepartmentTabPage::ReadLists DepartmentAlertsPage::listsToRead(const QString& facility) {
-    return [this, facility, term = args_.termId, filters = filters_](DepartmentService& service,
-                                                                     std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
-        QList<AbsenceAlertItem> alerts;
-        auto reading = service.facilityAlerts(facility, term, filters.stage, filters.studyType);
-        co_await awaitInto(reading, alerts, failure);
-        co_return [this, alerts] { alerts_ = alerts; };
-    };
+    return readInto<QList<AbsenceAlertItem>>(
+        [facility, term = args_.termId, filters = filters_](DepartmentService& service) {
+            return service.facilityAlerts(facility, term, filters.stage, filters.studyType);
+        },
+        &alerts_);
 }
 
-void DepartmentAlertsPage::render() {
-    if (!hasFacility()) {
-        showNoFacility(QStringLiteral("alerts_no_facility"), QStringLiteral("apartment"));
-        return;
-    }
-    if (error()) {
-        frame()->showError(error());
-        return;
-    }
+void DepartmentAlertsPage::showLists() {
     if (!content_) buildContent();
     chips_->showSelected([this](const QString& id) { return filters_.isSelected(id); });
     model_->setAlerts(alerts_);

@@ -49,7 +49,7 @@ signals:
 
 private:
     ReadLists listsToRead(const QString& facility) override;
-    void render() override;
+    void showLists() override;
     void buildContent();
     void renderExport();
 

@@ -35,9 +35,8 @@ QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"
 DepartmentClaimRequestsPage::DepartmentClaimRequestsPage(std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                                                          QWidget* parent)
     : DepartmentTabPage(QStringLiteral("claims"), facilityOrContext(facilityId), std::move(runtimeSource), parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
+    setNoFacilityState(QStringLiteral("claims_no_facility"), QStringLiteral("how_to_reg"));
     startFirstLoad();
 }
 
@@ -47,24 +46,12 @@ void DepartmentClaimRequestsPage::chooseStatus(const QString& status) {
 }
 
 DepartmentTabPage::ReadLists DepartmentClaimRequestsPage::listsToRead(const QString& facility) {
-    return
-        [this, facility, status = status_](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
-            FacilityClaimQueue queue;
-            auto reading = service.facilityClaimRequests(facility, status);
-            co_await awaitInto(reading, queue, failure);
-            co_return [this, queue] { queue_ = queue; };
-        };
+    return readInto<FacilityClaimQueue>(
+        [facility, status = status_](DepartmentService& service) { return service.facilityClaimRequests(facility, status); },
+        &queue_);
 }
 
-void DepartmentClaimRequestsPage::render() {
-    if (!hasFacility()) {
-        showNoFacility(QStringLiteral("claims_no_facility"), QStringLiteral("how_to_reg"));
-        return;
-    }
-    if (error()) {
-        frame()->showError(error());
-        return;
-    }
+void DepartmentClaimRequestsPage::showLists() {
     QList<design::KeyedRows::Row> rows;
     rows.append({QStringLiteral("policy"),
                  queue_.claimMode + flagText(queue_.allowSearchClaim) + flagText(queue_.allowCodeClaim) +

@@ -31,7 +31,7 @@ public:
 
 private:
     ReadLists listsToRead(const QString& facility) override;
-    void render() override;
+    void showLists() override;
     void setBusy(bool busy);
     QWidget* policyCard();
     QWidget* statusRow();

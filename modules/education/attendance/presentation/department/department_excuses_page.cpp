@@ -24,9 +24,7 @@ using edutext::et;
 DepartmentExcusesPage::DepartmentExcusesPage(std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                                              QWidget* parent)
     : DepartmentTabPage(QStringLiteral("excuses"), std::move(facilityId), std::move(runtimeSource), parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
     startFirstLoad();
 }
 
@@ -46,19 +44,11 @@ QList<design::NuvraButton*> DepartmentExcusesPage::approveButtons() const {
 // Without a facility the chips show over the empty list, and nothing is asked.
 DepartmentTabPage::ReadLists DepartmentExcusesPage::listsToRead(const QString& facility) {
     const std::optional<QString> status = status_ == u"ALL" ? std::nullopt : std::optional<QString>(status_);
-    return [this, facility, status](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
-        QList<ExcuseRequestItem> excuses;
-        auto reading = service.facilityExcuses(facility, status);
-        co_await awaitInto(reading, excuses, failure);
-        co_return [this, excuses] { excuses_ = excuses; };
-    };
+    return readInto<QList<ExcuseRequestItem>>(
+        [facility, status](DepartmentService& service) { return service.facilityExcuses(facility, status); }, &excuses_);
 }
 
-void DepartmentExcusesPage::render() {
-    if (error()) {
-        frame()->showError(error());
-        return;
-    }
+void DepartmentExcusesPage::showLists() {
     QList<design::KeyedRows::Row> rows;
     rows.append({QStringLiteral("status"), status_, [this] {
                      QPointer<DepartmentExcusesPage> self(this);

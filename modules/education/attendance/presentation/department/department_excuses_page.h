@@ -33,7 +33,7 @@ public:
 
 private:
     ReadLists listsToRead(const QString& facility) override;
-    void render() override;
+    void showLists() override;
     void setBusy(bool busy);
     QWidget* excuseCard(const ExcuseRequestItem& excuse);
 

@@ -75,6 +75,7 @@ DepartmentInstructorsPage::DepartmentInstructorsPage(DepartmentInstructorsArgs a
     side_ = new QVBoxLayout(side);
     side_->setContentsMargins(0, 8, 8, 8);
     row->addWidget(side);
+    setNoFacilityState(QStringLiteral("inst_no_facility"), QStringLiteral("apartment"));
     startFirstLoad();
 }
 
@@ -101,25 +102,7 @@ void DepartmentInstructorsPage::selectInstructor(const std::optional<QString>& p
     renderDrawer();
 }
 
-void DepartmentInstructorsPage::render() {
-    if (!hasFacility()) {
-        showNoFacility(QStringLiteral("inst_no_facility"), QStringLiteral("apartment"));
-        return;
-    }
-    if (error()) {
-        frame()->showError(error());
-        renderDrawer();
-        return;
-    }
-    if (!cards_) {
-        cards_ = new QWidget;
-        cards_->setObjectName(QStringLiteral("inst_content"));
-        auto* column = new QVBoxLayout(cards_);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->setSpacing(12);
-        column->addStretch();
-        rows_ = std::make_unique<design::KeyedRows>(column);
-    }
+void DepartmentInstructorsPage::showLists() {
     QList<design::KeyedRows::Row> rows;
     const QString language = PlatformLocalizationEngine::currentLanguage();
     QStringList unassigned{language};
@@ -140,8 +123,7 @@ void DepartmentInstructorsPage::render() {
         rows.append({QStringLiteral("inst_") + instructor.personUuid, instructorLook(instructor),
                      [this, instructor] { return instructorCard(instructor); }});
     }
-    rows_->apply(rows);
-    frame()->showContent(cards_);
+    frame()->showContent(keyedCards(QStringLiteral("inst_content"), rows));
     renderDrawer();
 }
 

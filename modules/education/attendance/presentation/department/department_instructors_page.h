@@ -40,7 +40,8 @@ public:
     design::NuvraDetailsDrawer* drawer() const { return drawer_; }
 
 private:
-    void render() override;
+    void showLists() override;
+    void errorShown() override { renderDrawer(); }
     void loadBegun() override { renderDrawer(); }
     // The selected instructor as the new structure has them, if still there.
     void structureTaken() override;
@@ -58,8 +59,6 @@ private:
     std::optional<QString> chosenSection_;
     QVBoxLayout* side_;
     QPointer<design::NuvraDetailsDrawer> drawer_;
-    QPointer<QWidget> cards_;
-    std::unique_ptr<design::KeyedRows> rows_;
 };
 
 }  // namespace nuvra::attendance

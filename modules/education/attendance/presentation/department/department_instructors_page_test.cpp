@@ -36,6 +36,7 @@ using testing::click;
 using testing::shownChild;
 using testing::shownDialogNamed;
 using testing::typeInto;
+using testing::waitForAction;
 using widgettest::settle;
 
 class DepartmentInstructorsPageTest : public EducationWidgetTest {
@@ -45,19 +46,8 @@ protected:
             DepartmentInstructorsArgs{.facilityId = nuvra::sandbox::demo::educationFacilityId, .termId = std::move(term)},
             standIn.sourceFor(testing::kDepartmentHeadId));
         page->resize(1200, 800);
-        page->show();
-        EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-        settle();
+        testing::shownLoaded(page.get());
         return page;
-    }
-    static void waitForAction(DepartmentInstructorsPage& page) {
-        int finished = 0;
-        QMetaObject::Connection connection =
-            QObject::connect(&page, &DepartmentInstructorsPage::actionFinished, [&finished] { ++finished; });
-        EXPECT_TRUE(waitUntil([&] { return finished > 0; }, std::chrono::seconds(10)));
-        QObject::disconnect(connection);
-        EXPECT_FALSE(page.isBusy());
-        settle();
     }
     static QWidget* card(QWidget& page, const QString& person) {
         return page.findChild<QWidget*>(QStringLiteral("inst_card_") + person);

@@ -2,7 +2,25 @@
 
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 
+#include <QVBoxLayout>
+
 namespace nuvra::attendance {
+
+DepartmentStructurePage::~DepartmentStructurePage() = default;
+
+QWidget* DepartmentStructurePage::keyedCards(const QString& name, const QList<design::KeyedRows::Row>& rows) {
+    if (!cards_) {
+        cards_ = new QWidget;
+        cards_->setObjectName(name);
+        auto* column = new QVBoxLayout(cards_);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(12);
+        column->addStretch();
+        rows_ = std::make_unique<design::KeyedRows>(column);
+    }
+    rows_->apply(rows);
+    return cards_;
+}
 
 DepartmentTabPage::ReadLists DepartmentStructurePage::listsToRead(const QString& facility) {
     return [this, facility](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {

@@ -2,6 +2,11 @@
 
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/presentation/department/department_tab_page.h"
+#include "platform/design_system/support/keyed_rows.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace nuvra::attendance {
 
@@ -16,8 +21,15 @@ struct FacilityStructure {
 
 // A tab page whose load reads the facility's whole academic structure.
 class DepartmentStructurePage : public DepartmentTabPage {
+public:
+    ~DepartmentStructurePage() override;
+
 protected:
     using DepartmentTabPage::DepartmentTabPage;
+
+    // The page's cards in one padded column named `name`, kept by key:
+    // `rows` applied to them, so only the cards whose look changed are built.
+    QWidget* keyedCards(const QString& name, const QList<design::KeyedRows::Row>& rows);
 
     // The newest load's structure has been taken over.
     virtual void structureTaken() {}
@@ -26,6 +38,9 @@ protected:
 
 private:
     ReadLists listsToRead(const QString& facility) override;
+
+    QPointer<QWidget> cards_;
+    std::unique_ptr<design::KeyedRows> rows_;
 };
 
 }  // namespace nuvra::attendance

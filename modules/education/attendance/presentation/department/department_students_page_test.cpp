@@ -42,6 +42,7 @@ using edutext::et;
 using nuvra::testing::waitUntil;
 using testing::click;
 using testing::shownDialogNamed;
+using testing::waitForAction;
 using widgettest::settle;
 
 const QString kFacility = nuvra::sandbox::demo::educationFacilityId;
@@ -77,21 +78,8 @@ protected:
         auto* page =
             new DepartmentStudentsPage({.facilityId = std::move(facility), .files = files}, std::move(source), &host.window);
         page->resize(host.window.size());
-        page->show();
         host.window.show();
-        EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-        settle();
-        return page;
-    }
-    // Waits for the page's next action to end, its reload included.
-    static void waitForAction(DepartmentStudentsPage& page) {
-        int finished = 0;
-        QMetaObject::Connection connection =
-            QObject::connect(&page, &DepartmentStudentsPage::actionFinished, [&finished] { ++finished; });
-        EXPECT_TRUE(waitUntil([&] { return finished > 0; }, std::chrono::seconds(10)));
-        QObject::disconnect(connection);
-        EXPECT_FALSE(page.isBusy());
-        settle();
+        return testing::shownLoaded(page);
     }
     static void selectRow(DepartmentStudentsPage& page, const QString& studentId) {
         const int row = page.model()->rowOf(studentId);

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace nuvra::attendance {
 
@@ -21,6 +22,12 @@ DepartmentTabPage::DepartmentTabPage(const QString& area, std::optional<QString>
 }
 
 DepartmentTabPage::~DepartmentTabPage() = default;
+
+void DepartmentTabPage::fillWithFrame() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame_);
+}
 
 void DepartmentTabPage::startFirstLoad() { start(load(), area_ + QStringLiteral(" load")); }
 
@@ -62,11 +69,24 @@ QCoro::Task<> DepartmentTabPage::load() {
     emit settled();
 }
 
-void DepartmentTabPage::showNoFacility(const QString& name, const QString& icon) {
-    auto* empty = new design::NuvraEmptyState(
-        {.title = edutext::et("edu_acad_no_facility_title"), .message = edutext::et("edu_acad_no_facility_desc"), .icon = icon});
-    empty->setObjectName(name);
-    frame_->showContent(centredBox(empty));
+void DepartmentTabPage::setNoFacilityState(const QString& name, const QString& icon) {
+    noFacilityName_ = name;
+    noFacilityIcon_ = icon;
+}
+
+void DepartmentTabPage::render() {
+    if (!hasFacility() && !noFacilityName_.isEmpty()) {
+        auto* empty = new design::NuvraEmptyState({.title = edutext::et("edu_acad_no_facility_title"),
+                                                   .message = edutext::et("edu_acad_no_facility_desc"),
+                                                   .icon = noFacilityIcon_});
+        empty->setObjectName(noFacilityName_);
+        frame_->showContent(centredBox(empty));
+    } else if (error_) {
+        frame_->showError(error_);
+        errorShown();
+    } else {
+        showLists();
+    }
 }
 
 QCoro::Task<> DepartmentTabPage::runAction(ServiceCall call) {

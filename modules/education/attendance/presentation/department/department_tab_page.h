@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/department_runtime.h"
+#include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "platform/common/async.h"
 
 #include <QWidget>
@@ -47,27 +48,49 @@ protected:
     DepartmentTabPage(const QString& area, std::optional<QString> facilityId, DepartmentRuntimeSource runtimeSource,
                       QWidget* parent);
 
+    // The frame fills the page (a page with a side panel lays it out itself).
+    void fillWithFrame();
     void startFirstLoad();
     void start(QCoro::Task<> task, const QString& what);
 
     // What a load starting now reads for `facility`, its filters taken as they are now.
     virtual ReadLists listsToRead(const QString& facility) = 0;
-    virtual void render() = 0;
+    // A load of one read, its answer taken into `into`.
+    template <typename T>
+    static ReadLists readInto(std::function<QCoro::Task<T>(DepartmentService&)> read, T* into) {
+        return
+            [read = std::move(read), into](DepartmentService& service, std::exception_ptr& failure) -> QCoro::Task<AdoptLists> {
+                T value{};
+                auto reading = read(service);
+                co_await awaitInto(reading, value, failure);
+                co_return [into, value] { *into = value; };
+            };
+    }
+    // The page's lists as the newest load left them (the facility chosen, no error).
+    virtual void showLists() = 0;
+    // The error of the newest load has been shown in place of the lists.
+    virtual void errorShown() {}
     // A load has begun (the spinner shows).
     virtual void loadBegun() {}
     // A write has succeeded and the page has reloaded.
     virtual void written() {}
 
     bool hasFacility() const { return facilityId_ && !facilityId_->isEmpty(); }
-    // The empty state shown in place of the page while no facility is chosen.
-    void showNoFacility(const QString& name, const QString& icon);
+    // Without a facility the page shows this empty state in place of its
+    // lists; a page that never calls this shows its lists anyway.
+    void setNoFacilityState(const QString& name, const QString& icon);
     std::exception_ptr error() const { return error_; }
     const std::shared_ptr<DepartmentRuntime>& runtime() const { return runtime_; }
     const DepartmentRuntimeSource& runtimeSource() const { return runtimeSource_; }
     QCoro::Task<> runAction(ServiceCall call);
 
+    // The empty state, the error or the lists, as the newest load left the page.
+    void render();
+
 private:
     QString area_;
+    QString noFacilityName_;
+    QString noFacilityIcon_;
     std::optional<QString> facilityId_;
     DepartmentRuntimeSource runtimeSource_;
     std::shared_ptr<DepartmentRuntime> runtime_;

@@ -49,9 +49,8 @@ DepartmentTimetablePage::DepartmentTimetablePage(DepartmentTimetableArgs args, D
     : DepartmentTabPage(QStringLiteral("timetable"), args.facilityId, std::move(runtimeSource), parent), args_(std::move(args)) {
     const Clock& clock = args_.clock ? *args_.clock : SystemClock::instance();
     day_ = initialTimetableDay(clock.now().toLocalTime().date());
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame());
+    fillWithFrame();
+    setNoFacilityState(QStringLiteral("tt_no_facility"), QStringLiteral("calendar_month"));
     startFirstLoad();
 }
 
@@ -83,15 +82,7 @@ DepartmentTabPage::ReadLists DepartmentTimetablePage::listsToRead(const QString&
     };
 }
 
-void DepartmentTimetablePage::render() {
-    if (!hasFacility()) {
-        showNoFacility(QStringLiteral("tt_no_facility"), QStringLiteral("calendar_month"));
-        return;
-    }
-    if (error()) {
-        frame()->showError(error());
-        return;
-    }
+void DepartmentTimetablePage::showLists() {
     if (!content_) buildContent();
     showRooms();
     showFilters();

@@ -50,7 +50,7 @@ public:
 
 private:
     ReadLists listsToRead(const QString& facility) override;
-    void render() override;
+    void showLists() override;
     void buildContent();
     void showRooms();
     void showView();

@@ -37,6 +37,7 @@ using nuvra::testing::waitUntil;
 using testing::click;
 using testing::shownDialogNamed;
 using testing::typeInto;
+using testing::waitForAction;
 using widgettest::settle;
 
 const QString kThursdayLecture = QStringLiteral("6f1c2a10-0000-4000-8000-000000003270");
@@ -65,19 +66,7 @@ protected:
         auto* page =
             new DepartmentTimetablePage({.facilityId = std::move(facility), .clock = &saturday()}, std::move(source), &window);
         page->resize(window.size());
-        page->show();
-        EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-        settle();
-        return page;
-    }
-    static void waitForAction(DepartmentTimetablePage& page) {
-        int finished = 0;
-        QMetaObject::Connection connection =
-            QObject::connect(&page, &DepartmentTimetablePage::actionFinished, [&finished] { ++finished; });
-        EXPECT_TRUE(waitUntil([&] { return finished > 0; }, std::chrono::seconds(10)));
-        QObject::disconnect(connection);
-        EXPECT_FALSE(page.isBusy());
-        settle();
+        return testing::shownLoaded(page);
     }
     QString toast() const {
         design::NuvraToast* shown = toasts.current();

@@ -2,6 +2,7 @@
 
 // Finding and driving the department pages' dialogs and buttons in widget tests.
 
+#include "modules/education/attendance/presentation/education_widget_test_support.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "testing/run_task.h"
 
@@ -49,6 +50,26 @@ inline void click(QWidget* root, const QString& name) {
     auto* button = shownChild<QAbstractButton>(root, name);
     ASSERT_NE(button, nullptr) << name.toStdString();
     button->click();
+}
+
+// Shows the page and waits for its first load to end.
+template <typename Page>
+Page* shownLoaded(Page* page) {
+    page->show();
+    EXPECT_TRUE(nuvra::testing::waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+    widgettest::settle();
+    return page;
+}
+
+// Waits for the page's next action to end, its reload included.
+template <typename Page>
+void waitForAction(Page& page) {
+    int finished = 0;
+    QMetaObject::Connection connection = QObject::connect(&page, &Page::actionFinished, [&finished] { ++finished; });
+    EXPECT_TRUE(nuvra::testing::waitUntil([&] { return finished > 0; }, std::chrono::seconds(10)));
+    QObject::disconnect(connection);
+    EXPECT_FALSE(page.isBusy());
+    widgettest::settle();
 }
 
 }  // namespace nuvra::attendance::testing

@@ -120,7 +120,8 @@ QCoro::Task<> GovernanceListPage::open(QString key) {
     }
 }
 
-GovernanceFullPage::GovernanceFullPage(const QString& name, QWidget* parent) : QWidget(parent) {
+GovernanceFullPage::GovernanceFullPage(const QString& name, std::shared_ptr<DepartmentRuntime> runtime, QWidget* parent)
+    : QWidget(parent), runtime_(std::move(runtime)) {
     setObjectName(name);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -138,14 +139,25 @@ void GovernanceFullPage::setTitle(const QString& title) {
 
 void GovernanceFullPage::close() { deleteLater(); }
 
-bool GovernanceFullPage::finishDecision(std::exception_ptr failure) {
+QCoro::Task<> GovernanceFullPage::runDecision(std::function<QCoro::Task<>(DepartmentService&)> call) {
+    QPointer<GovernanceFullPage> self(this);
+    setBusy(true);
+    std::exception_ptr failure;
+    try {
+        auto calling = call(runtime_->service);
+        co_await std::move(calling);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
     if (failure) {
         toastEducationError(this, failure);
-        return false;
+        setBusy(false);
+    } else {
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_review_saved"));
+        close();
     }
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_review_saved"));
-    close();
-    return true;
+    emit actionFinished();
 }
 
 }  // namespace nuvra::attendance

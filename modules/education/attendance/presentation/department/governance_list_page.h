@@ -70,26 +70,55 @@ private:
     TaskScope tasks_;
 };
 
+// A governance list of `Record`s: `readAll` reads them and `itemOf` makes
+// each one's row and the page it opens.
+template <typename Record>
+GovernanceListPage* makeGovernanceList(GovernanceListTexts texts,
+                                       std::function<QCoro::Task<QList<Record>>(DepartmentService&)> readAll,
+                                       std::function<GovernanceListItem(const Record&)> itemOf,
+                                       DepartmentRuntimeSource runtimeSource, QWidget* parent) {
+    auto read = [readAll = std::move(readAll),
+                 itemOf = std::move(itemOf)](DepartmentService& service) -> QCoro::Task<QList<GovernanceListItem>> {
+        auto reading = readAll(service);
+        const QList<Record> records = co_await std::move(reading);
+        QList<GovernanceListItem> items;
+        for (const Record& record : records) items.append(itemOf(record));
+        co_return items;
+    };
+    return new GovernanceListPage(std::move(texts), std::move(read), std::move(runtimeSource), parent);
+}
+
 // A full page over the shell: a title bar with the back action and a padded
-// scrolling body. It closes by going away.
+// scrolling body, and decisions under a busy flag. It closes by going away.
 class GovernanceFullPage : public QWidget {
     Q_OBJECT
 public:
-    GovernanceFullPage(const QString& name, QWidget* parent = nullptr);
+    GovernanceFullPage(const QString& name, std::shared_ptr<DepartmentRuntime> runtime, QWidget* parent = nullptr);
     void setTitle(const QString& title);
     QString title() const { return title_; }
     void close();
+    bool isBusy() const { return busy_; }
+
+signals:
+    void actionFinished();
 
 protected:
-    // A decision's end: the failure's toast, or the saved toast and the page
-    // closes. True when it succeeded.
-    bool finishDecision(std::exception_ptr failure);
+    // One decision under the busy flag: the failure's toast, or the saved
+    // toast and the page closes.
+    QCoro::Task<> runDecision(std::function<QCoro::Task<>(DepartmentService&)> call);
+    // The page's controls follow the busy flag.
+    virtual void setBusy(bool busy) { busy_ = busy; }
     ContentScrollArea* body() const { return body_; }
+    const std::shared_ptr<DepartmentRuntime>& runtime() const { return runtime_; }
+
+    TaskScope tasks_;
 
 private:
+    std::shared_ptr<DepartmentRuntime> runtime_;
     design::NuvraUniversalTopBar* topBar_;
     ContentScrollArea* body_;
     QString title_;
+    bool busy_ = false;
 };
 
 }  // namespace nuvra::attendance

@@ -30,24 +30,19 @@ QString reasonText(const ReviewCaseItem& item) { return et("edu_review_reason", 
 }  // namespace
 
 GovernanceListPage* makeReviewQueuePage(DepartmentRuntimeSource runtimeSource, QWidget* parent) {
-    auto read = [](DepartmentService& service) -> QCoro::Task<QList<GovernanceListItem>> {
-        auto reading = service.reviewCases();
-        const QList<ReviewCaseItem> cases = co_await std::move(reading);
-        QList<GovernanceListItem> items;
-        for (const ReviewCaseItem& item : cases) {
-            items.append({item.id, studentTitle(item), reasonText(item), [item](std::shared_ptr<DepartmentRuntime> runtime) {
-                              return new ReviewCasePage(std::move(runtime), item);
-                          }});
-        }
-        co_return items;
-    };
-    return new GovernanceListPage({QStringLiteral("review_queue"), QStringLiteral("edu_review_title"),
-                                   QStringLiteral("edu_review_empty"), QStringLiteral("fact_check")},
-                                  read, std::move(runtimeSource), parent);
+    return makeGovernanceList<ReviewCaseItem>(
+        {QStringLiteral("review_queue"), QStringLiteral("edu_review_title"), QStringLiteral("edu_review_empty"),
+         QStringLiteral("fact_check")},
+        [](DepartmentService& service) { return service.reviewCases(); },
+        [](const ReviewCaseItem& item) -> GovernanceListItem {
+            return {item.id, studentTitle(item), reasonText(item),
+                    [item](std::shared_ptr<DepartmentRuntime> runtime) { return new ReviewCasePage(std::move(runtime), item); }};
+        },
+        std::move(runtimeSource), parent);
 }
 
 ReviewCasePage::ReviewCasePage(std::shared_ptr<DepartmentRuntime> runtime, ReviewCaseItem reviewCase, QWidget* parent)
-    : GovernanceFullPage(QStringLiteral("review_case_page"), parent), runtime_(std::move(runtime)), case_(std::move(reviewCase)) {
+    : GovernanceFullPage(QStringLiteral("review_case_page"), std::move(runtime), parent), case_(std::move(reviewCase)) {
     setTitle(studentTitle(case_));
     body()->setContent(buildBody());
 }
@@ -127,7 +122,7 @@ QWidget* ReviewCasePage::buildBody() {
 }
 
 void ReviewCasePage::setBusy(bool busy) {
-    busy_ = busy;
+    GovernanceFullPage::setBusy(busy);
     for (int i = 0; i < buttons_.size(); ++i) {
         // The approve button spins in place of its content.
         buttons_[i]->setParams(buttons_[i]->params().copyWith(
@@ -137,13 +132,13 @@ void ReviewCasePage::setBusy(bool busy) {
 
 QCoro::Task<> ReviewCasePage::decide(bool approve) {
     QPointer<ReviewCasePage> self(this);
-    if (busy_) co_return;
+    if (isBusy()) co_return;
     const QString label = et(approve ? "edu_review_approve" : "edu_review_reject");
     auto asking = NoteDialog::show(this, {.title = label, .fieldLabel = et("edu_review_justification"), .confirmLabel = label});
     const std::optional<QString> note = co_await std::move(asking);
     if (!self || !note) co_return;
     const QString id = case_.id;
-    auto running = run([id, approve, justification = *note](DepartmentService& service) -> QCoro::Task<> {
+    auto running = runDecision([id, approve, justification = *note](DepartmentService& service) -> QCoro::Task<> {
         auto deciding = service.decideCase(id, approve, justification);
         co_await std::move(deciding);
     });
@@ -152,32 +147,17 @@ QCoro::Task<> ReviewCasePage::decide(bool approve) {
 
 QCoro::Task<> ReviewCasePage::askInfo() {
     QPointer<ReviewCasePage> self(this);
-    if (busy_) co_return;
+    if (isBusy()) co_return;
     const QString label = et("edu_review_ask_info");
     auto asking = NoteDialog::show(this, {.title = label, .fieldLabel = et("edu_review_info_message"), .confirmLabel = label});
     const std::optional<QString> note = co_await std::move(asking);
     if (!self || !note) co_return;
     const QString id = case_.id;
-    auto running = run([id, message = *note](DepartmentService& service) -> QCoro::Task<> {
+    auto running = runDecision([id, message = *note](DepartmentService& service) -> QCoro::Task<> {
         auto asking = service.requestInfo(id, message);
         co_await std::move(asking);
     });
     co_await std::move(running);
-}
-
-QCoro::Task<> ReviewCasePage::run(std::function<QCoro::Task<>(DepartmentService&)> call) {
-    QPointer<ReviewCasePage> self(this);
-    setBusy(true);
-    std::exception_ptr failure;
-    try {
-        auto calling = call(runtime_->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (!finishDecision(failure)) setBusy(false);
-    emit actionFinished();
 }
 
 }  // namespace nuvra::attendance

@@ -27,23 +27,15 @@ public:
     QCoro::Task<> decide(bool approve);
     QCoro::Task<> askInfo();
 
-    bool isBusy() const { return busy_; }
     const ReviewCaseItem& reviewCase() const { return case_; }
-
-signals:
-    void actionFinished();
 
 private:
     QWidget* buildBody();
-    void setBusy(bool busy);
-    QCoro::Task<> run(std::function<QCoro::Task<>(DepartmentService&)> call);
+    void setBusy(bool busy) override;
 
-    std::shared_ptr<DepartmentRuntime> runtime_;
     ReviewCaseItem case_;
-    bool busy_ = false;
     QList<design::NuvraButton*> buttons_;
     QList<std::function<void()>> handlers_;
-    TaskScope tasks_;
 };
 
 }  // namespace nuvra::attendance

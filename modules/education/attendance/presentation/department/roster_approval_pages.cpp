@@ -34,27 +34,21 @@ QString fileText(const RosterSummary& summary) {
 }  // namespace
 
 GovernanceListPage* makeRosterApprovalsPage(DepartmentRuntimeSource runtimeSource, QWidget* parent) {
-    auto read = [](DepartmentService& service) -> QCoro::Task<QList<GovernanceListItem>> {
-        auto reading = service.pendingRosters();
-        const QList<RosterSummary> rosters = co_await std::move(reading);
-        QList<GovernanceListItem> items;
-        for (const RosterSummary& roster : rosters) {
-            items.append(
-                {roster.id, versionTitle(roster), fileText(roster), [id = roster.id](std::shared_ptr<DepartmentRuntime> runtime) {
-                     return new RosterDetailPage(std::move(runtime), id);
-                 }});
-        }
-        co_return items;
-    };
-    return new GovernanceListPage({QStringLiteral("roster_list"), QStringLiteral("edu_roster_title"),
-                                   QStringLiteral("edu_roster_pending_empty"), QStringLiteral("groups")},
-                                  read, std::move(runtimeSource), parent);
+    return makeGovernanceList<RosterSummary>(
+        {QStringLiteral("roster_list"), QStringLiteral("edu_roster_title"), QStringLiteral("edu_roster_pending_empty"),
+         QStringLiteral("groups")},
+        [](DepartmentService& service) { return service.pendingRosters(); },
+        [](const RosterSummary& roster) -> GovernanceListItem {
+            return {roster.id, versionTitle(roster), fileText(roster),
+                    [id = roster.id](std::shared_ptr<DepartmentRuntime> runtime) {
+                        return new RosterDetailPage(std::move(runtime), id);
+                    }};
+        },
+        std::move(runtimeSource), parent);
 }
 
 RosterDetailPage::RosterDetailPage(std::shared_ptr<DepartmentRuntime> runtime, QString rosterId, QWidget* parent)
-    : GovernanceFullPage(QStringLiteral("roster_detail_page"), parent),
-      runtime_(std::move(runtime)),
-      rosterId_(std::move(rosterId)) {
+    : GovernanceFullPage(QStringLiteral("roster_detail_page"), std::move(runtime), parent), rosterId_(std::move(rosterId)) {
     render();
     tasks_.start(load(), QStringLiteral("roster load"));
 }
@@ -64,7 +58,7 @@ QCoro::Task<> RosterDetailPage::load() {
     std::optional<RosterDetail> detail;
     std::exception_ptr failure;
     try {
-        auto reading = runtime_->service.roster(rosterId_);
+        auto reading = runtime()->service.roster(rosterId_);
         detail = co_await std::move(reading);
     } catch (...) {
         failure = std::current_exception();
@@ -154,7 +148,7 @@ QWidget* RosterDetailPage::buildBody(const RosterDetail& detail) {
 }
 
 void RosterDetailPage::setBusy(bool busy) {
-    busy_ = busy;
+    GovernanceFullPage::setBusy(busy);
     if (!approve_ || !reject_) return;
     QPointer<RosterDetailPage> self(this);
     approve_->setParams(approve_->params().copyWith({.onPressed = busy ? std::function<void()>() : std::function<void()>([self] {
@@ -172,7 +166,7 @@ void RosterDetailPage::setBusy(bool busy) {
 
 QCoro::Task<> RosterDetailPage::decide(bool approve) {
     QPointer<RosterDetailPage> self(this);
-    if (busy_ || !detail_) co_return;
+    if (isBusy() || !detail_) co_return;
     const QString label = et(approve ? "edu_roster_approve" : "edu_roster_reject");
     QString note;
     // A clean roster is approved at once; a rejection always asks.
@@ -184,17 +178,11 @@ QCoro::Task<> RosterDetailPage::decide(bool approve) {
         if (!self || !typed) co_return;
         note = *typed;
     }
-    setBusy(true);
-    std::exception_ptr failure;
-    try {
-        auto deciding = runtime_->service.decideRoster(rosterId_, approve, note);
+    auto running = runDecision([id = rosterId_, approve, note](DepartmentService& service) -> QCoro::Task<> {
+        auto deciding = service.decideRoster(id, approve, note);
         co_await std::move(deciding);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (!finishDecision(failure)) setBusy(false);
-    emit actionFinished();
+    });
+    co_await std::move(running);
 }
 
 }  // namespace nuvra::attendance

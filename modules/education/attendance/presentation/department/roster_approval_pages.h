@@ -28,27 +28,22 @@ public:
     QCoro::Task<> load();
     QCoro::Task<> decide(bool approve);
 
-    bool isBusy() const { return busy_; }
     bool hasError() const { return error_ != nullptr; }
     const std::optional<RosterDetail>& detail() const { return detail_; }
 
 signals:
     void settled();
-    void actionFinished();
 
 private:
     void render();
     QWidget* buildBody(const RosterDetail& detail);
-    void setBusy(bool busy);
+    void setBusy(bool busy) override;
 
-    std::shared_ptr<DepartmentRuntime> runtime_;
     QString rosterId_;
     std::optional<RosterDetail> detail_;
     std::exception_ptr error_;
-    bool busy_ = false;
     design::NuvraButton* approve_ = nullptr;
     design::NuvraButton* reject_ = nullptr;
-    TaskScope tasks_;
 };
 
 }  // namespace nuvra::attendance

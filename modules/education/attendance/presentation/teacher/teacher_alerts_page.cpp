@@ -37,7 +37,7 @@ QString counted(const char* key, int count) { return et(key) + QStringLiteral(" 
 TeacherAlertsPage::~TeacherAlertsPage() = default;
 
 TeacherAlertsPage::TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource, QWidget* parent)
-    : QWidget(parent),
+    : TeacherPage(parent),
       term_(std::move(term)),
       runtimeSource_(std::move(runtimeSource)),
       level_(QString::fromLatin1(kAlertLevelAll)) {
@@ -234,11 +234,6 @@ QWidget* TeacherAlertsPage::alertCard(const TeacherAlertItem& alert) {
     auto* card = raisedCard(body, [this, alert] { tasks_.start(openStudent(alert), QStringLiteral("teacher alert student")); });
     card->setObjectName(QStringLiteral("alert_") + alert.studentId + QLatin1Char('_') + alert.sectionId);
     return card;
-}
-
-void TeacherAlertsPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 }  // namespace nuvra::attendance

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/domain/roster_ordering.h"
 #include "modules/education/attendance/domain/teacher_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
 #include "platform/common/async.h"
 
@@ -26,7 +27,7 @@ class RosterViewToolbar;
 
 // The students of the teacher's sections whose absences reached a warning
 // or critical level, filtered, searched and ordered; a tap opens the student.
-class TeacherAlertsPage : public QWidget {
+class TeacherAlertsPage : public TeacherPage {
     Q_OBJECT
 public:
     explicit TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource = {}, QWidget* parent = nullptr);
@@ -44,14 +45,8 @@ public:
     QList<TeacherAlertItem> shown() const;
     const QString& levelFilter() const { return level_; }
 
-signals:
-    void settled();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void rebuild();
+    void rebuild() override;
     void rebuildCards();
     // The level chips with the counts of the loaded alerts.
     void fillChips();

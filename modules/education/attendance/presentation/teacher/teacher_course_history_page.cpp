@@ -7,6 +7,7 @@
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/presentation/teacher/course_history_tables.h"
+#include "modules/education/attendance/presentation/teacher/session_record_mark.h"
 #include "modules/education/attendance/presentation/teacher/teacher_history_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_student_detail_page.h"
 #include "modules/education/attendance/teacher_runtime.h"
@@ -41,7 +42,7 @@ QString countPart(const char* key, qint64 count) {
 
 TeacherCourseHistoryPage::TeacherCourseHistoryPage(std::shared_ptr<TeacherRuntime> runtime, QString sectionId,
                                                    QString sectionLabel, QWidget* parent)
-    : QWidget(parent),
+    : TeacherPage(parent),
       runtime_(std::move(runtime)),
       sectionId_(std::move(sectionId)),
       sectionLabel_(std::move(sectionLabel)),
@@ -105,11 +106,6 @@ void TeacherCourseHistoryPage::showFilterChoices() {
 void TeacherCourseHistoryPage::setViewMode(RosterViewMode mode) {
     viewMode_ = mode;
     rebuild();
-}
-
-void TeacherCourseHistoryPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 void TeacherCourseHistoryPage::rebuild() {
@@ -396,22 +392,10 @@ QCoro::Task<> TeacherCourseHistoryPage::load() {
 
 QCoro::Task<> TeacherCourseHistoryPage::cycleMatrixCell(CourseStudentHistory student, StudentSessionEntry entry) {
     if (matrixBusy_) co_return;
-    QPointer<TeacherCourseHistoryPage> self(this);
-    std::shared_ptr<TeacherRuntime> runtime = runtime_;
     matrixBusy_ = true;
-    try {
-        auto marking = runtime->service.markSessionRecord(entry.sessionId, student.studentId, nextMatrixStatus(entry.status));
-        const bool applied = co_await std::move(marking);
-        if (!self) co_return;
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
-                                    et(applied ? "edu_manual_saved" : "edu_manual_pending_head"));
-    } catch (...) {
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
-    }
+    auto marking = markSessionRecordOn(this, runtime_, entry.sessionId, student.studentId, nextMatrixStatus(entry.status),
+                                       [this] { return load(); });
+    if (!co_await std::move(marking)) co_return;
     matrixBusy_ = false;
     emit settled();
 }

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/domain/roster_ordering.h"
 #include "modules/education/attendance/domain/teacher_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_page.h"
 #include "platform/common/async.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +28,7 @@ class TeacherRuntime;
 // One section's attendance over all its sessions: the course summary, every
 // student's counts, and a students-by-sessions matrix whose cells correct a
 // record with a tap; also the section's workbook.
-class TeacherCourseHistoryPage : public QWidget {
+class TeacherCourseHistoryPage : public TeacherPage {
     Q_OBJECT
 public:
     TeacherCourseHistoryPage(std::shared_ptr<TeacherRuntime> runtime, QString sectionId, QString sectionLabel,
@@ -53,14 +54,8 @@ public:
     // The students shown, in their order.
     QList<CourseStudentHistory> filteredStudents() const;
 
-signals:
-    void settled();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void rebuild();
+    void rebuild() override;
     void rebuildStudents();
     // The summary card made again where it stands (counts, export state).
     void refreshSummary();

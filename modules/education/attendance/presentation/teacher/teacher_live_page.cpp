@@ -75,7 +75,7 @@ QWidget* boxed(QWidget* child, Qt::Alignment alignment) {
 
 TeacherLivePage::TeacherLivePage(std::shared_ptr<TeacherRuntime> runtime, TeacherLiveInputs inputs, TeacherLiveTiming timing,
                                  QWidget* parent)
-    : QWidget(parent),
+    : TeacherPage(parent),
       runtime_(std::move(runtime)),
       inputs_(std::move(inputs)),
       clock_(timing.clock ? *timing.clock : SystemClock::instance()),
@@ -589,11 +589,6 @@ void TeacherLivePage::setProjector(bool projector) {
 }
 
 // ---- view ----
-
-void TeacherLivePage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
-}
 
 void TeacherLivePage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/domain/teacher_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_page.h"
 #include "modules/education/attendance/sync/offline_coordinator.h"
 #include "platform/attendance_crypto/challenge_generator.h"
 #include "platform/common/async.h"
@@ -65,9 +66,10 @@ struct TeacherLiveTiming {
 // The screen a teacher shows the class while a session is open: the slot's
 // QR token and code with their countdown, the time left, the counts, the
 // channels and the roster with manual marks; also extend, close and export.
-class TeacherLivePage : public QWidget {
+class TeacherLivePage : public TeacherPage {
     Q_OBJECT
 public:
+    // settled(): after the start and after each action, once its state is shown.
     TeacherLivePage(std::shared_ptr<TeacherRuntime> runtime, TeacherLiveInputs inputs, TeacherLiveTiming timing = {},
                     QWidget* parent = nullptr);
     ~TeacherLivePage() override;
@@ -135,12 +137,7 @@ public:
     QWidget* errorView() const { return errorView_; }
     QWidget* bodyView() const;
 
-signals:
-    // Emitted after the start and after each action, once its state is shown.
-    void settled();
-
 protected:
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -164,7 +161,7 @@ private:
     void showError(std::exception_ptr error);
 
     void buildControls();
-    void rebuild();
+    void rebuild() override;
     void renderTicking();
     void renderTopBar();
     void placeBody();

@@ -332,15 +332,8 @@ TEST_F(TeacherLivePageTest, ACancelledExportSaysNothingAndTheNameIsSanitised) {
     serveKit();
     backend.on(QStringLiteral("GET"), kBase + QStringLiteral("/export/"))
         .replyRaw(200, "PKbytes", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-    QTemporaryDir folder;
-    auto dialog = std::make_shared<ScriptedFileDialogService>();
-    dialog->saveAnswers.push_back(std::nullopt);
-    PlatformFileEnvironment environment;
-    environment.saveDialog = dialog;
-    environment.downloadsFolder = [&] { return folder.path(); };
-    environment.documentsFolder = [&] { return folder.path(); };
-    environment.privateFolder = [&] { return folder.path(); };
-    PlatformFileEnvironment::setCurrent(environment);
+    testing::CancelledSaveEnvironment files;
+    const std::shared_ptr<ScriptedFileDialogService>& dialog = files.dialog;
     open({.sectionLabel = QStringLiteral("../CE:201/A")});
     runTask(page->exportSessionExcel());
     ASSERT_EQ(dialog->saveRequests.size(), 1u);

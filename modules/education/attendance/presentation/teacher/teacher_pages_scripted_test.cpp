@@ -114,6 +114,19 @@ protected:
         return bar;
     }
 
+    // Serves `answer` at `path` and loads the page again, with a screenshot
+    // before and after; how many cards the reload built anew.
+    template <class Page>
+    int cardsBuiltByReload(Page* page, const QString& path, const Json& answer, const QString& shot) {
+        const int built = page->cardsBuilt();
+        nuvra::testing::saveScreenshot(page, "education", shot + QStringLiteral("_before_reload"));
+        backend.on(QStringLiteral("GET"), path).reply(200, answer);
+        runTask(page->load());
+        QCoreApplication::processEvents();
+        nuvra::testing::saveScreenshot(page, "education", shot + QStringLiteral("_after_reload"));
+        return page->cardsBuilt() - built;
+    }
+
     nuvra::testing::TestBackend backend;
     MemorySecureStore keychain;
     std::shared_ptr<TeacherRuntime> runtime;
@@ -258,12 +271,7 @@ TEST_F(TeacherPagesScriptedTest, AReloadBuildsOnlyTheCourseCardThatChangedAndKee
     ASSERT_EQ(window.focusWidget(), history);
 
     // The back end renamed one course.
-    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_before_reload"));
-    backend.on(QStringLiteral("GET"), kSectionsPath).reply(200, tenSections("CE207-B"));
-    runTask(page->load());
-    QCoreApplication::processEvents();
-    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_courses_after_reload"));
-    EXPECT_EQ(page->cardsBuilt() - built, 1);
+    EXPECT_EQ(cardsBuiltByReload(page, kSectionsPath, tenSections("CE207-B"), QStringLiteral("teacher_courses")), 1);
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s6")), kept.data());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("section_s2")), chosen.data());
     EXPECT_TRUE(otherChip->isSelected()) << "the kept card shows the choice";
@@ -309,14 +317,8 @@ TEST_F(TeacherPagesScriptedTest, AScheduleReloadBuildsOnlyTheLectureCardThatChan
     QPointer<QWidget> kept = page->findChild<QWidget*>(QStringLiteral("slot_t1"));
     QPointer<QWidget> changed = page->findChild<QWidget*>(QStringLiteral("slot_t5"));
     ASSERT_TRUE(summary && kept && changed);
-    const int built = page->cardsBuilt();
 
-    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_week_before_reload"));
-    backend.on(QStringLiteral("GET"), schedulePath).reply(200, weekOf("R9"));
-    runTask(page->load());
-    QCoreApplication::processEvents();
-    nuvra::testing::saveScreenshot(page, "education", QStringLiteral("teacher_week_after_reload"));
-    EXPECT_EQ(page->cardsBuilt() - built, 1);
+    EXPECT_EQ(cardsBuiltByReload(page, schedulePath, weekOf("R9"), QStringLiteral("teacher_week")), 1);
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("schedule_summary")), summary.data());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("slot_t1")), kept.data());
     QWidget* moved = page->findChild<QWidget*>(QStringLiteral("slot_t5"));
@@ -521,21 +523,14 @@ TEST_F(TeacherPagesScriptedTest, AnExportNameNeverShapesThePath) {
     backend.on(QStringLiteral("GET"), kHistoryPath).reply(200, historyNamed("c", "B"));
     backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/education/attendance/sections/s1/export/"))
         .replyRaw(200, "PKbytes", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-    QTemporaryDir folder;
-    auto dialog = std::make_shared<ScriptedFileDialogService>();
-    dialog->saveAnswers.push_back(std::nullopt);
-    PlatformFileEnvironment environment;
-    environment.saveDialog = dialog;
-    environment.downloadsFolder = [&] { return folder.path(); };
-    environment.documentsFolder = [&] { return folder.path(); };
-    environment.privateFolder = [&] { return folder.path(); };
-    PlatformFileEnvironment::setCurrent(environment);
+    testing::CancelledSaveEnvironment files;
+    const std::shared_ptr<ScriptedFileDialogService>& dialog = files.dialog;
     auto* page = new TeacherCourseHistoryPage(runtime, QStringLiteral("s1"), QStringLiteral("../CE:201/A"), &window);
     runTask(page->exportExcel(), std::chrono::seconds(10));
     ASSERT_EQ(dialog->saveRequests.size(), 1u);
     const QFileInfo suggested(dialog->saveRequests[0].suggestedName);
     EXPECT_EQ(suggested.fileName(), QStringLiteral("course-.._CE_201_A.xlsx"));
-    EXPECT_EQ(suggested.absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    EXPECT_EQ(suggested.absolutePath(), QFileInfo(files.folder.path()).absoluteFilePath());
     EXPECT_EQ(toasts.current(), nullptr);  // cancelled: nothing to say
     EXPECT_FALSE(page->isExporting());
 }

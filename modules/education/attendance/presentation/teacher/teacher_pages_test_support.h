@@ -6,13 +6,17 @@
 
 #include "modules/education/attendance/teacher_runtime.h"
 #include "platform/common/clock.h"
+#include "platform/common/file_dialog_service.h"
 #include "platform/common/secure_store.h"
+#include "platform/external/platform_file_environment.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "testing/run_task.h"
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -46,6 +50,23 @@ struct TeacherStandIn {
     nuvra::sandbox::SandboxServer server;
     quint16 port = 0;
     MemorySecureStore keychain;
+};
+
+// Every folder a download may land in is one temporary folder, and the
+// save dialog is cancelled. The test resets the file environment after.
+struct CancelledSaveEnvironment {
+    CancelledSaveEnvironment() {
+        dialog->saveAnswers.push_back(std::nullopt);
+        PlatformFileEnvironment environment;
+        environment.saveDialog = dialog;
+        environment.downloadsFolder = [this] { return folder.path(); };
+        environment.documentsFolder = [this] { return folder.path(); };
+        environment.privateFolder = [this] { return folder.path(); };
+        PlatformFileEnvironment::setCurrent(environment);
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<ScriptedFileDialogService> dialog = std::make_shared<ScriptedFileDialogService>();
 };
 
 }  // namespace nuvra::attendance::testing

@@ -31,7 +31,7 @@ using edutext::et;
 }  // namespace
 
 TeacherSchedulePage::TeacherSchedulePage(TeacherRuntimeSource runtimeSource, QWidget* parent)
-    : QWidget(parent), runtimeSource_(std::move(runtimeSource)) {
+    : TeacherPage(parent), runtimeSource_(std::move(runtimeSource)) {
     setObjectName(QStringLiteral("teacher_schedule_page"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -145,11 +145,6 @@ QWidget* TeacherSchedulePage::slotCard(const ScheduleSlotModel& slot) const {
     auto* card = raisedCard(body);
     card->setObjectName(QStringLiteral("slot_") + slot.id);
     return card;
-}
-
-void TeacherSchedulePage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 }  // namespace nuvra::attendance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/domain/student_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
 #include "platform/common/async.h"
 #include "platform/design_system/support/keyed_rows.h"
@@ -17,7 +18,7 @@ class ContentScrollArea;
 
 // The teacher's week: a summary, then Saturday to Wednesday with each day's
 // lectures, times, rooms and groups.
-class TeacherSchedulePage : public QWidget {
+class TeacherSchedulePage : public TeacherPage {
     Q_OBJECT
 public:
     explicit TeacherSchedulePage(TeacherRuntimeSource runtimeSource = {}, QWidget* parent = nullptr);
@@ -28,14 +29,8 @@ public:
     // Lecture cards built since the page was made.
     int cardsBuilt() const { return cardsBuilt_; }
 
-signals:
-    void settled();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void rebuild();
+    void rebuild() override;
     QList<design::KeyedRows::Row> weekRows();
     QWidget* summaryCard() const;
     QWidget* slotCard(const ScheduleSlotModel& slot) const;

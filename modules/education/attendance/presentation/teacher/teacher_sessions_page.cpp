@@ -54,7 +54,7 @@ design::NuvraButton* button(const char* labelKey, design::NuvraButtonVariant var
 }  // namespace
 
 TeacherSessionsPage::TeacherSessionsPage(TeacherSessionsInputs inputs, TeacherRuntimeSource runtimeSource, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)), runtimeSource_(std::move(runtimeSource)) {
+    : TeacherPage(parent), inputs_(std::move(inputs)), runtimeSource_(std::move(runtimeSource)) {
     setObjectName(QStringLiteral("teacher_sessions_page"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -487,11 +487,6 @@ QWidget* TeacherSessionsPage::openSessionActions(const TeacherSection& section) 
         "edu_course_history_btn", design::NuvraButtonVariant::secondary, "table_chart_outlined",
         [this, section] { run(openHistory(section), QStringLiteral("teacher history")); }, "course_history"));
     return row;
-}
-
-void TeacherSessionsPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 }  // namespace nuvra::attendance

@@ -3,6 +3,7 @@
 #include "modules/education/attendance/domain/session_open_config.h"
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/domain/teacher_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
 #include "platform/common/async.h"
 #include "platform/design_system/support/keyed_rows.h"
@@ -38,9 +39,10 @@ struct TeacherSessionsInputs {
 // The teacher's courses: a card per section with its counts and either the
 // start panel or the way back into its running session; the manual marks
 // waiting for upload and the personal schedule above them.
-class TeacherSessionsPage : public QWidget {
+class TeacherSessionsPage : public TeacherPage {
     Q_OBJECT
 public:
+    // settled(): a load, a start or an upload has finished.
     explicit TeacherSessionsPage(TeacherSessionsInputs inputs, TeacherRuntimeSource runtimeSource = {},
                                  QWidget* parent = nullptr);
 
@@ -73,15 +75,8 @@ public:
     // Course cards built since the page was made.
     int cardsBuilt() const { return cardsBuilt_; }
 
-signals:
-    // A load, a start or an upload has finished.
-    void settled();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void rebuild();
+    void rebuild() override;
     void showAlone(QWidget* content);
     QList<design::KeyedRows::Row> listRows();
     QWidget* pendingBanner();

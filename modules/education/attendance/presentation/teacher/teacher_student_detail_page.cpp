@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/roster_panel_rules.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "modules/education/attendance/presentation/teacher/session_record_mark.h"
 #include "modules/education/attendance/presentation/teacher/teacher_history_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_page_parts.h"
 #include "modules/education/attendance/teacher_runtime.h"
@@ -37,7 +38,7 @@ QString countText(const char* key, qint64 count) { return et(key) + QStringLiter
 
 TeacherStudentDetailPage::TeacherStudentDetailPage(std::shared_ptr<TeacherRuntime> runtime, TeacherStudentRef ref,
                                                    QWidget* parent)
-    : QWidget(parent), runtime_(std::move(runtime)), ref_(std::move(ref)) {
+    : TeacherPage(parent), runtime_(std::move(runtime)), ref_(std::move(ref)) {
     setObjectName(QStringLiteral("teacher_student_detail_page"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -59,11 +60,6 @@ QString TeacherStudentDetailPage::title() const {
     if (student_ && !student_->fullName.isEmpty()) return student_->fullName;
     if (!ref_.studentName.isEmpty()) return ref_.studentName;
     return et("edu_student_detail_title");
-}
-
-void TeacherStudentDetailPage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 void TeacherStudentDetailPage::rebuild() {
@@ -226,23 +222,10 @@ QCoro::Task<> TeacherStudentDetailPage::load() {
 
 QCoro::Task<> TeacherStudentDetailPage::setSessionStatus(StudentSessionEntry entry, QString status) {
     if (updating_ || entry.status == status) co_return;
-    QPointer<TeacherStudentDetailPage> self(this);
-    std::shared_ptr<TeacherRuntime> runtime = runtime_;
     updating_ = entry.sessionId;
     rebuild();
-    try {
-        auto marking = runtime->service.markSessionRecord(entry.sessionId, ref_.studentId, status);
-        const bool applied = co_await std::move(marking);
-        if (!self) co_return;
-        auto reloading = load();
-        co_await std::move(reloading);
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
-                                    et(applied ? "edu_manual_saved" : "edu_manual_pending_head"));
-    } catch (...) {
-        if (!self) co_return;
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
-    }
+    auto marking = markSessionRecordOn(this, runtime_, entry.sessionId, ref_.studentId, status, [this] { return load(); });
+    if (!co_await std::move(marking)) co_return;
     updating_.reset();
     rebuild();
     emit settled();

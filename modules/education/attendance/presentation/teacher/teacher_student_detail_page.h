@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/domain/teacher_records.h"
+#include "modules/education/attendance/presentation/teacher/teacher_page.h"
 #include "platform/common/async.h"
 
 #include <QCoro/QCoroTask>
@@ -30,7 +31,7 @@ struct TeacherStudentRef {
 
 // One student's attendance in one section, each session's record changed
 // on the spot.
-class TeacherStudentDetailPage : public QWidget {
+class TeacherStudentDetailPage : public TeacherPage {
     Q_OBJECT
 public:
     TeacherStudentDetailPage(std::shared_ptr<TeacherRuntime> runtime, TeacherStudentRef ref, QWidget* parent = nullptr);
@@ -46,14 +47,8 @@ public:
     const std::optional<QString>& updatingSession() const { return updating_; }
     QString title() const;
 
-signals:
-    void settled();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void rebuild();
+    void rebuild() override;
     QWidget* buildBody();
     QWidget* buildSummaryCard(const CourseStudentHistory& student);
     QWidget* buildSessionRow(const StudentSessionEntry& entry);
