@@ -2,11 +2,23 @@
 
 #include "platform/common/json.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 namespace nuvra {
+
+// A wire key known at compile time, so a reading rule can name the keys it
+// falls back to (`firstText<"uuid">`) as a template argument.
+template <std::size_t N>
+struct JsonKey {
+    char text[N];
+    constexpr JsonKey(const char (&key)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = key[i];
+    }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
 
 // One wire field of a record: its key, the member it fills and the rule
 // that reads it. The member's value before the read is the rule's fallback,

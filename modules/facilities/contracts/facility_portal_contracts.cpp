@@ -1,5 +1,6 @@
 #include "modules/facilities/contracts/facility_portal_contracts.h"
 
+#include "platform/common/json_record_fields.h"
 #include "platform/common/numbers.h"
 
 #include <stdexcept>
@@ -8,23 +9,93 @@ namespace nuvra::facilities {
 
 namespace {
 
-QString text(const Json& json, std::string_view key, const QString& fallback = {}) { return readText(json, key, fallback); }
+QString textRule(const Json& json, std::string_view key, const QString& fallback) { return readText(json, key, fallback); }
 
-std::optional<QString> optionalText(const Json& json, std::string_view key) {
+std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>& = {}) {
     if (findMember(json, key) == nullptr) return std::nullopt;
     return readText(json, key);
 }
 
 // An integer as it stands, else its text read as a decimal integer.
-std::optional<qint64> looseInteger(const Json& json, std::string_view key) {
+std::optional<qint64> looseInteger(const Json& json, std::string_view key, const std::optional<qint64>& = {}) {
     if (const auto value = readInt(json, key)) return value;
     const Json* member = findMember(json, key);
     if (member == nullptr || !member->is_string()) return std::nullopt;
     return parseStrictInteger(toQString(member->get<std::string>()).trimmed());
 }
 
-Json optionalJson(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(nullptr); }
-Json optionalJson(const std::optional<qint64>& value) { return value ? Json(*value) : Json(nullptr); }
+qint64 looseIntegerOr(const Json& json, std::string_view key, const qint64& fallback) {
+    return looseInteger(json, key).value_or(fallback);
+}
+
+Json objectRule(const Json& json, std::string_view key, const Json&) { return readObject(json, key); }
+
+// A list that is no list reads as none; an entry that is no object fails.
+std::vector<Json> blockList(const Json& json, std::string_view key, const std::vector<Json>&) {
+    std::vector<Json> blocks;
+    if (const Json* list = findMember(json, key); list != nullptr && list->is_array()) {
+        for (const Json& block : *list) {
+            if (!block.is_object()) throw std::invalid_argument("A portal block is not an object.");
+            blocks.push_back(block);
+        }
+    }
+    return blocks;
+}
+
+bool trueOnly(const Json& json, std::string_view key, const bool&) {
+    const Json* member = findMember(json, key);
+    return member != nullptr && member->is_boolean() && member->get<bool>();
+}
+
+bool trueUnlessFalse(const Json& json, std::string_view key, const bool&) {
+    const Json* member = findMember(json, key);
+    return !(member != nullptr && member->is_boolean() && !member->get<bool>());
+}
+
+// Every member goes out; an unset optional one as null.
+struct PortalWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = toStdString(value); }
+    void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
+        out[key] = value ? Json(toStdString(*value)) : Json(nullptr);
+    }
+    void operator()(Json& out, const std::string& key, const std::optional<qint64>& value) const {
+        out[key] = value ? Json(*value) : Json(nullptr);
+    }
+    void operator()(Json& out, const std::string& key, qint64 value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, bool value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, const Json& value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, const std::vector<Json>& value) const {
+        Json list = Json::array();
+        for (const Json& entry : value) list.push_back(entry);
+        out[key] = list;
+    }
+};
+
+// What the draft call takes; the content hash follows under another key.
+using Profile = PortalProfileDTO;
+constexpr auto kProfileFields = jsonFields(
+    jsonField("portalUuid", &Profile::portalUuid, textRule), jsonField("facilityUuid", &Profile::facilityUuid, textRule),
+    jsonField("slug", &Profile::slug, textRule), jsonField("visibility", &Profile::visibility, textRule),
+    jsonField("lifecycleStatus", &Profile::lifecycleStatus, textRule),
+    jsonField("defaultLocale", &Profile::defaultLocale, textRule), jsonField("themeCode", &Profile::themeCode, textRule),
+    jsonField("templateCode", &Profile::templateCode, textRule), jsonField("versionUuid", &Profile::versionUuid, optionalText),
+    jsonField("versionNumber", &Profile::versionNumber, looseInteger), jsonField("status", &Profile::status, textRule),
+    jsonField("localizedMeta", &Profile::localizedMeta, objectRule), jsonField("blocks", &Profile::blocks, blockList),
+    jsonField("seo", &Profile::seo, objectRule));
+// Read only.
+constexpr auto kProfilePublicationFields =
+    jsonFields(jsonField("contentHash", &Profile::contentHash, textRule),
+               jsonField("publishedVersionNumber", &Profile::publishedVersionNumber, looseInteger),
+               jsonField("firstPublishedAt", &Profile::firstPublishedAt, optionalText));
+
+// Without the placement's own id and the service name, which are read only.
+using Placement = PortalServicePlacementDTO;
+constexpr auto kPlacementFields = jsonFields(jsonField("facilityServiceUuid", &Placement::facilityServiceUuid, textRule),
+                                             jsonField("localizedPresentation", &Placement::localizedPresentation, objectRule),
+                                             jsonField("displayOrder", &Placement::displayOrder, looseIntegerOr),
+                                             jsonField("isFeatured", &Placement::isFeatured, trueOnly),
+                                             jsonField("isVisible", &Placement::isVisible, trueUnlessFalse),
+                                             jsonField("callToActionVariant", &Placement::callToActionVariant, textRule));
 
 }  // namespace
 
@@ -34,50 +105,15 @@ const QStringList& portalLanguages() {
 }
 
 PortalProfileDTO PortalProfileDTO::fromJson(const Json& json) {
-    PortalProfileDTO p;
-    p.portalUuid = text(json, "portalUuid");
-    p.facilityUuid = text(json, "facilityUuid");
-    p.slug = text(json, "slug");
-    p.visibility = text(json, "visibility", p.visibility);
-    p.lifecycleStatus = text(json, "lifecycleStatus", p.lifecycleStatus);
-    p.defaultLocale = text(json, "defaultLocale", p.defaultLocale);
-    p.themeCode = text(json, "themeCode", p.themeCode);
-    p.templateCode = text(json, "templateCode", p.templateCode);
-    p.versionUuid = optionalText(json, "versionUuid");
-    p.versionNumber = looseInteger(json, "versionNumber");
-    p.status = text(json, "status", p.status);
-    p.localizedMeta = readObject(json, "localizedMeta");
-    if (const Json* blocks = findMember(json, "blocks"); blocks != nullptr && blocks->is_array()) {
-        for (const Json& block : *blocks) {
-            if (!block.is_object()) throw std::invalid_argument("A portal block is not an object.");
-            p.blocks.push_back(block);
-        }
-    }
-    p.seo = readObject(json, "seo");
-    p.contentHash = text(json, "contentHash");
-    p.publishedVersionNumber = looseInteger(json, "publishedVersionNumber");
-    p.firstPublishedAt = optionalText(json, "firstPublishedAt");
-    return p;
+    PortalProfileDTO profile = readJsonRecord<PortalProfileDTO>(json, kProfileFields);
+    readJsonFields(json, profile, kProfilePublicationFields);
+    return profile;
 }
 
 Json PortalProfileDTO::toJson() const {
-    Json blockList = Json::array();
-    for (const Json& block : blocks) blockList.push_back(block);
-    return Json{{"portalUuid", toStdString(portalUuid)},
-                {"facilityUuid", toStdString(facilityUuid)},
-                {"slug", toStdString(slug)},
-                {"visibility", toStdString(visibility)},
-                {"lifecycleStatus", toStdString(lifecycleStatus)},
-                {"defaultLocale", toStdString(defaultLocale)},
-                {"themeCode", toStdString(themeCode)},
-                {"templateCode", toStdString(templateCode)},
-                {"versionUuid", optionalJson(versionUuid)},
-                {"versionNumber", optionalJson(versionNumber)},
-                {"status", toStdString(status)},
-                {"localizedMeta", localizedMeta},
-                {"blocks", blockList},
-                {"seo", seo},
-                {"expectedContentHash", toStdString(contentHash)}};
+    Json out = writeJsonRecord(*this, kProfileFields, PortalWriter{});
+    out["expectedContentHash"] = toStdString(contentHash);
+    return out;
 }
 
 PortalProfileDTO PortalProfileDTO::copyWith(Edits edits) const {
@@ -92,28 +128,13 @@ PortalProfileDTO PortalProfileDTO::copyWith(Edits edits) const {
 }
 
 PortalServicePlacementDTO PortalServicePlacementDTO::fromJson(const Json& json) {
-    PortalServicePlacementDTO p;
-    p.uuid = optionalText(json, "uuid");
-    p.facilityServiceUuid = text(json, "facilityServiceUuid");
-    p.serviceName = text(json, "serviceName");
-    p.localizedPresentation = readObject(json, "localizedPresentation");
-    p.displayOrder = looseInteger(json, "displayOrder").value_or(0);
-    const Json* featured = findMember(json, "isFeatured");
-    p.isFeatured = featured != nullptr && featured->is_boolean() && featured->get<bool>();
-    const Json* visible = findMember(json, "isVisible");
-    p.isVisible = !(visible != nullptr && visible->is_boolean() && !visible->get<bool>());
-    p.callToActionVariant = text(json, "callToActionVariant", p.callToActionVariant);
-    return p;
+    PortalServicePlacementDTO placement = readJsonRecord<PortalServicePlacementDTO>(json, kPlacementFields);
+    placement.uuid = optionalText(json, "uuid");
+    placement.serviceName = textRule(json, "serviceName", {});
+    return placement;
 }
 
-Json PortalServicePlacementDTO::toJson() const {
-    return Json{{"facilityServiceUuid", toStdString(facilityServiceUuid)},
-                {"localizedPresentation", localizedPresentation},
-                {"displayOrder", displayOrder},
-                {"isFeatured", isFeatured},
-                {"isVisible", isVisible},
-                {"callToActionVariant", toStdString(callToActionVariant)}};
-}
+Json PortalServicePlacementDTO::toJson() const { return writeJsonRecord(*this, kPlacementFields, PortalWriter{}); }
 
 PortalServicePlacementDTO PortalServicePlacementDTO::copyWith(bool visible) const {
     PortalServicePlacementDTO copy = *this;

@@ -50,6 +50,43 @@ inline void putIfSet(Json& out, const char* key, const std::optional<QDateTime>&
     if (value) out[key] = jsonText(value->toString(Qt::ISODateWithMs));
 }
 
+// The strict readers and the writers above as rules of a field table
+// (platform/common/json_record_fields.h): the member's default is the
+// fallback of a missing or null member.
+namespace fieldrule {
+inline QString text(const Json& json, std::string_view key, const QString& fallback) {
+    return strictString(json, key).value_or(fallback);
+}
+inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return strictString(json, key);
+}
+inline qint64 whole(const Json& json, std::string_view key, const qint64& fallback) {
+    return strictWhole(json, key).value_or(fallback);
+}
+inline std::optional<double> real(const Json& json, std::string_view key, const std::optional<double>&) {
+    return strictReal(json, key);
+}
+inline bool flag(const Json& json, std::string_view key, const bool& fallback) {
+    return strictBool(json, key).value_or(fallback);
+}
+inline Json object(const Json& json, std::string_view key, const Json&) { return objectOrEmpty(json, key); }
+inline std::optional<QDateTime> date(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
+    return isoDate(json, key);
+}
+}  // namespace fieldrule
+
+// Texts, numbers, flags and objects always; optional members only when set.
+struct FacilityFieldWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = jsonText(value); }
+    void operator()(Json& out, const std::string& key, qint64 value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, bool value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, const Json& value) const { out[key] = value; }
+    template <typename T>
+    void operator()(Json& out, const std::string& key, const std::optional<T>& value) const {
+        putIfSet(out, key.c_str(), value);
+    }
+};
+
 // An answer's data that must be an object; another kind throws FacilityRecordError.
 inline const Json& objectData(const Json& data) {
     if (!data.is_object()) throw FacilityRecordError(QStringLiteral("The answer is not a JSON object."));

@@ -1,12 +1,38 @@
 #include "modules/facilities/models/facility_lookup_records.h"
 
 #include "modules/facilities/models/facility_json.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 namespace {
 
 using namespace facility_json;
+
+using Result = FacilityResultDTO;
+constexpr auto kResultFields = jsonFields(
+    jsonField("id", &Result::id, fieldrule::text), jsonField("facility_code", &Result::facilityCode, fieldrule::text),
+    jsonField("name", &Result::name, fieldrule::text), jsonField("category", &Result::category, fieldrule::text),
+    jsonField("status", &Result::status, fieldrule::text),
+    jsonField("organization_id", &Result::organizationId, fieldrule::optionalText),
+    jsonField("organization_name", &Result::organizationName, fieldrule::optionalText),
+    jsonField("campus_id", &Result::campusId, fieldrule::optionalText),
+    jsonField("campus_name", &Result::campusName, fieldrule::optionalText),
+    jsonField("facility_type_id", &Result::facilityTypeId, fieldrule::optionalText),
+    jsonField("facility_type_name", &Result::facilityTypeName, fieldrule::optionalText),
+    jsonField("parent_facility_id", &Result::parentFacilityId, fieldrule::optionalText),
+    jsonField("capacity_total", &Result::capacityTotal, fieldrule::whole),
+    jsonField("capacity_available", &Result::capacityAvailable, fieldrule::whole),
+    jsonField("capacity_reserved", &Result::capacityReserved, fieldrule::whole),
+    jsonField("capacity_status", &Result::capacityStatus, fieldrule::text),
+    jsonField("gps_latitude", &Result::gpsLatitude, fieldrule::real),
+    jsonField("gps_longitude", &Result::gpsLongitude, fieldrule::real), jsonField("altitude", &Result::altitude, fieldrule::real),
+    jsonField("spatial_path", &Result::spatialPath, fieldrule::optionalText),
+    jsonField("identifier_json", &Result::identifierJson, fieldrule::object),
+    jsonField("operating_hours_json", &Result::operatingHoursJson, fieldrule::object),
+    jsonField("geojson_data", &Result::geojsonData, fieldrule::object),
+    jsonField("is_active", &Result::isActive, fieldrule::flag), jsonField("created_at", &Result::createdAt, fieldrule::date),
+    jsonField("updated_at", &Result::updatedAt, fieldrule::date));
 
 }  // namespace
 
@@ -28,64 +54,9 @@ ApiQuery FacilityFilterDTO::toQueryParams() const {
 
 FacilityResultDTO FacilityResultDTO::fromJson(const Json& json) {
     if (!json.is_object()) throw FacilityRecordError(QStringLiteral("A facility is not a JSON object."));
-    FacilityResultDTO dto;
-    dto.id = strictString(json, "id").value_or(QString());
-    dto.facilityCode = strictString(json, "facility_code").value_or(QString());
-    dto.name = strictString(json, "name").value_or(QString());
-    dto.category = strictString(json, "category").value_or(dto.category);
-    dto.status = strictString(json, "status").value_or(dto.status);
-    dto.organizationId = strictString(json, "organization_id");
-    dto.organizationName = strictString(json, "organization_name");
-    dto.campusId = strictString(json, "campus_id");
-    dto.campusName = strictString(json, "campus_name");
-    dto.facilityTypeId = strictString(json, "facility_type_id");
-    dto.facilityTypeName = strictString(json, "facility_type_name");
-    dto.parentFacilityId = strictString(json, "parent_facility_id");
-    dto.capacityTotal = strictWhole(json, "capacity_total").value_or(0);
-    dto.capacityAvailable = strictWhole(json, "capacity_available").value_or(0);
-    dto.capacityReserved = strictWhole(json, "capacity_reserved").value_or(0);
-    dto.capacityStatus = strictString(json, "capacity_status").value_or(dto.capacityStatus);
-    dto.gpsLatitude = strictReal(json, "gps_latitude");
-    dto.gpsLongitude = strictReal(json, "gps_longitude");
-    dto.altitude = strictReal(json, "altitude");
-    dto.spatialPath = strictString(json, "spatial_path");
-    dto.identifierJson = objectOrEmpty(json, "identifier_json");
-    dto.operatingHoursJson = objectOrEmpty(json, "operating_hours_json");
-    dto.geojsonData = objectOrEmpty(json, "geojson_data");
-    dto.isActive = strictBool(json, "is_active").value_or(true);
-    dto.createdAt = isoDate(json, "created_at");
-    dto.updatedAt = isoDate(json, "updated_at");
-    return dto;
+    return readJsonRecord<FacilityResultDTO>(json, kResultFields);
 }
 
-Json FacilityResultDTO::toJson() const {
-    Json out = {{"id", jsonText(id)},
-                {"facility_code", jsonText(facilityCode)},
-                {"name", jsonText(name)},
-                {"category", jsonText(category)},
-                {"status", jsonText(status)}};
-    putIfSet(out, "organization_id", organizationId);
-    putIfSet(out, "organization_name", organizationName);
-    putIfSet(out, "campus_id", campusId);
-    putIfSet(out, "campus_name", campusName);
-    putIfSet(out, "facility_type_id", facilityTypeId);
-    putIfSet(out, "facility_type_name", facilityTypeName);
-    putIfSet(out, "parent_facility_id", parentFacilityId);
-    out["capacity_total"] = capacityTotal;
-    out["capacity_available"] = capacityAvailable;
-    out["capacity_reserved"] = capacityReserved;
-    out["capacity_status"] = jsonText(capacityStatus);
-    putIfSet(out, "gps_latitude", gpsLatitude);
-    putIfSet(out, "gps_longitude", gpsLongitude);
-    putIfSet(out, "altitude", altitude);
-    putIfSet(out, "spatial_path", spatialPath);
-    out["identifier_json"] = identifierJson;
-    out["operating_hours_json"] = operatingHoursJson;
-    out["geojson_data"] = geojsonData;
-    out["is_active"] = isActive;
-    putIfSet(out, "created_at", createdAt);
-    putIfSet(out, "updated_at", updatedAt);
-    return out;
-}
+Json FacilityResultDTO::toJson() const { return writeJsonRecord(*this, kResultFields, FacilityFieldWriter{}); }
 
 }  // namespace nuvra

@@ -1,6 +1,7 @@
 #include "modules/facilities/models/facility_org_node_records.h"
 
 #include "modules/facilities/models/facility_json.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
@@ -18,50 +19,27 @@ void apply(std::optional<T>& field, const std::optional<std::optional<T>>& chang
     if (change) field = *change;
 }
 
+using Node = FacilityOrgNodeDTO;
+constexpr auto kNodeFields = jsonFields(
+    jsonField("id", &Node::id, fieldrule::text), jsonField("facility_id", &Node::facilityId, fieldrule::text),
+    jsonField("node_type", &Node::nodeType, fieldrule::text), jsonField("code", &Node::code, fieldrule::text),
+    jsonField("name", &Node::name, fieldrule::text), jsonField("facility_name", &Node::facilityName, fieldrule::optionalText),
+    jsonField("facility_code", &Node::facilityCode, fieldrule::optionalText),
+    jsonField("parent_id", &Node::parentId, fieldrule::optionalText),
+    jsonField("parent_name", &Node::parentName, fieldrule::optionalText),
+    jsonField("description", &Node::description, fieldrule::optionalText), jsonField("depth", &Node::depth, fieldrule::whole),
+    jsonField("children_count", &Node::childrenCount, fieldrule::whole),
+    jsonField("metadata", &Node::metadata, fieldrule::object), jsonField("is_active", &Node::isActive, fieldrule::flag),
+    jsonField("created_at", &Node::createdAt, fieldrule::date), jsonField("updated_at", &Node::updatedAt, fieldrule::date));
+
 }  // namespace
 
 FacilityOrgNodeDTO FacilityOrgNodeDTO::fromJson(const Json& json) {
     objectOf(json, "unit");
-    FacilityOrgNodeDTO dto;
-    dto.id = strictString(json, "id").value_or(QString());
-    dto.facilityId = strictString(json, "facility_id").value_or(QString());
-    dto.nodeType = strictString(json, "node_type").value_or(dto.nodeType);
-    dto.code = strictString(json, "code").value_or(QString());
-    dto.name = strictString(json, "name").value_or(QString());
-    dto.facilityName = strictString(json, "facility_name");
-    dto.facilityCode = strictString(json, "facility_code");
-    dto.parentId = strictString(json, "parent_id");
-    dto.parentName = strictString(json, "parent_name");
-    dto.description = strictString(json, "description");
-    dto.depth = strictWhole(json, "depth").value_or(0);
-    dto.childrenCount = strictWhole(json, "children_count").value_or(0);
-    dto.metadata = objectOrEmpty(json, "metadata");
-    dto.isActive = strictBool(json, "is_active").value_or(true);
-    dto.createdAt = isoDate(json, "created_at");
-    dto.updatedAt = isoDate(json, "updated_at");
-    return dto;
+    return readJsonRecord<FacilityOrgNodeDTO>(json, kNodeFields);
 }
 
-Json FacilityOrgNodeDTO::toJson() const {
-    Json out = Json::object();
-    out["id"] = toStdString(id);
-    out["facility_id"] = toStdString(facilityId);
-    out["node_type"] = toStdString(nodeType);
-    out["code"] = toStdString(code);
-    out["name"] = toStdString(name);
-    putIfSet(out, "facility_name", facilityName);
-    putIfSet(out, "facility_code", facilityCode);
-    putIfSet(out, "parent_id", parentId);
-    putIfSet(out, "parent_name", parentName);
-    putIfSet(out, "description", description);
-    out["depth"] = depth;
-    out["children_count"] = childrenCount;
-    out["metadata"] = metadata;
-    out["is_active"] = isActive;
-    putIfSet(out, "created_at", createdAt);
-    putIfSet(out, "updated_at", updatedAt);
-    return out;
-}
+Json FacilityOrgNodeDTO::toJson() const { return writeJsonRecord(*this, kNodeFields, FacilityFieldWriter{}); }
 
 FacilityOrgNodeFilterDTO FacilityOrgNodeFilterDTO::copyWith(const Changes& changes) const {
     FacilityOrgNodeFilterDTO copy = *this;

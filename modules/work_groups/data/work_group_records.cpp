@@ -1,6 +1,10 @@
 #include "modules/work_groups/data/work_group_records.h"
 
+#include "platform/common/json_record_fields.h"
+
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace nuvra {
 
@@ -15,105 +19,147 @@ QString text(const Json& json, std::string_view key, const QString& fallback = {
     return optionalText(json, key).value_or(fallback);
 }
 
-// The first key that is present; the first's default otherwise.
-std::optional<QString> textOf(const Json& json, std::string_view first, std::string_view second) {
-    if (auto value = optionalText(json, first)) return value;
-    return optionalText(json, second);
-}
-
-// The key's text, else the "uuid" of the object under `objectKey`.
-std::optional<QString> uuidOrObjectUuid(const Json& json, std::string_view key, std::string_view objectKey) {
-    if (auto value = optionalText(json, key)) return value;
-    const Json* object = findMember(json, objectKey);
-    if (object && object->is_object()) return optionalText(*object, "uuid");
-    return std::nullopt;
-}
-
 Json nullable(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(nullptr); }
-
-bool isTrue(const Json& json, std::string_view key) {
-    const Json* member = findMember(json, key);
-    return member && member->is_boolean() && member->get<bool>();
-}
 
 void requireObject(const Json& json, const char* what) {
     if (!json.is_object()) throw WorkGroupTypeError(std::string(what) + " must be an object");
 }
 
-qint64 memberCount(const Json& json) {
-    const Json* member = findMember(json, "active_members_count");
-    if (!member) return 0;
-    if (member->is_number_integer()) return readInt(json, "active_members_count", 0);
-    if (member->is_number_float()) return qint64(std::trunc(member->get<double>()));
-    throw WorkGroupTypeError("\"active_members_count\" must be a number");
+// Reading rules of the field tables below: the member's default is the fallback.
+QString textRule(const Json& json, std::string_view key, const QString& fallback) { return text(json, key, fallback); }
+
+std::optional<QString> optionalTextRule(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return optionalText(json, key);
 }
+
+// The key, else the other.
+template <JsonKey Other>
+QString textOr(const Json& json, std::string_view key, const QString& fallback) {
+    if (auto value = optionalText(json, key)) return *value;
+    return optionalText(json, Other.view()).value_or(fallback);
+}
+
+// The key's text, else the "uuid" of the object under `Object`.
+template <JsonKey Object>
+std::optional<QString> uuidOrObjectUuid(const Json& json, std::string_view key, const std::optional<QString>&) {
+    if (auto value = optionalText(json, key)) return value;
+    const Json* object = findMember(json, Object.view());
+    if (object && object->is_object()) return optionalText(*object, "uuid");
+    return std::nullopt;
+}
+
+// The text under `Nested` of the "position" object, else the flat key's.
+template <JsonKey Nested>
+QString positionText(const Json& json, std::string_view key, const QString& fallback) {
+    const Json* position = findMember(json, "position");
+    if (position && position->is_object()) return text(*position, Nested.view(), fallback);
+    return text(json, key, fallback);
+}
+
+bool isTrue(const Json& json, std::string_view key, const bool&) {
+    const Json* member = findMember(json, key);
+    return member && member->is_boolean() && member->get<bool>();
+}
+
+WorkGroupStatus groupStatus(const Json& json, std::string_view key, const WorkGroupStatus&) {
+    return workGroupStatusFromWire(optionalText(json, key));
+}
+
+WorkGroupMembershipStatus membershipStatus(const Json& json, std::string_view key, const WorkGroupMembershipStatus&) {
+    return membershipStatusFromWire(optionalText(json, key));
+}
+
+qint64 memberCount(const Json& json, std::string_view key, const qint64& fallback) {
+    const Json* member = findMember(json, key);
+    if (!member) return fallback;
+    if (member->is_number_integer()) return readInt(json, key, 0);
+    if (member->is_number_float()) return qint64(std::trunc(member->get<double>()));
+    throw WorkGroupTypeError("\"" + std::string(key) + "\" must be a number");
+}
+
+// Object entries of a list; anything else is passed over.
+std::vector<WorkGroupPositionAssignmentDTO> assignmentList(const Json& json, std::string_view key,
+                                                           const std::vector<WorkGroupPositionAssignmentDTO>&) {
+    std::vector<WorkGroupPositionAssignmentDTO> assignments;
+    const Json* list = findMember(json, key);
+    if (list && list->is_array()) {
+        for (const Json& element : *list) {
+            if (element.is_object()) assignments.push_back(WorkGroupPositionAssignmentDTO::fromJson(element));
+        }
+    }
+    return assignments;
+}
+
+// Every member goes out, an unset optional one as null unless its key is
+// one of those left out then.
+struct WorkGroupWriter {
+    std::initializer_list<std::string_view> leftOutWhenUnset;
+
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = toStdString(value); }
+    void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
+        if (value || std::find(leftOutWhenUnset.begin(), leftOutWhenUnset.end(), key) == leftOutWhenUnset.end())
+            out[key] = nullable(value);
+    }
+    void operator()(Json& out, const std::string& key, qint64 value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, bool value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, WorkGroupStatus value) const { out[key] = toStdString(toWire(value)); }
+    void operator()(Json& out, const std::string& key, WorkGroupMembershipStatus value) const {
+        out[key] = toStdString(toWire(value));
+    }
+    void operator()(Json& out, const std::string& key, const std::vector<WorkGroupPositionAssignmentDTO>& value) const {
+        Json assignments = Json::array();
+        for (const auto& assignment : value) assignments.push_back(assignment.toJson());
+        out[key] = std::move(assignments);
+    }
+};
+
+using Group = WorkGroupDTO;
+constexpr auto kGroupFields = jsonFields(
+    jsonField("uuid", &Group::uuid, textOr<"id">), jsonField("tenant_id", &Group::tenantId, textRule),
+    jsonField("facility_id", &Group::facilityId, optionalTextRule), jsonField("name", &Group::name, textRule),
+    jsonField("code", &Group::code, textRule), jsonField("description", &Group::description, textRule),
+    jsonField("group_type", &Group::groupType, textRule), jsonField("scope_type", &Group::scopeType, textRule),
+    jsonField("scope_id", &Group::scopeId, optionalTextRule), jsonField("status", &Group::status, groupStatus),
+    jsonField("active_members_count", &Group::activeMembersCount, memberCount),
+    jsonField("parent_group_uuid", &Group::parentGroupUuid, uuidOrObjectUuid<"parent_group">),
+    jsonField("start_date", &Group::startDate, optionalTextRule), jsonField("end_date", &Group::endDate, optionalTextRule),
+    jsonField("created_at", &Group::createdAt, optionalTextRule), jsonField("updated_at", &Group::updatedAt, optionalTextRule));
+
+using Assignment = WorkGroupPositionAssignmentDTO;
+constexpr auto kAssignmentFields = jsonFields(jsonField("uuid", &Assignment::uuid, textOr<"id">),
+                                              jsonField("position_code", &Assignment::positionCode, positionText<"code">),
+                                              jsonField("position_name", &Assignment::positionName, positionText<"name">),
+                                              jsonField("assigned_at", &Assignment::assignedAt, optionalTextRule),
+                                              jsonField("is_active", &Assignment::isActive, isTrue));
+
+using Membership = WorkGroupMembershipDTO;
+constexpr auto kMembershipFields = jsonFields(
+    jsonField("uuid", &Membership::uuid, textOr<"id">),
+    jsonField("work_group_uuid", &Membership::workGroupUuid, uuidOrObjectUuid<"work_group">),
+    jsonField("person_id", &Membership::personId, textRule),
+    jsonField("person_display_name", &Membership::personDisplayName, optionalTextRule),
+    jsonField("person_code", &Membership::personCode, optionalTextRule),
+    jsonField("user_id", &Membership::userId, optionalTextRule), jsonField("username", &Membership::username, optionalTextRule),
+    jsonField("user_display_name", &Membership::userDisplayName, optionalTextRule),
+    jsonField("membership_status", &Membership::membershipStatus, membershipStatus),
+    jsonField("joined_at", &Membership::joinedAt, optionalTextRule), jsonField("left_at", &Membership::leftAt, optionalTextRule),
+    jsonField("is_primary", &Membership::isPrimary, isTrue), jsonField("notes", &Membership::notes, optionalTextRule),
+    jsonField("position_assignments", &Membership::positionAssignments, assignmentList));
 
 }  // namespace
 
 WorkGroupDTO WorkGroupDTO::fromJson(const Json& json) {
     requireObject(json, "A work group");
-    WorkGroupDTO group;
-    group.uuid = textOf(json, "uuid", "id").value_or(QString());
-    group.tenantId = text(json, "tenant_id");
-    group.facilityId = optionalText(json, "facility_id");
-    group.name = text(json, "name");
-    group.code = text(json, "code");
-    group.description = text(json, "description");
-    group.groupType = text(json, "group_type", QStringLiteral("TEAM"));
-    group.scopeType = text(json, "scope_type", QStringLiteral("FACILITY"));
-    group.scopeId = optionalText(json, "scope_id");
-    group.status = workGroupStatusFromWire(optionalText(json, "status"));
-    group.activeMembersCount = memberCount(json);
-    group.parentGroupUuid = uuidOrObjectUuid(json, "parent_group_uuid", "parent_group");
-    group.startDate = optionalText(json, "start_date");
-    group.endDate = optionalText(json, "end_date");
-    group.createdAt = optionalText(json, "created_at");
-    group.updatedAt = optionalText(json, "updated_at");
-    return group;
+    return readJsonRecord<WorkGroupDTO>(json, kGroupFields);
 }
 
-Json WorkGroupDTO::toJson() const {
-    return Json{{"uuid", toStdString(uuid)},
-                {"tenant_id", toStdString(tenantId)},
-                {"facility_id", nullable(facilityId)},
-                {"name", toStdString(name)},
-                {"code", toStdString(code)},
-                {"description", toStdString(description)},
-                {"group_type", toStdString(groupType)},
-                {"scope_type", toStdString(scopeType)},
-                {"scope_id", nullable(scopeId)},
-                {"status", toStdString(toWire(status))},
-                {"active_members_count", activeMembersCount},
-                {"parent_group_uuid", nullable(parentGroupUuid)},
-                {"start_date", nullable(startDate)},
-                {"end_date", nullable(endDate)},
-                {"created_at", nullable(createdAt)},
-                {"updated_at", nullable(updatedAt)}};
-}
+Json WorkGroupDTO::toJson() const { return writeJsonRecord(*this, kGroupFields, WorkGroupWriter{}); }
 
 WorkGroupPositionAssignmentDTO WorkGroupPositionAssignmentDTO::fromJson(const Json& json) {
-    WorkGroupPositionAssignmentDTO assignment;
-    assignment.uuid = textOf(json, "uuid", "id").value_or(QString());
-    const Json* position = findMember(json, "position");
-    if (position && position->is_object()) {
-        assignment.positionCode = text(*position, "code", assignment.positionCode);
-        assignment.positionName = text(*position, "name", assignment.positionName);
-    } else {
-        assignment.positionCode = text(json, "position_code", assignment.positionCode);
-        assignment.positionName = text(json, "position_name", assignment.positionName);
-    }
-    assignment.assignedAt = optionalText(json, "assigned_at");
-    assignment.isActive = isTrue(json, "is_active");
-    return assignment;
+    return readJsonRecord<WorkGroupPositionAssignmentDTO>(json, kAssignmentFields);
 }
 
-Json WorkGroupPositionAssignmentDTO::toJson() const {
-    return Json{{"uuid", toStdString(uuid)},
-                {"position_code", toStdString(positionCode)},
-                {"position_name", toStdString(positionName)},
-                {"assigned_at", nullable(assignedAt)},
-                {"is_active", isActive}};
-}
+Json WorkGroupPositionAssignmentDTO::toJson() const { return writeJsonRecord(*this, kAssignmentFields, WorkGroupWriter{}); }
 
 bool WorkGroupPositionAssignmentDTO::isActiveLeadership() const {
     const QString upper = positionCode.toUpper();
@@ -122,45 +168,12 @@ bool WorkGroupPositionAssignmentDTO::isActiveLeadership() const {
 
 WorkGroupMembershipDTO WorkGroupMembershipDTO::fromJson(const Json& json) {
     requireObject(json, "A membership");
-    WorkGroupMembershipDTO membership;
-    membership.uuid = textOf(json, "uuid", "id").value_or(QString());
-    membership.workGroupUuid = uuidOrObjectUuid(json, "work_group_uuid", "work_group");
-    membership.personId = text(json, "person_id");
-    membership.personDisplayName = optionalText(json, "person_display_name");
-    membership.personCode = optionalText(json, "person_code");
-    membership.userId = optionalText(json, "user_id");
-    membership.username = optionalText(json, "username");
-    membership.userDisplayName = optionalText(json, "user_display_name");
-    membership.membershipStatus = membershipStatusFromWire(optionalText(json, "membership_status"));
-    membership.joinedAt = optionalText(json, "joined_at");
-    membership.leftAt = optionalText(json, "left_at");
-    membership.isPrimary = isTrue(json, "is_primary");
-    membership.notes = optionalText(json, "notes");
-    const Json* assignments = findMember(json, "position_assignments");
-    if (assignments && assignments->is_array()) {
-        for (const Json& element : *assignments) {
-            if (element.is_object()) membership.positionAssignments.push_back(WorkGroupPositionAssignmentDTO::fromJson(element));
-        }
-    }
-    return membership;
+    return readJsonRecord<WorkGroupMembershipDTO>(json, kMembershipFields);
 }
 
 Json WorkGroupMembershipDTO::toJson() const {
-    Json json{{"uuid", toStdString(uuid)}, {"work_group_uuid", nullable(workGroupUuid)}, {"person_id", toStdString(personId)}};
-    if (personDisplayName) json["person_display_name"] = toStdString(*personDisplayName);
-    if (personCode) json["person_code"] = toStdString(*personCode);
-    json["user_id"] = nullable(userId);
-    if (username) json["username"] = toStdString(*username);
-    if (userDisplayName) json["user_display_name"] = toStdString(*userDisplayName);
-    json["membership_status"] = toStdString(toWire(membershipStatus));
-    json["joined_at"] = nullable(joinedAt);
-    json["left_at"] = nullable(leftAt);
-    json["is_primary"] = isPrimary;
-    json["notes"] = nullable(notes);
-    Json assignments = Json::array();
-    for (const auto& assignment : positionAssignments) assignments.push_back(assignment.toJson());
-    json["position_assignments"] = std::move(assignments);
-    return json;
+    return writeJsonRecord(*this, kMembershipFields,
+                           WorkGroupWriter{{"person_display_name", "person_code", "username", "user_display_name"}});
 }
 
 const WorkGroupPositionAssignmentDTO* WorkGroupMembershipDTO::leadership() const {

@@ -1,67 +1,65 @@
 #include "platform/tasks/models/platform_task_model.h"
 
+#include "platform/common/json_record_fields.h"
 #include "platform/tasks/models/task_json_reading.h"
 
 namespace nuvra {
 
 using namespace task_json;
 
-PlatformTaskModel PlatformTaskModel::fromJson(const Json& json) {
-    PlatformTaskModel t;
-    t.uuid = text(json, "uuid");
-    t.tenantId = text(json, "tenant_id");
-    t.taskNumber = text(json, "task_number");
-    t.taskKind = text(json, "task_kind", t.taskKind);
-    t.revision = integer(json, "revision", 1);
-    t.advancedAssignmentEnabled = flag(json, "advanced_assignment_enabled", false);
-    t.assignmentMode = text(json, "assignment_mode", t.assignmentMode);
-    t.scopeType = text(json, "scope_type", t.scopeType);
-    t.scopeUuid = optionalText(json, "scope_uuid");
-    t.sourceApplication = text(json, "source_application");
-    t.sourceResource = text(json, "source_resource");
-    t.sourceUuid = text(json, "source_uuid");
-    t.sourceDisplayCode = text(json, "source_display_code");
-    t.routeKey = text(json, "route_key");
-    t.title = text(json, "title");
-    t.description = text(json, "description");
-    t.priority = text(json, "priority", t.priority);
-    t.status = text(json, "status", t.status);
-    t.dueAt = optionalText(json, "due_at");
-    t.startedAt = optionalText(json, "started_at");
-    t.completedAt = optionalText(json, "completed_at");
-    t.cancelledAt = optionalText(json, "cancelled_at");
-    t.notes = text(json, "notes");
-    t.voidReason = text(json, "void_reason");
-    t.voidedByUserUuid = optionalText(json, "voided_by_user_uuid");
-    t.voidedAt = optionalText(json, "voided_at");
-    t.previousStatus = text(json, "previous_status");
-    t.createdByUserUuid = optionalText(json, "created_by_user_uuid");
-    t.completionContract = map(json, "completion_contract");
-    t.completionData = map(json, "completion_data");
-    t.metadata = map(json, "metadata");
-    t.objectLinks = records<TaskObjectLinkModel>(json, "object_links");
-    t.activeAssignment = record<TaskAssignmentModel>(json, "active_assignment");
-    t.participants = records<TaskParticipantModel>(json, "participants");
-    t.participantProgress = map(json, "participant_progress");
-    t.isGroupTask = flag(json, "is_group_task", false);
-    t.isQueueTask = flag(json, "is_queue_task", false);
-    t.isDelegatedToMe = flag(json, "is_delegated_to_me", false);
-    t.isClaimedByMe = flag(json, "is_claimed_by_me", false);
-    t.claimedByOtherDisplay = text(json, "claimed_by_other_display");
-    t.historyRecords = records<TaskHistoryItemModel>(json, "history_records");
-    t.comments = records<TaskCommentModel>(json, "comments");
-    t.attachments = records<TaskAttachmentModel>(json, "attachments");
-    t.checklist = records<TaskChecklistItemModel>(json, "checklist");
-    t.watchers = records<TaskWatcherModel>(json, "watchers");
-    t.isWatching = flag(json, "is_watching", false);
-    t.availableActions = textList(json, "available_actions");
-    t.viewerLastSeenAt = optionalText(json, "viewer_last_seen_at");
-    t.activity = records<TaskActivityModel>(json, "activity");
-    t.activeDelegation = record<TaskDelegationModel>(json, "active_delegation");
-    t.createdAt = optionalText(json, "created_at");
-    t.updatedAt = optionalText(json, "updated_at");
-    return t;
-}
+namespace {
+
+using Task = PlatformTaskModel;
+constexpr auto kTaskFields = jsonFields(
+    jsonField("uuid", &Task::uuid, fieldrule::text), jsonField("tenant_id", &Task::tenantId, fieldrule::text),
+    jsonField("task_number", &Task::taskNumber, fieldrule::text), jsonField("task_kind", &Task::taskKind, fieldrule::text),
+    jsonField("revision", &Task::revision, fieldrule::integer),
+    jsonField("advanced_assignment_enabled", &Task::advancedAssignmentEnabled, fieldrule::flag),
+    jsonField("assignment_mode", &Task::assignmentMode, fieldrule::text),
+    jsonField("scope_type", &Task::scopeType, fieldrule::text),
+    jsonField("scope_uuid", &Task::scopeUuid, fieldrule::optionalText),
+    jsonField("source_application", &Task::sourceApplication, fieldrule::text),
+    jsonField("source_resource", &Task::sourceResource, fieldrule::text),
+    jsonField("source_uuid", &Task::sourceUuid, fieldrule::text),
+    jsonField("source_display_code", &Task::sourceDisplayCode, fieldrule::text),
+    jsonField("route_key", &Task::routeKey, fieldrule::text), jsonField("title", &Task::title, fieldrule::text),
+    jsonField("description", &Task::description, fieldrule::text), jsonField("priority", &Task::priority, fieldrule::text),
+    jsonField("status", &Task::status, fieldrule::text), jsonField("due_at", &Task::dueAt, fieldrule::optionalText),
+    jsonField("started_at", &Task::startedAt, fieldrule::optionalText),
+    jsonField("completed_at", &Task::completedAt, fieldrule::optionalText),
+    jsonField("cancelled_at", &Task::cancelledAt, fieldrule::optionalText), jsonField("notes", &Task::notes, fieldrule::text),
+    jsonField("void_reason", &Task::voidReason, fieldrule::text),
+    jsonField("voided_by_user_uuid", &Task::voidedByUserUuid, fieldrule::optionalText),
+    jsonField("voided_at", &Task::voidedAt, fieldrule::optionalText),
+    jsonField("previous_status", &Task::previousStatus, fieldrule::text),
+    jsonField("created_by_user_uuid", &Task::createdByUserUuid, fieldrule::optionalText),
+    jsonField("completion_contract", &Task::completionContract, fieldrule::map),
+    jsonField("completion_data", &Task::completionData, fieldrule::map), jsonField("metadata", &Task::metadata, fieldrule::map),
+    jsonField("object_links", &Task::objectLinks, fieldrule::records<TaskObjectLinkModel>),
+    jsonField("active_assignment", &Task::activeAssignment, fieldrule::record<TaskAssignmentModel>),
+    jsonField("participants", &Task::participants, fieldrule::records<TaskParticipantModel>),
+    jsonField("participant_progress", &Task::participantProgress, fieldrule::map),
+    jsonField("is_group_task", &Task::isGroupTask, fieldrule::flag),
+    jsonField("is_queue_task", &Task::isQueueTask, fieldrule::flag),
+    jsonField("is_delegated_to_me", &Task::isDelegatedToMe, fieldrule::flag),
+    jsonField("is_claimed_by_me", &Task::isClaimedByMe, fieldrule::flag),
+    jsonField("claimed_by_other_display", &Task::claimedByOtherDisplay, fieldrule::text),
+    jsonField("history_records", &Task::historyRecords, fieldrule::records<TaskHistoryItemModel>),
+    jsonField("comments", &Task::comments, fieldrule::records<TaskCommentModel>),
+    jsonField("attachments", &Task::attachments, fieldrule::records<TaskAttachmentModel>),
+    jsonField("checklist", &Task::checklist, fieldrule::records<TaskChecklistItemModel>),
+    jsonField("watchers", &Task::watchers, fieldrule::records<TaskWatcherModel>),
+    jsonField("is_watching", &Task::isWatching, fieldrule::flag),
+    jsonField("available_actions", &Task::availableActions, fieldrule::textList),
+    jsonField("viewer_last_seen_at", &Task::viewerLastSeenAt, fieldrule::optionalText),
+    jsonField("activity", &Task::activity, fieldrule::records<TaskActivityModel>),
+    jsonField("active_delegation", &Task::activeDelegation, fieldrule::record<TaskDelegationModel>),
+    jsonField("created_at", &Task::createdAt, fieldrule::optionalText),
+    jsonField("updated_at", &Task::updatedAt, fieldrule::optionalText));
+
+}  // namespace
+
+PlatformTaskModel PlatformTaskModel::fromJson(const Json& json) { return readJsonRecord<PlatformTaskModel>(json, kTaskFields); }
 
 PlatformTaskModel PlatformTaskModel::copyWith(std::optional<QString> newStatus, std::optional<Json> newMetadata,
                                               std::optional<std::vector<TaskCommentModel>> newComments,

@@ -44,4 +44,29 @@ std::optional<T> record(const Json& json, std::string_view key) {
     return T::fromJson(*member);
 }
 
+// The rules above as rules of a field table (platform/common/json_record_fields.h):
+// the member's default is the fallback.
+namespace fieldrule {
+inline QString text(const Json& json, std::string_view key, const QString& fallback) {
+    return task_json::text(json, key, fallback);
+}
+inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return task_json::optionalText(json, key);
+}
+inline qint64 integer(const Json& json, std::string_view key, const qint64& fallback) {
+    return task_json::integer(json, key, fallback);
+}
+inline bool flag(const Json& json, std::string_view key, const bool& fallback) { return task_json::flag(json, key, fallback); }
+inline Json map(const Json& json, std::string_view key, const Json&) { return task_json::map(json, key); }
+inline QStringList textList(const Json& json, std::string_view key, const QStringList&) { return task_json::textList(json, key); }
+template <typename T>
+std::vector<T> records(const Json& json, std::string_view key, const std::vector<T>&) {
+    return task_json::records<T>(json, key);
+}
+template <typename T>
+std::optional<T> record(const Json& json, std::string_view key, const std::optional<T>&) {
+    return task_json::record<T>(json, key);
+}
+}  // namespace fieldrule
+
 }  // namespace nuvra::task_json

@@ -1,5 +1,6 @@
 #include "platform/tasks/models/task_sub_records.h"
 
+#include "platform/common/json_record_fields.h"
 #include "platform/tasks/models/task_json_reading.h"
 
 #include <QVariantMap>
@@ -8,58 +9,105 @@ namespace nuvra {
 
 using namespace task_json;
 
+namespace {
+
+// The display name falls back to the snapshot after the table.
+using Participant = TaskParticipantModel;
+constexpr auto kParticipantFields = jsonFields(
+    jsonField("uuid", &Participant::uuid, fieldrule::text), jsonField("tenant_id", &Participant::tenantId, fieldrule::text),
+    jsonField("assignee_type", &Participant::assigneeType, fieldrule::text),
+    jsonField("assignee_uuid", &Participant::assigneeUuid, fieldrule::text),
+    jsonField("assignee_display_name", &Participant::displayName, fieldrule::text),
+    jsonField("sequence_order", &Participant::sequenceOrder, fieldrule::integer),
+    jsonField("is_required", &Participant::isRequired, fieldrule::flag), jsonField("state", &Participant::state, fieldrule::text),
+    jsonField("is_active", &Participant::isActive, fieldrule::flag),
+    jsonField("is_claimed_by_me", &Participant::isClaimedByMe, fieldrule::flag),
+    jsonField("can_claim", &Participant::canClaim, fieldrule::flag),
+    jsonField("can_complete", &Participant::canComplete, fieldrule::flag));
+
+using Assignment = TaskAssignmentModel;
+constexpr auto kAssignmentFields =
+    jsonFields(jsonField("tenant_id", &Assignment::tenantId, fieldrule::text),
+               jsonField("assignee_display_name", &Assignment::assigneeDisplayName, fieldrule::text),
+               jsonField("notes", &Assignment::notes, fieldrule::text));
+
+using Delegation = TaskDelegationModel;
+constexpr auto kDelegationFields = jsonFields(jsonField("delegatee_id", &Delegation::delegateeId, fieldrule::text),
+                                              jsonField("delegatee_display", &Delegation::delegateeDisplay, fieldrule::text),
+                                              jsonField("expires_at", &Delegation::expiresAt, fieldrule::optionalText),
+                                              jsonField("reason", &Delegation::reason, fieldrule::text));
+
+using Activity = TaskActivityModel;
+constexpr auto kActivityFields = jsonFields(
+    jsonField("type", &Activity::type, fieldrule::text), jsonField("action", &Activity::action, fieldrule::text),
+    jsonField("actor_user_uuid", &Activity::actorUserUuid, fieldrule::optionalText),
+    jsonField("summary", &Activity::summary, fieldrule::text), jsonField("occurred_at", &Activity::occurredAt, fieldrule::text));
+
+using Watcher = TaskWatcherModel;
+constexpr auto kWatcherFields = jsonFields(jsonField("user_uuid", &Watcher::userUuid, fieldrule::text),
+                                           jsonField("user_display_snapshot", &Watcher::userDisplaySnapshot, fieldrule::text));
+
+using ChecklistItem = TaskChecklistItemModel;
+constexpr auto kChecklistItemFields = jsonFields(jsonField("uuid", &ChecklistItem::uuid, fieldrule::text),
+                                                 jsonField("title", &ChecklistItem::title, fieldrule::text),
+                                                 jsonField("sort_order", &ChecklistItem::sortOrder, fieldrule::integer),
+                                                 jsonField("is_completed", &ChecklistItem::isCompleted, fieldrule::flag));
+
+using Attachment = TaskAttachmentModel;
+constexpr auto kAttachmentFields = jsonFields(
+    jsonField("uuid", &Attachment::uuid, fieldrule::text), jsonField("file_uuid", &Attachment::fileUuid, fieldrule::text),
+    jsonField("role", &Attachment::role, fieldrule::text),
+    jsonField("filename_snapshot", &Attachment::filenameSnapshot, fieldrule::text),
+    jsonField("mime_type_snapshot", &Attachment::mimeTypeSnapshot, fieldrule::text),
+    jsonField("file_size_bytes_snapshot", &Attachment::fileSizeBytesSnapshot, fieldrule::integer),
+    jsonField("download_path", &Attachment::downloadPath, fieldrule::text),
+    jsonField("is_active", &Attachment::isActive, fieldrule::flag));
+
+using Comment = TaskCommentModel;
+constexpr auto kCommentFields = jsonFields(
+    jsonField("uuid", &Comment::uuid, fieldrule::text), jsonField("author_user_uuid", &Comment::authorUserUuid, fieldrule::text),
+    jsonField("author_display_snapshot", &Comment::authorDisplaySnapshot, fieldrule::text),
+    jsonField("body", &Comment::body, fieldrule::text), jsonField("created_at", &Comment::createdAt, fieldrule::optionalText),
+    jsonField("is_deleted", &Comment::isDeleted, fieldrule::flag));
+
+using ObjectLink = TaskObjectLinkModel;
+constexpr auto kObjectLinkFields =
+    jsonFields(jsonField("resource_key", &ObjectLink::resourceKey, fieldrule::text),
+               jsonField("resource_uuid", &ObjectLink::resourceUuid, fieldrule::text),
+               jsonField("relation_type", &ObjectLink::relationType, fieldrule::text),
+               jsonField("display_code_snapshot", &ObjectLink::displayCodeSnapshot, fieldrule::text),
+               jsonField("display_title_snapshot", &ObjectLink::displayTitleSnapshot, fieldrule::text));
+
+}  // namespace
+
 TaskParticipantModel TaskParticipantModel::fromJson(const Json& json) {
-    TaskParticipantModel p;
-    p.uuid = text(json, "uuid");
-    p.tenantId = text(json, "tenant_id");
-    p.assigneeType = text(json, "assignee_type", p.assigneeType);
-    p.assigneeUuid = text(json, "assignee_uuid");
-    p.displayName = text(json, "assignee_display_name");
+    TaskParticipantModel p = readJsonRecord<TaskParticipantModel>(json, kParticipantFields);
     if (p.displayName.isEmpty()) p.displayName = text(json, "assignee_display_snapshot");
-    p.sequenceOrder = integer(json, "sequence_order", p.sequenceOrder);
-    p.isRequired = flag(json, "is_required", true);
-    p.state = text(json, "state", p.state);
-    p.isActive = flag(json, "is_active", true);
-    p.isClaimedByMe = flag(json, "is_claimed_by_me", false);
-    p.canClaim = flag(json, "can_claim", false);
-    p.canComplete = flag(json, "can_complete", false);
     return p;
 }
 
 bool TaskParticipantModel::isActionable() const { return state == QLatin1String("ACTIVE") || state == QLatin1String("CLAIMED"); }
 
 TaskAssignmentModel TaskAssignmentModel::fromJson(const Json& json) {
-    return {text(json, "tenant_id"), text(json, "assignee_display_name"), text(json, "notes")};
+    return readJsonRecord<TaskAssignmentModel>(json, kAssignmentFields);
 }
 
 TaskDelegationModel TaskDelegationModel::fromJson(const Json& json) {
-    return {text(json, "delegatee_id"), text(json, "delegatee_display"), optionalText(json, "expires_at"), text(json, "reason")};
+    return readJsonRecord<TaskDelegationModel>(json, kDelegationFields);
 }
 
 TaskActivityModel TaskActivityModel::fromJson(const Json& json) {
-    return {text(json, "type"), text(json, "action"), optionalText(json, "actor_user_uuid"), text(json, "summary"),
-            text(json, "occurred_at")};
+    return readJsonRecord<TaskActivityModel>(json, kActivityFields);
 }
 
-TaskWatcherModel TaskWatcherModel::fromJson(const Json& json) {
-    return {text(json, "user_uuid"), text(json, "user_display_snapshot")};
-}
+TaskWatcherModel TaskWatcherModel::fromJson(const Json& json) { return readJsonRecord<TaskWatcherModel>(json, kWatcherFields); }
 
 TaskChecklistItemModel TaskChecklistItemModel::fromJson(const Json& json) {
-    return {text(json, "uuid"), text(json, "title"), integer(json, "sort_order", 0), flag(json, "is_completed", false)};
+    return readJsonRecord<TaskChecklistItemModel>(json, kChecklistItemFields);
 }
 
 TaskAttachmentModel TaskAttachmentModel::fromJson(const Json& json) {
-    TaskAttachmentModel a;
-    a.uuid = text(json, "uuid");
-    a.fileUuid = text(json, "file_uuid");
-    a.role = text(json, "role", a.role);
-    a.filenameSnapshot = text(json, "filename_snapshot");
-    a.mimeTypeSnapshot = text(json, "mime_type_snapshot");
-    a.fileSizeBytesSnapshot = integer(json, "file_size_bytes_snapshot", 0);
-    a.downloadPath = text(json, "download_path");
-    a.isActive = flag(json, "is_active", true);
-    return a;
+    return readJsonRecord<TaskAttachmentModel>(json, kAttachmentFields);
 }
 
 QVariantMap TaskAttachmentModel::toViewerMap() const {
@@ -79,14 +127,10 @@ Json TaskAttachmentModel::toViewerJson() const {
     return map;
 }
 
-TaskCommentModel TaskCommentModel::fromJson(const Json& json) {
-    return {text(json, "uuid"), text(json, "author_user_uuid"),   text(json, "author_display_snapshot"),
-            text(json, "body"), optionalText(json, "created_at"), flag(json, "is_deleted", false)};
-}
+TaskCommentModel TaskCommentModel::fromJson(const Json& json) { return readJsonRecord<TaskCommentModel>(json, kCommentFields); }
 
 TaskObjectLinkModel TaskObjectLinkModel::fromJson(const Json& json) {
-    return {text(json, "resource_key"), text(json, "resource_uuid"), text(json, "relation_type", QStringLiteral("RELATED")),
-            text(json, "display_code_snapshot"), text(json, "display_title_snapshot")};
+    return readJsonRecord<TaskObjectLinkModel>(json, kObjectLinkFields);
 }
 
 }  // namespace nuvra

@@ -1,208 +1,256 @@
 #include "modules/education/attendance/domain/department_records.h"
 
 #include "modules/education/attendance/domain/record_fields.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra::attendance {
 
 namespace f = recordfields;
-
-AcademicTerm AcademicTerm::fromJson(const Json& json) {
-    return {f::requiredText(json, "id"), f::strictText(json, "code"), f::strictText(json, "name"),
-            f::strictText(json, "starts_on"), f::strictText(json, "ends_on")};
-}
-
-AcademicGroup AcademicGroup::fromJson(const Json& json) {
-    return {f::requiredText(json, "id"),
-            f::strictText(json, "term_id"),
-            f::strictText(json, "term_name"),
-            f::integer(json, "stage", 1),
-            f::strictText(json, "study_type", QStringLiteral("MORNING")),
-            f::strictText(json, "group_code", QStringLiteral("A")),
-            f::integer(json, "student_count", 0)};
-}
-
-AcademicCourse AcademicCourse::fromJson(const Json& json) {
-    return {f::requiredText(json, "id"), f::strictText(json, "code"), f::strictText(json, "name"),
-            f::optionalInteger(json, "stage")};
-}
-
-AssignedInstructorRef AssignedInstructorRef::fromJson(const Json& json) {
-    return {f::text(json, "person_uuid"), f::text(json, "full_name")};
-}
+namespace rule = recordfields::fieldrule;
 
 namespace {
 
-std::optional<QString> optionalStrictText(const Json& json, const char* key) {
-    if (f::member(json, key) == nullptr) return std::nullopt;
-    return f::strictText(json, key);
-}
+using Term = AcademicTerm;
+constexpr auto kTermFields =
+    jsonFields(jsonField("id", &Term::id, rule::requiredText), jsonField("code", &Term::code, rule::strictText),
+               jsonField("name", &Term::name, rule::strictText), jsonField("starts_on", &Term::startsOn, rule::strictText),
+               jsonField("ends_on", &Term::endsOn, rule::strictText));
+
+constexpr auto kAcademicGroupFields = jsonFields(
+    jsonField("id", &AcademicGroup::id, rule::requiredText), jsonField("term_id", &AcademicGroup::termId, rule::strictText),
+    jsonField("term_name", &AcademicGroup::termName, rule::strictText), jsonField("stage", &AcademicGroup::stage, rule::integer),
+    jsonField("study_type", &AcademicGroup::studyType, rule::strictText),
+    jsonField("group_code", &AcademicGroup::groupCode, rule::strictText),
+    jsonField("student_count", &AcademicGroup::studentCount, rule::integer));
+
+constexpr auto kAcademicCourseFields = jsonFields(jsonField("id", &AcademicCourse::id, rule::requiredText),
+                                                  jsonField("code", &AcademicCourse::code, rule::strictText),
+                                                  jsonField("name", &AcademicCourse::name, rule::strictText),
+                                                  jsonField("stage", &AcademicCourse::stage, rule::optionalInteger));
+
+using InstructorRef = AssignedInstructorRef;
+constexpr auto kInstructorRefFields = jsonFields(jsonField("person_uuid", &InstructorRef::personUuid, rule::text),
+                                                 jsonField("full_name", &InstructorRef::fullName, rule::text));
+
+using Section = AcademicSection;
+constexpr auto kSectionFields = jsonFields(
+    jsonField("id", &Section::id, rule::requiredText), jsonField("label", &Section::label, rule::strictText),
+    jsonField("code", &Section::code, rule::strictText), jsonField("course_code", &Section::courseCode, rule::strictText),
+    jsonField("course_name", &Section::courseName, rule::strictText),
+    jsonField("term_code", &Section::termCode, rule::strictText), jsonField("study_type", &Section::studyType, rule::strictText),
+    jsonField("academic_group_id", &Section::academicGroupId, rule::optionalStrictText),
+    jsonField("student_count", &Section::studentCount, rule::integer),
+    jsonField("instructors", &Section::instructors, rule::records<AssignedInstructorRef>));
+
+using Instructor = FacilityInstructor;
+constexpr auto kInstructorFields = jsonFields(
+    jsonField("person_uuid", &Instructor::personUuid, rule::requiredText),
+    jsonField("full_name", &Instructor::fullName, rule::strictText), jsonField("email", &Instructor::email, rule::strictText),
+    jsonField("assigned_sections", &Instructor::assignedSections, rule::strictTexts),
+    jsonField("academic_rank", &Instructor::academicRank, rule::text), jsonField("degree", &Instructor::degree, rule::text),
+    jsonField("title_prefix", &Instructor::titlePrefix, rule::text),
+    jsonField("max_weekly_hours", &Instructor::maxWeeklyHours, rule::integer),
+    jsonField("weekly_lectures", &Instructor::weeklyLectures, rule::integer),
+    jsonField("weekly_hours", &Instructor::weeklyHours, rule::real),
+    jsonField("theory_hours", &Instructor::theoryHours, rule::real),
+    jsonField("practical_hours", &Instructor::practicalHours, rule::real),
+    jsonField("morning_hours", &Instructor::morningHours, rule::real),
+    jsonField("evening_hours", &Instructor::eveningHours, rule::real),
+    jsonField("working_days", &Instructor::workingDays, rule::integers),
+    jsonField("specialization", &Instructor::specialization, rule::text));
+
+using Student = FacilityStudent;
+constexpr auto kStudentFields = jsonFields(
+    jsonField("id", &Student::id, rule::requiredText), jsonField("student_number", &Student::studentNumber, rule::strictText),
+    jsonField("full_name", &Student::fullName, rule::strictText), jsonField("stage", &Student::stage, rule::optionalInteger),
+    jsonField("study_type", &Student::studyType, rule::strictText),
+    jsonField("group_code", &Student::groupCode, rule::strictText),
+    jsonField("academic_group_id", &Student::academicGroupId, rule::optionalStrictText),
+    jsonField("is_linked", &Student::isLinked, rule::flag),
+    jsonField("claim_code", &Student::claimCode, rule::optionalStrictText),
+    jsonField("enrolled_sections_count", &Student::enrolledSectionsCount, rule::integer),
+    jsonField("total_sessions", &Student::totalSessions, rule::integer),
+    jsonField("attended_sessions", &Student::attendedSessions, rule::integer),
+    jsonField("excused_sessions", &Student::excusedSessions, rule::integer),
+    jsonField("absent_sessions", &Student::absentSessions, rule::integer),
+    jsonField("attendance_pct", &Student::attendancePct, rule::optionalReal),
+    jsonField("active_devices_count", &Student::activeDevicesCount, rule::integer));
+
+using CourseAttendance = StudentCourseAttendance;
+constexpr auto kCourseAttendanceFields =
+    jsonFields(jsonField("course_code", &CourseAttendance::courseCode, rule::text),
+               jsonField("course_name", &CourseAttendance::courseName, rule::text),
+               jsonField("attended_sessions", &CourseAttendance::attendedSessions, rule::integer),
+               jsonField("excused_sessions", &CourseAttendance::excusedSessions, rule::integer),
+               jsonField("total_sessions", &CourseAttendance::totalSessions, rule::integer),
+               jsonField("absent_sessions", &CourseAttendance::absentSessions, rule::integer),
+               jsonField("absence_pct", &CourseAttendance::absencePct, rule::real),
+               jsonField("alert_level", &CourseAttendance::alertLevel, rule::text));
+
+using RowProblem = ExcelRowProblem;
+constexpr auto kRowProblemFields =
+    jsonFields(jsonField("row", &RowProblem::row, rule::integer), jsonField("code", &RowProblem::code, rule::text),
+               jsonField("student_number", &RowProblem::studentNumber, rule::text),
+               jsonField("first_row", &RowProblem::firstRow, rule::integer));
+
+using SheetPreview = ExcelSheetPreview;
+constexpr auto kSheetPreviewFields =
+    jsonFields(jsonField("name", &SheetPreview::name, rule::text), jsonField("row_count", &SheetPreview::rowCount, rule::integer),
+               jsonField("headers", &SheetPreview::headers, rule::texts),
+               jsonField("sample_rows", &SheetPreview::sampleRows, rule::textRows),
+               jsonField("missing_columns", &SheetPreview::missingColumns, rule::texts),
+               jsonField("problems", &SheetPreview::problems, rule::records<ExcelRowProblem>));
+
+using StudentToken = ImportedStudentToken;
+constexpr auto kStudentTokenFields = jsonFields(jsonField("student_number", &StudentToken::studentNumber, rule::strictText),
+                                                jsonField("full_name", &StudentToken::fullName, rule::strictText),
+                                                jsonField("claim_code", &StudentToken::claimCode, rule::optionalStrictText),
+                                                jsonField("claim_code_kept", &StudentToken::claimCodeKept, rule::flag));
+
+using ImportResult = StudentImportResult;
+constexpr auto kImportResultFields =
+    jsonFields(jsonField("created_students", &ImportResult::createdStudents, rule::integer),
+               jsonField("enrolled_students", &ImportResult::enrolledStudents, rule::integer),
+               jsonField("students", &ImportResult::students, rule::records<ImportedStudentToken>));
+
+using Kpis = DepartmentKpis;
+constexpr auto kKpiFields = jsonFields(jsonField("total_students", &Kpis::totalStudents, rule::integer),
+                                       jsonField("morning_students", &Kpis::morningStudents, rule::integer),
+                                       jsonField("evening_students", &Kpis::eveningStudents, rule::integer),
+                                       jsonField("linked_students", &Kpis::linkedStudents, rule::integer),
+                                       jsonField("unlinked_students", &Kpis::unlinkedStudents, rule::integer),
+                                       jsonField("total_groups", &Kpis::totalGroups, rule::integer),
+                                       jsonField("total_courses", &Kpis::totalCourses, rule::integer),
+                                       jsonField("total_sections", &Kpis::totalSections, rule::integer),
+                                       jsonField("unassigned_sections", &Kpis::unassignedSections, rule::integer),
+                                       jsonField("total_instructors", &Kpis::totalInstructors, rule::integer),
+                                       jsonField("open_sessions", &Kpis::openSessions, rule::integer),
+                                       jsonField("pending_reviews", &Kpis::pendingReviews, rule::integer),
+                                       jsonField("pending_rosters", &Kpis::pendingRosters, rule::integer),
+                                       jsonField("warning_students", &Kpis::warningStudents, rule::integer),
+                                       jsonField("critical_students", &Kpis::criticalStudents, rule::integer));
+
+using Dashboard = FacilityDashboard;
+constexpr auto kDashboardFields = jsonFields(jsonField("facility_id", &Dashboard::facilityId, rule::text),
+                                             jsonField("facility_code", &Dashboard::facilityCode, rule::text),
+                                             jsonField("facility_name", &Dashboard::facilityName, rule::text),
+                                             jsonField("organization_name", &Dashboard::organizationName, rule::text));
+// Read from the "active_term" object.
+constexpr auto kActiveTermFields = jsonFields(jsonField("id", &Dashboard::activeTermId, rule::optionalText),
+                                              jsonField("code", &Dashboard::activeTermCode, rule::optionalText),
+                                              jsonField("name", &Dashboard::activeTermName, rule::optionalText));
+
+using Summary = DepartmentSummary;
+constexpr auto kSummaryFields = jsonFields(jsonField("organization", &Summary::organization, rule::requiredText),
+                                           jsonField("open_reviews", &Summary::openReviews, rule::optionalStrictInteger),
+                                           jsonField("pending_edits", &Summary::pendingEdits, rule::optionalStrictInteger),
+                                           jsonField("info_requested", &Summary::infoRequested, rule::optionalStrictInteger),
+                                           jsonField("pending_rosters", &Summary::pendingRosters, rule::optionalStrictInteger),
+                                           jsonField("open_sessions", &Summary::openSessions, rule::optionalStrictInteger));
+
+using LiveSession = FacilityLiveSession;
+constexpr auto kLiveSessionFields = jsonFields(jsonField("section_label", &LiveSession::sectionLabel, rule::text),
+                                               jsonField("course_code", &LiveSession::courseCode, rule::text),
+                                               jsonField("course_name", &LiveSession::courseName, rule::text),
+                                               jsonField("instructor_name", &LiveSession::instructorName, rule::text),
+                                               jsonField("remaining_seconds", &LiveSession::remainingSeconds, rule::integer),
+                                               jsonField("enrolled_count", &LiveSession::enrolledCount, rule::integer),
+                                               jsonField("present_count", &LiveSession::presentCount, rule::integer));
+
+using Alert = AbsenceAlertItem;
+constexpr auto kAlertFields = jsonFields(
+    jsonField("student_number", &Alert::studentNumber, rule::text), jsonField("full_name", &Alert::fullName, rule::text),
+    jsonField("stage", &Alert::stage, rule::optionalInteger), jsonField("study_type", &Alert::studyType, rule::text),
+    jsonField("section_code", &Alert::sectionCode, rule::text), jsonField("course_code", &Alert::courseCode, rule::text),
+    jsonField("course_name", &Alert::courseName, rule::text), jsonField("absent_sessions", &Alert::absentSessions, rule::integer),
+    jsonField("total_sessions", &Alert::totalSessions, rule::integer), jsonField("absence_pct", &Alert::absencePct, rule::real),
+    jsonField("alert_level", &Alert::alertLevel, rule::text));
+
+using ClaimQueue = FacilityClaimQueue;
+constexpr auto kClaimQueueFields =
+    jsonFields(jsonField("claim_mode", &ClaimQueue::claimMode, rule::text),
+               jsonField("allow_search_claim", &ClaimQueue::allowSearchClaim, rule::noFlag),
+               jsonField("allow_code_claim", &ClaimQueue::allowCodeClaim, rule::noFlag),
+               jsonField("allow_self_register_request", &ClaimQueue::allowSelfRegisterRequest, rule::noFlag),
+               jsonField("requests", &ClaimQueue::requests, rule::records<ClaimRequestItem>));
+
+using Evidence = EvidenceRow;
+constexpr auto kEvidenceFields = jsonFields(jsonField("method", &Evidence::method, rule::requiredText),
+                                            jsonField("outcome", &Evidence::outcome, rule::requiredText),
+                                            jsonField("local_time", &Evidence::localTime, rule::optionalStrictText),
+                                            jsonField("reasons", &Evidence::reasons, rule::strictTexts));
+
+using RosterEntry = RosterEntryRow;
+constexpr auto kRosterEntryFields =
+    jsonFields(jsonField("student_number", &RosterEntry::studentNumber, rule::text),
+               jsonField("name", &RosterEntry::name, rule::text), jsonField("status", &RosterEntry::status, rule::requiredText));
 
 }  // namespace
 
-AcademicSection AcademicSection::fromJson(const Json& json) {
-    return {f::requiredText(json, "id"),
-            f::strictText(json, "label"),
-            f::strictText(json, "code"),
-            f::strictText(json, "course_code"),
-            f::strictText(json, "course_name"),
-            f::strictText(json, "term_code"),
-            f::strictText(json, "study_type", QStringLiteral("MORNING")),
-            optionalStrictText(json, "academic_group_id"),
-            f::integer(json, "student_count", 0),
-            f::objects<AssignedInstructorRef>(json, "instructors", AssignedInstructorRef::fromJson)};
+AcademicTerm AcademicTerm::fromJson(const Json& json) { return readJsonRecord<AcademicTerm>(json, kTermFields); }
+
+AcademicGroup AcademicGroup::fromJson(const Json& json) { return readJsonRecord<AcademicGroup>(json, kAcademicGroupFields); }
+
+AcademicCourse AcademicCourse::fromJson(const Json& json) { return readJsonRecord<AcademicCourse>(json, kAcademicCourseFields); }
+
+AssignedInstructorRef AssignedInstructorRef::fromJson(const Json& json) {
+    return readJsonRecord<AssignedInstructorRef>(json, kInstructorRefFields);
 }
+
+AcademicSection AcademicSection::fromJson(const Json& json) { return readJsonRecord<AcademicSection>(json, kSectionFields); }
 
 QString FacilityInstructor::displayWithTitle() const {
     return titlePrefix.isEmpty() ? fullName : titlePrefix + QLatin1Char(' ') + fullName;
 }
 
 FacilityInstructor FacilityInstructor::fromJson(const Json& json) {
-    return {f::requiredText(json, "person_uuid"),
-            f::strictText(json, "full_name"),
-            f::strictText(json, "email"),
-            f::strictTexts(json, "assigned_sections"),
-            f::text(json, "academic_rank", QStringLiteral("LECTURER")),
-            f::text(json, "degree"),
-            f::text(json, "title_prefix"),
-            f::integer(json, "max_weekly_hours", 14),
-            f::integer(json, "weekly_lectures", 0),
-            f::real(json, "weekly_hours", 0),
-            f::real(json, "theory_hours", 0),
-            f::real(json, "practical_hours", 0),
-            f::real(json, "morning_hours", 0),
-            f::real(json, "evening_hours", 0),
-            f::integers(json, "working_days"),
-            f::text(json, "specialization")};
+    return readJsonRecord<FacilityInstructor>(json, kInstructorFields);
 }
 
-namespace {
-
-std::optional<double> optionalReal(const Json& json, const char* key) {
-    if (f::member(json, key) == nullptr) return std::nullopt;
-    return f::real(json, key, 0);
-}
-
-}  // namespace
-
-FacilityStudent FacilityStudent::fromJson(const Json& json) {
-    return {f::requiredText(json, "id"),
-            f::strictText(json, "student_number"),
-            f::strictText(json, "full_name"),
-            f::optionalInteger(json, "stage"),
-            f::strictText(json, "study_type", QStringLiteral("MORNING")),
-            f::strictText(json, "group_code"),
-            optionalStrictText(json, "academic_group_id"),
-            f::flag(json, "is_linked"),
-            optionalStrictText(json, "claim_code"),
-            f::integer(json, "enrolled_sections_count", 0),
-            f::integer(json, "total_sessions", 0),
-            f::integer(json, "attended_sessions", 0),
-            f::integer(json, "excused_sessions", 0),
-            f::integer(json, "absent_sessions", 0),
-            optionalReal(json, "attendance_pct"),
-            f::integer(json, "active_devices_count", 0)};
-}
+FacilityStudent FacilityStudent::fromJson(const Json& json) { return readJsonRecord<FacilityStudent>(json, kStudentFields); }
 
 StudentCourseAttendance StudentCourseAttendance::fromJson(const Json& json) {
-    return {f::text(json, "course_code"),
-            f::text(json, "course_name"),
-            f::integer(json, "attended_sessions", 0),
-            f::integer(json, "excused_sessions", 0),
-            f::integer(json, "total_sessions", 0),
-            f::integer(json, "absent_sessions", 0),
-            f::real(json, "absence_pct", 0),
-            f::text(json, "alert_level", QStringLiteral("OK"))};
+    return readJsonRecord<StudentCourseAttendance>(json, kCourseAttendanceFields);
 }
 
-ExcelRowProblem ExcelRowProblem::fromJson(const Json& json) {
-    return {f::integer(json, "row", 0), f::text(json, "code"), f::text(json, "student_number"), f::integer(json, "first_row", 0)};
-}
+ExcelRowProblem ExcelRowProblem::fromJson(const Json& json) { return readJsonRecord<ExcelRowProblem>(json, kRowProblemFields); }
 
 ExcelSheetPreview ExcelSheetPreview::fromJson(const Json& json) {
-    return {f::text(json, "name"),
-            f::integer(json, "row_count", 0),
-            f::texts(json, "headers"),
-            f::textRows(json, "sample_rows"),
-            f::texts(json, "missing_columns"),
-            f::objects<ExcelRowProblem>(json, "problems", ExcelRowProblem::fromJson)};
+    return readJsonRecord<ExcelSheetPreview>(json, kSheetPreviewFields);
 }
 
 ImportedStudentToken ImportedStudentToken::fromJson(const Json& json) {
-    return {f::strictText(json, "student_number"), f::strictText(json, "full_name"), optionalStrictText(json, "claim_code"),
-            f::flag(json, "claim_code_kept")};
+    return readJsonRecord<ImportedStudentToken>(json, kStudentTokenFields);
 }
 
 StudentImportResult StudentImportResult::fromJson(const Json& json) {
-    return {f::integer(json, "created_students", 0), f::integer(json, "enrolled_students", 0),
-            f::objects<ImportedStudentToken>(json, "students", ImportedStudentToken::fromJson)};
+    return readJsonRecord<StudentImportResult>(json, kImportResultFields);
 }
 
-DepartmentKpis DepartmentKpis::fromJson(const Json& json) {
-    return {f::integer(json, "total_students", 0),      f::integer(json, "morning_students", 0),
-            f::integer(json, "evening_students", 0),    f::integer(json, "linked_students", 0),
-            f::integer(json, "unlinked_students", 0),   f::integer(json, "total_groups", 0),
-            f::integer(json, "total_courses", 0),       f::integer(json, "total_sections", 0),
-            f::integer(json, "unassigned_sections", 0), f::integer(json, "total_instructors", 0),
-            f::integer(json, "open_sessions", 0),       f::integer(json, "pending_reviews", 0),
-            f::integer(json, "pending_rosters", 0),     f::integer(json, "warning_students", 0),
-            f::integer(json, "critical_students", 0)};
-}
+DepartmentKpis DepartmentKpis::fromJson(const Json& json) { return readJsonRecord<DepartmentKpis>(json, kKpiFields); }
 
 FacilityDashboard FacilityDashboard::fromJson(const Json& json) {
-    FacilityDashboard dashboard{f::text(json, "facility_id"), f::text(json, "facility_code"), f::text(json, "facility_name"),
-                                f::text(json, "organization_name")};
-    if (const Json* term = f::object(json, "active_term")) {
-        dashboard.activeTermId = f::optionalText(*term, "id");
-        dashboard.activeTermCode = f::optionalText(*term, "code");
-        dashboard.activeTermName = f::optionalText(*term, "name");
-    }
+    FacilityDashboard dashboard = readJsonRecord<FacilityDashboard>(json, kDashboardFields);
+    if (const Json* term = f::object(json, "active_term")) readJsonFields(*term, dashboard, kActiveTermFields);
     if (const Json* kpis = f::object(json, "kpis")) dashboard.kpis = DepartmentKpis::fromJson(*kpis);
     return dashboard;
 }
 
 DepartmentSummary DepartmentSummary::fromJson(const Json& json) {
-    return {f::requiredText(json, "organization"),
-            f::optionalStrictInteger(json, "open_reviews"),
-            f::optionalStrictInteger(json, "pending_edits"),
-            f::optionalStrictInteger(json, "info_requested"),
-            f::optionalStrictInteger(json, "pending_rosters"),
-            f::optionalStrictInteger(json, "open_sessions")};
+    return readJsonRecord<DepartmentSummary>(json, kSummaryFields);
 }
 
 FacilityLiveSession FacilityLiveSession::fromJson(const Json& json) {
-    return {f::text(json, "section_label"),
-            f::text(json, "course_code"),
-            f::text(json, "course_name"),
-            f::text(json, "instructor_name"),
-            f::integer(json, "remaining_seconds", 0),
-            f::integer(json, "enrolled_count", 0),
-            f::integer(json, "present_count", 0)};
+    return readJsonRecord<FacilityLiveSession>(json, kLiveSessionFields);
 }
 
-AbsenceAlertItem AbsenceAlertItem::fromJson(const Json& json) {
-    return {f::text(json, "student_number"),
-            f::text(json, "full_name"),
-            f::optionalInteger(json, "stage"),
-            f::text(json, "study_type", QStringLiteral("MORNING")),
-            f::text(json, "section_code"),
-            f::text(json, "course_code"),
-            f::text(json, "course_name"),
-            f::integer(json, "absent_sessions", 0),
-            f::integer(json, "total_sessions", 0),
-            f::real(json, "absence_pct", 0),
-            f::text(json, "alert_level", QStringLiteral("WARNING"))};
-}
+AbsenceAlertItem AbsenceAlertItem::fromJson(const Json& json) { return readJsonRecord<AbsenceAlertItem>(json, kAlertFields); }
 
 FacilityClaimQueue FacilityClaimQueue::fromJson(const Json& json) {
-    return {f::text(json, "claim_mode", QStringLiteral("REQUIRE_APPROVAL")), f::noFlag(json, "allow_search_claim"),
-            f::noFlag(json, "allow_code_claim"), f::noFlag(json, "allow_self_register_request"),
-            f::objects<ClaimRequestItem>(json, "requests", ClaimRequestItem::fromJson)};
+    return readJsonRecord<FacilityClaimQueue>(json, kClaimQueueFields);
 }
 
-EvidenceRow EvidenceRow::fromJson(const Json& json) {
-    return {f::requiredText(json, "method"), f::requiredText(json, "outcome"), optionalStrictText(json, "local_time"),
-            f::strictTexts(json, "reasons")};
-}
+EvidenceRow EvidenceRow::fromJson(const Json& json) { return readJsonRecord<EvidenceRow>(json, kEvidenceFields); }
 
 ReviewCaseItem ReviewCaseItem::fromJson(const Json& json) {
     const auto record = json.find("record");
@@ -217,9 +265,7 @@ RosterSummary RosterSummary::fromJson(const Json& json) {
     return {f::requiredText(json, "id"), f::requiredText(json, "section"), *version, f::strictText(json, "source_filename")};
 }
 
-RosterEntryRow RosterEntryRow::fromJson(const Json& json) {
-    return {f::text(json, "student_number"), f::text(json, "name"), f::requiredText(json, "status")};
-}
+RosterEntryRow RosterEntryRow::fromJson(const Json& json) { return readJsonRecord<RosterEntryRow>(json, kRosterEntryFields); }
 
 bool RosterDetail::needsNote() const {
     if (missingFromFileCount > 0) return true;

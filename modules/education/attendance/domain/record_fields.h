@@ -102,6 +102,37 @@ inline QStringList texts(const Json& json, std::string_view key, const QStringLi
 inline std::optional<QDateTime> dateTime(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
     return recordfields::dateTime(json, key.data());
 }
+inline QString requiredText(const Json& json, std::string_view key, const QString&) {
+    return recordfields::requiredText(json, key.data());
+}
+// A text member, or nothing when absent or null; another kind fails.
+inline std::optional<QString> optionalStrictText(const Json& json, std::string_view key, const std::optional<QString>&) {
+    if (recordfields::member(json, key.data()) == nullptr) return std::nullopt;
+    return recordfields::strictText(json, key.data());
+}
+inline std::optional<qint64> optionalStrictInteger(const Json& json, std::string_view key, const std::optional<qint64>&) {
+    return recordfields::optionalStrictInteger(json, key.data());
+}
+// A number, or nothing when absent or null; another kind fails.
+inline std::optional<double> optionalReal(const Json& json, std::string_view key, const std::optional<double>&) {
+    if (recordfields::member(json, key.data()) == nullptr) return std::nullopt;
+    return recordfields::real(json, key.data(), 0);
+}
+inline bool noFlag(const Json& json, std::string_view key, const bool&) { return recordfields::noFlag(json, key.data()); }
+inline QStringList strictTexts(const Json& json, std::string_view key, const QStringList&) {
+    return recordfields::strictTexts(json, key.data());
+}
+inline QList<qint64> integers(const Json& json, std::string_view key, const QList<qint64>&) {
+    return recordfields::integers(json, key.data());
+}
+inline QList<QStringList> textRows(const Json& json, std::string_view key, const QList<QStringList>&) {
+    return recordfields::textRows(json, key.data());
+}
+// An array member of objects, each read by the element's own fromJson.
+template <typename T>
+QList<T> records(const Json& json, std::string_view key, const QList<T>&) {
+    return recordfields::objects<T>(json, key.data(), T::fromJson);
+}
 }  // namespace fieldrule
 
 }  // namespace nuvra::attendance::recordfields

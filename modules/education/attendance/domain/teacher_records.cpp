@@ -58,6 +58,99 @@ constexpr auto kRosterStudentFields =
                jsonField("window_checkins", &RosterStudent::windowCheckins, fieldrule::integer),
                jsonField("queued_offline", &RosterStudent::queuedOffline, fieldrule::flag));
 
+constexpr auto kTeacherSectionHeadFields =
+    jsonFields(jsonField("section_id", &TeacherSection::sectionId, fieldrule::requiredText),
+               jsonField("label", &TeacherSection::label, fieldrule::requiredText));
+// After the codes, which are only checked.
+constexpr auto kTeacherSectionFields =
+    jsonFields(jsonField("course_name", &TeacherSection::courseName, fieldrule::strictText),
+               jsonField("department_name", &TeacherSection::departmentName, fieldrule::strictText),
+               jsonField("term", &TeacherSection::term, fieldrule::strictText),
+               jsonField("term_name", &TeacherSection::termName, fieldrule::strictText),
+               jsonField("stage", &TeacherSection::stage, fieldrule::optionalInteger),
+               jsonField("study_type", &TeacherSection::studyType, fieldrule::strictText),
+               jsonField("enrolled_count", &TeacherSection::enrolledCount, fieldrule::integer),
+               jsonField("sessions_count", &TeacherSection::sessionsCount, fieldrule::integer),
+               jsonField("theory_lectures_count", &TeacherSection::theoryLecturesCount, fieldrule::integer),
+               jsonField("practical_lectures_count", &TeacherSection::practicalLecturesCount, fieldrule::integer),
+               jsonField("makeup_lectures_count", &TeacherSection::makeupLecturesCount, fieldrule::integer),
+               jsonField("today_makeup_windows_count", &TeacherSection::todayMakeupWindowsCount, fieldrule::integer),
+               jsonField("schedule_slots", &TeacherSection::scheduleSlots, fieldrule::records<SectionScheduleSlotOption>),
+               jsonField("available_rooms", &TeacherSection::availableRooms, fieldrule::records<FacilityRoomModel>),
+               jsonField("warning_count", &TeacherSection::warningCount, fieldrule::integer),
+               jsonField("critical_count", &TeacherSection::criticalCount, fieldrule::integer),
+               jsonField("max_session_minutes", &TeacherSection::maxSessionMinutes, fieldrule::integer),
+               jsonField("absence_warning_pct", &TeacherSection::absenceWarningPct, fieldrule::integer),
+               jsonField("absence_critical_pct", &TeacherSection::absenceCriticalPct, fieldrule::integer));
+
+// A mark queued without a time is taken as queued now.
+QDateTime queuedAtOrNow(const Json& json, std::string_view key, const QDateTime&) {
+    return dateTime(json, key.data()).value_or(QDateTime::currentDateTime());
+}
+
+using Mark = PendingManualMark;
+constexpr auto kMarkFields = jsonFields(
+    jsonField("session_id", &Mark::sessionId, fieldrule::text), jsonField("student_id", &Mark::studentId, fieldrule::text),
+    jsonField("student_number", &Mark::studentNumber, fieldrule::text), jsonField("full_name", &Mark::fullName, fieldrule::text),
+    jsonField("status", &Mark::status, fieldrule::text), jsonField("justification", &Mark::justification, fieldrule::text),
+    jsonField("queued_at", &Mark::queuedAt, queuedAtOrNow), jsonField("section_label", &Mark::sectionLabel, fieldrule::text));
+
+// Every member of a queued mark goes out as a text.
+struct MarkWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = toStdString(value); }
+    void operator()(Json& out, const std::string& key, const QDateTime& value) const {
+        out[key] = toStdString(localIsoWithFraction(value));
+    }
+};
+
+using SessionEntry = StudentSessionEntry;
+constexpr auto kSessionEntryFields = jsonFields(jsonField("session_id", &SessionEntry::sessionId, fieldrule::requiredText),
+                                                jsonField("starts_at", &SessionEntry::startsAt, fieldrule::strictText),
+                                                jsonField("status", &SessionEntry::status, fieldrule::strictText),
+                                                jsonField("methods", &SessionEntry::methods, fieldrule::texts),
+                                                jsonField("session_status", &SessionEntry::sessionStatus, fieldrule::strictText));
+
+using StudentHistory = CourseStudentHistory;
+constexpr auto kStudentHistoryFields =
+    jsonFields(jsonField("student_id", &StudentHistory::studentId, fieldrule::requiredText),
+               jsonField("student_number", &StudentHistory::studentNumber, fieldrule::strictText),
+               jsonField("full_name", &StudentHistory::fullName, fieldrule::strictText),
+               jsonField("total_sessions", &StudentHistory::totalSessions, fieldrule::integer),
+               jsonField("present_count", &StudentHistory::presentCount, fieldrule::integer),
+               jsonField("excused_count", &StudentHistory::excusedCount, fieldrule::integer),
+               jsonField("absent_count", &StudentHistory::absentCount, fieldrule::integer),
+               jsonField("attendance_pct", &StudentHistory::attendancePct, fieldrule::real),
+               jsonField("absence_pct", &StudentHistory::absencePct, fieldrule::real),
+               jsonField("warning_level", &StudentHistory::warningLevel, fieldrule::strictText),
+               jsonField("entries", &StudentHistory::entries, fieldrule::records<StudentSessionEntry>));
+
+// Read from the "section" object, after its checked members.
+constexpr auto kCourseHistorySectionFields =
+    jsonFields(jsonField("course_code", &CourseHistory::courseCode, fieldrule::strictText),
+               jsonField("course_name", &CourseHistory::courseName, fieldrule::strictText),
+               jsonField("absence_warning_pct", &CourseHistory::absenceWarningPct, fieldrule::integer),
+               jsonField("absence_critical_pct", &CourseHistory::absenceCriticalPct, fieldrule::integer),
+               jsonField("theory_lectures_count", &CourseHistory::theoryLecturesCount, fieldrule::integer),
+               jsonField("practical_lectures_count", &CourseHistory::practicalLecturesCount, fieldrule::integer),
+               jsonField("makeup_lectures_count", &CourseHistory::makeupLecturesCount, fieldrule::integer));
+
+// The unread thresholds are checked after these.
+using TeacherAlert = TeacherAlertItem;
+constexpr auto kTeacherAlertFields =
+    jsonFields(jsonField("student_id", &TeacherAlert::studentId, fieldrule::text),
+               jsonField("student_number", &TeacherAlert::studentNumber, fieldrule::text),
+               jsonField("full_name", &TeacherAlert::fullName, fieldrule::text),
+               jsonField("section_id", &TeacherAlert::sectionId, fieldrule::text),
+               jsonField("section_label", &TeacherAlert::sectionLabel, fieldrule::text),
+               jsonField("course_code", &TeacherAlert::courseCode, fieldrule::text),
+               jsonField("course_name", &TeacherAlert::courseName, fieldrule::text),
+               jsonField("section_code", &TeacherAlert::sectionCode, fieldrule::text),
+               jsonField("attended_sessions", &TeacherAlert::attendedSessions, fieldrule::integer),
+               jsonField("absent_sessions", &TeacherAlert::absentSessions, fieldrule::integer),
+               jsonField("total_sessions", &TeacherAlert::totalSessions, fieldrule::integer),
+               jsonField("absence_pct", &TeacherAlert::absencePct, fieldrule::real),
+               jsonField("warning_level", &TeacherAlert::warningLevel, fieldrule::text));
+
 }  // namespace
 
 SectionScheduleSlotOption SectionScheduleSlotOption::fromJson(const Json& json) {
@@ -66,29 +159,9 @@ SectionScheduleSlotOption SectionScheduleSlotOption::fromJson(const Json& json) 
 
 TeacherSection TeacherSection::fromJson(const Json& json) {
     requireObject(json, "a section");
-    TeacherSection s;
-    s.sectionId = requiredText(json, "section_id");
-    s.label = requiredText(json, "label");
+    TeacherSection s = readJsonRecord<TeacherSection>(json, kTeacherSectionHeadFields);
     checkTexts(json, {"course_code", "section_code", "group_code"});
-    s.courseName = strictText(json, "course_name");
-    s.departmentName = strictText(json, "department_name");
-    s.term = strictText(json, "term");
-    s.termName = strictText(json, "term_name");
-    s.stage = optionalInteger(json, "stage");
-    s.studyType = strictText(json, "study_type", QStringLiteral("MORNING"));
-    s.enrolledCount = integer(json, "enrolled_count", 0);
-    s.sessionsCount = integer(json, "sessions_count", 0);
-    s.theoryLecturesCount = integer(json, "theory_lectures_count", 0);
-    s.practicalLecturesCount = integer(json, "practical_lectures_count", 0);
-    s.makeupLecturesCount = integer(json, "makeup_lectures_count", 0);
-    s.todayMakeupWindowsCount = integer(json, "today_makeup_windows_count", 0);
-    s.scheduleSlots = objects<SectionScheduleSlotOption>(json, "schedule_slots", SectionScheduleSlotOption::fromJson);
-    s.availableRooms = objects<FacilityRoomModel>(json, "available_rooms", FacilityRoomModel::fromJson);
-    s.warningCount = integer(json, "warning_count", 0);
-    s.criticalCount = integer(json, "critical_count", 0);
-    s.maxSessionMinutes = integer(json, "max_session_minutes", 90);
-    s.absenceWarningPct = integer(json, "absence_warning_pct", 10);
-    s.absenceCriticalPct = integer(json, "absence_critical_pct", 15);
+    readJsonFields(json, s, kTeacherSectionFields);
     if (member(json, "allowed_methods") == nullptr) throw FormatError("\"allowed_methods\" is missing");
     s.allowedMethods = texts(json, "allowed_methods");
     if (const Json* open = member(json, "open_session")) {
@@ -147,28 +220,10 @@ LiveSessionRoster LiveSessionRoster::fromJson(const Json& json, bool fromCache) 
 
 PendingManualMark PendingManualMark::fromJson(const Json& json) {
     requireObject(json, "a queued mark");
-    PendingManualMark m;
-    m.sessionId = text(json, "session_id");
-    m.studentId = text(json, "student_id");
-    m.studentNumber = text(json, "student_number");
-    m.fullName = text(json, "full_name");
-    m.status = text(json, "status", QStringLiteral("PRESENT"));
-    m.justification = text(json, "justification", QStringLiteral("Direct instructor roll-call"));
-    m.queuedAt = dateTime(json, "queued_at").value_or(QDateTime::currentDateTime());
-    m.sectionLabel = text(json, "section_label");
-    return m;
+    return readJsonRecord<PendingManualMark>(json, kMarkFields);
 }
 
-Json PendingManualMark::toJson() const {
-    return Json{{"session_id", toStdString(sessionId)},
-                {"student_id", toStdString(studentId)},
-                {"student_number", toStdString(studentNumber)},
-                {"full_name", toStdString(fullName)},
-                {"status", toStdString(status)},
-                {"justification", toStdString(justification)},
-                {"queued_at", toStdString(localIsoWithFraction(queuedAt))},
-                {"section_label", toStdString(sectionLabel)}};
-}
+Json PendingManualMark::toJson() const { return writeJsonRecord(*this, kMarkFields, MarkWriter{}); }
 
 CourseSessionSummary CourseSessionSummary::fromJson(const Json& json) {
     CourseSessionSummary s;
@@ -180,30 +235,13 @@ CourseSessionSummary CourseSessionSummary::fromJson(const Json& json) {
 }
 
 StudentSessionEntry StudentSessionEntry::fromJson(const Json& json) {
-    StudentSessionEntry e;
-    e.sessionId = requiredText(json, "session_id");
-    e.startsAt = strictText(json, "starts_at");
-    e.status = strictText(json, "status", QStringLiteral("ABSENT"));
-    e.methods = texts(json, "methods");
-    e.sessionStatus = strictText(json, "session_status", QStringLiteral("CLOSED"));
+    StudentSessionEntry e = readJsonRecord<StudentSessionEntry>(json, kSessionEntryFields);
     checkIntegers(json, {"windows_count", "present_windows"});
     return e;
 }
 
 CourseStudentHistory CourseStudentHistory::fromJson(const Json& json) {
-    CourseStudentHistory h;
-    h.studentId = requiredText(json, "student_id");
-    h.studentNumber = strictText(json, "student_number");
-    h.fullName = strictText(json, "full_name");
-    h.totalSessions = integer(json, "total_sessions", 0);
-    h.presentCount = integer(json, "present_count", 0);
-    h.excusedCount = integer(json, "excused_count", 0);
-    h.absentCount = integer(json, "absent_count", 0);
-    h.attendancePct = real(json, "attendance_pct", 100);
-    h.absencePct = real(json, "absence_pct", 0);
-    h.warningLevel = strictText(json, "warning_level", QStringLiteral("NONE"));
-    h.entries = objects<StudentSessionEntry>(json, "entries", StudentSessionEntry::fromJson);
-    return h;
+    return readJsonRecord<CourseStudentHistory>(json, kStudentHistoryFields);
 }
 
 CourseHistory CourseHistory::fromJson(const Json& json) {
@@ -214,13 +252,7 @@ CourseHistory CourseHistory::fromJson(const Json& json) {
     CourseHistory c;
     requiredText(*section, "id");
     checkTexts(*section, {"label", "department_name", "term"});
-    c.courseCode = strictText(*section, "course_code");
-    c.courseName = strictText(*section, "course_name");
-    c.absenceWarningPct = integer(*section, "absence_warning_pct", 10);
-    c.absenceCriticalPct = integer(*section, "absence_critical_pct", 15);
-    c.theoryLecturesCount = integer(*section, "theory_lectures_count", 0);
-    c.practicalLecturesCount = integer(*section, "practical_lectures_count", 0);
-    c.makeupLecturesCount = integer(*section, "makeup_lectures_count", 0);
+    readJsonFields(*section, c, kCourseHistorySectionFields);
     c.sessions = objects<CourseSessionSummary>(json, "sessions", CourseSessionSummary::fromJson);
     c.students = objects<CourseStudentHistory>(json, "students", CourseStudentHistory::fromJson);
     return c;
@@ -228,22 +260,9 @@ CourseHistory CourseHistory::fromJson(const Json& json) {
 
 TeacherAlertItem TeacherAlertItem::fromJson(const Json& json) {
     requireObject(json, "an alert");
-    TeacherAlertItem a;
-    a.studentId = text(json, "student_id");
-    a.studentNumber = text(json, "student_number");
-    a.fullName = text(json, "full_name");
-    a.sectionId = text(json, "section_id");
-    a.sectionLabel = text(json, "section_label");
-    a.courseCode = text(json, "course_code");
-    a.courseName = text(json, "course_name");
-    a.sectionCode = text(json, "section_code");
-    a.attendedSessions = integer(json, "attended_sessions", 0);
-    a.absentSessions = integer(json, "absent_sessions", 0);
-    a.totalSessions = integer(json, "total_sessions", 0);
-    a.absencePct = real(json, "absence_pct", 0);
+    TeacherAlertItem alert = readJsonRecord<TeacherAlertItem>(json, kTeacherAlertFields);
     checkIntegers(json, {"warning_pct", "critical_pct"});
-    a.warningLevel = text(json, "warning_level", QStringLiteral("WARNING"));
-    return a;
+    return alert;
 }
 
 }  // namespace nuvra::attendance

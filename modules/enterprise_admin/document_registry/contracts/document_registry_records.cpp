@@ -3,7 +3,10 @@
 #include "modules/enterprise_admin/document_registry/contracts/registry_fields.h"
 #include "modules/enterprise_admin/security/models/record_reading.h"
 
+#include "platform/common/json_record_fields.h"
+
 #include <algorithm>
+#include <type_traits>
 
 namespace nuvra {
 
@@ -11,50 +14,128 @@ namespace fields = registry_fields;
 
 namespace {
 
+namespace rule = registry_fields::fieldrule;
+
 std::string utf8(const QString& text) { return toStdString(text); }
 
-template <typename E>
-E enumField(const Json& json, std::string_view key, E missing, E (*fromString)(const QString&)) {
-    const auto text = fields::optionalText(json, key);
-    return text ? fromString(*text) : missing;
+// The key's text, else the text of the other key (its fallback when both are missing).
+template <JsonKey Other>
+QString textOr(const Json& json, std::string_view key, const QString& fallback) {
+    return fields::optionalText(json, key).value_or(fields::text(json, Other.view(), fallback));
 }
 
-// The nested object's text, else the flat one (only when there is no nested object).
-std::optional<QString> nestedOrFlat(const Json* nested, std::string_view nestedKey, const Json& json, std::string_view flatKey) {
-    if (nested) return fields::optionalText(*nested, nestedKey);
-    return fields::optionalText(json, flatKey);
+// The text under `NestedKey` of the object under `Object`, else the flat
+// key's (only when there is no such object).
+template <JsonKey Object, JsonKey NestedKey>
+std::optional<QString> nestedOrFlat(const Json& json, std::string_view key, const std::optional<QString>&) {
+    if (const Json* nested = fields::nestedObject(json, Object.view())) return fields::optionalText(*nested, NestedKey.view());
+    return fields::optionalText(json, key);
+}
+
+// Texts as texts, numbers as numbers, enums as their wire texts.
+struct RegistryWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = utf8(value); }
+    void operator()(Json& out, const std::string& key, qint64 value) const { out[key] = value; }
+    template <typename E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+    void operator()(Json& out, const std::string& key, E value) const {
+        out[key] = utf8(wireText(value));
+    }
+};
+
+// A version's pattern stretch is what it writes.
+using Version = DocumentNumberingSchemeVersionDTO;
+constexpr auto kVersionHeadFields =
+    jsonFields(jsonField("id", &Version::id, rule::text), jsonField("scheme", &Version::schemeId, textOr<"scheme_id">),
+               jsonField("version_number", &Version::versionNumber, rule::integer));
+constexpr auto kVersionPatternFields =
+    jsonFields(jsonField("pattern", &Version::pattern, rule::text), jsonField("prefix", &Version::prefix, rule::text),
+               jsonField("suffix", &Version::suffix, rule::text), jsonField("padding", &Version::padding, rule::integer));
+constexpr auto kVersionStateFields =
+    jsonFields(jsonField("status", &Version::status, rule::wireEnum<SchemeVersionStatus, &schemeVersionStatusFromString>),
+               jsonField("published_at", &Version::publishedAt, rule::dateTime),
+               jsonField("created_at", &Version::createdAt, rule::dateTime));
+
+// The versions and the counts derived from them follow.
+using Scheme = DocumentNumberingSchemeDTO;
+constexpr auto kSchemeHeadFields =
+    jsonFields(jsonField("id", &Scheme::id, rule::text), jsonField("tenant_id", &Scheme::tenantId, rule::text));
+constexpr auto kSchemeFields =
+    jsonFields(jsonField("code", &Scheme::code, rule::text), jsonField("name", &Scheme::name, rule::text),
+               jsonField("description", &Scheme::description, rule::text),
+               jsonField("reset_policy", &Scheme::resetPolicy, rule::wireEnum<ResetPolicy, &resetPolicyFromString>),
+               jsonField("status", &Scheme::status, rule::wireEnum<SchemeStatus, &schemeStatusFromString>));
+constexpr auto kSchemeTailFields = jsonFields(jsonField("created_at", &Scheme::createdAt, rule::dateTime),
+                                              jsonField("updated_at", &Scheme::updatedAt, rule::dateTime));
+
+// The scheme, nested or flat, follows; then the state.
+using Binding = DocumentNumberingBindingDTO;
+constexpr auto kBindingFields =
+    jsonFields(jsonField("id", &Binding::id, rule::text), jsonField("tenant_id", &Binding::tenantId, rule::text),
+               jsonField("document_type_code", &Binding::documentTypeCode, rule::text),
+               jsonField("scope_type", &Binding::scopeType, rule::wireEnum<ScopeType, &scopeTypeFromString>),
+               jsonField("scope_id", &Binding::scopeId, rule::optionalText));
+constexpr auto kNestedSchemeFields =
+    jsonFields(jsonField("id", &Binding::schemeId, rule::text), jsonField("code", &Binding::schemeCode, rule::text),
+               jsonField("name", &Binding::schemeName, rule::text));
+constexpr auto kFlatSchemeFields = jsonFields(jsonField("scheme", &Binding::schemeId, textOr<"scheme_id">),
+                                              jsonField("scheme_code", &Binding::schemeCode, rule::text),
+                                              jsonField("scheme_name", &Binding::schemeName, rule::text));
+constexpr auto kBindingStateFields = jsonFields(jsonField("is_active", &Binding::isActive, rule::boolean),
+                                                jsonField("created_at", &Binding::createdAt, rule::dateTime),
+                                                jsonField("updated_at", &Binding::updatedAt, rule::dateTime));
+
+// The subject and the recipient, read from their snapshots, sit between the two.
+using Entry = OfficialDocumentRegistryEntryDTO;
+constexpr auto kEntryFields = jsonFields(
+    jsonField("id", &Entry::id, rule::text), jsonField("tenant_id", &Entry::tenantId, rule::text),
+    jsonField("official_number", &Entry::officialNumber, rule::text),
+    jsonField("official_date", &Entry::officialDate, rule::dateTime),
+    jsonField("direction", &Entry::direction, rule::wireEnum<OfficialRegistryDirection, &officialRegistryDirectionFromString>),
+    jsonField("document_type_code", &Entry::documentTypeCode, rule::text),
+    jsonField("status", &Entry::status, rule::wireEnum<OfficialRegistryStatus, &officialRegistryStatusFromString>),
+    jsonField("sequence_value", &Entry::sequenceValue, rule::integer),
+    jsonField("registry_year", &Entry::registryYear, rule::optionalInteger),
+    jsonField("registry_month", &Entry::registryMonth, rule::optionalInteger),
+    jsonField("scheme", &Entry::schemeId, nestedOrFlat<"scheme", "id">),
+    jsonField("scheme_code", &Entry::schemeCode, nestedOrFlat<"scheme", "code">),
+    jsonField("scheme_name", &Entry::schemeName, nestedOrFlat<"scheme", "name">),
+    jsonField("scheme_version_number", &Entry::schemeVersionNumber, rule::optionalInteger),
+    jsonField("document", &Entry::documentId, nestedOrFlat<"document", "id">),
+    jsonField("document_code", &Entry::documentCode, nestedOrFlat<"document", "document_code">),
+    jsonField("issuer_scope_type", &Entry::issuerScopeType, rule::wireEnum<ScopeType, &scopeTypeFromString>),
+    jsonField("issuer_scope_uuid", &Entry::issuerScopeUuid, rule::optionalText),
+    jsonField("issuer_display_name", &Entry::issuerDisplayName, rule::optionalText));
+constexpr auto kEntryTailFields = jsonFields(
+    jsonField("issuance_key", &Entry::issuanceKey, rule::optionalText),
+    jsonField("sha256_hash", &Entry::sha256Hash, rule::optionalText), jsonField("issued_at", &Entry::issuedAt, rule::dateTime),
+    jsonField("issued_by", &Entry::issuedBy, rule::optionalText), jsonField("voided_at", &Entry::voidedAt, rule::dateTime),
+    jsonField("void_reason", &Entry::voidReason, rule::optionalText),
+    jsonField("supersedes_entry", &Entry::supersedesEntry, rule::optionalText));
+
+// The snapshot's text under `first`, else under `second`; without a
+// snapshot, the flat key's.
+std::optional<QString> snapshotText(const Json& json, std::string_view snapshotKey, std::string_view first,
+                                    std::string_view second) {
+    const Json* snapshot = fields::nestedObject(json, snapshotKey);
+    if (!snapshot) return fields::optionalText(json, second);
+    if (auto value = fields::optionalText(*snapshot, first)) return value;
+    return fields::optionalText(*snapshot, second);
 }
 
 }  // namespace
 
 DocumentNumberingSchemeVersionDTO DocumentNumberingSchemeVersionDTO::fromJson(const Json& json) {
-    DocumentNumberingSchemeVersionDTO version;
-    version.id = fields::text(json, "id");
-    version.schemeId = fields::optionalText(json, "scheme").value_or(fields::text(json, "scheme_id"));
-    version.versionNumber = fields::integer(json, "version_number").value_or(1);
-    version.pattern = fields::text(json, "pattern", kDefaultNumberPattern);
-    version.prefix = fields::text(json, "prefix");
-    version.suffix = fields::text(json, "suffix");
-    version.padding = fields::integer(json, "padding").value_or(5);
-    version.status = enumField(json, "status", SchemeVersionStatus::draft, &schemeVersionStatusFromString);
-    version.publishedAt = fields::dateTime(json, "published_at");
-    version.createdAt = fields::dateTime(json, "created_at");
+    DocumentNumberingSchemeVersionDTO version = readJsonRecord<DocumentNumberingSchemeVersionDTO>(json, kVersionHeadFields);
+    readJsonFields(json, version, kVersionPatternFields);
+    readJsonFields(json, version, kVersionStateFields);
     return version;
 }
 
-Json DocumentNumberingSchemeVersionDTO::toJson() const {
-    return Json{{"pattern", utf8(pattern)}, {"prefix", utf8(prefix)}, {"suffix", utf8(suffix)}, {"padding", padding}};
-}
+Json DocumentNumberingSchemeVersionDTO::toJson() const { return writeJsonRecord(*this, kVersionPatternFields, RegistryWriter{}); }
 
 DocumentNumberingSchemeDTO DocumentNumberingSchemeDTO::fromJson(const Json& json) {
-    DocumentNumberingSchemeDTO scheme;
-    scheme.id = fields::text(json, "id");
-    scheme.tenantId = fields::text(json, "tenant_id");
-    scheme.code = fields::text(json, "code");
-    scheme.name = fields::text(json, "name");
-    scheme.description = fields::text(json, "description");
-    scheme.resetPolicy = enumField(json, "reset_policy", ResetPolicy::yearly, &resetPolicyFromString);
-    scheme.status = enumField(json, "status", SchemeStatus::active, &schemeStatusFromString);
+    DocumentNumberingSchemeDTO scheme = readJsonRecord<DocumentNumberingSchemeDTO>(json, kSchemeHeadFields);
+    readJsonFields(json, scheme, kSchemeFields);
     scheme.versions = records::strictObjectList<DocumentNumberingSchemeVersionDTO>(json, "versions",
                                                                                    &DocumentNumberingSchemeVersionDTO::fromJson);
     const auto published = std::find_if(scheme.versions.begin(), scheme.versions.end(),
@@ -67,39 +148,21 @@ DocumentNumberingSchemeDTO DocumentNumberingSchemeDTO::fromJson(const Json& json
     const qint64 derivedNumber = scheme.activeVersion ? scheme.activeVersion->versionNumber : 1;
     scheme.activeVersionNumber = fields::integer(json, "active_version_number").value_or(derivedNumber);
     scheme.versionsCount = fields::integer(json, "versions_count").value_or(qint64(scheme.versions.size()));
-    scheme.createdAt = fields::dateTime(json, "created_at");
-    scheme.updatedAt = fields::dateTime(json, "updated_at");
+    readJsonFields(json, scheme, kSchemeTailFields);
     return scheme;
 }
 
-Json DocumentNumberingSchemeDTO::toJson() const {
-    return Json{{"code", utf8(code)},
-                {"name", utf8(name)},
-                {"description", utf8(description)},
-                {"reset_policy", utf8(wireText(resetPolicy))},
-                {"status", utf8(wireText(status))}};
-}
+Json DocumentNumberingSchemeDTO::toJson() const { return writeJsonRecord(*this, kSchemeFields, RegistryWriter{}); }
 
 DocumentNumberingBindingDTO DocumentNumberingBindingDTO::fromJson(const Json& json) {
-    DocumentNumberingBindingDTO binding;
-    binding.id = fields::text(json, "id");
-    binding.tenantId = fields::text(json, "tenant_id");
-    binding.documentTypeCode = fields::text(json, "document_type_code", QStringLiteral("GENERAL"));
-    binding.scopeType = enumField(json, "scope_type", ScopeType::tenant, &scopeTypeFromString);
-    binding.scopeId = fields::optionalText(json, "scope_id");
+    DocumentNumberingBindingDTO binding = readJsonRecord<DocumentNumberingBindingDTO>(json, kBindingFields);
     if (const Json* scheme = fields::nestedObject(json, "scheme")) {
-        binding.schemeId = fields::text(*scheme, "id");
-        binding.schemeCode = fields::text(*scheme, "code");
-        binding.schemeName = fields::text(*scheme, "name");
+        readJsonFields(*scheme, binding, kNestedSchemeFields);
     } else {
-        binding.schemeId = fields::optionalText(json, "scheme").value_or(fields::text(json, "scheme_id"));
-        binding.schemeCode = fields::text(json, "scheme_code");
-        binding.schemeName = fields::text(json, "scheme_name");
+        readJsonFields(json, binding, kFlatSchemeFields);
     }
-    binding.isActive = fields::boolean(json, "is_active", true);
+    readJsonFields(json, binding, kBindingStateFields);
     binding.scopeLevel = nuvra::scopeLevel(binding.scopeType);
-    binding.createdAt = fields::dateTime(json, "created_at");
-    binding.updatedAt = fields::dateTime(json, "updated_at");
     return binding;
 }
 
@@ -112,48 +175,11 @@ Json DocumentNumberingBindingDTO::toJson() const {
 }
 
 OfficialDocumentRegistryEntryDTO OfficialDocumentRegistryEntryDTO::fromJson(const Json& json) {
-    OfficialDocumentRegistryEntryDTO entry;
-    entry.id = fields::text(json, "id");
-    entry.tenantId = fields::text(json, "tenant_id");
-    entry.officialNumber = fields::text(json, "official_number");
-    entry.officialDate = fields::dateTime(json, "official_date");
-    entry.direction = enumField(json, "direction", OfficialRegistryDirection::outgoing, &officialRegistryDirectionFromString);
-    entry.documentTypeCode = fields::text(json, "document_type_code", QStringLiteral("GENERAL"));
-    entry.status = enumField(json, "status", OfficialRegistryStatus::issued, &officialRegistryStatusFromString);
-    entry.sequenceValue = fields::integer(json, "sequence_value").value_or(0);
-    entry.registryYear = fields::integer(json, "registry_year");
+    OfficialDocumentRegistryEntryDTO entry = readJsonRecord<OfficialDocumentRegistryEntryDTO>(json, kEntryFields);
     if (!entry.registryYear && entry.officialDate) entry.registryYear = entry.officialDate->date().year();
-    entry.registryMonth = fields::integer(json, "registry_month");
-    const Json* scheme = fields::nestedObject(json, "scheme");
-    entry.schemeId = nestedOrFlat(scheme, "id", json, "scheme");
-    entry.schemeCode = nestedOrFlat(scheme, "code", json, "scheme_code");
-    entry.schemeName = nestedOrFlat(scheme, "name", json, "scheme_name");
-    entry.schemeVersionNumber = fields::integer(json, "scheme_version_number");
-    const Json* document = fields::nestedObject(json, "document");
-    entry.documentId = nestedOrFlat(document, "id", json, "document");
-    entry.documentCode = nestedOrFlat(document, "document_code", json, "document_code");
-    entry.issuerScopeType = enumField(json, "issuer_scope_type", ScopeType::facility, &scopeTypeFromString);
-    entry.issuerScopeUuid = fields::optionalText(json, "issuer_scope_uuid");
-    entry.issuerDisplayName = fields::optionalText(json, "issuer_display_name");
-    if (const Json* subject = fields::nestedObject(json, "subject_snapshot")) {
-        entry.subject = fields::optionalText(*subject, "title");
-        if (!entry.subject) entry.subject = fields::optionalText(*subject, "subject");
-    } else {
-        entry.subject = fields::optionalText(json, "subject");
-    }
-    if (const Json* recipient = fields::nestedObject(json, "recipient_snapshot")) {
-        entry.recipient = fields::optionalText(*recipient, "name");
-        if (!entry.recipient) entry.recipient = fields::optionalText(*recipient, "recipient");
-    } else {
-        entry.recipient = fields::optionalText(json, "recipient");
-    }
-    entry.issuanceKey = fields::optionalText(json, "issuance_key");
-    entry.sha256Hash = fields::optionalText(json, "sha256_hash");
-    entry.issuedAt = fields::dateTime(json, "issued_at");
-    entry.issuedBy = fields::optionalText(json, "issued_by");
-    entry.voidedAt = fields::dateTime(json, "voided_at");
-    entry.voidReason = fields::optionalText(json, "void_reason");
-    entry.supersedesEntry = fields::optionalText(json, "supersedes_entry");
+    entry.subject = snapshotText(json, "subject_snapshot", "title", "subject");
+    entry.recipient = snapshotText(json, "recipient_snapshot", "name", "recipient");
+    readJsonFields(json, entry, kEntryTailFields);
     return entry;
 }
 

@@ -6,97 +6,66 @@ namespace nuvra::lab {
 
 namespace {
 
-QString recordId(const Json& json) { return firstText(json, {"uuid", "id"}).value_or(QString()); }
-
-void putIfSet(Json& out, const char* key, const std::optional<double>& value) {
-    if (value) out[key] = *value;
+// A record's id is read from "uuid" first.
+QString uuidOrKey(const Json& json, std::string_view key, const QString& fallback) {
+    return firstText(json, {"uuid", key}).value_or(fallback);
 }
+
+using Rule = LabResultEvaluationRuleDTO;
+constexpr auto kRuleFields =
+    jsonFields(jsonField("uuid", &Rule::id, fieldrule::firstText<"id">), jsonField("rule_code", &Rule::ruleCode, fieldrule::text),
+               jsonField("evaluation_type", &Rule::evaluationType, fieldrule::text),
+               jsonField("min_value", &Rule::minValue, fieldrule::realFromText),
+               jsonField("max_value", &Rule::maxValue, fieldrule::realFromText),
+               jsonField("expected_text", &Rule::expectedText, fieldrule::optionalText),
+               jsonField("expression", &Rule::expression, fieldrule::optionalText),
+               jsonField("context_criteria", &Rule::contextCriteria, fieldrule::objectOrEmpty));
+
+using Parameter = LabTestParameterDefinitionDTO;
+constexpr auto kParameterFields = jsonFields(
+    jsonField("id", &Parameter::id, uuidOrKey), jsonField("code", &Parameter::code, fieldrule::text),
+    jsonField("name_ar", &Parameter::nameAr, fieldrule::text), jsonField("name_en", &Parameter::nameEn, fieldrule::text),
+    jsonField("value_type", &Parameter::valueType, fieldrule::text),
+    jsonField("unit_code", &Parameter::unitCode, fieldrule::optionalText),
+    jsonField("default_method_id", &Parameter::defaultMethodId, fieldrule::optionalText),
+    jsonField("is_required", &Parameter::isRequired, fieldrule::trueUnlessFalse),
+    jsonField("display_order", &Parameter::displayOrder, fieldrule::countFromText),
+    jsonField("evaluation_rules", &Parameter::evaluationRules, fieldrule::records<LabResultEvaluationRuleDTO, ListRule::strict>));
+
+// A parameter without rules leaves the list out.
+struct ParameterWriter : LabFieldWriter {
+    using LabFieldWriter::operator();
+    void operator()(Json& out, const std::string& key, const std::vector<LabResultEvaluationRuleDTO>& value) const {
+        if (!value.empty()) out[key] = recordsJson(value);
+    }
+};
+
+using Version = LabTestVersionDTO;
+constexpr auto kVersionFields = jsonFields(
+    jsonField("id", &Version::id, uuidOrKey), jsonField("test_definition_id", &Version::testDefinitionId, fieldrule::text),
+    jsonField("version_number", &Version::versionNumber, fieldrule::text),
+    jsonField("name_ar", &Version::nameAr, fieldrule::text), jsonField("name_en", &Version::nameEn, fieldrule::text),
+    jsonField("parameters", &Version::parameters, fieldrule::records<LabTestParameterDefinitionDTO, ListRule::strict>),
+    jsonField("configuration", &Version::configuration, fieldrule::objectOrEmpty),
+    jsonField("is_active", &Version::isActive, fieldrule::trueUnlessFalse));
 
 }  // namespace
 
 LabResultEvaluationRuleDTO LabResultEvaluationRuleDTO::fromJson(const Json& json) {
-    LabResultEvaluationRuleDTO rule;
-    rule.id = recordId(json);
-    rule.ruleCode = text(json, "rule_code");
-    rule.evaluationType = text(json, "evaluation_type", rule.evaluationType);
-    rule.minValue = optionalRealFromText(json, "min_value");
-    rule.maxValue = optionalRealFromText(json, "max_value");
-    rule.expectedText = optionalText(json, "expected_text");
-    rule.expression = optionalText(json, "expression");
-    rule.contextCriteria = objectOrEmpty(json, "context_criteria");
-    return rule;
+    return readRecord<LabResultEvaluationRuleDTO>(json, kRuleFields);
 }
 
-Json LabResultEvaluationRuleDTO::toJson() const {
-    Json out = Json::object();
-    out["uuid"] = textJson(id);
-    out["rule_code"] = textJson(ruleCode);
-    out["evaluation_type"] = textJson(evaluationType);
-    putIfSet(out, "min_value", minValue);
-    putIfSet(out, "max_value", maxValue);
-    lab::putIfSet(out, "expected_text", expectedText);
-    lab::putIfSet(out, "expression", expression);
-    out["context_criteria"] = contextCriteria;
-    return out;
-}
+Json LabResultEvaluationRuleDTO::toJson() const { return writeRecord(*this, kRuleFields); }
 
 LabTestParameterDefinitionDTO LabTestParameterDefinitionDTO::fromJson(const Json& json) {
-    LabTestParameterDefinitionDTO parameter;
-    parameter.id = recordId(json);
-    parameter.code = text(json, "code");
-    parameter.nameAr = text(json, "name_ar");
-    parameter.nameEn = text(json, "name_en");
-    parameter.valueType = text(json, "value_type", parameter.valueType);
-    parameter.unitCode = optionalText(json, "unit_code");
-    parameter.defaultMethodId = optionalText(json, "default_method_id");
-    parameter.isRequired = trueUnlessFalse(json, "is_required");
-    parameter.displayOrder = countFromText(json, "display_order", 0);
-    parameter.evaluationRules =
-        recordList<LabResultEvaluationRuleDTO>(json, "evaluation_rules", ListRule::strict, &LabResultEvaluationRuleDTO::fromJson);
-    return parameter;
+    return readRecord<LabTestParameterDefinitionDTO>(json, kParameterFields);
 }
 
-Json LabTestParameterDefinitionDTO::toJson() const {
-    Json out = Json::object();
-    out["id"] = textJson(id);
-    out["code"] = textJson(code);
-    out["name_ar"] = textJson(nameAr);
-    out["name_en"] = textJson(nameEn);
-    out["value_type"] = textJson(valueType);
-    lab::putIfSet(out, "unit_code", unitCode);
-    lab::putIfSet(out, "default_method_id", defaultMethodId);
-    out["is_required"] = isRequired;
-    out["display_order"] = displayOrder;
-    if (!evaluationRules.empty()) out["evaluation_rules"] = recordsJson(evaluationRules);
-    return out;
-}
+Json LabTestParameterDefinitionDTO::toJson() const { return writeRecord(*this, kParameterFields, ParameterWriter{}); }
 
-LabTestVersionDTO LabTestVersionDTO::fromJson(const Json& json) {
-    LabTestVersionDTO version;
-    version.id = recordId(json);
-    version.testDefinitionId = text(json, "test_definition_id");
-    version.versionNumber = text(json, "version_number", version.versionNumber);
-    version.nameAr = text(json, "name_ar");
-    version.nameEn = text(json, "name_en");
-    version.parameters =
-        recordList<LabTestParameterDefinitionDTO>(json, "parameters", ListRule::strict, &LabTestParameterDefinitionDTO::fromJson);
-    version.configuration = objectOrEmpty(json, "configuration");
-    version.isActive = trueUnlessFalse(json, "is_active");
-    return version;
-}
+LabTestVersionDTO LabTestVersionDTO::fromJson(const Json& json) { return readRecord<LabTestVersionDTO>(json, kVersionFields); }
 
-Json LabTestVersionDTO::toJson() const {
-    Json out = Json::object();
-    out["id"] = textJson(id);
-    out["test_definition_id"] = textJson(testDefinitionId);
-    out["version_number"] = textJson(versionNumber);
-    out["name_ar"] = textJson(nameAr);
-    out["name_en"] = textJson(nameEn);
-    out["parameters"] = recordsJson(parameters);
-    out["configuration"] = configuration;
-    out["is_active"] = isActive;
-    return out;
-}
+Json LabTestVersionDTO::toJson() const { return writeRecord(*this, kVersionFields); }
 
 LabTestVersionDTO LabTestVersionDTO::copyWith(Json newConfiguration, bool active) const {
     LabTestVersionDTO copy = *this;

@@ -14,7 +14,7 @@ std::optional<QString> firstNonBlank(std::initializer_list<std::optional<QString
 }
 
 using Appointment = CollectionVisitAppointmentDTO;
-constexpr auto kAppointmentFields = jsonFields<Appointment>(
+constexpr auto kAppointmentFields = jsonFields(
     jsonField("id", &Appointment::id, fieldrule::integerFromText),
     jsonField("scheduled_start", &Appointment::scheduledStart, fieldrule::optionalText),
     jsonField("scheduled_end", &Appointment::scheduledEnd, fieldrule::optionalText),
@@ -26,7 +26,7 @@ constexpr auto kAppointmentFields = jsonFields<Appointment>(
     jsonField("status", &Appointment::status, fieldrule::text), jsonField("notes", &Appointment::notes, fieldrule::optionalText));
 
 using TargetTest = LabTargetTestDTO;
-constexpr auto kTargetTestFields = jsonFields<TargetTest>(
+constexpr auto kTargetTestFields = jsonFields(
     jsonField("uuid", &TargetTest::uuid, fieldrule::text),
     jsonField("laboratory_test_code", &TargetTest::laboratoryTestCode, fieldrule::text),
     jsonField("name_ar", &TargetTest::nameAr, fieldrule::text), jsonField("name_en", &TargetTest::nameEn, fieldrule::text),
@@ -34,34 +34,34 @@ constexpr auto kTargetTestFields = jsonFields<TargetTest>(
     jsonField("expected_samples_count", &TargetTest::expectedSamplesCount, fieldrule::countFromText));
 
 using TaskMember = SampleCollectionTaskMemberDTO;
-constexpr auto kMemberFields = jsonFields<TaskMember>(
+constexpr auto kMemberFields = jsonFields(
     jsonField("id", &TaskMember::id, fieldrule::integerFromText), jsonField("person_id", &TaskMember::personId, fieldrule::text),
     jsonField("person_display_name", &TaskMember::personDisplayName, fieldrule::optionalText),
     jsonField("role", &TaskMember::role, fieldrule::text),
     jsonField("role_display_name", &TaskMember::roleDisplayName, fieldrule::optionalText),
     jsonField("status", &TaskMember::status, fieldrule::text));
 
-// The members list stands between the two parts on the wire.
 using Task = SampleCollectionTaskDTO;
-constexpr auto kTaskFields = jsonFields<Task>(
-    jsonField("uuid", &Task::uuid, fieldrule::text), jsonField("task_number", &Task::taskNumber, fieldrule::text),
-    jsonField("status", &Task::status, fieldrule::text),
-    jsonField("assigned_person_id", &Task::assignedPersonId, fieldrule::optionalText),
-    jsonField("assigned_team_id", &Task::assignedTeamId, fieldrule::optionalText),
-    jsonField("assigned_workgroup_name", &Task::assignedWorkgroupName, fieldrule::optionalText),
-    jsonField("assigned_workgroup_code", &Task::assignedWorkgroupCode, fieldrule::optionalText),
-    jsonField("location_address", &Task::locationAddress, fieldrule::text),
-    jsonField("scheduled_date", &Task::scheduledDate, fieldrule::optionalText),
-    jsonField("expected_samples_count", &Task::expectedSamplesCount, fieldrule::integerOnly),
-    jsonField("instructions", &Task::instructions, fieldrule::text),
-    jsonField("target_test_codes", &Task::targetTestCodes, fieldrule::strictTextList));
-constexpr auto kTaskTailFields = jsonFields<Task>(jsonField("created_at", &Task::createdAt, fieldrule::text));
+constexpr auto kTaskFields =
+    jsonFields(jsonField("uuid", &Task::uuid, fieldrule::text), jsonField("task_number", &Task::taskNumber, fieldrule::text),
+               jsonField("status", &Task::status, fieldrule::text),
+               jsonField("assigned_person_id", &Task::assignedPersonId, fieldrule::optionalText),
+               jsonField("assigned_team_id", &Task::assignedTeamId, fieldrule::optionalText),
+               jsonField("assigned_workgroup_name", &Task::assignedWorkgroupName, fieldrule::optionalText),
+               jsonField("assigned_workgroup_code", &Task::assignedWorkgroupCode, fieldrule::optionalText),
+               jsonField("location_address", &Task::locationAddress, fieldrule::text),
+               jsonField("scheduled_date", &Task::scheduledDate, fieldrule::optionalText),
+               jsonField("expected_samples_count", &Task::expectedSamplesCount, fieldrule::integerOnly),
+               jsonField("instructions", &Task::instructions, fieldrule::text),
+               jsonField("target_test_codes", &Task::targetTestCodes, fieldrule::strictTextList),
+               jsonField("members", &Task::members, fieldrule::records<SampleCollectionTaskMemberDTO, ListRule::strict>),
+               jsonField("created_at", &Task::createdAt, fieldrule::text));
 
-// The uuid (also read from "id"), the work group (written as resolved) and
-// the lists are the visit's own.
+// The work group (written as resolved) stands between these and the lists.
 using Visit = CollectionVisitRequestDTO;
-constexpr auto kVisitFields = jsonFields<Visit>(
-    jsonField("visit_number", &Visit::visitNumber, fieldrule::text), jsonField("status", &Visit::status, fieldrule::text),
+constexpr auto kVisitFields = jsonFields(
+    jsonField("uuid", &Visit::uuid, fieldrule::firstText<"id">), jsonField("visit_number", &Visit::visitNumber, fieldrule::text),
+    jsonField("status", &Visit::status, fieldrule::text),
     jsonField("visit_purpose", &Visit::visitPurpose, fieldrule::optionalText),
     jsonField("preferred_datetime", &Visit::preferredDatetime, fieldrule::optionalText),
     jsonField("preferred_window_start", &Visit::preferredWindowStart, fieldrule::optionalText),
@@ -82,8 +82,12 @@ constexpr auto kVisitFields = jsonFields<Visit>(
     jsonField("customer_contact_name", &Visit::customerContactName, fieldrule::optionalText),
     jsonField("customer_contact_phone", &Visit::customerContactPhone, fieldrule::optionalText),
     jsonField("requester_user_name", &Visit::requesterUserName, fieldrule::optionalText));
-constexpr auto kVisitTailFields = jsonFields<Visit>(jsonField("created_at", &Visit::createdAt, fieldrule::optionalText),
-                                                    jsonField("updated_at", &Visit::updatedAt, fieldrule::optionalText));
+constexpr auto kVisitListFields = jsonFields(
+    jsonField("target_tests", &Visit::targetTests, fieldrule::records<LabTargetTestDTO, ListRule::strict>),
+    jsonField("appointments", &Visit::appointments, fieldrule::records<CollectionVisitAppointmentDTO, ListRule::strict>),
+    jsonField("collection_tasks", &Visit::collectionTasks, fieldrule::records<SampleCollectionTaskDTO, ListRule::strict>),
+    jsonField("created_at", &Visit::createdAt, fieldrule::optionalText),
+    jsonField("updated_at", &Visit::updatedAt, fieldrule::optionalText));
 
 }  // namespace
 
@@ -104,47 +108,26 @@ SampleCollectionTaskMemberDTO SampleCollectionTaskMemberDTO::fromJson(const Json
 Json SampleCollectionTaskMemberDTO::toJson() const { return writeRecord(*this, kMemberFields); }
 
 SampleCollectionTaskDTO SampleCollectionTaskDTO::fromJson(const Json& json) {
-    SampleCollectionTaskDTO task = readRecord<SampleCollectionTaskDTO>(json, kTaskFields);
-    task.members =
-        recordList<SampleCollectionTaskMemberDTO>(json, "members", ListRule::strict, SampleCollectionTaskMemberDTO::fromJson);
-    readJsonFields(json, task, kTaskTailFields);
-    return task;
+    return readRecord<SampleCollectionTaskDTO>(json, kTaskFields);
 }
 
-Json SampleCollectionTaskDTO::toJson() const {
-    Json out = writeRecord(*this, kTaskFields);
-    out["members"] = recordsJson(members);
-    writeJsonFields(*this, out, kTaskTailFields, LabFieldWriter{});
-    return out;
-}
+Json SampleCollectionTaskDTO::toJson() const { return writeRecord(*this, kTaskFields); }
 
 CollectionVisitRequestDTO CollectionVisitRequestDTO::fromJson(const Json& json) {
-    CollectionVisitRequestDTO visit;
-    visit.uuid = firstText(json, {"uuid", "id"}).value_or(QString());
-    readJsonFields(json, visit, kVisitFields);
+    CollectionVisitRequestDTO visit = readRecord<CollectionVisitRequestDTO>(json, kVisitFields);
     visit.visitWorkgroupName = optionalText(json, "assigned_workgroup_name");
     visit.visitWorkgroupCode = optionalText(json, "assigned_workgroup_code");
     visit.visitWorkgroupUuid = firstText(json, {"assigned_workgroup_uuid", "assigned_team_id"});
-    visit.targetTests = recordList<LabTargetTestDTO>(json, "target_tests", ListRule::strict, LabTargetTestDTO::fromJson);
-    visit.appointments = recordList<CollectionVisitAppointmentDTO>(json, "appointments", ListRule::strict,
-                                                                   CollectionVisitAppointmentDTO::fromJson);
-    visit.collectionTasks =
-        recordList<SampleCollectionTaskDTO>(json, "collection_tasks", ListRule::strict, SampleCollectionTaskDTO::fromJson);
-    readJsonFields(json, visit, kVisitTailFields);
+    readJsonFields(json, visit, kVisitListFields);
     return visit;
 }
 
 Json CollectionVisitRequestDTO::toJson() const {
-    Json out = Json::object();
-    out["uuid"] = textJson(uuid);
-    writeJsonFields(*this, out, kVisitFields, LabFieldWriter{});
+    Json out = writeRecord(*this, kVisitFields);
     putIfSet(out, "assigned_workgroup_name", assignedWorkGroupName());
     putIfSet(out, "assigned_workgroup_code", assignedWorkGroupCode());
     putIfSet(out, "assigned_workgroup_uuid", assignedWorkGroupUuid());
-    out["target_tests"] = recordsJson(targetTests);
-    out["appointments"] = recordsJson(appointments);
-    out["collection_tasks"] = recordsJson(collectionTasks);
-    writeJsonFields(*this, out, kVisitTailFields, LabFieldWriter{});
+    writeJsonFields(*this, out, kVisitListFields, LabFieldWriter{});
     return out;
 }
 

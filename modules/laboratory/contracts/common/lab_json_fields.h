@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace nuvra::lab {
@@ -86,6 +87,23 @@ Json textListJson(const QStringList& texts);
 // The readers above as rules of a field table (platform/common/json_record_fields.h):
 // the member's default is the fallback.
 namespace fieldrule {
+
+// The field's key, else the others in order: firstText<"uuid">.
+template <JsonKey... Others>
+std::optional<QString> optionalFirstText(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return lab::firstText(json, {key, Others.view()...});
+}
+template <JsonKey... Others>
+QString firstText(const Json& json, std::string_view key, const QString& fallback) {
+    return lab::firstText(json, {key, Others.view()...}).value_or(fallback);
+}
+
+// A wire enum through its own parser (which gives its fallback member).
+template <typename Enum>
+typename Enum::Value wireEnum(const Json& json, std::string_view key, const typename Enum::Value&) {
+    return Enum::fromWireString(lab::optionalText(json, key));
+}
+
 inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
     return lab::optionalText(json, key);
 }
@@ -110,10 +128,29 @@ inline bool trueOnly(const Json& json, std::string_view key, const bool&) { retu
 inline QStringList strictTextList(const Json& json, std::string_view key, const QStringList&) {
     return textList(json, key, ListRule::strict);
 }
+inline QStringList lenientTextList(const Json& json, std::string_view key, const QStringList&) {
+    return textList(json, key, ListRule::lenient);
+}
+inline std::vector<Json> lenientObjects(const Json& json, std::string_view key, const std::vector<Json>&) {
+    return objectList(json, key, ListRule::lenient);
+}
+inline std::optional<Json> optionalObject(const Json& json, std::string_view key, const std::optional<Json>&) {
+    return lab::optionalObject(json, key);
+}
+inline std::optional<double> strictReal(const Json& json, std::string_view key, const std::optional<double>&) {
+    return lab::strictReal(json, key);
+}
+inline bool trueUnlessFalse(const Json& json, std::string_view key, const bool&) { return lab::trueUnlessFalse(json, key); }
+// A list of records, each read by the element's own fromJson.
+template <typename T, ListRule rule>
+std::vector<T> records(const Json& json, std::string_view key, const std::vector<T>&) {
+    return recordList<T>(json, key, rule, &T::fromJson);
+}
 }  // namespace fieldrule
 
 // How a field table's members go on the wire: texts, counts and lists
-// always, optional members only when set.
+// always, optional members and loose objects only when set. A wire enum
+// goes as the text its `wireText` overload gives.
 struct LabFieldWriter {
     void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = textJson(value); }
     void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
@@ -129,6 +166,31 @@ struct LabFieldWriter {
     }
     void operator()(Json& out, const std::string& key, const QStringList& value) const { out[key] = textListJson(value); }
     void operator()(Json& out, const std::string& key, const Json& value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, const std::optional<Json>& value) const {
+        if (value) out[key] = *value;
+    }
+    void operator()(Json& out, const std::string& key, const std::vector<Json>& value) const {
+        if (!value.empty()) out[key] = Json(value);
+    }
+    template <typename Record>
+    void operator()(Json& out, const std::string& key, const std::vector<Record>& value) const {
+        out[key] = recordsJson(value);
+    }
+    template <typename Enum, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
+    void operator()(Json& out, const std::string& key, Enum value) const {
+        out[key] = textJson(wireText(value));
+    }
+};
+
+// The same, but an unset optional member goes out as null.
+struct LabFieldWriterWithNulls : LabFieldWriter {
+    using LabFieldWriter::operator();
+    void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
+        out[key] = value ? textJson(*value) : Json(nullptr);
+    }
+    void operator()(Json& out, const std::string& key, const std::optional<double>& value) const {
+        out[key] = value ? Json(*value) : Json(nullptr);
+    }
 };
 
 template <typename Record, typename Fields>
@@ -136,9 +198,9 @@ Record readRecord(const Json& json, const Fields& fields) {
     return readJsonRecord<Record>(json, fields);
 }
 
-template <typename Record, typename Fields>
-Json writeRecord(const Record& record, const Fields& fields) {
-    return writeJsonRecord(record, fields, LabFieldWriter{});
+template <typename Record, typename Fields, typename Writer = LabFieldWriter>
+Json writeRecord(const Record& record, const Fields& fields, const Writer& writer = {}) {
+    return writeJsonRecord(record, fields, writer);
 }
 
 }  // namespace nuvra::lab

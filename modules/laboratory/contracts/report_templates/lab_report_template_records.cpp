@@ -6,30 +6,37 @@ namespace nuvra::lab {
 
 namespace {
 
-qint64 wholeNumberOr(const Json& json, std::string_view key, qint64 fallback) {
+qint64 wholeNumberOr(const Json& json, std::string_view key, const qint64& fallback) {
     return optionalIntegerFromText(json, key).value_or(fallback);
 }
+
+using Placeholder = LabReportPlaceholderDTO;
+constexpr auto kPlaceholderFields =
+    jsonFields(jsonField("path", &Placeholder::path, fieldrule::text), jsonField("token", &Placeholder::token, fieldrule::text),
+               jsonField("label", &Placeholder::label, fieldrule::text), jsonField("kind", &Placeholder::kind, fieldrule::text),
+               jsonField("closing_token", &Placeholder::closingToken, fieldrule::optionalText));
+
+using StoredTemplate = LabExistingReportTemplateDTO;
+constexpr auto kStoredTemplateFields = jsonFields(jsonField("template_name", &StoredTemplate::templateName, fieldrule::text),
+                                                  jsonField("version_number", &StoredTemplate::versionNumber, wholeNumberOr),
+                                                  jsonField("status", &StoredTemplate::status, fieldrule::text),
+                                                  jsonField("file_name", &StoredTemplate::fileName, fieldrule::text),
+                                                  jsonField("file_size", &StoredTemplate::fileSize, wholeNumberOr));
+
+using Validation = LabReportTemplateValidationDTO;
+constexpr auto kValidationFields =
+    jsonFields(jsonField("detected_placeholders", &Validation::detectedPlaceholders, fieldrule::strictTextList),
+               jsonField("invalid_placeholders", &Validation::invalidPlaceholders, fieldrule::strictTextList),
+               jsonField("can_publish", &Validation::canPublish, fieldrule::trueOnly));
 
 }  // namespace
 
 LabReportPlaceholderDTO LabReportPlaceholderDTO::fromJson(const Json& json) {
-    LabReportPlaceholderDTO placeholder;
-    placeholder.path = text(json, "path");
-    placeholder.token = text(json, "token");
-    placeholder.label = text(json, "label");
-    placeholder.kind = text(json, "kind", placeholder.kind);
-    placeholder.closingToken = optionalText(json, "closing_token");
-    return placeholder;
+    return readRecord<LabReportPlaceholderDTO>(json, kPlaceholderFields);
 }
 
 LabExistingReportTemplateDTO LabExistingReportTemplateDTO::fromJson(const Json& json) {
-    LabExistingReportTemplateDTO stored;
-    stored.templateName = text(json, "template_name");
-    stored.versionNumber = wholeNumberOr(json, "version_number", stored.versionNumber);
-    stored.status = text(json, "status", stored.status);
-    stored.fileName = text(json, "file_name", stored.fileName);
-    stored.fileSize = wholeNumberOr(json, "file_size", stored.fileSize);
-    return stored;
+    return readRecord<LabExistingReportTemplateDTO>(json, kStoredTemplateFields);
 }
 
 LabReportFieldCatalogDTO LabReportFieldCatalogDTO::fromJson(const Json& json) {
@@ -49,11 +56,7 @@ LabReportFieldCatalogDTO LabReportFieldCatalogDTO::fromJson(const Json& json) {
 LabReportTemplateValidationDTO LabReportTemplateValidationDTO::fromJson(const Json& json) {
     const Json* inner = findMember(json, "data");
     const Json& source = inner != nullptr && inner->is_object() ? *inner : json;
-    LabReportTemplateValidationDTO verdict;
-    verdict.detectedPlaceholders = textList(source, "detected_placeholders", ListRule::strict);
-    verdict.invalidPlaceholders = textList(source, "invalid_placeholders", ListRule::strict);
-    verdict.canPublish = trueOnly(source, "can_publish");
-    return verdict;
+    return readRecord<LabReportTemplateValidationDTO>(source, kValidationFields);
 }
 
 }  // namespace nuvra::lab

@@ -8,8 +8,9 @@ namespace nuvra::lab {
 
 namespace {
 
-SubjectReferenceDTO subjectOf(const Json& json) {
-    if (const auto subject = optionalObject(json, "subject")) return SubjectReferenceDTO::fromJson(*subject);
+// The subject object, else the subject's flat keys on the request.
+SubjectReferenceDTO subjectOf(const Json& json, std::string_view key, const SubjectReferenceDTO&) {
+    if (const auto subject = optionalObject(json, key)) return SubjectReferenceDTO::fromJson(*subject);
     Json flat = Json::object();
     flat["subject_type"] = textJson(text(json, "subject_type", QStringLiteral("SPECIMEN")));
     flat["subject_id"] = textJson(text(json, "subject_id"));
@@ -36,10 +37,10 @@ constexpr auto kItemFields =
                jsonField("expected_samples_count", &Item::expectedSamplesCount, fieldrule::countFromText),
                jsonField("notes", &Item::notes, fieldrule::optionalText));
 
-// After the id (also read from "uuid"); the requester is read, never written;
-// the lists, the subject and the statuses are the request's own.
+// The requester is read, never written; the statuses are the request's own.
 using Request = LaboratoryRequestDTO;
 constexpr auto kRequestFields = jsonFields(
+    jsonField("id", &Request::id, fieldrule::firstText<"uuid">),
     jsonField("request_number", &Request::requestNumber, fieldrule::text),
     jsonField("tenant_id", &Request::tenantId, fieldrule::text), jsonField("facility_id", &Request::facilityId, fieldrule::text),
     jsonField("facility_name", &Request::facilityName, fieldrule::optionalText),
@@ -73,6 +74,12 @@ constexpr auto kRequestSourceFields =
                jsonField("dynamic_form_data", &Request::dynamicFormData, fieldrule::objectOrEmpty),
                jsonField("workflow_instance_uuid", &Request::workflowInstanceUuid, fieldrule::optionalText),
                jsonField("sample_delivery_mode", &Request::sampleDeliveryMode, fieldrule::text));
+constexpr auto kRequestLinkFields = jsonFields(
+    jsonField("collection_visits", &Request::collectionVisits, fieldrule::records<CollectionVisitRequestDTO, ListRule::strict>),
+    jsonField("collection_tasks", &Request::collectionTasks, fieldrule::records<SampleCollectionTaskDTO, ListRule::strict>),
+    jsonField("subject", &Request::subject, subjectOf),
+    jsonField("items", &Request::items, fieldrule::records<LabRequestItemDTO, ListRule::strict>),
+    jsonField("tests", &Request::tests, fieldrule::records<LaboratoryTestDTO, ListRule::strict>));
 constexpr auto kRequestTailFields = jsonFields(jsonField("processing_status", &Request::processingStatus, fieldrule::text),
                                                jsonField("created_at", &Request::createdAt, fieldrule::text));
 
@@ -88,6 +95,12 @@ constexpr auto kLookupFields =
                jsonField("received_samples_count", &Lookup::receivedSamplesCount, fieldrule::numberCount),
                jsonField("remaining_samples_count", &Lookup::remainingSamplesCount, fieldrule::numberCount),
                jsonField("can_receive_sample", &Lookup::canReceiveSample, fieldrule::trueOnly));
+
+// The subject goes out as its own object.
+struct RequestWriter : LabFieldWriter {
+    using LabFieldWriter::operator();
+    void operator()(Json& out, const std::string& key, const SubjectReferenceDTO& value) const { out[key] = value.toJson(); }
+};
 
 }  // namespace
 
@@ -120,18 +133,10 @@ Json LabRequestItemDTO::toJson() const {
 QString LabRequestItemDTO::itemUuid() const { return uuid && !uuid->isEmpty() ? *uuid : id; }
 
 LaboratoryRequestDTO LaboratoryRequestDTO::fromJson(const Json& json) {
-    LaboratoryRequestDTO request;
-    request.id = firstText(json, {"id", "uuid"}).value_or(QString());
-    readJsonFields(json, request, kRequestFields);
+    LaboratoryRequestDTO request = readRecord<LaboratoryRequestDTO>(json, kRequestFields);
     readJsonFields(json, request, kRequesterFields);
     readJsonFields(json, request, kRequestSourceFields);
-    request.collectionVisits =
-        recordList<CollectionVisitRequestDTO>(json, "collection_visits", ListRule::strict, CollectionVisitRequestDTO::fromJson);
-    request.collectionTasks =
-        recordList<SampleCollectionTaskDTO>(json, "collection_tasks", ListRule::strict, SampleCollectionTaskDTO::fromJson);
-    request.subject = subjectOf(json);
-    request.items = recordList<LabRequestItemDTO>(json, "items", ListRule::strict, LabRequestItemDTO::fromJson);
-    request.tests = recordList<LaboratoryTestDTO>(json, "tests", ListRule::strict, LaboratoryTestDTO::fromJson);
+    readJsonFields(json, request, kRequestLinkFields);
     request.attachments = objectList(json, "attachments", ListRule::strict);
     request.intakeStatus = firstText(json, {"intake_status", "status"}).value_or(QStringLiteral("PENDING_APPROVAL"));
     readJsonFields(json, request, kRequestTailFields);
@@ -139,15 +144,9 @@ LaboratoryRequestDTO LaboratoryRequestDTO::fromJson(const Json& json) {
 }
 
 Json LaboratoryRequestDTO::toJson() const {
-    Json out = Json::object();
-    out["id"] = textJson(id);
-    writeJsonFields(*this, out, kRequestFields, LabFieldWriter{});
+    Json out = writeRecord(*this, kRequestFields);
     writeJsonFields(*this, out, kRequestSourceFields, LabFieldWriter{});
-    out["collection_visits"] = recordsJson(collectionVisits);
-    out["collection_tasks"] = recordsJson(collectionTasks);
-    out["subject"] = subject.toJson();
-    out["items"] = recordsJson(items);
-    out["tests"] = recordsJson(tests);
+    writeJsonFields(*this, out, kRequestLinkFields, RequestWriter{});
     out["status"] = textJson(intakeStatus);
     out["intake_status"] = textJson(intakeStatus);
     writeJsonFields(*this, out, kRequestTailFields, LabFieldWriter{});

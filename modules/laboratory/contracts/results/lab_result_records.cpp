@@ -6,125 +6,94 @@ namespace nuvra::lab {
 
 namespace {
 
-Json textOrNull(const std::optional<QString>& value) { return value ? textJson(*value) : Json(nullptr); }
-
 template <typename Field, typename Given>
 void replaceIfGiven(Field& field, const std::optional<Given>& given) {
     if (given) field = *given;
 }
 
+using ResultValue = LabResultValueDTO;
+constexpr auto kValueFields =
+    jsonFields(jsonField("parameter_code", &ResultValue::parameterCode, fieldrule::text),
+               jsonField("value_type", &ResultValue::valueType, fieldrule::text),
+               jsonField("numeric_value", &ResultValue::numericValue, fieldrule::strictReal),
+               jsonField("text_value", &ResultValue::textValue, fieldrule::optionalText),
+               jsonField("unit_code", &ResultValue::unitCode, fieldrule::optionalText),
+               jsonField("evaluation_status", &ResultValue::evaluationStatus, fieldrule::wireEnum<LabEvaluationStatus>),
+               jsonField("reference_range_summary", &ResultValue::referenceRangeSummary, fieldrule::optionalText));
+
+using Revision = LabResultRevisionDTO;
+constexpr auto kRevisionFields = jsonFields(
+    jsonField("revision_number", &Revision::revisionNumber, fieldrule::numberCount),
+    jsonField("result_values", &Revision::resultValues, fieldrule::records<LabResultValueDTO, ListRule::strict>),
+    jsonField("author_user_id", &Revision::authorUserId, fieldrule::text),
+    jsonField("reason_code", &Revision::reasonCode, fieldrule::optionalText),
+    jsonField("notes", &Revision::notes, fieldrule::optionalText), jsonField("timestamp", &Revision::timestamp, fieldrule::text));
+
+// The identity, review and work-item keys: read and written.
+using ResultSet = LabResultSetDTO;
+constexpr auto kResultSetFields =
+    jsonFields(jsonField("id", &ResultSet::id, fieldrule::firstText<"uuid">),
+               jsonField("work_item_id", &ResultSet::workItemId, fieldrule::firstText<"work_item_uuid">),
+               jsonField("status", &ResultSet::status, fieldrule::wireEnum<LabResultStatus>),
+               jsonField("current_revision_number", &ResultSet::currentRevisionNumber, fieldrule::numberCount),
+               jsonField("revisions", &ResultSet::revisions, fieldrule::records<LabResultRevisionDTO, ListRule::strict>),
+               jsonField("verifier_user_id", &ResultSet::verifierUserId, fieldrule::optionalText),
+               jsonField("approver_user_id", &ResultSet::approverUserId, fieldrule::optionalText),
+               jsonField("sample_barcode", &ResultSet::sampleBarcode, fieldrule::optionalText),
+               jsonField("test_definition_id", &ResultSet::testDefinitionId, fieldrule::optionalText),
+               jsonField("stage_code", &ResultSet::stageCode, fieldrule::optionalText),
+               jsonField("stage_name_ar", &ResultSet::stageNameAr, fieldrule::optionalText),
+               jsonField("stage_name_en", &ResultSet::stageNameEn, fieldrule::optionalText),
+               jsonField("scheduled_at", &ResultSet::scheduledAt, fieldrule::optionalText),
+               jsonField("due_at", &ResultSet::dueAt, fieldrule::optionalText),
+               jsonField("work_item_status", &ResultSet::workItemStatus, fieldrule::optionalText),
+               jsonField("created_at", &ResultSet::createdAt, fieldrule::optionalFirstText<"created_date">));
+
+// What the result screens show: read only.
+constexpr auto kResultSetShownFields = jsonFields(
+    jsonField("laboratory_test_uuid", &ResultSet::laboratoryTestUuid, fieldrule::optionalFirstText<"laboratory_test_id">),
+    jsonField("laboratory_test_code", &ResultSet::laboratoryTestCode, fieldrule::optionalText),
+    jsonField("test_name_ar", &ResultSet::testNameAr, fieldrule::optionalText),
+    jsonField("test_name_en", &ResultSet::testNameEn, fieldrule::optionalText),
+    jsonField("request_number", &ResultSet::requestNumber, fieldrule::optionalText),
+    jsonField("project_name", &ResultSet::projectName, fieldrule::optionalText),
+    jsonField("project_code", &ResultSet::projectCode, fieldrule::optionalText),
+    jsonField("sample_codes", &ResultSet::sampleCodes, fieldrule::strictTextList),
+    jsonField("overall_evaluation", &ResultSet::overallEvaluation, fieldrule::optionalText),
+    jsonField("primary_result_summary", &ResultSet::primaryResultSummary, fieldrule::optionalText),
+    jsonField("entered_by_name", &ResultSet::enteredByName, fieldrule::optionalText),
+    jsonField("entered_at", &ResultSet::enteredAt, fieldrule::optionalText),
+    jsonField("verified_by_name", &ResultSet::verifiedByName, fieldrule::optionalText),
+    jsonField("verified_at", &ResultSet::verifiedAt, fieldrule::optionalText),
+    jsonField("approved_by_name", &ResultSet::approvedByName, fieldrule::optionalText),
+    jsonField("approved_at", &ResultSet::approvedAt, fieldrule::optionalText),
+    jsonField("reportability_state", &ResultSet::reportabilityState, fieldrule::optionalText),
+    jsonField("report_action", &ResultSet::reportAction, fieldrule::optionalText),
+    jsonField("report_is_outdated", &ResultSet::reportIsOutdated, fieldrule::trueOnly),
+    jsonField("report_outdated_reason", &ResultSet::reportOutdatedReason, fieldrule::optionalText),
+    jsonField("document_uuid", &ResultSet::documentUuid, fieldrule::optionalText),
+    jsonField("document_code", &ResultSet::documentCode, fieldrule::optionalText),
+    jsonField("pdf_file_uuid", &ResultSet::pdfFileUuid, fieldrule::optionalText));
+
 }  // namespace
 
-LabResultValueDTO LabResultValueDTO::fromJson(const Json& json) {
-    LabResultValueDTO value;
-    value.parameterCode = text(json, "parameter_code");
-    value.valueType = text(json, "value_type", value.valueType);
-    value.numericValue = strictReal(json, "numeric_value");
-    value.textValue = optionalText(json, "text_value");
-    value.unitCode = optionalText(json, "unit_code");
-    value.evaluationStatus = LabEvaluationStatus::fromWireString(optionalText(json, "evaluation_status"));
-    value.referenceRangeSummary = optionalText(json, "reference_range_summary");
-    return value;
-}
+LabResultValueDTO LabResultValueDTO::fromJson(const Json& json) { return readRecord<LabResultValueDTO>(json, kValueFields); }
 
-Json LabResultValueDTO::toJson() const {
-    Json out = Json::object();
-    out["parameter_code"] = textJson(parameterCode);
-    out["value_type"] = textJson(valueType);
-    out["numeric_value"] = numericValue ? Json(*numericValue) : Json(nullptr);
-    out["text_value"] = textOrNull(textValue);
-    out["unit_code"] = textOrNull(unitCode);
-    out["evaluation_status"] = textJson(LabEvaluationStatus::toWireString(evaluationStatus));
-    out["reference_range_summary"] = textOrNull(referenceRangeSummary);
-    return out;
-}
+Json LabResultValueDTO::toJson() const { return writeRecord(*this, kValueFields, LabFieldWriterWithNulls{}); }
 
 LabResultRevisionDTO LabResultRevisionDTO::fromJson(const Json& json) {
-    LabResultRevisionDTO revision;
-    revision.revisionNumber = numberCount(json, "revision_number", 1);
-    revision.resultValues = recordList<LabResultValueDTO>(json, "result_values", ListRule::strict, &LabResultValueDTO::fromJson);
-    revision.authorUserId = text(json, "author_user_id");
-    revision.reasonCode = optionalText(json, "reason_code");
-    revision.notes = optionalText(json, "notes");
-    revision.timestamp = text(json, "timestamp");
-    return revision;
+    return readRecord<LabResultRevisionDTO>(json, kRevisionFields);
 }
 
-Json LabResultRevisionDTO::toJson() const {
-    Json out = Json::object();
-    out["revision_number"] = revisionNumber;
-    out["result_values"] = recordsJson(resultValues);
-    out["author_user_id"] = textJson(authorUserId);
-    out["reason_code"] = textOrNull(reasonCode);
-    out["notes"] = textOrNull(notes);
-    out["timestamp"] = textJson(timestamp);
-    return out;
-}
+Json LabResultRevisionDTO::toJson() const { return writeRecord(*this, kRevisionFields, LabFieldWriterWithNulls{}); }
 
 LabResultSetDTO LabResultSetDTO::fromJson(const Json& json) {
-    LabResultSetDTO set;
-    set.id = firstText(json, {"id", "uuid"}).value_or(QString());
-    set.workItemId = firstText(json, {"work_item_id", "work_item_uuid"}).value_or(QString());
-    set.laboratoryTestUuid = firstText(json, {"laboratory_test_uuid", "laboratory_test_id"});
-    set.status = LabResultStatus::fromWireString(optionalText(json, "status"));
-    set.currentRevisionNumber = numberCount(json, "current_revision_number", 1);
-    set.revisions = recordList<LabResultRevisionDTO>(json, "revisions", ListRule::strict, &LabResultRevisionDTO::fromJson);
-    set.verifierUserId = optionalText(json, "verifier_user_id");
-    set.approverUserId = optionalText(json, "approver_user_id");
-    set.sampleBarcode = optionalText(json, "sample_barcode");
-    set.testDefinitionId = optionalText(json, "test_definition_id");
-    set.stageCode = optionalText(json, "stage_code");
-    set.stageNameAr = optionalText(json, "stage_name_ar");
-    set.stageNameEn = optionalText(json, "stage_name_en");
-    set.scheduledAt = optionalText(json, "scheduled_at");
-    set.dueAt = optionalText(json, "due_at");
-    set.workItemStatus = optionalText(json, "work_item_status");
-    set.createdAt = firstText(json, {"created_at", "created_date"});
-    set.laboratoryTestCode = optionalText(json, "laboratory_test_code");
-    set.testNameAr = optionalText(json, "test_name_ar");
-    set.testNameEn = optionalText(json, "test_name_en");
-    set.requestNumber = optionalText(json, "request_number");
-    set.projectName = optionalText(json, "project_name");
-    set.projectCode = optionalText(json, "project_code");
-    set.sampleCodes = textList(json, "sample_codes", ListRule::strict);
-    set.overallEvaluation = optionalText(json, "overall_evaluation");
-    set.primaryResultSummary = optionalText(json, "primary_result_summary");
-    set.enteredByName = optionalText(json, "entered_by_name");
-    set.enteredAt = optionalText(json, "entered_at");
-    set.verifiedByName = optionalText(json, "verified_by_name");
-    set.verifiedAt = optionalText(json, "verified_at");
-    set.approvedByName = optionalText(json, "approved_by_name");
-    set.approvedAt = optionalText(json, "approved_at");
-    set.reportabilityState = optionalText(json, "reportability_state");
-    set.reportAction = optionalText(json, "report_action");
-    set.reportIsOutdated = trueOnly(json, "report_is_outdated");
-    set.reportOutdatedReason = optionalText(json, "report_outdated_reason");
-    set.documentUuid = optionalText(json, "document_uuid");
-    set.documentCode = optionalText(json, "document_code");
-    set.pdfFileUuid = optionalText(json, "pdf_file_uuid");
+    LabResultSetDTO set = readRecord<LabResultSetDTO>(json, kResultSetFields);
+    readJsonFields(json, set, kResultSetShownFields);
     return set;
 }
 
-Json LabResultSetDTO::toJson() const {
-    Json out = Json::object();
-    out["id"] = textJson(id);
-    out["work_item_id"] = textJson(workItemId);
-    out["status"] = textJson(LabResultStatus::toWireString(status));
-    out["current_revision_number"] = currentRevisionNumber;
-    out["revisions"] = recordsJson(revisions);
-    putIfSet(out, "verifier_user_id", verifierUserId);
-    putIfSet(out, "approver_user_id", approverUserId);
-    putIfSet(out, "sample_barcode", sampleBarcode);
-    putIfSet(out, "test_definition_id", testDefinitionId);
-    putIfSet(out, "stage_code", stageCode);
-    putIfSet(out, "stage_name_ar", stageNameAr);
-    putIfSet(out, "stage_name_en", stageNameEn);
-    putIfSet(out, "scheduled_at", scheduledAt);
-    putIfSet(out, "due_at", dueAt);
-    putIfSet(out, "work_item_status", workItemStatus);
-    putIfSet(out, "created_at", createdAt);
-    return out;
-}
+Json LabResultSetDTO::toJson() const { return writeRecord(*this, kResultSetFields); }
 
 LabResultSetDTO LabResultSetDTO::copyWith(const LabResultSetChanges& changes) const {
     LabResultSetDTO copy = *this;

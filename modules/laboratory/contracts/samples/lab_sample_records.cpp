@@ -24,8 +24,6 @@ std::optional<Json> dispositionOf(const Json& json) {
     return *member;
 }
 
-Json textOrNull(const std::optional<QString>& value) { return value ? textJson(*value) : Json(nullptr); }
-
 using Allocation = LabSampleAllocationDTO;
 constexpr auto kAllocationFields = jsonFields(
     jsonField("uuid", &Allocation::uuid, fieldrule::text), jsonField("request_uuid", &Allocation::requestUuid, fieldrule::text),
@@ -80,6 +78,37 @@ constexpr auto kReceptionTaskFields =
                jsonField("scheduled_date", &ReceptionTask::scheduledDate, fieldrule::optionalText),
                jsonField("location_address", &ReceptionTask::locationAddress, fieldrule::text));
 
+// The sample's own keys after its request and project, in three stretches
+// of the wire: where it was received, what it is (unset members as null),
+// and where it came from.
+using Sample = LabSampleDTO;
+constexpr auto kSampleReceptionFields =
+    jsonFields(jsonField("receiving_facility_name", &Sample::receivingFacilityName, fieldrule::optionalText),
+               jsonField("received_by_display_name", &Sample::receivedByDisplayName, fieldrule::optionalText));
+constexpr auto kSampleKindFields =
+    jsonFields(jsonField("sample_type_code", &Sample::sampleTypeCode, fieldrule::text),
+               jsonField("container_type_code", &Sample::containerTypeCode, fieldrule::text),
+               jsonField("storage_condition_code", &Sample::storageConditionCode, fieldrule::optionalText),
+               jsonField("status", &Sample::status, fieldrule::wireEnum<LabSampleStatus>),
+               jsonField("collected_at", &Sample::collectedAt, fieldrule::optionalText),
+               jsonField("received_at", &Sample::receivedAt, fieldrule::optionalText));
+constexpr auto kSampleOriginFields =
+    jsonFields(jsonField("facility_id", &Sample::facilityId, fieldrule::optionalText),
+               jsonField("tenant_id", &Sample::tenantId, fieldrule::optionalText),
+               jsonField("source_collection_task_uuid", &Sample::sourceCollectionTaskUuid, fieldrule::optionalText),
+               jsonField("source_collection_task_number", &Sample::sourceCollectionTaskNumber, fieldrule::optionalText),
+               jsonField("testing_state", &Sample::testingState, fieldrule::optionalText));
+
+// The optional codes, sent only when not empty, follow.
+using IntakeCommand = DirectSampleIntakeCommandDTO;
+constexpr auto kIntakeCommandFields =
+    jsonFields(jsonField("facility_id", &IntakeCommand::facilityId, fieldrule::text),
+               jsonField("request_uuid", &IntakeCommand::requestUuid, fieldrule::text),
+               jsonField("sample_count", &IntakeCommand::sampleCount, fieldrule::numberCount),
+               jsonField("request_item_uuids", &IntakeCommand::requestItemUuids, fieldrule::strictTextList),
+               jsonField("sample_type_code", &IntakeCommand::sampleTypeCode, fieldrule::text),
+               jsonField("container_type_code", &IntakeCommand::containerTypeCode, fieldrule::text));
+
 }  // namespace
 
 LabSampleAllocationDTO LabSampleAllocationDTO::fromJson(const Json& json) {
@@ -124,20 +153,10 @@ LabSampleDTO LabSampleDTO::fromJson(const Json& json) {
                                          first ? first->customerName : std::nullopt);
     sample.requestingFacilityName = orElse(optionalText(json, "requesting_facility_name"), sample.requesterDisplayName);
     sample.projectName = orElse(optionalText(json, "project_name"), first ? first->projectName : std::nullopt);
-    sample.receivingFacilityName = optionalText(json, "receiving_facility_name");
+    readJsonFields(json, sample, kSampleReceptionFields);
     sample.receivingFacilityCode = optionalText(json, "receiving_facility_code");
-    sample.receivedByDisplayName = optionalText(json, "received_by_display_name");
-    sample.sampleTypeCode = text(json, "sample_type_code");
-    sample.containerTypeCode = text(json, "container_type_code");
-    sample.storageConditionCode = optionalText(json, "storage_condition_code");
-    sample.status = LabSampleStatus::fromWireString(optionalText(json, "status"));
-    sample.collectedAt = optionalText(json, "collected_at");
-    sample.receivedAt = optionalText(json, "received_at");
-    sample.facilityId = optionalText(json, "facility_id");
-    sample.tenantId = optionalText(json, "tenant_id");
-    sample.sourceCollectionTaskUuid = optionalText(json, "source_collection_task_uuid");
-    sample.sourceCollectionTaskNumber = optionalText(json, "source_collection_task_number");
-    sample.testingState = optionalText(json, "testing_state");
+    readJsonFields(json, sample, kSampleKindFields);
+    readJsonFields(json, sample, kSampleOriginFields);
     sample.disposition = dispositionOf(json);
     sample.custodyLogs = recordList<LabCustodyLogDTO>(json, "custody_logs", ListRule::strict, LabCustodyLogDTO::fromJson);
     return sample;
@@ -154,19 +173,9 @@ Json LabSampleDTO::toJson() const {
     putIfSet(out, "requester_display_name", requesterDisplayName);
     putIfSet(out, "requesting_facility_name", requestingFacilityName);
     putIfSet(out, "project_name", projectName);
-    putIfSet(out, "receiving_facility_name", receivingFacilityName);
-    putIfSet(out, "received_by_display_name", receivedByDisplayName);
-    out["sample_type_code"] = textJson(sampleTypeCode);
-    out["container_type_code"] = textJson(containerTypeCode);
-    out["storage_condition_code"] = textOrNull(storageConditionCode);
-    out["status"] = textJson(LabSampleStatus::toWireString(status));
-    out["collected_at"] = textOrNull(collectedAt);
-    out["received_at"] = textOrNull(receivedAt);
-    putIfSet(out, "facility_id", facilityId);
-    putIfSet(out, "tenant_id", tenantId);
-    putIfSet(out, "source_collection_task_uuid", sourceCollectionTaskUuid);
-    putIfSet(out, "source_collection_task_number", sourceCollectionTaskNumber);
-    putIfSet(out, "testing_state", testingState);
+    writeJsonFields(*this, out, kSampleReceptionFields, LabFieldWriter{});
+    writeJsonFields(*this, out, kSampleKindFields, LabFieldWriterWithNulls{});
+    writeJsonFields(*this, out, kSampleOriginFields, LabFieldWriter{});
     if (disposition) out["disposition"] = *disposition;
     if (!allocations.empty()) out["allocations"] = recordsJson(allocations);
     out["custody_logs"] = recordsJson(custodyLogs);
@@ -226,13 +235,7 @@ Json FieldCollectionReceptionTaskDTO::toJson() const {
 }
 
 Json DirectSampleIntakeCommandDTO::toJson() const {
-    Json out = Json::object();
-    out["facility_id"] = textJson(facilityId);
-    out["request_uuid"] = textJson(requestUuid);
-    out["sample_count"] = sampleCount;
-    out["request_item_uuids"] = textListJson(requestItemUuids);
-    out["sample_type_code"] = textJson(sampleTypeCode);
-    out["container_type_code"] = textJson(containerTypeCode);
+    Json out = writeRecord(*this, kIntakeCommandFields);
     if (storageConditionCode && !storageConditionCode->isEmpty()) {
         out["storage_condition_code"] = textJson(*storageConditionCode);
     }

@@ -13,4 +13,7 @@ struct LabSampleStatus {
     static QString toWireString(Value value);
 };
 
+// The wire text by the enum's type, for the field tables' writer.
+inline QString wireText(LabSampleStatus::Value value) { return LabSampleStatus::toWireString(value); }
+
 }  // namespace nuvra::lab

@@ -32,4 +32,10 @@ struct LabEvaluationStatus {
     static QString toWireString(Value value);
 };
 
+// Each enum's wire text by its type, for the field tables' writer.
+inline QString wireText(LabTestStatus::Value value) { return LabTestStatus::toWireString(value); }
+inline QString wireText(LabResultStatus::Value value) { return LabResultStatus::toWireString(value); }
+inline QString wireText(LabWorkItemStatus::Value value) { return LabWorkItemStatus::toWireString(value); }
+inline QString wireText(LabEvaluationStatus::Value value) { return LabEvaluationStatus::toWireString(value); }
+
 }  // namespace nuvra::lab

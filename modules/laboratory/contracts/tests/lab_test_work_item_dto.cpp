@@ -4,83 +4,51 @@
 
 namespace nuvra::lab {
 
+namespace {
+
+using WorkItem = LabTestWorkItemDTO;
+constexpr auto kWorkItemFields =
+    jsonFields(jsonField("id", &WorkItem::id, fieldrule::text), jsonField("uuid", &WorkItem::uuid, fieldrule::text),
+               jsonField("sample_barcode", &WorkItem::sampleBarcode, fieldrule::optionalText),
+               jsonField("sample_type_code", &WorkItem::sampleTypeCode, fieldrule::optionalText),
+               jsonField("test_version_uuid", &WorkItem::testVersionUuid, fieldrule::optionalText),
+               jsonField("test_definition_id", &WorkItem::testDefinitionId, fieldrule::optionalText),
+               jsonField("laboratory_test_code", &WorkItem::laboratoryTestCode, fieldrule::optionalText),
+               jsonField("test_name_ar", &WorkItem::testNameAr, fieldrule::optionalText),
+               jsonField("test_name_en", &WorkItem::testNameEn, fieldrule::optionalText),
+               jsonField("stage_code", &WorkItem::stageCode, fieldrule::text),
+               jsonField("stage_name_ar", &WorkItem::stageNameAr, fieldrule::optionalText),
+               jsonField("stage_name_en", &WorkItem::stageNameEn, fieldrule::optionalText),
+               jsonField("offset_value", &WorkItem::offsetValue, fieldrule::numberCount),
+               jsonField("offset_unit", &WorkItem::offsetUnit, fieldrule::text),
+               jsonField("offset_from", &WorkItem::offsetFrom, fieldrule::text),
+               jsonField("scheduled_at", &WorkItem::scheduledAt, fieldrule::optionalText),
+               jsonField("due_at", &WorkItem::dueAt, fieldrule::optionalText),
+               jsonField("started_at", &WorkItem::startedAt, fieldrule::optionalText),
+               jsonField("measured_at", &WorkItem::measuredAt, fieldrule::optionalText),
+               jsonField("status", &WorkItem::status, fieldrule::wireEnum<LabWorkItemStatus>),
+               jsonField("priority", &WorkItem::priority, fieldrule::optionalText),
+               jsonField("notes", &WorkItem::notes, fieldrule::optionalText),
+               jsonField("assigned_analyst_id", &WorkItem::assignedAnalystId, fieldrule::optionalText),
+               jsonField("assigned_workgroup_id", &WorkItem::assignedWorkgroupId, fieldrule::optionalText),
+               jsonField("instrument_asset_id", &WorkItem::instrumentAssetId, fieldrule::optionalText),
+               jsonField("allowed_actions", &WorkItem::allowedActions, fieldrule::lenientTextList),
+               jsonField("is_assigned_to_my_team", &WorkItem::isAssignedToMyTeam, fieldrule::trueOnly),
+               jsonField("is_claimed_by_me", &WorkItem::isClaimedByMe, fieldrule::trueOnly),
+               jsonField("reminder_configs", &WorkItem::reminderConfigs, fieldrule::lenientObjects),
+               jsonField("milestone", &WorkItem::milestone, fieldrule::optionalObject),
+               jsonField("completed_at", &WorkItem::completedAt, fieldrule::optionalText),
+               jsonField("is_overdue", &WorkItem::isOverdue, fieldrule::trueOnly),
+               jsonField("next_reminder_at", &WorkItem::nextReminderAt, fieldrule::optionalText),
+               jsonField("created_at", &WorkItem::createdAt, fieldrule::text));
+
+}  // namespace
+
 LabTestWorkItemDTO LabTestWorkItemDTO::fromJson(const Json& json) {
-    LabTestWorkItemDTO item;
-    item.id = text(json, "id");
-    item.uuid = text(json, "uuid");
-    item.sampleBarcode = optionalText(json, "sample_barcode");
-    item.sampleTypeCode = optionalText(json, "sample_type_code");
-    item.testVersionUuid = optionalText(json, "test_version_uuid");
-    item.testDefinitionId = optionalText(json, "test_definition_id");
-    item.laboratoryTestCode = optionalText(json, "laboratory_test_code");
-    item.testNameAr = optionalText(json, "test_name_ar");
-    item.testNameEn = optionalText(json, "test_name_en");
-    item.stageCode = text(json, "stage_code", item.stageCode);
-    item.stageNameAr = optionalText(json, "stage_name_ar");
-    item.stageNameEn = optionalText(json, "stage_name_en");
-    item.offsetValue = numberCount(json, "offset_value", 0);
-    item.offsetUnit = text(json, "offset_unit", item.offsetUnit);
-    item.offsetFrom = text(json, "offset_from", item.offsetFrom);
-    item.scheduledAt = optionalText(json, "scheduled_at");
-    item.dueAt = optionalText(json, "due_at");
-    item.startedAt = optionalText(json, "started_at");
-    item.measuredAt = optionalText(json, "measured_at");
-    item.status = LabWorkItemStatus::fromWireString(optionalText(json, "status"));
-    item.priority = optionalText(json, "priority");
-    item.notes = optionalText(json, "notes");
-    item.assignedAnalystId = optionalText(json, "assigned_analyst_id");
-    item.assignedWorkgroupId = optionalText(json, "assigned_workgroup_id");
-    item.instrumentAssetId = optionalText(json, "instrument_asset_id");
-    item.allowedActions = textList(json, "allowed_actions", ListRule::lenient);
-    item.isAssignedToMyTeam = trueOnly(json, "is_assigned_to_my_team");
-    item.isClaimedByMe = trueOnly(json, "is_claimed_by_me");
-    item.reminderConfigs = objectList(json, "reminder_configs", ListRule::lenient);
-    item.milestone = optionalObject(json, "milestone");
-    item.completedAt = optionalText(json, "completed_at");
-    item.isOverdue = trueOnly(json, "is_overdue");
-    item.nextReminderAt = optionalText(json, "next_reminder_at");
-    item.createdAt = text(json, "created_at");
-    return item;
+    return readRecord<LabTestWorkItemDTO>(json, kWorkItemFields);
 }
 
-Json LabTestWorkItemDTO::toJson() const {
-    Json out = Json::object();
-    out["id"] = textJson(id);
-    out["uuid"] = textJson(uuid);
-    putIfSet(out, "sample_barcode", sampleBarcode);
-    putIfSet(out, "sample_type_code", sampleTypeCode);
-    putIfSet(out, "test_version_uuid", testVersionUuid);
-    putIfSet(out, "test_definition_id", testDefinitionId);
-    putIfSet(out, "laboratory_test_code", laboratoryTestCode);
-    putIfSet(out, "test_name_ar", testNameAr);
-    putIfSet(out, "test_name_en", testNameEn);
-    out["stage_code"] = textJson(stageCode);
-    putIfSet(out, "stage_name_ar", stageNameAr);
-    putIfSet(out, "stage_name_en", stageNameEn);
-    out["offset_value"] = offsetValue;
-    out["offset_unit"] = textJson(offsetUnit);
-    out["offset_from"] = textJson(offsetFrom);
-    putIfSet(out, "scheduled_at", scheduledAt);
-    putIfSet(out, "due_at", dueAt);
-    putIfSet(out, "started_at", startedAt);
-    putIfSet(out, "measured_at", measuredAt);
-    out["status"] = textJson(LabWorkItemStatus::toWireString(status));
-    putIfSet(out, "priority", priority);
-    putIfSet(out, "notes", notes);
-    putIfSet(out, "assigned_analyst_id", assignedAnalystId);
-    putIfSet(out, "assigned_workgroup_id", assignedWorkgroupId);
-    putIfSet(out, "instrument_asset_id", instrumentAssetId);
-    out["allowed_actions"] = textListJson(allowedActions);
-    out["is_assigned_to_my_team"] = isAssignedToMyTeam;
-    out["is_claimed_by_me"] = isClaimedByMe;
-    if (!reminderConfigs.empty()) out["reminder_configs"] = Json(reminderConfigs);
-    if (milestone) out["milestone"] = *milestone;
-    putIfSet(out, "completed_at", completedAt);
-    out["is_overdue"] = isOverdue;
-    putIfSet(out, "next_reminder_at", nextReminderAt);
-    out["created_at"] = textJson(createdAt);
-    return out;
-}
+Json LabTestWorkItemDTO::toJson() const { return writeRecord(*this, kWorkItemFields); }
 
 bool LabTestWorkItemDTO::waitingForAnchor() const { return milestone && trueOnly(*milestone, "waiting_for_anchor"); }
 

@@ -15,23 +15,89 @@ std::optional<QDateTime> isoDateTime(const std::optional<QString>& text) {
     return parsed;
 }
 
-std::optional<LabResultStatus::Value> optionalResultStatus(const Json& json, std::string_view key) {
+std::optional<QDateTime> isoDateTimeRule(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
+    return isoDateTime(optionalText(json, key));
+}
+
+std::optional<LabResultStatus::Value> optionalResultStatus(const Json& json, std::string_view key,
+                                                           const std::optional<LabResultStatus::Value>&) {
     const auto wire = optionalText(json, key);
     if (!wire) return std::nullopt;
     return LabResultStatus::fromWireString(wire);
 }
 
-qint64 expectedCount(const Json& json) {
-    if (auto integer = readInt(json, "expected_samples_count")) return *integer;
-    const Json* snapshot = findMember(json, "expected_samples_count_snapshot");
-    if (snapshot != nullptr && snapshot->is_number()) return numberCount(json, "expected_samples_count_snapshot", 1);
-    return 1;
+// An integer under the key, else a number under its snapshot key, else one.
+qint64 expectedCount(const Json& json, std::string_view key, const qint64& fallback) {
+    if (auto integer = readInt(json, key)) return *integer;
+    const std::string snapshotKey = std::string(key) + "_snapshot";
+    const Json* snapshot = findMember(json, snapshotKey);
+    if (snapshot != nullptr && snapshot->is_number()) return numberCount(json, snapshotKey, fallback);
+    return fallback;
 }
 
-void putBoth(Json& out, const char* plain, const char* snapshot, const std::optional<QString>& value) {
-    putIfSet(out, plain, value);
-    putIfSet(out, snapshot, value);
-}
+// The times in ISO form with milliseconds, a result status and the stages
+// only when there are any.
+struct LabTestWriter : LabFieldWriter {
+    using LabFieldWriter::operator();
+    void operator()(Json& out, const std::string& key, const std::optional<QDateTime>& value) const {
+        if (value) out[key] = textJson(value->toString(Qt::ISODateWithMs));
+    }
+    void operator()(Json& out, const std::string& key, const std::optional<LabResultStatus::Value>& value) const {
+        if (value) out[key] = textJson(wireText(*value));
+    }
+    void operator()(Json& out, const std::string& key, const std::vector<LabTestWorkItemDTO>& value) const {
+        if (!value.empty()) out[key] = recordsJson(value);
+    }
+};
+
+// These go out twice: under the key and under its snapshot key.
+struct SnapshotWriter {
+    template <typename T>
+    void operator()(Json& out, const std::string& key, const T& value) const {
+        LabFieldWriter{}(out, key, value);
+        LabFieldWriter{}(out, key + "_snapshot", value);
+    }
+};
+
+using Test = LaboratoryTestDTO;
+constexpr auto kTestHeadFields = jsonFields(jsonField("uuid", &Test::id, fieldrule::firstText<"id">),
+                                            jsonField("laboratory_test_code", &Test::laboratoryTestCode, fieldrule::text),
+                                            jsonField("request_number", &Test::requestNumber, fieldrule::text));
+
+constexpr auto kTestSnapshotFields =
+    jsonFields(jsonField("test_definition_code", &Test::testDefinitionCode,
+                         fieldrule::firstText<"test_definition_code_snapshot", "test_definition_id">),
+               jsonField("test_name_ar", &Test::testNameAr, fieldrule::optionalFirstText<"test_name_ar_snapshot">),
+               jsonField("test_name_en", &Test::testNameEn, fieldrule::optionalFirstText<"test_name_en_snapshot">),
+               jsonField("project_name", &Test::projectName, fieldrule::optionalFirstText<"project_name_snapshot">));
+
+constexpr auto kTestProgressFields = jsonFields(jsonField("status", &Test::status, fieldrule::wireEnum<LabTestStatus>),
+                                                jsonField("started_at", &Test::startedAt, isoDateTimeRule),
+                                                jsonField("started_by_display_name", &Test::startedByDisplayName,
+                                                          fieldrule::optionalFirstText<"started_by_user_id", "started_by">),
+                                                jsonField("completed_at", &Test::completedAt, isoDateTimeRule),
+                                                jsonField("completed_by_display_name", &Test::completedByDisplayName,
+                                                          fieldrule::optionalFirstText<"completed_by_user_id", "completed_by">));
+
+constexpr auto kTestCountFields = jsonFields(jsonField("expected_samples_count", &Test::expectedSamplesCount, expectedCount));
+
+// Read only.
+constexpr auto kTestUsageFields = jsonFields(jsonField("usable_samples_count", &Test::usableSamplesCount, fieldrule::numberCount),
+                                             jsonField("result_set_uuid", &Test::resultSetUuid, fieldrule::optionalText),
+                                             jsonField("result_set_status", &Test::resultSetStatus, optionalResultStatus));
+
+// The turnaround and the due time follow.
+constexpr auto kTestTailFields =
+    jsonFields(jsonField("sample_barcodes", &Test::sampleBarcodes, fieldrule::lenientTextList),
+               jsonField("result_status", &Test::resultStatus, optionalResultStatus),
+               jsonField("is_reporting_ready", &Test::isReportingReady, fieldrule::trueOnly),
+               jsonField("created_at", &Test::createdAt, fieldrule::optionalText),
+               jsonField("approved_at", &Test::approvedAt, fieldrule::optionalText),
+               jsonField("test_version_number", &Test::testVersionNumber, fieldrule::optionalText),
+               jsonField("project_part_code", &Test::projectPartCode, fieldrule::optionalText),
+               jsonField("incoming_reference_number", &Test::incomingReferenceNumber, fieldrule::optionalText),
+               jsonField("incoming_reference_date", &Test::incomingReferenceDate, fieldrule::optionalText),
+               jsonField("stages", &Test::stages, fieldrule::records<LabTestWorkItemDTO, ListRule::lenient>));
 
 template <typename T>
 void replaceIfGiven(T& field, const std::optional<T>& change) {
@@ -46,34 +112,12 @@ void replaceIfGiven(std::optional<T>& field, const std::optional<T>& change) {
 }  // namespace
 
 LaboratoryTestDTO LaboratoryTestDTO::fromJson(const Json& json) {
-    LaboratoryTestDTO test;
-    test.id = firstText(json, {"uuid", "id"}).value_or(QString());
-    test.laboratoryTestCode = text(json, "laboratory_test_code");
-    test.requestNumber = text(json, "request_number");
-    test.testDefinitionCode =
-        firstText(json, {"test_definition_code", "test_definition_code_snapshot", "test_definition_id"}).value_or(QString());
-    test.testNameAr = firstText(json, {"test_name_ar", "test_name_ar_snapshot"});
-    test.testNameEn = firstText(json, {"test_name_en", "test_name_en_snapshot"});
-    test.projectName = firstText(json, {"project_name", "project_name_snapshot"});
-    test.status = LabTestStatus::fromWireString(optionalText(json, "status"));
-    test.startedAt = isoDateTime(optionalText(json, "started_at"));
-    test.startedByDisplayName = firstText(json, {"started_by_display_name", "started_by_user_id", "started_by"});
-    test.completedAt = isoDateTime(optionalText(json, "completed_at"));
-    test.completedByDisplayName = firstText(json, {"completed_by_display_name", "completed_by_user_id", "completed_by"});
-    test.expectedSamplesCount = expectedCount(json);
-    test.usableSamplesCount = numberCount(json, "usable_samples_count", 0);
-    test.sampleBarcodes = textList(json, "sample_barcodes", ListRule::lenient);
-    test.resultStatus = optionalResultStatus(json, "result_status");
-    test.resultSetUuid = optionalText(json, "result_set_uuid");
-    test.resultSetStatus = optionalResultStatus(json, "result_set_status");
-    test.isReportingReady = trueOnly(json, "is_reporting_ready");
-    test.createdAt = optionalText(json, "created_at");
-    test.approvedAt = optionalText(json, "approved_at");
-    test.testVersionNumber = optionalText(json, "test_version_number");
-    test.projectPartCode = optionalText(json, "project_part_code");
-    test.incomingReferenceNumber = optionalText(json, "incoming_reference_number");
-    test.incomingReferenceDate = optionalText(json, "incoming_reference_date");
-    test.stages = recordList<LabTestWorkItemDTO>(json, "stages", ListRule::lenient, LabTestWorkItemDTO::fromJson);
+    LaboratoryTestDTO test = readRecord<LaboratoryTestDTO>(json, kTestHeadFields);
+    readJsonFields(json, test, kTestSnapshotFields);
+    readJsonFields(json, test, kTestProgressFields);
+    readJsonFields(json, test, kTestCountFields);
+    readJsonFields(json, test, kTestUsageFields);
+    readJsonFields(json, test, kTestTailFields);
     if (const auto turnaround = optionalObject(json, "turnaround")) {
         if (findMember(*turnaround, "value") != nullptr) test.turnaroundValue = numberCount(*turnaround, "value", 0);
         test.turnaroundUnit = optionalText(*turnaround, "unit");
@@ -83,32 +127,11 @@ LaboratoryTestDTO LaboratoryTestDTO::fromJson(const Json& json) {
 }
 
 Json LaboratoryTestDTO::toJson() const {
-    Json out = Json::object();
-    out["uuid"] = textJson(id);
-    out["laboratory_test_code"] = textJson(laboratoryTestCode);
-    out["request_number"] = textJson(requestNumber);
-    out["test_definition_code"] = textJson(testDefinitionCode);
-    out["test_definition_code_snapshot"] = textJson(testDefinitionCode);
-    putBoth(out, "test_name_ar", "test_name_ar_snapshot", testNameAr);
-    putBoth(out, "test_name_en", "test_name_en_snapshot", testNameEn);
-    putBoth(out, "project_name", "project_name_snapshot", projectName);
-    out["status"] = textJson(LabTestStatus::toWireString(status));
-    if (startedAt) out["started_at"] = textJson(startedAt->toString(Qt::ISODateWithMs));
-    putIfSet(out, "started_by_display_name", startedByDisplayName);
-    if (completedAt) out["completed_at"] = textJson(completedAt->toString(Qt::ISODateWithMs));
-    putIfSet(out, "completed_by_display_name", completedByDisplayName);
-    out["expected_samples_count"] = expectedSamplesCount;
-    out["expected_samples_count_snapshot"] = expectedSamplesCount;
-    out["sample_barcodes"] = textListJson(sampleBarcodes);
-    if (resultStatus) out["result_status"] = textJson(LabResultStatus::toWireString(*resultStatus));
-    out["is_reporting_ready"] = isReportingReady;
-    putIfSet(out, "created_at", createdAt);
-    putIfSet(out, "approved_at", approvedAt);
-    putIfSet(out, "test_version_number", testVersionNumber);
-    putIfSet(out, "project_part_code", projectPartCode);
-    putIfSet(out, "incoming_reference_number", incomingReferenceNumber);
-    putIfSet(out, "incoming_reference_date", incomingReferenceDate);
-    if (!stages.empty()) out["stages"] = recordsJson(stages);
+    Json out = writeRecord(*this, kTestHeadFields);
+    writeJsonFields(*this, out, kTestSnapshotFields, SnapshotWriter{});
+    writeJsonFields(*this, out, kTestProgressFields, LabTestWriter{});
+    writeJsonFields(*this, out, kTestCountFields, SnapshotWriter{});
+    writeJsonFields(*this, out, kTestTailFields, LabTestWriter{});
     if (turnaroundValue) {
         Json turnaround = Json::object();
         turnaround["value"] = *turnaroundValue;

@@ -1,5 +1,6 @@
 #include "platform/dynamic_builder/models/capabilities/lifecycle_reminder_rule_dto.h"
 
+#include "platform/common/json_record_fields.h"
 #include "platform/dynamic_builder/models/capabilities/lenient_json.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 
@@ -50,60 +51,86 @@ QString RecipientResolverType::wireValue() const { return QString::fromLatin1(re
 
 QString RecipientResolverType::memberName() const { return QString::fromLatin1(resolverName(value_).name); }
 
-PreDueReminderDTO PreDueReminderDTO::fromJson(const Json& json) {
-    PreDueReminderDTO reminder;
-    reminder.offsetHours = lenient::wholeNumber(json, "offset_hours", 0);
-    reminder.offsetDays = lenient::wholeNumber(json, "offset_days", 0);
-    reminder.channel = json_read::text(json, "channel", reminder.channel);
-    return reminder;
+namespace {
+
+// Reading rules of the tables below: the member's default is the fallback.
+QString textRule(const Json& json, std::string_view key, const QString& fallback) { return json_read::text(json, key, fallback); }
+
+std::optional<QString> optionalTextRule(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return json_read::optionalText(json, key);
 }
 
-Json PreDueReminderDTO::toJson() const {
-    Json json = Json::object();
-    json["offset_hours"] = offsetHours;
-    json["offset_days"] = offsetDays;
-    json["channel"] = toStdString(channel);
-    return json;
+int wholeNumberRule(const Json& json, std::string_view key, const int& fallback) {
+    return lenient::wholeNumber(json, key, fallback);
 }
+
+QStringList textListRule(const Json& json, std::string_view key, const QStringList& fallback) {
+    return lenient::textList(json, key, fallback);
+}
+
+// An enum from its code; an absent code reads as the empty text.
+template <typename Enum>
+Enum codeRule(const Json& json, std::string_view key, const Enum&) {
+    return Enum::fromCode(json_read::text(json, key));
+}
+
+QList<PreDueReminderDTO> remindersRule(const Json& json, std::string_view key, const QList<PreDueReminderDTO>&) {
+    QList<PreDueReminderDTO> reminders;
+    for (const Json& reminder : lenient::objectElements(json, key)) reminders.append(PreDueReminderDTO::fromJson(reminder));
+    return reminders;
+}
+
+// Every member goes out: enums as their wire values, an unset text as null.
+struct ReminderRuleWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = toStdString(value); }
+    void operator()(Json& out, const std::string& key, int value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, AnchorType value) const { out[key] = toStdString(value.wireValue()); }
+    void operator()(Json& out, const std::string& key, RecipientResolverType value) const {
+        out[key] = toStdString(value.wireValue());
+    }
+    void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
+        out[key] = lenient::optionalText(value);
+    }
+    void operator()(Json& out, const std::string& key, const QStringList& value) const {
+        Json list = Json::array();
+        for (const QString& text : value) list.push_back(toStdString(text));
+        out[key] = std::move(list);
+    }
+    void operator()(Json& out, const std::string& key, const QList<PreDueReminderDTO>& value) const {
+        Json list = Json::array();
+        for (const PreDueReminderDTO& reminder : value) list.push_back(reminder.toJson());
+        out[key] = std::move(list);
+    }
+};
+
+using Reminder = PreDueReminderDTO;
+constexpr auto kReminderFields = jsonFields(jsonField("offset_hours", &Reminder::offsetHours, wholeNumberRule),
+                                            jsonField("offset_days", &Reminder::offsetDays, wholeNumberRule),
+                                            jsonField("channel", &Reminder::channel, textRule));
+
+using Rule = LifecycleReminderRuleDTO;
+constexpr auto kRuleFields = jsonFields(
+    jsonField("milestone_key", &Rule::milestoneKey, textRule), jsonField("name_ar", &Rule::nameAr, textRule),
+    jsonField("name_en", &Rule::nameEn, textRule), jsonField("anchor_type", &Rule::anchorType, codeRule<AnchorType>),
+    jsonField("anchor_code", &Rule::anchorCode, textRule), jsonField("due_offset_days", &Rule::dueOffsetDays, wholeNumberRule),
+    jsonField("due_offset_hours", &Rule::dueOffsetHours, wholeNumberRule),
+    jsonField("reminders", &Rule::reminders, remindersRule), jsonField("completion_event", &Rule::completionEvent, textRule),
+    jsonField("recipient_resolver", &Rule::recipientResolver, codeRule<RecipientResolverType>),
+    jsonField("custom_role", &Rule::customRole, optionalTextRule), jsonField("channels", &Rule::channels, textListRule));
+
+}  // namespace
+
+PreDueReminderDTO PreDueReminderDTO::fromJson(const Json& json) {
+    return readJsonRecord<PreDueReminderDTO>(json, kReminderFields);
+}
+
+Json PreDueReminderDTO::toJson() const { return writeJsonRecord(*this, kReminderFields, ReminderRuleWriter{}); }
 
 LifecycleReminderRuleDTO LifecycleReminderRuleDTO::fromJson(const Json& json) {
-    LifecycleReminderRuleDTO rule;
-    rule.milestoneKey = json_read::text(json, "milestone_key");
-    rule.nameAr = json_read::text(json, "name_ar");
-    rule.nameEn = json_read::text(json, "name_en");
-    rule.anchorType = AnchorType::fromCode(json_read::text(json, "anchor_type"));
-    rule.anchorCode = json_read::text(json, "anchor_code");
-    rule.dueOffsetDays = lenient::wholeNumber(json, "due_offset_days", 0);
-    rule.dueOffsetHours = lenient::wholeNumber(json, "due_offset_hours", 0);
-    for (const Json& reminder : lenient::objectElements(json, "reminders"))
-        rule.reminders.append(PreDueReminderDTO::fromJson(reminder));
-    rule.completionEvent = json_read::text(json, "completion_event", rule.completionEvent);
-    rule.recipientResolver = RecipientResolverType::fromCode(json_read::text(json, "recipient_resolver"));
-    rule.customRole = json_read::optionalText(json, "custom_role");
-    rule.channels = lenient::textList(json, "channels", rule.channels);
-    return rule;
+    return readJsonRecord<LifecycleReminderRuleDTO>(json, kRuleFields);
 }
 
-Json LifecycleReminderRuleDTO::toJson() const {
-    Json reminderList = Json::array();
-    for (const PreDueReminderDTO& reminder : reminders) reminderList.push_back(reminder.toJson());
-    Json channelList = Json::array();
-    for (const QString& channel : channels) channelList.push_back(toStdString(channel));
-    Json json = Json::object();
-    json["milestone_key"] = toStdString(milestoneKey);
-    json["name_ar"] = toStdString(nameAr);
-    json["name_en"] = toStdString(nameEn);
-    json["anchor_type"] = toStdString(anchorType.wireValue());
-    json["anchor_code"] = toStdString(anchorCode);
-    json["due_offset_days"] = dueOffsetDays;
-    json["due_offset_hours"] = dueOffsetHours;
-    json["reminders"] = std::move(reminderList);
-    json["completion_event"] = toStdString(completionEvent);
-    json["recipient_resolver"] = toStdString(recipientResolver.wireValue());
-    json["custom_role"] = lenient::optionalText(customRole);
-    json["channels"] = std::move(channelList);
-    return json;
-}
+Json LifecycleReminderRuleDTO::toJson() const { return writeJsonRecord(*this, kRuleFields, ReminderRuleWriter{}); }
 
 QList<LifecycleReminderRuleDTO> LifecycleReminderRuleDTO::listFromCapabilities(const Json& capabilitiesData) {
     QList<LifecycleReminderRuleDTO> rules;
