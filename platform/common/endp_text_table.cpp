@@ -1,17 +1,20 @@
 #include "platform/common/endp_text_table.h"
 
+#include "platform/common/error_kinds.h"
+
 namespace nuvra {
-namespace {
 
-const char16_t* TextRow::*textColumn(QStringView language) {
-    if (language == u"ar") return &TextRow::ar;
-    if (language == u"en") return &TextRow::en;
-    if (language == u"ku") return &TextRow::ku;
-    if (language == u"tr") return &TextRow::tr;
-    return nullptr;
+TextTable::TextTable(LanguageTextTable texts, QStringList order) : texts_(std::move(texts)), order_(std::move(order)) {}
+
+TextTable TextTable::packaged(const QString& path) {
+    const Json table = LanguageTextTable::readPackaged(path);
+    LanguageTextTable texts = LanguageTextTable::fromJson(table);
+    const auto english = table.find("en");
+    if (english == table.end()) throw FormatError(QStringLiteral("The text table %1 has no English texts.").arg(path));
+    QStringList order;
+    for (const auto& entry : english->items()) order << QString::fromStdString(entry.key());
+    return TextTable(std::move(texts), std::move(order));
 }
-
-}  // namespace
 
 const QStringList& TextTable::languages() {
     static const QStringList codes = {QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("ku"), QStringLiteral("tr")};
@@ -19,12 +22,11 @@ const QStringList& TextTable::languages() {
 }
 
 QString TextTable::text(QStringView language, QStringView key) const {
-    const auto column = textColumn(language);
-    if (column == nullptr) return {};
-    for (const TextRow& row : rows_) {
-        if (key == QStringView(row.key)) return QString::fromUtf16(row.*column);
-    }
-    return {};
+    if (!languages().contains(language)) return {};
+    const LanguageTextTable::Texts* texts = texts_.language(language.toString());
+    if (texts == nullptr) return {};
+    const auto found = texts->constFind(key.toString());
+    return found == texts->cend() ? QString() : *found;
 }
 
 QString TextTable::get(QStringView locale, QStringView key) const {
@@ -36,10 +38,8 @@ QString TextTable::get(QStringView locale, QStringView key) const {
 }
 
 QStringList TextTable::keys(QStringView language) const {
-    QStringList out;
-    if (textColumn(language) == nullptr) return out;
-    for (const TextRow& row : rows_) out << QString::fromUtf16(row.key);
-    return out;
+    if (!languages().contains(language)) return {};
+    return order_;
 }
 
 }  // namespace nuvra

@@ -13,7 +13,8 @@ namespace nuvra {
 namespace FacilityEndpoints {
 
 inline constexpr char kFacilities[] = "/api/v1/facilities/";
-inline constexpr char kOrganizationFacilities[] = "/api/v1/organizations/facilities/";
+// A facility's applications are under the organizations service.
+inline constexpr char kFacilityApps[] = "/api/v1/organizations/facilities/";
 
 struct ListQuery {
     std::optional<QString> ordering;
@@ -37,14 +38,11 @@ inline constexpr EndpointTemplate<0> stats{HttpMethod::get, kFacilities, "stats/
 inline constexpr EndpointTemplate<0> bulkActions{HttpMethod::post, kFacilities, "registry/bulk-actions/"};
 
 // A facility's applications; the second id is the application code.
-inline constexpr EndpointTemplate<1> workLaunchAssignments{HttpMethod::get, kOrganizationFacilities, "{}/applications/"};
-inline constexpr EndpointTemplate<1> workLaunchConfig{HttpMethod::get, kOrganizationFacilities,
-                                                      "{}/applications/work-launch-config/"};
-inline constexpr EndpointTemplate<1> assignApplication{HttpMethod::post, kOrganizationFacilities, "{}/applications/"};
-inline constexpr EndpointTemplate<2> updateApplicationAssignment{HttpMethod::patch, kOrganizationFacilities,
-                                                                 "{}/applications/{}/"};
-inline constexpr EndpointTemplate<2> deleteApplicationAssignment{HttpMethod::delete_, kOrganizationFacilities,
-                                                                 "{}/applications/{}/"};
+inline constexpr EndpointTemplate<1> workLaunchAssignments{HttpMethod::get, kFacilityApps, "{}/applications/"};
+inline constexpr EndpointTemplate<1> workLaunchConfig{HttpMethod::get, kFacilityApps, "{}/applications/work-launch-config/"};
+inline constexpr EndpointTemplate<1> assignApplication{HttpMethod::post, kFacilityApps, "{}/applications/"};
+inline constexpr EndpointTemplate<2> updateApplicationAssignment{HttpMethod::patch, kFacilityApps, "{}/applications/{}/"};
+inline constexpr EndpointTemplate<2> deleteApplicationAssignment{HttpMethod::delete_, kFacilityApps, "{}/applications/{}/"};
 
 }  // namespace FacilityEndpoints
 }  // namespace nuvra

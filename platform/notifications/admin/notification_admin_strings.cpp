@@ -2,127 +2,22 @@
 
 #include "platform/common/endp_text_table.h"
 
-#include <array>
-
 namespace nuvra {
 namespace {
 
-// One row per key, in the table's order.
-constexpr std::array kAdminRows = {
-    TextRow{u"categoryGlobal", u"عام", u"Global", u"گشتی", u"Genel"},
-    TextRow{u"categoryWorkflow", u"سير العمل والموافقات", u"Workflow & Approvals", u"ڕەوتی کار و پەسەندکردنەکان",
-            u"İş Akışı ve Onaylar"},
-    TextRow{u"categorySecurity", u"الأمان", u"Security", u"ئاسایش", u"Güvenlik"},
-    TextRow{u"categoryEmergency", u"الطوارئ", u"Emergency", u"فریاکەوتن", u"Acil Durum"},
-    TextRow{u"categoryMedical", u"طبي وسريري", u"Medical & Clinical", u"پزیشکی و کلینیکی", u"Tıbbi ve Klinik"},
-    TextRow{u"categoryFinance", u"المالية", u"Finance", u"دارایی", u"Finans"},
-    TextRow{u"categoryMarketing", u"التسويق", u"Marketing", u"بازاڕکردن", u"Pazarlama"},
-    TextRow{u"channelInApp", u"داخل التطبيق", u"In-app", u"ناو ئاپ", u"Uygulama içi"},
-    TextRow{u"channelPush", u"إشعار فوري", u"Push", u"ئاگادارکردنەوەی خێرا", u"Anlık bildirim"},
-    TextRow{u"channelEmail", u"البريد الإلكتروني", u"Email", u"ئیمەیڵ", u"E-posta"},
-    TextRow{u"channelSms", u"رسالة نصية", u"SMS", u"نامەی کورت", u"SMS"},
-    TextRow{u"channelWhatsapp", u"واتساب", u"WhatsApp", u"واتسئاپ", u"WhatsApp"},
-    TextRow{u"channelWebhook", u"خطاف ويب", u"Webhook", u"وێبهووک", u"Webhook"},
-    TextRow{u"languageAr", u"العربية", u"Arabic", u"عەرەبی", u"Arapça"},
-    TextRow{u"languageEn", u"الإنجليزية", u"English", u"ئینگلیزی", u"İngilizce"},
-    TextRow{u"languageKu", u"الكردية", u"Kurdish", u"کوردی", u"Kürtçe"},
-    TextRow{u"languageTr", u"التركية", u"Turkish", u"تورکی", u"Türkçe"},
-    TextRow{u"statusActive", u"نشط", u"Active", u"چالاک", u"Etkin"},
-    TextRow{u"statusInactive", u"غير نشط", u"Inactive", u"ناچالاک", u"Etkin değil"},
-    TextRow{u"statusDraft", u"مسودة", u"Draft", u"ڕەشنووس", u"Taslak"},
-    TextRow{u"statusPublished", u"منشور", u"Published", u"بڵاوکراوە", u"Yayımlandı"},
-    TextRow{u"statusRetired", u"متقاعد", u"Retired", u"وەلاخراو", u"Kullanımdan kaldırıldı"},
-    TextRow{u"statusCancelled", u"ملغى", u"Cancelled", u"هەڵوەشاوە", u"İptal edildi"},
-    TextRow{u"statusRead", u"مقروء", u"Read", u"خوێندراوە", u"Okundu"},
-    TextRow{u"healthHealthy", u"سليم", u"Healthy", u"تەندروست", u"Sağlıklı"},
-    TextRow{u"healthDegraded", u"متراجع", u"Degraded", u"لاواز", u"Düşük performans"},
-    TextRow{u"healthUnhealthy", u"غير سليم", u"Unhealthy", u"نائاسایی", u"Sağlıksız"},
-    TextRow{u"healthUnknown", u"غير معروف", u"Unknown", u"نەزانراو", u"Bilinmiyor"},
-    TextRow{u"providerInternal", u"داخلي", u"Internal", u"ناوخۆیی", u"Dahili"},
-    TextRow{u"providerFirebase", u"Firebase", u"Firebase", u"Firebase", u"Firebase"},
-    TextRow{u"providerSmtp", u"SMTP", u"SMTP", u"SMTP", u"SMTP"},
-    TextRow{u"providerSendGrid", u"SendGrid", u"SendGrid", u"SendGrid", u"SendGrid"},
-    TextRow{u"providerAwsSes", u"Amazon SES", u"Amazon SES", u"Amazon SES", u"Amazon SES"},
-    TextRow{u"providerTwilio", u"Twilio", u"Twilio", u"Twilio", u"Twilio"},
-    TextRow{u"providerWhatsappBusiness", u"واتساب للأعمال", u"WhatsApp Business", u"واتسئاپی بازرگانی", u"WhatsApp Business"},
-    TextRow{u"providerWebhookHttp", u"خطاف ويب HTTP", u"HTTP Webhook", u"وێبهووکی HTTP", u"HTTP Webhook"},
-    TextRow{u"title", u"إدارة الإشعارات", u"Notification Administration", u"بەڕێوەبردنی ئاگادارکردنەوەکان", u"Bildirim Yönetimi"},
-    TextRow{u"overview", u"نظرة عامة", u"Overview", u"تێڕوانینی گشتی", u"Genel Bakış"},
-    TextRow{u"templates", u"القوالب", u"Templates", u"قاڵبەکان", u"Şablonlar"},
-    TextRow{u"providers", u"المزوّدون", u"Providers", u"دابینکەران", u"Sağlayıcılar"},
-    TextRow{u"dispatches", u"الإرساليات", u"Dispatches", u"ناردنەکان", u"Gönderimler"},
-    TextRow{u"requests", u"الطلبات", u"Requests", u"داواکارییەکان", u"İstekler"},
-    TextRow{u"queued", u"في الانتظار", u"Queued", u"لە ڕیزدا", u"Kuyrukta"},
-    TextRow{u"processing", u"قيد المعالجة", u"Processing", u"لە چارەسەرکردندا", u"İşleniyor"},
-    TextRow{u"sent", u"مُرسل", u"Sent", u"نێردرا", u"Gönderildi"},
-    TextRow{u"delivered", u"تم التسليم", u"Delivered", u"گەیەندرا", u"Teslim edildi"},
-    TextRow{u"failed", u"فشل", u"Failed", u"سەرکەوتوو نەبوو", u"Başarısız"},
-    TextRow{u"deadLetter", u"رسائل متعذرة", u"Dead letter", u"نامەی نەگەیشتوو", u"Teslim edilemeyen"},
-    TextRow{u"digestPending", u"ملخصات معلّقة", u"Digest pending", u"پوختەی چاوەڕوانکراو", u"Bekleyen özetler"},
-    TextRow{u"outboxPending", u"صندوق الصادر المعلّق", u"Outbox pending", u"نێردراوی چاوەڕوانکراو", u"Bekleyen giden kutusu"},
-    TextRow{u"pipelineAlert", u"تحذير: خط معالجة الأحداث متأخر أو متوقف. أقدم حدث معلّق منذ {seconds} ثانية.",
-            u"Warning: Event processing pipeline is lagging or stopped. Oldest pending event is {seconds}s old.",
-            u"ئاگاداری: هێڵی چارەسەرکردنی ڕووداوەکان دواکەوتووە یان وەستاوە. کۆنترین ڕووداوی چاوەڕوانکراو {seconds} چرکەیە.",
-            u"Uyarı: Olay işleme hattı gecikmeli veya durdu. En eski bekleyen olay {seconds} saniyelik."},
-    TextRow{u"newTemplate", u"قالب جديد", u"New template", u"قاڵبی نوێ", u"Yeni şablon"},
-    TextRow{u"newVersion", u"إصدار جديد", u"New version", u"وەشانی نوێ", u"Yeni sürüm"},
-    TextRow{u"publish", u"نشر", u"Publish", u"بڵاوکردنەوە", u"Yayımla"},
-    TextRow{u"newProvider", u"مزوّد جديد", u"New provider", u"دابینکەری نوێ", u"Yeni sağlayıcı"},
-    TextRow{u"disable", u"تعطيل", u"Disable", u"ناچالاککردن", u"Devre dışı bırak"},
-    TextRow{u"retry", u"إعادة المحاولة", u"Retry", u"دووبارە هەوڵدانەوە", u"Yeniden dene"},
-    TextRow{u"cancel", u"إلغاء", u"Cancel", u"هەڵوەشاندنەوە", u"İptal et"},
-    TextRow{u"refresh", u"تحديث", u"Refresh", u"نوێکردنەوە", u"Yenile"},
-    TextRow{u"noTemplates", u"لا توجد قوالب إشعارات", u"No notification templates", u"هیچ قاڵبێکی ئاگادارکردنەوە نییە",
-            u"Bildirim şablonu yok"},
-    TextRow{u"noProviders", u"لا توجد مسارات مزوّدين", u"No provider routes", u"هیچ ڕێڕەوێکی دابینکەر نییە",
-            u"Sağlayıcı yönlendirmesi yok"},
-    TextRow{u"noDispatches", u"لا توجد إرساليات إشعارات", u"No notification dispatches", u"هیچ ناردنێکی ئاگادارکردنەوە نییە",
-            u"Bildirim gönderimi yok"},
-    TextRow{u"actionFailed", u"تعذر تنفيذ عملية الإشعارات.", u"Notification operation failed.",
-            u"کرداری ئاگادارکردنەوە سەرکەوتوو نەبوو.", u"Bildirim işlemi başarısız."},
-    TextRow{u"create", u"إنشاء", u"Create", u"دروستکردن", u"Oluştur"},
-    TextRow{u"close", u"إغلاق", u"Close", u"داخستن", u"Kapat"},
-    TextRow{u"code", u"الرمز", u"Code", u"کۆد", u"Kod"},
-    TextRow{u"name", u"الاسم", u"Name", u"ناو", u"Ad"},
-    TextRow{u"category", u"الفئة", u"Category", u"پۆل", u"Kategori"},
-    TextRow{u"language", u"اللغة", u"Language", u"زمان", u"Dil"},
-    TextRow{u"channel", u"القناة", u"Channel", u"کەناڵ", u"Kanal"},
-    TextRow{u"subject", u"الموضوع", u"Subject", u"بابەت", u"Konu"},
-    TextRow{u"body", u"النص", u"Body", u"ناوەڕۆک", u"Gövde"},
-    TextRow{u"provider", u"المزوّد", u"Provider", u"دابینکەر", u"Sağlayıcı"},
-    TextRow{u"precedence", u"الأولوية", u"Precedence", u"پێشینەیی", u"Öncelik"},
-    TextRow{u"defaultRoute", u"المسار الافتراضي", u"Default route", u"ڕێڕەوی بنەڕەتی", u"Varsayılan yönlendirme"},
-    TextRow{u"secretReference", u"مرجع السر", u"Secret reference", u"ئاماژەی نهێنی", u"Gizli anahtar referansı"},
-    TextRow{u"configJson", u"إعدادات المزوّد (JSON)", u"Provider configuration (JSON)", u"ڕێکخستنی دابینکەر (JSON)",
-            u"Sağlayıcı yapılandırması (JSON)"},
-    TextRow{u"required", u"مطلوب", u"Required", u"پێویستە", u"Zorunlu"},
-    TextRow{u"editTemplate", u"تعديل القالب", u"Edit template", u"دەستکاریکردنی قاڵب", u"Şablonu düzenle"},
-    TextRow{u"editVersion", u"تعديل الإصدار", u"Edit version", u"دەستکاریکردنی وەشان", u"Sürümü düzenle"},
-    TextRow{u"editProvider", u"تعديل المزوّد", u"Edit provider", u"دەستکاریکردنی دابینکەر", u"Sağlayıcıyı düzenle"},
-    TextRow{u"description", u"الوصف", u"Description", u"وەسف", u"Açıklama"},
-    TextRow{u"save", u"حفظ", u"Save", u"پاشەکەوتکردن", u"Kaydet"},
-    TextRow{u"preview", u"معاينة", u"Preview", u"پێشبینین", u"Önizle"},
-    TextRow{u"previewData", u"متغيرات المعاينة (JSON)", u"Preview variables (JSON)", u"گۆڕاوەکانی پێشبینین (JSON)",
-            u"Önizleme değişkenleri (JSON)"},
-    TextRow{u"previewResult", u"نتيجة المعاينة", u"Preview result", u"ئەنجامی پێشبینین", u"Önizleme sonucu"},
-    TextRow{u"retire", u"إيقاف", u"Retire", u"وەلانان", u"Kullanımdan kaldır"},
-    TextRow{u"enable", u"تفعيل", u"Enable", u"چالاککردن", u"Etkinleştir"},
-    TextRow{u"invalidJson", u"أدخل كائن JSON صالحًا.", u"Enter a valid JSON object.", u"ئۆبجێکتێکی JSONی دروست بنووسە.",
-            u"Geçerli bir JSON nesnesi girin."},
-    TextRow{u"secretReferenceKeep", u"مرجع السر (اتركه فارغًا للإبقاء على السر الحالي)",
-            u"Secret reference (leave blank to keep current secret)",
-            u"ئاماژەی نهێنی (بەتاڵی بهێڵەرەوە بۆ هێشتنەوەی نهێنیی ئێستا)",
-            u"Gizli anahtar referansı (mevcut gizli anahtarı korumak için boş bırakın)"},
-};
-
-constexpr TextTable kAdminTexts{kAdminRows};
+// The table travels inside the program; read once.
+const TextTable& adminTexts() {
+    static const TextTable table =
+        TextTable::packaged(QStringLiteral(":/platform/notifications/admin/notification_admin_texts.json"));
+    return table;
+}
 
 }  // namespace
 
-QString NotificationAdminStrings::text(QStringView language, QStringView key) { return kAdminTexts.text(language, key); }
+QString NotificationAdminStrings::text(QStringView language, QStringView key) { return adminTexts().text(language, key); }
 
-QString NotificationAdminStrings::get(QStringView locale, QStringView key) { return kAdminTexts.get(locale, key); }
+QString NotificationAdminStrings::get(QStringView locale, QStringView key) { return adminTexts().get(locale, key); }
 
-QStringList NotificationAdminStrings::keys(QStringView language) { return kAdminTexts.keys(language); }
+QStringList NotificationAdminStrings::keys(QStringView language) { return adminTexts().keys(language); }
 
 }  // namespace nuvra

@@ -12,6 +12,8 @@ namespace nuvra::lab {
 namespace LaboratoryEndpoints {
 
 inline constexpr std::string_view kBase = "/api/v1/laboratory";
+inline constexpr std::string_view kVisits = "/api/v1/laboratory/collection-visits";
+inline constexpr std::string_view kCatalog = "/api/v1/laboratory/catalog";
 inline constexpr std::string_view kFiles = "/api/v1/files";
 inline constexpr std::string_view kDocuments = "/api/v1/document_management";
 
@@ -28,11 +30,9 @@ inline constexpr EndpointTemplate<1> deleteRequest{HttpMethod::delete_, kBase, "
 inline constexpr EndpointTemplate<1> getLaboratoryRequestPrintData{HttpMethod::get, kBase, "/requests/{}/print-data/"};
 inline constexpr EndpointTemplate<0> uploadAttachment{HttpMethod::post, kFiles, "/attachments/"};
 
-inline constexpr EndpointTemplate<0> listCollectionVisits{HttpMethod::get, kBase, "/collection-visits/"};
-inline constexpr EndpointTemplate<1> scheduleCollectionVisitAppointment{HttpMethod::post, kBase,
-                                                                        "/collection-visits/{}/schedule-appointment/"};
-inline constexpr EndpointTemplate<1> transitionCollectionVisitTask{HttpMethod::post, kBase,
-                                                                   "/collection-visits/{}/transition-task/"};
+inline constexpr EndpointTemplate<0> listCollectionVisits{HttpMethod::get, kVisits, "/"};
+inline constexpr EndpointTemplate<1> scheduleCollectionVisitAppointment{HttpMethod::post, kVisits, "/{}/schedule-appointment/"};
+inline constexpr EndpointTemplate<1> transitionCollectionVisitTask{HttpMethod::post, kVisits, "/{}/transition-task/"};
 
 inline constexpr EndpointTemplate<0> listSamples{HttpMethod::get, kBase, "/samples/"};
 inline constexpr EndpointTemplate<0> samplesReadyForReception{HttpMethod::get, kBase, "/samples/ready-for-reception/"};
@@ -65,22 +65,20 @@ inline constexpr EndpointTemplate<1> generateResultReport{HttpMethod::post, kBas
 inline constexpr EndpointTemplate<1> downloadDmsDocumentPdf{HttpMethod::get, kDocuments, "/documents/{}/pdf/"};
 inline constexpr EndpointTemplate<1> downloadDmsDocumentDocx{HttpMethod::get, kDocuments, "/documents/{}/docx/"};
 
-inline constexpr EndpointTemplate<0> listCatalogDefinitions{HttpMethod::get, kBase, "/catalog/definitions/"};
-inline constexpr EndpointTemplate<0> saveCatalogDraft{HttpMethod::post, kBase, "/catalog/definitions/draft/"};
-inline constexpr EndpointTemplate<0> importCatalogTemplate{HttpMethod::post, kBase, "/catalog/import-template/"};
-inline constexpr EndpointTemplate<1> getCatalogVersion{HttpMethod::get, kBase, "/catalog/versions/{}/"};
-inline constexpr EndpointTemplate<1> publishCatalogVersion{HttpMethod::post, kBase, "/catalog/versions/{}/publish/"};
-inline constexpr EndpointTemplate<1> reactivateCatalogDefinition{HttpMethod::post, kBase, "/catalog/definitions/{}/reactivate/"};
-inline constexpr EndpointTemplate<1> deprecateCatalogDefinition{HttpMethod::post, kBase, "/catalog/definitions/{}/deprecate/"};
-inline constexpr EndpointTemplate<1> renameCatalogDefinition{HttpMethod::post, kBase, "/catalog/definitions/{}/rename/"};
-inline constexpr EndpointTemplate<1> checkCanDeleteCatalogDefinition{HttpMethod::get, kBase,
-                                                                     "/catalog/definitions/{}/can-delete/"};
-inline constexpr EndpointTemplate<1> deleteCatalogDefinition{HttpMethod::delete_, kBase, "/catalog/definitions/{}/"};
+inline constexpr EndpointTemplate<0> listCatalogDefinitions{HttpMethod::get, kCatalog, "/definitions/"};
+inline constexpr EndpointTemplate<0> saveCatalogDraft{HttpMethod::post, kCatalog, "/definitions/draft/"};
+inline constexpr EndpointTemplate<0> importCatalogTemplate{HttpMethod::post, kCatalog, "/import-template/"};
+inline constexpr EndpointTemplate<1> getCatalogVersion{HttpMethod::get, kCatalog, "/versions/{}/"};
+inline constexpr EndpointTemplate<1> publishCatalogVersion{HttpMethod::post, kCatalog, "/versions/{}/publish/"};
+inline constexpr EndpointTemplate<1> reactivateCatalogDefinition{HttpMethod::post, kCatalog, "/definitions/{}/reactivate/"};
+inline constexpr EndpointTemplate<1> deprecateCatalogDefinition{HttpMethod::post, kCatalog, "/definitions/{}/deprecate/"};
+inline constexpr EndpointTemplate<1> renameCatalogDefinition{HttpMethod::post, kCatalog, "/definitions/{}/rename/"};
+inline constexpr EndpointTemplate<1> checkCanDeleteCatalogDefinition{HttpMethod::get, kCatalog, "/definitions/{}/can-delete/"};
+inline constexpr EndpointTemplate<1> deleteCatalogDefinition{HttpMethod::delete_, kCatalog, "/definitions/{}/"};
 
-inline constexpr EndpointTemplate<1> getReportTemplateFields{HttpMethod::get, kBase, "/catalog/versions/{}/report-template/"};
-inline constexpr EndpointTemplate<1> uploadReportTemplate{HttpMethod::post, kBase, "/catalog/versions/{}/report-template/"};
-inline constexpr EndpointTemplate<1> downloadReportTemplate{HttpMethod::get, kBase,
-                                                            "/catalog/versions/{}/report-template/download/"};
+inline constexpr EndpointTemplate<1> getReportTemplateFields{HttpMethod::get, kCatalog, "/versions/{}/report-template/"};
+inline constexpr EndpointTemplate<1> uploadReportTemplate{HttpMethod::post, kCatalog, "/versions/{}/report-template/"};
+inline constexpr EndpointTemplate<1> downloadReportTemplate{HttpMethod::get, kCatalog, "/versions/{}/report-template/download/"};
 
 inline constexpr EndpointTemplate<0> analyticsQuery{HttpMethod::post, kBase, "/reports/analytics-query/"};
 inline constexpr EndpointTemplate<0> commandCenterSnapshot{HttpMethod::get, kBase, "/reports/command-center/"};
