@@ -1,31 +1,32 @@
 #pragma once
 
-#include "platform/network/endpoint_descriptor.h"
-
-#include <QString>
+#include "platform/network/endpoints/endpoint_template.h"
 
 namespace nuvra {
 
 // The document studio's template assets, their official issue and DOCX to
-// PDF conversion. Ids enter paths as encoded segments (a refused id throws
-// InvalidPathSegment).
+// PDF conversion, one row each. Ids enter paths as encoded segments (a
+// refused id throws InvalidPathSegment).
 namespace DocumentStudioEndpoints {
 
+inline constexpr char kStudio[] = "/api/v1/reporting/document-studio/";
+
 // Its `applicationCode` goes in as a query parameter.
-EndpointDescriptor list();
-EndpointDescriptor create();
-EndpointDescriptor retrieve(const QString& reportUuid);
-EndpointDescriptor update(const QString& reportUuid);
+inline constexpr EndpointTemplate<0> list{HttpMethod::get, kStudio, ""};
+inline constexpr EndpointTemplate<0> create{HttpMethod::post, kStudio, ""};
+inline constexpr EndpointTemplate<1> retrieve{HttpMethod::get, kStudio, "{}/"};
+inline constexpr EndpointTemplate<1> update{HttpMethod::patch, kStudio, "{}/"};
 // DELETE of the asset ("delete" is a keyword).
-EndpointDescriptor remove(const QString& reportUuid);
-EndpointDescriptor execute(const QString& reportUuid);
-EndpointDescriptor issueApprovers(const QString& reportUuid);
-EndpointDescriptor issueLatest(const QString& reportUuid);
-EndpointDescriptor issueStatus(const QString& reportUuid, const QString& executionUuid);
-EndpointDescriptor issueRequest(const QString& reportUuid, const QString& executionUuid);
-EndpointDescriptor issueDecision(const QString& reportUuid, const QString& executionUuid);
-EndpointDescriptor convert();
-EndpointDescriptor taskStatus(const QString& taskId);
+inline constexpr EndpointTemplate<1> remove{HttpMethod::delete_, kStudio, "{}/"};
+inline constexpr EndpointTemplate<1> execute{HttpMethod::post, kStudio, "{}/execute/"};
+inline constexpr EndpointTemplate<1> issueApprovers{HttpMethod::get, kStudio, "{}/issue-approvers/"};
+inline constexpr EndpointTemplate<1> issueLatest{HttpMethod::get, kStudio, "{}/issue-latest/"};
+// The report's id, then the execution's.
+inline constexpr EndpointTemplate<2> issueStatus{HttpMethod::get, kStudio, "{}/executions/{}/issue/"};
+inline constexpr EndpointTemplate<2> issueRequest{HttpMethod::post, kStudio, "{}/executions/{}/issue-request/"};
+inline constexpr EndpointTemplate<2> issueDecision{HttpMethod::post, kStudio, "{}/executions/{}/issue-decision/"};
+inline constexpr EndpointTemplate<0> convert{HttpMethod::post, kStudio, "convert/"};
+inline constexpr EndpointTemplate<1> taskStatus{HttpMethod::get, kStudio, "tasks/{}/"};
 
 }  // namespace DocumentStudioEndpoints
 }  // namespace nuvra

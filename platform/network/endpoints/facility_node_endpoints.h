@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/common/api_query.h"
-#include "platform/network/endpoint_descriptor.h"
-
-#include <QString>
+#include "platform/network/endpoints/endpoint_template.h"
 
 namespace nuvra {
 
@@ -11,12 +9,14 @@ namespace nuvra {
 // segments, so a bad id throws InvalidPathSegment before anything is sent.
 namespace FacilityNodeEndpoints {
 
+inline constexpr char kRegistry[] = "/api/v1/facilities/nodes/registry/";
+
 EndpointDescriptor registry(const ApiQuery& query);
 EndpointDescriptor tree(const ApiQuery& query);
-EndpointDescriptor create();
-EndpointDescriptor update(const QString& id);
-EndpointDescriptor move(const QString& id);
-EndpointDescriptor remove(const QString& id);
+inline constexpr EndpointTemplate<0> create{HttpMethod::post, kRegistry, ""};
+inline constexpr EndpointTemplate<1> update{HttpMethod::patch, kRegistry, "{}/"};
+inline constexpr EndpointTemplate<1> move{HttpMethod::post, kRegistry, "{}/move/"};
+inline constexpr EndpointTemplate<1> remove{HttpMethod::delete_, kRegistry, "{}/"};
 
 }  // namespace FacilityNodeEndpoints
 }  // namespace nuvra

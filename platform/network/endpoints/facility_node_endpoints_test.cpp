@@ -1,6 +1,7 @@
 #include "platform/network/endpoints/facility_node_endpoints.h"
 
 #include "platform/common/api_path.h"
+#include "platform/network/endpoints/endpoint_case_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,9 @@ namespace nuvra {
 namespace {
 
 TEST(FacilityNodeEndpoints, PathsAndVerbs) {
-    struct Case {
-        EndpointDescriptor endpoint;
-        const char* path;
-        HttpMethod method;
-    };
     ApiQuery query;
     query.add(QStringLiteral("facility_id"), QStringLiteral("f 1"));
-    const Case cases[] = {
+    const EndpointCase cases[] = {
         {FacilityNodeEndpoints::registry({}), "/api/v1/facilities/nodes/registry/", HttpMethod::get},
         {FacilityNodeEndpoints::tree(query), "/api/v1/facilities/nodes/registry/tree/?facility_id=f%201", HttpMethod::get},
         {FacilityNodeEndpoints::create(), "/api/v1/facilities/nodes/registry/", HttpMethod::post},
@@ -23,11 +19,7 @@ TEST(FacilityNodeEndpoints, PathsAndVerbs) {
         {FacilityNodeEndpoints::move("u1"), "/api/v1/facilities/nodes/registry/u1/move/", HttpMethod::post},
         {FacilityNodeEndpoints::remove("u1"), "/api/v1/facilities/nodes/registry/u1/", HttpMethod::delete_},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.endpoint.path, QString::fromUtf8(c.path));
-        EXPECT_EQ(c.endpoint.method, c.method);
-        EXPECT_TRUE(c.endpoint.requiresAuth);
-    }
+    expectEndpointCases(cases);
     EXPECT_THROW(FacilityNodeEndpoints::update(QString()), InvalidPathSegment);
 }
 

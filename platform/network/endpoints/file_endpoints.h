@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/network/endpoint_descriptor.h"
-
-#include <QString>
+#include "platform/network/endpoints/endpoint_template.h"
 
 namespace nuvra {
 
@@ -10,7 +8,7 @@ namespace nuvra {
 // id throws InvalidPathSegment).
 namespace FileEndpoints {
 
-EndpointDescriptor download(const QString& fileUuid);
+inline constexpr EndpointTemplate<1> download{HttpMethod::get, "/api/v1/files/attachments/", "{}/download/"};
 
 }  // namespace FileEndpoints
 }  // namespace nuvra

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/network/endpoint_descriptor.h"
-
-#include <QString>
+#include "platform/network/endpoints/endpoint_template.h"
 
 namespace nuvra {
 
@@ -10,11 +8,13 @@ namespace nuvra {
 // paths as encoded segments (a refused id throws InvalidPathSegment).
 namespace ReportExecutionEndpoints {
 
+inline constexpr char kReports[] = "/api/v1/reporting/reports/";
+
 // The list with its fixed "?applicationCode=laboratory.construction".
 EndpointDescriptor list();
-EndpointDescriptor detail(const QString& reportUuid);
-EndpointDescriptor generate(const QString& reportUuid);
-EndpointDescriptor preview(const QString& reportUuid);
+inline constexpr EndpointTemplate<1> detail{HttpMethod::get, kReports, "{}/"};
+inline constexpr EndpointTemplate<1> generate{HttpMethod::post, kReports, "{}/generate/"};
+inline constexpr EndpointTemplate<1> preview{HttpMethod::post, kReports, "{}/preview/"};
 
 }  // namespace ReportExecutionEndpoints
 }  // namespace nuvra

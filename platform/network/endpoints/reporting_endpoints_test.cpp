@@ -1,5 +1,6 @@
 #include "platform/common/api_path.h"
 #include "platform/network/endpoints/document_studio_endpoints.h"
+#include "platform/network/endpoints/endpoint_case_test_support.h"
 #include "platform/network/endpoints/file_endpoints.h"
 #include "platform/network/endpoints/report_execution_endpoints.h"
 #include "platform/network/endpoints/statistical_report_endpoints.h"
@@ -16,12 +17,7 @@ namespace D = DocumentStudioEndpoints;
 namespace R = ReportExecutionEndpoints;
 
 TEST(ReportingEndpoints, PathsAndVerbs) {
-    struct Case {
-        EndpointDescriptor endpoint;
-        const char* path;
-        HttpMethod method;
-    };
-    const Case cases[] = {
+    const EndpointCase cases[] = {
         {S::queriesList("laboratory.construction"), "/api/v1/reporting/queries/?application=laboratory.construction",
          HttpMethod::get},
         {S::queriesList(""), "/api/v1/reporting/queries/", HttpMethod::get},
@@ -57,13 +53,7 @@ TEST(ReportingEndpoints, PathsAndVerbs) {
         {R::preview("r1"), "/api/v1/reporting/reports/r1/preview/", HttpMethod::post},
         {FileEndpoints::download("f?1"), "/api/v1/files/attachments/f%3F1/download/", HttpMethod::get},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(c.endpoint.path, QString::fromUtf8(c.path));
-        EXPECT_EQ(c.endpoint.method, c.method);
-        EXPECT_TRUE(c.endpoint.requiresAuth);
-        EXPECT_FALSE(c.endpoint.timeout);
-    }
+    expectEndpointCases(cases);
 }
 
 TEST(ReportingEndpoints, RefusedIdsThrow) {

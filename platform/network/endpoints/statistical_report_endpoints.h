@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/network/endpoint_descriptor.h"
+#include "platform/network/endpoints/endpoint_template.h"
 
 #include <QString>
 
@@ -11,22 +11,25 @@ namespace nuvra {
 // and codes enter queries encoded, so "&..." adds no parameter.
 namespace StatisticalReportEndpoints {
 
+inline constexpr char kQueries[] = "/api/v1/reporting/queries/";
+inline constexpr char kSemantic[] = "/api/v1/reporting/semantic/";
+
 // The list, with "?application=<code>" only when the code is not empty.
 EndpointDescriptor queriesList(const QString& applicationCode);
-EndpointDescriptor queryDetail(const QString& queryUuid);
-EndpointDescriptor queryParameters(const QString& queryUuid);
-EndpointDescriptor previewQuery(const QString& queryUuid);
-EndpointDescriptor updateQuery(const QString& queryUuid);
-EndpointDescriptor duplicateQuery(const QString& queryUuid);
-EndpointDescriptor deleteQuery(const QString& queryUuid);
+inline constexpr EndpointTemplate<1> queryDetail{HttpMethod::get, kQueries, "{}/"};
+inline constexpr EndpointTemplate<1> queryParameters{HttpMethod::get, kQueries, "{}/parameters/"};
+inline constexpr EndpointTemplate<1> previewQuery{HttpMethod::post, kQueries, "{}/preview/"};
+inline constexpr EndpointTemplate<1> updateQuery{HttpMethod::put, kQueries, "{}/"};
+inline constexpr EndpointTemplate<1> duplicateQuery{HttpMethod::post, kQueries, "{}/duplicate/"};
+inline constexpr EndpointTemplate<1> deleteQuery{HttpMethod::delete_, kQueries, "{}/"};
 EndpointDescriptor applicationCatalog(const QString& applicationCode, const QString& semanticModelCode);
 
 // Fixed paths.
-EndpointDescriptor createQuery();
-EndpointDescriptor previewUnsavedQuery();
-EndpointDescriptor validateQuery();
+inline constexpr EndpointTemplate<0> createQuery{HttpMethod::post, kQueries, ""};
+inline constexpr EndpointTemplate<0> previewUnsavedQuery{HttpMethod::post, kQueries, "preview/"};
+inline constexpr EndpointTemplate<0> validateQuery{HttpMethod::post, kQueries, "validate/"};
 // Its `application` goes in as a query parameter.
-EndpointDescriptor dataSources();
+inline constexpr EndpointTemplate<0> dataSources{HttpMethod::get, kSemantic, "data-sources/"};
 
 }  // namespace StatisticalReportEndpoints
 }  // namespace nuvra

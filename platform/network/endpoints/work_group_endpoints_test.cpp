@@ -1,6 +1,7 @@
 #include "platform/network/endpoints/work_group_endpoints.h"
 
 #include "platform/common/api_path.h"
+#include "platform/network/endpoints/endpoint_case_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,7 @@ namespace nuvra {
 namespace {
 
 TEST(WorkGroupEndpoints, PathsAndVerbs) {
-    struct Case {
-        EndpointDescriptor endpoint;
-        const char* path;
-        HttpMethod method;
-    };
-    const Case cases[] = {
+    const EndpointCase cases[] = {
         {WorkGroupEndpoints::list(), "/api/v1/work-groups/", HttpMethod::get},
         {WorkGroupEndpoints::create(), "/api/v1/work-groups/", HttpMethod::post},
         {WorkGroupEndpoints::members("g1"), "/api/v1/work-groups/g1/members/", HttpMethod::get},
@@ -28,13 +24,7 @@ TEST(WorkGroupEndpoints, PathsAndVerbs) {
         {WorkGroupEndpoints::assignPosition("m1"), "/api/v1/work-groups/memberships/m1/assign_position/", HttpMethod::post},
         {WorkGroupEndpoints::revokePosition("m1"), "/api/v1/work-groups/memberships/m1/revoke_position/", HttpMethod::post},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(c.endpoint.path, QString::fromUtf8(c.path));
-        EXPECT_EQ(c.endpoint.method, c.method);
-        EXPECT_TRUE(c.endpoint.requiresAuth);
-        EXPECT_FALSE(c.endpoint.timeout);
-    }
+    expectEndpointCases(cases);
     EXPECT_THROW(WorkGroupEndpoints::members(QString()), InvalidPathSegment);
     EXPECT_THROW(WorkGroupEndpoints::endMembership(QStringLiteral("..")), InvalidPathSegment);
 }

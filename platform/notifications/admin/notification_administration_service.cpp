@@ -1,8 +1,8 @@
 #include "platform/notifications/admin/notification_administration_service.h"
 
 #include "platform/identity/platform_identity_runtime.h"
-#include "platform/notifications/admin/notification_admin_endpoints.h"
 #include "platform/notifications/admin/notification_admin_errors.h"
+#include "platform/notifications/notification_endpoints.h"
 
 #include <exception>
 

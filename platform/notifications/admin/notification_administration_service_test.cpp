@@ -2,8 +2,8 @@
 
 #include "platform/common/api_path.h"
 #include "platform/errors/nuvra_api_exception.h"
-#include "platform/notifications/admin/notification_admin_endpoints.h"
 #include "platform/notifications/admin/notification_admin_errors.h"
+#include "platform/notifications/notification_endpoints.h"
 #include "platform/notifications/notification_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"

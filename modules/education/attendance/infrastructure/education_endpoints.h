@@ -1,122 +1,107 @@
 #pragma once
 
-#include "platform/network/endpoint_descriptor.h"
+#include "platform/network/endpoints/endpoint_template.h"
 
-#include <QString>
+#include <string_view>
 
 namespace nuvra::attendance::EducationEndpoints {
 
-inline const QString kAttendanceRoot = QStringLiteral("/api/v1/education/attendance");
-inline const QString kFacilitiesRoot = QStringLiteral("/api/v1/education/facilities");
-
-// An authenticated descriptor for root + tail, with the client's own time-out.
-EndpointDescriptor descriptor(HttpMethod method, const QString& root, const QString& tail);
+inline constexpr std::string_view kAttendance = "/api/v1/education/attendance";
+inline constexpr std::string_view kFacilities = "/api/v1/education/facilities";
 
 // Fixed paths.
-inline const EndpointDescriptor syncEvidence = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/sync/evidence/"));
-inline const EndpointDescriptor studentBundle = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/bundle/"));
-inline const EndpointDescriptor devices = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/devices/"));
-inline const EndpointDescriptor registerDevice = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/devices/"));
-inline const EndpointDescriptor deviceChallenge =
-    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/devices/challenge/"));
-inline const EndpointDescriptor studentDashboard =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/dashboard/"));
-inline const EndpointDescriptor studentSchedule =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/student/schedule/"));
-inline const EndpointDescriptor submitStudentExcuse =
-    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/student/excuses/"));
-inline const EndpointDescriptor myClaimStatus =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/request/"));
-inline const EndpointDescriptor submitSelfClaim =
-    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/request/"));
-inline const EndpointDescriptor applyNewStudentJoin =
-    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/apply-new/"));
+inline const EndpointDescriptor syncEvidence = fixedEndpoint(HttpMethod::post, kAttendance, "/sync/evidence/");
+inline const EndpointDescriptor studentBundle = fixedEndpoint(HttpMethod::get, kAttendance, "/student/bundle/");
+inline const EndpointDescriptor devices = fixedEndpoint(HttpMethod::get, kAttendance, "/devices/");
+inline const EndpointDescriptor registerDevice = fixedEndpoint(HttpMethod::post, kAttendance, "/devices/");
+inline const EndpointDescriptor deviceChallenge = fixedEndpoint(HttpMethod::post, kAttendance, "/devices/challenge/");
+inline const EndpointDescriptor studentDashboard = fixedEndpoint(HttpMethod::get, kAttendance, "/student/dashboard/");
+inline const EndpointDescriptor studentSchedule = fixedEndpoint(HttpMethod::get, kAttendance, "/student/schedule/");
+inline const EndpointDescriptor submitStudentExcuse = fixedEndpoint(HttpMethod::post, kAttendance, "/student/excuses/");
+inline const EndpointDescriptor myClaimStatus = fixedEndpoint(HttpMethod::get, kAttendance, "/students/claim/request/");
+inline const EndpointDescriptor submitSelfClaim = fixedEndpoint(HttpMethod::post, kAttendance, "/students/claim/request/");
+inline const EndpointDescriptor applyNewStudentJoin = fixedEndpoint(HttpMethod::post, kAttendance, "/students/claim/apply-new/");
 inline const EndpointDescriptor discoverClaimInstitutions =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/directory/"));
-inline const EndpointDescriptor searchClaimStudents =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/students/claim/search/"));
-inline const EndpointDescriptor claimStudent = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/students/claim/"));
-inline const EndpointDescriptor teacherSections =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/sections/"));
-inline const EndpointDescriptor teacherSchedule =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/schedule/"));
-inline const EndpointDescriptor teacherAlerts = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/teacher/alerts/"));
-inline const EndpointDescriptor openSession = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/sessions/"));
-inline const EndpointDescriptor records = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/records/"));
-inline const EndpointDescriptor manualRecord = descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/records/manual/"));
-inline const EndpointDescriptor manualRecordBulk =
-    descriptor(HttpMethod::post, kAttendanceRoot, QStringLiteral("/records/manual-bulk/"));
-inline const EndpointDescriptor departmentSummary =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/department/summary/"));
-inline const EndpointDescriptor reviewCases = descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/review-cases/"));
-inline const EndpointDescriptor pendingRosters =
-    descriptor(HttpMethod::get, kAttendanceRoot, QStringLiteral("/rosters/pending/"));
-inline const EndpointDescriptor accessibleFacilities =
-    descriptor(HttpMethod::get, kFacilitiesRoot, QStringLiteral("/accessible/"));
+    fixedEndpoint(HttpMethod::get, kAttendance, "/students/claim/directory/");
+inline const EndpointDescriptor searchClaimStudents = fixedEndpoint(HttpMethod::get, kAttendance, "/students/claim/search/");
+inline const EndpointDescriptor claimStudent = fixedEndpoint(HttpMethod::post, kAttendance, "/students/claim/");
+inline const EndpointDescriptor teacherSections = fixedEndpoint(HttpMethod::get, kAttendance, "/teacher/sections/");
+inline const EndpointDescriptor teacherSchedule = fixedEndpoint(HttpMethod::get, kAttendance, "/teacher/schedule/");
+inline const EndpointDescriptor teacherAlerts = fixedEndpoint(HttpMethod::get, kAttendance, "/teacher/alerts/");
+inline const EndpointDescriptor openSession = fixedEndpoint(HttpMethod::post, kAttendance, "/sessions/");
+inline const EndpointDescriptor records = fixedEndpoint(HttpMethod::get, kAttendance, "/records/");
+inline const EndpointDescriptor manualRecord = fixedEndpoint(HttpMethod::post, kAttendance, "/records/manual/");
+inline const EndpointDescriptor manualRecordBulk = fixedEndpoint(HttpMethod::post, kAttendance, "/records/manual-bulk/");
+inline const EndpointDescriptor departmentSummary = fixedEndpoint(HttpMethod::get, kAttendance, "/department/summary/");
+inline const EndpointDescriptor reviewCases = fixedEndpoint(HttpMethod::get, kAttendance, "/review-cases/");
+inline const EndpointDescriptor pendingRosters = fixedEndpoint(HttpMethod::get, kAttendance, "/rosters/pending/");
+inline const EndpointDescriptor accessibleFacilities = fixedEndpoint(HttpMethod::get, kFacilities, "/accessible/");
 
-// Paths with ids: every id is one path segment (ApiPath::segment), so an id
-// holding "/", "?", "#" or ".." never reaches another endpoint.
-EndpointDescriptor revokeDevice(const QString& deviceId);
-EndpointDescriptor sectionHistory(const QString& sectionId);
-EndpointDescriptor sectionExport(const QString& sectionId);
-EndpointDescriptor teacherBundle(const QString& sessionId);
-EndpointDescriptor sessionChallenge(const QString& sessionId);
-EndpointDescriptor liveRoster(const QString& sessionId);
-EndpointDescriptor updateSessionMethods(const QString& sessionId);
-EndpointDescriptor extendSession(const QString& sessionId);
-EndpointDescriptor closeSession(const QString& sessionId);
-EndpointDescriptor sessionExport(const QString& sessionId);
-EndpointDescriptor nfcCopies(const QString& sessionId);
-EndpointDescriptor caseInfo(const QString& caseId);
-EndpointDescriptor decideCase(const QString& caseId);
-EndpointDescriptor roster(const QString& rosterId);
-EndpointDescriptor approveRoster(const QString& rosterId);
-EndpointDescriptor rejectRoster(const QString& rosterId);
-EndpointDescriptor facilityDashboard(const QString& facilityId);
-EndpointDescriptor facilityLiveSessions(const QString& facilityId);
-EndpointDescriptor facilityTerms(const QString& facilityId);
-EndpointDescriptor createFacilityTerm(const QString& facilityId);
-EndpointDescriptor updateFacilityTerm(const QString& facilityId, const QString& termId);
-EndpointDescriptor deleteFacilityTerm(const QString& facilityId, const QString& termId);
-EndpointDescriptor facilityGroups(const QString& facilityId);
-EndpointDescriptor createFacilityGroup(const QString& facilityId);
-EndpointDescriptor updateFacilityGroup(const QString& facilityId, const QString& groupId);
-EndpointDescriptor deleteFacilityGroup(const QString& facilityId, const QString& groupId);
-EndpointDescriptor importGroupStudents(const QString& facilityId, const QString& groupId);
-EndpointDescriptor facilityCourses(const QString& facilityId);
-EndpointDescriptor createFacilityCourse(const QString& facilityId);
-EndpointDescriptor updateFacilityCourse(const QString& facilityId, const QString& courseId);
-EndpointDescriptor deleteFacilityCourse(const QString& facilityId, const QString& courseId);
-EndpointDescriptor facilitySections(const QString& facilityId);
-EndpointDescriptor createFacilitySection(const QString& facilityId);
-EndpointDescriptor deleteFacilitySection(const QString& facilityId, const QString& sectionId);
-EndpointDescriptor assignSectionInstructor(const QString& facilityId, const QString& sectionId);
-EndpointDescriptor unassignSectionInstructor(const QString& facilityId, const QString& sectionId, const QString& personId);
-EndpointDescriptor facilityInstructors(const QString& facilityId);
-EndpointDescriptor upsertInstructorProfile(const QString& facilityId, const QString& personId);
-EndpointDescriptor facilityStudents(const QString& facilityId);
-EndpointDescriptor facilityStudentDetail(const QString& facilityId, const QString& studentId);
-EndpointDescriptor createFacilityStudent(const QString& facilityId);
-EndpointDescriptor transferFacilityStudent(const QString& facilityId, const QString& studentId);
-EndpointDescriptor deleteFacilityStudent(const QString& facilityId, const QString& studentId);
-EndpointDescriptor regenerateStudentClaim(const QString& facilityId, const QString& studentId);
-EndpointDescriptor facilityStudentsExport(const QString& facilityId);
-EndpointDescriptor facilityStudentTemplate(const QString& facilityId);
-EndpointDescriptor previewStudentExcel(const QString& facilityId);
-EndpointDescriptor facilityRooms(const QString& facilityId);
-EndpointDescriptor createFacilityRoom(const QString& facilityId);
-EndpointDescriptor deleteFacilityRoom(const QString& facilityId, const QString& roomId);
-EndpointDescriptor facilityTimetable(const QString& facilityId);
-EndpointDescriptor createTimetableSlot(const QString& facilityId);
-EndpointDescriptor deleteTimetableSlot(const QString& facilityId, const QString& slotId);
-EndpointDescriptor exportFacilityTimetable(const QString& facilityId);
-EndpointDescriptor facilityAlerts(const QString& facilityId);
-EndpointDescriptor facilityAlertsExport(const QString& facilityId);
-EndpointDescriptor facilityClaimRequests(const QString& facilityId);
-EndpointDescriptor decideClaimRequest(const QString& facilityId, const QString& requestId);
-EndpointDescriptor approveAllClaimRequests(const QString& facilityId);
-EndpointDescriptor updateFacilityClaimPolicy(const QString& facilityId);
-EndpointDescriptor facilityExcuses(const QString& facilityId);
-EndpointDescriptor decideFacilityExcuse(const QString& facilityId, const QString& excuseId);
+// Paths with ids, one row each (`roster(id)` gives the descriptor): every id
+// is one path segment (ApiPath::segment), so an id holding "/", "?", "#" or
+// ".." never reaches another endpoint.
+inline constexpr EndpointTemplate<1> revokeDevice{HttpMethod::delete_, kAttendance, "/devices/{}/"};
+inline constexpr EndpointTemplate<1> sectionHistory{HttpMethod::get, kAttendance, "/sections/{}/history/"};
+inline constexpr EndpointTemplate<1> sectionExport{HttpMethod::get, kAttendance, "/sections/{}/export/"};
+inline constexpr EndpointTemplate<1> teacherBundle{HttpMethod::get, kAttendance, "/sessions/{}/teacher-bundle/"};
+inline constexpr EndpointTemplate<1> sessionChallenge{HttpMethod::get, kAttendance, "/sessions/{}/challenge/"};
+inline constexpr EndpointTemplate<1> liveRoster{HttpMethod::get, kAttendance, "/sessions/{}/roster-live/"};
+inline constexpr EndpointTemplate<1> updateSessionMethods{HttpMethod::post, kAttendance, "/sessions/{}/methods/"};
+inline constexpr EndpointTemplate<1> extendSession{HttpMethod::post, kAttendance, "/sessions/{}/extend/"};
+inline constexpr EndpointTemplate<1> closeSession{HttpMethod::post, kAttendance, "/sessions/{}/close/"};
+inline constexpr EndpointTemplate<1> sessionExport{HttpMethod::get, kAttendance, "/sessions/{}/export/"};
+inline constexpr EndpointTemplate<1> nfcCopies{HttpMethod::post, kAttendance, "/sessions/{}/nfc-copies/"};
+inline constexpr EndpointTemplate<1> caseInfo{HttpMethod::post, kAttendance, "/review-cases/{}/request-info/"};
+inline constexpr EndpointTemplate<1> decideCase{HttpMethod::post, kAttendance, "/review-cases/{}/decide/"};
+inline constexpr EndpointTemplate<1> roster{HttpMethod::get, kAttendance, "/rosters/{}/"};
+inline constexpr EndpointTemplate<1> approveRoster{HttpMethod::post, kAttendance, "/rosters/{}/approve/"};
+inline constexpr EndpointTemplate<1> rejectRoster{HttpMethod::post, kAttendance, "/rosters/{}/reject/"};
+inline constexpr EndpointTemplate<1> facilityDashboard{HttpMethod::get, kFacilities, "/{}/dashboard/"};
+inline constexpr EndpointTemplate<1> facilityLiveSessions{HttpMethod::get, kFacilities, "/{}/live-sessions/"};
+inline constexpr EndpointTemplate<1> facilityTerms{HttpMethod::get, kFacilities, "/{}/terms/"};
+inline constexpr EndpointTemplate<1> createFacilityTerm{HttpMethod::post, kFacilities, "/{}/terms/"};
+inline constexpr EndpointTemplate<2> updateFacilityTerm{HttpMethod::patch, kFacilities, "/{}/terms/{}/"};
+inline constexpr EndpointTemplate<2> deleteFacilityTerm{HttpMethod::delete_, kFacilities, "/{}/terms/{}/"};
+inline constexpr EndpointTemplate<1> facilityGroups{HttpMethod::get, kFacilities, "/{}/groups/"};
+inline constexpr EndpointTemplate<1> createFacilityGroup{HttpMethod::post, kFacilities, "/{}/groups/"};
+inline constexpr EndpointTemplate<2> updateFacilityGroup{HttpMethod::patch, kFacilities, "/{}/groups/{}/"};
+inline constexpr EndpointTemplate<2> deleteFacilityGroup{HttpMethod::delete_, kFacilities, "/{}/groups/{}/"};
+inline constexpr EndpointTemplate<2> importGroupStudents{HttpMethod::post, kFacilities, "/{}/groups/{}/students/import/"};
+inline constexpr EndpointTemplate<1> facilityCourses{HttpMethod::get, kFacilities, "/{}/courses/"};
+inline constexpr EndpointTemplate<1> createFacilityCourse{HttpMethod::post, kFacilities, "/{}/courses/"};
+inline constexpr EndpointTemplate<2> updateFacilityCourse{HttpMethod::patch, kFacilities, "/{}/courses/{}/"};
+inline constexpr EndpointTemplate<2> deleteFacilityCourse{HttpMethod::delete_, kFacilities, "/{}/courses/{}/"};
+inline constexpr EndpointTemplate<1> facilitySections{HttpMethod::get, kFacilities, "/{}/sections/"};
+inline constexpr EndpointTemplate<1> createFacilitySection{HttpMethod::post, kFacilities, "/{}/sections/"};
+inline constexpr EndpointTemplate<2> deleteFacilitySection{HttpMethod::delete_, kFacilities, "/{}/sections/{}/"};
+inline constexpr EndpointTemplate<2> assignSectionInstructor{HttpMethod::post, kFacilities, "/{}/sections/{}/instructors/"};
+inline constexpr EndpointTemplate<3> unassignSectionInstructor{HttpMethod::delete_, kFacilities,
+                                                               "/{}/sections/{}/instructors/{}/"};
+inline constexpr EndpointTemplate<1> facilityInstructors{HttpMethod::get, kFacilities, "/{}/instructors/"};
+inline constexpr EndpointTemplate<2> upsertInstructorProfile{HttpMethod::put, kFacilities, "/{}/instructors/{}/profile/"};
+inline constexpr EndpointTemplate<1> facilityStudents{HttpMethod::get, kFacilities, "/{}/students/"};
+inline constexpr EndpointTemplate<2> facilityStudentDetail{HttpMethod::get, kFacilities, "/{}/students/{}/"};
+inline constexpr EndpointTemplate<1> createFacilityStudent{HttpMethod::post, kFacilities, "/{}/students/"};
+inline constexpr EndpointTemplate<2> transferFacilityStudent{HttpMethod::patch, kFacilities, "/{}/students/{}/"};
+inline constexpr EndpointTemplate<2> deleteFacilityStudent{HttpMethod::delete_, kFacilities, "/{}/students/{}/"};
+inline constexpr EndpointTemplate<2> regenerateStudentClaim{HttpMethod::post, kFacilities, "/{}/students/{}/claim-code/"};
+inline constexpr EndpointTemplate<1> facilityStudentsExport{HttpMethod::get, kFacilities, "/{}/students/export/"};
+inline constexpr EndpointTemplate<1> facilityStudentTemplate{HttpMethod::get, kFacilities, "/{}/students/template/"};
+inline constexpr EndpointTemplate<1> previewStudentExcel{HttpMethod::post, kFacilities, "/{}/students/excel-preview/"};
+inline constexpr EndpointTemplate<1> facilityRooms{HttpMethod::get, kFacilities, "/{}/rooms/"};
+inline constexpr EndpointTemplate<1> createFacilityRoom{HttpMethod::post, kFacilities, "/{}/rooms/"};
+inline constexpr EndpointTemplate<2> deleteFacilityRoom{HttpMethod::delete_, kFacilities, "/{}/rooms/{}/"};
+inline constexpr EndpointTemplate<1> facilityTimetable{HttpMethod::get, kFacilities, "/{}/timetable/"};
+inline constexpr EndpointTemplate<1> createTimetableSlot{HttpMethod::post, kFacilities, "/{}/timetable/"};
+inline constexpr EndpointTemplate<2> deleteTimetableSlot{HttpMethod::delete_, kFacilities, "/{}/timetable/{}/"};
+inline constexpr EndpointTemplate<1> exportFacilityTimetable{HttpMethod::get, kFacilities, "/{}/timetable/export/"};
+inline constexpr EndpointTemplate<1> facilityAlerts{HttpMethod::get, kFacilities, "/{}/alerts/"};
+inline constexpr EndpointTemplate<1> facilityAlertsExport{HttpMethod::get, kFacilities, "/{}/alerts/export/"};
+inline constexpr EndpointTemplate<1> facilityClaimRequests{HttpMethod::get, kFacilities, "/{}/claim-requests/"};
+inline constexpr EndpointTemplate<2> decideClaimRequest{HttpMethod::post, kFacilities, "/{}/claim-requests/{}/decide/"};
+inline constexpr EndpointTemplate<1> approveAllClaimRequests{HttpMethod::post, kFacilities, "/{}/claim-requests/approve-all/"};
+inline constexpr EndpointTemplate<1> updateFacilityClaimPolicy{HttpMethod::put, kFacilities, "/{}/claim-policy/"};
+inline constexpr EndpointTemplate<1> facilityExcuses{HttpMethod::get, kFacilities, "/{}/excuses/"};
+inline constexpr EndpointTemplate<2> decideFacilityExcuse{HttpMethod::post, kFacilities, "/{}/excuses/{}/decide/"};
 
 }  // namespace nuvra::attendance::EducationEndpoints

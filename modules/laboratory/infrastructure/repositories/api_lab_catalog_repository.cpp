@@ -81,7 +81,7 @@ QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::fetchVersion(QString ten
 QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::saveDraftDefinition(LabTestVersionDTO draft, QString tenantId) {
     RequestArgs args = argsFor(tenantId);
     args.data = LabCatalogMapper::draftBody(draft);
-    auto saving = call<LabTestVersionDTO>(&LaboratoryEndpoints::saveCatalogDraft, std::move(args), kLifecycle);
+    auto saving = call<LabTestVersionDTO>(LaboratoryEndpoints::saveCatalogDraft, std::move(args), kLifecycle);
     LabTestVersionDTO saved = co_await std::move(saving);
     auto keeping = LabCustomDefinitionStore::instance().putSaved(tenantId, saved);
     co_await std::move(keeping);
@@ -99,8 +99,8 @@ QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::publishDraftDefinition(Q
     co_return published;
 }
 
-QCoro::Task<Json> ApiLabCatalogRepository::definitionCall(EndpointDescriptor (*endpoint)(const QString&), QString definitionId,
-                                                          QString tenantId, std::optional<QString> facilityId, Json body) {
+QCoro::Task<Json> ApiLabCatalogRepository::definitionCall(EndpointTemplate<1> endpoint, QString definitionId, QString tenantId,
+                                                          std::optional<QString> facilityId, Json body) {
     RequestArgs args = argsFor(tenantId, facilityId);
     if (!body.is_null()) args.data = std::move(body);
     return call<Json>([endpoint, definitionId] { return endpoint(definitionId); }, std::move(args), kObject);
@@ -108,13 +108,13 @@ QCoro::Task<Json> ApiLabCatalogRepository::definitionCall(EndpointDescriptor (*e
 
 QCoro::Task<Json> ApiLabCatalogRepository::reactivateDefinition(QString definitionId, QString tenantId,
                                                                 std::optional<QString> facilityId) {
-    return definitionCall(&LaboratoryEndpoints::reactivateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
+    return definitionCall(LaboratoryEndpoints::reactivateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
 }
 
 QCoro::Task<Json> ApiLabCatalogRepository::deprecateDefinition(QString definitionId, QString tenantId,
                                                                std::optional<QString> facilityId) {
     auto deprecating =
-        definitionCall(&LaboratoryEndpoints::deprecateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
+        definitionCall(LaboratoryEndpoints::deprecateCatalogDefinition, definitionId, tenantId, facilityId, Json::object());
     Json answer = co_await std::move(deprecating);
     auto forgetting = LabCustomDefinitionStore::instance().removeDefinition(tenantId, definitionId);
     co_await std::move(forgetting);
@@ -127,7 +127,7 @@ QCoro::Task<Json> ApiLabCatalogRepository::renameDefinition(QString definitionId
     body["name_ar"] = textJson(nameAr.trimmed());
     body["name_en"] = textJson(nameEn.trimmed());
     auto renaming =
-        definitionCall(&LaboratoryEndpoints::renameCatalogDefinition, definitionId, tenantId, facilityId, std::move(body));
+        definitionCall(LaboratoryEndpoints::renameCatalogDefinition, definitionId, tenantId, facilityId, std::move(body));
     Json answer = co_await std::move(renaming);
     auto forgetting = LabCustomDefinitionStore::instance().removeDefinition(tenantId, definitionId);
     co_await std::move(forgetting);
@@ -145,17 +145,17 @@ QCoro::Task<Json> ApiLabCatalogRepository::importTemplate(std::optional<QString>
     body["target_scope"] = textJson(targetScope);
     if (facilityId) body["facility_id"] = textJson(*facilityId);
     args.data = std::move(body);
-    return call<Json>(&LaboratoryEndpoints::importCatalogTemplate, std::move(args), kObject);
+    return call<Json>(LaboratoryEndpoints::importCatalogTemplate, std::move(args), kObject);
 }
 
 QCoro::Task<Json> ApiLabCatalogRepository::checkCanDeleteDefinition(QString definitionId, std::optional<QString> facilityId,
                                                                     QString tenantId) {
-    return definitionCall(&LaboratoryEndpoints::checkCanDeleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
+    return definitionCall(LaboratoryEndpoints::checkCanDeleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
 }
 
 QCoro::Task<Json> ApiLabCatalogRepository::deleteDefinition(QString definitionId, std::optional<QString> facilityId,
                                                             QString tenantId) {
-    auto deleting = definitionCall(&LaboratoryEndpoints::deleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
+    auto deleting = definitionCall(LaboratoryEndpoints::deleteCatalogDefinition, definitionId, tenantId, facilityId, Json());
     Json answer = co_await std::move(deleting);
     // The stored copy is written in the background.
     auto forgetting = LabCustomDefinitionStore::instance().removeDefinition(tenantId, definitionId,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/catalog/lab_catalog_repository.h"
+#include "platform/network/endpoints/endpoint_template.h"
 #include "platform/network/platform_api_client.h"
 
 namespace nuvra::lab {
@@ -31,7 +32,7 @@ public:
 private:
     template <typename T>
     QCoro::Task<T> call(std::function<EndpointDescriptor()> endpoint, RequestArgs args, ResponseMapper<T> read);
-    QCoro::Task<Json> definitionCall(EndpointDescriptor (*endpoint)(const QString&), QString definitionId, QString tenantId,
+    QCoro::Task<Json> definitionCall(EndpointTemplate<1> endpoint, QString definitionId, QString tenantId,
                                      std::optional<QString> facilityId, Json body);
 
     PlatformApiClient client_;

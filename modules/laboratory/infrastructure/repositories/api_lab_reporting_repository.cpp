@@ -38,7 +38,7 @@ QCoro::Task<LabAnalyticsSnapshotDTO> ApiLabReportingRepository::queryAnalytics(L
     ResponseMapper<LabAnalyticsSnapshotDTO> read = [](const Json& data) {
         return LabAnalyticsSnapshotDTO::fromJson(objectAnswer(data));
     };
-    return labCall<LabAnalyticsSnapshotDTO>(client_, &LaboratoryEndpoints::analyticsQuery, std::move(args), std::move(read),
+    return labCall<LabAnalyticsSnapshotDTO>(client_, LaboratoryEndpoints::analyticsQuery, std::move(args), std::move(read),
                                             kUnexpected);
 }
 
@@ -50,7 +50,7 @@ QCoro::Task<LabCommandCenterSnapshotDTO> ApiLabReportingRepository::fetchCommand
     ResponseMapper<LabCommandCenterSnapshotDTO> read = [](const Json& data) {
         return LabCommandCenterSnapshotDTO::fromJson(objectAnswer(data));
     };
-    return labCall<LabCommandCenterSnapshotDTO>(client_, &LaboratoryEndpoints::commandCenterSnapshot, std::move(args),
+    return labCall<LabCommandCenterSnapshotDTO>(client_, LaboratoryEndpoints::commandCenterSnapshot, std::move(args),
                                                 std::move(read), kUnexpected);
 }
 

@@ -24,7 +24,7 @@ QCoro::Task<PaginationResponse<LabResultSetDTO>> ApiLabResultRepository::fetchRe
     ResponseMapper<PaginationResponse<LabResultSetDTO>> read = [page = query.page, size = query.pageSize](const Json& data) {
         return readResultSetsPage(data, page, size);
     };
-    return labCall<PaginationResponse<LabResultSetDTO>>(client_, &LaboratoryEndpoints::listResultSets, std::move(args),
+    return labCall<PaginationResponse<LabResultSetDTO>>(client_, LaboratoryEndpoints::listResultSets, std::move(args),
                                                         std::move(read), failedTo("Failed to fetch result sets page"));
 }
 

@@ -31,7 +31,7 @@ QCoro::Task<std::vector<LabSampleDTO>> ApiLabSampleRepository::fetchFacilitySamp
     ResponseMapper<std::vector<LabSampleDTO>> read = [](const Json& data) {
         return LabSampleDtoMapper::samplesFromJsonList(data);
     };
-    return labCall<std::vector<LabSampleDTO>>(client_, &LaboratoryEndpoints::listSamples, std::move(args), std::move(read),
+    return labCall<std::vector<LabSampleDTO>>(client_, LaboratoryEndpoints::listSamples, std::move(args), std::move(read),
                                               failedTo("Failed to list facility samples"));
 }
 
@@ -47,7 +47,7 @@ QCoro::Task<PaginationResponse<LabSampleDTO>> ApiLabSampleRepository::fetchFacil
     ResponseMapper<PaginationResponse<LabSampleDTO>> read = [page = query.page, size = query.pageSize](const Json& data) {
         return readSamplesPage(data, page, size);
     };
-    return labCall<PaginationResponse<LabSampleDTO>>(client_, &LaboratoryEndpoints::listSamples, std::move(args), std::move(read),
+    return labCall<PaginationResponse<LabSampleDTO>>(client_, LaboratoryEndpoints::listSamples, std::move(args), std::move(read),
                                                      failedTo("Failed to list facility samples page"));
 }
 
@@ -56,7 +56,7 @@ QCoro::Task<std::vector<FieldCollectionReceptionTaskDTO>> ApiLabSampleRepository
     ResponseMapper<std::vector<FieldCollectionReceptionTaskDTO>> read = [](const Json& data) {
         return LabSampleDtoMapper::receptionTasksFromJsonList(data);
     };
-    return labCall<std::vector<FieldCollectionReceptionTaskDTO>>(client_, &LaboratoryEndpoints::samplesReadyForReception,
+    return labCall<std::vector<FieldCollectionReceptionTaskDTO>>(client_, LaboratoryEndpoints::samplesReadyForReception,
                                                                  facilityQueryArgs(tenantId, facilityId), std::move(read),
                                                                  failedTo("Failed to fetch tasks ready for reception"));
 }
@@ -143,7 +143,7 @@ QCoro::Task<LabSampleBulkAcceptResultDTO> ApiLabSampleRepository::bulkAcceptSamp
     ResponseMapper<LabSampleBulkAcceptResultDTO> read = [](const Json& data) {
         return LabSampleBulkAcceptResultDTO::fromJson(objectAnswer(data));
     };
-    auto call = labCall<LabSampleBulkAcceptResultDTO>(client_, &LaboratoryEndpoints::bulkAcceptSamples,
+    auto call = labCall<LabSampleBulkAcceptResultDTO>(client_, LaboratoryEndpoints::bulkAcceptSamples,
                                                       bodyArgs(tenantId, facilityId, std::move(body)), std::move(read),
                                                       failedTo("Failed to bulk accept samples"));
     co_return co_await std::move(call);
@@ -154,7 +154,7 @@ QCoro::Task<std::vector<LabSampleDTO>> ApiLabSampleRepository::directIntakeSampl
     ResponseMapper<std::vector<LabSampleDTO>> read = [](const Json& data) {
         return recordList<LabSampleDTO>(objectAnswer(data), "samples", ListRule::lenient, &LabSampleDTO::fromJson);
     };
-    return labCall<std::vector<LabSampleDTO>>(client_, &LaboratoryEndpoints::directIntakeSamples,
+    return labCall<std::vector<LabSampleDTO>>(client_, LaboratoryEndpoints::directIntakeSamples,
                                               bodyArgs(tenantId, command.facilityId, command.toJson()), std::move(read),
                                               failedTo("Failed to direct intake samples"));
 }

@@ -9,7 +9,7 @@ namespace nuvra::lab {
 
 namespace {
 
-std::function<EndpointDescriptor()> endpointFor(EndpointDescriptor (*endpoint)(const QString&), const QString& id) {
+std::function<EndpointDescriptor()> endpointFor(EndpointTemplate<1> endpoint, const QString& id) {
     return [endpoint, id] { return endpoint(id); };
 }
 
@@ -21,8 +21,8 @@ const ResponseMapper<LaboratoryTestDTO> kTest = [](const Json& data) {
 
 ApiLaboratoryTestRepository::ApiLaboratoryTestRepository(PlatformApiClient client) : client_(std::move(client)) {}
 
-QCoro::Task<Json> ApiLaboratoryTestRepository::objectCall(EndpointDescriptor (*endpoint)(const QString&), QString testId,
-                                                          RequestArgs args, const char* failure) {
+QCoro::Task<Json> ApiLaboratoryTestRepository::objectCall(EndpointTemplate<1> endpoint, QString testId, RequestArgs args,
+                                                          const char* failure) {
     ResponseMapper<Json> read = [](const Json& data) { return innerObjectAnswer(data); };
     auto call = labCall<Json>(client_, endpointFor(endpoint, testId), std::move(args), std::move(read), failedTo(failure));
     co_return co_await std::move(call);
@@ -42,7 +42,7 @@ QCoro::Task<LabTestsPage> ApiLaboratoryTestRepository::fetchLaboratoryTestsPage(
     ResponseMapper<LabTestsPage> read = [size = query.pageSize](const Json& data) {
         return LabTestsPage::fromAnswer(data, size);
     };
-    auto call = labCall<LabTestsPage>(client_, &LaboratoryEndpoints::listLaboratoryTests, std::move(args), std::move(read),
+    auto call = labCall<LabTestsPage>(client_, LaboratoryEndpoints::listLaboratoryTests, std::move(args), std::move(read),
                                       failedTo("Failed to fetch laboratory tests page"));
     co_return co_await std::move(call);
 }
@@ -50,13 +50,13 @@ QCoro::Task<LabTestsPage> ApiLaboratoryTestRepository::fetchLaboratoryTestsPage(
 QCoro::Task<LaboratoryTestDTO> ApiLaboratoryTestRepository::fetchLaboratoryTestDetail(QString facilityId, QString testId,
                                                                                       QString tenantId) {
     auto call =
-        labCall<LaboratoryTestDTO>(client_, endpointFor(&LaboratoryEndpoints::getLaboratoryTestDetail, testId),
+        labCall<LaboratoryTestDTO>(client_, endpointFor(LaboratoryEndpoints::getLaboratoryTestDetail, testId),
                                    headerArgs(tenantId, facilityId), kTest, failedTo("Failed to fetch laboratory test detail"));
     co_return co_await std::move(call);
 }
 
 QCoro::Task<LaboratoryTestDTO> ApiLaboratoryTestRepository::startExecution(QString facilityId, QString testId, QString tenantId) {
-    auto call = labCall<LaboratoryTestDTO>(client_, endpointFor(&LaboratoryEndpoints::startLaboratoryTestExecution, testId),
+    auto call = labCall<LaboratoryTestDTO>(client_, endpointFor(LaboratoryEndpoints::startLaboratoryTestExecution, testId),
                                            headerArgs(tenantId, facilityId), kTest, failedTo("Failed to start test execution"));
     co_return co_await std::move(call);
 }
@@ -67,13 +67,13 @@ QCoro::Task<dynamic_runtime::RuntimeSchemaDataDto> ApiLaboratoryTestRepository::
         return dynamic_runtime::RuntimeSchemaDataDto::fromJson(innerObjectAnswer(data));
     };
     auto call = labCall<dynamic_runtime::RuntimeSchemaDataDto>(
-        client_, endpointFor(&LaboratoryEndpoints::getTestRuntimeSchema, testId), headerArgs(tenantId, QString()),
-        std::move(read), failedTo("Failed to fetch runtime schema"));
+        client_, endpointFor(LaboratoryEndpoints::getTestRuntimeSchema, testId), headerArgs(tenantId, QString()), std::move(read),
+        failedTo("Failed to fetch runtime schema"));
     co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> ApiLaboratoryTestRepository::fetchPreliminaryDraft(QString facilityId, QString testId, QString tenantId) {
-    return objectCall(&LaboratoryEndpoints::getTestPreliminaryDraft, testId, headerArgs(tenantId, facilityId),
+    return objectCall(LaboratoryEndpoints::getTestPreliminaryDraft, testId, headerArgs(tenantId, facilityId),
                       "Failed to fetch preliminary draft");
 }
 
@@ -81,17 +81,17 @@ QCoro::Task<Json> ApiLaboratoryTestRepository::savePreliminaryDraft(QString faci
                                                                     QString tenantId) {
     Json body = Json::object();
     body["measurements"] = std::move(measurements);
-    return objectCall(&LaboratoryEndpoints::saveTestPreliminaryDraft, testId, bodyArgs(tenantId, facilityId, std::move(body)),
+    return objectCall(LaboratoryEndpoints::saveTestPreliminaryDraft, testId, bodyArgs(tenantId, facilityId, std::move(body)),
                       "Failed to save preliminary draft");
 }
 
 QCoro::Task<Json> ApiLaboratoryTestRepository::fetchFinalDraft(QString facilityId, QString testId, QString tenantId) {
-    return objectCall(&LaboratoryEndpoints::getTestFinalDraft, testId, headerArgs(tenantId, facilityId),
+    return objectCall(LaboratoryEndpoints::getTestFinalDraft, testId, headerArgs(tenantId, facilityId),
                       "Failed to fetch final draft");
 }
 
 QCoro::Task<Json> ApiLaboratoryTestRepository::ensureFinalDraft(QString facilityId, QString testId, QString tenantId) {
-    return objectCall(&LaboratoryEndpoints::ensureTestFinalDraft, testId, headerArgs(tenantId, facilityId),
+    return objectCall(LaboratoryEndpoints::ensureTestFinalDraft, testId, headerArgs(tenantId, facilityId),
                       "Failed to initialize final draft");
 }
 
@@ -102,22 +102,21 @@ QCoro::Task<Json> ApiLaboratoryTestRepository::saveFinalDraft(QString facilityId
     if (evaluationOverrides.is_object() && !evaluationOverrides.empty()) {
         body["evaluation_overrides"] = std::move(evaluationOverrides);
     }
-    return objectCall(&LaboratoryEndpoints::saveTestFinalDraft, testId, bodyArgs(tenantId, facilityId, std::move(body)),
+    return objectCall(LaboratoryEndpoints::saveTestFinalDraft, testId, bodyArgs(tenantId, facilityId, std::move(body)),
                       "Failed to save final draft");
 }
 
 QCoro::Task<Json> ApiLaboratoryTestRepository::submitForReview(QString facilityId, QString testId, QString tenantId) {
-    return objectCall(&LaboratoryEndpoints::submitTestResultForReview, testId, headerArgs(tenantId, facilityId),
+    return objectCall(LaboratoryEndpoints::submitTestResultForReview, testId, headerArgs(tenantId, facilityId),
                       "Failed to submit result for review");
 }
 
 QCoro::Task<Json> ApiLaboratoryTestRepository::verifyResult(QString facilityId, QString testId, QString tenantId) {
-    return objectCall(&LaboratoryEndpoints::verifyTestResult, testId, headerArgs(tenantId, facilityId),
-                      "Failed to verify result");
+    return objectCall(LaboratoryEndpoints::verifyTestResult, testId, headerArgs(tenantId, facilityId), "Failed to verify result");
 }
 
 QCoro::Task<Json> ApiLaboratoryTestRepository::approveResult(QString facilityId, QString testId, QString tenantId) {
-    return objectCall(&LaboratoryEndpoints::approveTestResult, testId, headerArgs(tenantId, facilityId),
+    return objectCall(LaboratoryEndpoints::approveTestResult, testId, headerArgs(tenantId, facilityId),
                       "Failed to approve result");
 }
 

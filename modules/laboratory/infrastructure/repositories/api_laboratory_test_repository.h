@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/results/lab_result_repositories.h"
+#include "platform/network/endpoints/endpoint_template.h"
 #include "platform/network/platform_api_client.h"
 
 namespace nuvra::lab {
@@ -25,8 +26,7 @@ public:
     QCoro::Task<Json> approveResult(QString facilityId, QString testId, QString tenantId) override;
 
 private:
-    QCoro::Task<Json> objectCall(EndpointDescriptor (*endpoint)(const QString&), QString testId, RequestArgs args,
-                                 const char* failure);
+    QCoro::Task<Json> objectCall(EndpointTemplate<1> endpoint, QString testId, RequestArgs args, const char* failure);
 
     PlatformApiClient client_;
 };
