@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
@@ -19,17 +20,11 @@ namespace users = security::testsupport::users;
 
 const QString kDocuments = QStringLiteral("/api/v1/document_management/documents/");
 
-class IssuedDocuments : public security::testsupport::SecurityStandIn {
+class IssuedDocuments : public labtest::LaboratoryCallerStandIn {
 protected:
     IssuedDocuments() {
         registerLaboratoryEndpoints(server);
         at(users::labDirector);
-    }
-
-    void at(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
     }
 
     // The listed documents by code.

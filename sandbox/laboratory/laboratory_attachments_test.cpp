@@ -1,5 +1,6 @@
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +32,11 @@ Json requestWithFiles(std::initializer_list<std::string> ids, const char* client
 }
 
 // Request attachments as the request form uploads them.
-class LaboratoryAttachments : public security::testsupport::SecurityStandIn {
+class LaboratoryAttachments : public labtest::LaboratoryCallerStandIn {
 protected:
     LaboratoryAttachments() {
         registerFileEndpoints(server);
         registerLaboratoryEndpoints(server);
-    }
-
-    void at(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", facility.toUtf8());
     }
 
     HttpResult upload(const QByteArray& data = kPdf, const QString& facility = demo::laboratoryFacilityId) {

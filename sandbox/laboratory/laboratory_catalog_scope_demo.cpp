@@ -110,35 +110,13 @@ Json simpleDefinition(const SimpleDefinition& d) {
                    {"name_en", d.parameterEn},    {"value_type", "NUMERIC"}, {"is_required", true},
                    {"display_order", 0}};
     if (*d.unit) parameter["unit_code"] = d.unit;
-    const bool facility = std::string_view(d.scope) == "FACILITY";
     Json version{{"uuid", demoId(d.number, 1)},
                  {"version_number", "1.0"},
                  {"version_status", d.status},
                  {"parameters", Json::array({parameter})},
                  {"configuration", Json{{"category", d.category}}},
                  {"schema_fingerprint", std::string("demo-84") + d.number}};
-    return Json{{"uuid", demoId(d.number, 0)},
-                {"code", d.code},
-                {"name_ar", d.nameAr},
-                {"name_en", d.nameEn},
-                {"category", d.category},
-                {"scope", d.scope},
-                {"facility_id", facility ? Json(toStdString(demo::laboratoryFacilityId)) : Json(nullptr)},
-                {"organization_id", toStdString(demo::organizationId)},
-                {"is_active", d.active},
-                {"versions", Json::array({version})}};
-}
-
-void insertOnce(SandboxServer& server, Json document) {
-    const QString id = QString::fromStdString(document.at("uuid").get<std::string>());
-    if (server.resources().find(QLatin1String(kCatalogDefinitions), id, ResourceScope{})) return;
-    ResourceRow row;
-    row.collection = QLatin1String(kCatalogDefinitions);
-    row.id = id;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.document = std::move(document);
-    server.resources().insert(row);
+    return demoDefinitionDocument(d, demoId(d.number, 0), std::move(version));
 }
 
 }  // namespace
@@ -147,8 +125,8 @@ void seedCatalogScopeDemo(SandboxServer& server) {
     Json cube = Json::parse(kCubeDefinition);
     cube["facility_id"] = toStdString(demo::laboratoryFacilityId);
     cube["organization_id"] = toStdString(demo::organizationId);
-    insertOnce(server, std::move(cube));
-    for (const SimpleDefinition& definition : kScopedTemplates) insertOnce(server, simpleDefinition(definition));
+    insertDemoDefinitionOnce(server, std::move(cube));
+    for (const SimpleDefinition& definition : kScopedTemplates) insertDemoDefinitionOnce(server, simpleDefinition(definition));
 }
 
 }  // namespace nuvra::sandbox::laboratory

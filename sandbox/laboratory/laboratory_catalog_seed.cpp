@@ -116,40 +116,31 @@ Json definitionJson(const DemoDefinition& d) {
                          {"is_required", true},
                          {"display_order", 1},
                          {"evaluation_rules", Json::array({rule})}};
-    const bool facilityScope = std::string_view(d.scope) == "FACILITY";
     const Json version{{"uuid", idOf("1", d.number) + "0"},
                        {"version_number", "1.0"},
                        {"parameters", Json::array({parameter})},
                        {"version_status", d.status},
                        {"configuration", Json{{"category", d.category}}},
                        {"schema_fingerprint", std::string("demo-") + d.number}};
-    return Json{{"uuid", idOf("0", d.number) + "0"},
-                {"code", d.code},
-                {"name_ar", d.nameAr},
-                {"name_en", d.nameEn},
-                {"category", d.category},
-                {"scope", d.scope},
-                {"facility_id", facilityScope ? Json(toStdString(demo::laboratoryFacilityId)) : Json(nullptr)},
-                {"organization_id", toStdString(demo::organizationId)},
-                {"is_active", d.active},
-                {"versions", Json::array({version})}};
+    return demoDefinitionDocument(d, idOf("0", d.number) + "0", version);
 }
 
 }  // namespace
 
+void insertDemoDefinitionOnce(SandboxServer& server, Json document) {
+    const QString id = QString::fromStdString(document.at("uuid").get<std::string>());
+    if (server.resources().find(QLatin1String(kCatalogDefinitions), id, ResourceScope{})) return;
+    ResourceRow row;
+    row.collection = QLatin1String(kCatalogDefinitions);
+    row.id = id;
+    row.tenant = demo::tenantId;
+    row.organization = demo::organizationId;
+    row.document = std::move(document);
+    server.resources().insert(row);
+}
+
 void seedCatalogDemo(SandboxServer& server) {
-    for (const DemoDefinition& definition : kCatalog) {
-        const Json document = definitionJson(definition);
-        const QString id = QString::fromStdString(document.at("uuid").get<std::string>());
-        if (server.resources().find(QLatin1String(kCatalogDefinitions), id, ResourceScope{})) continue;
-        ResourceRow row;
-        row.collection = QLatin1String(kCatalogDefinitions);
-        row.id = id;
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.document = document;
-        server.resources().insert(row);
-    }
+    for (const DemoDefinition& definition : kCatalog) insertDemoDefinitionOnce(server, definitionJson(definition));
     seedCatalogScopeDemo(server);
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <QUrl>
@@ -19,15 +20,9 @@ const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
 const QString kCubeVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1010");
 const QString kSlumpVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1020");
 
-class LaboratoryStandIn : public security::testsupport::SecurityStandIn {
+class LaboratoryStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     LaboratoryStandIn() { registerLaboratoryEndpoints(server); }
-
-    void at(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", facility.toUtf8());
-    }
 
     HttpResult create(const Json& extra = Json::object()) {
         Json body{{"facility_id", toStdString(demo::laboratoryFacilityId)},

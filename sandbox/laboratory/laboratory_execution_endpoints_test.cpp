@@ -2,6 +2,7 @@
 // ignore the tab, local period bounds, search and the demo tests.
 #include "sandbox/laboratory/laboratory_endpoints.h"
 
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <QDateTime>
@@ -18,15 +19,9 @@ const QString kTests = QStringLiteral("/api/v1/laboratory/tests/");
 const QString kMultiStage = QStringLiteral("6f1c2a10-0000-4000-8000-000000004902");
 const QString kSevenSamples = QStringLiteral("6f1c2a10-0000-4000-8000-000000004904");
 
-class LaboratoryExecutionStandIn : public security::testsupport::SecurityStandIn {
+class LaboratoryExecutionStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     LaboratoryExecutionStandIn() { registerLaboratoryEndpoints(server); }
-
-    void at(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
 
     Json page(const QList<std::pair<QString, QString>>& query) {
         QUrlQuery q;

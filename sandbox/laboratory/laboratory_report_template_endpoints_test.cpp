@@ -2,6 +2,7 @@
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
@@ -55,16 +56,11 @@ QStringList texts(const Json& list) {
     return out;
 }
 
-class ReportTemplateStandIn : public security::testsupport::SecurityStandIn {
+class ReportTemplateStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     ReportTemplateStandIn() { registerLaboratoryEndpoints(server); }
     ~ReportTemplateStandIn() override { qunsetenv("NUVRA_SANDBOX_REPORT_RENDERER_DOWN"); }
 
-    void at(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
     HttpResult upload(const QString& path, const QByteArray& docx) {
         return client.send("POST", path, multipart(docx), "multipart/form-data; boundary=" + kBoundary);
     }

@@ -1,4 +1,4 @@
-#include "sandbox/laboratory/laboratory_reporting_endpoints.h"
+#include "sandbox/laboratory/laboratory_route_families.h"
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"

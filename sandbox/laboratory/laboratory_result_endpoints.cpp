@@ -1,4 +1,4 @@
-#include "sandbox/laboratory/laboratory_result_endpoints.h"
+#include "sandbox/laboratory/laboratory_route_families.h"
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
@@ -70,6 +70,26 @@ QDateTime createdAtOf(const ResourceRow& row) {
     return QDateTime::fromString(own.isEmpty() ? row.createdAt : own, Qt::ISODateWithMs);
 }
 
+// One page of `matching` as the list routes read it: "page_size" (25 by
+// default, 1 to 200) and "page" (from 1).
+struct ResultListPage {
+    Json rows = Json::array();
+    qint64 count = 0;
+    qint64 page = 1;
+    qint64 size = 25;
+};
+
+template <typename Rows>
+ResultListPage resultListPage(const SandboxRequest& request, const Rows& matching) {
+    ResultListPage slice;
+    slice.size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
+    slice.page = std::max<qint64>(1, request.queryValue("page").value_or("1").toLongLong());
+    for (qint64 i = (slice.page - 1) * slice.size; i < qint64(matching.size()) && i < slice.page * slice.size; ++i)
+        slice.rows.push_back(matching[size_t(i)]);
+    slice.count = qint64(matching.size());
+    return slice;
+}
+
 class ResultStandIn {
 public:
     explicit ResultStandIn(SandboxServer& server) : server_(server) {
@@ -114,17 +134,12 @@ public:
             const QString right = readString(b, key);
             return descending ? right < left : left < right;
         });
-        const qint64 size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
-        const qint64 page = std::max<qint64>(1, request.queryValue("page").value_or("1").toLongLong());
-        Json results = Json::array();
-        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i)
-            results.push_back(matching[size_t(i)]);
-        const qint64 count = qint64(matching.size());
-        return HttpReply::envelope({{"results", results},
-                                    {"count", count},
-                                    {"page", page},
-                                    {"page_size", size},
-                                    {"total_pages", (count + size - 1) / size},
+        const ResultListPage slice = resultListPage(request, matching);
+        return HttpReply::envelope({{"results", slice.rows},
+                                    {"count", slice.count},
+                                    {"page", slice.page},
+                                    {"page_size", slice.size},
+                                    {"total_pages", (slice.count + slice.size - 1) / slice.size},
                                     {"status_counts", counts},
                                     {"overdue_count", overdue}});
     }
@@ -270,17 +285,12 @@ public:
             }
             matching.push_back(r);
         }
-        const qint64 size = std::clamp<qint64>(request.queryValue("page_size").value_or("25").toLongLong(), 1, 200);
-        const qint64 page = std::max<qint64>(1, request.queryValue("page").value_or("1").toLongLong());
-        Json pageRows = Json::array();
-        for (qint64 i = (page - 1) * size; i < qint64(matching.size()) && i < page * size; ++i)
-            pageRows.push_back(matching[size_t(i)]);
-        const qint64 count = qint64(matching.size());
-        return HttpReply::envelope({{"results", pageRows},
-                                    {"count", count},
-                                    {"page", page},
-                                    {"page_size", size},
-                                    {"total_pages", std::max<qint64>(1, (count + size - 1) / size)}});
+        const ResultListPage slice = resultListPage(request, matching);
+        return HttpReply::envelope({{"results", slice.rows},
+                                    {"count", slice.count},
+                                    {"page", slice.page},
+                                    {"page_size", slice.size},
+                                    {"total_pages", std::max<qint64>(1, (slice.count + slice.size - 1) / slice.size)}});
     }
 
     HttpReply result(const SandboxRequest& request, const Caller& caller, const QString& id) const {

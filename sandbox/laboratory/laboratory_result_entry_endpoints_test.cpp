@@ -2,6 +2,7 @@
 #include "sandbox/laboratory/laboratory_runtime_schemas.h"
 #include "sandbox/laboratory/laboratory_test_routes.h"
 
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,10 @@ namespace users = security::testsupport::users;
 using labtest::kLab;
 const QString kCubeTest = QStringLiteral("tests/t-6f1c2a10-0000-4000-8000-00000000a004-CONC-CUBE/");
 
-class ResultEntryStandIn : public security::testsupport::SecurityStandIn {
+class ResultEntryStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     ResultEntryStandIn() { registerLaboratoryEndpoints(server); }
 
-    void at(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
     Json data(const HttpResult& answer) {
         EXPECT_LT(answer.status, 300) << answer.body.toStdString();
         return answer.json()["data"];

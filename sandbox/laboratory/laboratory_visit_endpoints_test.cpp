@@ -3,6 +3,7 @@
 // rights behind each call.
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
@@ -25,19 +26,13 @@ const QString kArchivedTeam = QStringLiteral("6f1c2a10-0000-4000-8000-0000000072
 const QString kAccepted = QStringLiteral("6f1c2a10-0000-4000-8000-000000007204");
 const QString kAcceptedTask = QStringLiteral("6f1c2a10-0000-4000-8000-000000007224");
 
-class CollectionVisitStandIn : public security::testsupport::SecurityStandIn {
+class CollectionVisitStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     CollectionVisitStandIn() {
         registerAccountLookupEndpoints(server);
         registerPeopleEndpoints(server);
         registerWorkGroupEndpoints(server);
         registerLaboratoryEndpoints(server);
-    }
-
-    void at(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", facility.toUtf8());
     }
 
     static Json booking(Json extra = Json::object()) {

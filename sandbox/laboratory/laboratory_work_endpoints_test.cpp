@@ -1,6 +1,7 @@
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_test_routes.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
 
@@ -28,15 +29,9 @@ const QString kSeededSample = QStringLiteral("s-6f1c2a10-0000-4000-8000-00000000
 
 std::string text(const Json& json, const char* key) { return json.value(key, std::string()); }
 
-class LaboratoryWorkStandIn : public security::testsupport::SecurityStandIn {
+class LaboratoryWorkStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     LaboratoryWorkStandIn() { registerLaboratoryEndpoints(server); }
-
-    void at(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
 
     HttpResult post(const QString& path, const Json& body = Json::object()) { return client.post(kLab + path, body); }
     Json data(const HttpResult& answer) {

@@ -29,33 +29,11 @@ namespace {
 using Face = LabRequestsHubPage::Face;
 using test::kLabAdmin;
 
-class LabRequestsHubStandIn : public ::testing::Test {
+class LabRequestsHubStandIn : public test::LabAdminShellStandIn {
 protected:
-    LabRequestsHubStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        session = std::make_unique<sandbox::testsupport::SignedInStandIn>(server, kLabAdmin,
-                                                                          QStringLiteral("lab.admin@demo.nuvra.local"));
-    }
-    void SetUp() override {
-        PlatformCacheManager::instance().clear();
-        TaskNavigationRegistry::resetForTesting();
-        MyWorkNavigationRegistry::resetForTesting();
-        LaboratoryModuleOnboarding::registerModule();
-    }
-    void TearDown() override {
-        shell.reset();
-        TaskNavigationRegistry::resetForTesting();
-        MyWorkNavigationRegistry::resetForTesting();
-        PlatformCacheManager::instance().clear();
-    }
-
     // Opens the shell and the hub from its sidebar.
     LabRequestsHubPage* openHub(int width) {
-        shell = std::make_unique<LaboratoryShell>();
-        shell->resize(width, 820);
-        shell->show();
-        QCoreApplication::processEvents();
+        openShell(width, 820);
         auto* item = shell->findChild<QToolButton*>(QStringLiteral("labNavItem:lab.requests"));
         EXPECT_NE(item, nullptr);
         if (!item) return nullptr;
@@ -68,15 +46,6 @@ protected:
         QTest::qWait(50);
         return page;
     }
-
-    void save(const QString& name) {
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
-    }
-
-    sandbox::SandboxServer server;
-    std::unique_ptr<sandbox::testsupport::SignedInStandIn> session;
-    std::unique_ptr<LaboratoryShell> shell;
 };
 
 TEST_F(LabRequestsHubStandIn, TheAdministratorFiltersPagesAndOpensARequest) {

@@ -36,36 +36,21 @@ namespace {
 using test::kLabAdmin;
 const QString kBarcode = QStringLiteral("LAB-2026-0004-S01");
 
-class LabSampleDetailStandIn : public ::testing::Test {
+class LabSampleDetailStandIn : public test::LabAdminShellStandIn {
 protected:
-    LabSampleDetailStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        session = std::make_unique<sandbox::testsupport::SignedInStandIn>(server, kLabAdmin,
-                                                                          QStringLiteral("lab.admin@demo.nuvra.local"));
-    }
     void SetUp() override {
-        PlatformCacheManager::instance().clear();
-        TaskNavigationRegistry::resetForTesting();
-        MyWorkNavigationRegistry::resetForTesting();
-        LaboratoryModuleOnboarding::registerModule();
+        LabAdminShellStandIn::SetUp();
         LabLabelPrintCenter::setCurrent(printCenter);
     }
     void TearDown() override {
         shell.reset();
         LabLabelPrintCenter::setCurrent(nullptr);
-        TaskNavigationRegistry::resetForTesting();
-        MyWorkNavigationRegistry::resetForTesting();
-        PlatformCacheManager::instance().clear();
+        LabAdminShellStandIn::TearDown();
     }
 
     // Opens the shell, reads the demo sample from the stand-in and opens its detail page.
     LabSampleDetailScreen* openDetail(int width) {
-        shell = std::make_unique<LaboratoryShell>();
-        shell->resize(width, 900);
-        shell->show();
-        QCoreApplication::processEvents();
-        LabShellState& state = shell->state();
+        LabShellState& state = openShell(width, 900).state();
         ApiLabSampleRepository repository;
         const std::vector<LabSampleDTO> samples =
             nuvra::testing::runTask(repository.fetchFacilitySamples(state.facilityId(), QString(), state.tenantId()));
@@ -80,15 +65,6 @@ protected:
         QTest::qWait(50);
         return screen;
     }
-
-    void save(const QString& name) {
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
-    }
-
-    sandbox::SandboxServer server;
-    std::unique_ptr<sandbox::testsupport::SignedInStandIn> session;
-    std::unique_ptr<LaboratoryShell> shell;
     std::shared_ptr<RecordingLabLabelPrintCenter> printCenter = std::make_shared<RecordingLabLabelPrintCenter>(true);
 };
 

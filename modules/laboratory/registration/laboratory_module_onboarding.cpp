@@ -110,6 +110,17 @@ void openRecord(const QPointer<QWidget>& origin, const char* pageId, const char*
                                    facility);
 }
 
+// Reads the record through `fetch` in the given scope, then opens its page.
+template <typename Repository, typename Record>
+QCoro::Task<> openFetchedRecord(QPointer<QWidget> view, QString tenant, QString facility, QString recordUuid,
+                                QCoro::Task<Record> (Repository::*fetch)(QString, QString, QString), const char* pageId,
+                                const char* argumentKey, QString Record::*id) {
+    Repository repository;
+    auto fetching = (repository.*fetch)(facility, recordUuid, tenant);
+    const Record record = co_await std::move(fetching);
+    openRecord(view, pageId, argumentKey, record, record.*id, tenant, facility);
+}
+
 }  // namespace
 
 void LaboratoryModuleOnboarding::registerModule() {
@@ -135,28 +146,26 @@ QCoro::Task<> LaboratoryModuleOnboarding::openLaboratoryRequestResource(QWidget*
     if (tenant.isEmpty()) throw LaboratoryScopeError("Active tenant context is required to open a laboratory request.");
     const QString facility = facilityOf(target);
     if (facility.isEmpty()) throw LaboratoryScopeError("Authorized laboratory facility scope is required to open the request.");
-    ApiLabRequestRepository repository;
-    auto fetching = repository.fetchLaboratoryRequestDetail(facility, target.resourceUuid, tenant);
-    const LaboratoryRequestDTO request = co_await std::move(fetching);
-    openRecord(view, "lab.requests.detail", "request", request, request.id, tenant, facility);
+    auto opening =
+        openFetchedRecord(view, tenant, facility, target.resourceUuid, &ApiLabRequestRepository::fetchLaboratoryRequestDetail,
+                          "lab.requests.detail", "request", &LaboratoryRequestDTO::id);
+    co_await std::move(opening);
 }
 
 QCoro::Task<> LaboratoryModuleOnboarding::openLaboratorySampleResource(QWidget* origin, TaskOpenTargetModel target) {
     const QPointer<QWidget> view(origin);
     const auto [tenant, facility] = resourceContext(target);
-    ApiLabSampleRepository repository;
-    auto fetching = repository.getSampleDetail(facility, target.resourceUuid, tenant);
-    const LabSampleDTO sample = co_await std::move(fetching);
-    openRecord(view, "lab.samples.detail", "sample", sample, sample.uuid, tenant, facility);
+    auto opening = openFetchedRecord(view, tenant, facility, target.resourceUuid, &ApiLabSampleRepository::getSampleDetail,
+                                     "lab.samples.detail", "sample", &LabSampleDTO::uuid);
+    co_await std::move(opening);
 }
 
 QCoro::Task<> LaboratoryModuleOnboarding::openLaboratoryResultResource(QWidget* origin, TaskOpenTargetModel target) {
     const QPointer<QWidget> view(origin);
     const auto [tenant, facility] = resourceContext(target);
-    ApiLabResultRepository repository;
-    auto fetching = repository.getResultSetDetail(facility, target.resourceUuid, tenant);
-    const LabResultSetDTO resultSet = co_await std::move(fetching);
-    openRecord(view, "lab.results.detail", "resultSet", resultSet, resultSet.id, tenant, facility);
+    auto opening = openFetchedRecord(view, tenant, facility, target.resourceUuid, &ApiLabResultRepository::getResultSetDetail,
+                                     "lab.results.detail", "resultSet", &LabResultSetDTO::id);
+    co_await std::move(opening);
 }
 
 }  // namespace nuvra::lab

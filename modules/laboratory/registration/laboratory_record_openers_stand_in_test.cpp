@@ -33,15 +33,8 @@ using test::kLabAdmin;
 const QString kReceivedRequest = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a004");
 const QString kSeededSample = QStringLiteral("s-6f1c2a10-0000-4000-8000-00000000a004");
 
-class LaboratoryRecordOpeners : public ::testing::Test {
+class LaboratoryRecordOpeners : public test::LabAdminStandIn {
 protected:
-    LaboratoryRecordOpeners() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        session = std::make_unique<sandbox::testsupport::SignedInStandIn>(server, kLabAdmin,
-                                                                          QStringLiteral("lab.admin@demo.nuvra.local"));
-    }
-
     void SetUp() override {
         PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
             pushed.emplace_back(page);
@@ -74,8 +67,6 @@ protected:
         return current && current->args ? current->args->value(QString::fromLatin1(key)) : QVariant();
     }
 
-    sandbox::SandboxServer server;
-    std::unique_ptr<sandbox::testsupport::SignedInStandIn> session;
     std::vector<std::unique_ptr<QWidget>> pushed;
 };
 

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 
 #include "modules/laboratory/presentation/collection_visits/collection_visits_layout.h"
+#include "modules/laboratory/presentation/hubs/lab_card_parts.h"
 #include "modules/laboratory/presentation/result_detail/result_widgets.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -109,12 +110,7 @@ QLabel* visitChip(const QString& text, const QColor& foreground, const QColor& b
 QWidget* visitIconLine(const QString& icon, const QString& text, const QColor& iconColor, const QColor& textColor, int weight,
                        QWidget* parent, int lines) {
     auto* line = new QWidget(parent);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    auto* glyph = new design::IconView(line);
-    glyph->setIcon(icon, 14, iconColor);
-    row->addWidget(glyph, 0, Qt::AlignTop);
+    QHBoxLayout* row = labIconRow(line, icon, 14, iconColor, 6, {}, Qt::AlignTop);
     QLabel* label = nullptr;
     if (lines > 1) {
         label = new QLabel(text, line);

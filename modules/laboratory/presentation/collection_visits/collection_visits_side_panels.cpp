@@ -251,24 +251,35 @@ int VisitCardColumn::setCards(const QList<design::KeyedRows::Row>& cards) {
 
 QString visitLook(const CollectionVisitRequestDTO& visit) { return QString::fromStdString(visit.toJson().dump()); }
 
-UnscheduledVisitsPanel::UnscheduledVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, VisitAction schedule,
-                                               QWidget* parent)
-    : QWidget(parent), openDetail_(std::move(openDetail)), schedule_(std::move(schedule)) {
-    setObjectName(QStringLiteral("cv_panel_unscheduled"));
+VisitCardsPanel::VisitCardsPanel(const Look& look, int count, QWidget* parent) : QWidget(parent) {
+    setObjectName(QString::fromLatin1(look.objectName));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    header_ = new CollectionVisitsColumnHeader(QStringLiteral("pending_actions_outlined"), cvText("lbl_unscheduled_visits_col"),
-                                               int(visits.size()), theme.warning, this);
+    header_ =
+        new CollectionVisitsColumnHeader(QString::fromLatin1(look.icon), cvText(look.titleKey), count, theme.*look.accent, this);
     column->addWidget(header_);
-    column_ = new VisitCardColumn("lbl_no_unscheduled_visits", this);
+    column_ = new VisitCardColumn(look.emptyKey, this);
     column->addWidget(column_, 1);
+}
+
+void VisitCardsPanel::showCards(int count, const QList<design::KeyedRows::Row>& cards) {
+    header_->setCount(count);
+    column_->setCards(cards);
+}
+
+UnscheduledVisitsPanel::UnscheduledVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, VisitAction schedule,
+                                               QWidget* parent)
+    : VisitCardsPanel({"cv_panel_unscheduled", "pending_actions_outlined", "lbl_unscheduled_visits_col",
+                       &design::ControlTheme::warning, "lbl_no_unscheduled_visits"},
+                      int(visits.size()), parent),
+      openDetail_(std::move(openDetail)),
+      schedule_(std::move(schedule)) {
     setVisits(visits);
 }
 
 void UnscheduledVisitsPanel::setVisits(const CollectionVisits& visits) {
-    header_->setCount(int(visits.size()));
     QList<design::KeyedRows::Row> cards;
     for (const CollectionVisitRequestDTO& visit : visits) {
         cards.append({visit.uuid, visitLook(visit), [this, visit] {
@@ -277,26 +288,18 @@ void UnscheduledVisitsPanel::setVisits(const CollectionVisits& visits) {
                               [schedule = schedule_, visit] { schedule(visit); }, this);
                       }});
     }
-    column_->setCards(cards);
+    showCards(int(visits.size()), cards);
 }
 
 TodayVisitsPanel::TodayVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, QWidget* parent)
-    : QWidget(parent), openDetail_(std::move(openDetail)) {
-    setObjectName(QStringLiteral("cv_panel_locations"));
-    const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    header_ = new CollectionVisitsColumnHeader(QStringLiteral("map_outlined"), cvText("lbl_selected_date_visits_col"),
-                                               int(visits.size()), theme.success, this);
-    column->addWidget(header_);
-    column_ = new VisitCardColumn("lbl_no_visits_selected_date", this);
-    column->addWidget(column_, 1);
+    : VisitCardsPanel({"cv_panel_locations", "map_outlined", "lbl_selected_date_visits_col", &design::ControlTheme::success,
+                       "lbl_no_visits_selected_date"},
+                      int(visits.size()), parent),
+      openDetail_(std::move(openDetail)) {
     setVisits(visits);
 }
 
 void TodayVisitsPanel::setVisits(const CollectionVisits& visits) {
-    header_->setCount(int(visits.size()));
     QList<design::KeyedRows::Row> cards;
     int position = 0;
     for (const CollectionVisitRequestDTO& visit : visits) {
@@ -307,7 +310,7 @@ void TodayVisitsPanel::setVisits(const CollectionVisits& visits) {
                               position, visit, [open = openDetail_, visit] { open(visit); }, this);
                       }});
     }
-    column_->setCards(cards);
+    showCards(int(visits.size()), cards);
 }
 
 }  // namespace nuvra::lab

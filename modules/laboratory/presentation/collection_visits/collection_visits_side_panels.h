@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/collection_visits/collection_visit_rules.h"
 
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/keyed_rows.h"
 
 #include <QWidget>
@@ -89,7 +90,31 @@ private:
     std::unique_ptr<design::KeyedRows> rows_;
 };
 
-class UnscheduledVisitsPanel final : public QWidget {
+// A side panel: its header with the visit count over a column of cards.
+class VisitCardsPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Look {
+        const char* objectName;
+        const char* icon;
+        const char* titleKey;
+        QColor design::ControlTheme::*accent;
+        const char* emptyKey;
+    };
+
+    VisitCardsPanel(const Look& look, int count, QWidget* parent);
+    VisitCardColumn* column() const { return column_; }
+
+protected:
+    void showCards(int count, const QList<design::KeyedRows::Row>& cards);
+
+private:
+    CollectionVisitsColumnHeader* header_;
+    VisitCardColumn* column_;
+};
+
+class UnscheduledVisitsPanel final : public VisitCardsPanel {
     Q_OBJECT
 
 public:
@@ -97,28 +122,22 @@ public:
                            QWidget* parent = nullptr);
     void setVisits(const CollectionVisits& visits);
     QList<UnscheduledVisitCard*> cards() const { return findChildren<UnscheduledVisitCard*>(); }
-    VisitCardColumn* column() const { return column_; }
 
 private:
     VisitAction openDetail_;
     VisitAction schedule_;
-    CollectionVisitsColumnHeader* header_;
-    VisitCardColumn* column_;
 };
 
-class TodayVisitsPanel final : public QWidget {
+class TodayVisitsPanel final : public VisitCardsPanel {
     Q_OBJECT
 
 public:
     TodayVisitsPanel(const CollectionVisits& visits, VisitAction openDetail, QWidget* parent = nullptr);
     void setVisits(const CollectionVisits& visits);
     QList<TodayVisitLocationCard*> cards() const { return findChildren<TodayVisitLocationCard*>(); }
-    VisitCardColumn* column() const { return column_; }
 
 private:
     VisitAction openDetail_;
-    CollectionVisitsColumnHeader* header_;
-    VisitCardColumn* column_;
 };
 
 }  // namespace nuvra::lab

@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/execution/lab_sample_id_chips.h"
 #include "modules/laboratory/presentation/execution/lab_test_elapsed_label.h"
 #include "modules/laboratory/presentation/execution/lab_test_status_badge.h"
+#include "modules/laboratory/presentation/hubs/lab_card_parts.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
@@ -59,12 +60,7 @@ QLabel* textLabel(const QString& text, const QColor& color, int weight, QWidget*
 
 QWidget* iconLine(const QString& icon, const QString& text, const QColor& color, int weight, QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    auto* glyph = new design::IconView(box);
-    glyph->setIcon(icon, 14, color);
-    row->addWidget(glyph);
+    QHBoxLayout* row = labIconRow(box, icon, 14, color, 4);
     row->addWidget(textLabel(text, color, weight, box, 12), 1);
     return box;
 }

@@ -5,7 +5,7 @@
 #include "modules/laboratory/presentation/execution/lab_execution_navigation.h"
 #include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
-#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
+#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -35,36 +35,19 @@ using nuvra::testing::waitUntil;
 const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
 const QString kCubeInProgress = QStringLiteral("t-6f1c2a10-0000-4000-8000-00000000a005-CONC-CUBE");
 
-class LabResultEntryStandInTest : public ::testing::Test {
+class LabResultEntryStandInTest : public LabShellClientTest {
 protected:
-    LabResultEntryStandInTest() : server(sandbox::testsupport::quickSettings()) {}
-
     void SetUp() override {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, (QStringLiteral("http://127.0.0.1:") + QString::number(server.listen())).toUtf8());
-        // Fresh identity and routing services on this stand-in's origin.
-        resetLabShellTestState();
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(kLabAdmin), 900, QStringLiteral("lab.admin@demo.nuvra.local"), std::nullopt,
-            QStringLiteral("thisDeviceOnly"), kLabAdmin));
-        // The platform context names the organization the tenant-wide calls need.
-        ASSERT_EQ(runTask(PlatformRoutingService::fetchPlatformContext()).value("status", std::string()), "SUCCESS");
+        registerLaboratoryFamilies();
+        // Fresh identity and routing services on this stand-in's origin; the
+        // platform context names the organization the tenant-wide calls need.
+        pointClientAtServer();
+        signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
     }
 
     void TearDown() override {
         host.reset();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformRoutingService::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
+        LabShellClientTest::TearDown();
     }
 
     // Opened the way the execution screens open it outside a shell.
@@ -84,15 +67,6 @@ protected:
         return screen;
     }
 
-    static void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-    }
-
-    sandbox::SandboxServer server;
-    QByteArray previousOrigin;
-    nuvra::testing::ScreenshotLook look;
     std::unique_ptr<QWidget> host;
 };
 

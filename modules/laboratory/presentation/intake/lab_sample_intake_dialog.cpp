@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
 #include "modules/laboratory/presentation/intake/lab_intake_top_bar.h"
+#include "modules/laboratory/presentation/intake/lab_sample_intake_host.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_workspace.h"
 #include "platform/common/async.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -24,21 +25,9 @@ LabSampleIntakeDialog::LabSampleIntakeDialog(LabSampleIntakeContext context, Lab
     };
     topBar_ = new LabIntakeTopBar(QStringLiteral("close"), std::nullopt, close, labSampleIntakeTitleKey(context),
                                   labSampleIntakeTaskNumber(context));
-    LabSampleIntakeWorkspaceInputs workspace;
-    workspace.controller = parts_.controller.get();
-    workspace.requestLookupProvider = parts_.requestLookup;
-    workspace.optionsService = parts_.options.get();
-    workspace.facilityId = ids.facilityId;
-    workspace.onCancel = close;
-    workspace.onSubmit = [self](bool printRequested) {
+    workspace_ = buildSampleIntakeHost(this, topBar_, parts_, ids.facilityId, close, [self](bool printRequested) {
         if (self) fireAndForget(self->submit(printRequested), QStringLiteral("sample intake"));
-    };
-    workspace_ = new LabSampleIntakeWorkspace(std::move(workspace));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(topBar_);
-    column->addWidget(workspace_, 1);
+    });
 }
 
 LabSampleIntakeDialog::~LabSampleIntakeDialog() { delete workspace_; }

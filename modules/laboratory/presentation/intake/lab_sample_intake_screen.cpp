@@ -4,6 +4,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_sample_repository.h"
 #include "modules/laboratory/presentation/intake/lab_intake_rules.h"
 #include "modules/laboratory/presentation/intake/lab_intake_top_bar.h"
+#include "modules/laboratory/presentation/intake/lab_sample_intake_host.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_workspace.h"
 #include "modules/laboratory/presentation/samples/lab_sample_label_printing.h"
 #include "platform/common/async.h"
@@ -26,21 +27,9 @@ LabSampleIntakeScreen::LabSampleIntakeScreen(LabSampleIntakeScreenInputs inputs,
     };
     topBar_ = new LabIntakeTopBar(QStringLiteral("arrow_back"), intakeText(QStringLiteral("btn_back")), back,
                                   labSampleIntakeTitleKey(inputs_.context), labSampleIntakeTaskNumber(inputs_.context));
-    LabSampleIntakeWorkspaceInputs workspace;
-    workspace.controller = parts_.controller.get();
-    workspace.requestLookupProvider = parts_.requestLookup;
-    workspace.optionsService = parts_.options.get();
-    workspace.facilityId = inputs_.ids.facilityId;
-    workspace.onCancel = back;
-    workspace.onSubmit = [self](bool printRequested) {
+    workspace_ = buildSampleIntakeHost(this, topBar_, parts_, inputs_.ids.facilityId, back, [self](bool printRequested) {
         if (self) fireAndForget(self->submit(printRequested), QStringLiteral("sample intake"));
-    };
-    workspace_ = new LabSampleIntakeWorkspace(std::move(workspace));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(topBar_);
-    column->addWidget(workspace_, 1);
+    });
 }
 
 LabSampleIntakeScreen::~LabSampleIntakeScreen() {

@@ -40,6 +40,38 @@ design::NuvraTextField* addField(RequestDecisionDialog* dialog, const char* obje
     return field;
 }
 
+// The intake decision's dialog under `position`, in the theme colour given.
+struct IntakeDecision {
+    const char* objectName;
+    const char* titleKey;
+    const char* messageKey;
+    const char* icon;
+    QColor design::ControlTheme::*iconColour;
+    const char* confirmKey;
+    const char* confirmIcon;
+};
+
+RequestDecisionDialog* intakeDecisionDialog(QWidget* position, const IntakeDecision& decision) {
+    const design::ControlTheme theme = design::controlThemeFor(position);
+    auto* dialog = new RequestDecisionDialog({text(decision.titleKey),
+                                              text(decision.messageKey),
+                                              QString::fromLatin1(decision.icon),
+                                              theme.*decision.iconColour,
+                                              text(decision.confirmKey),
+                                              QString::fromLatin1(decision.confirmIcon),
+                                              {}},
+                                             position);
+    dialog->setObjectName(QString::fromLatin1(decision.objectName));
+    return dialog;
+}
+
+// Opens the dialog with its confirm action, once its fields exist.
+QCoro::Task<> openIntakeDecision(RequestDecisionDialog* dialog, std::function<QCoro::Task<bool>()> confirm) {
+    dialog->setOnConfirm(std::move(confirm));
+    auto opened = design::openDialog(dialog);
+    co_await std::move(opened);
+}
+
 // Leaves the page after a deletion: the requests inside a shell, else the
 // page closes (a page host closes a page that deletes itself).
 void leaveAfterDeletion(QWidget* position) {
@@ -65,16 +97,9 @@ QString todayText() { return QDate::currentDate().toString(QStringLiteral("yyyy-
 QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* controller) {
     QPointer<QWidget> shown(position);
     QPointer<LabRequestDetailController> model(controller);
-    const design::ControlTheme theme = design::controlThemeFor(position);
-    auto* dialog = new RequestDecisionDialog({text("dialog_title_accept_intake"),
-                                              text("dialog_msg_accept_intake"),
-                                              QStringLiteral("check_circle"),
-                                              theme.primary,
-                                              text("btn_accept_intake"),
-                                              QStringLiteral("check"),
-                                              {}},
-                                             position);
-    dialog->setObjectName(QStringLiteral("lab.request_detail.accept_dialog"));
+    RequestDecisionDialog* dialog = intakeDecisionDialog(
+        position, {"lab.request_detail.accept_dialog", "dialog_title_accept_intake", "dialog_msg_accept_intake", "check_circle",
+                   &design::ControlTheme::primary, "btn_accept_intake", "check"});
     design::NuvraTextField* ref = addField(dialog, "lab.request_detail.accept_dialog.reference", "lbl_incoming_letter_ref",
                                            QStringLiteral("REC-2026-0099"), 1);
     design::NuvraTextField* date = addField(dialog, "lab.request_detail.accept_dialog.date", "lbl_incoming_letter_date",
@@ -95,24 +120,16 @@ QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* c
         if (approved) snack(shown, "msg_intake_accepted_success", design::NuvraSnackBarType::success);
         co_return approved;
     };
-    dialog->setOnConfirm(std::move(confirm));
-    auto opened = design::openDialog(dialog);
-    co_await std::move(opened);
+    auto opening = openIntakeDecision(dialog, std::move(confirm));
+    co_await std::move(opening);
 }
 
 QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* controller) {
     QPointer<QWidget> shown(position);
     QPointer<LabRequestDetailController> model(controller);
-    const design::ControlTheme theme = design::controlThemeFor(position);
-    auto* dialog = new RequestDecisionDialog({text("dialog_title_reject_intake"),
-                                              text("dialog_msg_reject_intake"),
-                                              QStringLiteral("cancel"),
-                                              theme.error,
-                                              text("btn_reject_intake"),
-                                              QStringLiteral("close"),
-                                              {}},
-                                             position);
-    dialog->setObjectName(QStringLiteral("lab.request_detail.reject_dialog"));
+    RequestDecisionDialog* dialog = intakeDecisionDialog(
+        position, {"lab.request_detail.reject_dialog", "dialog_title_reject_intake", "dialog_msg_reject_intake", "cancel",
+                   &design::ControlTheme::error, "btn_reject_intake", "close"});
     design::NuvraTextField* reason =
         addField(dialog, "lab.request_detail.reject_dialog.reason", "lbl_reject_reason", text("lbl_reject_reason_required"), 3);
     QLabel* error = labDetailLabel(QString(), LabTextRole::body, dialog);
@@ -121,7 +138,7 @@ QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* co
     font.setPixelSize(12);
     error->setFont(font);
     QPalette palette = error->palette();
-    palette.setColor(QPalette::WindowText, theme.error);
+    palette.setColor(QPalette::WindowText, design::controlThemeFor(position).error);
     error->setPalette(palette);
     error->setWordWrap(true);
     error->hide();
@@ -139,9 +156,8 @@ QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* co
         if (rejected) snack(shown, "msg_intake_rejected_success", design::NuvraSnackBarType::error);
         co_return true;
     };
-    dialog->setOnConfirm(std::move(confirm));
-    auto opened = design::openDialog(dialog);
-    co_await std::move(opened);
+    auto opening = openIntakeDecision(dialog, std::move(confirm));
+    co_await std::move(opening);
 }
 
 QCoro::Task<> showDeleteDialog(QWidget* position, LabRequestDetailController* controller) {

@@ -16,7 +16,7 @@
 #include "modules/laboratory/presentation/request_form/lab_request_requester_section.h"
 #include "modules/laboratory/presentation/request_form/lab_request_summary_sidebar.h"
 #include "modules/laboratory/presentation/request_form/lab_two_way_choice.h"
-#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
+#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/registry/lab_page_registrar.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -71,20 +71,15 @@ const QString kLabTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001
 
 using test::labText;
 
-class LabRequestCreateScreenTest : public ::testing::Test {
+class LabRequestCreateScreenTest : public LabShellClientTest {
 protected:
-    LabRequestCreateScreenTest() : server(sandbox::testsupport::quickSettings()) {}
-
     void SetUp() override {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerEnterpriseEndpoints(server);
         sandbox::registerSecurityEndpoints(server);
         sandbox::registerFileEndpoints(server);
         sandbox::registerLaboratoryEndpoints(server);
-        origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, origin.toUtf8());
-        resetLabShellTestState();
+        pointClientAtServer();
         LabCustomDefinitionStore::resetForTesting();
         PlatformFileEnvironment environment = PlatformFileEnvironment::desktop();
         environment.saveDialog = dialogs;
@@ -97,32 +92,8 @@ protected:
         form.reset();
         PlatformFileEnvironment::resetForTesting();
         ImmersiveMode::resetForTesting();
-        LabPageRegistrar::resetForTesting();
-        PageRegistry::resetForTesting();
         LabCustomDefinitionStore::resetForTesting();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformRoutingService::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        design::setControlThemeSource({});
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
-    }
-
-    static void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-    }
-
-    void signInAs(const QString& userId, const char* email) {
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(server.mintAccessToken(userId), 900,
-                                                                                  QString::fromLatin1(email), std::nullopt,
-                                                                                  QStringLiteral("thisDeviceOnly"), userId));
-        session = runTask(PlatformRoutingService::fetchPlatformContext());
-        ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
+        LabShellClientTest::TearDown();
     }
 
     // The shell on the requests, then the create page as the hub opens it.
@@ -195,14 +166,8 @@ protected:
         screen.renderNow();
     }
 
-    sandbox::SandboxServer server;
-    QString origin;
-    QByteArray previousOrigin;
-    nuvra::testing::ScreenshotLook look;
     std::shared_ptr<ScriptedFileDialogService> dialogs = std::make_shared<ScriptedFileDialogService>();
-    std::unique_ptr<LaboratoryShell> shell;
     std::unique_ptr<LabRequestCreateScreen> form;
-    Json session;
 };
 
 TEST_F(LabRequestCreateScreenTest, TheLabAdminCreatesAnExternalRequestWithATestAndAPdfAndFindsItInTheRequests) {

@@ -85,6 +85,15 @@ design::NuvraTextField* LabSampleDialogFrame::addTextField(design::NuvraTextFiel
     return field;
 }
 
+design::NuvraTextField* LabSampleDialogFrame::addOptionalNotes() {
+    addSectionLabel(labSampleText("lbl_notes"));
+    design::NuvraTextFieldParams notes;
+    notes.hint = labSampleText("hint_optional_notes");
+    notes.maxLines = 2;
+    notes.minLines = 2;
+    return addTextField(std::move(notes));
+}
+
 QString labSampleText(const char* key) { return nuvra::tr(key, {}, "laboratory"); }
 
 std::optional<QString> labTrimmedOrNone(const QString& text) {

@@ -36,6 +36,8 @@ protected:
     // A small bold caption above a section.
     QLabel* addSectionLabel(const QString& text);
     design::NuvraTextField* addTextField(design::NuvraTextFieldParams params);
+    // The "notes" caption over an optional two-line notes field.
+    design::NuvraTextField* addOptionalNotes();
 
 private:
     QLabel* title_;

@@ -47,12 +47,7 @@ SampleConsumeDialog::SampleConsumeDialog(bool canAuthorizeDestructive, QWidget* 
         row->addLayout(texts, 1);
         content()->addWidget(frame);
     }
-    addSectionLabel(labSampleText("lbl_notes"));
-    design::NuvraTextFieldParams notes;
-    notes.hint = labSampleText("hint_optional_notes");
-    notes.maxLines = 2;
-    notes.minLines = 2;
-    notes_ = addTextField(std::move(notes));
+    notes_ = addOptionalNotes();
     confirm_ = addAction({labSampleText("btn_consume_sample"), [this] { confirm(); }, design::NuvraButtonVariant::primary});
 }
 

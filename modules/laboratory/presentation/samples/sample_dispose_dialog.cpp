@@ -49,12 +49,7 @@ SampleDisposeDialog::SampleDisposeDialog(QWidget* parent)
     document.prefixIcon = QStringLiteral("description");
     document_ = addTextField(std::move(document));
 
-    addSectionLabel(labSampleText("lbl_notes"));
-    design::NuvraTextFieldParams notes;
-    notes.hint = labSampleText("hint_optional_notes");
-    notes.maxLines = 2;
-    notes.minLines = 2;
-    notes_ = addTextField(std::move(notes));
+    notes_ = addOptionalNotes();
 
     confirm_ = addAction({labSampleText("btn_dispose_sample"), [this] { confirm(); }, design::NuvraButtonVariant::destructive});
 }

@@ -40,12 +40,7 @@ SampleRetainDialog::SampleRetainDialog(std::function<QDateTime()> now, QWidget* 
     content()->addWidget(dateBox_);
     showDate();
 
-    addSectionLabel(labSampleText("lbl_notes"));
-    design::NuvraTextFieldParams notes;
-    notes.hint = labSampleText("hint_optional_notes");
-    notes.maxLines = 2;
-    notes.minLines = 2;
-    notes_ = addTextField(std::move(notes));
+    notes_ = addOptionalNotes();
 
     confirm_ = addAction({labSampleText("btn_retain_sample"), [this] { confirm(); }, design::NuvraButtonVariant::primary});
     setInitialFocus(location_->editor());

@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 
+#include "modules/laboratory/presentation/hubs/lab_card_parts.h"
 #include "modules/laboratory/presentation/samples/lab_sample_action_eligibility.h"
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
 #include "modules/laboratory/presentation/samples/lab_sample_type_resolver.h"
@@ -7,7 +8,6 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
-#include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icon_view.h"
@@ -24,26 +24,15 @@ namespace nuvra::lab {
 namespace {
 
 QLabel* cardLabel(const QString& text, QWidget* parent, int weight, const QColor& color, int lines = 1) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(lines > 1);
-    QFont font = label->font();
-    font.setWeight(QFont::Weight(weight));
-    label->setFont(font);
+    QLabel* label = labCardText(text, parent, weight, lines);
     label->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(color)));
-    if (lines > 1) label->setMaximumHeight(label->fontMetrics().lineSpacing() * lines + 2);
     if (lines == 1) label->setMinimumWidth(0);
     return label;
 }
 
 QWidget* iconLine(const QString& icon, QLabel* label, const QColor& color, QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    auto* glyph = new design::IconView(box);
-    glyph->setIcon(icon, 16, color);
-    row->addWidget(glyph);
+    QHBoxLayout* row = labIconRow(box, icon, 16, color, 6);
     label->setParent(box);
     row->addWidget(label, 1);
     return box;
@@ -169,37 +158,25 @@ LabSampleCard::LabSampleCard(LabSampleDTO sample, QSet<QString> capabilities, La
         footer->addWidget(action_);
     }
     if (!entries_.isEmpty()) {
-        menu_ = new design::NuvraIconButton({}, body);
-        menu_->setObjectName(QStringLiteral("lab.sample_card.menu"));
-        design::NuvraIconButtonParams menuParams;
-        menuParams.icon = QStringLiteral("more_vert");
-        menuParams.tooltip = samplesHubText("btn_view_details");
-        menuParams.onPressed = [this] {
-            auto* popup = new QMenu(menu_);
-            popup->setAttribute(Qt::WA_DeleteOnClose);
-            for (const MenuEntry& entry : kEntries) {
-                const QString value = QString::fromLatin1(entry.value);
-                if (!entries_.contains(value)) continue;
-                QAction* action = popup->addAction(samplesHubText(entry.labelKey));
-                action->setData(value);
-                connect(action, &QAction::triggered, this, [this, value] { choose(value); });
-            }
-            popup->popup(menu_->mapToGlobal(QPoint(0, menu_->height())));
-        };
-        menu_->setIconParams(std::move(menuParams));
+        menu_ = labCardMenuButton(
+            QStringLiteral("lab.sample_card.menu"), samplesHubText("btn_view_details"),
+            [this](QMenu& popup) {
+                for (const MenuEntry& entry : kEntries) {
+                    const QString value = QString::fromLatin1(entry.value);
+                    if (!entries_.contains(value)) continue;
+                    QAction* action = popup.addAction(samplesHubText(entry.labelKey));
+                    action->setData(value);
+                    connect(action, &QAction::triggered, this, [this, value] { choose(value); });
+                }
+            },
+            body);
         footer->addWidget(menu_);
     }
     column->addLayout(footer);
 
-    design::NuvraCardParams params;
-    params.style.variant = design::NuvraCardVariant::raised;
-    params.onTap = [this] {
+    labRaisedCardAround(this, body, [this] {
         if (actions_.openSample) actions_.openSample(sample_);
-    };
-    auto* card = new design::NuvraCard(body, std::move(params), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    });
 }
 
 void LabSampleCard::choose(const QString& entry) {
@@ -217,20 +194,8 @@ void LabSampleCard::choose(const QString& entry) {
 QWidget* LabSampleCard::chip(const QString& icon, const QString& text, bool highlighted) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QColor color = highlighted ? theme.primary : theme.textSecondary;
-    auto* box = new QWidget(this);
-    box->setObjectName(QStringLiteral("lab.sample_card.chip"));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(8, 3, 8, 3);
-    row->setSpacing(4);
-    auto* glyph = new design::IconView(box);
-    glyph->setIcon(icon, 14, color);
-    row->addWidget(glyph);
-    row->addWidget(cardLabel(text, box, highlighted ? 600 : 500, color));
-    QColor fill = color;
-    fill.setAlphaF(0.10f);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#lab\\.sample_card\\.chip{background:%1;border-radius:10px;}").arg(rgba(fill)));
-    return box;
+    return labCardChip(QStringLiteral("lab.sample_card.chip"), icon, cardLabel(text, nullptr, highlighted ? 600 : 500, color),
+                       color, this);
 }
 
 }  // namespace nuvra::lab

@@ -35,6 +35,18 @@ using Face = LabSamplesHubPage::Face;
 
 const QStringList kAcceptor{QStringLiteral("laboratory.sample.view"), QStringLiteral("laboratory.sample.accept")};
 
+// Sixty samples of three requests as the back end sends them; `accepted`
+// ones are accepted, the others received.
+Json registerPageJson(const QSet<int>& accepted) {
+    Json samples = Json::array();
+    for (int i = 0; i < 60; ++i) {
+        const QString request = QStringLiteral("req-%1").arg(i / 20);
+        samples.push_back(sampleJson(QStringLiteral("s%1").arg(i), accepted.contains(i) ? "ACCEPTED" : "RECEIVED", request,
+                                     QStringLiteral("LAB-%1").arg(i / 20)));
+    }
+    return pageJson(samples);
+}
+
 class LabSamplesHubPageTest : public ::testing::Test, public SamplesHubFixture {
 protected:
     void SetUp() override { backend.on("GET", kReadyPath).reply(200, tasksJson()); }
@@ -74,6 +86,30 @@ protected:
         return page;
     }
 
+    // The register of sixty received samples, opened by an acceptor.
+    void openRegisterOfSixty() {
+        backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
+        open(kAcceptor);
+        ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
+    }
+
+    // The middle request's grouped table, scrolled to the middle of the
+    // register, focused, with s31 its current row.
+    void focusMiddleGroupedTable() {
+        QCoreApplication::processEvents();
+        groupedTable = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1"));
+        ASSERT_NE(groupedTable, nullptr);
+        groupedBar = page->workbench()->groupedView()->findChild<QScrollArea*>()->verticalScrollBar();
+        ASSERT_TRUE(testing::waitUntil([this] { return groupedBar->maximum() > 0; }));
+        groupedBar->setValue(groupedBar->maximum() / 2);
+        groupedTable->setFocus();
+        groupedTable->setCurrentIndex(groupedCell(QStringLiteral("s31"), LabSamplesRegisterModel::checkColumn));
+    }
+
+    QModelIndex groupedCell(const QString& uuid, int column) const {
+        return groupedTable->registerModel()->index(groupedTable->registerModel()->rowOf(uuid), column);
+    }
+
     QString toast() const {
         design::NuvraToast* current = toasts->current();
         return current ? current->message() : QString();
@@ -83,6 +119,8 @@ protected:
     std::unique_ptr<QWidget> frame;
     std::unique_ptr<design::NuvraToastHost> toasts;
     LabSamplesHubPage* page = nullptr;
+    QPointer<LabSamplesRegisterTable> groupedTable;
+    QScrollBar* groupedBar = nullptr;
 };
 
 TEST_F(LabSamplesHubPageTest, PanelsForMissingContextAndMissingViewRight) {
@@ -159,37 +197,15 @@ TEST_F(LabSamplesHubPageTest, ViewerAndAccessDeniedScreenshotsInBothLanguages) {
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-// Sixty samples of three requests as the back end sends them; `accepted`
-// ones are accepted, the others received.
-Json registerPageJson(const QSet<int>& accepted) {
-    Json samples = Json::array();
-    for (int i = 0; i < 60; ++i) {
-        const QString request = QStringLiteral("req-%1").arg(i / 20);
-        samples.push_back(sampleJson(QStringLiteral("s%1").arg(i), accepted.contains(i) ? "ACCEPTED" : "RECEIVED", request,
-                                     QStringLiteral("LAB-%1").arg(i / 20)));
-    }
-    return pageJson(samples);
-}
-
 // A reload from the server and a tick change only their rows: the hub does
 // not render the page again, and the register keeps its scroll, focus and row.
 TEST_F(LabSamplesHubPageTest, AReloadAndATickChangeOnlyTheirRowsAndKeepTheRegistersPlace) {
     using Model = LabSamplesRegisterModel;
-    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
-    open(kAcceptor);
-    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
-    QCoreApplication::processEvents();
-    const QString middle = QStringLiteral("req-1");
-    QPointer<LabSamplesRegisterTable> table = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1"));
-    ASSERT_NE(table, nullptr);
-    QScrollBar* bar = page->workbench()->groupedView()->findChild<QScrollArea*>()->verticalScrollBar();
-    ASSERT_TRUE(testing::waitUntil([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum() / 2);
-    const auto cellOf = [&](const QString& uuid, int column) {
-        return table->registerModel()->index(table->registerModel()->rowOf(uuid), column);
-    };
-    table->setFocus();
-    table->setCurrentIndex(cellOf(QStringLiteral("s31"), Model::checkColumn));
+    ASSERT_NO_FATAL_FAILURE(openRegisterOfSixty());
+    ASSERT_NO_FATAL_FAILURE(focusMiddleGroupedTable());
+    const QPointer<LabSamplesRegisterTable> table = groupedTable;
+    QScrollBar* bar = groupedBar;
+    const auto cellOf = [this](const QString& uuid, int column) { return groupedCell(uuid, column); };
     QCoreApplication::processEvents();
     ASSERT_EQ(frame->focusWidget(), table.data());
     const int scrolled = bar->value();
@@ -222,9 +238,7 @@ TEST_F(LabSamplesHubPageTest, AReloadAndATickChangeOnlyTheirRowsAndKeepTheRegist
 // changes one sample: the table's current row and scroll, and the cards of
 // the samples that did not change.
 TEST_F(LabSamplesHubPageTest, AReloadKeepsTheFlatTablesRowAndTheUnchangedCards) {
-    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
-    open(kAcceptor);
-    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
+    ASSERT_NO_FATAL_FAILURE(openRegisterOfSixty());
     page->controller().setGroupByRequest(false);
     page->controller().setViewMode(NuvraWorkbenchViewMode::table);
     QCoreApplication::processEvents();
@@ -278,9 +292,7 @@ TEST_F(LabSamplesHubPageTest, AReloadKeepsTheFlatTablesRowAndTheUnchangedCards) 
 // renders nothing when it succeeds: the kept cards wait while it runs, and
 // afterwards only the accepted sample's card is built again.
 TEST_F(LabSamplesHubPageTest, ABulkAcceptInCardFormKeepsTheCardsAndRendersNothing) {
-    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
-    open(kAcceptor);
-    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
+    ASSERT_NO_FATAL_FAILURE(openRegisterOfSixty());
     page->controller().setViewMode(NuvraWorkbenchViewMode::cards);
     QCoreApplication::processEvents();
     const auto cardOf = [&](const QString& uuid) {
@@ -336,20 +348,11 @@ TEST_F(LabSamplesHubPageTest, ABulkAcceptInCardFormKeepsTheCardsAndRendersNothin
 // and the page is not rendered again, neither when it starts nor when it ends.
 TEST_F(LabSamplesHubPageTest, AnAcceptShowsItsRunningInPlaceWithoutRenderingThePage) {
     using Model = LabSamplesRegisterModel;
-    backend.on("GET", kSamplesPath).reply(200, registerPageJson({}));
-    open(kAcceptor);
-    ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
-    QCoreApplication::processEvents();
-    QPointer<LabSamplesRegisterTable> table = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1"));
-    ASSERT_NE(table, nullptr);
-    QScrollBar* bar = page->workbench()->groupedView()->findChild<QScrollArea*>()->verticalScrollBar();
-    ASSERT_TRUE(testing::waitUntil([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum() / 2);
-    const auto cellOf = [&](const QString& uuid, int column) {
-        return table->registerModel()->index(table->registerModel()->rowOf(uuid), column);
-    };
-    table->setFocus();
-    table->setCurrentIndex(cellOf(QStringLiteral("s31"), Model::checkColumn));
+    ASSERT_NO_FATAL_FAILURE(openRegisterOfSixty());
+    ASSERT_NO_FATAL_FAILURE(focusMiddleGroupedTable());
+    const QPointer<LabSamplesRegisterTable> table = groupedTable;
+    QScrollBar* bar = groupedBar;
+    const auto cellOf = [this](const QString& uuid, int column) { return groupedCell(uuid, column); };
     QTest::keyClick(table, Qt::Key_Space);  // a chosen sample shows the selection bar
     QCoreApplication::processEvents();
     ASSERT_EQ(frame->focusWidget(), table.data());

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/collection_visits/detail/lab_visit_hero_header_card.h"
 
 #include "modules/laboratory/presentation/collection_visits/detail/lab_detail_blocks.h"
+#include "modules/laboratory/presentation/hubs/lab_card_parts.h"
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
 #include "platform/common/ui/clipboard.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -64,12 +65,7 @@ private:
 
 QWidget* iconText(const QString& icon, const QString& text, const QColor& color, int weight, QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto* glyph = new design::IconView(row);
-    glyph->setIcon(icon, 14, color);
-    layout->addWidget(glyph);
+    QHBoxLayout* layout = labIconRow(row, icon, 14, color, 4);
     auto* label = detailLabel(text, 12, weight, color, row, 1);
     keepTextWidth(label, 320, true);
     layout->addWidget(label, 1);

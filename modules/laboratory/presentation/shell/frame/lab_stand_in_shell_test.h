@@ -2,7 +2,8 @@
 
 // Laboratory screen tests against the in-process stand-in: the demo
 // laboratory administrator signed in, the platform context read, and the
-// laboratory shell opened on it.
+// laboratory shell opened on it; and the client fixture under it, which the
+// shell's own tests sign in on as other demo users.
 
 #include "core/config/nuvra_app_config.h"
 #include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
@@ -31,27 +32,27 @@
 
 namespace nuvra::lab {
 
-class LabStandInShellTest : public ::testing::Test {
+// The client pointed at an in-process stand-in whose families the test
+// registers, and everything a laboratory shell test changes put back.
+class LabShellClientTest : public ::testing::Test {
 protected:
-    static inline const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+    LabShellClientTest() : server(sandbox::testsupport::quickSettings()) {}
 
-    LabStandInShellTest() : server(sandbox::testsupport::quickSettings()) {}
-
-    void SetUp() override {
+    // What a laboratory user's shell calls: identity, the platform context
+    // (enterprise and security) and the laboratory itself.
+    void registerLaboratoryFamilies() {
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerEnterpriseEndpoints(server);
         sandbox::registerSecurityEndpoints(server);
         sandbox::registerLaboratoryEndpoints(server);
+    }
+
+    // Starts the stand-in and points the client's API origin at it.
+    void pointClientAtServer() {
         origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
         resetLabShellTestState();
-        useLanguage(QStringLiteral("en"));
-        nuvra::testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(kLabAdmin), 900, QStringLiteral("lab.admin@demo.nuvra.local"), std::nullopt,
-            QStringLiteral("thisDeviceOnly"), kLabAdmin));
-        session = nuvra::testing::runTask(PlatformRoutingService::fetchPlatformContext());
-        ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
     }
 
     void TearDown() override {
@@ -75,6 +76,34 @@ protected:
         nuvra::testing::ScreenshotLook::useFontFor(language);
     }
 
+    // The demo user's context as the stand-in's identity service gives it.
+    void signInAs(const QString& userId, const char* email) {
+        nuvra::testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
+            server.mintAccessToken(userId), 900, QString::fromLatin1(email), std::nullopt, QStringLiteral("thisDeviceOnly"),
+            userId));
+        session = nuvra::testing::runTask(PlatformRoutingService::fetchPlatformContext());
+        ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
+    }
+
+    sandbox::SandboxServer server;
+    QString origin;
+    QByteArray previousOrigin;
+    nuvra::testing::ScreenshotLook look;
+    std::unique_ptr<LaboratoryShell> shell;
+    Json session;
+};
+
+class LabStandInShellTest : public LabShellClientTest {
+protected:
+    static inline const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+
+    void SetUp() override {
+        registerLaboratoryFamilies();
+        pointClientAtServer();
+        useLanguage(QStringLiteral("en"));
+        signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+    }
+
     LaboratoryShell& openShell(int width = 1400, int height = 900) {
         LaboratoryShellParams params;
         params.platformSession = session;
@@ -84,13 +113,6 @@ protected:
         QCoreApplication::processEvents();
         return *shell;
     }
-
-    sandbox::SandboxServer server;
-    QString origin;
-    QByteArray previousOrigin;
-    nuvra::testing::ScreenshotLook look;
-    std::unique_ptr<LaboratoryShell> shell;
-    Json session;
 };
 
 }  // namespace nuvra::lab

@@ -1,7 +1,7 @@
 // The laboratory shell against the in-process stand-in, signed in as its
 // laboratory demo users; screenshots in Arabic and English.
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
-#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
+#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 
 #include "core/config/nuvra_app_config.h"
 #include "modules/laboratory/presentation/shell/frame/lab_facility_logo.h"
@@ -76,16 +76,11 @@ void openBuilderOnDemo(LaboratoryShell& shell) {
                              QVariantMap{{QStringLiteral("definition"), QVariant::fromValue(demo)}});
 }
 
-class LaboratoryShellTest : public ::testing::Test {
+class LaboratoryShellTest : public LabShellClientTest {
 protected:
-    LaboratoryShellTest() : server(sandbox::testsupport::quickSettings()) {}
-
     void SetUp() override {
         sandbox::registerIdentityEndpoints(server);
-        origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
-        previousOrigin = qgetenv(kApiOriginVariable);
-        qputenv(kApiOriginVariable, origin.toUtf8());
-        resetLabShellTestState();
+        pointClientAtServer();
         setGoHomeCallback([this] { ++homeCalls; });
         useLanguage(QStringLiteral("en"));
     }
@@ -95,32 +90,11 @@ protected:
         setGoHomeCallback({});
         documents::DocumentStudioBridge::setGlobalOverlayActive(false);
         ImmersiveMode::resetForTesting();
-        LabPageRegistrar::resetForTesting();
-        PageRegistry::resetForTesting();
-        PlatformIdentityRuntime::resetForTesting();
-        PlatformRoutingService::resetForTesting();
-        PlatformLocalizationEngine::resetForTesting();
-        design::setControlThemeSource({});
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
+        LabShellClientTest::TearDown();
     }
 
-    static void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-    }
-
-    // The demo user's context as the stand-in's identity service gives it.
     void signInAs(const QString& userId, const char* email) {
-        runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(server.mintAccessToken(userId), 900,
-                                                                                  QString::fromLatin1(email), std::nullopt,
-                                                                                  QStringLiteral("thisDeviceOnly"), userId));
-        session = runTask(PlatformRoutingService::fetchPlatformContext());
-        ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
+        LabShellClientTest::signInAs(userId, email);
         ASSERT_TRUE(PlatformIdentityRuntime::instance().currentContext().has_value());
     }
 
@@ -139,6 +113,18 @@ protected:
         return params;
     }
 
+    // The administrator's builder on the demo definition, its drafts kept in memory.
+    void openDemoBuilderAsAdmin(dynamic_builder::DynamicDefinitionBuilderPage*& builder) {
+        using dynamic_builder::DynamicDefinitionBuilderPage;
+        using dynamic_builder::DynamicDraftStorageService;
+        DynamicDraftStorageService::resetForTesting();
+        DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
+        signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
+        open(on("lab.command_center"), 1280);
+        openBuilderOnDemo(*shell);
+        ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    }
+
     QToolButton* navItem(const char* pageId) const {
         return shell->findChild<QToolButton*>(QStringLiteral("labNavItem:") + QString::fromLatin1(pageId));
     }
@@ -151,12 +137,6 @@ protected:
             << name.toStdString();
     }
 
-    sandbox::SandboxServer server;
-    QString origin;
-    QByteArray previousOrigin;
-    nuvra::testing::ScreenshotLook look;
-    std::unique_ptr<LaboratoryShell> shell;
-    Json session;
     int homeCalls = 0;
 };
 
@@ -418,13 +398,8 @@ TEST_F(LaboratoryShellTest, ScreenshotsInArabicAndEnglish) {
 
 TEST_F(LaboratoryShellTest, TheBuilderShowsTheLivePreviewWithReferenceRangeStatuses) {
     using namespace dynamic_builder;
-    DynamicDraftStorageService::resetForTesting();
-    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
-    open(on("lab.command_center"), 1280);
-    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    ASSERT_NO_FATAL_FAILURE(openDemoBuilderAsAdmin(builder));
     auto* preview = qobject_cast<DynamicLivePreviewPanel*>(builder->previewPanel());
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return preview->isVisible(); }));
@@ -447,13 +422,8 @@ TEST_F(LaboratoryShellTest, TheBuilderShowsTheLivePreviewWithReferenceRangeStatu
 
 TEST_F(LaboratoryShellTest, TheAdministratorSeesTheCapabilityTabsOfTheBuilder) {
     using namespace dynamic_builder;
-    DynamicDraftStorageService::resetForTesting();
-    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
-    open(on("lab.command_center"), 1280);
-    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    ASSERT_NO_FATAL_FAILURE(openDemoBuilderAsAdmin(builder));
     const struct {
         const char* key;
         bool (*isOwnPanel)(QWidget*);
@@ -486,13 +456,8 @@ TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDra
     using namespace dynamic_builder;
     // The draft goes to the stand-in's test catalog before it is kept locally.
     sandbox::registerLaboratoryEndpoints(server);
-    DynamicDraftStorageService::resetForTesting();
-    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
-    open(on("lab.command_center"), 1280);
-    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    ASSERT_NO_FATAL_FAILURE(openDemoBuilderAsAdmin(builder));
     EXPECT_EQ(shell->currentPage()->property("labPageKey").toString().section(QLatin1Char(':'), 1, 1), "lab.dynamic_builder");
 
     auto* general = static_cast<DynamicGeneralInfoPanel*>(builder->panel(QStringLiteral("general")));
@@ -520,13 +485,8 @@ TEST_F(LaboratoryShellTest, TheAdministratorSavesABuilderDraftAndFindsItInTheDra
 TEST_F(LaboratoryShellTest, TheAdministratorAddsAFieldAndAFormulaAndReopensThemFromTheDrafts) {
     using namespace dynamic_builder;
     sandbox::registerLaboratoryEndpoints(server);
-    DynamicDraftStorageService::resetForTesting();
-    DynamicDraftStorageService::instance().setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-    signInAs(kLabAdmin, "lab.admin@demo.nuvra.local");
-    open(on("lab.command_center"), 1280);
-    openBuilderOnDemo(*shell);
     DynamicDefinitionBuilderPage* builder = nullptr;
-    ASSERT_TRUE(nuvra::testing::waitUntil([&] { return (builder = shell->findChild<DynamicDefinitionBuilderPage*>()); }));
+    ASSERT_NO_FATAL_FAILURE(openDemoBuilderAsAdmin(builder));
 
     builder->jumpToTab(QStringLiteral("fields"));
     auto* fields = qobject_cast<DynamicFieldsListBuilder*>(builder->panel(QStringLiteral("fields")));

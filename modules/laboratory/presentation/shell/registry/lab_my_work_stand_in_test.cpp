@@ -2,13 +2,9 @@
 // and reaches the My Work inbox from the laboratory navigation: the page sits
 // embedded in the shell and shows the administrator's work items.
 
-#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
-#include "platform/design_system/support/design_services.h"
-#include "platform/tasks/my_work/my_work_controller.h"
+#include "modules/laboratory/presentation/shell/registry/lab_my_work_shell_test.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/my_work_page/my_work_result_view.h"
-#include "sandbox/my_work/my_work_endpoints.h"
-#include "sandbox/tasks/task_endpoints.h"
 #include "testing/screenshots.h"
 
 #include <QTest>
@@ -19,22 +15,7 @@ namespace {
 
 using nuvra::testing::waitUntil;
 
-class LabMyWorkStandInTest : public LabStandInShellTest {
-protected:
-    void SetUp() override {
-        sandbox::registerTaskEndpoints(server);
-        sandbox::registerMyWorkEndpoints(server, {});
-        MyWorkController::invalidateCache();
-        LabStandInShellTest::SetUp();
-        // The table's own controls read their texts through the design services, as in the program.
-        design::designServices().translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
-    }
-    void TearDown() override {
-        LabStandInShellTest::TearDown();
-        design::resetDesignServices();
-        MyWorkController::invalidateCache();
-    }
-};
+using LabMyWorkStandInTest = LabMyWorkShellTest;
 
 TEST_F(LabMyWorkStandInTest, TheNavigationOpensTheEmbeddedInbox) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {

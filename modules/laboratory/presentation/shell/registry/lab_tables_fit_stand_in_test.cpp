@@ -4,19 +4,15 @@
 // titles give way (and tell the rest on hover).
 
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
-#include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
+#include "modules/laboratory/presentation/shell/registry/lab_my_work_shell_test.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/tables/data_table_delegate.h"
 #include "platform/design_system/components/tables/data_table_model.h"
 #include "platform/design_system/components/tables/table_header.h"
 #include "platform/design_system/components/tables/table_layout_controller.h"
-#include "platform/design_system/support/design_services.h"
-#include "platform/tasks/my_work/my_work_controller.h"
 #include "platform/tasks/my_work/ui/my_work_table.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/my_work_page/my_work_result_view.h"
-#include "sandbox/my_work/my_work_endpoints.h"
-#include "sandbox/tasks/task_endpoints.h"
 #include "testing/screenshots.h"
 
 #include <QComboBox>
@@ -31,21 +27,8 @@ namespace {
 
 using nuvra::testing::waitUntil;
 
-class LabTablesFitStandInTest : public LabStandInShellTest {
+class LabTablesFitStandInTest : public LabMyWorkShellTest {
 protected:
-    void SetUp() override {
-        sandbox::registerTaskEndpoints(server);
-        sandbox::registerMyWorkEndpoints(server, {});
-        MyWorkController::invalidateCache();
-        LabStandInShellTest::SetUp();
-        design::designServices().translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };
-    }
-    void TearDown() override {
-        LabStandInShellTest::TearDown();
-        design::resetDesignServices();
-        MyWorkController::invalidateCache();
-    }
-
     void openFromNavigation(LaboratoryShell& frame, const QString& pageId) {
         auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:") + pageId);
         ASSERT_NE(item, nullptr) << pageId.toStdString();
