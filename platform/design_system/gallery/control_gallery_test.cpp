@@ -17,6 +17,7 @@
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "testing/screenshots.h"
 
 #include <QDir>
 #include <QImage>
@@ -38,14 +39,6 @@ struct Variant {
         return QStringLiteral("%1_%2").arg(dark ? "dark" : "light", direction == Qt::RightToLeft ? "rtl" : "ltr");
     }
 };
-
-QString artifactsDir() {
-    QString dir = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
-    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    dir = QDir(dir).filePath(QStringLiteral("design_system"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 double meanLuminance(const QImage& image) {
     double sum = 0;
@@ -69,7 +62,8 @@ int distinctColours(const QImage& image) {
 
 QImage save(QWidget* widget, const QString& name) {
     const QImage image = widget->grab().toImage();
-    EXPECT_TRUE(image.save(QDir(artifactsDir()).filePath(name + QStringLiteral(".png"))));
+    EXPECT_TRUE(
+        image.save(QDir(nuvra::testing::artifactsDir(QStringLiteral("design_system"))).filePath(name + QStringLiteral(".png"))));
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/material_icon_names.h"
+#include "testing/screenshots.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,14 +31,6 @@ int inkedPixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) > 96;
     }
     return n;
-}
-
-QString artifactsDir() {
-    QString dir = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
-    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    dir = QDir(dir).filePath(QStringLiteral("design_system"));
-    QDir().mkpath(dir);
-    return dir;
 }
 
 // Icon names the program's code asks for, read from its sources: literals on
@@ -255,7 +248,8 @@ TEST(Icons, SheetOfTheIconsInUse) {
             painter.drawText(QRectF(origin.x() + 4, origin.y() + 62, cell.width() - 8, 20), Qt::AlignLeft, names[i]);
         }
     }
-    const QString path = QDir(artifactsDir()).filePath(QStringLiteral("icons.png"));
+    const QString path =
+        QDir(nuvra::testing::artifactsDir(QStringLiteral("design_system"))).filePath(QStringLiteral("icons.png"));
     ASSERT_TRUE(sheet.save(path));
     const QImage saved(path);
     ASSERT_EQ(saved.size(), sheet.size());

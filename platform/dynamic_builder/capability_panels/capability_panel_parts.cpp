@@ -12,10 +12,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace nuvra::dynamic_builder::panel_parts {
 
 QString labText(const char* key) { return PlatformLocalizationEngine::translate(QString::fromLatin1(key), u"laboratory"); }
+
+QVBoxLayout* editorDialogColumn(QDialog* dialog, const QString& title, int spacing) {
+    dialog->setModal(true);
+    dialog->setWindowTitle(title);
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(spacing);
+    return column;
+}
 
 DynamicDefinitionDTO withCapability(const DynamicDefinitionDTO& definition, const char* key, Json entry) {
     Json capabilities = definition.capabilitiesData.is_object() ? definition.capabilitiesData : Json::object();

@@ -14,6 +14,7 @@ class QBoxLayout;
 class QDialog;
 class QToolButton;
 class QHBoxLayout;
+class QVBoxLayout;
 
 namespace nuvra::design {
 class NuvraButton;
@@ -25,6 +26,10 @@ namespace nuvra::dynamic_builder::panel_parts {
 
 // The translation of `key` in the laboratory namespace.
 QString labText(const char* key);
+
+// The builder's editor dialogs: modal, titled `title`, laid out in a column
+// with the dialogs' margins and `spacing` between rows.
+QVBoxLayout* editorDialogColumn(QDialog* dialog, const QString& title, int spacing = 12);
 
 // A copy of `definition` whose capability data holds `entry` under `key`,
 // every other key unchanged.

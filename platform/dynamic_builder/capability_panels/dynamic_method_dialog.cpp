@@ -18,16 +18,11 @@ namespace nuvra::dynamic_builder {
 
 DynamicMethodDialog::DynamicMethodDialog(Config config, QWidget* parent)
     : QDialog(parent), config_(std::move(config)), draft_(MethodDraft::from(config_.method)) {
-    setModal(true);
     setMaximumSize(680, 620);
     resize(680, 620);
     const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.isNew ? "dialogAddMethod" : "dialogEditMethod");
-    setWindowTitle(title);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    auto* column = panel_parts::editorDialogColumn(this, title);
     auto* titleRow = new QHBoxLayout();
     titleRow->addWidget(views::icon(QStringLiteral("science"), 24, theme.primary, this));
     titleRow->addWidget(views::label(title, this, true, theme.onSurface, theme.type.titleMedium.pixelSize), 1);

@@ -22,16 +22,11 @@ DynamicMilestoneDialog::DynamicMilestoneDialog(Config config, QWidget* parent)
     : QDialog(parent),
       config_(std::move(config)),
       draft_(config_.rule ? MilestoneDraft::forRule(*config_.rule) : MilestoneDraft::forNew(config_.anchors)) {
-    setModal(true);
     setFixedWidth(520);
     resize(520, 680);
     const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.rule ? "editMilestoneRule" : "addMilestoneRule");
-    setWindowTitle(title);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    auto* column = panel_parts::editorDialogColumn(this, title);
     column->addWidget(views::label(title, this, true, theme.onSurface, theme.type.titleMedium.pixelSize));
 
     auto* formHost = new QWidget(this);

@@ -54,16 +54,11 @@ QVBoxLayout* pageColumn(QWidget*& page) {
 
 DynamicReferenceRangeEditorDialog::DynamicReferenceRangeEditorDialog(Config config, QWidget* parent)
     : QDialog(parent), config_(std::move(config)), draft_(ReferenceRangeDraft::from(config_.range, config_.fields)) {
-    setModal(true);
     setMaximumSize(720, 680);
     resize(720, 620);
     const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.isNew ? "dialogAddReferenceRange" : "dialogEditReferenceRange");
-    setWindowTitle(title);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    auto* column = panel_parts::editorDialogColumn(this, title);
     auto* titleRow = new QHBoxLayout();
     titleRow->addWidget(views::icon(QStringLiteral("insert_chart"), 24, theme.primary, this));
     titleRow->addWidget(views::label(title, this, true, theme.onSurface, theme.type.titleMedium.pixelSize), 1);

@@ -44,16 +44,11 @@ QWidget* tabPage(QVBoxLayout*& column, QWidget* parent) {
 
 DynamicFieldEditorDialog::DynamicFieldEditorDialog(Config config, QWidget* parent)
     : QDialog(parent), config_(std::move(config)), draft_(FieldEditorDraft::from(config_.field)) {
-    setModal(true);
     setMaximumSize(720, 680);
     resize(720, 680);
     const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.isNew ? "dialogAddField" : "dialogEditField");
-    setWindowTitle(title);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    auto* column = panel_parts::editorDialogColumn(this, title);
 
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("fieldEditorHeader"));

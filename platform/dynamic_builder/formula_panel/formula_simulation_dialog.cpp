@@ -22,15 +22,10 @@ FormulaSimulationDialog::FormulaSimulationDialog(FormulaDefinitionDTO formula, Q
     : QDialog(parent),
       formula_(std::move(formula)),
       references_(FormulaDependencyGraph::extractDependencies(formula_.expressionAst)) {
-    setModal(true);
     setFixedWidth(460);
     const auto theme = design::controlThemeFor(this);
     const QString title = views::text("testFormula") + QStringLiteral(": ") + formula_.targetFieldCode;
-    setWindowTitle(title);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(10);
+    auto* column = panel_parts::editorDialogColumn(this, title, 10);
     column->addWidget(views::label(title, this, true, theme.onSurface, theme.type.titleMedium.pixelSize));
     auto* expression =
         views::label(views::text("expressionPreview") + QStringLiteral(": ") + formula_.expressionAst.toExpressionString(), this,

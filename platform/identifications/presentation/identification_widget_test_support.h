@@ -12,6 +12,7 @@
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
+#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,13 +25,7 @@
 
 namespace nuvra::identifications::testing {
 
-inline QString artifactsFolder() {
-    QString root = qEnvironmentVariable("NUVRA_ARTIFACTS_DIR");
-    if (root.isEmpty()) root = QDir::temp().filePath(QStringLiteral("nuvra-artifacts"));
-    const QString folder = QDir(root).filePath(QStringLiteral("identifications"));
-    QDir().mkpath(folder);
-    return folder;
-}
+inline QString artifactsFolder() { return nuvra::testing::artifactsDir(QStringLiteral("identifications")); }
 
 // Records what it was asked; each step can be told to refuse or fail.
 class RecordingLabelPrinter final : public LabelPrinter {

@@ -1,4 +1,5 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_rename_object_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_save_dialog.h"
 #include "testing/run_task.h"
@@ -15,16 +16,10 @@
 namespace nuvra::reporting {
 namespace {
 
+using dialog_testing::findNamed;
 using nuvra::testing::runTask;
 
 const PlatformDocumentStudioLocalizations kEnglish(QStringLiteral("en"));
-
-template <typename T>
-T* child(QWidget* dialog, const char* name) {
-    T* found = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 // The dialog show() opened, once it is on screen.
 template <typename Dialog>
@@ -43,9 +38,9 @@ Dialog* openedDialog() {
 TEST(DocumentStudioSaveDialog, LimitsTrimmingAndTheSaveButtonFollowingTheName) {
     DocumentStudioSaveDialog dialog(kEnglish, QStringLiteral("save_copy_dialog_title"), QString(), QString());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save a copy of the document"));
-    auto* name = child<QLineEdit>(&dialog, "save-document-name");
-    auto* description = child<QPlainTextEdit>(&dialog, "save-document-description");
-    auto* save = child<design::NuvraButton>(&dialog, "save-document-save");
+    auto* name = findNamed<QLineEdit>(&dialog, "save-document-name");
+    auto* description = findNamed<QPlainTextEdit>(&dialog, "save-document-description");
+    auto* save = findNamed<design::NuvraButton>(&dialog, "save-document-save");
     ASSERT_TRUE(name && description && save);
     EXPECT_FALSE(save->isEnabled());
 
@@ -76,7 +71,7 @@ TEST(DocumentStudioSaveDialog, ShowAnswersTheDetailsOrNone) {
     auto saving = DocumentStudioSaveDialog::show(nullptr, QStringLiteral("Draft"), QString());
     DocumentStudioSaveDialog* dialog = openedDialog<DocumentStudioSaveDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(child<QLineEdit>(dialog, "save-document-name")->text(), QStringLiteral("Draft"));
+    EXPECT_EQ(findNamed<QLineEdit>(dialog, "save-document-name")->text(), QStringLiteral("Draft"));
     dialog->save();
     EXPECT_EQ(runTask(std::move(saving)), (DocumentStudioSaveDetails{QStringLiteral("Draft"), QString()}));
 
@@ -91,23 +86,23 @@ TEST(DocumentStudioRenameObjectDialog, AnswersTheTrimmedTextEvenWhenEmpty) {
     auto renaming = DocumentStudioRenameObjectDialog::show(nullptr, QStringLiteral("Total"));
     auto* dialog = openedDialog<DocumentStudioRenameObjectDialog>();
     ASSERT_NE(dialog, nullptr);
-    auto* name = child<QLineEdit>(dialog, "rename-object-name");
+    auto* name = findNamed<QLineEdit>(dialog, "rename-object-name");
     EXPECT_EQ(name->text(), QStringLiteral("Total"));
     name->setText(QStringLiteral("  Grand total "));
-    child<design::NuvraButton>(dialog, "rename-object-save")->click();
+    findNamed<design::NuvraButton>(dialog, "rename-object-save")->click();
     EXPECT_EQ(runTask(std::move(renaming)), QStringLiteral("Grand total"));
 
     auto emptied = DocumentStudioRenameObjectDialog::show(nullptr, QStringLiteral("Total"));
     dialog = openedDialog<DocumentStudioRenameObjectDialog>();
     ASSERT_NE(dialog, nullptr);
-    child<QLineEdit>(dialog, "rename-object-name")->clear();
-    QTest::keyClick(child<QLineEdit>(dialog, "rename-object-name"), Qt::Key_Return);
+    findNamed<QLineEdit>(dialog, "rename-object-name")->clear();
+    QTest::keyClick(findNamed<QLineEdit>(dialog, "rename-object-name"), Qt::Key_Return);
     EXPECT_EQ(runTask(std::move(emptied)), QString());
 
     auto cancelled = DocumentStudioRenameObjectDialog::show(nullptr, QStringLiteral("Total"));
     dialog = openedDialog<DocumentStudioRenameObjectDialog>();
     ASSERT_NE(dialog, nullptr);
-    child<design::NuvraButton>(dialog, "rename-object-cancel")->click();
+    findNamed<design::NuvraButton>(dialog, "rename-object-cancel")->click();
     EXPECT_EQ(runTask(std::move(cancelled)), std::nullopt);
 }
 

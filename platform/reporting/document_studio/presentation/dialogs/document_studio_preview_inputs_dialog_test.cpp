@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/reporting/document_studio/binding/presentation/binding_dialog_test_support.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/time_zone_guard.h"
@@ -18,6 +19,7 @@
 namespace nuvra::reporting {
 namespace {
 
+using dialog_testing::findNamed;
 using nuvra::testing::runTask;
 
 const PlatformDocumentStudioLocalizations kEnglish(QStringLiteral("en"));
@@ -45,13 +47,6 @@ OrderedMap<QStringList> usedBy() {
     return map;
 }
 
-template <typename T>
-T* child(QWidget* dialog, const QString& name) {
-    T* found = dialog->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
-
 QStringList labelsUnder(QWidget* box) {
     QStringList texts;
     for (QLabel* label : box->findChildren<QLabel*>()) {
@@ -72,10 +67,10 @@ TEST(DocumentStudioPreviewInputsDialog, ControlsStartFromPreviousAnswersThenTheP
     DocumentStudioPreviewInputsDialog dialog(kEnglish, parameters(), kPeriod, Json{{"ids", Json::array({1, 2})}}, usedBy());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preview inputs"));
     EXPECT_EQ(dialog.width(), 560);
-    EXPECT_EQ(child<design::NuvraButton>(&dialog, "preview-period-from")->params().label, QStringLiteral("From: 2024-03-01"));
-    EXPECT_EQ(child<design::NuvraButton>(&dialog, "preview-period-to")->params().label, QStringLiteral("To: 2024-03-31"));
-    EXPECT_TRUE(child<QLabel>(&dialog, "preview-period-default-note")->isVisibleTo(&dialog));
-    EXPECT_FALSE(child<QLabel>(&dialog, "preview-period-invalid")->isVisibleTo(&dialog));
+    EXPECT_EQ(findNamed<design::NuvraButton>(&dialog, "preview-period-from")->params().label, QStringLiteral("From: 2024-03-01"));
+    EXPECT_EQ(findNamed<design::NuvraButton>(&dialog, "preview-period-to")->params().label, QStringLiteral("To: 2024-03-31"));
+    EXPECT_TRUE(findNamed<QLabel>(&dialog, "preview-period-default-note")->isVisibleTo(&dialog));
+    EXPECT_FALSE(findNamed<QLabel>(&dialog, "preview-period-invalid")->isVisibleTo(&dialog));
 
     const struct {
         const char* code;
@@ -92,15 +87,15 @@ TEST(DocumentStudioPreviewInputsDialog, ControlsStartFromPreviousAnswersThenTheP
     };
     for (const auto& row : rows) {
         const QString prefix = QStringLiteral("preview-param-") + QString::fromLatin1(row.code);
-        QWidget* box = child<QWidget>(&dialog, prefix);
+        QWidget* box = findNamed<QWidget>(&dialog, prefix);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(labelsUnder(box), row.labels) << row.code;
         EXPECT_EQ(dialog.findChild<QWidget*>(prefix + "-calendar") != nullptr, row.calendar) << row.code;
         if (row.text == nullptr) {
-            EXPECT_TRUE(child<design::NuvraSwitch>(&dialog, prefix + "-switch")->isChecked()) << row.code;
+            EXPECT_TRUE(findNamed<design::NuvraSwitch>(&dialog, prefix + "-switch")->isChecked()) << row.code;
             continue;
         }
-        QLineEdit* edit = child<QLineEdit>(&dialog, prefix + "-field");
+        QLineEdit* edit = findNamed<QLineEdit>(&dialog, prefix + "-field");
         EXPECT_EQ(edit->text(), QString::fromUtf8(row.text)) << row.code;
         EXPECT_EQ(edit->inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly), row.numeric) << row.code;
         EXPECT_EQ(edit->validator(), nullptr) << row.code;
@@ -109,18 +104,18 @@ TEST(DocumentStudioPreviewInputsDialog, ControlsStartFromPreviousAnswersThenTheP
 
 TEST(DocumentStudioPreviewInputsDialog, SubmitChecksRequiredFieldsThenCoercesTheAnswers) {
     DocumentStudioPreviewInputsDialog dialog(kEnglish, parameters(), kPeriod, Json{{"ids", Json::array({1, 2})}}, usedBy());
-    QLineEdit* lab = child<QLineEdit>(&dialog, "preview-param-lab-field");
+    QLineEdit* lab = findNamed<QLineEdit>(&dialog, "preview-param-lab-field");
     lab->setText(QStringLiteral("   "));
     dialog.submit();
     EXPECT_FALSE(dialog.inputs().has_value());
-    EXPECT_TRUE(child<QLabel>(&dialog, "preview-param-lab-error")->isVisibleTo(&dialog));
-    EXPECT_EQ(child<QLabel>(&dialog, "preview-param-lab-error")->text(), QStringLiteral("This value is required."));
+    EXPECT_TRUE(findNamed<QLabel>(&dialog, "preview-param-lab-error")->isVisibleTo(&dialog));
+    EXPECT_EQ(findNamed<QLabel>(&dialog, "preview-param-lab-error")->text(), QStringLiteral("This value is required."));
 
     lab->setText(QStringLiteral(" Central "));
-    child<QLineEdit>(&dialog, "preview-param-amount-field")->setText(QStringLiteral("2,5"));
-    child<QLineEdit>(&dialog, "preview-param-day-field")->clear();
+    findNamed<QLineEdit>(&dialog, "preview-param-amount-field")->setText(QStringLiteral("2,5"));
+    findNamed<QLineEdit>(&dialog, "preview-param-day-field")->clear();
     // A required switch may be sent off.
-    emit child<design::NuvraSwitch>(&dialog, "preview-param-flag-switch")->toggleRequested(false);
+    emit findNamed<design::NuvraSwitch>(&dialog, "preview-param-flag-switch")->toggleRequested(false);
     dialog.submit();
     ASSERT_TRUE(dialog.inputs().has_value());
     EXPECT_EQ(dialog.inputs()->answers.dump(), R"({"lab":"Central","ids":[1,2],"flag":false,"amount":"2,5"})");
@@ -137,7 +132,7 @@ TEST(DocumentStudioPreviewInputsDialog, PickedDaysBecomeUtcBoundsWhateverTheLoca
         pickIn(dialog, dialog.pickTo(), QDate(2024, 3, 5));
         EXPECT_EQ(dialog.period().to, QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59), Qt::UTC));
         EXPECT_FALSE(dialog.period().isDefault);
-        EXPECT_TRUE(child<QLabel>(&dialog, "preview-period-default-note")->isVisible());
+        EXPECT_TRUE(findNamed<QLabel>(&dialog, "preview-period-default-note")->isVisible());
         // The picker opens at the bound's own day; cancelling changes nothing.
         auto again = dialog.pickTo();
         ASSERT_NE(dialog.datePicker(), nullptr);
@@ -147,14 +142,15 @@ TEST(DocumentStudioPreviewInputsDialog, PickedDaysBecomeUtcBoundsWhateverTheLoca
         EXPECT_EQ(dialog.period().to, QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59), Qt::UTC));
         pickIn(dialog, dialog.pickFrom(), QDate(2024, 3, 10));
         EXPECT_EQ(dialog.period().from, QDateTime(QDate(2024, 3, 10), QTime(0, 0), Qt::UTC));
-        EXPECT_TRUE(child<QLabel>(&dialog, "preview-period-invalid")->isVisible());
-        EXPECT_EQ(child<design::NuvraButton>(&dialog, "preview-period-from")->params().label, QStringLiteral("From: 2024-03-10"));
+        EXPECT_TRUE(findNamed<QLabel>(&dialog, "preview-period-invalid")->isVisible());
+        EXPECT_EQ(findNamed<design::NuvraButton>(&dialog, "preview-period-from")->params().label,
+                  QStringLiteral("From: 2024-03-10"));
         dialog.submit();
         EXPECT_FALSE(dialog.inputs().has_value());
         EXPECT_TRUE(dialog.isVisible());
 
         pickIn(dialog, dialog.pickFrom(), QDate(2024, 3, 4));
-        EXPECT_FALSE(child<QLabel>(&dialog, "preview-period-invalid")->isVisible());
+        EXPECT_FALSE(findNamed<QLabel>(&dialog, "preview-period-invalid")->isVisible());
         dialog.submit();
         ASSERT_TRUE(dialog.inputs().has_value());
         EXPECT_EQ(dialog.inputs()->answers, Json::object());
@@ -170,7 +166,7 @@ TEST(DocumentStudioPreviewInputsDialog, DateParameterPickerWritesTheDay) {
     EXPECT_EQ(dialog.datePicker()->calendar()->minimumDate(), QDate(2000, 1, 1));
     EXPECT_EQ(dialog.datePicker()->calendar()->maximumDate(), QDate(QDate::currentDate().year() + 5, 1, 1));
     pickIn(dialog, std::move(pick), QDate(2024, 4, 9));
-    EXPECT_EQ(child<QLineEdit>(&dialog, "preview-param-day-field")->text(), QStringLiteral("2024-04-09"));
+    EXPECT_EQ(findNamed<QLineEdit>(&dialog, "preview-param-day-field")->text(), QStringLiteral("2024-04-09"));
 }
 
 TEST(DocumentStudioPreviewInputsDialog, ShowCompletesWithTheInputsOrNone) {
@@ -185,7 +181,7 @@ TEST(DocumentStudioPreviewInputsDialog, ShowCompletesWithTheInputsOrNone) {
             QCoreApplication::processEvents();
         }
         ASSERT_NE(dialog, nullptr);
-        QTest::mouseClick(child<design::NuvraButton>(dialog, run ? "preview-inputs-run" : "preview-inputs-cancel"),
+        QTest::mouseClick(findNamed<design::NuvraButton>(dialog, run ? "preview-inputs-run" : "preview-inputs-cancel"),
                           Qt::LeftButton);
         const std::optional<DocumentPreviewInputs> inputs = runTask(std::move(showing));
         EXPECT_EQ(inputs.has_value(), run);
