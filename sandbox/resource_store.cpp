@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_database.h"
+#include "sandbox/sql_columns.h"
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -17,16 +18,10 @@ const QString rowColumns = QStringLiteral(
 
 ResourceRow readRow(QSqlQuery& q) {
     ResourceRow r;
-    r.collection = q.value(0).toString();
-    r.id = q.value(1).toString();
-    r.tenant = q.value(2).toString();
-    r.organization = q.value(3).toString();
-    r.facility = q.value(4).toString();
-    r.parent = q.value(5).toString();
+    readTextColumns(q, {&r.collection, &r.id, &r.tenant, &r.organization, &r.facility, &r.parent});
     r.document = Json::parse(q.value(6).toString().toStdString());
     r.revision = q.value(7).toLongLong();
-    r.createdAt = q.value(8).toString();
-    r.updatedAt = q.value(9).toString();
+    readTextColumns(q, {&r.createdAt, &r.updatedAt}, 8);
     return r;
 }
 

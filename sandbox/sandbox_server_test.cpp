@@ -17,6 +17,20 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
+// A notes collection of the signed-in user's own, for the tests that write.
+CollectionRoute notesRoute() {
+    CollectionRoute notes;
+    notes.collection = QStringLiteral("test_notes");
+    notes.path = QStringLiteral("/api/v1/test/notes/");
+    notes.scope = ScopeRule::userOnly();
+    return notes;
+}
+
+void serveNotes(SandboxServer& server, const CollectionRoute& notes) {
+    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
+    server.routes().addCollection(notes);
+}
+
 TEST(SandboxServer, HealthAnswersInTheEnvelope) {
     SandboxServer server(testsupport::quickSettings());
     HttpClient client(server.listen());
@@ -52,12 +66,8 @@ TEST(SandboxServer, OversizedBodiesAre413AndWriteNothing) {
     SandboxServer::Settings settings = testsupport::quickSettings();
     settings.maxBodyBytes = 1024;
     SandboxServer server(settings);
-    CollectionRoute notes;
-    notes.collection = QStringLiteral("test_notes");
-    notes.path = QStringLiteral("/api/v1/test/notes/");
-    notes.scope = ScopeRule::userOnly();
-    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
-    server.routes().addCollection(notes);
+    CollectionRoute notes = notesRoute();
+    serveNotes(server, notes);
     HttpClient client(server.listen());
     client.setHeader("Authorization", "Bearer " + server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001001").toUtf8());
 
@@ -75,12 +85,8 @@ TEST(SandboxServer, OversizedBodiesAre413AndWriteNothing) {
 // refused up front instead of overflowing the server's stack.
 TEST(SandboxServer, DeeplyNestedBodiesAre400AndWriteNothing) {
     SandboxServer server(testsupport::quickSettings());
-    CollectionRoute notes;
-    notes.collection = QStringLiteral("test_notes");
-    notes.path = QStringLiteral("/api/v1/test/notes/");
-    notes.scope = ScopeRule::userOnly();
-    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
-    server.routes().addCollection(notes);
+    CollectionRoute notes = notesRoute();
+    serveNotes(server, notes);
     HttpClient client(server.listen());
     client.setHeader("Authorization", "Bearer " + server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001001").toUtf8());
 
@@ -98,10 +104,7 @@ TEST(SandboxServer, DeeplyNestedBodiesAre400AndWriteNothing) {
 
 TEST(SandboxServer, FailedWritesRollBack) {
     SandboxServer server(testsupport::quickSettings());
-    CollectionRoute notes;
-    notes.collection = QStringLiteral("test_notes");
-    notes.path = QStringLiteral("/api/v1/test/notes/");
-    notes.scope = ScopeRule::userOnly();
+    CollectionRoute notes = notesRoute();
     // Stores a side record, then refuses: the side record must not survive.
     notes.beforeSave = [&server](Json& doc, const ResourceRow*, const Caller&, CollectionRoute::Write) {
         ResourceRow side;
@@ -110,8 +113,7 @@ TEST(SandboxServer, FailedWritesRollBack) {
         server.resources().insert(side);
         if (doc.value("refuse", false)) throw ApiError(422, QStringLiteral("REFUSED"), QStringLiteral("Refused."));
     };
-    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
-    server.routes().addCollection(notes);
+    serveNotes(server, notes);
     HttpClient client(server.listen());
     client.setHeader("Authorization", "Bearer " + server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001001").toUtf8());
 
@@ -201,12 +203,8 @@ TEST(SandboxServer, GeneratesADemoPasswordWhenNoneIsSet) {
 
 TEST(SandboxServer, TokensCanBeRevoked) {
     SandboxServer server(testsupport::quickSettings());
-    CollectionRoute notes;
-    notes.collection = QStringLiteral("test_notes");
-    notes.path = QStringLiteral("/api/v1/test/notes/");
-    notes.scope = ScopeRule::userOnly();
-    server.routes().declare(QStringLiteral("/api/v1/test/"), AccessRule::signedIn());
-    server.routes().addCollection(notes);
+    CollectionRoute notes = notesRoute();
+    serveNotes(server, notes);
     HttpClient client(server.listen());
     const QString token = server.mintAccessToken("6f1c2a10-0000-4000-8000-000000001002");
     client.setHeader("Authorization", "Bearer " + token.toUtf8());

@@ -2,6 +2,7 @@
 
 #include "sandbox/password_hash.h"
 #include "sandbox/sandbox_database.h"
+#include "sandbox/sql_columns.h"
 
 #include <QUuid>
 
@@ -114,16 +115,8 @@ std::vector<Membership> membershipsFrom(QSqlQuery& q) {
     std::vector<Membership> out;
     while (q.next()) {
         Membership m;
-        m.userId = q.value(0).toString();
-        m.tenantId = q.value(1).toString();
-        m.organizationId = q.value(2).toString();
-        m.facilityId = q.value(3).toString();
-        m.roleCode = q.value(4).toString();
-        m.id = q.value(5).toString();
-        m.status = q.value(6).toString();
-        m.invitationId = q.value(7).toString();
-        m.rolesJson = q.value(8).toString();
-        m.createdAt = q.value(9).toString();
+        readTextColumns(q, {&m.userId, &m.tenantId, &m.organizationId, &m.facilityId, &m.roleCode, &m.id, &m.status,
+                            &m.invitationId, &m.rolesJson, &m.createdAt});
         out.push_back(std::move(m));
     }
     return out;

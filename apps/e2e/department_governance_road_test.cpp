@@ -24,14 +24,10 @@ namespace {
 using namespace nuvra::e2e;
 
 constexpr char kDepartmentHead[] = "department.head@demo.nuvra.local";
-constexpr char kDepartmentTile[] = "btnOpenApp:6f1c2a10-0000-4000-8000-000000002003";
 
 class DepartmentGovernanceRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("education/department/e2e");
-    }
+    DepartmentGovernanceRoad() : RoadFixture("education/department/e2e") {}
     // The shown widgets whose names start with `prefix`.
     QList<QWidget*> shownWithPrefix(const char* prefix) {
         QList<QWidget*> found;
@@ -68,13 +64,8 @@ protected:
 
 TEST_F(DepartmentGovernanceRoad, TheHeadWorksThroughAlertsReviewsRostersClaimsAndExcuses) {
     startClient();
-    reachHomeInEnglishAs(QString::fromLatin1(kDepartmentHead));
+    openDepartmentAs(QString::fromLatin1(kDepartmentHead));
     if (HasFatalFailure()) return;
-    auto* tile = waitFor<QAbstractButton>(kDepartmentTile);
-    ASSERT_NE(tile, nullptr);
-    tile->click();
-    ASSERT_NE(waitFor("department_shell"), nullptr);
-    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
 
     // Alerts from the overview's alerts tile, narrowed to stage 2, then saved.
     clickMiddleOf(waitFor("dept_kpi_5"));

@@ -25,15 +25,11 @@ namespace {
 using namespace nuvra::e2e;
 
 constexpr char kDepartmentHead[] = "department.head@demo.nuvra.local";
-constexpr char kDepartmentTile[] = "btnOpenApp:6f1c2a10-0000-4000-8000-000000002003";
 const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
 
 class DepartmentStudentsRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("education/department/e2e");
-    }
+    DepartmentStudentsRoad() : RoadFixture("education/department/e2e") {}
     // Opens the dialog from `button`, types the fields, clicks the chips (by name, or by
     // the text of a term chip) and confirms; true once the dialog has closed.
     bool fillDialog(const char* button, const char* dialogName, const std::vector<std::pair<const char*, QString>>& fields,
@@ -87,13 +83,8 @@ protected:
 
 TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorksOnItsStudents) {
     startClient();
-    reachHomeInEnglishAs(QString::fromLatin1(kDepartmentHead));
+    openDepartmentAs(QString::fromLatin1(kDepartmentHead));
     if (HasFatalFailure()) return;
-    auto* tile = waitFor<QAbstractButton>(kDepartmentTile);
-    ASSERT_NE(tile, nullptr);
-    tile->click();
-    ASSERT_NE(waitFor("department_shell"), nullptr);
-    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
 
     // The academic structure first: a term, a group in it, a course, a section of the
     // group and its instructor.

@@ -20,17 +20,13 @@ namespace {
 using namespace nuvra::e2e;
 
 constexpr char kTimetableHead[] = "department.head@demo.nuvra.local";
-constexpr char kTimetableTile[] = "btnOpenApp:6f1c2a10-0000-4000-8000-000000002003";
 const QString kTeacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
 const QString kGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
 const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
 
 class DepartmentTimetableRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("education/department/e2e");
-    }
+    DepartmentTimetableRoad() : RoadFixture("education/department/e2e") {}
     static bool labelsContaining(QWidget* within, const QString& text, int count) {
         if (within == nullptr) return false;
         int found = 0;
@@ -77,13 +73,8 @@ protected:
 
 TEST_F(DepartmentTimetableRoad, TheHeadLinksATeacherToANewCourseAndPlansAndRemovesItsLecture) {
     startClient();
-    reachHomeInEnglishAs(QString::fromLatin1(kTimetableHead));
+    openDepartmentAs(QString::fromLatin1(kTimetableHead));
     if (HasFatalFailure()) return;
-    auto* tile = waitFor<QAbstractButton>(kTimetableTile);
-    ASSERT_NE(tile, nullptr);
-    tile->click();
-    ASSERT_NE(waitFor("department_shell"), nullptr);
-    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
 
     // Instructors: link the teacher to a new course for the two stage-2 groups.
     clickMiddleOf(waitFor("sidebar_tab_3"));

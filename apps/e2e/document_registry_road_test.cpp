@@ -23,10 +23,7 @@ const QString kName = QStringLiteral("Road circulars");
 
 class DocumentRegistryRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("document_registry/e2e");
-    }
+    DocumentRegistryRoad() : RoadFixture("document_registry/e2e") {}
 
     // The shown row of the scheme named `name`, once the list has it.
     QWidget* rowNamed(const QString& name, std::chrono::milliseconds limit = 15s) {

@@ -21,10 +21,7 @@ using nuvra::facilities::FacilityRegistryPage;
 
 class FacilityDetailsRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("facilities/e2e");
-    }
+    FacilityDetailsRoad() : RoadFixture("facilities/e2e") {}
 
     // The details page shown now, once its facility has loaded.
     FacilityDetailsPage* loadedDetails() {

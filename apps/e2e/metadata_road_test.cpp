@@ -28,10 +28,7 @@ const QString kCode = QStringLiteral("road_wing");
 
 class MetadataRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("metadata/e2e");
-    }
+    MetadataRoad() : RoadFixture("metadata/e2e") {}
 
     QString metric(const char* name) {
         auto* label = waitFor<QLabel>(name, 5s);

@@ -50,10 +50,7 @@ constexpr char kMyWorkCard[] = "btnOpenApp:6f1c2a10-0000-4000-8000-000000008101"
 
 class NotificationsRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("notifications/e2e");
-    }
+    NotificationsRoad() : RoadFixture("notifications/e2e") {}
 
     // Screenshots carry the language, so both passes keep theirs.
     void shot(const char* step) { screenshot((language + u'_' + QString::fromLatin1(step)).toLatin1().constData()); }

@@ -63,10 +63,7 @@ public:
 
 class OrganizationRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("enterprise_admin/e2e");
-    }
+    OrganizationRoad() : RoadFixture("enterprise_admin/e2e") {}
     void TearDown() override {
         nuvra::PlatformFileEnvironment::resetForTesting();
         RoadFixture::TearDown();

@@ -47,10 +47,7 @@ const QString kEnglishTitle = QStringLiteral("Central Laboratory Online");
 
 class PortalStudioRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("portal_studio/e2e");
-    }
+    PortalStudioRoad() : RoadFixture("portal_studio/e2e") {}
 
     static QString toastText() {
         QWidget* toast = shownAnywhere<QWidget>("nuvra_snack_bar");

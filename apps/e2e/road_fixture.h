@@ -77,6 +77,9 @@ inline QString randomPassword() {
 
 class RoadFixture : public ::testing::Test {
 protected:
+    // `artifactsFolder`: where this road's screenshots go.
+    explicit RoadFixture(const char* artifactsFolder = "main_road") : artifactsFolder_(artifactsFolder) {}
+
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
         // A person's first start: no stored settings from earlier runs.
@@ -91,7 +94,7 @@ protected:
         origin = sandbox.origin();
         qputenv("NUVRA_API_ORIGIN", origin.toUtf8());
 
-        useArtifacts("main_road");
+        useArtifacts(artifactsFolder_);
     }
 
     void TearDown() override {
@@ -239,6 +242,18 @@ protected:
         ASSERT_NE(entry, nullptr);
         entry->click();
         ASSERT_TRUE(laboratoryShows(route));
+    }
+
+    // Signs `email` in in English and opens the demo education department from its
+    // home tile, as far as its command center.
+    void openDepartmentAs(const QString& email) {
+        reachHomeInEnglishAs(email);
+        if (::testing::Test::HasFatalFailure()) return;
+        auto* tile = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002003");
+        ASSERT_NE(tile, nullptr);
+        tile->click();
+        ASSERT_NE(waitFor("department_shell"), nullptr);
+        ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
     }
 
     // An autocomplete's suggestions float over the window, outside the page: one list shows
@@ -530,6 +545,9 @@ protected:
     QNetworkAccessManager secondNetwork;
     QString secondEmail = QString::fromLatin1(kDemoEmail);
     QString secondToken;
+
+private:
+    const char* artifactsFolder_;
 };
 
 }  // namespace nuvra::e2e

@@ -40,10 +40,7 @@ constexpr char kPlatformAdministrator[] = "platform.admin@demo.nuvra.local";
 
 class SupportRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("support/e2e");
-    }
+    SupportRoad() : RoadFixture("support/e2e") {}
 
     // Whether the user menu `menuName` opens lists the entry; the menu closes again.
     bool userMenuOffers(const QString& value, const char* menuName) {

@@ -34,10 +34,7 @@ const QString kTitle = QStringLiteral("Road calibration check");
 
 class TaskAdminRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("tasks/admin/e2e");
-    }
+    TaskAdminRoad() : RoadFixture("tasks/admin/e2e") {}
 
     QTabWidget* tabs() { return waitFor<QTabWidget>("task_management_tabs"); }
 

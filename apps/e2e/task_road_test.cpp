@@ -35,10 +35,7 @@ QCoro::Task<> createFromMyWork(QPointer<QWidget> myWork, std::shared_ptr<LaunchO
 
 class TaskRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("tasks/e2e");
-    }
+    TaskRoad() : RoadFixture("tasks/e2e") {}
 
     // Picks `day` in the date dialog that has just opened, as a double click on it would.
     void pickDay(const QDate& day) {

@@ -53,10 +53,7 @@ using nuvra::theme::ThemeProviderScope;
 
 class ThemeStudioRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("theme_studio/e2e");
-    }
+    ThemeStudioRoad() : RoadFixture("theme_studio/e2e") {}
 
     static QString runningFamily() {
         auto* provider = ThemeProviderScope::of();

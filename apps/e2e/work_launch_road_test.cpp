@@ -34,10 +34,7 @@ constexpr char kTechnician[] = "lab.technician@demo.nuvra.local";
 
 class WorkLaunchRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        useArtifacts("work_launch/e2e");
-    }
+    WorkLaunchRoad() : RoadFixture("work_launch/e2e") {}
 
     // The administrator's facility applications page on the Central Laboratory, its laboratory card loaded.
     FacilityWorkLaunchPolicyPage* openCentralLaboratoryApplications() {

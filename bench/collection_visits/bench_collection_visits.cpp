@@ -4,6 +4,7 @@
 // string and sorting them (proxy_ms) in the same run. Goal: ratio, derive_ms
 // over proxy_ms, at most 2.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_hub_controller.h"
 
@@ -16,6 +17,9 @@
 #include <chrono>
 
 namespace {
+
+using nuvra::bench::msSince;
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra;
 using namespace nuvra::lab;
@@ -50,10 +54,6 @@ CollectionVisits visits(const QDate& today) {
     return rows;
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_CollectionVisitsDerive(benchmark::State& state) {
     const QDate today = QDate::currentDate();
     const CollectionVisits rows = visits(today);
@@ -85,9 +85,7 @@ void BM_CollectionVisitsDerive(benchmark::State& state) {
         benchmark::DoNotOptimize(proxy.rowCount());
         proxyMs += msSince(start);
     }
-    const double n = double(state.iterations());
-    state.counters["derive_ms"] = deriveMs / n;
-    state.counters["proxy_ms"] = proxyMs / n;
+    reportMeanMs(state, {{"derive_ms", deriveMs}, {"proxy_ms", proxyMs}});
     state.counters["ratio"] = deriveMs / proxyMs;
 }
 BENCHMARK(BM_CollectionVisitsDerive)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 // order by absence) against a plain stable sort of the records by raw name
 // (goal: at most 3).
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/presentation/department/department_students_rules.h"
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra::attendance;
 
@@ -71,9 +74,7 @@ void readFiveThousandStudents(benchmark::State& state) {
         readNs += double(timer.nsecsElapsed());
         benchmark::DoNotOptimize(records);
     }
-    const double iterations = double(state.iterations());
-    state.counters["parse_ms"] = parseNs / iterations / 1e6;
-    state.counters["read_ms"] = readNs / iterations / 1e6;
+    reportMeanMs(state, {{"parse_ms", parseNs / 1e6}, {"read_ms", readNs / 1e6}});
     state.counters["read_ratio"] = readNs / parseNs;
 }
 
@@ -100,9 +101,7 @@ void visibleListOfFiveThousandStudents(benchmark::State& state) {
         sortNs += double(timer.nsecsElapsed());
         benchmark::DoNotOptimize(plain);
     }
-    const double iterations = double(state.iterations());
-    state.counters["visible_ms"] = visibleNs / iterations / 1e6;
-    state.counters["sort_ms"] = sortNs / iterations / 1e6;
+    reportMeanMs(state, {{"visible_ms", visibleNs / 1e6}, {"sort_ms", sortNs / 1e6}});
     state.counters["visible_ratio"] = visibleNs / sortNs;
     state.counters["shown"] = double(shown);
 }

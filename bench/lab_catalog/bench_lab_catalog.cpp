@@ -3,6 +3,7 @@
 // the same configuration text with the JSON library in the same run
 // (ratio = map / (parse + dump)). Goal: ratio at most 4.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "modules/laboratory/presentation/test_builder/dynamic_test_builder_page.h"
 #include "platform/dynamic_builder/formula/formula_definition.h"
@@ -16,6 +17,9 @@
 #include <chrono>
 
 namespace {
+
+using nuvra::bench::msSince;
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra;
 using namespace nuvra::dynamic_builder;
@@ -67,10 +71,6 @@ DynamicDefinitionDTO largeTest() {
     return d;
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_LabCatalogMapping(benchmark::State& state) {
     const DynamicDefinitionDTO definition = largeTest();
     const QDateTime now = QDateTime::currentDateTime();
@@ -93,8 +93,7 @@ void BM_LabCatalogMapping(benchmark::State& state) {
         benchmark::DoNotOptimize(written.size());
         jsonMs += msSince(start);
     }
-    const double n = double(state.iterations());
-    state.counters["map_ms"] = mapMs / n;
+    reportMeanMs(state, {{"map_ms", mapMs}});
     state.counters["ratio"] = mapMs / jsonMs;
 }
 BENCHMARK(BM_LabCatalogMapping)->Unit(benchmark::kMillisecond);

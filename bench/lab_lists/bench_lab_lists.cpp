@@ -5,6 +5,7 @@
 // rows by barcode in the same run (sort_ms). Goal: ratio, the larger of the
 // two over sort_ms, at most 3.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_period.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouping.h"
@@ -18,6 +19,9 @@
 #include <chrono>
 
 namespace {
+
+using nuvra::bench::msSince;
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra;
 using namespace nuvra::lab;
@@ -43,10 +47,6 @@ QList<LabSampleDTO> samples() {
         rows.push_back(std::move(s));
     }
     return rows;
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_LabListsGroupAndFilter(benchmark::State& state) {
@@ -85,10 +85,7 @@ void BM_LabListsGroupAndFilter(benchmark::State& state) {
         benchmark::DoNotOptimize(sorted.front().barcode);
         sortMs += msSince(start);
     }
-    const double n = double(state.iterations());
-    state.counters["group_ms"] = groupMs / n;
-    state.counters["filter_ms"] = filterMs / n;
-    state.counters["sort_ms"] = sortMs / n;
+    reportMeanMs(state, {{"group_ms", groupMs}, {"filter_ms", filterMs}, {"sort_ms", sortMs}});
     state.counters["ratio"] = std::max(groupMs, filterMs) / sortMs;
 }
 BENCHMARK(BM_LabListsGroupAndFilter)->Unit(benchmark::kMillisecond);

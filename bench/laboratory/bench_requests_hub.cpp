@@ -4,6 +4,7 @@
 // filter and a sort over the same rows in the same run. Goal: filter_ratio
 // at most 2.
 
+#include "bench/bench_timing.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_controller.h"
 
 #include <QSortFilterProxyModel>
@@ -14,6 +15,9 @@
 #include <chrono>
 
 namespace {
+
+using nuvra::bench::msSince;
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra;
 using namespace nuvra::lab;
@@ -70,10 +74,6 @@ std::vector<LaboratoryRequestDTO> requests() {
     return rows;
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_RequestsHubFilters(benchmark::State& state) {
     const std::vector<LaboratoryRequestDTO> rows = requests();
     LabRequestsHubServices services;
@@ -122,9 +122,7 @@ void BM_RequestsHubFilters(benchmark::State& state) {
         benchmark::DoNotOptimize(proxy.rowCount());
         proxyMs += msSince(start);
     }
-    const double n = double(state.iterations());
-    state.counters["filter_ms"] = filterMs / n;
-    state.counters["sort_page_ms"] = sortPageMs / n;
+    reportMeanMs(state, {{"filter_ms", filterMs}, {"sort_page_ms", sortPageMs}});
     state.counters["filter_ratio"] = filterMs / proxyMs;
 }
 BENCHMARK(BM_RequestsHubFilters)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 // sort of the same items by title in the same run (sort_ms). Goal: ratio,
 // the larger of the two over sort_ms, at most 3.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "platform/design_system/components/calendar/calendar_grid.h"
 #include "platform/design_system/components/tables/table_sort.h"
@@ -25,6 +26,9 @@
 #include <chrono>
 
 namespace {
+
+using nuvra::bench::msSince;
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra;
 
@@ -75,10 +79,6 @@ struct Row {
     int priorityRank = 0;
     bool overdue = false;
 };
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_MyWorkMergeAndGroup(benchmark::State& state) {
     const std::vector<WorkItemModel> items = readItems();
@@ -136,10 +136,7 @@ void BM_MyWorkMergeAndGroup(benchmark::State& state) {
         benchmark::DoNotOptimize(sorted.front().title);
         sortMs += msSince(start);
     }
-    const double n = double(state.iterations());
-    state.counters["merge_ms"] = mergeMs / n;
-    state.counters["group_ms"] = groupMs / n;
-    state.counters["sort_ms"] = sortMs / n;
+    reportMeanMs(state, {{"merge_ms", mergeMs}, {"group_ms", groupMs}, {"sort_ms", sortMs}});
     state.counters["ratio"] = std::max(mergeMs, groupMs) / sortMs;
 }
 BENCHMARK(BM_MyWorkMergeAndGroup)->Unit(benchmark::kMillisecond);

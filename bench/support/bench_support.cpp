@@ -2,6 +2,7 @@
 // tickets into records and resetting the desk's list model with them,
 // against parsing the same body (goal at most 2).
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "platform/support/contracts/support_ticket_records.h"
 #include "platform/support/presentation/support_ticket_list_model.h"
@@ -12,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using nuvra::bench::msSince;
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra;
 
@@ -58,8 +62,6 @@ Json ticketJson(int i) {
                 {"resolved_at", nullptr}};
 }
 
-double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
 void BM_TicketList(benchmark::State& state) {
     Json body = Json::array();
     for (int i = 0; i < kTickets; ++i) body.push_back(ticketJson(i));
@@ -68,7 +70,6 @@ void BM_TicketList(benchmark::State& state) {
     SupportTicketListModel model;
     double parseMs = 0;
     double listMs = 0;
-    int n = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -81,10 +82,8 @@ void BM_TicketList(benchmark::State& state) {
         model.setTickets(std::move(tickets));
         benchmark::DoNotOptimize(model.rowCount());
         listMs += msSince(timer);
-        ++n;
     }
-    state.counters["parse_ms"] = parseMs / n;
-    state.counters["list_ms"] = listMs / n;
+    reportMeanMs(state, {{"parse_ms", parseMs}, {"list_ms", listMs}});
     state.counters["list_ratio"] = listMs / parseMs;
 }
 BENCHMARK(BM_TicketList)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // 1.5). snapshot_ratio: mapping seven lists of 2,000 entries into records
 // against parsing their JSON text (goal at most 2).
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "platform/tasks/admin/models/task_admin_models.h"
 #include "platform/tasks/admin/presentation/task_list_matching.h"
@@ -17,6 +18,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using nuvra::bench::msSince;
+using nuvra::bench::reportMeanMs;
 
 using namespace nuvra;
 
@@ -43,8 +47,6 @@ std::vector<PlatformTaskModel> tasks(int count) {
     for (int i = 0; i < count; ++i) list.push_back(PlatformTaskModel::fromJson(taskJson(i)));
     return list;
 }
-
-double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
 void BM_TaskListKeystroke(benchmark::State& state) {
     const std::vector<PlatformTaskModel> list = tasks(kTasks);
@@ -73,8 +75,7 @@ void BM_TaskListKeystroke(benchmark::State& state) {
         proxyMs += msSince(timer);
         ++n;
     }
-    state.counters["match_ms"] = oursMs / n;
-    state.counters["proxy_ms"] = proxyMs / n;
+    reportMeanMs(state, {{"match_ms", oursMs}, {"proxy_ms", proxyMs}});
     state.counters["filter_ratio"] = oursMs / proxyMs;
 }
 BENCHMARK(BM_TaskListKeystroke)->Unit(benchmark::kMillisecond);
@@ -105,7 +106,6 @@ void BM_SnapshotMapping(benchmark::State& state) {
     for (int kind = 0; kind < 7; ++kind) texts.push_back(listText(kind));
     double parseMs = 0;
     double mapMs = 0;
-    int n = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -128,10 +128,8 @@ void BM_SnapshotMapping(benchmark::State& state) {
             snapshot.routingPolicies.push_back(TaskRoutingPolicyModel::fromJson(object));
         benchmark::DoNotOptimize(snapshot);
         mapMs += msSince(timer);
-        ++n;
     }
-    state.counters["parse_ms"] = parseMs / n;
-    state.counters["map_ms"] = mapMs / n;
+    reportMeanMs(state, {{"parse_ms", parseMs}, {"map_ms", mapMs}});
     state.counters["snapshot_ratio"] = mapMs / parseMs;
 }
 BENCHMARK(BM_SnapshotMapping)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/sql_columns.h"
 
 #include <QSqlQuery>
 
@@ -59,11 +60,7 @@ std::vector<AccountRecord> accountsOf(SandboxServer& server, const QString& orga
     std::vector<AccountRecord> accounts;
     while (query.next()) {
         AccountRecord account;
-        account.id = query.value(0).toString();
-        account.email = query.value(1).toString();
-        account.username = query.value(2).toString();
-        account.displayName = query.value(3).toString();
-        account.createdAt = query.value(4).toString();
+        readTextColumns(query, {&account.id, &account.email, &account.username, &account.displayName, &account.createdAt});
         if (const auto profile =
                 server.resources().find(QLatin1String(accountProfilesCollection), account.id,
                                         ResourceScope{std::nullopt, organizationId, std::nullopt, std::nullopt})) {

@@ -268,9 +268,7 @@ TEST_F(TaskAssignmentForm, Screenshots) {
     testing::ScreenshotLook look;
     for (const char* language : {"en", "ar"}) {
         const QString lang = QString::fromLatin1(language);
-        runTask(PlatformLocalizationEngine::setLanguage(lang));
-        testing::ScreenshotLook::useFontFor(lang);
-        QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        tasks_test::speakForScreenshots(lang);
         TaskAssignmentDialog& self = open({});
         self.setDueDate(QDate(2027, 1, 15));
         settle();

@@ -134,9 +134,7 @@ TEST_F(TaskAdvancedPanel, NarrowAndWideScreenshots) {
     testing::ScreenshotLook look;
     for (const char* language : {"en", "ar"}) {
         const QString lang = QString::fromLatin1(language);
-        runTask(PlatformLocalizationEngine::setLanguage(lang));
-        testing::ScreenshotLook::useFontFor(lang);
-        QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        tasks_test::speakForScreenshots(lang);
         TaskAdvancedAssignmentPanel& p = open(sequentialTask());
         settle();
         EXPECT_FALSE(p.isNarrow());

@@ -140,9 +140,7 @@ TEST_F(TaskCompletionView, Screenshots) {
     testing::ScreenshotLook look;
     for (const char* language : {"en", "ar"}) {
         const QString lang = QString::fromLatin1(language);
-        runTask(PlatformLocalizationEngine::setLanguage(lang));
-        testing::ScreenshotLook::useFontFor(lang);
-        QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        tasks_test::speakForScreenshots(lang);
         for (const bool satisfied : {false, true}) {
             TaskCompletionDialog dialog(contractTask(satisfied), std::nullopt);
             dialog.QDialog::show();

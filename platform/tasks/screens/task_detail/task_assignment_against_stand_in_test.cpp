@@ -93,11 +93,7 @@ protected:
             [] { return false; }});
     }
 
-    void useLanguage(const QString& language) {
-        runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        testing::ScreenshotLook::useFontFor(language);
-    }
+    void useLanguage(const QString& language) { tasks_test::speakForScreenshots(language); }
 
     TaskDetailPage* openRouted(const QString& taskId) {
         TaskDetailPage::registerRoutedPage([service = service] { return service; });

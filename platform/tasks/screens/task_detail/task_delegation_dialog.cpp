@@ -49,12 +49,8 @@ TaskDelegationDialog::TaskDelegationDialog(QString taskUuid, TaskDialogInputs in
 
 QCoro::Task<std::optional<TaskDelegationModel>> TaskDelegationDialog::show(QWidget* context, QString taskUuid,
                                                                            TaskDialogInputs inputs) {
-    auto* dialog = new TaskDelegationDialog(std::move(taskUuid), std::move(inputs), context ? context->window() : nullptr);
-    std::optional<TaskDelegationModel> result;
-    connect(dialog, &QDialog::accepted, dialog, [dialog, &result] { result = dialog->result(); });
-    auto opening = design::openDialog(dialog);
-    co_await std::move(opening);
-    co_return result;
+    return answerOfWriteDialog(
+        new TaskDelegationDialog(std::move(taskUuid), std::move(inputs), context ? context->window() : nullptr));
 }
 
 QString TaskDelegationDialog::expiryText() const {
@@ -82,30 +78,21 @@ QCoro::Task<> TaskDelegationDialog::pickExpiry() {
 }
 
 QCoro::Task<> TaskDelegationDialog::save() {
-    QPointer<TaskDelegationDialog> self(this);
     if (isSaving()) co_return;
     if (!delegatee_) {
         setError(t(QStringLiteral("taskDelegateSelectUser")));
         co_return;
     }
-    setError(std::nullopt);
-    setSaving(true);
     // The end of the local day travels as its moment in UTC.
     const std::optional<QString> expires =
         expiresAt_ ? std::optional<QString>(expiresAt_->toUTC().toString(Qt::ISODateWithMs)) : std::nullopt;
     const std::shared_ptr<PlatformTaskService> service = inputs_.service;
-    try {
-        auto delegating = service->delegateTask(taskUuid_, *delegatee_, expires, reason_->toPlainText().trimmed());
-        TaskDelegationModel delegation = co_await std::move(delegating);
-        if (!self) co_return;
-        result_ = std::move(delegation);
-        setSaving(false);
-        accept();
-    } catch (const std::exception& error) {
-        if (!self) co_return;
-        setSaving(false);
-        setError(nuvra::errorText(error));
-    }
+    auto saving = saveAnswer<TaskDelegationModel>(
+        [service, uuid = taskUuid_, delegatee = *delegatee_, expires, reason = reason_->toPlainText().trimmed()] {
+            return service->delegateTask(uuid, delegatee, expires, reason);
+        },
+        result_);
+    co_await std::move(saving);
 }
 
 }  // namespace nuvra

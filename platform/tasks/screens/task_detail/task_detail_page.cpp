@@ -732,45 +732,45 @@ QCoro::Task<> TaskDetailPage::takeDialogResult(std::optional<PlatformTaskModel> 
     co_await std::move(reloading);
 }
 
-QCoro::Task<> TaskDetailPage::editTask() {
+QCoro::Task<> TaskDetailPage::takeDialogAnswer(QCoro::Task<std::optional<PlatformTaskModel>> asking, QString successKey) {
     QPointer<TaskDetailPage> self(this);
-    if (!task_) co_return;
-    auto asking = TaskEditDialog::show(this, *task_, dialogInputs());
-    std::optional<PlatformTaskModel> edited = co_await std::move(asking);
+    std::optional<PlatformTaskModel> answered = co_await std::move(asking);
     if (!self) co_return;
-    auto taking = takeDialogResult(std::move(edited), QStringLiteral("taskEditSuccess"));
+    auto taking = takeDialogResult(std::move(answered), std::move(successKey));
     co_await std::move(taking);
 }
 
-QCoro::Task<> TaskDetailPage::voidTask() {
+template <typename Answer>
+QCoro::Task<> TaskDetailPage::reloadWhenAnswered(QCoro::Task<std::optional<Answer>> asking) {
     QPointer<TaskDetailPage> self(this);
-    if (!task_) co_return;
-    auto asking = TaskVoidDialog::show(this, *task_, dialogInputs());
-    std::optional<PlatformTaskModel> voided = co_await std::move(asking);
-    if (!self) co_return;
-    auto taking = takeDialogResult(std::move(voided), QStringLiteral("taskVoidSuccess"));
-    co_await std::move(taking);
-}
-
-QCoro::Task<> TaskDetailPage::delegateTask() {
-    QPointer<TaskDetailPage> self(this);
-    if (!task_) co_return;
-    auto asking = TaskDelegationDialog::show(this, task_->uuid, dialogInputs());
-    const std::optional<TaskDelegationModel> delegation = co_await std::move(asking);
-    if (!self || !delegation) co_return;
+    const std::optional<Answer> answer = co_await std::move(asking);
+    if (!self || !answer) co_return;
     MyWorkController::invalidateCache();
     auto reloading = load();
     co_await std::move(reloading);
 }
 
-QCoro::Task<> TaskDetailPage::routeByPolicy() {
-    QPointer<TaskDetailPage> self(this);
+QCoro::Task<> TaskDetailPage::editTask() {
     if (!task_) co_return;
-    auto asking = TaskRouteByPolicyDialog::show(this, *task_, dialogInputs());
-    const std::optional<PlatformTaskModel> routed = co_await std::move(asking);
-    if (!self || !routed) co_return;
-    MyWorkController::invalidateCache();
-    auto reloading = load();
+    auto taking = takeDialogAnswer(TaskEditDialog::show(this, *task_, dialogInputs()), QStringLiteral("taskEditSuccess"));
+    co_await std::move(taking);
+}
+
+QCoro::Task<> TaskDetailPage::voidTask() {
+    if (!task_) co_return;
+    auto taking = takeDialogAnswer(TaskVoidDialog::show(this, *task_, dialogInputs()), QStringLiteral("taskVoidSuccess"));
+    co_await std::move(taking);
+}
+
+QCoro::Task<> TaskDetailPage::delegateTask() {
+    if (!task_) co_return;
+    auto reloading = reloadWhenAnswered(TaskDelegationDialog::show(this, task_->uuid, dialogInputs()));
+    co_await std::move(reloading);
+}
+
+QCoro::Task<> TaskDetailPage::routeByPolicy() {
+    if (!task_) co_return;
+    auto reloading = reloadWhenAnswered(TaskRouteByPolicyDialog::show(this, *task_, dialogInputs()));
     co_await std::move(reloading);
 }
 

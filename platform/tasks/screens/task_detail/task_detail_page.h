@@ -158,6 +158,11 @@ private:
     static QCoro::Task<std::optional<PlatformTaskModel>> reloadShown(QPointer<TaskDetailPage> page);
     // Takes a task a dialog answered with, shows `successKey`, then reloads.
     QCoro::Task<> takeDialogResult(std::optional<PlatformTaskModel> answered, QString successKey);
+    // Awaits a dialog that answers with the task it wrote, then takes it.
+    QCoro::Task<> takeDialogAnswer(QCoro::Task<std::optional<PlatformTaskModel>> asking, QString successKey);
+    // Awaits a dialog that wrote elsewhere; when it answered, the inbox is stale and the page reloads.
+    template <typename Answer>
+    QCoro::Task<> reloadWhenAnswered(QCoro::Task<std::optional<Answer>> asking);
     void run(QCoro::Task<> task, const char* what);
     // Completion remarks for a task without a contract; none when declined.
     QCoro::Task<std::optional<QString>> askCompletionRemarks();

@@ -76,12 +76,7 @@ TaskEditDialog::TaskEditDialog(PlatformTaskModel task, TaskDialogInputs inputs, 
 
 QCoro::Task<std::optional<PlatformTaskModel>> TaskEditDialog::show(QWidget* context, PlatformTaskModel task,
                                                                    TaskDialogInputs inputs) {
-    auto* dialog = new TaskEditDialog(std::move(task), std::move(inputs), context ? context->window() : nullptr);
-    std::optional<PlatformTaskModel> result;
-    connect(dialog, &QDialog::accepted, dialog, [dialog, &result] { result = dialog->result(); });
-    auto opening = design::openDialog(dialog);
-    co_await std::move(opening);
-    co_return result;
+    return answerOfWriteDialog(new TaskEditDialog(std::move(task), std::move(inputs), context ? context->window() : nullptr));
 }
 
 QString TaskEditDialog::titleError() const { return titleError_->isHidden() ? QString() : titleError_->text(); }

@@ -30,12 +30,8 @@ TaskRouteByPolicyDialog::TaskRouteByPolicyDialog(PlatformTaskModel task, TaskDia
 
 QCoro::Task<std::optional<PlatformTaskModel>> TaskRouteByPolicyDialog::show(QWidget* context, PlatformTaskModel task,
                                                                             TaskDialogInputs inputs) {
-    auto* dialog = new TaskRouteByPolicyDialog(std::move(task), std::move(inputs), context ? context->window() : nullptr);
-    std::optional<PlatformTaskModel> result;
-    connect(dialog, &QDialog::accepted, dialog, [dialog, &result] { result = dialog->result(); });
-    auto opening = design::openDialog(dialog);
-    co_await std::move(opening);
-    co_return result;
+    return answerOfWriteDialog(
+        new TaskRouteByPolicyDialog(std::move(task), std::move(inputs), context ? context->window() : nullptr));
 }
 
 QCoro::Task<> TaskRouteByPolicyDialog::load() {
@@ -94,24 +90,13 @@ void TaskRouteByPolicyDialog::savingChanged() {
 }
 
 QCoro::Task<> TaskRouteByPolicyDialog::save() {
-    QPointer<TaskRouteByPolicyDialog> self(this);
     if (isSaving() || loading_ || !start_.selectedUuid || start_.selectedUuid->isEmpty()) co_return;
-    setError(std::nullopt);
-    setSaving(true);
     const std::shared_ptr<PlatformTaskService> service = inputs_.service;
-    try {
-        auto routing = service->routeTaskByPolicy(task_.uuid, *start_.selectedUuid, reason_->text().trimmed(),
-                                                  notes_->toPlainText().trimmed());
-        PlatformTaskModel routed = co_await std::move(routing);
-        if (!self) co_return;
-        result_ = std::move(routed);
-        setSaving(false);
-        accept();
-    } catch (const std::exception& error) {
-        if (!self) co_return;
-        setSaving(false);
-        setError(nuvra::errorText(error));
-    }
+    auto saving = saveAnswer<PlatformTaskModel>(
+        [service, uuid = task_.uuid, policy = *start_.selectedUuid, reason = reason_->text().trimmed(),
+         notes = notes_->toPlainText().trimmed()] { return service->routeTaskByPolicy(uuid, policy, reason, notes); },
+        result_);
+    co_await std::move(saving);
 }
 
 }  // namespace nuvra

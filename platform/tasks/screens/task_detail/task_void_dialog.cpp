@@ -39,12 +39,7 @@ TaskVoidDialog::TaskVoidDialog(PlatformTaskModel task, TaskDialogInputs inputs, 
 
 QCoro::Task<std::optional<PlatformTaskModel>> TaskVoidDialog::show(QWidget* context, PlatformTaskModel task,
                                                                    TaskDialogInputs inputs) {
-    auto* dialog = new TaskVoidDialog(std::move(task), std::move(inputs), context ? context->window() : nullptr);
-    std::optional<PlatformTaskModel> result;
-    connect(dialog, &QDialog::accepted, dialog, [dialog, &result] { result = dialog->result(); });
-    auto opening = design::openDialog(dialog);
-    co_await std::move(opening);
-    co_return result;
+    return answerOfWriteDialog(new TaskVoidDialog(std::move(task), std::move(inputs), context ? context->window() : nullptr));
 }
 
 QString TaskVoidDialog::reasonError() const {

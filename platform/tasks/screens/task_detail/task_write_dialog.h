@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/tasks/screens/task_detail/task_dialog_inputs.h"
 
 #include <QCoro/QCoroTask>
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,6 +69,26 @@ protected:
     // the task again and keeps its revision for the next attempt.
     using RevisionedWrite = std::function<QCoro::Task<PlatformTaskModel>(qint64 revision)>;
     QCoro::Task<> saveRevisioned(RevisionedWrite write, TaskDialogInputs::Reload reload);
+    // Runs `write` while the dialog shows it saving: its answer goes to `into`
+    // and closes the dialog; a failure stays open with its text.
+    template <typename Answer>
+    QCoro::Task<> saveAnswer(std::function<QCoro::Task<Answer>()> write, std::optional<Answer>& into) {
+        QPointer<TaskWriteDialog> self(this);
+        setError(std::nullopt);
+        setSaving(true);
+        try {
+            auto writing = write();
+            Answer answer = co_await std::move(writing);
+            if (!self) co_return;
+            into = std::move(answer);
+            setSaving(false);
+            accept();
+        } catch (const std::exception& error) {
+            if (!self) co_return;
+            setSaving(false);
+            setError(nuvra::errorText(error));
+        }
+    }
     qint64 revision_ = 0;
     std::optional<PlatformTaskModel> taskResult_;
 
@@ -77,5 +101,16 @@ private:
     QString submitLabel_;
     std::vector<std::pair<QString, std::function<void(const QString&)>>> texts_;
 };
+
+// Opens a write dialog for its answer: what it holds once accepted, none when
+// it is dismissed.
+template <typename Dialog>
+QCoro::Task<std::remove_cvref_t<decltype(std::declval<const Dialog&>().result())>> answerOfWriteDialog(Dialog* dialog) {
+    std::remove_cvref_t<decltype(dialog->result())> result;
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &result] { result = dialog->result(); });
+    auto opening = design::openDialog(dialog);
+    co_await std::move(opening);
+    co_return result;
+}
 
 }  // namespace nuvra
