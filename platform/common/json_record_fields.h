@@ -20,6 +20,24 @@ struct JsonKey {
     constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
+// A reader `T read(json, key, fallback)`, or one without a fallback,
+// `T read(json, key)`, as a rule of a field table: jsonRule<&readText>.
+template <auto Read>
+struct JsonRule;
+
+template <typename T, typename Fallback, T (*Read)(const Json&, std::string_view, Fallback)>
+struct JsonRule<Read> {
+    static T read(const Json& json, std::string_view key, const T& fallback) { return Read(json, key, fallback); }
+};
+
+template <typename T, T (*Read)(const Json&, std::string_view)>
+struct JsonRule<Read> {
+    static T read(const Json& json, std::string_view key, const T&) { return Read(json, key); }
+};
+
+template <auto Read>
+inline constexpr auto jsonRule = &JsonRule<Read>::read;
+
 // One wire field of a record: its key, the member it fills and the rule
 // that reads it. The member's value before the read is the rule's fallback,
 // so a record's defaults stay where the record declares them.

@@ -2,6 +2,7 @@
 
 #include "platform/common/error_text.h"
 #include "platform/common/json.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -57,22 +58,16 @@ namespace fieldrule {
 inline QString text(const Json& json, std::string_view key, const QString& fallback) {
     return strictString(json, key).value_or(fallback);
 }
-inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
-    return strictString(json, key);
-}
+inline constexpr auto optionalText = jsonRule<&strictString>;
 inline qint64 whole(const Json& json, std::string_view key, const qint64& fallback) {
     return strictWhole(json, key).value_or(fallback);
 }
-inline std::optional<double> real(const Json& json, std::string_view key, const std::optional<double>&) {
-    return strictReal(json, key);
-}
+inline constexpr auto real = jsonRule<&strictReal>;
 inline bool flag(const Json& json, std::string_view key, const bool& fallback) {
     return strictBool(json, key).value_or(fallback);
 }
-inline Json object(const Json& json, std::string_view key, const Json&) { return objectOrEmpty(json, key); }
-inline std::optional<QDateTime> date(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
-    return isoDate(json, key);
-}
+inline constexpr auto object = jsonRule<&objectOrEmpty>;
+inline constexpr auto date = jsonRule<&isoDate>;
 }  // namespace fieldrule
 
 // Texts, numbers, flags and objects always; optional members only when set.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,18 +48,12 @@ std::optional<T> record(const Json& json, std::string_view key) {
 // The rules above as rules of a field table (platform/common/json_record_fields.h):
 // the member's default is the fallback.
 namespace fieldrule {
-inline QString text(const Json& json, std::string_view key, const QString& fallback) {
-    return task_json::text(json, key, fallback);
-}
-inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
-    return task_json::optionalText(json, key);
-}
-inline qint64 integer(const Json& json, std::string_view key, const qint64& fallback) {
-    return task_json::integer(json, key, fallback);
-}
-inline bool flag(const Json& json, std::string_view key, const bool& fallback) { return task_json::flag(json, key, fallback); }
-inline Json map(const Json& json, std::string_view key, const Json&) { return task_json::map(json, key); }
-inline QStringList textList(const Json& json, std::string_view key, const QStringList&) { return task_json::textList(json, key); }
+inline constexpr auto text = jsonRule<&task_json::text>;
+inline constexpr auto optionalText = jsonRule<&task_json::optionalText>;
+inline constexpr auto integer = jsonRule<&task_json::integer>;
+inline constexpr auto flag = jsonRule<&task_json::flag>;
+inline constexpr auto map = jsonRule<&task_json::map>;
+inline constexpr auto textList = jsonRule<&task_json::textList>;
 template <typename T>
 std::vector<T> records(const Json& json, std::string_view key, const std::vector<T>&) {
     return task_json::records<T>(json, key);

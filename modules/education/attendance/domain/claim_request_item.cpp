@@ -4,21 +4,32 @@
 
 namespace nuvra::attendance {
 
+namespace {
+
+namespace claimrule = recordfields::fieldrule;
+
+using ClaimRequest = ClaimRequestItem;
+constexpr auto kClaimRequestFields =
+    jsonFields(jsonField("id", &ClaimRequest::id, claimrule::text), jsonField("status", &ClaimRequest::status, claimrule::text),
+               jsonField("is_new_student", &ClaimRequest::isNewStudent, claimrule::flag),
+               jsonField("student_number", &ClaimRequest::studentNumber, claimrule::text),
+               jsonField("student_name", &ClaimRequest::studentName, claimrule::text),
+               jsonField("stage", &ClaimRequest::stage, claimrule::optionalInteger),
+               jsonField("study_type", &ClaimRequest::studyType, claimrule::text),
+               jsonField("group_code", &ClaimRequest::groupCode, claimrule::text),
+               jsonField("facility_name", &ClaimRequest::facilityName, claimrule::text),
+               jsonField("requester_username", &ClaimRequest::requesterUsername, claimrule::text),
+               jsonField("requester_email", &ClaimRequest::requesterEmail, claimrule::text),
+               jsonField("decision_note", &ClaimRequest::decisionNote, claimrule::text));
+
+}  // namespace
+
 ClaimRequestItem ClaimRequestItem::fromJson(const Json& json) {
-    namespace f = recordfields;
     ClaimRequestItem item;
-    item.id = f::text(json, "id");
-    item.status = f::text(json, "status", QStringLiteral("PENDING"));
-    item.isNewStudent = f::flag(json, "is_new_student");
-    item.studentNumber = f::text(json, "student_number");
-    item.studentName = f::text(json, "student_name");
-    item.stage = f::optionalInteger(json, "stage");
-    item.studyType = f::text(json, "study_type", QStringLiteral("MORNING"));
-    item.groupCode = f::text(json, "group_code");
-    item.facilityName = f::text(json, "facility_name");
-    item.requesterUsername = f::text(json, "requester_username");
-    item.requesterEmail = f::text(json, "requester_email");
-    item.decisionNote = f::text(json, "decision_note");
+    // A request read from the wire has these where a blank one has none.
+    item.status = QStringLiteral("PENDING");
+    item.studyType = QStringLiteral("MORNING");
+    readJsonFields(json, item, kClaimRequestFields);
     return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/attendance_crypto/attendance_errors.h"
 #include "platform/common/json.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QDateTime>
 #include <QList>
@@ -127,6 +128,15 @@ inline QList<qint64> integers(const Json& json, std::string_view key, const QLis
 }
 inline QList<QStringList> textRows(const Json& json, std::string_view key, const QList<QStringList>&) {
     return recordfields::textRows(json, key.data());
+}
+// The field's key when present and not null, else the other key's.
+template <JsonKey Other>
+QString textEither(const Json& json, std::string_view key, const QString& fallback) {
+    return recordfields::textEither(json, key.data(), Other.text, fallback);
+}
+template <JsonKey Other>
+std::optional<QString> optionalTextEither(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return recordfields::optionalTextEither(json, key.data(), Other.text);
 }
 // An array member of objects, each read by the element's own fromJson.
 template <typename T>

@@ -6,6 +6,37 @@ namespace nuvra::attendance {
 
 namespace f = recordfields;
 
+namespace {
+
+namespace slotrule = recordfields::fieldrule;
+
+using SlotModel = ScheduleSlotModel;
+constexpr auto kSlotModelFields = jsonFields(
+    jsonField("id", &SlotModel::id, slotrule::text), jsonField("section_id", &SlotModel::sectionId, slotrule::text),
+    jsonField("section_code", &SlotModel::sectionCode, slotrule::text),
+    jsonField("course_code", &SlotModel::courseCode, slotrule::text),
+    jsonField("course_name", &SlotModel::courseName, slotrule::text),
+    jsonField("stage", &SlotModel::stage, slotrule::optionalInteger),
+    jsonField("study_type", &SlotModel::studyType, slotrule::text),
+    jsonField("group_code", &SlotModel::groupLabel, slotrule::textEither<"group_label">),
+    jsonField("day_of_week", &SlotModel::dayOfWeek, slotrule::integer),
+    jsonField("period_number", &SlotModel::periodNumber, slotrule::integer),
+    jsonField("starts_at", &SlotModel::startsAt, slotrule::text), jsonField("ends_at", &SlotModel::endsAt, slotrule::text),
+    jsonField("lecture_type", &SlotModel::lectureType, slotrule::text),
+    jsonField("weekly_hours", &SlotModel::weeklyHours, slotrule::real),
+    jsonField("room_id", &SlotModel::roomId, slotrule::optionalText),
+    jsonField("room_code", &SlotModel::roomCode, slotrule::text), jsonField("room_name", &SlotModel::roomName, slotrule::text),
+    jsonField("instructor_person_uuid", &SlotModel::instructorPersonId, slotrule::optionalTextEither<"instructor_person_id">),
+    jsonField("instructor_name", &SlotModel::instructorName, slotrule::text));
+// After the flags, which read two keys or none of a table's rules.
+constexpr auto kSlotTodayFields =
+    jsonFields(jsonField("today_status", &SlotModel::todayStatus, slotrule::text),
+               jsonField("today_windows_count", &SlotModel::todayWindowsCount, slotrule::integer),
+               jsonField("today_present_count", &SlotModel::todayPresentCount, slotrule::integer),
+               jsonField("today_enrolled_count", &SlotModel::todayEnrolledCount, slotrule::integer));
+
+}  // namespace
+
 QString ScheduleSlotModel::timeRange() const {
     if (!startsAt.isEmpty() && !endsAt.isEmpty()) return startsAt + QStringLiteral(" - ") + endsAt;
     return u'P' + QString::number(periodNumber);
@@ -13,31 +44,13 @@ QString ScheduleSlotModel::timeRange() const {
 
 ScheduleSlotModel ScheduleSlotModel::fromJson(const Json& json) {
     ScheduleSlotModel slot;
-    slot.id = f::text(json, "id");
-    slot.sectionId = f::text(json, "section_id");
-    slot.sectionCode = f::text(json, "section_code");
-    slot.courseCode = f::text(json, "course_code");
-    slot.courseName = f::text(json, "course_name");
-    slot.stage = f::optionalInteger(json, "stage");
-    slot.studyType = f::text(json, "study_type", QStringLiteral("MORNING"));
-    slot.groupLabel = f::textEither(json, "group_code", "group_label");
-    slot.dayOfWeek = f::integer(json, "day_of_week", 0);
-    slot.periodNumber = f::integer(json, "period_number", 1);
-    slot.startsAt = f::text(json, "starts_at");
-    slot.endsAt = f::text(json, "ends_at");
-    slot.lectureType = f::text(json, "lecture_type", QStringLiteral("THEORY"));
-    slot.weeklyHours = f::real(json, "weekly_hours", 2);
-    slot.roomId = f::optionalText(json, "room_id");
-    slot.roomCode = f::text(json, "room_code");
-    slot.roomName = f::text(json, "room_name");
-    slot.instructorPersonId = f::optionalTextEither(json, "instructor_person_uuid", "instructor_person_id");
-    slot.instructorName = f::text(json, "instructor_name");
+    // A slot read from the wire has these where a blank slot has none.
+    slot.studyType = QStringLiteral("MORNING");
+    slot.lectureType = QStringLiteral("THEORY");
+    readJsonFields(json, slot, kSlotModelFields);
     slot.updatedRecently = f::flag(json, "updated_recently") || f::flag(json, "recently_updated");
     slot.isToday = f::flag(json, "is_today");
-    slot.todayStatus = f::text(json, "today_status");
-    slot.todayWindowsCount = f::integer(json, "today_windows_count", 0);
-    slot.todayPresentCount = f::integer(json, "today_present_count", 0);
-    slot.todayEnrolledCount = f::integer(json, "today_enrolled_count", 0);
+    readJsonFields(json, slot, kSlotTodayFields);
     return slot;
 }
 

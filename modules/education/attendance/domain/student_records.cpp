@@ -55,6 +55,14 @@ constexpr auto kCourseTallyFields = jsonFields(jsonField("total_sessions", &Cour
                                                jsonField("absence_pct", &Course::absencePct, fieldrule::real),
                                                jsonField("warning_level", &Course::warningLevel, fieldrule::text));
 
+// Read from the dashboard's "summary" object.
+using StudentDashboard = StudentDashboardSnapshot;
+constexpr auto kDashboardSummaryFields =
+    jsonFields(jsonField("total_sessions", &StudentDashboard::totalSessions, fieldrule::integer),
+               jsonField("attended_sessions", &StudentDashboard::attendedSessions, fieldrule::integer),
+               jsonField("warning_courses", &StudentDashboard::warningCourses, fieldrule::integer),
+               jsonField("critical_courses", &StudentDashboard::criticalCourses, fieldrule::integer));
+
 using Group = ClaimableGroupOption;
 constexpr auto kGroupFields = jsonFields(
     jsonField("id", &Group::id, fieldrule::text), jsonField("stage", &Group::stage, fieldrule::integer),
@@ -100,10 +108,7 @@ StudentDashboardSnapshot StudentDashboardSnapshot::fromJson(const Json& json) {
     if (const Json* profile = member(json, "profile")) d.profile = StudentProfileInfo::fromJson(*profile);
     if (const Json* summary = member(json, "summary")) {
         requireObject(*summary, "the summary");
-        d.totalSessions = integer(*summary, "total_sessions", 0);
-        d.attendedSessions = integer(*summary, "attended_sessions", 0);
-        d.warningCourses = integer(*summary, "warning_courses", 0);
-        d.criticalCourses = integer(*summary, "critical_courses", 0);
+        readJsonFields(*summary, d, kDashboardSummaryFields);
     }
     d.courses = objects<StudentEnrolledCourse>(json, "courses", StudentEnrolledCourse::fromJson);
     return d;

@@ -83,6 +83,32 @@ constexpr auto kTeacherSectionFields =
                jsonField("absence_warning_pct", &TeacherSection::absenceWarningPct, fieldrule::integer),
                jsonField("absence_critical_pct", &TeacherSection::absenceCriticalPct, fieldrule::integer));
 
+// A session that names no allowed methods allows them all.
+QStringList allowedOrAllMethods(const Json& json, std::string_view key, const QStringList&) {
+    return member(json, key.data()) != nullptr ? texts(json, key.data()) : kAllMethods;
+}
+
+// Read from the "session" object, then the "summary" object (where the
+// enrolled count falls back to the students listed), then the roster itself
+// (where the windows count falls back to the session's window number).
+using Roster = LiveSessionRoster;
+constexpr auto kRosterSessionFields = jsonFields(
+    jsonField("status", &Roster::status, fieldrule::strictText), jsonField("section_id", &Roster::sectionId, fieldrule::text),
+    jsonField("ends_at", &Roster::endsAt, fieldrule::dateTime), jsonField("methods", &Roster::methods, fieldrule::texts),
+    jsonField("allowed_methods", &Roster::allowedMethods, allowedOrAllMethods),
+    jsonField("is_makeup", &Roster::isMakeup, fieldrule::flag), jsonField("lecture_type", &Roster::lectureType, fieldrule::text),
+    jsonField("room_code", &Roster::roomCode, fieldrule::text),
+    jsonField("slot_time_range", &Roster::slotTimeRange, fieldrule::text),
+    jsonField("window_number", &Roster::windowNumber, fieldrule::integer));
+constexpr auto kRosterSummaryFields = jsonFields(
+    jsonField("enrolled", &Roster::enrolled, fieldrule::integer), jsonField("present", &Roster::present, fieldrule::integer),
+    jsonField("excused", &Roster::excused, fieldrule::integer), jsonField("pending", &Roster::pending, fieldrule::integer),
+    jsonField("rejected", &Roster::rejected, fieldrule::integer));
+constexpr auto kRosterThresholdFields =
+    jsonFields(jsonField("absence_warning_pct", &Roster::absenceWarningPct, fieldrule::integer),
+               jsonField("absence_critical_pct", &Roster::absenceCriticalPct, fieldrule::integer),
+               jsonField("lecture_windows_count", &Roster::lectureWindowsCount, fieldrule::integer));
+
 // A mark queued without a time is taken as queued now.
 QDateTime queuedAtOrNow(const Json& json, std::string_view key, const QDateTime&) {
     return dateTime(json, key.data()).value_or(QDateTime::currentDateTime());
@@ -196,25 +222,12 @@ LiveSessionRoster LiveSessionRoster::fromJson(const Json& json, bool fromCache) 
     const Json session = objectOrEmpty(json, "session");
     const Json summary = objectOrEmpty(json, "summary");
     r.students = objects<LiveRosterStudent>(json, "students", LiveRosterStudent::fromJson);
-    r.status = strictText(session, "status", QStringLiteral("OPEN"));
-    r.sectionId = text(session, "section_id");
-    r.endsAt = dateTime(session, "ends_at");
-    r.methods = texts(session, "methods");
-    r.allowedMethods = member(session, "allowed_methods") != nullptr ? texts(session, "allowed_methods") : kAllMethods;
-    r.isMakeup = flag(session, "is_makeup");
-    r.lectureType = text(session, "lecture_type");
-    r.roomCode = text(session, "room_code");
-    r.slotTimeRange = text(session, "slot_time_range");
-    r.windowNumber = integer(session, "window_number", 1);
-    r.enrolled = integer(summary, "enrolled", r.students.size());
-    r.present = integer(summary, "present", 0);
-    r.excused = integer(summary, "excused", 0);
-    r.pending = integer(summary, "pending", 0);
-    r.rejected = integer(summary, "rejected", 0);
+    readJsonFields(session, r, kRosterSessionFields);
+    r.enrolled = r.students.size();
+    readJsonFields(summary, r, kRosterSummaryFields);
     checkIntegers(summary, {"absent"});
-    r.absenceWarningPct = integer(json, "absence_warning_pct", 10);
-    r.absenceCriticalPct = integer(json, "absence_critical_pct", 15);
-    r.lectureWindowsCount = integer(json, "lecture_windows_count", r.windowNumber);
+    r.lectureWindowsCount = r.windowNumber;
+    readJsonFields(json, r, kRosterThresholdFields);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,24 +31,14 @@ const Json* nestedObject(const Json& json, std::string_view key);
 // The readers above as rules of a field table (platform/common/json_record_fields.h):
 // the member's default is the fallback of a missing or null member.
 namespace fieldrule {
-inline QString text(const Json& json, std::string_view key, const QString& fallback) {
-    return registry_fields::text(json, key, fallback);
-}
-inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
-    return registry_fields::optionalText(json, key);
-}
+inline constexpr auto text = jsonRule<&registry_fields::text>;
+inline constexpr auto optionalText = jsonRule<&registry_fields::optionalText>;
 inline qint64 integer(const Json& json, std::string_view key, const qint64& fallback) {
     return registry_fields::integer(json, key).value_or(fallback);
 }
-inline std::optional<qint64> optionalInteger(const Json& json, std::string_view key, const std::optional<qint64>&) {
-    return registry_fields::integer(json, key);
-}
-inline bool boolean(const Json& json, std::string_view key, const bool& fallback) {
-    return registry_fields::boolean(json, key, fallback);
-}
-inline std::optional<QDateTime> dateTime(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
-    return registry_fields::dateTime(json, key);
-}
+inline constexpr auto optionalInteger = jsonRule<&registry_fields::integer>;
+inline constexpr auto boolean = jsonRule<&registry_fields::boolean>;
+inline constexpr auto dateTime = jsonRule<&registry_fields::dateTime>;
 // An enum from its text; missing or null gives the member's default.
 template <typename E, E (*fromString)(const QString&)>
 E wireEnum(const Json& json, std::string_view key, const E& fallback) {

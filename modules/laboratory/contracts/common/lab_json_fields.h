@@ -104,27 +104,15 @@ typename Enum::Value wireEnum(const Json& json, std::string_view key, const type
     return Enum::fromWireString(lab::optionalText(json, key));
 }
 
-inline std::optional<QString> optionalText(const Json& json, std::string_view key, const std::optional<QString>&) {
-    return lab::optionalText(json, key);
-}
-inline QString text(const Json& json, std::string_view key, const QString& fallback) { return lab::text(json, key, fallback); }
-inline qint64 countFromText(const Json& json, std::string_view key, const qint64& fallback) {
-    return lab::countFromText(json, key, fallback);
-}
-inline qint64 numberCount(const Json& json, std::string_view key, const qint64& fallback) {
-    return lab::numberCount(json, key, fallback);
-}
-inline qint64 integerOnly(const Json& json, std::string_view key, const qint64& fallback) {
-    return lab::integerOnly(json, key, fallback);
-}
-inline std::optional<qint64> integerFromText(const Json& json, std::string_view key, const std::optional<qint64>&) {
-    return optionalIntegerFromText(json, key);
-}
-inline std::optional<double> realFromText(const Json& json, std::string_view key, const std::optional<double>&) {
-    return optionalRealFromText(json, key);
-}
-inline Json objectOrEmpty(const Json& json, std::string_view key, const Json&) { return lab::objectOrEmpty(json, key); }
-inline bool trueOnly(const Json& json, std::string_view key, const bool&) { return lab::trueOnly(json, key); }
+inline constexpr auto optionalText = jsonRule<&lab::optionalText>;
+inline constexpr auto text = jsonRule<&lab::text>;
+inline constexpr auto countFromText = jsonRule<&lab::countFromText>;
+inline constexpr auto numberCount = jsonRule<&lab::numberCount>;
+inline constexpr auto integerOnly = jsonRule<&lab::integerOnly>;
+inline constexpr auto integerFromText = jsonRule<&optionalIntegerFromText>;
+inline constexpr auto realFromText = jsonRule<&optionalRealFromText>;
+inline constexpr auto objectOrEmpty = jsonRule<&lab::objectOrEmpty>;
+inline constexpr auto trueOnly = jsonRule<&lab::trueOnly>;
 inline QStringList strictTextList(const Json& json, std::string_view key, const QStringList&) {
     return textList(json, key, ListRule::strict);
 }
@@ -134,13 +122,9 @@ inline QStringList lenientTextList(const Json& json, std::string_view key, const
 inline std::vector<Json> lenientObjects(const Json& json, std::string_view key, const std::vector<Json>&) {
     return objectList(json, key, ListRule::lenient);
 }
-inline std::optional<Json> optionalObject(const Json& json, std::string_view key, const std::optional<Json>&) {
-    return lab::optionalObject(json, key);
-}
-inline std::optional<double> strictReal(const Json& json, std::string_view key, const std::optional<double>&) {
-    return lab::strictReal(json, key);
-}
-inline bool trueUnlessFalse(const Json& json, std::string_view key, const bool&) { return lab::trueUnlessFalse(json, key); }
+inline constexpr auto optionalObject = jsonRule<&lab::optionalObject>;
+inline constexpr auto strictReal = jsonRule<&lab::strictReal>;
+inline constexpr auto trueUnlessFalse = jsonRule<&lab::trueUnlessFalse>;
 // A list of records, each read by the element's own fromJson.
 template <typename T, ListRule rule>
 std::vector<T> records(const Json& json, std::string_view key, const std::vector<T>&) {

@@ -1,83 +1,64 @@
 #include "platform/dynamic_builder/models/capabilities/methodology_capability_dto.h"
 
+#include "platform/dynamic_builder/models/capabilities/capability_fields.h"
 #include "platform/dynamic_builder/models/capabilities/lenient_json.h"
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 
 namespace nuvra::dynamic_builder {
 
+namespace {
+
+namespace methodfields = capability_fields;
+
+using Method = MethodDefinitionDTO;
+constexpr auto kMethodFields = jsonFields(
+    jsonField("code", &Method::code, methodfields::text), jsonField("name_ar", &Method::nameAr, methodfields::text),
+    jsonField("name_en", &Method::nameEn, methodfields::text), jsonField("name_ku", &Method::nameKu, methodfields::text),
+    jsonField("name_tr", &Method::nameTr, methodfields::text), jsonField("standard", &Method::standard, methodfields::text),
+    jsonField("version", &Method::version, methodfields::text),
+    jsonField("description", &Method::description, methodfields::text),
+    jsonField("effective_from", &Method::effectiveFrom, methodfields::dateTime),
+    jsonField("effective_to", &Method::effectiveTo, methodfields::dateTime),
+    jsonField("is_active", &Method::isActive, methodfields::boolean),
+    jsonField("unit_override", &Method::unitOverride, methodfields::optionalText),
+    jsonField("unit_override_justification", &Method::unitOverrideJustification, methodfields::optionalText));
+
+using MethodAssignment = TestMethodAssignmentDTO;
+constexpr auto kMethodAssignmentFields =
+    jsonFields(jsonField("method_code", &MethodAssignment::methodCode, methodfields::text),
+               jsonField("method_version", &MethodAssignment::methodVersion, methodfields::text),
+               jsonField("is_default", &MethodAssignment::isDefault, methodfields::boolean),
+               jsonField("effective_from", &MethodAssignment::effectiveFrom, methodfields::dateTime),
+               jsonField("effective_to", &MethodAssignment::effectiveTo, methodfields::dateTime),
+               jsonField("applicable_specimens", &MethodAssignment::applicableSpecimens, methodfields::textList));
+
+using Methodology = MethodologyCapabilityDTO;
+constexpr auto kMethodologyFields =
+    jsonFields(jsonField("methods", &Methodology::methods, methodfields::records<MethodDefinitionDTO>),
+               jsonField("assignments", &Methodology::assignments, methodfields::records<TestMethodAssignmentDTO>),
+               jsonField("default_method_code", &Methodology::defaultMethodCode, methodfields::text));
+
+}  // namespace
+
 MethodDefinitionDTO MethodDefinitionDTO::fromJson(const Json& json) {
-    MethodDefinitionDTO method;
-    method.code = json_read::text(json, "code");
-    method.nameAr = json_read::text(json, "name_ar");
-    method.nameEn = json_read::text(json, "name_en");
-    method.nameKu = json_read::text(json, "name_ku");
-    method.nameTr = json_read::text(json, "name_tr");
-    method.standard = json_read::text(json, "standard", method.standard);
-    method.version = json_read::text(json, "version", method.version);
-    method.description = json_read::text(json, "description");
-    method.effectiveFrom = json_read::dateTime(json, "effective_from");
-    method.effectiveTo = json_read::dateTime(json, "effective_to");
-    method.isActive = lenient::boolean(json, "is_active", true);
-    method.unitOverride = json_read::optionalText(json, "unit_override");
-    method.unitOverrideJustification = json_read::optionalText(json, "unit_override_justification");
-    return method;
+    return readJsonRecord<MethodDefinitionDTO>(json, kMethodFields);
 }
 
-Json MethodDefinitionDTO::toJson() const {
-    Json json = Json::object();
-    json["code"] = toStdString(code);
-    json["name_ar"] = toStdString(nameAr);
-    json["name_en"] = toStdString(nameEn);
-    json["name_ku"] = toStdString(nameKu);
-    json["name_tr"] = toStdString(nameTr);
-    json["standard"] = toStdString(standard);
-    json["version"] = toStdString(version);
-    json["description"] = toStdString(description);
-    json["effective_from"] = lenient::dateTime(effectiveFrom);
-    json["effective_to"] = lenient::dateTime(effectiveTo);
-    json["is_active"] = isActive;
-    json["unit_override"] = lenient::optionalText(unitOverride);
-    json["unit_override_justification"] = lenient::optionalText(unitOverrideJustification);
-    return json;
-}
+Json MethodDefinitionDTO::toJson() const { return writeJsonRecord(*this, kMethodFields, methodfields::Writer{}); }
 
 QString MethodDefinitionDTO::getLocalizedName(const QString& languageCode) const {
     return localizedName(languageCode, nameAr, nameEn, nameKu, nameTr);
 }
 
 TestMethodAssignmentDTO TestMethodAssignmentDTO::fromJson(const Json& json) {
-    TestMethodAssignmentDTO assignment;
-    assignment.methodCode = json_read::text(json, "method_code");
-    assignment.methodVersion = json_read::text(json, "method_version", assignment.methodVersion);
-    assignment.isDefault = lenient::boolean(json, "is_default", false);
-    assignment.effectiveFrom = json_read::dateTime(json, "effective_from");
-    assignment.effectiveTo = json_read::dateTime(json, "effective_to");
-    assignment.applicableSpecimens = lenient::textList(json, "applicable_specimens");
-    return assignment;
+    return readJsonRecord<TestMethodAssignmentDTO>(json, kMethodAssignmentFields);
 }
 
-Json TestMethodAssignmentDTO::toJson() const {
-    Json specimens = Json::array();
-    for (const QString& specimen : applicableSpecimens) specimens.push_back(toStdString(specimen));
-    Json json = Json::object();
-    json["method_code"] = toStdString(methodCode);
-    json["method_version"] = toStdString(methodVersion);
-    json["is_default"] = isDefault;
-    json["effective_from"] = lenient::dateTime(effectiveFrom);
-    json["effective_to"] = lenient::dateTime(effectiveTo);
-    json["applicable_specimens"] = std::move(specimens);
-    return json;
-}
+Json TestMethodAssignmentDTO::toJson() const { return writeJsonRecord(*this, kMethodAssignmentFields, methodfields::Writer{}); }
 
 MethodologyCapabilityDTO MethodologyCapabilityDTO::fromJson(const Json& json) {
-    MethodologyCapabilityDTO capability;
-    for (const Json& method : lenient::objectElements(json, "methods"))
-        capability.methods.append(MethodDefinitionDTO::fromJson(method));
-    for (const Json& assignment : lenient::objectElements(json, "assignments"))
-        capability.assignments.append(TestMethodAssignmentDTO::fromJson(assignment));
-    capability.defaultMethodCode = json_read::text(json, "default_method_code");
-    return capability;
+    return readJsonRecord<MethodologyCapabilityDTO>(json, kMethodologyFields);
 }
 
 MethodologyCapabilityDTO MethodologyCapabilityDTO::fromCapabilities(const Json& capabilitiesData) {
@@ -85,16 +66,6 @@ MethodologyCapabilityDTO MethodologyCapabilityDTO::fromCapabilities(const Json& 
     return entry.is_object() ? fromJson(entry) : MethodologyCapabilityDTO{};
 }
 
-Json MethodologyCapabilityDTO::toJson() const {
-    Json methodList = Json::array();
-    for (const MethodDefinitionDTO& method : methods) methodList.push_back(method.toJson());
-    Json assignmentList = Json::array();
-    for (const TestMethodAssignmentDTO& assignment : assignments) assignmentList.push_back(assignment.toJson());
-    Json json = Json::object();
-    json["methods"] = std::move(methodList);
-    json["assignments"] = std::move(assignmentList);
-    json["default_method_code"] = toStdString(defaultMethodCode);
-    return json;
-}
+Json MethodologyCapabilityDTO::toJson() const { return writeJsonRecord(*this, kMethodologyFields, methodfields::Writer{}); }
 
 }  // namespace nuvra::dynamic_builder
