@@ -12,6 +12,7 @@
 #include "modules/education/attendance/sync/attendance_sync_service.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/education/stand_in_education_api_test_support.h"
 #include "sandbox/sandbox_server.h"
 
 #include <memory>
@@ -21,29 +22,17 @@ namespace nuvra::sandbox::education {
 
 namespace att = nuvra::attendance;
 
-struct StudentClient {
-    StudentClient(SandboxServer& server, const QString& userId, quint16 port) {
-        session->token = server.mintAccessToken(userId);
-        session->organization = demo::organizationId;
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = nuvra::testing::recordingDelay(&delays);
-        api = std::make_unique<att::EducationApi>(PlatformApiClient(std::move(options)));
+struct StudentClient : StandInEducationApi {
+    StudentClient(SandboxServer& server, const QString& userId, quint16 port) : StandInEducationApi(server, userId, port) {
         registration = std::make_unique<att::DeviceRegistrationService>(*api, keys, log.secrets, QStringLiteral("ANDROID"));
         bundles = std::make_unique<att::BundleCache>(*api, log.secrets, clock);
         service = std::make_unique<att::StudentAttendanceService>(keys, *log.store, *registration, *bundles, clock, transport);
         sync = std::make_unique<att::AttendanceSyncService>(*api, *log.store);
     }
 
-    ManualClock clock{QDateTime::currentDateTimeUtc()};
-    std::shared_ptr<nuvra::testing::FakeSession> session = std::make_shared<nuvra::testing::FakeSession>(clock);
-    std::vector<std::chrono::milliseconds> delays;
     att::testing::EvidenceFixture log;
     att::SoftwareDeviceKeyService keys{log.secrets};
     att::IoGatewayTransport transport;
-    std::unique_ptr<att::EducationApi> api;
     std::unique_ptr<att::DeviceRegistrationService> registration;
     std::unique_ptr<att::BundleCache> bundles;
     std::unique_ptr<att::StudentAttendanceService> service;

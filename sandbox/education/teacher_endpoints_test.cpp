@@ -11,6 +11,7 @@
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/education_test_failures.h"
+#include "sandbox/education/stand_in_education_api_test_support.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
@@ -55,25 +56,13 @@ QStringList xmlTexts(const QByteArray& xml, const QString& tag) {
     return texts;
 }
 
-struct TeacherClient {
-    TeacherClient(SandboxServer& server, const QString& userId, quint16 port) {
-        session->token = server.mintAccessToken(userId);
-        session->organization = demo::organizationId;
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = nuvra::testing::recordingDelay(&delays);
-        api = std::make_unique<att::EducationApi>(PlatformApiClient(std::move(options)));
+struct TeacherClient : StandInEducationApi {
+    TeacherClient(SandboxServer& server, const QString& userId, quint16 port) : StandInEducationApi(server, userId, port) {
         service = std::make_unique<att::TeacherSessionService>(*api, secrets, clock);
     }
 
-    ManualClock clock{QDateTime::currentDateTimeUtc()};
-    std::shared_ptr<nuvra::testing::FakeSession> session = std::make_shared<nuvra::testing::FakeSession>(clock);
-    std::vector<std::chrono::milliseconds> delays;
     MemorySecureStore keychain;
     att::PlatformSecretStore secrets{keychain};
-    std::unique_ptr<att::EducationApi> api;
     std::unique_ptr<att::TeacherSessionService> service;
 };
 

@@ -20,6 +20,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 
 namespace nuvra::reporting {
@@ -123,5 +124,10 @@ private:
 
 // Every request date: UTC, ISO 8601 with milliseconds and "Z".
 QString reportingDate(const QDateTime& moment);
+
+// The repository a screen was handed, else one on the default client.
+inline std::shared_ptr<StatisticalReportRepository> repositoryOrDefault(std::shared_ptr<StatisticalReportRepository> given) {
+    return given ? std::move(given) : std::make_shared<StatisticalReportRepository>(PlatformApiClient());
+}
 
 }  // namespace nuvra::reporting

@@ -3,10 +3,13 @@
 // Shared by the provider's tests: an in-memory device store and a provider
 // over the default catalog.
 
+#include "platform/common/clock.h"
 #include "platform/common/preference_store.h"
+#include "platform/network/client_test_support.h"
 #include "platform/theme/appearance/appearance_storage.h"
 #include "platform/theme/catalog/built_in_themes.h"
 #include "platform/theme/provider/theme_provider.h"
+#include "testing/backend/test_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,16 @@ protected:
     std::shared_ptr<MemoryPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
     int notifications = 0;
 };
+
+// Starts `backend` and gives a client's options for it, signed in with a
+// session that renews as the fake one does.
+inline PlatformApiClientOptions loopbackClientOptions(nuvra::testing::TestBackend& backend) {
+    backend.start();
+    PlatformApiClientOptions options;
+    options.config = nuvra::testing::configFor(backend.baseUrl());
+    options.session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+    return options;
+}
 
 inline ThemeMetadata themeOf(const QString& code, const QString& version, ThemeStatus status = ThemeStatus::published) {
     ThemeMetadata m = BuiltInThemes::createOfficialBlueTheme();

@@ -18,10 +18,7 @@ class PreferenceServiceTest : public testsupport::ProviderFixture {
 protected:
     void SetUp() override {
         ProviderFixture::SetUp();
-        backend.start();
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(backend.baseUrl());
-        options.session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+        const PlatformApiClientOptions options = testsupport::loopbackClientOptions(backend);
         client = std::make_unique<PlatformApiClient>(options);
         provider = makeProvider();
         runTask(provider->updateFromAppearanceContext(Json{{"user_preference", {{"brightness_mode", "LIGHT"}}}},

@@ -266,10 +266,7 @@ class ProviderRepositoryTest : public testsupport::ProviderFixture {
 protected:
     void SetUp() override {
         ProviderFixture::SetUp();
-        backend.start();
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(backend.baseUrl());
-        options.session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
+        const PlatformApiClientOptions options = testsupport::loopbackClientOptions(backend);
         ThemeRepositoryDependencies deps;
         deps.store = store;
         deps.identity = [] { return ThemeIdentitySnapshot{QStringLiteral("s"), QStringLiteral("t")}; };

@@ -28,6 +28,11 @@ using testing::StudioSession;
 RibbonIconButton* button(QWidget* tab, const char* key) { return testing::ribbonButton<RibbonIconButton>(tab, key); }
 QLineEdit* field(QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
+// The host's actions as a case gives them: recorded into `called`, or none.
+DocumentStudioDataActions hostActions(bool given, QStringList& called) {
+    return given ? testing::recordingDataActions(called) : DocumentStudioDataActions{};
+}
+
 const Json kInTable{{"isTable", true}, {"trIndex", 1}, {"tdIndex", 2}, {"tableId", "t1"}};
 const Json kOnImage{{"isImage", true}};
 
@@ -140,8 +145,7 @@ TEST(RibbonTabContextualTableTest, ShadingEditObjectAndReadOnly) {
         session.becomeReady();
         session.select(Json::object(), kInTable);
         QStringList called;
-        const DocumentStudioDataActions actions =
-            row.withCallback ? testing::recordingDataActions(called) : DocumentStudioDataActions{};
+        const DocumentStudioDataActions actions = hostActions(row.withCallback, called);
         RibbonTabContextualTable tab(session.controller, actions);
         tab.show();
         settle();
@@ -288,8 +292,7 @@ TEST(RibbonTabContextualChartTest, HostActionsByCallbackAndReadOnly) {
         session.becomeReady();
         session.select(Json::object(), chart);
         QStringList called;
-        const DocumentStudioDataActions actions =
-            row.withActions ? testing::recordingDataActions(called) : DocumentStudioDataActions{};
+        const DocumentStudioDataActions actions = hostActions(row.withActions, called);
         RibbonTabContextualChart tab(session.controller, actions);
         tab.show();
         settle();

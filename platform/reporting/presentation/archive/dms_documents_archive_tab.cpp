@@ -83,7 +83,7 @@ QWidget* archiveRefreshButton(const QString& objectName, std::function<void()> o
 DmsDocumentsArchiveTab::DmsDocumentsArchiveTab(DmsDocumentsArchiveInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("dms-documents-archive"));
-    if (!inputs_.repository) inputs_.repository = std::make_shared<StatisticalReportRepository>(PlatformApiClient());
+    inputs_.repository = repositoryOrDefault(inputs_.repository);
     controller_ = new DmsDocumentsArchiveController(inputs_.tenantId, inputs_.facilityId, inputs_.repository, this);
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* column = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include "platform/reporting/presentation/designer/semantic_query_designer_header.h"
 #include "platform/reporting/presentation/designer/semantic_query_designer_page.h"
 #include "platform/reporting/presentation/dialogs/semantic_query_save_dialog.h"
+#include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -237,12 +238,8 @@ TEST_P(DesignerPageTest, SaveAndApplyAsksForNamesOnlyWithoutACode) {
         const QString code = "lab.construction.query." + QString::number(clock.now().toMSecsSinceEpoch());
         if (round == 1) firstCode = code;
         pageButton(page, "btn-save-and-apply")->click();
-        SemanticQuerySaveDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (auto* found : host.findChildren<SemanticQuerySaveDialog*>())
-                if (found->isVisible()) dialog = found;
-            return dialog != nullptr;
-        }));
+        SemanticQuerySaveDialog* dialog = waitForShownDialog<SemanticQuerySaveDialog>(&host);
+        ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->findChild<QLineEdit*>("query-save-code")->text(), code);
         if (round == 1)
             nuvra::testing::saveScreenshot(dialog, QStringLiteral("reporting"), QStringLiteral("save_dialog_%1").arg(GetParam()));
@@ -297,12 +294,8 @@ TEST_P(DesignerPageTest, DismissedDialogAndRefusedSaves) {
         ASSERT_TRUE(settled());
         const std::size_t before = backend.requestsTo("POST", kPageQueriesRoute).size();
         pageButton(page, "btn-save-and-apply")->click();
-        SemanticQuerySaveDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (auto* found : host.findChildren<SemanticQuerySaveDialog*>())
-                if (found->isVisible()) dialog = found;
-            return dialog != nullptr;
-        }));
+        SemanticQuerySaveDialog* dialog = waitForShownDialog<SemanticQuerySaveDialog>(&host);
+        ASSERT_NE(dialog, nullptr);
         dialog->findChild<QAbstractButton*>(row.status ? "query-save-submit" : "query-save-cancel")->click();
         if (row.textKey) {
             ASSERT_TRUE(waitUntil([&] { return passDialogWait(toastText() == pageText(row.textKey)); }));

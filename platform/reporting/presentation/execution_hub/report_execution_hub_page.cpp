@@ -80,8 +80,7 @@ QWidget* centred(QWidget* child, QWidget* parent) {
 ReportExecutionHubPage::ReportExecutionHubPage(ReportExecutionHubInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("report-execution-hub"));
-    const auto repository =
-        inputs_.repository ? inputs_.repository : std::make_shared<StatisticalReportRepository>(PlatformApiClient());
+    const auto repository = repositoryOrDefault(inputs_.repository);
     controller_ = new ReportExecutionHubController(inputs_.tenantId, inputs_.facilityId, repository,
                                                    inputs_.clock ? *inputs_.clock : SystemClock::instance(), this);
     const design::ControlTheme theme = design::controlThemeFor(this);

@@ -56,7 +56,7 @@ DataAndReportsHubPage::DataAndReportsHubPage(DataAndReportsHubInputs inputs, QWi
         column->addWidget(unavailable);
         return;
     }
-    repository_ = inputs_.repository ? inputs_.repository : std::make_shared<StatisticalReportRepository>(PlatformApiClient());
+    repository_ = repositoryOrDefault(inputs_.repository);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("data-hub-tabs"));
     tabs_->setDocumentMode(true);

@@ -39,8 +39,7 @@ QString currentLanguage() { return PlatformLocalizationEngine::currentLanguage()
 StatisticalReportLibraryPage::StatisticalReportLibraryPage(StatisticalReportLibraryInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("platform.reporting.library"));
-    const auto repository =
-        inputs_.repository ? inputs_.repository : std::make_shared<StatisticalReportRepository>(PlatformApiClient());
+    const auto repository = repositoryOrDefault(inputs_.repository);
     controller_ = new StatisticalReportLibraryController(inputs_.tenantId, inputs_.facilityId, repository, this);
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* column = new QVBoxLayout(this);

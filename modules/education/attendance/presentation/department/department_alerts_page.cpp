@@ -60,9 +60,7 @@ void DepartmentAlertsPage::showLists() {
 void DepartmentAlertsPage::buildContent() {
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("alerts_content"));
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
+    auto* column = paddedColumn(content_, 16);
 
     auto* filters = new QWidget;
     auto* row = new QHBoxLayout(filters);

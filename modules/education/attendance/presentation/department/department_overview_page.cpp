@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/department/department_kpi_grid.h"
 #include "modules/education/attendance/presentation/department/department_overview_rules.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -122,9 +123,7 @@ void DepartmentOverviewPage::render() {
 QWidget* DepartmentOverviewPage::commandCenter() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("dept_command_center"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(kOverviewTileGap);
+    auto* column = paddedColumn(content, kOverviewTileGap);
     column->addWidget(headerCard());
     if (!live_.isEmpty()) column->addWidget(liveCard());
     QList<QWidget*> tiles;
@@ -250,8 +249,7 @@ QWidget* DepartmentOverviewPage::summariesView() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("dept_summaries"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
+    auto* column = paddedColumn(content);
     for (const DepartmentSummary& summary : summaries_) {
         auto* body = new QWidget;
         body->setObjectName(QStringLiteral("dept_summary_card"));

@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include <exception>
 #include <functional>
@@ -18,6 +19,15 @@
 #include <optional>
 
 namespace nuvra::attendance {
+
+// The column of a page's content, 16 pixels in from its edges, with
+// `spacing` between its rows (none: the style's).
+inline QVBoxLayout* paddedColumn(QWidget* content, std::optional<int> spacing = std::nullopt) {
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    if (spacing) column->setSpacing(*spacing);
+    return column;
+}
 
 // Awaits one of several reads started together; the first failure is kept
 // and the others are still awaited, so none outlives the page's wait.

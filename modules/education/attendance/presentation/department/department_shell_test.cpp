@@ -60,6 +60,22 @@ protected:
         settle();
         return shell;
     }
+    // Clicks the overview's shortcut of that name.
+    static void clickShortcut(DepartmentShell& shell, const QString& name) {
+        QWidget* shortcut = shownChild<QWidget>(shell, name);
+        ASSERT_NE(shortcut, nullptr);
+        qobject_cast<QAbstractButton*>(shortcut)->click();
+    }
+    // The page of that type once the shell shows it, after its first load; null when it never shows.
+    template <typename Page>
+    static Page* loadedPageOf(DepartmentShell& shell) {
+        EXPECT_TRUE(waitUntil([&] { return qobject_cast<Page*>(shell.contentPage()) != nullptr; }));
+        auto* page = qobject_cast<Page*>(shell.contentPage());
+        if (page) {
+            EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+        }
+        return page;
+    }
 
     testing::DepartmentStandIn standIn;
 };
@@ -305,13 +321,9 @@ TEST_F(DepartmentShellScripted, AFailedLoadShowsRetryAndTheGridFollowsTheWidth) 
 
 TEST_F(DepartmentShellTest, TheAcademicTabOpensFromItsShortcutWithTheShellsFacilityAndTerm) {
     std::unique_ptr<DepartmentShell> shell = openShell(1200);
-    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_1"));
-    ASSERT_NE(shortcut, nullptr);
-    qobject_cast<QAbstractButton*>(shortcut)->click();
-    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentAcademicPage*>(shell->contentPage()) != nullptr; }));
-    auto* page = qobject_cast<DepartmentAcademicPage*>(shell->contentPage());
+    ASSERT_NO_FATAL_FAILURE(clickShortcut(*shell, QStringLiteral("dept_shortcut_1")));
+    auto* page = loadedPageOf<DepartmentAcademicPage>(*shell);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
     EXPECT_EQ(shell->activeTab(), 1);
     EXPECT_EQ(page->groups().size(), 9);
 }
@@ -322,10 +334,8 @@ TEST_F(DepartmentShellTest, TheStudentsTabOpensFromItsTileWithTheShellsFacility)
     ASSERT_NE(tile, nullptr);
     ASSERT_TRUE(tile->params().onTap);
     tile->params().onTap();
-    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentStudentsPage*>(shell->contentPage()) != nullptr; }));
-    auto* page = qobject_cast<DepartmentStudentsPage*>(shell->contentPage());
+    auto* page = loadedPageOf<DepartmentStudentsPage>(*shell);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
     EXPECT_EQ(shell->activeTab(), 2);
     EXPECT_EQ(page->students().size(), 30);
     EXPECT_EQ(page->model()->rowCount(), 30);
@@ -333,26 +343,18 @@ TEST_F(DepartmentShellTest, TheStudentsTabOpensFromItsTileWithTheShellsFacility)
 
 TEST_F(DepartmentShellTest, TheInstructorsTabOpensFromItsShortcutWithTheShellsFacilityAndTerm) {
     std::unique_ptr<DepartmentShell> shell = openShell(1200);
-    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_3"));
-    ASSERT_NE(shortcut, nullptr);
-    qobject_cast<QAbstractButton*>(shortcut)->click();
-    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentInstructorsPage*>(shell->contentPage()) != nullptr; }));
-    auto* page = qobject_cast<DepartmentInstructorsPage*>(shell->contentPage());
+    ASSERT_NO_FATAL_FAILURE(clickShortcut(*shell, QStringLiteral("dept_shortcut_3")));
+    auto* page = loadedPageOf<DepartmentInstructorsPage>(*shell);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
     EXPECT_EQ(shell->activeTab(), 3);
     EXPECT_EQ(page->instructors().size(), 2);
 }
 
 TEST_F(DepartmentShellTest, TheTimetableTabOpensFromItsShortcutWithTheShellsFacility) {
     std::unique_ptr<DepartmentShell> shell = openShell(1200);
-    QWidget* shortcut = shownChild<QWidget>(*shell, QStringLiteral("dept_shortcut_4"));
-    ASSERT_NE(shortcut, nullptr);
-    qobject_cast<QAbstractButton*>(shortcut)->click();
-    EXPECT_TRUE(waitUntil([&] { return qobject_cast<DepartmentTimetablePage*>(shell->contentPage()) != nullptr; }));
-    auto* page = qobject_cast<DepartmentTimetablePage*>(shell->contentPage());
+    ASSERT_NO_FATAL_FAILURE(clickShortcut(*shell, QStringLiteral("dept_shortcut_4")));
+    auto* page = loadedPageOf<DepartmentTimetablePage>(*shell);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
     EXPECT_EQ(shell->activeTab(), 4);
     EXPECT_FALSE(page->slotList().isEmpty());
 }

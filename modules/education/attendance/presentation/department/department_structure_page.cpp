@@ -12,9 +12,7 @@ QWidget* DepartmentStructurePage::keyedCards(const QString& name, const QList<de
     if (!cards_) {
         cards_ = new QWidget;
         cards_->setObjectName(name);
-        auto* column = new QVBoxLayout(cards_);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->setSpacing(12);
+        auto* column = paddedColumn(cards_, 12);
         column->addStretch();
         rows_ = std::make_unique<design::KeyedRows>(column);
     }

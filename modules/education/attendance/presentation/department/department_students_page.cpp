@@ -196,9 +196,7 @@ void DepartmentStudentsPage::showState() {
 void DepartmentStudentsPage::buildContent() {
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("students_content"));
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto* column = paddedColumn(content_, 12);
     groupsHolder_ = holder(QStringLiteral("students_groups"));
     importHolder_ = holder(QStringLiteral("students_import_holder"));
     codesHolder_ = holder(QStringLiteral("students_codes_holder"));

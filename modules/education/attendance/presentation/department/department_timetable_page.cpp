@@ -93,9 +93,7 @@ void DepartmentTimetablePage::showLists() {
 void DepartmentTimetablePage::buildContent() {
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("tt_content"));
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto* column = paddedColumn(content_, 12);
     actions_ = new QWidget;
     actions_->setObjectName(QStringLiteral("tt_actions"));
     column->addWidget(actions_);

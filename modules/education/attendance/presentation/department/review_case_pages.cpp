@@ -50,8 +50,7 @@ ReviewCasePage::ReviewCasePage(std::shared_ptr<DepartmentRuntime> runtime, Revie
 QWidget* ReviewCasePage::buildBody() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
+    auto* column = paddedColumn(content);
     QLabel* reason = plainLabel(reasonText(case_));
     reason->setObjectName(QStringLiteral("review_reason"));
     reason->setWordWrap(true);

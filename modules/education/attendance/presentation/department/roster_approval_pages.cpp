@@ -95,8 +95,7 @@ void RosterDetailPage::render() {
 QWidget* RosterDetailPage::buildBody(const RosterDetail& detail) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
+    auto* column = paddedColumn(content);
     QLabel* file = plainLabel(fileText(detail.summary));
     file->setObjectName(QStringLiteral("roster_file"));
     column->addWidget(file);

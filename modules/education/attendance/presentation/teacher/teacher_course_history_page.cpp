@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace nuvra::attendance {
 
 namespace {
@@ -48,13 +50,7 @@ TeacherCourseHistoryPage::TeacherCourseHistoryPage(std::shared_ptr<TeacherRuntim
       sectionLabel_(std::move(sectionLabel)),
       levelFilter_(QString::fromLatin1(kLevelAll)) {
     setObjectName(QStringLiteral("teacher_course_history_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    topBar_ = new design::NuvraUniversalTopBar({}, this);
-    column->addWidget(topBar_);
-    scroll_ = new ContentScrollArea(this);
-    column->addWidget(scroll_, 1);
+    std::tie(topBar_, scroll_) = topBarOver<ContentScrollArea>();
     search_ = new design::NuvraTextField({.label = et("edu_search_student"),
                                           .onChanged = [this](const QString&) { rebuildStudents(); },
                                           .prefixIcon = QStringLiteral("search")});

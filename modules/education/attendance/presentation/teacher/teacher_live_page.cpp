@@ -35,6 +35,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace nuvra::attendance {
 
 namespace {
@@ -83,13 +85,7 @@ TeacherLivePage::TeacherLivePage(std::shared_ptr<TeacherRuntime> runtime, Teache
       endTime_(inputs_.endsAt),
       offline_(inputs_.offlineMode) {
     setObjectName(QStringLiteral("teacher_live_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    topBar_ = new design::NuvraUniversalTopBar({}, this);
-    column->addWidget(topBar_);
-    stack_ = new QStackedWidget(this);
-    column->addWidget(stack_, 1);
+    std::tie(topBar_, stack_) = topBarOver<QStackedWidget>();
     loadingView_ = centredBox(new design::NuvraSpinner(32));
     stack_->addWidget(loadingView_);
     content_ = new QWidget;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <utility>
 
 namespace nuvra::attendance {
 
@@ -18,6 +23,20 @@ protected:
     // Shows the page's current state in its widgets.
     virtual void rebuild() = 0;
     void changeEvent(QEvent* event) override;
+
+    // Lays the page out as its top bar over a body of that type, made in that
+    // order (the focus goes through the top bar first).
+    template <typename Body>
+    std::pair<design::NuvraUniversalTopBar*, Body*> topBarOver() {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* topBar = new design::NuvraUniversalTopBar({}, this);
+        column->addWidget(topBar);
+        auto* body = new Body(this);
+        column->addWidget(body, 1);
+        return {topBar, body};
+    }
 };
 
 }  // namespace nuvra::attendance

@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace nuvra::attendance {
 
 namespace {
@@ -40,13 +42,7 @@ TeacherStudentDetailPage::TeacherStudentDetailPage(std::shared_ptr<TeacherRuntim
                                                    QWidget* parent)
     : TeacherPage(parent), runtime_(std::move(runtime)), ref_(std::move(ref)) {
     setObjectName(QStringLiteral("teacher_student_detail_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    topBar_ = new design::NuvraUniversalTopBar({}, this);
-    column->addWidget(topBar_);
-    scroll_ = new ContentScrollArea(this);
-    column->addWidget(scroll_, 1);
+    std::tie(topBar_, scroll_) = topBarOver<ContentScrollArea>();
     rebuild();
     tasks_.start(load(), QStringLiteral("student detail load"));
 }
