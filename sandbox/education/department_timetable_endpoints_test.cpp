@@ -164,10 +164,12 @@ TEST_F(DepartmentTimetableEndpoints, ASectionWithoutAGroupClashesThroughItsStude
 TEST_F(DepartmentTimetableEndpoints, TodaysLecturesCarryTheirAttendance) {
     const int today = server.database().now().date().dayOfWeek() % 7;
     // Three lectures today: the open demo session's section, a closed session's and one without a session.
-    const Json live = addSlot({{"day_of_week", today}, {"period_number", 6}}).json()["data"];
+    // Evening hours, after every demo lecture of either instructor, so no weekday refuses them as a clash.
+    const Json live = addSlot({{"day_of_week", today}, {"study_type", "EVENING"}, {"period_number", 3}}).json()["data"];
     const Json taken = addSlot({{"section_id", sectionIds[1].toStdString()},
                                 {"day_of_week", today},
-                                {"period_number", 5},
+                                {"study_type", "EVENING"},
+                                {"period_number", 4},
                                 {"instructor_person_uuid", departmentdemo::lecturerId.toStdString()}})
                            .json()["data"];
     server.database().run("INSERT INTO edu_sessions (id, section_id, status, opened_at) VALUES ('closed-today', ?, 'CLOSED', ?)",
