@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/presentation/test_builder/fake_lab_catalog_repository.h"
+#include "modules/laboratory/presentation/test_builder/lab_builder_test_support.h"
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_host.h"
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_test_support.h"
 #include "platform/common/preference_store.h"
@@ -270,12 +271,7 @@ TEST_F(DynamicTestBuilderShellTest, TheAdministratorEditsADraftOfTheCatalogAndSa
         save(QStringLiteral("test_builder_draft_") + language);
         if (language != QLatin1String("en")) continue;
 
-        auto* general = static_cast<DynamicGeneralInfoPanel*>(builder->panel(QStringLiteral("general")));
-        QLineEdit* nameEn = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
-        nameEn->setFocus();
-        nameEn->selectAll();
-        QTest::keyClicks(nameEn, renamed);
-        builder->header()->button(BuilderAction::saveDraft)->click();
+        test::renameInEnglishAndSaveDraft(*builder, renamed);
         ASSERT_TRUE(waitUntil([&] { return !builder->isBusy(); }));
         EXPECT_FALSE(builder->hasUnsavedChanges());
         const LabTestVersionDTO stored = catalogVersion("CONC-CHLORIDE");
