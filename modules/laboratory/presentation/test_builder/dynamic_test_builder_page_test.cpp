@@ -231,9 +231,7 @@ TEST_F(DynamicTestBuilderShellTest, ANewTestAndAnEmptyNavigationBothOpenABlankDr
 
 TEST_F(DynamicTestBuilderShellTest, TheSidebarOpensTheBuilderAndAnUnreadableTestShowsWhy) {
     openShell();
-    auto* entry = shell->findChild<QToolButton*>(QStringLiteral("labNavItem:lab.dynamic_builder"));
-    ASSERT_NE(entry, nullptr);
-    entry->click();
+    ASSERT_NO_FATAL_FAILURE(openFromNavigation(*shell, QStringLiteral("lab.dynamic_builder")));
     DynamicTestBuilderPage* opened = nullptr;
     EXPECT_TRUE(waitUntil([&] {
         opened = shell->findChild<DynamicTestBuilderPage*>();
