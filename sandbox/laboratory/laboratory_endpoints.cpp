@@ -462,14 +462,7 @@ private:
                    {"appointments", Json::array()},
                    {"collection_tasks", Json::array()}};
         putAskedVisit(visit, asked);
-        ResourceRow row;
-        row.collection = QLatin1String(kVisits);
-        row.id = readString(visit, "uuid");
-        row.tenant = caller.tenant.isEmpty() ? demo::tenantId : caller.tenant;
-        row.organization = caller.organization;
-        row.facility = facility;
-        row.document = visit;
-        server_.resources().insert(row);
+        laboratory::insertRow(server_, kVisits, caller, facility, visit);
         return visit;
     }
 

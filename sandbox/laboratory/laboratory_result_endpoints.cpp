@@ -70,6 +70,26 @@ QDateTime createdAtOf(const ResourceRow& row) {
     return QDateTime::fromString(own.isEmpty() ? row.createdAt : own, Qt::ISODateWithMs);
 }
 
+// A result set of `test` as the stand-in stores it, at its first revision
+// number, in the testing stage.
+Json newResultSetDocument(const Json& test, const std::string& id, const std::string& testUuid, const std::string& status,
+                          const Json& revisions, const std::string& createdAt) {
+    return Json{{"id", id},
+                {"work_item_id", testUuid},
+                {"laboratory_test_uuid", testUuid},
+                {"status", status},
+                {"current_revision_number", 1},
+                {"revisions", revisions},
+                {"laboratory_test_code", test.value("laboratory_test_code", "")},
+                {"test_name_en", test.value("test_name_en", "")},
+                {"request_number", test.value("request_number", "")},
+                {"request_uuid", test.value("request_uuid", "")},
+                {"sample_codes", test.value("sample_barcodes", Json::array())},
+                {"stage_code", "TESTING"},
+                {"report_is_outdated", false},
+                {"created_at", createdAt}};
+}
+
 // One page of `matching` as the list routes read it: "page_size" (25 by
 // default, 1 to 200) and "page" (from 1).
 struct ResultListPage {
@@ -417,20 +437,8 @@ private:
     ResourceRow ensureResultSet(const Caller& caller, const ResourceRow& testRow) const {
         if (auto existing = resultSetOf(testRow.document)) return *existing;
         const Json& test = testRow.document;
-        Json set{{"id", toStdString(newUuid())},
-                 {"work_item_id", test.value("uuid", "")},
-                 {"laboratory_test_uuid", test.value("uuid", "")},
-                 {"status", "DRAFT"},
-                 {"current_revision_number", 1},
-                 {"revisions", Json::array()},
-                 {"laboratory_test_code", test.value("laboratory_test_code", "")},
-                 {"test_name_en", test.value("test_name_en", "")},
-                 {"request_number", test.value("request_number", "")},
-                 {"request_uuid", test.value("request_uuid", "")},
-                 {"sample_codes", test.value("sample_barcodes", Json::array())},
-                 {"stage_code", "TESTING"},
-                 {"report_is_outdated", false},
-                 {"created_at", toStdString(server_.resources().timestampNow())}};
+        Json set = newResultSetDocument(test, toStdString(newUuid()), test.value("uuid", ""), "DRAFT", Json::array(),
+                                        toStdString(server_.resources().timestampNow()));
         ResourceRow saved = insertRow(server_, kResultSets, caller, testRow.facility, set);
         Json updated = test;
         updated["result_set_uuid"] = set.at("id");
@@ -563,12 +571,7 @@ private:
             test["result_set_uuid"] = s.set;
             test["result_status"] = s.status;
             saveTest(*row, test);
-            Json set{{"id", s.set},
-                     {"work_item_id", s.test},
-                     {"laboratory_test_uuid", s.test},
-                     {"status", s.status},
-                     {"current_revision_number", 1},
-                     {"revisions", Json::array({{{"revision_number", 1},
+            const Json revisions = Json::array({{{"revision_number", 1},
                                                  {"result_values", Json::array({{{"parameter_code", "strength_mpa"},
                                                                                  {"value_type", "NUMERIC"},
                                                                                  {"numeric_value", 31.4},
@@ -576,15 +579,8 @@ private:
                                                                                  {"evaluation_status", "EXPECTED"},
                                                                                  {"reference_range_summary", ">= 25 MPa"}}})},
                                                  {"author_user_id", "6f1c2a10-0000-4000-8000-000000001003"},
-                                                 {"timestamp", "2026-03-04T10:00:00Z"}}})},
-                     {"laboratory_test_code", test.value("laboratory_test_code", "")},
-                     {"test_name_en", test.value("test_name_en", "")},
-                     {"request_number", test.value("request_number", "")},
-                     {"request_uuid", test.value("request_uuid", "")},
-                     {"sample_codes", test.value("sample_barcodes", Json::array())},
-                     {"stage_code", "TESTING"},
-                     {"report_is_outdated", false},
-                     {"created_at", "2026-03-04T10:00:00Z"}};
+                                                 {"timestamp", "2026-03-04T10:00:00Z"}}});
+            Json set = newResultSetDocument(test, s.set, s.test, s.status, revisions, "2026-03-04T10:00:00Z");
             const ResourceRow saved = insertRow(server_, kResultSets, system, row->facility, set);
             if (std::string_view(s.status) == "APPROVED") issueDocument(system, saved);
         }

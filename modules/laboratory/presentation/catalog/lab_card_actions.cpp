@@ -16,52 +16,37 @@ std::vector<LabCardAction> labCardActions(const LabTestVersionDTO& version, cons
     return shown;
 }
 
-const char* labCardActionTooltipKey(LabCardAction action) {
-    switch (action) {
-    case LabCardAction::reactivate: return "btn_reactivate_test";
-    case LabCardAction::deprecate: return "btn_deprecate_test";
-    case LabCardAction::import: return "btn_import_to_facility";
-    case LabCardAction::rename: return "btn_rename_test";
-    case LabCardAction::edit: return "tooltip_edit_test";
-    case LabCardAction::remove: break;
-    }
-    return "btn_delete_test";
-}
+namespace {
 
-const char* labCardActionIcon(LabCardAction action) {
-    switch (action) {
-    case LabCardAction::reactivate: return "restart_alt";
-    case LabCardAction::deprecate: return "archive";
-    case LabCardAction::import: return "download";
-    case LabCardAction::rename: return "drive_file_rename_outline";
-    case LabCardAction::edit: return "edit";
-    case LabCardAction::remove: break;
-    }
-    return "delete_outline";
-}
+// One row per action, in the enum's order.
+struct CardActionRow {
+    const char* tooltipKey;
+    const char* icon;
+    const char* name;
+    LabVersionAction LabTestDefinitionsTabActions::*callback;
+};
 
-const char* labCardActionName(LabCardAction action) {
-    switch (action) {
-    case LabCardAction::reactivate: return "reactivate";
-    case LabCardAction::deprecate: return "deprecate";
-    case LabCardAction::import: return "import";
-    case LabCardAction::rename: return "rename";
-    case LabCardAction::edit: return "edit";
-    case LabCardAction::remove: break;
-    }
-    return "delete";
-}
+constexpr CardActionRow kCardActionRows[] = {
+    {"btn_reactivate_test", "restart_alt", "reactivate", &LabTestDefinitionsTabActions::onReactivate},
+    {"btn_deprecate_test", "archive", "deprecate", &LabTestDefinitionsTabActions::onDeprecate},
+    {"btn_import_to_facility", "download", "import", &LabTestDefinitionsTabActions::onImport},
+    {"btn_rename_test", "drive_file_rename_outline", "rename", &LabTestDefinitionsTabActions::onRename},
+    {"tooltip_edit_test", "edit", "edit", &LabTestDefinitionsTabActions::onEdit},
+    {"btn_delete_test", "delete_outline", "delete", &LabTestDefinitionsTabActions::onDelete},
+};
+
+const CardActionRow& cardActionRow(LabCardAction action) { return kCardActionRows[int(action)]; }
+
+}  // namespace
+
+const char* labCardActionTooltipKey(LabCardAction action) { return cardActionRow(action).tooltipKey; }
+
+const char* labCardActionIcon(LabCardAction action) { return cardActionRow(action).icon; }
+
+const char* labCardActionName(LabCardAction action) { return cardActionRow(action).name; }
 
 const LabVersionAction& labCardActionCallback(LabCardAction action, const LabTestDefinitionsTabActions& actions) {
-    switch (action) {
-    case LabCardAction::reactivate: return actions.onReactivate;
-    case LabCardAction::deprecate: return actions.onDeprecate;
-    case LabCardAction::import: return actions.onImport;
-    case LabCardAction::rename: return actions.onRename;
-    case LabCardAction::edit: return actions.onEdit;
-    case LabCardAction::remove: break;
-    }
-    return actions.onDelete;
+    return actions.*cardActionRow(action).callback;
 }
 
 }  // namespace nuvra::lab::catalog

@@ -335,19 +335,23 @@ QCoro::Task<> LabCatalogPage::handleDeleteDefinition(LabTestVersionDTO version) 
     co_await std::move(removal);
 }
 
+QCoro::Task<> LabCatalogPage::changeDefinitionStatus(QString definitionId, DefinitionStatusChange change,
+                                                     design::NuvraSnackBarType successType, const char* successKey) {
+    auto changing = changeThenReload([catalog = catalog_, id = std::move(definitionId), change, tenant = tenantId_,
+                                      facility = currentFacilityId()] { return (catalog.get()->*change)(id, tenant, facility); },
+                                     successType, nuvra::tr(successKey, {}, "platform"));
+    co_await std::move(changing);
+}
+
 QCoro::Task<> LabCatalogPage::handleDeprecateDefinition(LabTestVersionDTO version) {
-    auto change =
-        changeThenReload([catalog = catalog_, id = version.id, tenant = tenantId_,
-                          facility = currentFacilityId()] { return catalog->deprecateDefinition(id, tenant, facility); },
-                         design::NuvraSnackBarType::warning, nuvra::tr("deprecatedSuccess", {}, "platform"));
+    auto change = changeDefinitionStatus(version.id, &ILabCatalogRepository::deprecateDefinition,
+                                         design::NuvraSnackBarType::warning, "deprecatedSuccess");
     co_await std::move(change);
 }
 
 QCoro::Task<> LabCatalogPage::handleReactivateDefinition(LabTestVersionDTO version) {
-    auto change =
-        changeThenReload([catalog = catalog_, id = version.id, tenant = tenantId_,
-                          facility = currentFacilityId()] { return catalog->reactivateDefinition(id, tenant, facility); },
-                         design::NuvraSnackBarType::success, nuvra::tr("reactivatedSuccess", {}, "platform"));
+    auto change = changeDefinitionStatus(version.id, &ILabCatalogRepository::reactivateDefinition,
+                                         design::NuvraSnackBarType::success, "reactivatedSuccess");
     co_await std::move(change);
 }
 

@@ -93,6 +93,10 @@ private:
     // Runs one change; success shows `successText` (when not empty) and reloads.
     QCoro::Task<> changeThenReload(std::function<QCoro::Task<Json>()> change, design::NuvraSnackBarType successType,
                                    QString successText);
+    // Deprecates or reactivates the definition, then says `successKey` and reloads.
+    using DefinitionStatusChange = QCoro::Task<Json> (ILabCatalogRepository::*)(QString, QString, std::optional<QString>);
+    QCoro::Task<> changeDefinitionStatus(QString definitionId, DefinitionStatusChange change,
+                                         design::NuvraSnackBarType successType, const char* successKey);
 
     QString tenantId_;
     std::optional<QString> facilityId_;

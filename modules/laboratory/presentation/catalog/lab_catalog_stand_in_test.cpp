@@ -15,6 +15,7 @@
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/presentation/test_builder/dynamic_test_builder_page.h"
+#include "modules/laboratory/presentation/test_builder/lab_builder_test_support.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
@@ -305,7 +306,6 @@ TEST_F(CatalogStandInTest, TheBuilderButtonOpensANewTestInTheShell) {
 
 TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingCloses) {
     using dynamic_builder::BuilderAction;
-    using dynamic_builder::DynamicGeneralInfoPanel;
     // The shell's tenant and facility, then the catalog alone in a window.
     openShell();
     const QString tenant = shell->state().tenantId();
@@ -345,12 +345,7 @@ TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingC
 
     // Saving a draft reloads the list and keeps the builder open.
     const QString renamed = QStringLiteral("Chloride content, site method");
-    auto* general = static_cast<DynamicGeneralInfoPanel*>(builder->panel(QStringLiteral("general")));
-    QLineEdit* nameEn = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
-    nameEn->setFocus();
-    nameEn->selectAll();
-    QTest::keyClicks(nameEn, renamed);
-    builder->header()->button(BuilderAction::saveDraft)->click();
+    test::renameInEnglishAndSaveDraft(*builder, renamed);
     ASSERT_TRUE(waitUntil(
         [&] {
             const int row = rowOf(facility, draftId);

@@ -44,18 +44,12 @@ protected:
         LabStandInShellTest::TearDown();
     }
 
-    LabCollectionVisitsHubPage* hub() const { return qobject_cast<LabCollectionVisitsHubPage*>(shell->currentPage()); }
-
     LabCollectionVisitsHubPage* settledHub() {
-        LabCollectionVisitsHubPage* page = nullptr;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                page = hub();
-                return page && !page->controller().isLoading() && !page->controller().visits().isEmpty();
+        return settledPage<LabCollectionVisitsHubPage>(
+            [](LabCollectionVisitsHubPage& page) {
+                return !page.controller().isLoading() && !page.controller().visits().isEmpty();
             },
-            std::chrono::seconds(10)));
-        QTest::qWait(60);
-        return page;
+            60);
     }
 
     static std::optional<CollectionVisitRequestDTO> visitOf(LabCollectionVisitsHubPage* page, const QString& uuid) {
@@ -66,18 +60,12 @@ protected:
     }
 
 public:
-    void save(QWidget* widget, const QString& name) {
-        QTest::qWait(80);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(widget, QStringLiteral("laboratory"), name).isNull()) << name.toStdString();
-    }
+    void save(QWidget* widget, const QString& name) { saveAfterRepaints(widget, name); }
 };
 
 TEST_F(CollectionVisitsHubStandInTest, NavigationOpensTheHubAndTheDialogSchedulesAVisit) {
     LaboratoryShell& frame = openShell(1500, 900);
-    auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:lab.collection_visits"));
-    ASSERT_NE(item, nullptr);
-    item->click();
+    ASSERT_NO_FATAL_FAILURE(openFromNavigation(frame, QStringLiteral("lab.collection_visits")));
     LabCollectionVisitsHubPage* page = settledHub();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->face(), LabCollectionVisitsHubPage::Face::desktop);

@@ -66,15 +66,26 @@ QString visitCoordinatesText(const CollectionVisitRequestDTO& visit) {
     return QString::number(*visit.siteGpsLat, 'f', 4) + QStringLiteral(", ") + QString::number(*visit.siteGpsLng, 'f', 4);
 }
 
+VisitCardFrame::VisitCardFrame(const QString& objectName, std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), onTap_(std::move(onTap)) {
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(12, 10, 12, 10);
+    column_->setSpacing(6);
+}
+
+void VisitCardFrame::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
+}
+
+void VisitCardFrame::paintEvent(QPaintEvent*) { paintCardFrame(this); }
+
 UnscheduledVisitCard::UnscheduledVisitCard(const CollectionVisitRequestDTO& visit, std::function<void()> onTap,
                                            std::function<void()> onSchedule, QWidget* parent)
-    : QWidget(parent), onTap_(std::move(onTap)) {
-    setObjectName(QStringLiteral("cv_unscheduled_card:") + visit.uuid);
-    setCursor(Qt::PointingHandCursor);
+    : VisitCardFrame(QStringLiteral("cv_unscheduled_card:") + visit.uuid, std::move(onTap), parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(6);
+    QVBoxLayout* column = this->column();
     auto* top = new QHBoxLayout;
     top->addWidget(visitText(visit.laboratoryRequestNumber, theme.primary, 14, 700, this), 1);
     top->addWidget(visitChip(cvText("lbl_unscheduled"), theme.warning, withAlpha(theme.warning, 0.15), this, 700));
@@ -105,12 +116,6 @@ UnscheduledVisitCard::UnscheduledVisitCard(const CollectionVisitRequestDTO& visi
     schedule_ = button;
     column->addWidget(bottom);
 }
-
-void UnscheduledVisitCard::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
-}
-
-void UnscheduledVisitCard::paintEvent(QPaintEvent*) { paintCardFrame(this); }
 
 namespace {
 
@@ -177,13 +182,9 @@ private:
 
 TodayVisitLocationCard::TodayVisitLocationCard(int position, const CollectionVisitRequestDTO& visit, std::function<void()> onTap,
                                                QWidget* parent)
-    : QWidget(parent), onTap_(std::move(onTap)), time_(visitTimeLabel(visit)) {
-    setObjectName(QStringLiteral("cv_location_card:") + visit.uuid);
-    setCursor(Qt::PointingHandCursor);
+    : VisitCardFrame(QStringLiteral("cv_location_card:") + visit.uuid, std::move(onTap), parent), time_(visitTimeLabel(visit)) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(6);
+    QVBoxLayout* column = this->column();
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     top->addWidget(new PositionDisc(position, this));
@@ -211,12 +212,6 @@ TodayVisitLocationCard::TodayVisitLocationCard(int position, const CollectionVis
     bottom->addWidget(map_);
     column->addLayout(bottom);
 }
-
-void TodayVisitLocationCard::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
-}
-
-void TodayVisitLocationCard::paintEvent(QPaintEvent*) { paintCardFrame(this); }
 
 VisitCardColumn::VisitCardColumn(const char* emptyKey, QWidget* parent) : QWidget(parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);

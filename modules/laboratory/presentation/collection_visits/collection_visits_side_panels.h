@@ -12,6 +12,7 @@
 
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace nuvra::lab {
 
@@ -28,8 +29,25 @@ void openVisitMap(const CollectionVisitRequestDTO& visit);
 // "lat, lng" with four decimals; empty unless both are present.
 QString visitCoordinatesText(const CollectionVisitRequestDTO& visit);
 
+// The framed card of one visit, a column of lines; a tap on it runs `onTap`.
+class VisitCardFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    VisitCardFrame(const QString& objectName, std::function<void()> onTap, QWidget* parent);
+
+protected:
+    QVBoxLayout* column() const { return column_; }
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<void()> onTap_;
+    QVBoxLayout* column_;
+};
+
 // A visit waiting for an appointment; the button schedules, a tap elsewhere opens it.
-class UnscheduledVisitCard final : public QWidget {
+class UnscheduledVisitCard final : public VisitCardFrame {
     Q_OBJECT
 
 public:
@@ -38,18 +56,13 @@ public:
     QWidget* scheduleButton() const { return schedule_; }
     int chipCount() const { return chips_; }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    std::function<void()> onTap_;
     QWidget* schedule_ = nullptr;
     int chips_ = 0;
 };
 
 // One stop of the selected date's route, numbered from 1.
-class TodayVisitLocationCard final : public QWidget {
+class TodayVisitLocationCard final : public VisitCardFrame {
     Q_OBJECT
 
 public:
@@ -59,12 +72,7 @@ public:
     QString timeLabel() const { return time_; }
     bool showsAddress() const { return showsAddress_; }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    std::function<void()> onTap_;
     QWidget* map_ = nullptr;
     QString time_;
     bool showsAddress_ = false;

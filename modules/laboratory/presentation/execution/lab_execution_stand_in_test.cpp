@@ -49,33 +49,17 @@ class LabExecutionStandInTest : public LabStandInShellTest {
 protected:
     LaboratoryShell& openShell(int width = 1400) { return LabStandInShellTest::openShell(width, 820); }
 
-    LabExecutionWorkbenchPage* worklist() const { return qobject_cast<LabExecutionWorkbenchPage*>(shell->currentPage()); }
-
     LabExecutionWorkbenchPage* settledWorklist() {
-        LabExecutionWorkbenchPage* page = nullptr;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                page = worklist();
-                return page && page->face() != Face::loading;
-            },
-            std::chrono::seconds(10)));
-        QTest::qWait(50);
-        return page;
+        return settledPage<LabExecutionWorkbenchPage>(
+            [](LabExecutionWorkbenchPage& page) { return page.face() != Face::loading; });
     }
 
-    void save(const QString& name) {
-        QTest::qWait(80);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
-    }
+    void save(const QString& name) { saveAfterRepaints(shell.get(), name); }
 };
 
 TEST_F(LabExecutionStandInTest, TheNavigationItemOpensTheWorklistAndARowOpensTheDetail) {
     LaboratoryShell& frame = openShell();
-    auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:lab.execution"));
-    ASSERT_NE(item, nullptr);
-    item->click();
+    ASSERT_NO_FATAL_FAILURE(openFromNavigation(frame, QStringLiteral("lab.execution")));
     LabExecutionWorkbenchPage* page = settledWorklist();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->face(), Face::table);

@@ -9,6 +9,7 @@
 #include "modules/laboratory/presentation/execution/lab_execution_test_support.h"
 #include "modules/laboratory/presentation/execution/lab_result_entry_target.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
@@ -62,11 +63,7 @@ class LabExecutionWorkbenchPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.start();
-        design::setControlThemeSource([base = design::controlThemeFor(nullptr)](const QWidget*) {
-            design::ControlTheme theme = base;
-            theme.reduceAnimations = true;
-            return theme;
-        });
+        useThemeWithoutAnimations();
         backend.on("GET", kTests).reply(200, pageJson(Json::array({testJson("t1", "READY_FOR_EXECUTION")}), 1, 1));
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
 #include "modules/laboratory/presentation/execution/lab_execution_presentation.h"
 #include "modules/laboratory/presentation/execution/lab_execution_test_support.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
@@ -31,11 +32,7 @@ class LabTestExecutionDetailScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.start();
-        design::setControlThemeSource([base = design::controlThemeFor(nullptr)](const QWidget*) {
-            design::ControlTheme theme = base;
-            theme.reduceAnimations = true;
-            return theme;
-        });
+        useThemeWithoutAnimations();
     }
     void TearDown() override {
         screen.reset();

@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 
+#include "modules/laboratory/presentation/hubs/lab_replaceable_service.h"
 #include "platform/common/async.h"
 #include "platform/identifications/presentation/document_verification_result_dialog.h"
 #include "platform/identifications/presentation/platform_universal_scanner_modal.h"
@@ -49,19 +50,15 @@ public:
     }
 };
 
-std::shared_ptr<LabRecordScanner>& slot() {
-    static std::shared_ptr<LabRecordScanner> scanner;
-    return scanner;
-}
-
 }  // namespace
 
 std::shared_ptr<LabRecordScanner> LabRecordScanner::current() {
-    if (!slot()) slot() = std::make_shared<UniversalLabScanner>();
-    return slot();
+    return labCurrentService<LabRecordScanner, UniversalLabScanner>();
 }
 
-void LabRecordScanner::setCurrent(std::shared_ptr<LabRecordScanner> scanner) { slot() = std::move(scanner); }
+void LabRecordScanner::setCurrent(std::shared_ptr<LabRecordScanner> scanner) {
+    labServiceSlot<LabRecordScanner>() = std::move(scanner);
+}
 
 QCoro::Task<std::optional<QString>> RecordingLabScanner::scan(QWidget*, QSet<QString> allowedEntityTypes) {
     requests_.push_back(std::move(allowedEntityTypes));

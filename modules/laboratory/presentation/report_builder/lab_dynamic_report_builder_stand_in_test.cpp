@@ -8,6 +8,7 @@
 #include "modules/laboratory/presentation/report_builder/lab_dynamic_report_builder_page.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_card_delegate.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_list_model.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_files_test_support.h"
 #include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
@@ -50,12 +51,7 @@ protected:
         clipboard = std::make_shared<FakeClipboard>();
         Clipboard::setCurrent(clipboard);
         dialog = std::make_shared<ScriptedFileDialogService>();
-        PlatformFileEnvironment environment;
-        environment.saveDialog = dialog;
-        environment.downloadsFolder = [this] { return folder.path(); };
-        environment.documentsFolder = [this] { return folder.path(); };
-        environment.privateFolder = [this] { return folder.path(); };
-        PlatformFileEnvironment::setCurrent(environment);
+        test::useScriptedFiles(dialog, folder);
     }
     void TearDown() override {
         shell.reset();

@@ -4,6 +4,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_report_template_repository.h"
 #include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
 #include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
+#include "modules/laboratory/presentation/report_builder/report_builder_files_test_support.h"
 #include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/common/file_dialog_service.h"
 #include "platform/common/ui/clipboard.h"
@@ -240,12 +241,7 @@ class DownloadTest : public ReportBuilderControllerTest {
 protected:
     DownloadTest() {
         dialog = std::make_shared<ScriptedFileDialogService>();
-        PlatformFileEnvironment environment;
-        environment.saveDialog = dialog;
-        environment.downloadsFolder = [this] { return folder.path(); };
-        environment.documentsFolder = [this] { return folder.path(); };
-        environment.privateFolder = [this] { return folder.path(); };
-        PlatformFileEnvironment::setCurrent(environment);
+        test::useScriptedFiles(dialog, folder);
     }
     QTemporaryDir folder;
     std::shared_ptr<ScriptedFileDialogService> dialog;

@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/request_document/request_document_printer.h"
 
+#include "modules/laboratory/presentation/hubs/lab_replaceable_service.h"
 #include "modules/laboratory/presentation/request_document/lab_request_document_html.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -15,15 +16,6 @@
 #include <QUrl>
 
 namespace nuvra::lab {
-
-namespace {
-
-std::shared_ptr<RequestDocumentPrinter>& slot() {
-    static std::shared_ptr<RequestDocumentPrinter> printer;
-    return printer;
-}
-
-}  // namespace
 
 QPageLayout requestDocumentPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 10, 12, 10), QPageLayout::Millimeter);
@@ -47,11 +39,12 @@ std::unique_ptr<QTextDocument> layoutRequestDocument(const RequestDocument& docu
 }
 
 std::shared_ptr<RequestDocumentPrinter> RequestDocumentPrinter::current() {
-    if (!slot()) slot() = std::make_shared<QtRequestDocumentPrinter>();
-    return slot();
+    return labCurrentService<RequestDocumentPrinter, QtRequestDocumentPrinter>();
 }
 
-void RequestDocumentPrinter::setCurrent(std::shared_ptr<RequestDocumentPrinter> printer) { slot() = std::move(printer); }
+void RequestDocumentPrinter::setCurrent(std::shared_ptr<RequestDocumentPrinter> printer) {
+    labServiceSlot<RequestDocumentPrinter>() = std::move(printer);
+}
 
 QtRequestDocumentPrinter::QtRequestDocumentPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setPageLayout(requestDocumentPageLayout());

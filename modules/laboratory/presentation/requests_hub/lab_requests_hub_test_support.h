@@ -4,6 +4,7 @@
 // them, and a controller on the scripted test back end.
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_test_backend.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_controller.h"
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/preference_store.h"
@@ -53,17 +54,7 @@ inline Json requestList(int count) {
 
 inline Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
 
-struct HubFixture {
-    testing::TestBackend backend;
-    ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC)};
-    std::shared_ptr<MemoryPreferenceStore> preferences = std::make_shared<MemoryPreferenceStore>();
-
-    HubFixture() {
-        PlatformCacheManager::instance().clear();
-        backend.start();
-    }
-    ~HubFixture() { PlatformCacheManager::instance().clear(); }
-
+struct HubFixture : LabHubTestBackend {
     LabRequestsHubServices services() {
         return {std::make_shared<ApiLabRequestRepository>(testing::clientOn(backend.baseUrl())), preferences, &clock};
     }

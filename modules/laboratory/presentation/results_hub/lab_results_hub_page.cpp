@@ -264,6 +264,12 @@ void LabResultsHubPage::assignTask(const LabResultSetDTO& set) {
                   QStringLiteral("lab.results assign"));
 }
 
+void LabResultsHubPage::showReportFailure(const char* key, const std::exception_ptr& failure) {
+    design::NuvraSnackBar::show(
+        this, design::NuvraSnackBarType::error,
+        resultText(key) + QStringLiteral(": ") + LabErrorText::message(failure, QStringLiteral("msg_result_action_failed")));
+}
+
 QCoro::Task<> LabResultsHubPage::handleCreateReport(LabResultSetDTO set) {
     const QPointer<LabResultsHubPage> self(this);
     design::NuvraSnackBar::show(this, design::NuvraSnackBarType::info, resultText("msg_report_generating"), {nullptr, 2000ms});
@@ -278,9 +284,7 @@ QCoro::Task<> LabResultsHubPage::handleCreateReport(LabResultSetDTO set) {
     }
     if (!self) co_return;
     if (failure) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    resultText("err_report_generate_failed") + QStringLiteral(": ") +
-                                        LabErrorText::message(failure, QStringLiteral("msg_result_action_failed")));
+        showReportFailure("err_report_generate_failed", failure);
         co_return;
     }
     const QString number = answer.is_object() && answer.value("document_number", Json()).is_string()
@@ -307,9 +311,7 @@ QCoro::Task<> LabResultsHubPage::handleViewReport(LabResultSetDTO set) {
         failure = std::current_exception();
     }
     if (failure && self) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    resultText("err_report_view_failed") + QStringLiteral(": ") +
-                                        LabErrorText::message(failure, QStringLiteral("msg_result_action_failed")));
+        showReportFailure("err_report_view_failed", failure);
     }
 }
 
@@ -332,9 +334,7 @@ QCoro::Task<> LabResultsHubPage::handleDownloadWord(LabResultSetDTO set) {
     }
     if (!self) co_return;
     if (failure) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    resultText("err_report_view_failed") + QStringLiteral(": ") +
-                                        LabErrorText::message(failure, QStringLiteral("msg_result_action_failed")));
+        showReportFailure("err_report_view_failed", failure);
     } else if (saved) {
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, resultText("msg_report_docx_download_success"));
     }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <exception>
+
 #include <memory>
 
 class QScrollArea;
@@ -72,6 +74,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The error snack of a report action: `key`'s text, then why it failed.
+    void showReportFailure(const char* key, const std::exception_ptr& failure);
     void render();
     LabResultActions actions();
     design::NuvraDataTableParams<LabResultSetDTO> tableParams(const QList<LabResultSetDTO>& rows);

@@ -1,4 +1,5 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_test_backend.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/result_detail/result_widgets.h"
 #include "modules/laboratory/presentation/results_hub/lab_results_hub_controller.h"
@@ -42,16 +43,9 @@ Json page(const Json& rows, int count, int totalPages) {
     return envelope(Json{{"results", rows}, {"count", count}, {"total_pages", totalPages}});
 }
 
-struct HubFixture {
-    testing::TestBackend backend;
-    ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(12, 0))};
-    std::shared_ptr<PreferenceStore> preferences = std::make_shared<MemoryPreferenceStore>();
-
-    HubFixture() {
-        PlatformCacheManager::instance().clear();
-        backend.start();
-    }
-    ~HubFixture() { PlatformCacheManager::instance().clear(); }
+// Its clock holds a local time.
+struct HubFixture : test::LabHubTestBackend {
+    HubFixture() : LabHubTestBackend(QDateTime(QDate(2026, 3, 10), QTime(12, 0))) {}
 
     LabResultsHubServices services() {
         return {std::make_shared<ApiLabResultRepository>(testing::clientOn(backend.baseUrl())), preferences, &clock};

@@ -29,14 +29,8 @@ const QString kDraftCube = QStringLiteral("rs-demo-1");
 class LabResultsStandInTest : public LabStandInShellTest {
 protected:
     LabResultsHubPage* settledHub() {
-        LabResultsHubPage* page = nullptr;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                page = qobject_cast<LabResultsHubPage*>(shell->currentPage());
-                return page && page->face() != LabResultsHubPage::Face::loading;
-            },
-            std::chrono::seconds(10)));
-        return page;
+        return settledPage<LabResultsHubPage>(
+            [](LabResultsHubPage& page) { return page.face() != LabResultsHubPage::Face::loading; }, 0);
     }
 
     LabResultDetailScreen* openResult(LabResultsHubPage* hub, const QString& id) {
@@ -64,9 +58,7 @@ protected:
 
 TEST_F(LabResultsStandInTest, TheNavigationItemOpensTheHubAndAResultIsEnteredAndSaved) {
     LaboratoryShell& frame = openShell();
-    auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:lab.results"));
-    ASSERT_NE(item, nullptr);
-    item->click();
+    ASSERT_NO_FATAL_FAILURE(openFromNavigation(frame, QStringLiteral("lab.results")));
     LabResultsHubPage* hub = settledHub();
     ASSERT_NE(hub, nullptr);
     ASSERT_EQ(hub->face(), LabResultsHubPage::Face::table);

@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/samples/lab_label_print_center.h"
 
+#include "modules/laboratory/presentation/hubs/lab_replaceable_service.h"
+
 namespace nuvra::lab {
 
 namespace {
@@ -13,19 +15,15 @@ public:
     }
 };
 
-std::shared_ptr<LabLabelPrintCenter>& centerSlot() {
-    static std::shared_ptr<LabLabelPrintCenter> center;
-    return center;
-}
-
 }  // namespace
 
 std::shared_ptr<LabLabelPrintCenter> LabLabelPrintCenter::current() {
-    if (!centerSlot()) centerSlot() = std::make_shared<IdentificationPrintCenter>();
-    return centerSlot();
+    return labCurrentService<LabLabelPrintCenter, IdentificationPrintCenter>();
 }
 
-void LabLabelPrintCenter::setCurrent(std::shared_ptr<LabLabelPrintCenter> center) { centerSlot() = std::move(center); }
+void LabLabelPrintCenter::setCurrent(std::shared_ptr<LabLabelPrintCenter> center) {
+    labServiceSlot<LabLabelPrintCenter>() = std::move(center);
+}
 
 QCoro::Task<bool> RecordingLabLabelPrintCenter::show(QWidget*, identifications::BarcodePrintCenterArgs args) {
     opened_.push_back(std::move(args));

@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/samples/lab_retention_date_picker.h"
 
+#include "modules/laboratory/presentation/hubs/lab_replaceable_service.h"
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -22,19 +23,15 @@ public:
     }
 };
 
-std::shared_ptr<LabRetentionDatePicker>& pickerSlot() {
-    static std::shared_ptr<LabRetentionDatePicker> picker;
-    return picker;
-}
-
 }  // namespace
 
 std::shared_ptr<LabRetentionDatePicker> LabRetentionDatePicker::current() {
-    if (!pickerSlot()) pickerSlot() = std::make_shared<DialogDatePicker>();
-    return pickerSlot();
+    return labCurrentService<LabRetentionDatePicker, DialogDatePicker>();
 }
 
-void LabRetentionDatePicker::setCurrent(std::shared_ptr<LabRetentionDatePicker> picker) { pickerSlot() = std::move(picker); }
+void LabRetentionDatePicker::setCurrent(std::shared_ptr<LabRetentionDatePicker> picker) {
+    labServiceSlot<LabRetentionDatePicker>() = std::move(picker);
+}
 
 QCoro::Task<std::optional<QDate>> RecordingRetentionDatePicker::pick(QWidget*, QDate initial, QDate first, QDate last) {
     requests_.push_back({initial, first, last});

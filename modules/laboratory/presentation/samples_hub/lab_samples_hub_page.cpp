@@ -86,6 +86,23 @@ QSet<QString> LabSamplesHubPage::capabilities() const {
 
 bool LabSamplesHubPage::missingContext() const { return tenantId().isEmpty() || facilityId().isEmpty() || userId().isEmpty(); }
 
+bool LabSamplesHubPage::refusesWithoutContext() {
+    if (!missingContext()) return false;
+    toast(false, samplesHubText("error_missing_context"));
+    return true;
+}
+
+template <typename Input, typename Action>
+QCoro::Task<> LabSamplesHubPage::actOnDialogInput(QCoro::Task<std::optional<Input>> asked, Action action,
+                                                  const char* successKey) {
+    QPointer<LabSamplesHubPage> self(this);
+    const std::optional<Input> input = co_await std::move(asked);
+    if (!self || !input) co_return;
+    auto run = action(*input);
+    const LabSampleActionOutcome outcome = co_await std::move(run);
+    if (self) self->showOutcome(outcome, successKey);
+}
+
 bool LabSamplesHubPage::can(const char* capability) const { return capabilities().contains(QString::fromLatin1(capability)); }
 
 void LabSamplesHubPage::reload() {
@@ -345,10 +362,7 @@ void LabSamplesHubPage::showOutcome(LabSampleActionOutcome outcome, const char* 
 }
 
 QCoro::Task<> LabSamplesHubPage::acceptSample(LabSampleDTO sample) {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
+    if (refusesWithoutContext()) co_return;
     QPointer<LabSamplesHubPage> self(this);
     auto run = controller_->acceptSample(facilityId(), sample.uuid, tenantId(), userId());
     const LabSampleActionOutcome outcome = co_await run;
@@ -356,70 +370,59 @@ QCoro::Task<> LabSamplesHubPage::acceptSample(LabSampleDTO sample) {
 }
 
 QCoro::Task<> LabSamplesHubPage::rejectSample(LabSampleDTO sample) {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
-    QPointer<LabSamplesHubPage> self(this);
+    if (refusesWithoutContext()) co_return;
     auto asked = showSampleRejectionDialog(this);
-    const std::optional<QString> reason = co_await asked;
-    if (!self || !reason) co_return;
-    auto run = controller_->rejectSample(facilityId(), sample.uuid, tenantId(), userId(), *reason);
-    const LabSampleActionOutcome outcome = co_await run;
-    if (self) self->showOutcome(outcome, "msg_sample_rejected");
+    auto acting = actOnDialogInput(
+        std::move(asked),
+        [this, uuid = sample.uuid](const QString& reason) {
+            return controller_->rejectSample(facilityId(), uuid, tenantId(), userId(), reason);
+        },
+        "msg_sample_rejected");
+    co_await std::move(acting);
 }
 
 QCoro::Task<> LabSamplesHubPage::retainSample(LabSampleDTO sample) {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
-    QPointer<LabSamplesHubPage> self(this);
+    if (refusesWithoutContext()) co_return;
     auto asked = showSampleRetainDialog(this);
-    const std::optional<SampleRetainInput> input = co_await asked;
-    if (!self || !input) co_return;
-    auto run = controller_->retainSample(facilityId(), sample.uuid, tenantId(), userId(), input->storageLocation,
-                                         input->retentionUntil, input->notes);
-    const LabSampleActionOutcome outcome = co_await run;
-    if (self) self->showOutcome(outcome, "msg_sample_retained");
+    auto acting = actOnDialogInput(
+        std::move(asked),
+        [this, uuid = sample.uuid](const SampleRetainInput& input) {
+            return controller_->retainSample(facilityId(), uuid, tenantId(), userId(), input.storageLocation,
+                                             input.retentionUntil, input.notes);
+        },
+        "msg_sample_retained");
+    co_await std::move(acting);
 }
 
 QCoro::Task<> LabSamplesHubPage::consumeSample(LabSampleDTO sample) {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
-    QPointer<LabSamplesHubPage> self(this);
+    if (refusesWithoutContext()) co_return;
     const bool mayAuthorize = can("laboratory.sample.destructive_override") || can("*");
     auto asked = showSampleConsumeDialog(this, mayAuthorize);
-    const std::optional<SampleConsumeInput> input = co_await asked;
-    if (!self || !input) co_return;
-    auto run = controller_->consumeSample(facilityId(), sample.uuid, tenantId(), userId(), input->destructiveAuthorization,
-                                          input->notes);
-    const LabSampleActionOutcome outcome = co_await run;
-    if (self) self->showOutcome(outcome, "msg_sample_consumed");
+    auto acting = actOnDialogInput(
+        std::move(asked),
+        [this, uuid = sample.uuid](const SampleConsumeInput& input) {
+            return controller_->consumeSample(facilityId(), uuid, tenantId(), userId(), input.destructiveAuthorization,
+                                              input.notes);
+        },
+        "msg_sample_consumed");
+    co_await std::move(acting);
 }
 
 QCoro::Task<> LabSamplesHubPage::disposeSample(LabSampleDTO sample) {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
-    QPointer<LabSamplesHubPage> self(this);
+    if (refusesWithoutContext()) co_return;
     auto asked = showSampleDisposeDialog(this);
-    const std::optional<SampleDisposeInput> input = co_await asked;
-    if (!self || !input) co_return;
-    auto run = controller_->disposeSample(facilityId(), sample.uuid, tenantId(), userId(), input->reason,
-                                          input->documentReference, input->notes);
-    const LabSampleActionOutcome outcome = co_await run;
-    if (self) self->showOutcome(outcome, "msg_sample_disposed");
+    auto acting = actOnDialogInput(
+        std::move(asked),
+        [this, uuid = sample.uuid](const SampleDisposeInput& input) {
+            return controller_->disposeSample(facilityId(), uuid, tenantId(), userId(), input.reason, input.documentReference,
+                                              input.notes);
+        },
+        "msg_sample_disposed");
+    co_await std::move(acting);
 }
 
 QCoro::Task<> LabSamplesHubPage::receiveSample(LabSampleDTO sample) {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
+    if (refusesWithoutContext()) co_return;
     QPointer<LabSamplesHubPage> self(this);
     auto shown = SampleReceptionDialog::show(this, {sample, controller_->repository(), tenantId(), userId(), facilityId()});
     const std::optional<LabSampleDTO> updated = co_await shown;
@@ -446,10 +449,7 @@ QCoro::Task<> LabSamplesHubPage::acceptRequestSamples(QString requestUuid, QStri
 
 QCoro::Task<> LabSamplesHubPage::bulkAccept(QString description, std::optional<QString> requestUuid,
                                             std::optional<QStringList> ids) {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
+    if (refusesWithoutContext()) co_return;
     QPointer<LabSamplesHubPage> self(this);
     auto asked = showLabBulkAcceptDialog(this, description);
     const std::optional<LabBulkAcceptConfirmation> confirmed = co_await asked;
@@ -511,10 +511,7 @@ QCoro::Task<> LabSamplesHubPage::scanIntoSearch() {
 }
 
 QCoro::Task<> LabSamplesHubPage::registerSample() {
-    if (missingContext()) {
-        toast(false, samplesHubText("error_missing_context"));
-        co_return;
-    }
+    if (refusesWithoutContext()) co_return;
     if (LabShellState* shell = LabShellScope::of(this)) {
         shell->navigateTo(QStringLiteral("lab.samples.intake"));
         co_return;

@@ -93,9 +93,10 @@ protected:
         ASSERT_TRUE(testing::waitUntil([this] { return page->controller().samples().size() == 60; }));
     }
 
-    // The middle request's grouped table, scrolled to the middle of the
-    // register, focused, with s31 its current row.
-    void focusMiddleGroupedTable() {
+    // The register of sixty, its middle request's grouped table scrolled to
+    // the middle of the register, focused, with s31 its current row.
+    void openRegisterAtTheMiddleTable() {
+        ASSERT_NO_FATAL_FAILURE(openRegisterOfSixty());
         QCoreApplication::processEvents();
         groupedTable = page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1"));
         ASSERT_NE(groupedTable, nullptr);
@@ -104,6 +105,11 @@ protected:
         groupedBar->setValue(groupedBar->maximum() / 2);
         groupedTable->setFocus();
         groupedTable->setCurrentIndex(groupedCell(QStringLiteral("s31"), LabSamplesRegisterModel::checkColumn));
+    }
+
+    // Counts the hub's whole renders from now on.
+    void countWholeRenders() {
+        QObject::connect(&page->controller(), &LabSamplesHubController::changed, [this] { ++wholeRenders; });
     }
 
     QModelIndex groupedCell(const QString& uuid, int column) const {
@@ -121,6 +127,7 @@ protected:
     LabSamplesHubPage* page = nullptr;
     QPointer<LabSamplesRegisterTable> groupedTable;
     QScrollBar* groupedBar = nullptr;
+    int wholeRenders = 0;
 };
 
 TEST_F(LabSamplesHubPageTest, PanelsForMissingContextAndMissingViewRight) {
@@ -201,36 +208,31 @@ TEST_F(LabSamplesHubPageTest, ViewerAndAccessDeniedScreenshotsInBothLanguages) {
 // not render the page again, and the register keeps its scroll, focus and row.
 TEST_F(LabSamplesHubPageTest, AReloadAndATickChangeOnlyTheirRowsAndKeepTheRegistersPlace) {
     using Model = LabSamplesRegisterModel;
-    ASSERT_NO_FATAL_FAILURE(openRegisterOfSixty());
-    ASSERT_NO_FATAL_FAILURE(focusMiddleGroupedTable());
-    const QPointer<LabSamplesRegisterTable> table = groupedTable;
-    QScrollBar* bar = groupedBar;
-    const auto cellOf = [this](const QString& uuid, int column) { return groupedCell(uuid, column); };
+    ASSERT_NO_FATAL_FAILURE(openRegisterAtTheMiddleTable());
     QCoreApplication::processEvents();
-    ASSERT_EQ(frame->focusWidget(), table.data());
-    const int scrolled = bar->value();
-    int wholeRenders = 0;
-    QObject::connect(&page->controller(), &LabSamplesHubController::changed, [&] { ++wholeRenders; });
+    ASSERT_EQ(frame->focusWidget(), groupedTable.data());
+    const int scrolled = groupedBar->value();
+    countWholeRenders();
 
     // The stand-in's data changed: s34 was accepted elsewhere.
     backend.on("GET", kSamplesPath).reply(200, registerPageJson({34}));
     page->reload();
     ASSERT_TRUE(testing::waitUntil([&] {
-        return cellOf(QStringLiteral("s34"), Model::statusColumn).data(Model::statusRole) == QStringLiteral("ACCEPTED");
+        return groupedCell(QStringLiteral("s34"), Model::statusColumn).data(Model::statusRole) == QStringLiteral("ACCEPTED");
     }));
     QCoreApplication::processEvents();
     // A local mutation: Space ticks the current row's box.
-    QTest::keyClick(table, Qt::Key_Space);
+    QTest::keyClick(groupedTable, Qt::Key_Space);
     QCoreApplication::processEvents();
-    EXPECT_EQ(cellOf(QStringLiteral("s31"), Model::checkColumn).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(groupedCell(QStringLiteral("s31"), Model::checkColumn).data(Qt::CheckStateRole), Qt::Checked);
     EXPECT_EQ(page->controller().selectedSampleIds(), QStringList{QStringLiteral("s31")});
     EXPECT_NE(page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar")), nullptr);
     EXPECT_EQ(wholeRenders, 0);
-    EXPECT_EQ(page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1")), table.data());
-    EXPECT_EQ(bar->value(), scrolled);
-    EXPECT_EQ(frame->focusWidget(), table.data());
-    EXPECT_EQ(table->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
-    EXPECT_FALSE(cellOf(QStringLiteral("s34"), Model::checkColumn).data(Qt::CheckStateRole).isValid())
+    EXPECT_EQ(page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1")), groupedTable.data());
+    EXPECT_EQ(groupedBar->value(), scrolled);
+    EXPECT_EQ(frame->focusWidget(), groupedTable.data());
+    EXPECT_EQ(groupedTable->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
+    EXPECT_FALSE(groupedCell(QStringLiteral("s34"), Model::checkColumn).data(Qt::CheckStateRole).isValid())
         << "an accepted sample has nothing to select";
 }
 
@@ -303,8 +305,7 @@ TEST_F(LabSamplesHubPageTest, ABulkAcceptInCardFormKeepsTheCardsAndRendersNothin
     QCoreApplication::processEvents();
     QHash<QString, QPointer<QWidget>> before;
     for (int i = 0; i < 60; ++i) before.insert(QStringLiteral("s%1").arg(i), cardOf(QStringLiteral("s%1").arg(i)));
-    int wholeRenders = 0;
-    QObject::connect(&page->controller(), &LabSamplesHubController::changed, [&] { ++wholeRenders; });
+    countWholeRenders();
     struct Seen {
         bool running = false, checkEnabled = false, buttonEnabled = false;
     };
@@ -348,14 +349,10 @@ TEST_F(LabSamplesHubPageTest, ABulkAcceptInCardFormKeepsTheCardsAndRendersNothin
 // and the page is not rendered again, neither when it starts nor when it ends.
 TEST_F(LabSamplesHubPageTest, AnAcceptShowsItsRunningInPlaceWithoutRenderingThePage) {
     using Model = LabSamplesRegisterModel;
-    ASSERT_NO_FATAL_FAILURE(openRegisterOfSixty());
-    ASSERT_NO_FATAL_FAILURE(focusMiddleGroupedTable());
-    const QPointer<LabSamplesRegisterTable> table = groupedTable;
-    QScrollBar* bar = groupedBar;
-    const auto cellOf = [this](const QString& uuid, int column) { return groupedCell(uuid, column); };
-    QTest::keyClick(table, Qt::Key_Space);  // a chosen sample shows the selection bar
+    ASSERT_NO_FATAL_FAILURE(openRegisterAtTheMiddleTable());
+    QTest::keyClick(groupedTable, Qt::Key_Space);  // a chosen sample shows the selection bar
     QCoreApplication::processEvents();
-    ASSERT_EQ(frame->focusWidget(), table.data());
+    ASSERT_EQ(frame->focusWidget(), groupedTable.data());
     QPointer<design::NuvraButton> acceptAll =
         page->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_all_request_req-1"));
     QPointer<QWidget> bulkBar = page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar"));
@@ -364,17 +361,16 @@ TEST_F(LabSamplesHubPageTest, AnAcceptShowsItsRunningInPlaceWithoutRenderingTheP
         bulkBar->findChild<design::NuvraButton*>(QStringLiteral("btn_bulk_accept_selected"));
     ASSERT_NE(acceptSelected, nullptr);
     ASSERT_TRUE(acceptAll->params().isEnabled() && acceptSelected->params().isEnabled());
-    const int scrolled = bar->value();
-    int wholeRenders = 0;
-    QObject::connect(&page->controller(), &LabSamplesHubController::changed, [&] { ++wholeRenders; });
+    const int scrolled = groupedBar->value();
+    countWholeRenders();
     struct Seen {
         bool running = false, rowEnabled = false, acceptAllEnabled = false, acceptAllLoading = false, bulkEnabled = false;
     };
     QList<Seen> seen;
     QObject::connect(&page->controller(), &LabSamplesHubController::actionRunningChanged, [&] {
-        if (!table || !acceptAll || !acceptSelected) return;
+        if (!groupedTable || !acceptAll || !acceptSelected) return;
         seen.append({page->controller().isActionRunning(),
-                     cellOf(QStringLiteral("s33"), Model::actionColumn).data(Model::actionEnabledRole).toBool(),
+                     groupedCell(QStringLiteral("s33"), Model::actionColumn).data(Model::actionEnabledRole).toBool(),
                      acceptAll->params().isEnabled(), acceptAll->params().isLoading, acceptSelected->params().isEnabled()});
     });
 
@@ -397,13 +393,13 @@ TEST_F(LabSamplesHubPageTest, AnAcceptShowsItsRunningInPlaceWithoutRenderingTheP
     EXPECT_FALSE(seen[1].acceptAllLoading);
     EXPECT_TRUE(seen[1].bulkEnabled);
     EXPECT_EQ(wholeRenders, 0);
-    EXPECT_EQ(page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1")), table.data());
+    EXPECT_EQ(page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1")), groupedTable.data());
     EXPECT_EQ(page->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_all_request_req-1")), acceptAll.data());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar")), bulkBar.data());
-    EXPECT_EQ(cellOf(QStringLiteral("s32"), Model::statusColumn).data(Model::statusRole), QStringLiteral("ACCEPTED"));
-    EXPECT_EQ(bar->value(), scrolled);
-    EXPECT_EQ(frame->focusWidget(), table.data());
-    EXPECT_EQ(table->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
+    EXPECT_EQ(groupedCell(QStringLiteral("s32"), Model::statusColumn).data(Model::statusRole), QStringLiteral("ACCEPTED"));
+    EXPECT_EQ(groupedBar->value(), scrolled);
+    EXPECT_EQ(frame->focusWidget(), groupedTable.data());
+    EXPECT_EQ(groupedTable->currentIndex().data(Model::uuidRole), QStringLiteral("s31"));
 }
 
 TEST_F(LabSamplesHubPageTest, AScannedTokenFillsTheSearchAndLoadsAtOnce) {

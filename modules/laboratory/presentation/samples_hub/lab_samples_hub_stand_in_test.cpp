@@ -32,19 +32,11 @@ using nuvra::testing::waitUntil;
 
 class LabSamplesHubStandInTest : public LabStandInShellTest {
 protected:
-    LabSamplesHubPage* hub() const { return qobject_cast<LabSamplesHubPage*>(shell->currentPage()); }
-
     LabSamplesHubPage* settledHub() {
-        LabSamplesHubPage* page = nullptr;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                page = hub();
-                return page && page->face() == LabSamplesHubPage::Face::hub && page->workbench() &&
-                       page->workbench()->face() != LabSamplesWorkbench::Face::loading && !page->controller().isActionRunning();
-            },
-            std::chrono::seconds(10)));
-        QTest::qWait(50);
-        return page;
+        return settledPage<LabSamplesHubPage>([](LabSamplesHubPage& page) {
+            return page.face() == LabSamplesHubPage::Face::hub && page.workbench() &&
+                   page.workbench()->face() != LabSamplesWorkbench::Face::loading && !page.controller().isActionRunning();
+        });
     }
 
     // Waits until the controller's page holds the sample in that status.
@@ -70,16 +62,13 @@ protected:
         QCoreApplication::processEvents();
         // No view, shown or left hidden, stretches the shell past its window.
         EXPECT_LE(shell->height(), 900) << name.toStdString();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
+        saveAfterRepaints(shell.get(), name);
     }
 };
 
 TEST_F(LabSamplesHubStandInTest, NavigationOpensTheHubFiltersOpenTheDetailAndADialogRejects) {
     LaboratoryShell& frame = openShell();
-    auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:lab.samples"));
-    ASSERT_NE(item, nullptr);
-    item->click();
+    ASSERT_NO_FATAL_FAILURE(openFromNavigation(frame, QStringLiteral("lab.samples")));
     LabSamplesHubPage* page = settledHub();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->workbench()->face(), LabSamplesWorkbench::Face::grouped);

@@ -4,6 +4,7 @@
 // them, and a controller on the scripted test back end.
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_sample_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_test_backend.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_controller.h"
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/common/preference_store.h"
@@ -41,17 +42,7 @@ inline Json pageJson(const Json& samples, int count = -1, int page = 1, int page
 
 inline Json tasksJson(const Json& tasks = Json::array()) { return Json{{"success", true}, {"data", tasks}}; }
 
-struct SamplesHubFixture {
-    testing::TestBackend backend;
-    ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC)};
-    std::shared_ptr<MemoryPreferenceStore> preferences = std::make_shared<MemoryPreferenceStore>();
-
-    SamplesHubFixture() {
-        PlatformCacheManager::instance().clear();
-        backend.start();
-    }
-    ~SamplesHubFixture() { PlatformCacheManager::instance().clear(); }
-
+struct SamplesHubFixture : LabHubTestBackend {
     LabSamplesHubServices services() {
         return {std::make_shared<ApiLabSampleRepository>(testing::clientOn(backend.baseUrl())), preferences, &clock};
     }

@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/presentation/test_builder/fake_lab_catalog_repository.h"
+#include "modules/laboratory/presentation/test_builder/lab_builder_test_support.h"
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_host.h"
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_test_support.h"
 #include "platform/common/preference_store.h"
@@ -230,9 +231,7 @@ TEST_F(DynamicTestBuilderShellTest, ANewTestAndAnEmptyNavigationBothOpenABlankDr
 
 TEST_F(DynamicTestBuilderShellTest, TheSidebarOpensTheBuilderAndAnUnreadableTestShowsWhy) {
     openShell();
-    auto* entry = shell->findChild<QToolButton*>(QStringLiteral("labNavItem:lab.dynamic_builder"));
-    ASSERT_NE(entry, nullptr);
-    entry->click();
+    ASSERT_NO_FATAL_FAILURE(openFromNavigation(*shell, QStringLiteral("lab.dynamic_builder")));
     DynamicTestBuilderPage* opened = nullptr;
     EXPECT_TRUE(waitUntil([&] {
         opened = shell->findChild<DynamicTestBuilderPage*>();
@@ -270,12 +269,7 @@ TEST_F(DynamicTestBuilderShellTest, TheAdministratorEditsADraftOfTheCatalogAndSa
         save(QStringLiteral("test_builder_draft_") + language);
         if (language != QLatin1String("en")) continue;
 
-        auto* general = static_cast<DynamicGeneralInfoPanel*>(builder->panel(QStringLiteral("general")));
-        QLineEdit* nameEn = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
-        nameEn->setFocus();
-        nameEn->selectAll();
-        QTest::keyClicks(nameEn, renamed);
-        builder->header()->button(BuilderAction::saveDraft)->click();
+        test::renameInEnglishAndSaveDraft(*builder, renamed);
         ASSERT_TRUE(waitUntil([&] { return !builder->isBusy(); }));
         EXPECT_FALSE(builder->hasUnsavedChanges());
         const LabTestVersionDTO stored = catalogVersion("CONC-CHLORIDE");

@@ -15,6 +15,16 @@
 
 namespace nuvra::lab {
 
+void paintDetailBox(QWidget* widget, const QColor& fill, const std::optional<QColor>& outline, double radius) {
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double corner = std::min(radius, box.height() / 2);
+    painter.setPen(outline ? QPen(*outline, 1) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, corner, corner);
+}
+
 namespace {
 
 // A painted rounded box behind a row of children.
@@ -24,15 +34,7 @@ public:
         : QWidget(parent), fill_(std::move(fill)), outline_(std::move(outline)), radius_(radius) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const double radius = std::min(radius_, box.height() / 2);
-        painter.setPen(outline_ ? QPen(*outline_, 1) : Qt::NoPen);
-        painter.setBrush(fill_);
-        painter.drawRoundedRect(box, radius, radius);
-    }
+    void paintEvent(QPaintEvent*) override { paintDetailBox(this, fill_, outline_, radius_); }
 
 private:
     QColor fill_;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -18,6 +19,8 @@ namespace nuvra::lab {
 
 // A translated text of the namespace "laboratory".
 QString detailText(const char* key);
+// Paints `widget` as a rounded box, the corners at most half its height round.
+void paintDetailBox(QWidget* widget, const QColor& fill, const std::optional<QColor>& outline, double radius);
 // `color` at `opacity` (0..1), its own alpha replaced.
 QColor detailColorAt(QColor color, double opacity);
 // A glyph of `size` pixels in `color`.

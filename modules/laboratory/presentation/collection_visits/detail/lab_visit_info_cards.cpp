@@ -31,15 +31,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const double radius = std::min(radius_, box.height() / 2);
-        painter.setPen(QPen(border_, 1));
-        painter.setBrush(fill_);
-        painter.drawRoundedRect(box, radius, radius);
-    }
+    void paintEvent(QPaintEvent*) override { paintDetailBox(this, fill_, border_, radius_); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (onClick_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick_();
     }

@@ -20,13 +20,18 @@
 
 namespace nuvra::lab {
 
-inline void resetLabShellTestState() {
-    design::setControlThemeSource({});
+// The running theme with animations off, so widget tests need not wait for them.
+inline void useThemeWithoutAnimations() {
     design::setControlThemeSource([base = design::controlThemeFor(nullptr)](const QWidget*) {
         design::ControlTheme theme = base;
         theme.reduceAnimations = true;
         return theme;
     });
+}
+
+inline void resetLabShellTestState() {
+    design::setControlThemeSource({});
+    useThemeWithoutAnimations();
     PlatformRoutingService::resetForTesting();
     PlatformRoutingService::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
     PlatformLocalizationEngine::resetForTesting();

@@ -22,9 +22,12 @@
 #include "sandbox/security/security_endpoints.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
+#include "testing/screenshots.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,35 @@ protected:
         shell->show();
         QCoreApplication::processEvents();
         return *shell;
+    }
+
+    // Clicks the sidebar's entry of `pageId`.
+    void openFromNavigation(LaboratoryShell& frame, const QString& pageId) {
+        auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:") + pageId);
+        ASSERT_NE(item, nullptr) << pageId.toStdString();
+        item->click();
+    }
+
+    // The shell's current page once it is a `Page` that `settled` accepts,
+    // within ten seconds; then `pauseMs` for its last repaints.
+    template <typename Page, typename Settled>
+    Page* settledPage(Settled settled, int pauseMs = 50) {
+        Page* page = nullptr;
+        EXPECT_TRUE(nuvra::testing::waitUntil(
+            [&] {
+                page = qobject_cast<Page*>(shell->currentPage());
+                return page && settled(*page);
+            },
+            std::chrono::seconds(10)));
+        if (pauseMs > 0) QTest::qWait(pauseMs);
+        return page;
+    }
+
+    // A screenshot of `widget` once its last repaints are done.
+    static void saveAfterRepaints(QWidget* widget, const QString& name) {
+        QTest::qWait(80);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(nuvra::testing::saveScreenshot(widget, QStringLiteral("laboratory"), name).isNull()) << name.toStdString();
     }
 };
 

@@ -22,9 +22,7 @@ TEST_F(LabMyWorkStandInTest, TheNavigationOpensTheEmbeddedInbox) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
         LaboratoryShell& frame = openShell(1400, 900);
-        auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:platform.my_work"));
-        ASSERT_NE(item, nullptr);
-        item->click();
+        ASSERT_NO_FATAL_FAILURE(openFromNavigation(frame, QStringLiteral("platform.my_work")));
         MyWorkPage* page = nullptr;
         ASSERT_TRUE(waitUntil(
             [&] {

@@ -29,12 +29,6 @@ using nuvra::testing::waitUntil;
 
 class LabTablesFitStandInTest : public LabMyWorkShellTest {
 protected:
-    void openFromNavigation(LaboratoryShell& frame, const QString& pageId) {
-        auto* item = frame.findChild<QToolButton*>(QStringLiteral("labNavItem:") + pageId);
-        ASSERT_NE(item, nullptr) << pageId.toStdString();
-        item->click();
-    }
-
     void shoot(const QString& name) {
         QTest::qWait(250);
         QCoreApplication::processEvents();
