@@ -1,7 +1,6 @@
 #include "platform/notifications/admin/ui/notification_admin_provider_card.h"
 
 #include "platform/design_system/components/cards/nuvra_badge.h"
-#include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/notifications/admin/notification_admin_strings.h"
@@ -13,10 +12,8 @@
 namespace nuvra {
 
 QString NotificationAdminProviderCard::semanticStatus(const QString& healthStatus) {
-    if (healthStatus == u"UNHEALTHY") return QStringLiteral("ERROR");
-    if (healthStatus == u"DEGRADED" || healthStatus == u"UNKNOWN") return QStringLiteral("WARNING");
-    if (healthStatus == u"HEALTHY") return QStringLiteral("SUCCESS");
-    return QStringLiteral("INFO");
+    return notificationAdminTone(
+        healthStatus, {{u"UNHEALTHY", u"ERROR"}, {u"DEGRADED", u"WARNING"}, {u"UNKNOWN", u"WARNING"}, {u"HEALTHY", u"SUCCESS"}});
 }
 
 QString NotificationAdminProviderCard::t(const QString& key) const {
@@ -50,13 +47,7 @@ NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminPr
         lock->setIcon(QStringLiteral("lock_outlined"), 22, design::controlThemeFor(this).textSecondary);
         row->trailing()->addWidget(lock);
     }
-    design::NuvraCardParams cardParams;
-    cardParams.padding = QMargins();
-    cardParams.style.variant = design::NuvraCardVariant::outlined;
-    auto* card = new design::NuvraCard(row, cardParams);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(card);
+    notificationAdminCardFrame(this, row);
 }
 
 }  // namespace nuvra

@@ -3,7 +3,6 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
-#include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_collapsible_section.h"
 #include "platform/notifications/admin/notification_admin_strings.h"
 #include "platform/notifications/admin/ui/notification_admin_card_row.h"
@@ -13,10 +12,8 @@
 namespace nuvra {
 
 QString NotificationAdminTemplateCard::semanticStatus(const QString& lifecycleStatus) {
-    if (lifecycleStatus == u"FAILED" || lifecycleStatus == u"DEAD_LETTER") return QStringLiteral("ERROR");
-    if (lifecycleStatus == u"DRAFT") return QStringLiteral("WARNING");
-    if (lifecycleStatus == u"PUBLISHED") return QStringLiteral("SUCCESS");
-    return QStringLiteral("INFO");
+    return notificationAdminTone(
+        lifecycleStatus, {{u"FAILED", u"ERROR"}, {u"DEAD_LETTER", u"ERROR"}, {u"DRAFT", u"WARNING"}, {u"PUBLISHED", u"SUCCESS"}});
 }
 
 QString NotificationAdminTemplateCard::t(const QString& key) const {
@@ -57,13 +54,7 @@ NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTe
     section_->setTexts(item.name,
                        notificationAdminJoined({item.templateCode, NotificationAdminLabels::category(item.category, text),
                                                 NotificationAdminLabels::language(item.defaultLocale, text)}));
-    design::NuvraCardParams cardParams;
-    cardParams.padding = QMargins();
-    cardParams.style.variant = design::NuvraCardVariant::outlined;
-    auto* card = new design::NuvraCard(section_, cardParams);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    notificationAdminCardFrame(this, section_);
 }
 
 QWidget* NotificationAdminTemplateCard::versionTile(const NotificationTemplateVersionItem& version) {
