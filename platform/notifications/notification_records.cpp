@@ -1,7 +1,7 @@
 #include "platform/notifications/notification_records.h"
 
 #include "platform/logging/nuvra_logger.h"
-#include "platform/notifications/notification_json_readers.h"
+#include "platform/tasks/models/task_json_reading.h"
 
 namespace nuvra {
 namespace {
@@ -39,7 +39,7 @@ NotificationItem NotificationItem::fromJson(const Json& json) {
     item.title = readText(json, "title");
     item.body = readText(json, "body");
     item.priority = readText(json, "priority", item.priority);
-    item.isRead = readExactlyTrue(json, "is_read");
+    item.isRead = task_json::flag(json, "is_read", false);
     item.createdAt = readInstant(json, "created_at");
     item.actionUrl = readText(json, "action_url");
     if (const Json* ref = findMember(json, "action_ref_json")) {
@@ -59,17 +59,17 @@ NotificationPageModel NotificationPageModel::fromPayload(const Json& data) {
     NotificationPageModel model;
     if (data.is_array()) {
         const Json wrapped = Json{{"results", data}};
-        model.items = readObjectList<NotificationItem>(wrapped, "results");
+        model.items = task_json::records<NotificationItem>(wrapped, "results");
         model.total = int(model.items.size());
         return model;
     }
     if (!data.is_object()) return model;
-    model.items = readObjectList<NotificationItem>(data, "results");
+    model.items = task_json::records<NotificationItem>(data, "results");
     const Json pagination = readObject(data, "pagination");
     model.page = clampedInt(readWholeNumber(pagination, "page"), 1);
     model.total = clampedInt(readWholeNumber(pagination, "total"), int(model.items.size()));
-    model.hasNext = readExactlyTrue(pagination, "has_next");
-    model.hasPrevious = readExactlyTrue(pagination, "has_previous");
+    model.hasNext = task_json::flag(pagination, "has_next", false);
+    model.hasPrevious = task_json::flag(pagination, "has_previous", false);
     return model;
 }
 
@@ -77,15 +77,15 @@ NotificationSummaryModel NotificationSummaryModel::fromPayload(const Json& data)
     NotificationSummaryModel model;
     if (!data.is_object()) return model;
     model.unreadCount = clampedInt(readWholeNumber(data, "unread_count"), 0);
-    model.items = readObjectList<NotificationItem>(data, "results");
+    model.items = task_json::records<NotificationItem>(data, "results");
     return model;
 }
 
 AppChannelSetting AppChannelSetting::fromJson(const Json& json) {
     AppChannelSetting setting;
     setting.channel = readText(json, "channel");
-    setting.enabled = readExactlyTrue(json, "enabled");
-    setting.available = readTrueUnlessFalse(json, "available");
+    setting.enabled = task_json::flag(json, "enabled", false);
+    setting.available = task_json::flag(json, "available", true);
     if (findMember(json, "reason") != nullptr) setting.reason = readText(json, "reason");
     return setting;
 }
@@ -94,8 +94,8 @@ AppEventSetting AppEventSetting::fromJson(const Json& json) {
     AppEventSetting setting;
     setting.code = readText(json, "code");
     setting.labelKey = readText(json, "label_key");
-    setting.important = readTrueUnlessFalse(json, "important");
-    setting.isMandatory = readExactlyTrue(json, "is_mandatory");
+    setting.important = task_json::flag(json, "important", true);
+    setting.isMandatory = task_json::flag(json, "is_mandatory", false);
     const Json* delivery = findMember(json, "delivery");
     if (delivery != nullptr && delivery->is_object()) {
         for (const auto& [channel, on] : delivery->items()) {
@@ -107,8 +107,8 @@ AppEventSetting AppEventSetting::fromJson(const Json& json) {
 
 NotificationAppSettings NotificationAppSettings::fromJson(const Json& json) {
     NotificationAppSettings settings;
-    settings.channels = readObjectList<AppChannelSetting>(json, "channels");
-    settings.events = readObjectList<AppEventSetting>(json, "events");
+    settings.channels = task_json::records<AppChannelSetting>(json, "channels");
+    settings.events = task_json::records<AppEventSetting>(json, "events");
     return settings;
 }
 

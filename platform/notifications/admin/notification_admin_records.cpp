@@ -1,8 +1,8 @@
 #include "platform/notifications/admin/notification_admin_records.h"
 
 #include "platform/notifications/admin/notification_admin_errors.h"
-#include "platform/notifications/notification_json_readers.h"
 #include "platform/notifications/notification_records.h"
+#include "platform/tasks/models/task_json_reading.h"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ NotificationDispatchItem NotificationDispatchItem::fromJson(const Json& json) {
     d.status = readText(json, "status");
     d.failureCode = readText(json, "failure_code");
     // Attempts are read so that their shape is checked the same way, and dropped.
-    readObjectList<NotificationDispatchAttemptItem>(json, "delivery_attempts");
+    task_json::records<NotificationDispatchAttemptItem>(json, "delivery_attempts");
     return d;
 }
 
@@ -82,12 +82,12 @@ NotificationProviderRouteItem NotificationProviderRouteItem::fromJson(const Json
     r.channel = readText(json, "channel");
     r.providerAdapter = readText(json, "provider_adapter");
     r.precedence = readInteger(json, "precedence", r.precedence);
-    r.isDefault = readExactlyTrue(json, "is_default");
+    r.isDefault = task_json::flag(json, "is_default", false);
     r.healthStatus = readText(json, "health_status", r.healthStatus);
     r.scope = readText(json, "scope", r.scope);
     r.configJson = readObjectStrict(json, "config_json");
     readObjectStrict(json, "healthcheck_config_json");
-    r.isActive = readTrueUnlessFalse(json, "is_active");
+    r.isActive = task_json::flag(json, "is_active", true);
     return r;
 }
 
@@ -112,7 +112,7 @@ NotificationTemplateItem NotificationTemplateItem::fromJson(const Json& json) {
     t.category = readText(json, "category", t.category);
     t.defaultLocale = readText(json, "default_locale", t.defaultLocale);
     t.description = readText(json, "description");
-    t.versions = readObjectList<NotificationTemplateVersionItem>(json, "versions");
+    t.versions = task_json::records<NotificationTemplateVersionItem>(json, "versions");
     return t;
 }
 
