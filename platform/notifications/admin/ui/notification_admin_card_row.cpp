@@ -2,7 +2,6 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
-#include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
@@ -21,16 +20,6 @@ QString notificationAdminTone(const QString& status, std::initializer_list<Notif
         if (status == entry.status) return entry.tone.toString();
     }
     return QStringLiteral("INFO");
-}
-
-void notificationAdminCardFrame(QWidget* owner, QWidget* content) {
-    design::NuvraCardParams cardParams;
-    cardParams.padding = QMargins();
-    cardParams.style.variant = design::NuvraCardVariant::outlined;
-    auto* card = new design::NuvraCard(content, cardParams);
-    auto* column = new QVBoxLayout(owner);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(card);
 }
 
 NotificationAdminCardRow::NotificationAdminCardRow(QString icon, const QString& title, bool dense, QWidget* parent)

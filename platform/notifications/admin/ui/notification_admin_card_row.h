@@ -57,7 +57,4 @@ struct NotificationAdminTone {
 // The tone of `status` in `tones`, "INFO" when none names it.
 QString notificationAdminTone(const QString& status, std::initializer_list<NotificationAdminTone> tones);
 
-// Fills `owner` edge to edge with an outlined card around `content`.
-void notificationAdminCardFrame(QWidget* owner, QWidget* content);
-
 }  // namespace nuvra

@@ -16,15 +16,11 @@ QString NotificationAdminProviderCard::semanticStatus(const QString& healthStatu
         healthStatus, {{u"UNHEALTHY", u"ERROR"}, {u"DEGRADED", u"WARNING"}, {u"UNKNOWN", u"WARNING"}, {u"HEALTHY", u"SUCCESS"}});
 }
 
-QString NotificationAdminProviderCard::t(const QString& key) const {
-    return NotificationAdminStrings::get(params_.languageCode, key);
-}
-
 NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminProviderCardParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+    : NotificationAdminCard(params.languageCode, parent), params_(std::move(params)) {
     const NotificationProviderRouteItem& route = params_.route;
     setObjectName(QStringLiteral("provider_card_") + route.uuid);
-    const NotificationAdminText text = [this](const QString& key) { return t(key); };
+    const NotificationAdminText text = this->text();
     auto* row = new NotificationAdminCardRow(QStringLiteral("hub_outlined"), route.routeCode);
     row->addLine(notificationAdminJoined({NotificationAdminLabels::channel(route.channel, text),
                                           NotificationAdminLabels::provider(route.providerAdapter, text), route.scope}));
@@ -47,7 +43,7 @@ NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminPr
         lock->setIcon(QStringLiteral("lock_outlined"), 22, design::controlThemeFor(this).textSecondary);
         row->trailing()->addWidget(lock);
     }
-    notificationAdminCardFrame(this, row);
+    frame(row);
 }
 
 }  // namespace nuvra

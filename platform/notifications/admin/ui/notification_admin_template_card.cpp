@@ -16,15 +16,11 @@ QString NotificationAdminTemplateCard::semanticStatus(const QString& lifecycleSt
         lifecycleStatus, {{u"FAILED", u"ERROR"}, {u"DEAD_LETTER", u"ERROR"}, {u"DRAFT", u"WARNING"}, {u"PUBLISHED", u"SUCCESS"}});
 }
 
-QString NotificationAdminTemplateCard::t(const QString& key) const {
-    return NotificationAdminStrings::get(params_.languageCode, key);
-}
-
 NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTemplateCardParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+    : NotificationAdminCard(params.languageCode, parent), params_(std::move(params)) {
     const NotificationTemplateItem& item = params_.templateItem;
     setObjectName(QStringLiteral("template_card_") + item.uuid);
-    const NotificationAdminText text = [this](const QString& key) { return t(key); };
+    const NotificationAdminText text = this->text();
     const bool enabled = !params_.busy;
 
     design::NuvraIconButtonParams edit;
@@ -54,11 +50,11 @@ NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTe
     section_->setTexts(item.name,
                        notificationAdminJoined({item.templateCode, NotificationAdminLabels::category(item.category, text),
                                                 NotificationAdminLabels::language(item.defaultLocale, text)}));
-    notificationAdminCardFrame(this, section_);
+    frame(section_);
 }
 
 QWidget* NotificationAdminTemplateCard::versionTile(const NotificationTemplateVersionItem& version) {
-    const NotificationAdminText text = [this](const QString& key) { return t(key); };
+    const NotificationAdminText text = this->text();
     const QString title = notificationAdminJoined({QStringLiteral("v") + QString::number(version.versionNumber),
                                                    NotificationAdminLabels::channel(version.channel, text),
                                                    NotificationAdminLabels::language(version.languageCode, text)});
