@@ -9,10 +9,9 @@ TextTable::TextTable(LanguageTextTable texts, QStringList order) : texts_(std::m
 TextTable TextTable::packaged(const QString& path) {
     const Json table = LanguageTextTable::readPackaged(path);
     LanguageTextTable texts = LanguageTextTable::fromJson(table);
-    const auto english = table.find("en");
-    if (english == table.end()) throw FormatError(QStringLiteral("The text table %1 has no English texts.").arg(path));
+    if (table.empty()) throw FormatError(QStringLiteral("The text table %1 has no language.").arg(path));
     QStringList order;
-    for (const auto& entry : english->items()) order << QString::fromStdString(entry.key());
+    for (const auto& entry : table.begin()->items()) order << QString::fromStdString(entry.key());
     return TextTable(std::move(texts), std::move(order));
 }
 

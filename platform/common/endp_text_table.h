@@ -8,9 +8,9 @@
 
 namespace nuvra {
 
-// A screen family's own texts, packaged as a map of "ar", "en", "ku" and
-// "tr" to maps of the same keys (as the document studio keeps its table),
-// looked up by key (case-sensitive).
+// A screen family's own texts, packaged as a map of languages ("ar", "en",
+// "ku", "tr", or fewer) to maps of the same keys (as the document studio
+// keeps its table), looked up by key (case-sensitive).
 class TextTable {
 public:
     // The packaged file at `path` (a Qt resource); throws FormatError when it
@@ -22,7 +22,8 @@ public:
     // The language is the locale text before its first "-"; a missing text
     // falls back to English, then to the key itself.
     QString get(QStringView locale, QStringView key) const;
-    // The keys in the file's order (empty for an unknown language).
+    // The keys in the file's order, as its first language lists them (empty
+    // for an unknown language).
     QStringList keys(QStringView language) const;
     // The text of `key` in exactly that language, or a null text.
     QString text(QStringView language, QStringView key) const;

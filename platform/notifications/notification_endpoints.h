@@ -9,13 +9,19 @@ namespace nuvra {
 // id throws InvalidPathSegment before anything is sent.
 namespace NotificationEndpoints {
 
-// The notification center.
+// The paths the calls start from: the center's first, then the console's.
 inline constexpr char kInbox[] = "/api/v1/notifications/inbox/";
 inline constexpr char kSummary[] = "/api/v1/notifications/inbox/summary/";
 inline constexpr char kUnreadCount[] = "/api/v1/notifications/inbox/unread-count/";
 inline constexpr char kMarkAllRead[] = "/api/v1/notifications/inbox/mark-all-read/";
 inline constexpr char kAppSettings[] = "/api/v1/notifications/preferences/app-settings/";
+inline constexpr char kOperationsSummary[] = "/api/v1/notifications/operations/summary/";
+inline constexpr char kTemplates[] = "/api/v1/notifications/templates/";
+inline constexpr char kProviderRoutes[] = "/api/v1/notifications/provider-routes/";
+inline constexpr char kDispatches[] = "/api/v1/notifications/dispatches/";
+inline constexpr char kVersions[] = "/api/v1/notifications/versions/";
 
+// The notification center.
 inline constexpr EndpointTemplate<0> inbox{HttpMethod::get, kInbox, ""};
 inline constexpr EndpointTemplate<0> summary{HttpMethod::get, kSummary, ""};
 inline constexpr EndpointTemplate<0> unreadCount{HttpMethod::get, kUnreadCount, ""};
@@ -26,12 +32,6 @@ inline constexpr EndpointTemplate<0> loadAppSettings{HttpMethod::get, kAppSettin
 inline constexpr EndpointTemplate<0> saveAppSetting{HttpMethod::post, kAppSettings, ""};
 
 // The administration console.
-inline constexpr char kOperationsSummary[] = "/api/v1/notifications/operations/summary/";
-inline constexpr char kTemplates[] = "/api/v1/notifications/templates/";
-inline constexpr char kProviderRoutes[] = "/api/v1/notifications/provider-routes/";
-inline constexpr char kDispatches[] = "/api/v1/notifications/dispatches/";
-inline constexpr char kVersions[] = "/api/v1/notifications/versions/";
-
 inline constexpr EndpointTemplate<0> operationsSummary{HttpMethod::get, kOperationsSummary, ""};
 inline constexpr EndpointTemplate<0> templates{HttpMethod::get, kTemplates, ""};
 inline constexpr EndpointTemplate<0> providerRoutes{HttpMethod::get, kProviderRoutes, ""};
@@ -39,7 +39,6 @@ inline constexpr EndpointTemplate<0> dispatches{HttpMethod::get, kDispatches, ""
 inline constexpr EndpointTemplate<0> createProviderRoute{HttpMethod::post, kProviderRoutes, ""};
 inline constexpr EndpointTemplate<0> createTemplate{HttpMethod::post, kTemplates, ""};
 inline constexpr EndpointTemplate<0> createTemplateVersion{HttpMethod::post, kVersions, ""};
-
 inline constexpr EndpointTemplate<1> cancelDispatch{HttpMethod::post, kDispatches, "{}/cancel/"};
 inline constexpr EndpointTemplate<1> retryDispatch{HttpMethod::post, kDispatches, "{}/retry/"};
 inline constexpr EndpointTemplate<1> updateProviderRoute{HttpMethod::patch, kProviderRoutes, "{}/"};

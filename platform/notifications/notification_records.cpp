@@ -1,6 +1,7 @@
 #include "platform/notifications/notification_records.h"
 
 #include "platform/logging/nuvra_logger.h"
+#include "platform/tasks/models/task_json_reading.h"
 
 namespace nuvra {
 namespace {
@@ -11,27 +12,6 @@ QDateTime readInstant(const Json& json, std::string_view key) {
     if (!parsed.isValid()) parsed = QDateTime::fromString(text, Qt::ISODate);
     if (!parsed.isValid()) return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
     return parsed;
-}
-
-bool exactlyTrue(const Json& json, std::string_view key) {
-    const Json* member = findMember(json, key);
-    return member != nullptr && member->is_boolean() && member->get<bool>();
-}
-
-bool trueUnlessFalse(const Json& json, std::string_view key) {
-    const Json* member = findMember(json, key);
-    return !(member != nullptr && member->is_boolean() && !member->get<bool>());
-}
-
-template <typename T>
-std::vector<T> readObjects(const Json& json, std::string_view key) {
-    std::vector<T> out;
-    const Json* list = findMember(json, key);
-    if (list == nullptr || !list->is_array()) return out;
-    for (const Json& entry : *list) {
-        if (entry.is_object()) out.push_back(T::fromJson(entry));
-    }
-    return out;
 }
 
 int clampedInt(std::optional<qint64> value, int fallback) {
@@ -59,7 +39,7 @@ NotificationItem NotificationItem::fromJson(const Json& json) {
     item.title = readText(json, "title");
     item.body = readText(json, "body");
     item.priority = readText(json, "priority", item.priority);
-    item.isRead = exactlyTrue(json, "is_read");
+    item.isRead = task_json::flag(json, "is_read", false);
     item.createdAt = readInstant(json, "created_at");
     item.actionUrl = readText(json, "action_url");
     if (const Json* ref = findMember(json, "action_ref_json")) {
@@ -79,17 +59,17 @@ NotificationPageModel NotificationPageModel::fromPayload(const Json& data) {
     NotificationPageModel model;
     if (data.is_array()) {
         const Json wrapped = Json{{"results", data}};
-        model.items = readObjects<NotificationItem>(wrapped, "results");
+        model.items = task_json::records<NotificationItem>(wrapped, "results");
         model.total = int(model.items.size());
         return model;
     }
     if (!data.is_object()) return model;
-    model.items = readObjects<NotificationItem>(data, "results");
+    model.items = task_json::records<NotificationItem>(data, "results");
     const Json pagination = readObject(data, "pagination");
     model.page = clampedInt(readWholeNumber(pagination, "page"), 1);
     model.total = clampedInt(readWholeNumber(pagination, "total"), int(model.items.size()));
-    model.hasNext = exactlyTrue(pagination, "has_next");
-    model.hasPrevious = exactlyTrue(pagination, "has_previous");
+    model.hasNext = task_json::flag(pagination, "has_next", false);
+    model.hasPrevious = task_json::flag(pagination, "has_previous", false);
     return model;
 }
 
@@ -97,15 +77,15 @@ NotificationSummaryModel NotificationSummaryModel::fromPayload(const Json& data)
     NotificationSummaryModel model;
     if (!data.is_object()) return model;
     model.unreadCount = clampedInt(readWholeNumber(data, "unread_count"), 0);
-    model.items = readObjects<NotificationItem>(data, "results");
+    model.items = task_json::records<NotificationItem>(data, "results");
     return model;
 }
 
 AppChannelSetting AppChannelSetting::fromJson(const Json& json) {
     AppChannelSetting setting;
     setting.channel = readText(json, "channel");
-    setting.enabled = exactlyTrue(json, "enabled");
-    setting.available = trueUnlessFalse(json, "available");
+    setting.enabled = task_json::flag(json, "enabled", false);
+    setting.available = task_json::flag(json, "available", true);
     if (findMember(json, "reason") != nullptr) setting.reason = readText(json, "reason");
     return setting;
 }
@@ -114,8 +94,8 @@ AppEventSetting AppEventSetting::fromJson(const Json& json) {
     AppEventSetting setting;
     setting.code = readText(json, "code");
     setting.labelKey = readText(json, "label_key");
-    setting.important = trueUnlessFalse(json, "important");
-    setting.isMandatory = exactlyTrue(json, "is_mandatory");
+    setting.important = task_json::flag(json, "important", true);
+    setting.isMandatory = task_json::flag(json, "is_mandatory", false);
     const Json* delivery = findMember(json, "delivery");
     if (delivery != nullptr && delivery->is_object()) {
         for (const auto& [channel, on] : delivery->items()) {
@@ -127,8 +107,8 @@ AppEventSetting AppEventSetting::fromJson(const Json& json) {
 
 NotificationAppSettings NotificationAppSettings::fromJson(const Json& json) {
     NotificationAppSettings settings;
-    settings.channels = readObjects<AppChannelSetting>(json, "channels");
-    settings.events = readObjects<AppEventSetting>(json, "events");
+    settings.channels = task_json::records<AppChannelSetting>(json, "channels");
+    settings.events = task_json::records<AppEventSetting>(json, "events");
     return settings;
 }
 

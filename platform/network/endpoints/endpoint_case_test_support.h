@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/common/api_path.h"
 #include "platform/network/endpoint_descriptor.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <span>
 
 namespace nuvra {
@@ -27,6 +29,22 @@ inline void expectEndpointCases(std::span<const EndpointCase> cases) {
         EXPECT_EQ(c.endpoint.method, c.method);
         EXPECT_TRUE(c.endpoint.requiresAuth);
         EXPECT_FALSE(c.endpoint.timeout);
+    }
+}
+
+using OneIdEndpoint = std::function<EndpointDescriptor(const QString&)>;
+using TwoIdEndpoint = std::function<EndpointDescriptor(const QString&, const QString&)>;
+
+// Whichever id is empty, "." or "..", no builder makes a path: each throws
+// InvalidPathSegment.
+inline void expectRefusedIds(std::span<const OneIdEndpoint> oneId, std::span<const TwoIdEndpoint> twoIds = {}) {
+    for (const QString& bad : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
+        SCOPED_TRACE(bad.toStdString());
+        for (const auto& build : oneId) EXPECT_THROW(build(bad), InvalidPathSegment);
+        for (const auto& build : twoIds) {
+            EXPECT_THROW(build(bad, QStringLiteral("ok")), InvalidPathSegment);
+            EXPECT_THROW(build(QStringLiteral("ok"), bad), InvalidPathSegment);
+        }
     }
 }
 

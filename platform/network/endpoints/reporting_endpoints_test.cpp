@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace nuvra {
 namespace {
 
@@ -57,7 +55,7 @@ TEST(ReportingEndpoints, PathsAndVerbs) {
 }
 
 TEST(ReportingEndpoints, RefusedIdsThrow) {
-    const std::function<EndpointDescriptor(const QString&)> builders[] = {
+    const OneIdEndpoint builders[] = {
         S::queryDetail,
         S::queryParameters,
         S::previewQuery,
@@ -79,11 +77,7 @@ TEST(ReportingEndpoints, RefusedIdsThrow) {
         [](const QString& id) { return D::issueRequest(id, "e1"); },
         [](const QString& id) { return D::issueDecision("r1", id); },
     };
-    for (const auto& build : builders) {
-        for (const QString& id : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
-            EXPECT_THROW(build(id), InvalidPathSegment) << id.toStdString();
-        }
-    }
+    expectRefusedIds(builders);
 }
 
 }  // namespace

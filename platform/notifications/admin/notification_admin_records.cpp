@@ -2,6 +2,7 @@
 
 #include "platform/notifications/admin/notification_admin_errors.h"
 #include "platform/notifications/notification_records.h"
+#include "platform/tasks/models/task_json_reading.h"
 
 #include <algorithm>
 
@@ -25,17 +26,6 @@ Json readObjectStrict(const Json& json, std::string_view key) {
         throw NotificationRecordTypeError("Field " + std::string(key) + " of a notification record is not an object.");
     }
     return *member;
-}
-
-template <typename T>
-std::vector<T> readList(const Json& json, std::string_view key) {
-    std::vector<T> out;
-    const Json* list = findMember(json, key);
-    if (list == nullptr || !list->is_array()) return out;
-    for (const Json& entry : *list) {
-        if (entry.is_object()) out.push_back(T::fromJson(entry));
-    }
-    return out;
 }
 
 bool pipelineHealthy(const Json& json, qint64 oldestPendingAgeSeconds) {
@@ -76,7 +66,7 @@ NotificationDispatchItem NotificationDispatchItem::fromJson(const Json& json) {
     d.status = readText(json, "status");
     d.failureCode = readText(json, "failure_code");
     // Attempts are read so that their shape is checked the same way, and dropped.
-    readList<NotificationDispatchAttemptItem>(json, "delivery_attempts");
+    task_json::records<NotificationDispatchAttemptItem>(json, "delivery_attempts");
     return d;
 }
 
@@ -92,14 +82,12 @@ NotificationProviderRouteItem NotificationProviderRouteItem::fromJson(const Json
     r.channel = readText(json, "channel");
     r.providerAdapter = readText(json, "provider_adapter");
     r.precedence = readInteger(json, "precedence", r.precedence);
-    const Json* isDefault = findMember(json, "is_default");
-    r.isDefault = isDefault != nullptr && isDefault->is_boolean() && isDefault->get<bool>();
+    r.isDefault = task_json::flag(json, "is_default", false);
     r.healthStatus = readText(json, "health_status", r.healthStatus);
     r.scope = readText(json, "scope", r.scope);
     r.configJson = readObjectStrict(json, "config_json");
     readObjectStrict(json, "healthcheck_config_json");
-    const Json* isActive = findMember(json, "is_active");
-    r.isActive = !(isActive != nullptr && isActive->is_boolean() && !isActive->get<bool>());
+    r.isActive = task_json::flag(json, "is_active", true);
     return r;
 }
 
@@ -124,7 +112,7 @@ NotificationTemplateItem NotificationTemplateItem::fromJson(const Json& json) {
     t.category = readText(json, "category", t.category);
     t.defaultLocale = readText(json, "default_locale", t.defaultLocale);
     t.description = readText(json, "description");
-    t.versions = readList<NotificationTemplateVersionItem>(json, "versions");
+    t.versions = task_json::records<NotificationTemplateVersionItem>(json, "versions");
     return t;
 }
 

@@ -10,13 +10,8 @@
 #include "platform/notifications/ui/notification_panel_overlay.h"
 #include "platform/notifications/ui/notification_panel_tile.h"
 #include "platform/notifications/ui/notification_realtime_service.h"
-#include "platform/notifications/ui/notification_ui_test_support.h"
-#include "sandbox/demo_seed.h"
-#include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/notifications/notification_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
+#include "platform/notifications/ui/notification_screenshot_test_support.h"
 #include "testing/backend/test_backend.h"
-#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QLabel>
@@ -30,30 +25,16 @@ namespace {
 
 using testing::waitUntil;
 
-class BellScreenshots : public notifications_test::ScreenTest {
+class BellScreenshots : public notifications_test::StandInScreenshotTest {
 protected:
-    BellScreenshots() : server(sandbox::testsupport::quickSettings()) {}
-
     void SetUp() override {
-        ScreenTest::SetUp();
+        StandInScreenshotTest::SetUp();
         design::setControlThemeSource([](const QWidget*) {
             design::ControlTheme theme = design::ControlTheme::builtInLight();
             theme.reduceAnimations = true;
             return theme;
         });
         design::notifyControlThemeChanged();
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerNotificationEndpoints(server);
-        origin = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.listen()));
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = server.mintAccessToken(notifications_test::kDemoAdmin);
-        notifications_test::setContext(sandbox::demo::tenantId.toUtf8().constData(),
-                                       sandbox::demo::organizationId.toUtf8().constData());
-    }
-
-    void useInterface(const QString& language) {
-        useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
     }
 
     // A window whose top bar holds the bell, polling `base`.
@@ -86,12 +67,6 @@ protected:
         const QImage image = testing::saveScreenshot(screen, notifications_test::kScreenshotArea, name);
         EXPECT_FALSE(image.isNull()) << name.toStdString();
     }
-
-    sandbox::SandboxServer server;
-    QUrl origin;
-    std::shared_ptr<testing::FakeSession> session;
-    ManualClock clock;
-    testing::ScreenshotLook look;
 };
 
 TEST_F(BellScreenshots, BellAndPanelInArabicAndEnglish) {

@@ -11,14 +11,9 @@
 #include "platform/notifications/ui/notification_card.h"
 #include "platform/notifications/ui/notification_card_list.h"
 #include "platform/notifications/ui/notification_channel_card.h"
+#include "platform/notifications/ui/notification_screenshot_test_support.h"
 #include "platform/notifications/ui/notification_switch_row.h"
-#include "platform/notifications/ui/notification_ui_test_support.h"
-#include "sandbox/demo_seed.h"
-#include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/notifications/notification_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
 #include "testing/backend/test_backend.h"
-#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -32,28 +27,8 @@ namespace {
 
 using testing::waitUntil;
 
-class NotificationScreenshots : public notifications_test::ScreenTest {
+class NotificationScreenshots : public notifications_test::StandInScreenshotTest {
 protected:
-    NotificationScreenshots() : server(sandbox::testsupport::quickSettings()) {}
-
-    void SetUp() override {
-        ScreenTest::SetUp();
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerNotificationEndpoints(server);
-        origin = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.listen()));
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = server.mintAccessToken(notifications_test::kDemoAdmin);
-        notifications_test::setContext(sandbox::demo::tenantId.toUtf8().constData(),
-                                       sandbox::demo::organizationId.toUtf8().constData());
-    }
-
-    void TearDown() override { ScreenTest::TearDown(); }
-
-    void useInterface(const QString& language) {
-        useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
-
     std::unique_ptr<NotificationCenterPage> inbox(const QUrl& base) {
         NotificationCenterPageOptions options;
         options.apiClient = notifications_test::clientOn(base, session);
@@ -76,12 +51,6 @@ protected:
         const QImage image = testing::saveScreenshot(screen, notifications_test::kScreenshotArea, name);
         EXPECT_FALSE(image.isNull()) << name.toStdString();
     }
-
-    sandbox::SandboxServer server;
-    QUrl origin;
-    std::shared_ptr<testing::FakeSession> session;
-    ManualClock clock;
-    testing::ScreenshotLook look;
 };
 
 TEST_F(NotificationScreenshots, InboxStatesInArabicAndEnglish) {

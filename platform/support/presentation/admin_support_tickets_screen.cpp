@@ -58,7 +58,7 @@ QWidget* deskAppBar(QWidget* parent, const QString& title, QWidget* action) {
     auto* back = new design::GlyphButton({.icon = QStringLiteral("arrow_back"),
                                           .iconSize = 22,
                                           .color = theme.onSurface,
-                                          .tooltip = desk_text::back,
+                                          .tooltip = deskText(u"back"),
                                           .onPressed =
                                               [bar] {
                                                   if (const auto& goBack = design::designServices().goBack) goBack(bar);
@@ -157,18 +157,18 @@ void AdminSupportTicketsScreen::buildRefusal() {
     refusal_->setObjectName(QStringLiteral("support_desk_refusal"));
     auto* column = new QVBoxLayout(refusal_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(deskAppBar(refusal_, desk_text::refusalTitle, nullptr));
+    column->addWidget(deskAppBar(refusal_, deskText(u"refusalTitle"), nullptr));
     column->addStretch(1);
     auto* icon = new design::IconView(refusal_);
     icon->setIcon(QStringLiteral("gpp_bad"), 80, theme.error);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    QLabel* lineOne = admin_desk::heading(refusal_, desk_text::refusalLine, 16);
+    QLabel* lineOne = admin_desk::heading(refusal_, deskText(u"refusalLine"), 16);
     lineOne->setAlignment(Qt::AlignCenter);
     column->addWidget(lineOne);
-    QLabel* lineTwo = admin_desk::plainLabel(refusal_, {}, desk_text::refusalDetail);
+    QLabel* lineTwo = admin_desk::plainLabel(refusal_, {}, deskText(u"refusalDetail"));
     lineTwo->setAlignment(Qt::AlignCenter);
     column->addWidget(lineTwo);
-    auto* back = new design::NuvraButton({.label = desk_text::backHome,
+    auto* back = new design::NuvraButton({.label = deskText(u"backHome"),
                                           .onPressed =
                                               [this] {
                                                   if (const auto& goBack = design::designServices().goBack) goBack(this);
@@ -191,11 +191,11 @@ void AdminSupportTicketsScreen::buildDesk() {
     auto* refresh = new design::GlyphButton({.icon = QStringLiteral("refresh"),
                                              .iconSize = 22,
                                              .color = theme.onSurface,
-                                             .tooltip = desk_text::refresh,
+                                             .tooltip = deskText(u"refresh"),
                                              .onPressed = [this] { loadData(); }},
                                             desk_);
     refresh->setObjectName(QStringLiteral("btn_support_desk_refresh"));
-    column->addWidget(deskAppBar(desk_, desk_text::title, refresh));
+    column->addWidget(deskAppBar(desk_, deskText(u"title"), refresh));
     column->addWidget(deskLine(desk_, QFrame::HLine));
 
     auto* panes = new QHBoxLayout;
@@ -257,13 +257,13 @@ void AdminSupportTicketsScreen::buildDesk() {
     red.setColor(QPalette::WindowText, theme.error);
     errorText_->setPalette(red);
     errorColumn->addWidget(errorText_);
-    auto* retry = new design::NuvraButton({.label = desk_text::retry, .onPressed = [this] { loadData(); }}, errorPage);
+    auto* retry = new design::NuvraButton({.label = deskText(u"retry"), .onPressed = [this] { loadData(); }}, errorPage);
     retry->setObjectName(QStringLiteral("btn_support_retry"));
     errorColumn->addWidget(retry, 0, Qt::AlignHCenter);
     errorColumn->addStretch(1);
     content_->addWidget(errorPage);
 
-    auto* empty = new design::NuvraEmptyState({.title = desk_text::noTickets, .icon = QStringLiteral("inbox")}, content_);
+    auto* empty = new design::NuvraEmptyState({.title = deskText(u"noTickets"), .icon = QStringLiteral("inbox")}, content_);
     empty->setObjectName(QStringLiteral("support_empty"));
     content_->addWidget(empty);
 
@@ -319,7 +319,7 @@ QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto* searchRow = new QHBoxLayout;
-    search_ = new design::NuvraTextField({.hint = desk_text::searchHint,
+    search_ = new design::NuvraTextField({.hint = deskText(u"searchHint"),
                                           .prefixIcon = QStringLiteral("search"),
                                           // After the press: emptying the field takes the button away.
                                           .onSuffixTap =
@@ -342,7 +342,7 @@ QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
     });
     searchRow->addWidget(search_, 1);
     auto* searchButton = new design::NuvraButton(
-        {.label = desk_text::search, .onPressed = [this] { loadData(); }, .variant = design::NuvraButtonVariant::secondary},
+        {.label = deskText(u"search"), .onPressed = [this] { loadData(); }, .variant = design::NuvraButtonVariant::secondary},
         toolbar);
     searchButton->setObjectName(QStringLiteral("btn_support_search"));
     searchRow->addWidget(searchButton, 0, Qt::AlignBottom);
@@ -364,8 +364,8 @@ QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
         row->addWidget(made);
         return made;
     };
-    row->addWidget(admin_desk::heading(chips, desk_text::statusLabel, 13));
-    auto* allStatuses = chip(QStringLiteral("support_chip_status_all"), desk_text::all);
+    row->addWidget(admin_desk::heading(chips, deskText(u"statusLabel"), 13));
+    auto* allStatuses = chip(QStringLiteral("support_chip_status_all"), deskText(u"all"));
     connect(allStatuses, &QAbstractButton::clicked, this, [this] { chooseStatusFilter(std::nullopt); });
     statusChips_.emplace_back(std::nullopt, allStatuses);
     for (SupportTicketStatus status : kSupportTicketStatuses) {
@@ -374,8 +374,8 @@ QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
         statusChips_.emplace_back(status, made);
     }
     row->addSpacing(16);
-    row->addWidget(admin_desk::heading(chips, desk_text::typeLabel, 13));
-    auto* allTypes = chip(QStringLiteral("support_chip_type_all"), desk_text::all);
+    row->addWidget(admin_desk::heading(chips, deskText(u"typeLabel"), 13));
+    auto* allTypes = chip(QStringLiteral("support_chip_type_all"), deskText(u"all"));
     connect(allTypes, &QAbstractButton::clicked, this, [this] { chooseTypeFilter(std::nullopt); });
     typeChips_.emplace_back(std::nullopt, allTypes);
     for (SupportTicketType type : kSupportTicketTypes) {
@@ -423,7 +423,7 @@ QCoro::Task<> AdminSupportTicketsScreen::loading(quint64 generation, QString sea
     if (!self || generation != loadGeneration_) co_return;
     loading_ = false;
     if (failure) {
-        error_ = desk_text::loadFailed + *failure;
+        error_ = deskText(u"loadFailed") + *failure;
     } else {
         model_->setTickets(std::move(*tickets));
         stats_ = std::move(stats);
@@ -520,14 +520,14 @@ QCoro::Task<> AdminSupportTicketsScreen::changingStatus(QString id, SupportTicke
     }
     if (!self) co_return;
     if (failure) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::statusFailed + *failure);
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, deskText(u"statusFailed") + *failure);
         // The dropdown goes back to the status the ticket still has.
         renderPanel(false);
         co_return;
     }
     model_->applyUpdated(*updated, selected_);
     renderPanel(false);
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, desk_text::statusChanged + arabicLabel(status));
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, deskText(u"statusChanged") + arabicLabel(status));
     fireAndForget(refetchingStats(), QStringLiteral("support desk stats"));
 }
 
@@ -549,13 +549,13 @@ QCoro::Task<> AdminSupportTicketsScreen::savingNotes(QString id, QString notes) 
     }
     if (!self) co_return;
     if (failure) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::notesFailed + *failure);
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, deskText(u"notesFailed") + *failure);
         co_return;
     }
     const bool shown = selected_ && selected_->id == updated->id;
     model_->applyUpdated(*updated, selected_);
     renderPanel(shown);
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, desk_text::notesSaved);
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, deskText(u"notesSaved"));
 }
 
 void AdminSupportTicketsScreen::deleteSelectedTicket() {
@@ -566,8 +566,8 @@ void AdminSupportTicketsScreen::deleteSelectedTicket() {
 QCoro::Task<> AdminSupportTicketsScreen::deleting(SupportTicketDTO ticket) {
     QPointer<AdminSupportTicketsScreen> self(this);
     auto asking = design::NuvraConfirmationDialog::show(
-        this, desk_text::confirmTitle, desk_text::confirmStart + u'"' + ticket.ticketNumber + u'"' + desk_text::confirmEnd,
-        desk_text::confirmDelete, desk_text::cancel, {.icon = QStringLiteral("warning"), .isDanger = true});
+        this, deskText(u"confirmTitle"), deskText(u"confirmStart") + u'"' + ticket.ticketNumber + u'"' + deskText(u"confirmEnd"),
+        deskText(u"confirmDelete"), deskText(u"cancel"), {.icon = QStringLiteral("warning"), .isDanger = true});
     const std::optional<bool> answer = co_await std::move(asking);
     if (!self || answer != true) co_return;
     const std::shared_ptr<SupportTicketService> service = service_;
@@ -580,13 +580,13 @@ QCoro::Task<> AdminSupportTicketsScreen::deleting(SupportTicketDTO ticket) {
     }
     if (!self) co_return;
     if (failure) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::deleteFailed + *failure);
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, deskText(u"deleteFailed") + *failure);
         co_return;
     }
     model_->applyDeleted(ticket.id, selected_);
     renderPanel(false);
     renderContent();
-    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, desk_text::deleted);
+    design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, deskText(u"deleted"));
     fireAndForget(refetchingStats(), QStringLiteral("support desk stats"));
 }
 
@@ -727,7 +727,7 @@ QCoro::Task<> AdminSupportTicketsScreen::startingRecording(SupportTicketAttachme
             auto renewing = renewedAttachment(attachment.id);
             const std::optional<SupportTicketAttachmentDTO> fresh = co_await std::move(renewing);
             if (!owns()) co_return;
-            if (!fresh) throw GenericError(desk_text::attachmentGone);
+            if (!fresh) throw GenericError(deskText(u"attachmentGone"));
             auto fetching = service->getAttachmentBytes(fresh->viewUrl);
             bytes = co_await std::move(fetching);
             if (!owns()) co_return;
@@ -746,7 +746,7 @@ QCoro::Task<> AdminSupportTicketsScreen::startingRecording(SupportTicketAttachme
     if (failure) {
         forgetRecording();
         renderRecording();
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, desk_text::playFailed + *failure);
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, deskText(u"playFailed") + *failure);
         co_return;
     }
     if (currentRecording_ == attachment.id) recordingFetch_ = false;

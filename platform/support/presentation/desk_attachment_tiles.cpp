@@ -60,11 +60,11 @@ DeskFileTile::DeskFileTile(const SupportTicketAttachmentDTO& attachment, const Q
     row->addWidget(admin_desk::plainLabel(this, QStringLiteral("support_tile_name"),
                                           QFontMetrics(font()).elidedText(attachment.fileName, Qt::ElideRight, 90), false),
                    1);
-    row->addWidget(tileButton(this, QStringLiteral("btn_support_tile_download"), QStringLiteral("download"), desk_text::download,
-                              actions_.download));
+    row->addWidget(tileButton(this, QStringLiteral("btn_support_tile_download"), QStringLiteral("download"),
+                              deskText(u"download"), actions_.download));
     if (kind == admin_desk::AttachmentKind::image) {
-        row->addWidget(
-            tileButton(this, QStringLiteral("btn_support_tile_zoom"), QStringLiteral("zoom_in"), desk_text::zoom, actions_.zoom));
+        row->addWidget(tileButton(this, QStringLiteral("btn_support_tile_zoom"), QStringLiteral("zoom_in"), deskText(u"zoom"),
+                                  actions_.zoom));
         fireAndForget(loadPreview(std::move(images), viewAddress), QStringLiteral("support tile preview"));
     } else {
         preview_->setPixmap(design::iconPixmap(QStringLiteral("picture_as_pdf"), 48, QColor(0xD3, 0x2F, 0x2F)));
@@ -112,9 +112,9 @@ DeskAudioTile::DeskAudioTile(const SupportTicketAttachmentDTO& attachment, std::
     auto* mic = new design::IconView(this);
     mic->setIcon(QStringLiteral("mic"), 18, theme.primary);
     header->addWidget(mic);
-    header->addWidget(admin_desk::heading(this, desk_text::voiceNote, 13), 1);
+    header->addWidget(admin_desk::heading(this, deskText(u"voiceNote"), 13), 1);
     header->addWidget(tileButton(this, QStringLiteral("btn_support_tile_download"), QStringLiteral("download"),
-                                 desk_text::downloadVoice, std::move(download)));
+                                 deskText(u"downloadVoice"), std::move(download)));
     column->addLayout(header);
     auto* row = new QHBoxLayout;
     toggle_ =
@@ -143,11 +143,11 @@ void DeskAudioTile::setState(admin_desk::RecordingState state) {
         {.icon = fetching ? QString()
                  : active ? QStringLiteral("stop")
                           : QStringLiteral("play_arrow"),
-         .tooltip = active ? desk_text::stop : desk_text::play,
+         .tooltip = active ? deskText(u"stop") : deskText(u"play"),
          .variant = fetching ? design::NuvraButtonVariant::outlined : design::NuvraButtonVariant::primary}));
     spinner_->setVisible(fetching);
     spinner_->move((toggle_->sizeHint().width() - 18) / 2, (toggle_->sizeHint().height() - 18) / 2);
-    status_->setText(fetching ? desk_text::fetchingLine : active ? desk_text::playingLine : desk_text::idleLine);
+    status_->setText(fetching ? deskText(u"fetchingLine") : active ? deskText(u"playingLine") : deskText(u"idleLine"));
     QFont font = status_->font();
     font.setBold(active);
     status_->setFont(font);

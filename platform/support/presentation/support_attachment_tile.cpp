@@ -17,7 +17,7 @@ namespace nuvra {
 namespace {
 
 using support_form::AttachmentKind;
-namespace text = support_form::text;
+using support_form::formText;
 
 QLabel* oneLine(const QString& value, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -48,7 +48,7 @@ SupportAttachmentTile::SupportAttachmentTile(Params params, QWidget* parent) : Q
         column->setContentsMargins(10, 8, 10, 8);
         auto* heading = new QLabel(body);
         heading->setTextFormat(Qt::PlainText);
-        heading->setText(text::voiceNote.in(arabic));
+        heading->setText(formText(u"voiceNote", arabic));
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -63,8 +63,8 @@ SupportAttachmentTile::SupportAttachmentTile(Params params, QWidget* parent) : Q
         play->setFlat(true);
         play->setIcon(
             design::themedIcon(params_.playing ? QStringLiteral("stop") : QStringLiteral("play_arrow"), 18, theme.primary));
-        play->setText(params_.playing ? text::playing.in(arabic) : text::tapToPlay.in(arabic));
-        play->setToolTip(params_.playing ? text::stop.in(arabic) : text::play.in(arabic));
+        play->setText(params_.playing ? formText(u"playing", arabic) : formText(u"tapToPlay", arabic));
+        play->setToolTip(params_.playing ? formText(u"stop", arabic) : formText(u"play", arabic));
         connect(play, &QPushButton::clicked, this, [this] {
             if (params_.onTogglePlay) params_.onTogglePlay();
         });

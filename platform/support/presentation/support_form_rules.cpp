@@ -60,7 +60,7 @@ bool isAllowedAttachment(const QString& name) {
 }
 
 QString notAllowedText(const QString& name, bool arabic) {
-    return text::fileNotAllowed.in(arabic).arg(name, allowedExtensions().join(QStringLiteral(", ")));
+    return formText(u"fileNotAllowed", arabic).arg(name, allowedExtensions().join(QStringLiteral(", ")));
 }
 
 QString refusalText(const std::exception_ptr& failure, bool arabic) {
@@ -74,8 +74,8 @@ QString refusalText(const std::exception_ptr& failure, bool arabic) {
                 const Json* details = findMember(*body, "details");
                 if (details && details->is_object()) return notAllowedText(readString(*details, "file_name"), arabic);
             }
-            if (code == QLatin1String("TOO_MANY_FILES")) return text::tooManyFiles.in(arabic);
-            if (code == QLatin1String("PAYLOAD_TOO_LARGE")) return text::tooLarge.in(arabic);
+            if (code == QLatin1String("TOO_MANY_FILES")) return formText(u"tooManyFiles", arabic);
+            if (code == QLatin1String("PAYLOAD_TOO_LARGE")) return formText(u"tooLarge", arabic);
             const QString message = readString(*body, "message").trimmed();
             if (!message.isEmpty()) return message;
         }

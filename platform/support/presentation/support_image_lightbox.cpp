@@ -58,7 +58,7 @@ SupportImageLightbox::SupportImageLightbox(QString address, QString fileName, st
     failureText_ = new QLabel(failure_);
     failureText_->setTextFormat(Qt::PlainText);
     failureText_->setStyleSheet(QStringLiteral("color: white"));
-    failureText_->setText(desk_text::imageFailed + fileName_);
+    failureText_->setText(deskText(u"imageFailed") + fileName_);
     column->addWidget(failureText_, 0, Qt::AlignHCenter);
     failure_->hide();
 
@@ -70,12 +70,12 @@ SupportImageLightbox::SupportImageLightbox(QString address, QString fileName, st
         return made;
     };
     close_ = button(
-        "btn_support_lightbox_close", desk_text::closeTip, QStringLiteral("close"), design::NuvraButtonVariant::primary,
+        "btn_support_lightbox_close", deskText(u"closeTip"), QStringLiteral("close"), design::NuvraButtonVariant::primary,
         [this] { reject(); }, true);
     download_ =
-        button("btn_support_lightbox_download", desk_text::download, QStringLiteral("download"),
+        button("btn_support_lightbox_download", deskText(u"download"), QStringLiteral("download"),
                design::NuvraButtonVariant::primary, [this] { opener_->openUrl(QUrl(admin_desk::downloadAddress(address_))); });
-    open_ = button("btn_support_lightbox_open", desk_text::openNew, QStringLiteral("open_in_new"),
+    open_ = button("btn_support_lightbox_open", deskText(u"openNew"), QStringLiteral("open_in_new"),
                    design::NuvraButtonVariant::secondary, [this] { opener_->openUrl(QUrl(address_)); });
     fireAndForget(loading(std::move(images)), QStringLiteral("support lightbox picture"));
 }

@@ -38,7 +38,7 @@
 namespace nuvra {
 namespace {
 
-namespace text = support_form::text;
+using support_form::formText;
 namespace message = support_form::message;
 using design::NuvraSnackBar;
 using design::NuvraSnackBarType;
@@ -414,25 +414,25 @@ void SupportTicketCreateScreen::build() {
 
 void SupportTicketCreateScreen::retranslate() {
     const bool ar = arabic();
-    if (pageTitle_ != nullptr) pageTitle_->setText(text::pageTitle.in(ar));
-    if (backButton_ != nullptr) backButton_->setToolTip(text::back.in(ar));
-    if (closeButton_ != nullptr) closeButton_->setToolTip(text::close.in(ar));
-    headerTitle_->setText(text::headerTitle.in(ar));
-    headerSubtitle_->setText(text::headerSubtitle.in(ar));
-    if (facilityText_ != nullptr) facilityText_->setText(text::facilityNote.in(ar));
-    typeHeading_->setText(text::ticketType.in(ar));
-    severityLabel_->setText(text::severity.in(ar));
+    if (pageTitle_ != nullptr) pageTitle_->setText(formText(u"pageTitle", ar));
+    if (backButton_ != nullptr) backButton_->setToolTip(formText(u"back", ar));
+    if (closeButton_ != nullptr) closeButton_->setToolTip(formText(u"close", ar));
+    headerTitle_->setText(formText(u"headerTitle", ar));
+    headerSubtitle_->setText(formText(u"headerSubtitle", ar));
+    if (facilityText_ != nullptr) facilityText_->setText(formText(u"facilityNote", ar));
+    typeHeading_->setText(formText(u"ticketType", ar));
+    severityLabel_->setText(formText(u"severity", ar));
     auto titleParams = title_->params();
-    titleParams.label = text::titleLabel.in(ar);
-    titleParams.hint = text::titleHint.in(ar);
+    titleParams.label = formText(u"titleLabel", ar);
+    titleParams.hint = formText(u"titleHint", ar);
     title_->setParams(titleParams);
     auto descriptionParams = description_->params();
-    descriptionParams.label = text::descriptionLabel.in(ar);
-    descriptionParams.hint = text::descriptionHint.in(ar);
+    descriptionParams.label = formText(u"descriptionLabel", ar);
+    descriptionParams.hint = formText(u"descriptionHint", ar);
     description_->setParams(descriptionParams);
-    attachmentsHeading_->setText(text::attachmentsHeading.in(ar));
-    emptyNote_->setText(text::noAttachments.in(ar));
-    recordingCancelIcon_->setToolTip(text::cancelRecording.in(ar));
+    attachmentsHeading_->setText(formText(u"attachmentsHeading", ar));
+    emptyNote_->setText(formText(u"noAttachments", ar));
+    recordingCancelIcon_->setToolTip(formText(u"cancelRecording", ar));
 }
 
 void SupportTicketCreateScreen::render() {
@@ -453,17 +453,17 @@ void SupportTicketCreateScreen::render() {
         target->setParams(
             target->params().copyWith({.label = label, .onPressed = busy ? std::function<void()>() : std::move(action)}));
     };
-    adder(attachButton_, text::attachFile.in(ar), [this] { pickFiles(); });
-    adder(pasteButton_, (compact_ ? text::pasteShort : text::pasteLong).in(ar), [this] { pasteImage(); });
-    adder(recordButton_, text::recordVoice.in(ar), [this] { startRecording(); });
+    adder(attachButton_, formText(u"attachFile", ar), [this] { pickFiles(); });
+    adder(pasteButton_, formText(compact_ ? u"pasteShort" : u"pasteLong", ar), [this] { pasteImage(); });
+    adder(recordButton_, formText(u"recordVoice", ar), [this] { startRecording(); });
 
     recordingPanel_->setVisible(recording_);
     recordingTime_->setText(support_form::formatDuration(recordingSeconds_));
-    recordingText_->setText((compact_ ? text::recordingShort : text::recordingLong).in(ar));
+    recordingText_->setText(formText(compact_ ? u"recordingShort" : u"recordingLong", ar));
     recordingCancelText_->setParams(
-        recordingCancelText_->params().copyWith({.label = text::cancel.in(ar), .onPressed = [this] { cancelRecording(); }}));
+        recordingCancelText_->params().copyWith({.label = formText(u"cancel", ar), .onPressed = [this] { cancelRecording(); }}));
     recordingSave_->setParams(recordingSave_->params().copyWith(
-        {.label = (savingRecording_ ? text::savingRecording : text::saveRecording).in(ar),
+        {.label = formText(savingRecording_ ? u"savingRecording" : u"saveRecording", ar),
          .onPressed = savingRecording_ ? std::function<void()>() : [this] { finishRecording(); },
          .isLoading = savingRecording_}));
     emptyNote_->setVisible(attachments_.empty() && !recording_);
@@ -472,12 +472,12 @@ void SupportTicketCreateScreen::render() {
     errorBox_->setVisible(error_.has_value());
     errorText_->setText(error_.value_or(QString()));
     submitButton_->setParams(
-        submitButton_->params().copyWith({.label = (submitting_ ? text::sending : text::submit).in(ar),
+        submitButton_->params().copyWith({.label = formText(submitting_ ? u"sending" : u"submit", ar),
                                           .onPressed = submitting_ ? std::function<void()>() : [this] { submit(); },
                                           .isLoading = submitting_,
                                           .isExpanded = compact_}));
     cancelButton_->setParams(
-        cancelButton_->params().copyWith({.label = text::cancel.in(ar),
+        cancelButton_->params().copyWith({.label = formText(u"cancel", ar),
                                           .onPressed = submitting_ ? std::function<void()>() : [this] { handleBack(); },
                                           .isExpanded = compact_}));
 }

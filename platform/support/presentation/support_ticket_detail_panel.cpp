@@ -73,14 +73,14 @@ SupportTicketDetailPanel::SupportTicketDetailPanel(std::shared_ptr<design::Image
     auto* remove = new design::GlyphButton({.icon = QStringLiteral("delete_forever"),
                                             .iconSize = 22,
                                             .color = theme.error,
-                                            .tooltip = desk_text::deleteTip,
+                                            .tooltip = deskText(u"deleteTip"),
                                             .onPressed = [this] { actions_.remove(); }},
                                            header);
     remove->setObjectName(QStringLiteral("btn_support_delete"));
     auto* close = new design::GlyphButton({.icon = QStringLiteral("close"),
                                            .iconSize = 22,
                                            .color = theme.onSurface,
-                                           .tooltip = desk_text::closeTip,
+                                           .tooltip = deskText(u"closeTip"),
                                            .onPressed = [this] { actions_.close(); }},
                                           header);
     close->setObjectName(QStringLiteral("btn_support_close_panel"));
@@ -103,11 +103,11 @@ SupportTicketDetailPanel::SupportTicketDetailPanel(std::shared_ptr<design::Image
 
     // The notes outlive the redraws of the body above them.
     column->addWidget(panelDivider(page));
-    column->addWidget(admin_desk::heading(page, desk_text::notesHeading));
-    notes_ = new design::NuvraTextField({.hint = desk_text::notesHint, .maxLines = 3, .minLines = 3}, page);
+    column->addWidget(admin_desk::heading(page, deskText(u"notesHeading")));
+    notes_ = new design::NuvraTextField({.hint = deskText(u"notesHint"), .maxLines = 3, .minLines = 3}, page);
     notes_->setObjectName(QStringLiteral("support_admin_notes"));
     column->addWidget(notes_);
-    save_ = new design::NuvraButton({.label = desk_text::saveNotes,
+    save_ = new design::NuvraButton({.label = deskText(u"saveNotes"),
                                      .onPressed = [this] { actions_.saveNotes(notes_->text()); },
                                      .icon = QStringLiteral("save")},
                                     page);
@@ -123,7 +123,7 @@ SupportTicketDetailPanel::SupportTicketDetailPanel(std::shared_ptr<design::Image
 }
 
 void SupportTicketDetailPanel::showTicket(const SupportTicketDTO& ticket, bool refillNotes) {
-    title_->setText(desk_text::detailsOf + ticket.ticketNumber);
+    title_->setText(deskText(u"detailsOf") + ticket.ticketNumber);
     rebuildBody(ticket);
     if (refillNotes) {
         QPlainTextEdit* editor = notes_->textEdit();
@@ -153,7 +153,7 @@ void SupportTicketDetailPanel::rebuildBody(const SupportTicketDTO& ticket) {
     QFrame* statusBox = panelBox(fresh, QStringLiteral("support_status_box"), theme.surfaceContainer.value_or(theme.canvas));
     auto* statusRow = new QHBoxLayout(statusBox);
     statusRow->setContentsMargins(12, 8, 12, 8);
-    statusRow->addWidget(admin_desk::heading(statusBox, desk_text::statusHeading));
+    statusRow->addWidget(admin_desk::heading(statusBox, deskText(u"statusHeading")));
     std::vector<design::NuvraDropdownOption<SupportTicketStatus>> options;
     for (SupportTicketStatus status : kSupportTicketStatuses) options.push_back({status, arabicLabel(status)});
     status_ = new design::NuvraDropdown<SupportTicketStatus>(
@@ -166,7 +166,7 @@ void SupportTicketDetailPanel::rebuildBody(const SupportTicketDTO& ticket) {
     statusRow->addWidget(status_);
     statusRow->addStretch(1);
     statusRow->addWidget(admin_desk::tintedChip(statusBox, QStringLiteral("support_severity_chip"),
-                                                desk_text::severityOf + ticket.severityLabel, theme.primary),
+                                                deskText(u"severityOf") + ticket.severityLabel, theme.primary),
                          0, Qt::AlignVCenter);
     column->addWidget(statusBox);
 
@@ -175,24 +175,24 @@ void SupportTicketDetailPanel::rebuildBody(const SupportTicketDTO& ticket) {
     auto* sender = new QVBoxLayout(senderBox);
     sender->setContentsMargins(12, 10, 12, 10);
     sender->setSpacing(6);
-    sender->addWidget(admin_desk::heading(senderBox, desk_text::senderHeading));
-    panelMetaRow(sender, senderBox, "name", desk_text::name, ticket.userDisplayName);
-    panelMetaRow(sender, senderBox, "username", desk_text::username, ticket.userUsername);
-    panelMetaRow(sender, senderBox, "email", desk_text::email, ticket.userEmail);
-    panelMetaRow(sender, senderBox, "phone", desk_text::phone, ticket.userPhone);
-    panelMetaRow(sender, senderBox, "route", desk_text::route, ticket.pageRoute);
-    panelMetaRow(sender, senderBox, "created", desk_text::registered, admin_desk::detailDate(ticket.createdAt));
+    sender->addWidget(admin_desk::heading(senderBox, deskText(u"senderHeading")));
+    panelMetaRow(sender, senderBox, "name", deskText(u"name"), ticket.userDisplayName);
+    panelMetaRow(sender, senderBox, "username", deskText(u"username"), ticket.userUsername);
+    panelMetaRow(sender, senderBox, "email", deskText(u"email"), ticket.userEmail);
+    panelMetaRow(sender, senderBox, "phone", deskText(u"phone"), ticket.userPhone);
+    panelMetaRow(sender, senderBox, "route", deskText(u"route"), ticket.pageRoute);
+    panelMetaRow(sender, senderBox, "created", deskText(u"registered"), admin_desk::detailDate(ticket.createdAt));
     column->addWidget(senderBox);
 
-    column->addWidget(admin_desk::heading(fresh, desk_text::titleHeading));
+    column->addWidget(admin_desk::heading(fresh, deskText(u"titleHeading")));
     column->addWidget(admin_desk::heading(fresh, ticket.title, 15));
-    column->addWidget(admin_desk::heading(fresh, desk_text::descriptionHeading));
+    column->addWidget(admin_desk::heading(fresh, deskText(u"descriptionHeading")));
     column->addWidget(admin_desk::paragraphBox(fresh, QStringLiteral("support_detail_description"), ticket.description,
                                                theme.surfaceContainer.value_or(theme.canvas)));
 
     // Files.
     auto* filesRow = new QHBoxLayout;
-    QLabel* filesHeading = admin_desk::heading(fresh, desk_text::attachmentsHeading);
+    QLabel* filesHeading = admin_desk::heading(fresh, deskText(u"attachmentsHeading"));
     filesHeading->setWordWrap(false);
     filesRow->addWidget(filesHeading);
     auto* count = new design::NuvraBadge(QString::number(ticket.attachments.size()), design::NuvraBadgeVariant::info, fresh);
@@ -201,7 +201,7 @@ void SupportTicketDetailPanel::rebuildBody(const SupportTicketDTO& ticket) {
     filesRow->addStretch(1);
     column->addLayout(filesRow);
     if (ticket.attachments.empty()) {
-        QLabel* none = admin_desk::plainLabel(fresh, QStringLiteral("support_no_attachments"), desk_text::noAttachments);
+        QLabel* none = admin_desk::plainLabel(fresh, QStringLiteral("support_no_attachments"), deskText(u"noAttachments"));
         QPalette outline = none->palette();
         outline.setColor(QPalette::WindowText, theme.outline);
         none->setPalette(outline);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace nuvra {
 namespace {
 
@@ -72,7 +70,7 @@ TEST(AssignmentEndpointsTest, EveryPathAndVerb) {
 
 // Whichever id is refused, the call is never built.
 TEST(AssignmentEndpointsTest, EveryRefusedIdThrows) {
-    const std::function<EndpointDescriptor(const QString&)> oneId[] = {
+    const OneIdEndpoint oneId[] = {
         AssignmentEndpoints::detail,
         AssignmentEndpoints::claim,
         AssignmentEndpoints::release,
@@ -104,19 +102,12 @@ TEST(AssignmentEndpointsTest, EveryRefusedIdThrows) {
         AssignmentEndpoints::deleteSavedView,
         AssignmentEndpoints::setDefaultSavedView,
     };
-    const std::function<EndpointDescriptor(const QString&, const QString&)> twoIds[] = {
+    const TwoIdEndpoint twoIds[] = {
         AssignmentEndpoints::participantClaim, AssignmentEndpoints::participantRelease,  AssignmentEndpoints::participantComplete,
         AssignmentEndpoints::checklistState,   AssignmentEndpoints::removeChecklistItem, AssignmentEndpoints::removeAttachment,
         AssignmentEndpoints::deleteReminder,
     };
-    for (const QString& bad : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
-        SCOPED_TRACE(bad.toStdString());
-        for (const auto& build : oneId) EXPECT_THROW(build(bad), InvalidPathSegment);
-        for (const auto& build : twoIds) {
-            EXPECT_THROW(build(bad, QStringLiteral("ok")), InvalidPathSegment);
-            EXPECT_THROW(build(QStringLiteral("ok"), bad), InvalidPathSegment);
-        }
-    }
+    expectRefusedIds(oneId, twoIds);
 }
 
 }  // namespace

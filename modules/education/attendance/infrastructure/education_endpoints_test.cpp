@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace nuvra::attendance {
 namespace {
 
@@ -115,7 +113,7 @@ TEST(EducationEndpointsTest, EveryPathAndVerb) {
 
 // Whichever id is refused, the call is never built.
 TEST(EducationEndpointsTest, EveryRefusedIdThrows) {
-    const std::function<EndpointDescriptor(const QString&)> oneId[] = {
+    const OneIdEndpoint oneId[] = {
         E::revokeDevice,
         E::sectionHistory,
         E::sectionExport,
@@ -160,20 +158,16 @@ TEST(EducationEndpointsTest, EveryRefusedIdThrows) {
         E::updateFacilityClaimPolicy,
         E::facilityExcuses,
     };
-    const std::function<EndpointDescriptor(const QString&, const QString&)> twoIds[] = {
+    const TwoIdEndpoint twoIds[] = {
         E::updateFacilityTerm,      E::deleteFacilityTerm,      E::updateFacilityGroup,   E::deleteFacilityGroup,
         E::importGroupStudents,     E::updateFacilityCourse,    E::deleteFacilityCourse,  E::deleteFacilitySection,
         E::assignSectionInstructor, E::upsertInstructorProfile, E::facilityStudentDetail, E::transferFacilityStudent,
         E::deleteFacilityStudent,   E::regenerateStudentClaim,  E::deleteFacilityRoom,    E::deleteTimetableSlot,
         E::decideClaimRequest,      E::decideFacilityExcuse,
     };
+    expectRefusedIds(oneId, twoIds);
     for (const QString& bad : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
         SCOPED_TRACE(bad.toStdString());
-        for (const auto& build : oneId) EXPECT_THROW(build(bad), InvalidPathSegment);
-        for (const auto& build : twoIds) {
-            EXPECT_THROW(build(bad, QStringLiteral("ok")), InvalidPathSegment);
-            EXPECT_THROW(build(QStringLiteral("ok"), bad), InvalidPathSegment);
-        }
         EXPECT_THROW(E::unassignSectionInstructor(bad, QStringLiteral("ok"), QStringLiteral("ok")), InvalidPathSegment);
         EXPECT_THROW(E::unassignSectionInstructor(QStringLiteral("ok"), bad, QStringLiteral("ok")), InvalidPathSegment);
         EXPECT_THROW(E::unassignSectionInstructor(QStringLiteral("ok"), QStringLiteral("ok"), bad), InvalidPathSegment);

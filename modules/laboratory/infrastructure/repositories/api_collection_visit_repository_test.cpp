@@ -7,11 +7,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::envelope;
-using test::errorBody;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 
 const QString kVisits = QStringLiteral("/api/v1/laboratory/collection-visits/");
 

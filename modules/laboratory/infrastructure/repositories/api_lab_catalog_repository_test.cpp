@@ -9,11 +9,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::envelope;
-using test::errorBody;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 
 using test::paths::kCatalog;
 const QString kServerId = QStringLiteral("0b1f6c2e-6a55-4d1c-9a41-5f3e2d1c0b9a");

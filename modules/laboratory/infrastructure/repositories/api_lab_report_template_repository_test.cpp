@@ -8,9 +8,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::envelope;
-using test::errorBody;
+using namespace test;
 
 const QString kTemplate = QStringLiteral("/api/v1/laboratory/catalog/versions/v%2F1/report-template/");
 

@@ -9,11 +9,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::envelope;
-using test::errorBody;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 
 const QString kReports = QStringLiteral("/api/v1/laboratory/reports/");
 

@@ -14,9 +14,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 namespace demo = sandbox::demo;
 
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");

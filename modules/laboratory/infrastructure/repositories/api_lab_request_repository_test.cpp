@@ -8,11 +8,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::envelope;
-using test::errorBody;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 
 using test::paths::kRequests;
 const QString kUpload = QStringLiteral("/api/v1/files/attachments/");

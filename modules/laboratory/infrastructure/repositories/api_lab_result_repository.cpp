@@ -13,14 +13,12 @@ ApiLabResultRepository::ApiLabResultRepository(PlatformApiClient client) : clien
 
 QCoro::Task<PaginationResponse<LabResultSetDTO>> ApiLabResultRepository::fetchResultSetsPage(LabResultSetsPageQuery query,
                                                                                              QString tenantId) {
-    RequestArgs args = facilityQueryArgs(tenantId, query.facilityId);
-    args.queryParameters.set(QStringLiteral("page"), query.page);
-    args.queryParameters.set(QStringLiteral("page_size"), query.pageSize);
-    putQueryIfPresent(args.queryParameters, "status", query.status);
-    putQueryIfPresent(args.queryParameters, "stage_code", query.stageCode);
-    putQueryIfPresent(args.queryParameters, "date_from", query.dateFrom);
-    putQueryIfPresent(args.queryParameters, "date_to", query.dateTo);
-    putQueryIfPresent(args.queryParameters, "search", query.search);
+    RequestArgs args = pageQueryArgs(tenantId, query.facilityId, query.page, query.pageSize,
+                                     {{"status", query.status},
+                                      {"stage_code", query.stageCode},
+                                      {"date_from", query.dateFrom},
+                                      {"date_to", query.dateTo},
+                                      {"search", query.search}});
     ResponseMapper<PaginationResponse<LabResultSetDTO>> read = [page = query.page, size = query.pageSize](const Json& data) {
         return readResultSetsPage(data, page, size);
     };

@@ -37,13 +37,9 @@ QCoro::Task<std::vector<LabSampleDTO>> ApiLabSampleRepository::fetchFacilitySamp
 
 QCoro::Task<PaginationResponse<LabSampleDTO>> ApiLabSampleRepository::fetchFacilitySamplesPage(LabSamplesPageQuery query,
                                                                                                QString tenantId) {
-    RequestArgs args = facilityQueryArgs(tenantId, query.facilityId);
-    args.queryParameters.set(QStringLiteral("page"), query.page);
-    args.queryParameters.set(QStringLiteral("page_size"), query.pageSize);
-    putQueryIfPresent(args.queryParameters, "date_from", query.dateFrom);
-    putQueryIfPresent(args.queryParameters, "date_to", query.dateTo);
-    putQueryIfPresent(args.queryParameters, "search", query.search);
-    putQueryIfPresent(args.queryParameters, "stage", query.stage);
+    RequestArgs args = pageQueryArgs(
+        tenantId, query.facilityId, query.page, query.pageSize,
+        {{"date_from", query.dateFrom}, {"date_to", query.dateTo}, {"search", query.search}, {"stage", query.stage}});
     ResponseMapper<PaginationResponse<LabSampleDTO>> read = [page = query.page, size = query.pageSize](const Json& data) {
         return readSamplesPage(data, page, size);
     };

@@ -8,11 +8,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::envelope;
-using test::errorBody;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 
 const QString kTests = QStringLiteral("/api/v1/laboratory/tests/");
 const QString kResults = QStringLiteral("/api/v1/laboratory/results/");

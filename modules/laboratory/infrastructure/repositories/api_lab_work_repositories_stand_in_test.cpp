@@ -16,9 +16,7 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::runTask;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 namespace demo = sandbox::demo;
 
 using test::accounts::kFacilityAdmin;

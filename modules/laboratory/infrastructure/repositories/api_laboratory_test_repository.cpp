@@ -29,15 +29,12 @@ QCoro::Task<Json> ApiLaboratoryTestRepository::objectCall(EndpointTemplate<1> en
 }
 
 QCoro::Task<LabTestsPage> ApiLaboratoryTestRepository::fetchLaboratoryTestsPage(LabTestsPageQuery query, QString tenantId) {
-    RequestArgs args = headerArgs(tenantId, query.facilityId);
-    args.queryParameters.set(QStringLiteral("facility_id"), textJson(query.facilityId));
-    args.queryParameters.set(QStringLiteral("page"), query.page);
-    args.queryParameters.set(QStringLiteral("page_size"), query.pageSize);
-    putQueryIfPresent(args.queryParameters, "status", query.status);
-    putQueryIfPresent(args.queryParameters, "date_from", query.dateFrom);
-    putQueryIfPresent(args.queryParameters, "date_to", query.dateTo);
-    putQueryIfPresent(args.queryParameters, "search", query.search);
-    putQueryIfPresent(args.queryParameters, "ordering", query.ordering);
+    RequestArgs args = pageQueryArgs(tenantId, query.facilityId, query.page, query.pageSize,
+                                     {{"status", query.status},
+                                      {"date_from", query.dateFrom},
+                                      {"date_to", query.dateTo},
+                                      {"search", query.search},
+                                      {"ordering", query.ordering}});
     if (query.overdue) args.queryParameters.set(QStringLiteral("overdue"), "true");
     ResponseMapper<LabTestsPage> read = [size = query.pageSize](const Json& data) {
         return LabTestsPage::fromAnswer(data, size);

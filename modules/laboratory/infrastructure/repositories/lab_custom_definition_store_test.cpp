@@ -15,11 +15,7 @@ namespace nuvra::lab {
 namespace {
 
 using namespace std::chrono_literals;
-using nuvra::testing::runTask;
-using test::envelope;
-using test::errorBody;
-using test::expectLabFailure;
-using test::failureOf;
+using namespace test;
 
 using test::paths::kCatalog;
 const QString kDraftPath = kCatalog + "definitions/draft/";

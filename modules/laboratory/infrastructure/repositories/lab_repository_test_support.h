@@ -15,8 +15,10 @@
 
 namespace nuvra::lab::test {
 
+// A test brings all of these in with `using namespace test;`.
 using nuvra::testing::clientOn;
 using nuvra::testing::FixedSession;
+using nuvra::testing::runTask;
 
 inline PlatformApiClient clientFor(const testing::TestBackend& backend) { return clientOn(backend.baseUrl()); }
 

@@ -1,6 +1,7 @@
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
 
 #include "platform/common/api_path.h"
+#include "platform/network/endpoints/endpoint_case_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,9 @@ namespace nuvra::lab {
 namespace {
 
 TEST(LaboratoryCatalogEndpointsTest, PathsAndMethods) {
-    struct Row {
-        EndpointDescriptor endpoint;
-        const char* path;
-        HttpMethod method;
-    };
     namespace E = LaboratoryEndpoints;
     const QString id = QStringLiteral("3f2b8c1e-4d5a-4b6c-9d7e-0a1b2c3d4e5f");
-    const std::vector<Row> rows{
+    const EndpointCase rows[] = {
         {E::listCatalogDefinitions(), "/api/v1/laboratory/catalog/definitions/", HttpMethod::get},
         {E::saveCatalogDraft(), "/api/v1/laboratory/catalog/definitions/draft/", HttpMethod::post},
         {E::importCatalogTemplate(), "/api/v1/laboratory/catalog/import-template/", HttpMethod::post},
@@ -30,13 +26,7 @@ TEST(LaboratoryCatalogEndpointsTest, PathsAndMethods) {
         {E::checkCanDeleteCatalogDefinition("CUBE"), "/api/v1/laboratory/catalog/definitions/CUBE/can-delete/", HttpMethod::get},
         {E::deleteCatalogDefinition("CUBE"), "/api/v1/laboratory/catalog/definitions/CUBE/", HttpMethod::delete_},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.path);
-        EXPECT_EQ(row.endpoint.path, QString::fromLatin1(row.path));
-        EXPECT_EQ(row.endpoint.method, row.method);
-        EXPECT_TRUE(row.endpoint.requiresAuth);
-        EXPECT_FALSE(row.endpoint.timeout);
-    }
+    expectEndpointCases(rows);
 }
 
 TEST(LaboratoryCatalogEndpointsTest, RefusedIdsThrowBeforeAnythingIsSent) {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace nuvra::lab {
 namespace {
 
@@ -74,7 +72,7 @@ TEST(LaboratoryEndpointsTest, EveryPathAndVerb) {
 }
 
 TEST(LaboratoryEndpointsTest, EveryRefusedIdThrows) {
-    const std::function<EndpointDescriptor(const QString&)> builders[] = {
+    const OneIdEndpoint builders[] = {
         E::getLaboratoryRequest,
         E::updateRequest,
         E::providerIntakeDecision,
@@ -116,11 +114,7 @@ TEST(LaboratoryEndpointsTest, EveryRefusedIdThrows) {
         E::uploadReportTemplate,
         E::downloadReportTemplate,
     };
-    for (const auto& build : builders) {
-        for (const QString& id : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
-            EXPECT_THROW(build(id), InvalidPathSegment) << id.toStdString();
-        }
-    }
+    expectRefusedIds(builders);
 }
 
 }  // namespace

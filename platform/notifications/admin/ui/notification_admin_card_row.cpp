@@ -15,6 +15,13 @@ namespace nuvra {
 
 QString notificationAdminJoined(const QStringList& parts) { return parts.join(QStringLiteral(" • ")); }
 
+QString notificationAdminTone(const QString& status, std::initializer_list<NotificationAdminTone> tones) {
+    for (const NotificationAdminTone& entry : tones) {
+        if (status == entry.status) return entry.tone.toString();
+    }
+    return QStringLiteral("INFO");
+}
+
 NotificationAdminCardRow::NotificationAdminCardRow(QString icon, const QString& title, bool dense, QWidget* parent)
     : QWidget(parent), iconName_(std::move(icon)) {
     auto* row = new QHBoxLayout(this);

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <QStringView>
+
 #include <functional>
+#include <initializer_list>
 
 class QHBoxLayout;
 class QLabel;
@@ -45,5 +48,13 @@ private:
 
 // " • " between the parts.
 QString notificationAdminJoined(const QStringList& parts);
+
+// A wire status and the badge tone it shows ("ERROR", "WARNING", ...).
+struct NotificationAdminTone {
+    QStringView status;
+    QStringView tone;
+};
+// The tone of `status` in `tones`, "INFO" when none names it.
+QString notificationAdminTone(const QString& status, std::initializer_list<NotificationAdminTone> tones);
 
 }  // namespace nuvra

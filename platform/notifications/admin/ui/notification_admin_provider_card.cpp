@@ -1,7 +1,6 @@
 #include "platform/notifications/admin/ui/notification_admin_provider_card.h"
 
 #include "platform/design_system/components/cards/nuvra_badge.h"
-#include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/notifications/admin/notification_admin_strings.h"
@@ -13,21 +12,15 @@
 namespace nuvra {
 
 QString NotificationAdminProviderCard::semanticStatus(const QString& healthStatus) {
-    if (healthStatus == u"UNHEALTHY") return QStringLiteral("ERROR");
-    if (healthStatus == u"DEGRADED" || healthStatus == u"UNKNOWN") return QStringLiteral("WARNING");
-    if (healthStatus == u"HEALTHY") return QStringLiteral("SUCCESS");
-    return QStringLiteral("INFO");
-}
-
-QString NotificationAdminProviderCard::t(const QString& key) const {
-    return NotificationAdminStrings::get(params_.languageCode, key);
+    return notificationAdminTone(
+        healthStatus, {{u"UNHEALTHY", u"ERROR"}, {u"DEGRADED", u"WARNING"}, {u"UNKNOWN", u"WARNING"}, {u"HEALTHY", u"SUCCESS"}});
 }
 
 NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminProviderCardParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+    : NotificationAdminCard(params.languageCode, parent), params_(std::move(params)) {
     const NotificationProviderRouteItem& route = params_.route;
     setObjectName(QStringLiteral("provider_card_") + route.uuid);
-    const NotificationAdminText text = [this](const QString& key) { return t(key); };
+    const NotificationAdminText text = this->text();
     auto* row = new NotificationAdminCardRow(QStringLiteral("hub_outlined"), route.routeCode);
     row->addLine(notificationAdminJoined({NotificationAdminLabels::channel(route.channel, text),
                                           NotificationAdminLabels::provider(route.providerAdapter, text), route.scope}));
@@ -50,13 +43,7 @@ NotificationAdminProviderCard::NotificationAdminProviderCard(NotificationAdminPr
         lock->setIcon(QStringLiteral("lock_outlined"), 22, design::controlThemeFor(this).textSecondary);
         row->trailing()->addWidget(lock);
     }
-    design::NuvraCardParams cardParams;
-    cardParams.padding = QMargins();
-    cardParams.style.variant = design::NuvraCardVariant::outlined;
-    auto* card = new design::NuvraCard(row, cardParams);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(card);
+    frame(row);
 }
 
 }  // namespace nuvra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/notifications/admin/notification_admin_records.h"
+#include "platform/notifications/admin/ui/notification_admin_card.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,15 +21,13 @@ struct NotificationAdminProviderCardParams {
 
 // One provider route: its code, channel, adapter, scope and health. Only a
 // tenant's own route offers edit and enable or disable; any other shows a lock.
-class NotificationAdminProviderCard : public QWidget {
+class NotificationAdminProviderCard : public NotificationAdminCard {
 public:
     explicit NotificationAdminProviderCard(NotificationAdminProviderCardParams params, QWidget* parent = nullptr);
 
     static QString semanticStatus(const QString& healthStatus);
 
 private:
-    QString t(const QString& key) const;
-
     NotificationAdminProviderCardParams params_;
 };
 

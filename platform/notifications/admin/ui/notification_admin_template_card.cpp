@@ -3,7 +3,6 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
-#include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_collapsible_section.h"
 #include "platform/notifications/admin/notification_admin_strings.h"
 #include "platform/notifications/admin/ui/notification_admin_card_row.h"
@@ -13,21 +12,15 @@
 namespace nuvra {
 
 QString NotificationAdminTemplateCard::semanticStatus(const QString& lifecycleStatus) {
-    if (lifecycleStatus == u"FAILED" || lifecycleStatus == u"DEAD_LETTER") return QStringLiteral("ERROR");
-    if (lifecycleStatus == u"DRAFT") return QStringLiteral("WARNING");
-    if (lifecycleStatus == u"PUBLISHED") return QStringLiteral("SUCCESS");
-    return QStringLiteral("INFO");
-}
-
-QString NotificationAdminTemplateCard::t(const QString& key) const {
-    return NotificationAdminStrings::get(params_.languageCode, key);
+    return notificationAdminTone(
+        lifecycleStatus, {{u"FAILED", u"ERROR"}, {u"DEAD_LETTER", u"ERROR"}, {u"DRAFT", u"WARNING"}, {u"PUBLISHED", u"SUCCESS"}});
 }
 
 NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTemplateCardParams params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+    : NotificationAdminCard(params.languageCode, parent), params_(std::move(params)) {
     const NotificationTemplateItem& item = params_.templateItem;
     setObjectName(QStringLiteral("template_card_") + item.uuid);
-    const NotificationAdminText text = [this](const QString& key) { return t(key); };
+    const NotificationAdminText text = this->text();
     const bool enabled = !params_.busy;
 
     design::NuvraIconButtonParams edit;
@@ -57,17 +50,11 @@ NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTe
     section_->setTexts(item.name,
                        notificationAdminJoined({item.templateCode, NotificationAdminLabels::category(item.category, text),
                                                 NotificationAdminLabels::language(item.defaultLocale, text)}));
-    design::NuvraCardParams cardParams;
-    cardParams.padding = QMargins();
-    cardParams.style.variant = design::NuvraCardVariant::outlined;
-    auto* card = new design::NuvraCard(section_, cardParams);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    frame(section_);
 }
 
 QWidget* NotificationAdminTemplateCard::versionTile(const NotificationTemplateVersionItem& version) {
-    const NotificationAdminText text = [this](const QString& key) { return t(key); };
+    const NotificationAdminText text = this->text();
     const QString title = notificationAdminJoined({QStringLiteral("v") + QString::number(version.versionNumber),
                                                    NotificationAdminLabels::channel(version.channel, text),
                                                    NotificationAdminLabels::language(version.languageCode, text)});

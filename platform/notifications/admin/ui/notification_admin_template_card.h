@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/notifications/admin/notification_admin_records.h"
+#include "platform/notifications/admin/ui/notification_admin_card.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,7 +30,7 @@ struct NotificationAdminTemplateCardParams {
 
 // One template, collapsed at first; expanded it lists its versions with the
 // actions each lifecycle status allows.
-class NotificationAdminTemplateCard : public QWidget {
+class NotificationAdminTemplateCard : public NotificationAdminCard {
 public:
     explicit NotificationAdminTemplateCard(NotificationAdminTemplateCardParams params, QWidget* parent = nullptr);
 
@@ -37,7 +38,6 @@ public:
     design::NuvraCollapsibleSection* section() const { return section_; }
 
 private:
-    QString t(const QString& key) const;
     QWidget* versionTile(const NotificationTemplateVersionItem& version);
 
     NotificationAdminTemplateCardParams params_;
