@@ -23,6 +23,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_detail_test_support.h"
+#include "platform/tasks/screens/task_detail/task_stand_in_test_support.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/voice/task_voice_media.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
@@ -76,11 +77,9 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        const QString failure = standIn.start("Tasks");
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
+        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
         ASSERT_FALSE(token.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformLocalizationEngine::resetForTesting();
@@ -119,12 +118,7 @@ protected:
         QApplication::setFont(QFont(arabic ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
     }
 
-    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
-        return std::make_shared<PlatformTaskService>(
-            PlatformTaskService::Options{tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization),
-                                                              QString::fromLatin1(kTenant)),
-                                         [] { return false; }});
-    }
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
 
     // The page the routing service pushes for the task's route.
     TaskDetailPage* openRouted(const QString& taskId, const QString& bearer) {
@@ -180,9 +174,7 @@ protected:
         reply->deleteLater();
     }
 
-    QTemporaryDir data;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString password;
+    task_detail_test::TaskStandIn standIn;
     QString token;
     std::unique_ptr<QWidget> pushed;
     QPointer<design::NuvraToastHost> host;
@@ -265,7 +257,7 @@ TEST_F(TaskDetailAgainstStandIn, ReleaseStartAndCompleteWithAContract) {
 }
 
 TEST_F(TaskDetailAgainstStandIn, TheAdministratorRestoresAVoidedTask) {
-    const QString admin = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+    const QString admin = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"));
     ASSERT_FALSE(admin.isEmpty());
     TaskDetailPage* page = openRouted(kVoidedTask, admin);
     ASSERT_NE(page, nullptr);

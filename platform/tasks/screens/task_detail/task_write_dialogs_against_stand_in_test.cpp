@@ -21,6 +21,7 @@
 #include "platform/tasks/screens/task_detail/task_edit_dialog.h"
 #include "platform/tasks/screens/task_detail/task_reminder_add_dialog.h"
 #include "platform/tasks/screens/task_detail/task_route_by_policy_dialog.h"
+#include "platform/tasks/screens/task_detail/task_stand_in_test_support.h"
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
@@ -65,12 +66,10 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        const QString failure = standIn.start("Tasks");
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        technician = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
-        administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+        technician = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
+        administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"));
         ASSERT_FALSE(technician.isEmpty() || administrator.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         tasks_test::startLocalization(QString::fromLatin1(GetParam()));
@@ -109,12 +108,7 @@ protected:
     bool arabic() const { return QLatin1String(GetParam()) == QLatin1String("ar"); }
     QString shot(const char* name) const { return QString::fromLatin1(name) + QLatin1Char('_') + QLatin1String(GetParam()); }
 
-    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
-        return std::make_shared<PlatformTaskService>(
-            PlatformTaskService::Options{tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization),
-                                                              QString::fromLatin1(kTenant)),
-                                         [] { return false; }});
-    }
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
 
     TaskDetailPage* openRouted(const QString& bearer) {
         TaskDetailPage::registerRoutedPage([this, bearer] { return serviceFor(bearer); });
@@ -145,9 +139,8 @@ protected:
         return found;
     }
 
-    QTemporaryDir data;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString password, technician, administrator;
+    task_detail_test::TaskStandIn standIn;
+    QString technician, administrator;
     std::unique_ptr<QWidget> pushed;
     QPointer<design::NuvraToastHost> host;
 };
