@@ -61,11 +61,7 @@ protected:
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed.reset(page);
-            co_return;
-        });
+        task_detail_test::catchPushedPages(pushed);
     }
 
     void TearDown() override {

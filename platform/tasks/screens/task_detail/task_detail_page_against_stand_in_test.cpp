@@ -71,10 +71,7 @@ const QString kVoidedTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005
 const QString kEvidenceFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
 class TaskDetailAgainstStandIn : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        theme::registerBundledFonts(
-            QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
-    }
+    static void SetUpTestSuite() { task_detail_test::registerSourceFonts(); }
 
     void SetUp() override {
         const QString failure = standIn.start("Tasks");
@@ -85,11 +82,7 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
         useLanguage(QStringLiteral("en"));
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed.reset(page);
-            co_return;
-        });
+        task_detail_test::catchPushedPages(pushed);
         TaskNavigationRegistry::resetForTesting();
         setTaskRoutePusher([this](QWidget*, QString route) -> QCoro::Task<> {
             routes << route;

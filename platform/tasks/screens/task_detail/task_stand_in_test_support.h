@@ -4,12 +4,15 @@
 // stand-in run as its own process over a fresh database under a fresh demo
 // password, and task services that talk to it.
 
+#include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/screens/task_detail/task_detail_test_support.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_service_test_support.h"
+#include "platform/theme/typography/bundled_fonts.h"
 #include "testing/build_file.h"
 #include "testing/stand_in_process.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,6 +20,21 @@
 #include <memory>
 
 namespace nuvra::task_detail_test {
+
+// The bundled faces of the source tree, which the screenshots are drawn in.
+inline void registerSourceFonts() {
+    theme::registerBundledFonts(
+        QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
+}
+
+// Full pages the routing service pushes land in `pushed`.
+inline void catchPushedPages(std::unique_ptr<QWidget>& pushed) {
+    PlatformRoutingService::resetForTesting();
+    PlatformRoutingService::setFullPagePusher([&pushed](QWidget*, QWidget* page) -> QCoro::Task<> {
+        pushed.reset(page);
+        co_return;
+    });
+}
 
 class TaskStandIn {
 public:

@@ -60,10 +60,7 @@ const QString kAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001
 
 class TaskWritesAgainstStandIn : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() {
-        theme::registerBundledFonts(
-            QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
-    }
+    static void SetUpTestSuite() { task_detail_test::registerSourceFonts(); }
 
     void SetUp() override {
         const QString failure = standIn.start("Tasks");
@@ -75,11 +72,7 @@ protected:
         tasks_test::startLocalization(QString::fromLatin1(GetParam()));
         QGuiApplication::setLayoutDirection(arabic() ? Qt::RightToLeft : Qt::LeftToRight);
         QApplication::setFont(QFont(arabic() ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed.reset(page);
-            co_return;
-        });
+        task_detail_test::catchPushedPages(pushed);
         setTaskErrorHandler([](const QString&, std::exception_ptr) {});
         // The user lookup belongs to the identity module; a plain field stands in.
         design::NuvraLookupFieldRegistry::registerBuilder(
