@@ -60,6 +60,13 @@ protected:
     }
 
     QDateTime now;  // the server's time where frozen
+    // The "data" of an answer that must have `status`; an empty object when it has another or no body.
+    Json data(const HttpResult& answer, int status = 200) {
+        EXPECT_EQ(answer.status, status) << answer.body.toStdString();
+        if (answer.status != status || answer.body.isEmpty()) return Json::object();
+        return answer.json()["data"];
+    }
+
     SandboxServer server;
     HttpClient client;
     quint16 port = 0;

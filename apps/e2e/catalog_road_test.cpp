@@ -219,11 +219,7 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(CatalogRoad, TheAdministratorImportsAnOrganizationTestEditsItAsADraftAndPublishesIt) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-
-    openLaboratory();
+    openLaboratoryInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
     if (HasFatalFailure()) return;
     takeIntoTheFacility(QStringLiteral("CONC-SLUMP"), QStringLiteral("en"));
     if (HasFatalFailure()) return;

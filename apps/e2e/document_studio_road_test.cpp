@@ -43,10 +43,7 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(DocumentStudioRoad, TheAdministratorOpensPreviewsAndSavesTheDemoTemplate) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-    openLaboratory(QStringLiteral("platform.reporting.library"));
+    openLaboratoryInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"), QStringLiteral("platform.reporting.library"));
     if (HasFatalFailure()) return;
     QString uuid;
     PlatformDocumentStudioPage* page = openMonthlyInStudio(uuid);

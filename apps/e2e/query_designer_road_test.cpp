@@ -26,10 +26,7 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(QueryDesignerRoad, TheAdministratorOpensTheDesignerFromTheHub) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-    openLaboratory(QStringLiteral("lab.statistical_reports"));
+    openLaboratoryInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"), QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
     auto* newQuery = waitFor<QAbstractButton>("btn_create_new_query", 30s);
     ASSERT_NE(newQuery, nullptr) << "the administrator may create queries";

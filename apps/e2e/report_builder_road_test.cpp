@@ -51,11 +51,7 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(ReportBuilderRoad, TheAdministratorCopiesAPlaceholderUploadsTemplatesAndDownloadsOne) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-
-    openLaboratory(QStringLiteral("lab.dynamic_report_builder"));
+    openLaboratoryInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"), QStringLiteral("lab.dynamic_report_builder"));
     if (HasFatalFailure()) return;
 
     // The cube test, found by its code.

@@ -94,10 +94,7 @@ protected:
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(ReportExecutionRoad, TheDirectorRunsTheMonthlyReportAndReadsTheIssuedDocuments) {
     scriptFiles();
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.director@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-    openLaboratory(QStringLiteral("lab.statistical_reports"));
+    openLaboratoryInEnglishAs(QStringLiteral("lab.director@demo.nuvra.local"), QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
 
     ReportExecutionHubPage* hub = openTemplatesTab();

@@ -39,10 +39,7 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(ReportingRoad, TheAdministratorRenamesEditsAndOpensATemplate) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-    openLaboratory(QStringLiteral("lab.statistical_reports"));
+    openLaboratoryInEnglishAs(QStringLiteral("lab.admin@demo.nuvra.local"), QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
 
     auto* list = waitFor<QueryCardList>("query-card-list", 30s);

@@ -244,6 +244,15 @@ protected:
         ASSERT_TRUE(laboratoryShows(route));
     }
 
+    // Starts the client, signs `email` in in English and opens the demo laboratory
+    // (at the sidebar's page `route` when given).
+    void openLaboratoryInEnglishAs(const QString& email, const QString& route = {}) {
+        startClient();
+        reachHomeInEnglishAs(email);
+        if (::testing::Test::HasFatalFailure()) return;
+        openLaboratory(route);
+    }
+
     // Signs `email` in in English and opens the demo education department from its
     // home tile, as far as its command center.
     void openDepartmentAs(const QString& email) {

@@ -41,12 +41,8 @@ protected:
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASample) {
-    startClient();
-    reachHomeInEnglishAs(QStringLiteral("lab.technician@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-
     // The hub, from the laboratory's navigation.
-    openLaboratory(QStringLiteral("lab.samples"));
+    openLaboratoryInEnglishAs(QStringLiteral("lab.technician@demo.nuvra.local"), QStringLiteral("lab.samples"));
     if (HasFatalFailure()) return;
     ASSERT_NE(waitFor("lab.samples.grouped"), nullptr);
     ASSERT_TRUE(waitUntil([&] { return !shownSampleRows().isEmpty(); }, 15s));

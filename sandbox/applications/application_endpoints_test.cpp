@@ -3,7 +3,7 @@
 #include "sandbox/applications/installed_applications.h"
 #include "sandbox/facilities/facility_work_launch_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,13 @@ namespace users = security::testsupport::users;
 
 const QString kBase = QStringLiteral("/api/v1/organizations/applications/");
 
-class ApplicationRegistryStandIn : public security::testsupport::SecurityStandIn {
+class ApplicationRegistryStandIn : public testsupport::RegistryStandIn {
 protected:
-    ApplicationRegistryStandIn() {
-        registerApplicationEndpoints(server);
-        registerFacilityWorkLaunchEndpoints(server);
+    ApplicationRegistryStandIn() : RegistryStandIn({registerApplicationEndpoints, registerFacilityWorkLaunchEndpoints}) {
         signInAs(users::admin);
     }
 
-    Json data(const QString& path) {
-        const HttpResult answer = client.get(path);
-        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
-        return answer.json()["data"];
-    }
+    Json data(const QString& path) { return dataAt(path); }
     Json installed(const char* code) {
         const Json all = data(kBase);
         for (const Json& item : all["results"]) {

@@ -1,7 +1,7 @@
 #include "sandbox/facilities/facility_endpoints.h"
 
 #include "sandbox/home/home_demo_data.h"
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +13,15 @@ namespace users = security::testsupport::users;
 
 const QString kFacilityRegistry = QStringLiteral("/api/v1/facilities/registry/");
 
-class FacilityStandIn : public security::testsupport::SecurityStandIn {
+class FacilityStandIn : public testsupport::RegistryStandIn {
 protected:
-    FacilityStandIn() { registerFacilityEndpoints(server); }
+    FacilityStandIn() : RegistryStandIn({registerFacilityEndpoints}) {}
 
     HttpResult send(const QByteArray& method, const QString& path, const Json& body) {
         return client.send(method, path, QByteArray::fromStdString(body.dump()));
     }
-    Json listed(const QString& query) {
-        const HttpResult answer = client.get(kFacilityRegistry + query);
-        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
-        return answer.json()["data"];
-    }
-    static QStringList codes(const Json& page) {
-        QStringList out;
-        for (const Json& item : page["results"]) out << QString::fromStdString(item["code"].get<std::string>());
-        return out;
-    }
+    Json listed(const QString& query) { return dataAt(kFacilityRegistry + query); }
+    static QStringList codes(const Json& page) { return codesOf(page["results"]); }
 };
 
 TEST_F(FacilityStandIn, ListsOnlyTheCallersFacilitiesWithFiltersAndOrdering) {

@@ -2,7 +2,7 @@
 
 #include "sandbox/facilities/facility_endpoints.h"
 #include "sandbox/facilities/facility_node_demo_data.h"
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +14,12 @@ namespace users = security::testsupport::users;
 
 const QString kNodeRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");
 
-class FacilityNodeStandIn : public security::testsupport::SecurityStandIn {
+class FacilityNodeStandIn : public testsupport::RegistryStandIn {
 protected:
-    FacilityNodeStandIn() {
-        registerFacilityEndpoints(server);
-        registerFacilityNodeEndpoints(server);
-    }
+    FacilityNodeStandIn() : RegistryStandIn({registerFacilityEndpoints, registerFacilityNodeEndpoints}) {}
 
-    Json data(const QString& pathAndQuery) {
-        const HttpResult answer = client.get(pathAndQuery);
-        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
-        return answer.json()["data"];
-    }
-    static QStringList codes(const Json& list) {
-        QStringList out;
-        for (const Json& item : list) out << QString::fromStdString(item["code"].get<std::string>());
-        return out;
-    }
+    Json data(const QString& pathAndQuery) { return dataAt(pathAndQuery); }
+    static QStringList codes(const Json& list) { return codesOf(list); }
 };
 
 TEST_F(FacilityNodeStandIn, RegistryPagesFiltersAndSearchesWithStrictKinds) {

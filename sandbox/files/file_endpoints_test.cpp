@@ -2,6 +2,7 @@
 
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/media_sniffer.h"
+#include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/tasks/task_endpoints.h"
 
@@ -13,7 +14,7 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kTechnician = testsupport::demoTechnicianId;
 const QString kBase = QStringLiteral("/api/v1/files/attachments/");
 using Part = testsupport::FormPartSpec;
 

@@ -1,6 +1,6 @@
 #include "sandbox/my_work/my_work_endpoints.h"
 
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ namespace users = security::testsupport::users;
 const QString kList = QStringLiteral("/api/v1/my-work/");
 const QString kViews = QStringLiteral("/api/v1/assignments/saved-views/");
 
-class MyWorkStandIn : public security::testsupport::SecurityStandIn {
+class MyWorkStandIn : public testsupport::RegistryStandIn {
 protected:
-    explicit MyWorkStandIn(my_work::MyWorkStandInSettings settings = {}) {
-        registerTaskEndpoints(server);
-        registerMyWorkEndpoints(server, std::move(settings));
+    explicit MyWorkStandIn(my_work::MyWorkStandInSettings settings = {})
+        : RegistryStandIn({registerTaskEndpoints,
+                           [settings](SandboxServer& server) mutable { registerMyWorkEndpoints(server, std::move(settings)); }}) {
     }
 
     void as(const QString& userId) {

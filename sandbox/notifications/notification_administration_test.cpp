@@ -36,12 +36,6 @@ protected:
         signInAs(kAdmin);
     }
 
-    Json data(const HttpResult& answer, int status = 200) {
-        EXPECT_EQ(answer.status, status) << answer.body.toStdString();
-        if (answer.status != status || answer.body.isEmpty()) return Json::object();
-        return answer.json()["data"];
-    }
-
     Json route(const QString& uuid) {
         const Json routes = data(client.get(kBase + "provider-routes/"))["results"];
         for (const Json& r : routes) {

@@ -25,12 +25,6 @@ protected:
                           testsupport::ScopeHeaders::organizationAndTenant) {
         signInAs(kAdmin);
     }
-    Json data(const HttpResult& answer, int status = 200) {
-        EXPECT_EQ(answer.status, status) << answer.body.toStdString();
-        if (answer.status != status) return Json::object();
-        return answer.json()["data"];
-    }
-
     std::vector<std::string> uuidsOf(const Json& results) {
         std::vector<std::string> out;
         for (const Json& item : results) out.push_back(item["uuid"].get<std::string>());

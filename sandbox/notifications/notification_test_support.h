@@ -2,13 +2,15 @@
 
 // The people and routes the notification stand-in's tests share.
 
+#include "sandbox/sandbox_endpoint_test.h"
+
 #include <QString>
 
 namespace nuvra::sandbox::notifications::notificationtest {
 
 // The demo administrator and technician.
-inline const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-inline const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+inline const QString& kAdmin = sandbox::testsupport::demoAdminId;
+inline const QString& kTechnician = sandbox::testsupport::demoTechnicianId;
 
 inline const QString kInbox = QStringLiteral("/api/v1/notifications/inbox/");
 

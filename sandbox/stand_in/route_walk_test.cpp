@@ -4,6 +4,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/home/home_demo_data.h"
+#include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_catalog.h"
@@ -24,9 +25,9 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString rightlessStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
-const QString organizationAdministratorId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString laboratoryViewerId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+const QString& rightlessStudentId = testsupport::demoStudentId;
+const QString& organizationAdministratorId = testsupport::demoAdminId;
+const QString& laboratoryViewerId = testsupport::demoLabViewerId;
 const QString outsiderId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa01");
 const QString unplacedMemberId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa02");
 

@@ -331,13 +331,11 @@ void registerTaskAdminEndpoints(SandboxServer& server) {
     using namespace admin_api;
     seedDemoTaskAdministration(server);
     auto s = std::make_shared<TaskAdminStandIn>(server);
-    auto& routes = server.routes();
-    const ScopeRule scope = taskAdminRouteScope();
-    const QString base = QStringLiteral("/api/v1/assignments/");
+    TaskAdminRoutes routes(server.routes());
     using P = const PathParams&;
     using R = const SandboxRequest&;
     using C = const Caller&;
-    routes.addHandler("GET", base + "tasks/", scope, [s](R r, C c, P) { return s->listTasks(r, c); });
+    routes.add("GET", "tasks/", [s](R r, C c, P) { return s->listTasks(r, c); });
     const std::pair<const char*, const Kind*> kinds[] = {{"templates/", &templateKind},
                                                          {"sla-policies/", &slaKind},
                                                          {"recurrence-rules/", &recurrenceKind},
@@ -345,16 +343,15 @@ void registerTaskAdminEndpoints(SandboxServer& server) {
     for (const auto& entry : kinds) {
         // A plain copy: lambdas cannot capture structured bindings under every compiler this builds with.
         const Kind* kind = entry.second;
-        const QString collection = base + QLatin1String(entry.first);
+        const QString collection = QLatin1String(entry.first);
         const bool wrapped = kind == &slaKind;
-        routes.addHandler("GET", collection, scope,
-                          [s, kind, wrapped](R r, C c, P) { return s->listEntities(r, c, *kind, wrapped); });
-        routes.addHandler("POST", collection, scope, [s, kind](R r, C c, P) { return s->create(r, c, *kind); });
-        routes.addHandler("PATCH", collection + "{uuid}/", scope,
-                          [s, kind](R r, C c, P p) { return s->patch(r, c, *kind, p.value(QStringLiteral("uuid"))); });
+        routes.add("GET", collection, [s, kind, wrapped](R r, C c, P) { return s->listEntities(r, c, *kind, wrapped); });
+        routes.add("POST", collection, [s, kind](R r, C c, P) { return s->create(r, c, *kind); });
+        routes.add("PATCH", collection + "{uuid}/",
+                   [s, kind](R r, C c, P p) { return s->patch(r, c, *kind, p.value(QStringLiteral("uuid"))); });
     }
-    routes.addHandler("POST", base + "recurrence-rules/run-due/", scope, [s](R, C c, P) { return s->runDue(c); });
-    routes.addHandler("POST", base + "sla-policies/evaluate-due/", scope, [s](R, C c, P) { return s->evaluateDue(c); });
+    routes.add("POST", "recurrence-rules/run-due/", [s](R, C c, P) { return s->runDue(c); });
+    routes.add("POST", "sla-policies/evaluate-due/", [s](R, C c, P) { return s->evaluateDue(c); });
 }
 
 }  // namespace nuvra::sandbox::tasks

@@ -1,5 +1,5 @@
 #include "sandbox/tasks/task_admin_endpoints.h"
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +16,9 @@ const QString kBase = QStringLiteral("/api/v1/assignments/");
 const std::string kLab = demo::laboratoryFacilityId.toStdString();
 const std::string kTenant = demo::tenantId.toStdString();
 
-class TaskAdminStandIn : public security::testsupport::SecurityStandIn {
+class TaskAdminStandIn : public testsupport::RegistryStandIn {
 protected:
-    TaskAdminStandIn() {
-        registerTaskEndpoints(server);
-        tasks::registerTaskAdminEndpoints(server);
-    }
+    TaskAdminStandIn() : RegistryStandIn({registerTaskEndpoints, tasks::registerTaskAdminEndpoints}) {}
 
     void as(const QString& userId, bool withFacility = true) {
         signInAs(userId);

@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/access_guard.h"
+#include "sandbox/route_table.h"
 
 #include <QString>
 
@@ -30,5 +31,18 @@ QString checkedAdminScope(SandboxServer& server, const Caller& caller, const Jso
 inline ScopeRule taskAdminRouteScope() {
     return ScopeRule{true, ScopeRule::Need::Required, ScopeRule::Need::Required, ScopeRule::Need::Optional, {}};
 }
+
+// Adds task administration routes under /api/v1/assignments/, each in the scope above.
+class TaskAdminRoutes {
+public:
+    explicit TaskAdminRoutes(RouteTable& routes) : routes_(routes) {}
+    void add(const char* method, const QString& path, HandlerFn handler) {
+        routes_.addHandler(QLatin1String(method), QStringLiteral("/api/v1/assignments/") + path, scope_, std::move(handler));
+    }
+
+private:
+    RouteTable& routes_;
+    const ScopeRule scope_ = taskAdminRouteScope();
+};
 
 }  // namespace nuvra::sandbox::tasks

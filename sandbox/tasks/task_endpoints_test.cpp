@@ -1,8 +1,7 @@
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_test_routes.h"
 
-#include "sandbox/files/file_endpoints.h"
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/tasks/task_stand_in_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +16,8 @@ namespace ids = tasks::demo_tasks;
 
 using tasktest::kTasks;
 
-class TaskStandIn : public security::testsupport::SecurityStandIn {
+class TaskStandIn : public tasktest::TaskStandInFixture {
 protected:
-    TaskStandIn() {
-        registerFileEndpoints(server);
-        registerTaskEndpoints(server);
-    }
-
-    void as(const QString& userId, const QString& facility = {}) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        if (facility.isEmpty())
-            client.removeHeader("X-Facility-Id");
-        else
-            client.setHeader("X-Facility-Id", facility.toUtf8());
-    }
-
     HttpResult post(const QString& path, const Json& body = Json::object()) {
         return client.send("POST", path, QByteArray::fromStdString(body.dump()));
     }

@@ -2,7 +2,7 @@
 
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_routing_endpoints.h"
 #include "sandbox/tasks/task_test_routes.h"
@@ -28,14 +28,11 @@ const std::string kHead = "6f1c2a10-0000-4000-8000-000000001004";
 
 // The collection team with three active members who have accounts: the technician
 // of the demo, then the director and the department head, in the order they joined.
-class PolicyRoutingStandIn : public security::testsupport::SecurityStandIn {
+class PolicyRoutingStandIn : public testsupport::RegistryStandIn {
 protected:
-    PolicyRoutingStandIn() {
-        registerAccountLookupEndpoints(server);
-        registerPeopleEndpoints(server);
-        registerWorkGroupEndpoints(server);
-        registerTaskEndpoints(server);
-        tasks::registerTaskRoutingEndpoints(server);
+    PolicyRoutingStandIn()
+        : RegistryStandIn({registerAccountLookupEndpoints, registerPeopleEndpoints, registerWorkGroupEndpoints,
+                           registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {
         as(users::admin);
         for (const auto& [person, user] : {std::pair{"person-lab.director", kDirector}, {"person-department.head", kHead}}) {
             const HttpResult added =

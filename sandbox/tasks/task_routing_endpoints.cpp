@@ -218,18 +218,16 @@ void registerTaskRoutingEndpoints(SandboxServer& server) {
     using namespace routing_api;
     seedDemoTaskRouting(server);
     auto s = std::make_shared<TaskRoutingStandIn>(server);
-    auto& routes = server.routes();
-    const ScopeRule scope = taskAdminRouteScope();
-    const QString base = QStringLiteral("/api/v1/assignments/");
+    TaskAdminRoutes routes(server.routes());
     using P = const PathParams&;
     using R = const SandboxRequest&;
     using C = const Caller&;
-    routes.addHandler("POST", base + "queues/", scope, [s](R r, C c, P) { return s->createQueue(r, c); });
-    routes.addHandler("POST", base + "routing-policies/", scope, [s](R r, C c, P) { return s->createPolicy(r, c); });
-    routes.addHandler("PATCH", base + "queues/{uuid}/", scope,
-                      [s](R r, C c, P p) { return s->setActive(r, c, queueFamily, p.value(QStringLiteral("uuid"))); });
-    routes.addHandler("PATCH", base + "routing-policies/{uuid}/", scope,
-                      [s](R r, C c, P p) { return s->setActive(r, c, policyFamily, p.value(QStringLiteral("uuid"))); });
+    routes.add("POST", "queues/", [s](R r, C c, P) { return s->createQueue(r, c); });
+    routes.add("POST", "routing-policies/", [s](R r, C c, P) { return s->createPolicy(r, c); });
+    routes.add("PATCH", "queues/{uuid}/",
+               [s](R r, C c, P p) { return s->setActive(r, c, queueFamily, p.value(QStringLiteral("uuid"))); });
+    routes.add("PATCH", "routing-policies/{uuid}/",
+               [s](R r, C c, P p) { return s->setActive(r, c, policyFamily, p.value(QStringLiteral("uuid"))); });
 }
 
 }  // namespace nuvra::sandbox::tasks

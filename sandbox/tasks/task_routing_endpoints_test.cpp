@@ -1,6 +1,6 @@
 #include "sandbox/tasks/task_routing_endpoints.h"
 
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 
@@ -23,13 +23,9 @@ const std::string kGroup = workgroupdemo::collectionTeamId.toStdString();
 const std::string kReception = "6f1c2a10-0000-4000-8000-00000000e501";
 const std::string kArchive = "6f1c2a10-0000-4000-8000-000000062010";
 
-class TaskRoutingStandIn : public security::testsupport::SecurityStandIn {
+class TaskRoutingStandIn : public testsupport::RegistryStandIn {
 protected:
-    TaskRoutingStandIn() {
-        seedWorkGroupDemoData(server);
-        registerTaskEndpoints(server);
-        tasks::registerTaskRoutingEndpoints(server);
-    }
+    TaskRoutingStandIn() : RegistryStandIn({seedWorkGroupDemoData, registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {}
 
     void as(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
         signInAs(userId);

@@ -1,6 +1,5 @@
-#include "sandbox/files/file_endpoints.h"
-#include "sandbox/security/security_test_support.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_stand_in_fixture.h"
 #include "sandbox/tasks/task_test_routes.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +16,10 @@ namespace ids = tasks::demo_tasks;
 using tasktest::kTasks;
 const QString kPolicies = QStringLiteral("/api/v1/assignments/routing-policies/");
 
-class TaskWriteStandIn : public security::testsupport::SecurityStandIn {
+class TaskWriteStandIn : public tasktest::TaskStandInFixture {
 protected:
-    TaskWriteStandIn() {
-        registerFileEndpoints(server);
-        registerTaskEndpoints(server);
-    }
-
-    void as(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
+    // Works as `userId` at the demo laboratory.
+    void as(const QString& userId) { TaskStandInFixture::as(userId, demo::laboratoryFacilityId); }
     HttpResult send(const char* method, const QString& path, const Json& body = Json::object()) {
         return client.send(method, path, QByteArray::fromStdString(body.dump()));
     }

@@ -2,7 +2,7 @@
 
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
-#include "sandbox/security/security_test_support.h"
+#include "sandbox/registry_stand_in_test.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +15,9 @@ namespace users = security::testsupport::users;
 
 const QString kGroups = QStringLiteral("/api/v1/work-groups/");
 
-class WorkGroupStandIn : public security::testsupport::SecurityStandIn {
+class WorkGroupStandIn : public testsupport::RegistryStandIn {
 protected:
-    WorkGroupStandIn() {
-        registerAccountLookupEndpoints(server);
-        registerPeopleEndpoints(server);
-        registerWorkGroupEndpoints(server);
-    }
+    WorkGroupStandIn() : RegistryStandIn({registerAccountLookupEndpoints, registerPeopleEndpoints, registerWorkGroupEndpoints}) {}
 
     QList<QPair<QByteArray, QByteArray>> inFacility(const QString& facility = demo::laboratoryFacilityId) {
         return {{"X-Facility-Id", facility.toUtf8()}};
@@ -34,11 +30,7 @@ protected:
         EXPECT_EQ(answer.status, status) << answer.body.toStdString();
         return answer.status == status && !answer.body.isEmpty() ? answer.json()["data"] : Json();
     }
-    static QStringList codes(const Json& list) {
-        QStringList out;
-        for (const Json& item : list) out << QString::fromStdString(item["code"].get<std::string>());
-        return out;
-    }
+    static QStringList codes(const Json& list) { return codesOf(list); }
     QString labQuery() const { return QStringLiteral("?facility_id=") + demo::laboratoryFacilityId; }
 };
 

@@ -26,49 +26,18 @@ QLabel* wrappedTextLabel(const QString& text, int pointDelta = 0, bool bold = fa
 
 }  // namespace
 
-FacilityCategoriesPage::FacilityCategoriesPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("facilityCategoriesPage"));
-    root_ = new QVBoxLayout(this);
-    render();
+FacilityCategoriesPage::FacilityCategoriesPage(QWidget* parent)
+    : FacilityLoadedPage(QStringLiteral("facilityCategoriesPage"), QStringLiteral("facility categories retry"), parent) {
     fireAndForget(loadCategories(), QStringLiteral("facility categories"));
 }
 
 QCoro::Task<> FacilityCategoriesPage::loadCategories() {
-    QPointer<FacilityCategoriesPage> self(this);
-    const quint64 generation = ++generation_;
-    std::optional<std::vector<FacilityCategoryDTO>> loaded;
-    QString failure;
-    try {
-        auto fetching = FacilitiesFacade::instance().facilityService().getCategories();
-        loaded = co_await std::move(fetching);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self || generation != generation_) co_return;
-    if (loaded) {
-        categories_ = std::move(*loaded);
-        loadError_.reset();
-    } else {
-        loadError_ = failure;
-    }
-    loading_ = false;
-    render();
+    return loadWith<std::vector<FacilityCategoryDTO>>(
+        [] { return FacilitiesFacade::instance().facilityService().getCategories(); },
+        [this](std::vector<FacilityCategoryDTO> loaded) { categories_ = std::move(loaded); });
 }
 
-void FacilityCategoriesPage::render() {
-    discardView(view_);
-    if (loading_) {
-        view_ = facilityLoadingView();
-    } else if (loadError_) {
-        view_ = facilityErrorView(*loadError_,
-                                  [this] { fireAndForget(loadCategories(), QStringLiteral("facility categories retry")); });
-    } else {
-        view_ = buildList();
-    }
-    root_->addWidget(view_);
-}
-
-QWidget* FacilityCategoriesPage::buildList() const {
+QWidget* FacilityCategoriesPage::buildLoaded() const {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

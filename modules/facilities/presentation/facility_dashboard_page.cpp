@@ -42,48 +42,17 @@ QWidget* figureCard(const char* icon, qint64 value, const char* labelKey, const 
 
 }  // namespace
 
-FacilityDashboardPage::FacilityDashboardPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("facilityDashboardPage"));
-    root_ = new QVBoxLayout(this);
-    render();
+FacilityDashboardPage::FacilityDashboardPage(QWidget* parent)
+    : FacilityLoadedPage(QStringLiteral("facilityDashboardPage"), QStringLiteral("facility stats retry"), parent) {
     fireAndForget(loadStats(), QStringLiteral("facility stats"));
 }
 
 QCoro::Task<> FacilityDashboardPage::loadStats() {
-    QPointer<FacilityDashboardPage> self(this);
-    const quint64 generation = ++generation_;
-    std::optional<FacilityStatsDTO> loaded;
-    QString failure;
-    try {
-        auto fetching = FacilitiesFacade::instance().facilityService().getStats();
-        loaded = co_await std::move(fetching);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self || generation != generation_) co_return;
-    if (loaded) {
-        stats_ = std::move(loaded);
-        loadError_.reset();
-    } else {
-        loadError_ = failure;
-    }
-    loading_ = false;
-    render();
+    return loadWith<FacilityStatsDTO>([] { return FacilitiesFacade::instance().facilityService().getStats(); },
+                                      [this](FacilityStatsDTO loaded) { stats_ = std::move(loaded); });
 }
 
-void FacilityDashboardPage::render() {
-    discardView(view_);
-    if (loading_) {
-        view_ = facilityLoadingView();
-    } else if (loadError_) {
-        view_ = facilityErrorView(*loadError_, [this] { fireAndForget(loadStats(), QStringLiteral("facility stats retry")); });
-    } else {
-        view_ = buildFigures();
-    }
-    root_->addWidget(view_);
-}
-
-QWidget* FacilityDashboardPage::buildFigures() const {
+QWidget* FacilityDashboardPage::buildLoaded() const {
     const FacilityStatsDTO stats = stats_.value_or(FacilityStatsDTO{});
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

@@ -17,6 +17,7 @@
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_test_support.h"
+#include "platform/tasks/screens/task_detail/task_stand_in_test_support.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
@@ -56,17 +57,11 @@ const char* const kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
 class TaskAssignmentAgainstStandIn : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Assign-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        const QString failure = standIn.start("Assign");
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed.reset(page);
-            co_return;
-        });
+        task_detail_test::catchPushedPages(pushed);
     }
 
     void TearDown() override {
@@ -80,7 +75,7 @@ protected:
 
     // Signs in and publishes the person's laboratory context.
     void signIn(const char* email, const char* userId, std::vector<std::string> permissions) {
-        token = standIn.signIn(QString::fromLatin1(email), password);
+        token = standIn.signIn(QString::fromLatin1(email));
         ASSERT_FALSE(token.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformIdentityRuntime::instance().updateContextFromMap(
@@ -88,9 +83,7 @@ protected:
                  {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}, {"organization_id", kOrganization}}},
                  {"authorization", {{"effective_permissions", permissions}}},
                  {"session", {{"status", "ACTIVE"}}}});
-        service = std::make_shared<PlatformTaskService>(PlatformTaskService::Options{
-            tasks_test::clientOn(QUrl(standIn.origin()), token, QString::fromLatin1(kOrganization), QString::fromLatin1(kTenant)),
-            [] { return false; }});
+        service = standIn.serviceFor(token);
     }
 
     void useLanguage(const QString& language) { tasks_test::speakForScreenshots(language); }
@@ -121,10 +114,8 @@ protected:
         return nullptr;
     }
 
-    QTemporaryDir data;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    task_detail_test::TaskStandIn standIn;
     testing::ScreenshotLook look;
-    QString password;
     QString token;
     std::shared_ptr<PlatformTaskService> service;
     std::unique_ptr<QWidget> pushed;

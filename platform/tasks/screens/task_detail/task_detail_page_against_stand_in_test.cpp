@@ -23,6 +23,7 @@
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
 #include "platform/tasks/screens/task_detail/task_detail_test_support.h"
+#include "platform/tasks/screens/task_detail/task_stand_in_test_support.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/voice/task_voice_media.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
@@ -70,27 +71,18 @@ const QString kVoidedTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005
 const QString kEvidenceFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
 class TaskDetailAgainstStandIn : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        theme::registerBundledFonts(
-            QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
-    }
+    static void SetUpTestSuite() { task_detail_test::registerSourceFonts(); }
 
     void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        const QString failure = standIn.start("Tasks");
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
+        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
         ASSERT_FALSE(token.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
         useLanguage(QStringLiteral("en"));
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed.reset(page);
-            co_return;
-        });
+        task_detail_test::catchPushedPages(pushed);
         TaskNavigationRegistry::resetForTesting();
         setTaskRoutePusher([this](QWidget*, QString route) -> QCoro::Task<> {
             routes << route;
@@ -119,12 +111,7 @@ protected:
         QApplication::setFont(QFont(arabic ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
     }
 
-    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
-        return std::make_shared<PlatformTaskService>(
-            PlatformTaskService::Options{tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization),
-                                                              QString::fromLatin1(kTenant)),
-                                         [] { return false; }});
-    }
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
 
     // The page the routing service pushes for the task's route.
     TaskDetailPage* openRouted(const QString& taskId, const QString& bearer) {
@@ -180,9 +167,7 @@ protected:
         reply->deleteLater();
     }
 
-    QTemporaryDir data;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString password;
+    task_detail_test::TaskStandIn standIn;
     QString token;
     std::unique_ptr<QWidget> pushed;
     QPointer<design::NuvraToastHost> host;
@@ -265,7 +250,7 @@ TEST_F(TaskDetailAgainstStandIn, ReleaseStartAndCompleteWithAContract) {
 }
 
 TEST_F(TaskDetailAgainstStandIn, TheAdministratorRestoresAVoidedTask) {
-    const QString admin = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+    const QString admin = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"));
     ASSERT_FALSE(admin.isEmpty());
     TaskDetailPage* page = openRouted(kVoidedTask, admin);
     ASSERT_NE(page, nullptr);

@@ -21,6 +21,7 @@
 #include "platform/tasks/screens/task_detail/task_edit_dialog.h"
 #include "platform/tasks/screens/task_detail/task_reminder_add_dialog.h"
 #include "platform/tasks/screens/task_detail/task_route_by_policy_dialog.h"
+#include "platform/tasks/screens/task_detail/task_stand_in_test_support.h"
 #include "platform/tasks/screens/task_detail/task_void_dialog.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
@@ -59,28 +60,19 @@ const QString kAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001
 
 class TaskWritesAgainstStandIn : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() {
-        theme::registerBundledFonts(
-            QDir(qEnvironmentVariable("NUVRA_SOURCE_DIR", QDir::currentPath())).filePath(QStringLiteral("assets/fonts")));
-    }
+    static void SetUpTestSuite() { task_detail_test::registerSourceFonts(); }
 
     void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
+        const QString failure = standIn.start("Tasks");
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        technician = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
-        administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+        technician = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
+        administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"));
         ASSERT_FALSE(technician.isEmpty() || administrator.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         tasks_test::startLocalization(QString::fromLatin1(GetParam()));
         QGuiApplication::setLayoutDirection(arabic() ? Qt::RightToLeft : Qt::LeftToRight);
         QApplication::setFont(QFont(arabic() ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
-        PlatformRoutingService::resetForTesting();
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed.reset(page);
-            co_return;
-        });
+        task_detail_test::catchPushedPages(pushed);
         setTaskErrorHandler([](const QString&, std::exception_ptr) {});
         // The user lookup belongs to the identity module; a plain field stands in.
         design::NuvraLookupFieldRegistry::registerBuilder(
@@ -109,12 +101,7 @@ protected:
     bool arabic() const { return QLatin1String(GetParam()) == QLatin1String("ar"); }
     QString shot(const char* name) const { return QString::fromLatin1(name) + QLatin1Char('_') + QLatin1String(GetParam()); }
 
-    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
-        return std::make_shared<PlatformTaskService>(
-            PlatformTaskService::Options{tasks_test::clientOn(QUrl(standIn.origin()), bearer, QString::fromLatin1(kOrganization),
-                                                              QString::fromLatin1(kTenant)),
-                                         [] { return false; }});
-    }
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
 
     TaskDetailPage* openRouted(const QString& bearer) {
         TaskDetailPage::registerRoutedPage([this, bearer] { return serviceFor(bearer); });
@@ -145,9 +132,8 @@ protected:
         return found;
     }
 
-    QTemporaryDir data;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString password, technician, administrator;
+    task_detail_test::TaskStandIn standIn;
+    QString technician, administrator;
     std::unique_ptr<QWidget> pushed;
     QPointer<design::NuvraToastHost> host;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+// The fixture of the task stand-in's tests: the security stand-in with the
+// file and task families, and a client that works as a demo user.
+
+#include "sandbox/files/file_endpoints.h"
+#include "sandbox/security/security_test_support.h"
+#include "sandbox/tasks/task_endpoints.h"
+
+namespace nuvra::sandbox::tasktest {
+
+class TaskStandInFixture : public security::testsupport::SecurityStandIn {
+protected:
+    TaskStandInFixture() {
+        registerFileEndpoints(server);
+        registerTaskEndpoints(server);
+    }
+
+    // Works as `userId` in the demo tenant, at `facility` when given.
+    void as(const QString& userId, const QString& facility = {}) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        if (facility.isEmpty())
+            client.removeHeader("X-Facility-Id");
+        else
+            client.setHeader("X-Facility-Id", facility.toUtf8());
+    }
+};
+
+}  // namespace nuvra::sandbox::tasktest
