@@ -269,13 +269,6 @@ protected:
                              sandbox::registerFacilityEndpoints, sandbox::registerAccountLookupEndpoints,
                              sandbox::registerInvitationEndpoints, sandbox::registerMembershipEndpoints}) {}
 
-    static void shoot(QWidget* widget, const QString& name, const QString& language) {
-        QCoreApplication::processEvents();
-        const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise_security"),
-                                                     QStringLiteral("memberships_") + name + u'_' + language);
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
-    }
-
     testing::ScreenshotLook look;
 };
 
@@ -289,7 +282,7 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
             EXPECT_FALSE(page.controller().facilities().empty());
             EXPECT_EQ(page.results(), MembershipsResults::table);
             EXPECT_EQ(page.table()->rows().size(), 10);
-            shoot(&page, QStringLiteral("table"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("table"), language);
 
             page.controller().setStatusFilter(QStringLiteral("SUSPENDED"));
             ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 1; }));
@@ -299,11 +292,11 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
             QCoreApplication::processEvents();
             ASSERT_NE(page.drawerHost()->drawer(), nullptr);
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
-            shoot(&page, QStringLiteral("drawer_beside"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("drawer_beside"), language);
             page.resize(1000, 860);
             QCoreApplication::processEvents();
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-            shoot(&page, QStringLiteral("drawer_over"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("drawer_over"), language);
             static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
 
@@ -312,14 +305,14 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
             ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 10; }));
             page.setViewMode(NuvraWorkbenchViewMode::cards);
             EXPECT_EQ(page.results(), MembershipsResults::cards);
-            shoot(&page, QStringLiteral("cards"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("cards"), language);
 
             page.setViewMode(NuvraWorkbenchViewMode::automatic);
             page.controller().setSearchQuery(QStringLiteral("nobody-by-this-name"));
             ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().empty(); }));
             QCoreApplication::processEvents();
             EXPECT_EQ(page.results(), MembershipsResults::empty);
-            shoot(&page, QStringLiteral("empty"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("empty"), language);
         });
 }
 
