@@ -4,6 +4,7 @@
 
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
@@ -92,15 +93,13 @@ Json item(const char* id, const char* status, Json extra = Json::object()) {
     return membership;
 }
 
-class ScriptedMembershipsPage : public ::testing::Test {
+class ScriptedMembershipsPage : public enterprise_test::SecurityServiceTest {
 protected:
     ScriptedMembershipsPage() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        security = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", QStringLiteral("/api/v1/facilities/registry/"))
             .reply(200, Json{{"success", true}, {"data", {{"results", Json::array()}, {"count", 0}}}});
-        backend.on("GET", QStringLiteral("/api/v1/organizations/security-roles/"))
+        backend.on("GET", QStringLiteral("/api/v1/organizations/service-roles/"))
             .reply(200, Json{{"success", true}, {"data", {{"results", Json::array()}, {"count", 0}}}});
         backend.on("GET", kMemberships + QStringLiteral("summary/")).reply(200, Json{{"data", {{"total", 4}}}});
         backend.onMatch("GET", QRegularExpression(QStringLiteral(".*/audit/"))).reply(200, Json{{"results", Json::array()}});
@@ -113,7 +112,7 @@ protected:
 
     std::unique_ptr<EnterpriseMembershipsPage> makePage(int width) {
         auto page = std::make_unique<EnterpriseMembershipsPage>(MembershipsControllerDependencies{
-            security.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(backend.baseUrl())),
+            service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(backend.baseUrl())),
             [] { return QStringLiteral("O1"); }});
         page->resize(width, 820);
         page->show();
@@ -121,9 +120,6 @@ protected:
         QCoreApplication::processEvents();
         return page;
     }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> security;
 };
 
 TEST_F(ScriptedMembershipsPage, ActionsFollowTheStatusInTableCardsAndDrawer) {
