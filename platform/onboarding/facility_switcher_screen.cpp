@@ -52,8 +52,7 @@ void FacilitySwitcherScreen::build() {
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(int(theme.spacing.lg), int(theme.spacing.md), int(theme.spacing.lg), int(theme.spacing.md));
     row->setSpacing(int(theme.spacing.md));
-    auto* icon = new design::IconView;
-    icon->setIcon(QStringLiteral("swap_horiz_rounded"), 32, theme.onPrimary);
+    auto* icon = homeIcon(QStringLiteral("swap_horiz_rounded"), 32, theme.onPrimary);
     row->addWidget(icon);
     auto* subtitle = homeLabel(nuvra::tr(u"facilitySwitcherSubtitle"), homeFont(theme, 15, 600), theme.onPrimary);
     subtitle->setWordWrap(true);
@@ -65,11 +64,9 @@ void FacilitySwitcherScreen::build() {
         empty->setObjectName(QStringLiteral("facilityNoFacilities"));
         auto* column = new QVBoxLayout(empty);
         column->addStretch(1);
-        auto* storefront = new design::IconView;
-        storefront->setIcon(QStringLiteral("storefront"), 72, theme.subtle);
+        auto* storefront = homeIcon(QStringLiteral("storefront"), 72, theme.subtle);
         column->addWidget(storefront, 0, Qt::AlignHCenter);
-        auto* text = homeLabel(nuvra::tr(u"facilityNoFacilities"), homeFont(theme, 15), theme.muted);
-        text->setAlignment(Qt::AlignCenter);
+        auto* text = centredHomeLabel(nuvra::tr(u"facilityNoFacilities"), homeFont(theme, 15), theme.muted);
         column->addWidget(text);
         column->addStretch(1);
         frame.column->addWidget(empty, 1);
@@ -98,9 +95,8 @@ void FacilitySwitcherScreen::render() {
         auto* row = new QHBoxLayout(tileContent);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(int(theme.spacing.md));
-        auto* avatar = new design::IconView;
-        avatar->setIcon(facility.isOwner ? QStringLiteral("star_rounded") : QStringLiteral("person_rounded"), 20,
-                        facility.isOwner ? theme.onPrimary : theme.onSurface);
+        auto* avatar = homeIcon(facility.isOwner ? QStringLiteral("star_rounded") : QStringLiteral("person_rounded"), 20,
+                                facility.isOwner ? theme.onPrimary : theme.onSurface);
         avatar->setDisc(facility.isOwner ? theme.primary : withAlpha(theme.subtle, 90), 10);
         row->addWidget(avatar);
         auto* text = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "platform/onboarding/home_view_support.h"
 
+#include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/remembered_height_label.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,18 @@
 namespace nuvra {
 
 design::ControlTheme homeTheme(const QWidget* widget) { return design::controlThemeFor(widget); }
+
+QLabel* centredHomeLabel(const QString& text, const QFont& font, const QColor& color) {
+    QLabel* label = homeLabel(text, font, color);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+design::IconView* homeIcon(const QString& name, int size, const QColor& color) {
+    auto* icon = new design::IconView;
+    icon->setIcon(name, size, color);
+    return icon;
+}
 
 QFont homeFont(const design::ControlTheme& theme, int pixelSize, int weight) {
     return design::themeFont(theme, design::TypeStyle{pixelSize, weight});

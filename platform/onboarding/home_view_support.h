@@ -9,6 +9,10 @@ class QLabel;
 class QLayout;
 class QWidget;
 
+namespace nuvra::design {
+class IconView;
+}
+
 namespace nuvra {
 
 // The theme the home views draw with (the nearest override, else the running one).
@@ -17,6 +21,10 @@ design::ControlTheme homeTheme(const QWidget* widget);
 // A plain-text label (data from outside is never rich text).
 QLabel* homeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
 QFont homeFont(const design::ControlTheme& theme, int pixelSize, int weight = 400);
+// The same label centred (an empty state's lines).
+QLabel* centredHomeLabel(const QString& text, const QFont& font, const QColor& color);
+// The Material icon `name` at `size` in `color`.
+design::IconView* homeIcon(const QString& name, int size, const QColor& color);
 
 // A small rounded chip tinted with `color`.
 QWidget* homeChip(const QString& text, const QColor& color, const design::ControlTheme& theme, QWidget* parent = nullptr);

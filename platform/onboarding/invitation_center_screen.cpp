@@ -83,8 +83,7 @@ void InvitationCenterScreen::build() {
     auto* bannerRow = new QHBoxLayout(banner);
     bannerRow->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
     bannerRow->setSpacing(int(theme.spacing.md));
-    auto* mail = new design::IconView;
-    mail->setIcon(QStringLiteral("mail_outline"), 28, theme.warning);
+    auto* mail = homeIcon(QStringLiteral("mail_outline"), 28, theme.warning);
     bannerRow->addWidget(mail);
     auto* bannerText = new QVBoxLayout;
     bannerText->setSpacing(2);
@@ -101,14 +100,11 @@ void InvitationCenterScreen::build() {
         empty->setObjectName(QStringLiteral("invitationNoInvitations"));
         auto* emptyColumn = new QVBoxLayout(empty);
         emptyColumn->setSpacing(int(theme.spacing.sm));
-        auto* read = new design::IconView;
-        read->setIcon(QStringLiteral("mark_email_read_outlined"), 72, theme.subtle);
+        auto* read = homeIcon(QStringLiteral("mark_email_read_outlined"), 72, theme.subtle);
         emptyColumn->addWidget(read, 0, Qt::AlignHCenter);
-        auto* title = homeLabel(nuvra::tr(u"invitationNoInvitations"), homeFont(theme, 15), theme.muted);
-        title->setAlignment(Qt::AlignCenter);
+        auto* title = centredHomeLabel(nuvra::tr(u"invitationNoInvitations"), homeFont(theme, 15), theme.muted);
         emptyColumn->addWidget(title);
-        auto* desc = homeLabel(nuvra::tr(u"invitationNoInvitationsDesc"), homeFont(theme, 12), theme.subtle);
-        desc->setAlignment(Qt::AlignCenter);
+        auto* desc = centredHomeLabel(nuvra::tr(u"invitationNoInvitationsDesc"), homeFont(theme, 12), theme.subtle);
         emptyColumn->addWidget(desc);
         column->addWidget(empty);
     } else {
@@ -141,8 +137,7 @@ QWidget* InvitationCenterScreen::buildCard(const PendingInvitation& invitation) 
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(int(theme.spacing.md));
-    auto* avatar = new design::IconView;
-    avatar->setIcon(QStringLiteral("business"), 20, theme.onPrimary);
+    auto* avatar = homeIcon(QStringLiteral("business"), 20, theme.onPrimary);
     avatar->setDisc(theme.primary, 10);
     row->addWidget(avatar);
     auto* text = new QVBoxLayout;

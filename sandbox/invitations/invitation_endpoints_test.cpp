@@ -19,13 +19,9 @@ QString actionPath(const QString& id, const char* action) {
 
 class InvitationStandIn : public security::testsupport::SecurityStandIn {
 protected:
-    InvitationStandIn() { registerInvitationEndpoints(server); }
+    InvitationStandIn() : SecurityStandIn({registerInvitationEndpoints}) {}
 
-    Json list(const QString& query = {}) {
-        const HttpResult answer = client.get(kBase + query);
-        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
-        return answer.json();
-    }
+    Json list(const QString& query = {}) { return fetched(kBase + query); }
     Json summary(const QString& query = {}) { return client.get(kBase + QStringLiteral("summary/") + query).json()["data"]; }
     HttpResult create(const QString& email, const QString& facility = demo::laboratoryFacilityId, Json extra = Json::object()) {
         Json body{{"organization_id", toStdString(demo::organizationId)},

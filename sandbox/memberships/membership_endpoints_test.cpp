@@ -18,16 +18,9 @@ const QString kBase = QStringLiteral("/api/v1/organizations/memberships/");
 
 class MembershipStandIn : public security::testsupport::SecurityStandIn {
 protected:
-    MembershipStandIn() {
-        registerInvitationEndpoints(server);
-        registerMembershipEndpoints(server);
-    }
+    MembershipStandIn() : SecurityStandIn({registerInvitationEndpoints, registerMembershipEndpoints}) {}
 
-    Json list(const QString& query = {}) {
-        const HttpResult answer = client.get(kBase + query);
-        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
-        return answer.json();
-    }
+    Json list(const QString& query = {}) { return fetched(kBase + query); }
     Json summary(const QString& query = {}) { return client.get(kBase + QStringLiteral("summary/") + query).json()["data"]; }
     // The first listed membership of the user.
     Json membershipOf(const QString& userId) {

@@ -12,7 +12,7 @@ const QString policiesPath = QStringLiteral("/api/v1/identity/policies/");
 
 class RoleGrantStandIn : public SecurityStandIn {
 protected:
-    RoleGrantStandIn() { registerInvitationEndpoints(server); }
+    RoleGrantStandIn() : SecurityStandIn({registerInvitationEndpoints}) {}
 
     HttpResult assign(const QString& asUser, const QString& toUser, const QString& roleCode, const char* scopeType) {
         const QString role = roleId(roleCode);

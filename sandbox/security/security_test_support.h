@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace nuvra::sandbox::security::testsupport {
 
 using sandbox::testsupport::HttpClient;
@@ -51,13 +53,25 @@ inline const QString hematologyUnit = QStringLiteral("6f1c2a10-0000-4000-8000-00
 
 class SecurityStandIn : public ::testing::Test {
 protected:
-    SecurityStandIn() : server(sandbox::testsupport::quickSettings()) {
+    using Family = void (*)(SandboxServer&);
+
+    // With the endpoint `families` a test needs besides identity, home,
+    // enterprise and security.
+    explicit SecurityStandIn(std::initializer_list<Family> families = {}) : server(sandbox::testsupport::quickSettings()) {
         server.database().setClock([this] { return now; });
         registerIdentityEndpoints(server);
         registerHomeEndpoints(server);
         registerEnterpriseEndpoints(server);
         registerSecurityEndpoints(server);
+        for (const Family family : families) family(server);
         client.setPort(server.listen());
+    }
+
+    // The answer to a GET of `path`, which must succeed.
+    Json fetched(const QString& path) {
+        const HttpResult answer = client.get(path);
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json();
     }
 
     // Signs in and works in `organization` (the demo one by default).

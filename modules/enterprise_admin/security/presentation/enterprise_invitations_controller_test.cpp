@@ -1,8 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_controller.h"
 
 #include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
-#include "modules/enterprise_admin/security/repositories/scripted_client.h"
-#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "modules/facilities/services/facility_service.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -34,12 +33,10 @@ Json invitationsPage(std::initializer_list<const char*> ids, qint64 count) {
 
 Json invitationsSummary(qint64 total) { return Json{{"data", {{"total", total}, {"pending", 1}, {"expiring_soon", 1}}}}; }
 
-class InvitationsController : public ::testing::Test {
+class InvitationsController : public enterprise_test::SecurityServiceTest {
 protected:
     InvitationsController() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        security = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", kFacilities).reply(200, facilities("active"));
         backend.on("GET", kRoles)
             .reply(200, Json{{"success", true},
@@ -47,7 +44,7 @@ protected:
         backend.on("GET", kInvitations).reply(200, invitationsPage({"i1", "i2"}, 25));
         backend.on("GET", kInvitationsSummary).reply(200, invitationsSummary(25));
         controller = std::make_unique<EnterpriseInvitationsController>(EnterpriseInvitationsController::Dependencies{
-            security.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
+            service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
             [] { return QStringLiteral("O1"); }});
         QObject::connect(controller.get(), &EnterpriseInvitationsController::changed, [this] { ++changes; });
     }
@@ -62,8 +59,6 @@ protected:
         return sent.empty() ? std::nullopt : sent.back().queryValue(QString::fromLatin1(name));
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> security;
     std::unique_ptr<EnterpriseInvitationsController> controller;
     int changes = 0;
 };

@@ -1,6 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_page.h"
 
-#include "modules/enterprise_admin/security/presentation/facility_filter_dropdown.h"
+#include "modules/enterprise_admin/security/presentation/facility_registry_parts.h"
 #include "modules/enterprise_admin/security/presentation/invitation_actions.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/invitation_wizard.h"
@@ -96,13 +96,10 @@ QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
 }
 
 QWidget* EnterpriseInvitationsPage::buildFilterBar() {
-    RegistryFilterBarParams params;
-    params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
-    params.dropdownNames = {QStringLiteral("Facility"), QStringLiteral("Role"), QStringLiteral("Status")};
-    params.onClear = [this] { controller_->clearFilters(); };
-    return buildFilterBarOf(std::move(params), {[] { return text("lblFilters", "Filters"); },
-                                                [] { return text("searchPlaceholder", "Search invitations..."); },
-                                                [] { return text("clearFilters", "Clear Filters"); }});
+    return buildFilterBarFor(
+        controller_, {QStringLiteral("Facility"), QStringLiteral("Role"), QStringLiteral("Status")},
+        {[] { return text("lblFilters", "Filters"); }, [] { return text("searchPlaceholder", "Search invitations..."); },
+         [] { return text("clearFilters", "Clear Filters"); }});
 }
 
 QWidget* EnterpriseInvitationsPage::buildResults() {
@@ -172,18 +169,9 @@ void EnterpriseInvitationsPage::renderKpis() {
 void EnterpriseInvitationsPage::renderFilters() {
     const EnterpriseInvitationsController& c = *controller_;
     using Option = design::NuvraDropdownOption<QString>;
-    filterBar_.dropdowns[0]->setParams(
-        facilityFilterDropdown(c.facilities(), c.facilityFilter(),
-                               [this](std::optional<QString> id) { controller_->setFacilityFilter(std::move(id)); }));
-
-    design::NuvraDropdown<QString>::Params role;
-    role.label = text("invRoleLabel", "Role");
-    role.value = c.roleFilter().value_or(QString());
-    role.options.push_back(Option{QString(), text("lblFilterAll", "All Roles")});
-    for (const EnterpriseRoleDTO& r : c.roles())
-        role.options.push_back(Option{r.code, r.name + QStringLiteral(" (") + r.code + u')'});
-    role.onChanged = [this](const QString& code) { controller_->setRoleFilter(noneWhenEmpty(code)); };
-    filterBar_.dropdowns[1]->setParams(std::move(role));
+    facility_registry::DropdownOptions roles{Option{QString(), text("lblFilterAll", "All Roles")}};
+    for (const EnterpriseRoleDTO& r : c.roles()) roles.push_back(Option{r.code, r.name + QStringLiteral(" (") + r.code + u')'});
+    facility_registry::renderFacilityAndRoleFilters(filterBar_, *controller_, std::move(roles));
 
     design::NuvraDropdown<QString>::Params status;
     status.label = text("lblStatus", "Status");
@@ -333,9 +321,7 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
         {text("lblCreated", "Created Date"), invitationDate(invitation.createdAt)},
         {text("lblExpires", "Expiration Date"), dashWhenEmpty(invitationDate(invitation.expiresAt))},
     }));
-    addAuditSection(column, content, QStringLiteral("invitation"), text("invAuditHistory", "Audit History Timeline"),
-                    c.isAuditLoading(), auditItems(c.auditEvents(), invitationDate));
-    column->addStretch();
+    facility_registry::addAuditTrail(column, content, QStringLiteral("invitation"), c.isAuditLoading(), c.auditEvents());
 
     design::NuvraDetailsDrawerParams params;
     params.title = text("invDetailsTitle", "Invitation Details");

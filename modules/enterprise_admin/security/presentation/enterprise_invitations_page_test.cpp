@@ -51,10 +51,6 @@ using testing::waitUntil;
 using InvitationsState = EnterpriseInvitationsPage::State;
 using InvitationsResults = EnterpriseInvitationsPage::Results;
 
-void shootInvitations(QWidget* widget, const QString& name, const QString& language) {
-    registry_test::shootRegistry(widget, "invitations", name, language);
-}
-
 class InvitationsPage : public ::testing::Test, protected enterprise_test::EnterpriseStandIn {
 protected:
     InvitationsPage()
@@ -91,7 +87,7 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
             EXPECT_FALSE(page.controller().roles().empty());
             EXPECT_EQ(page.results(), InvitationsResults::table);
             EXPECT_EQ(page.table()->rows().size(), 8);
-            shootInvitations(&page, QStringLiteral("table"), language);
+            registry_test::shootRegistry("invitations", &page, QStringLiteral("table"), language);
 
             FacilityInvitationDTO first = page.controller().invitations().front();
             runTask(page.controller().openDrawer(first));
@@ -99,18 +95,18 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
             EXPECT_EQ(page.drawerHost()->drawer()->width(), 420);
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
             EXPECT_NE(page.drawerHost()->drawer()->findChild<QWidget*>(QStringLiteral("invitationAuditTimeline")), nullptr);
-            shootInvitations(&page, QStringLiteral("drawer_beside"), language);
+            registry_test::shootRegistry("invitations", &page, QStringLiteral("drawer_beside"), language);
             page.resize(1000, 820);
             QCoreApplication::processEvents();
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-            shootInvitations(&page, QStringLiteral("drawer_over"), language);
+            registry_test::shootRegistry("invitations", &page, QStringLiteral("drawer_over"), language);
             static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
             EXPECT_FALSE(page.controller().selectedInvitation());
 
             page.setViewMode(NuvraWorkbenchViewMode::cards);
             EXPECT_EQ(page.results(), InvitationsResults::cards);
-            shootInvitations(&page, QStringLiteral("cards"), language);
+            registry_test::shootRegistry("invitations", &page, QStringLiteral("cards"), language);
             // A card's details button opens the drawer (the card itself is rebuilt).
             auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
             ASSERT_NE(details, nullptr);
@@ -163,7 +159,7 @@ TEST_F(InvitationsPage, NoActiveFacilityInBothLanguages) {
     registry_test::inBothLanguages<EnterpriseInvitationsPage>(
         {1100, 700}, settled, [&](EnterpriseInvitationsPage& page, const QString& language) {
             EXPECT_EQ(page.state(), InvitationsState::noActiveFacility);
-            shootInvitations(&page, QStringLiteral("no_active_facility"), language);
+            registry_test::shootRegistry("invitations", &page, QStringLiteral("no_active_facility"), language);
         });
 }
 
@@ -188,7 +184,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
             EXPECT_FALSE(wizard->frame()->params().onNext);  // busy
             ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
             EXPECT_TRUE(wizard->registeredPanel()->isVisible());
-            shootInvitations(wizard, QStringLiteral("wizard_registered"), language);
+            registry_test::shootRegistry("invitations", wizard, QStringLiteral("wizard_registered"), language);
             // The same address again: no second check, on to step 1.
             wizard->handleNext();
             EXPECT_FALSE(wizard->isChecking());
@@ -206,7 +202,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
             if (language == QLatin1String("en")) {
                 EXPECT_EQ(wizard->reviewValues()[3], QStringLiteral("7 Days"));
             }
-            shootInvitations(wizard, QStringLiteral("wizard_review"), language);
+            registry_test::shootRegistry("invitations", wizard, QStringLiteral("wizard_review"), language);
             runTask(wizard->submit());
             ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr && settled(page); }));
             ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().totalCount() == before + 1; }));
@@ -218,7 +214,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
             wizard->handleNext();
             ASSERT_TRUE(waitUntil([&] { return !wizard->isChecking(); }));
             EXPECT_TRUE(wizard->unregisteredPanel()->isVisible());
-            shootInvitations(wizard, QStringLiteral("wizard_unregistered"), language);
+            registry_test::shootRegistry("invitations", wizard, QStringLiteral("wizard_unregistered"), language);
             // Editing the address drops the panel.
             typeEmail(wizard, QStringLiteral("new.analyst@example.co"));
             EXPECT_FALSE(wizard->unregisteredPanel()->isVisible());
@@ -238,7 +234,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
             EXPECT_FALSE(wizard->errorMessage()->isEmpty());
             EXPECT_TRUE(wizard->frame()->params().onSubmit);
             EXPECT_TRUE(wizard->reviewValues()[3].startsWith(QStringLiteral("14 ")));
-            shootInvitations(wizard, QStringLiteral("wizard_failed_submit"), language);
+            registry_test::shootRegistry("invitations", wizard, QStringLiteral("wizard_failed_submit"), language);
             wizard->reject();
             ASSERT_TRUE(waitUntil([&] { return openWizard() == nullptr; }));
         });

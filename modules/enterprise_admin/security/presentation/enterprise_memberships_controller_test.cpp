@@ -2,8 +2,7 @@
 
 #include "modules/enterprise_admin/security/presentation/membership_texts.h"
 #include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
-#include "modules/enterprise_admin/security/repositories/scripted_client.h"
-#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "modules/facilities/services/facility_service.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -34,12 +33,10 @@ Json membershipsSummary(qint64 total) {
 
 Json roles(Json results) { return Json{{"success", true}, {"data", {{"results", std::move(results)}, {"count", 2}}}}; }
 
-class MembershipsController : public ::testing::Test {
+class MembershipsController : public enterprise_test::SecurityServiceTest {
 protected:
     MembershipsController() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        security = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", kFacilities)
             .reply(200, Json{{"success", true},
                              {"data", {{"results", Json::array({Json{{"id", "F1"}, {"name", "Lab"}}})}, {"count", 1}}}});
@@ -47,7 +44,7 @@ protected:
         backend.on("GET", kMemberships).reply(200, membershipsPage({"m1", "m2"}, 25));
         backend.on("GET", kMembershipsSummary).reply(200, membershipsSummary(25));
         controller = std::make_unique<EnterpriseMembershipsController>(EnterpriseMembershipsController::Dependencies{
-            security.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
+            service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
             [] { return QStringLiteral("O1"); }});
         QObject::connect(controller.get(), &EnterpriseMembershipsController::changed, [this] {
             events.push_back(
@@ -65,8 +62,6 @@ protected:
         return sent.empty() ? std::nullopt : sent.back().queryValue(QString::fromLatin1(name));
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> security;
     std::unique_ptr<EnterpriseMembershipsController> controller;
     QStringList events;
 };

@@ -1,7 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 
 #include "modules/enterprise_admin/security/models/invitation_models.h"
-#include "modules/enterprise_admin/security/presentation/facility_filter_dropdown.h"
+#include "modules/enterprise_admin/security/presentation/facility_registry_parts.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "modules/enterprise_admin/security/presentation/membership_role_assignment.h"
 #include "modules/enterprise_admin/security/presentation/membership_texts.h"
@@ -93,8 +93,6 @@ design::NuvraTableCell personCell(const FacilityMembershipDTO& m) {
         QSizeF(200, 44));
 }
 
-using security_text::noneWhenEmpty;
-
 // Which status moves a membership offers: suspend, reactivate, revoke.
 struct StatusMove {
     const char* target;
@@ -146,13 +144,10 @@ QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() {
 }
 
 QWidget* EnterpriseMembershipsPage::buildFilterBar() {
-    RegistryFilterBarParams params;
-    params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
-    params.dropdownNames = {QStringLiteral("Facility"), QStringLiteral("Role")};
-    params.onClear = [this] { controller_->clearFilters(); };
-    return buildFilterBarOf(std::move(params), {[] { return text("lblFilters", "Filters"); },
-                                                [] { return text("memSearchPlaceholder", "Search memberships..."); },
-                                                [] { return text("clearFilters", "Clear Filters"); }});
+    return buildFilterBarFor(
+        controller_, {QStringLiteral("Facility"), QStringLiteral("Role")},
+        {[] { return text("lblFilters", "Filters"); }, [] { return text("memSearchPlaceholder", "Search memberships..."); },
+         [] { return text("clearFilters", "Clear Filters"); }});
 }
 
 QWidget* EnterpriseMembershipsPage::buildResults() {
@@ -214,17 +209,9 @@ void EnterpriseMembershipsPage::renderKpis() {
 void EnterpriseMembershipsPage::renderFilters() {
     const EnterpriseMembershipsController& c = *controller_;
     using Option = design::NuvraDropdownOption<QString>;
-    filterBar_.dropdowns[0]->setParams(
-        facilityFilterDropdown(c.facilities(), c.facilityFilter(),
-                               [this](std::optional<QString> id) { controller_->setFacilityFilter(std::move(id)); }));
-
-    design::NuvraDropdown<QString>::Params role;
-    role.label = text("invRoleLabel", "Role");
-    role.value = c.roleFilter().value_or(QString());
-    for (const texts::RoleOption& option : texts::roleOptions(c.roles()))
-        role.options.push_back(Option{option.code, option.label});
-    role.onChanged = [this](const QString& code) { controller_->setRoleFilter(noneWhenEmpty(code)); };
-    filterBar_.dropdowns[1]->setParams(std::move(role));
+    facility_registry::DropdownOptions roles;
+    for (const texts::RoleOption& option : texts::roleOptions(c.roles())) roles.push_back(Option{option.code, option.label});
+    facility_registry::renderFacilityAndRoleFilters(filterBar_, *controller_, std::move(roles));
     filterBar_.clear->setVisible(c.hasFilters());
 }
 
@@ -424,9 +411,7 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
     accessColumn->addWidget(explanation);
     column->addWidget(new design::NuvraCard(access));
 
-    addAuditSection(column, content, QStringLiteral("membership"), text("invAuditHistory", "Audit History Timeline"),
-                    c.isAuditLoading(), auditItems(c.auditEvents(), invitationDate));
-    column->addStretch();
+    facility_registry::addAuditTrail(column, content, QStringLiteral("membership"), c.isAuditLoading(), c.auditEvents());
 
     design::NuvraDetailsDrawerParams params;
     params.title = text("memDetailsTitle", "Membership Governance Details");

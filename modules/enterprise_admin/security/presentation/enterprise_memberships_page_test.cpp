@@ -4,6 +4,7 @@
 
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_page.h"
 #include "modules/enterprise_admin/security/presentation/enterprise_stand_in_test_support.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
@@ -92,15 +93,13 @@ Json item(const char* id, const char* status, Json extra = Json::object()) {
     return membership;
 }
 
-class ScriptedMembershipsPage : public ::testing::Test {
+class ScriptedMembershipsPage : public enterprise_test::SecurityServiceTest {
 protected:
     ScriptedMembershipsPage() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        security = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", QStringLiteral("/api/v1/facilities/registry/"))
             .reply(200, Json{{"success", true}, {"data", {{"results", Json::array()}, {"count", 0}}}});
-        backend.on("GET", QStringLiteral("/api/v1/organizations/security-roles/"))
+        backend.on("GET", QStringLiteral("/api/v1/organizations/service-roles/"))
             .reply(200, Json{{"success", true}, {"data", {{"results", Json::array()}, {"count", 0}}}});
         backend.on("GET", kMemberships + QStringLiteral("summary/")).reply(200, Json{{"data", {{"total", 4}}}});
         backend.onMatch("GET", QRegularExpression(QStringLiteral(".*/audit/"))).reply(200, Json{{"results", Json::array()}});
@@ -113,7 +112,7 @@ protected:
 
     std::unique_ptr<EnterpriseMembershipsPage> makePage(int width) {
         auto page = std::make_unique<EnterpriseMembershipsPage>(MembershipsControllerDependencies{
-            security.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(backend.baseUrl())),
+            service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(backend.baseUrl())),
             [] { return QStringLiteral("O1"); }});
         page->resize(width, 820);
         page->show();
@@ -121,9 +120,6 @@ protected:
         QCoreApplication::processEvents();
         return page;
     }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> security;
 };
 
 TEST_F(ScriptedMembershipsPage, ActionsFollowTheStatusInTableCardsAndDrawer) {
@@ -269,13 +265,6 @@ protected:
                              sandbox::registerFacilityEndpoints, sandbox::registerAccountLookupEndpoints,
                              sandbox::registerInvitationEndpoints, sandbox::registerMembershipEndpoints}) {}
 
-    static void shoot(QWidget* widget, const QString& name, const QString& language) {
-        QCoreApplication::processEvents();
-        const QImage image = testing::saveScreenshot(widget, QStringLiteral("enterprise_security"),
-                                                     QStringLiteral("memberships_") + name + u'_' + language);
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
-    }
-
     testing::ScreenshotLook look;
 };
 
@@ -289,7 +278,7 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
             EXPECT_FALSE(page.controller().facilities().empty());
             EXPECT_EQ(page.results(), MembershipsResults::table);
             EXPECT_EQ(page.table()->rows().size(), 10);
-            shoot(&page, QStringLiteral("table"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("table"), language);
 
             page.controller().setStatusFilter(QStringLiteral("SUSPENDED"));
             ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 1; }));
@@ -299,11 +288,11 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
             QCoreApplication::processEvents();
             ASSERT_NE(page.drawerHost()->drawer(), nullptr);
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
-            shoot(&page, QStringLiteral("drawer_beside"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("drawer_beside"), language);
             page.resize(1000, 860);
             QCoreApplication::processEvents();
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-            shoot(&page, QStringLiteral("drawer_over"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("drawer_over"), language);
             static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
 
@@ -312,14 +301,14 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
             ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 10; }));
             page.setViewMode(NuvraWorkbenchViewMode::cards);
             EXPECT_EQ(page.results(), MembershipsResults::cards);
-            shoot(&page, QStringLiteral("cards"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("cards"), language);
 
             page.setViewMode(NuvraWorkbenchViewMode::automatic);
             page.controller().setSearchQuery(QStringLiteral("nobody-by-this-name"));
             ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().empty(); }));
             QCoreApplication::processEvents();
             EXPECT_EQ(page.results(), MembershipsResults::empty);
-            shoot(&page, QStringLiteral("empty"), language);
+            registry_test::shootRegistry("memberships", &page, QStringLiteral("empty"), language);
         });
 }
 

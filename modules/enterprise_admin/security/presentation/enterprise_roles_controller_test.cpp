@@ -1,8 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_roles_controller.h"
 
 #include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
-#include "modules/enterprise_admin/security/repositories/scripted_client.h"
-#include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -36,12 +35,10 @@ EnterpriseRoleDTO role(const char* id) {
     return r;
 }
 
-class RolesController : public ::testing::Test {
+class RolesController : public enterprise_test::SecurityServiceTest {
 protected:
     RolesController() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", kRoles).reply(200, rolesPage({"r1", "r2"}, 25, 3));
         backend.on("GET", kRolesSummary).reply(200, rolesSummary(25));
         controller = std::make_unique<EnterpriseRolesController>(service.get());
@@ -61,8 +58,6 @@ protected:
         return sent.empty() ? std::nullopt : sent.back().queryValue(QString::fromLatin1(name));
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
     std::unique_ptr<EnterpriseRolesController> controller;
     int changes = 0;
 };

@@ -55,6 +55,15 @@ protected:
     RegistryHeader buildHeaderOf(RegistryHeaderParams params) const;
     // The bar of `params` with `texts`, whose view choice is the page's.
     QWidget* buildFilterBarOf(RegistryFilterBarParams params, RegistryFilterTexts texts);
+    // The bar of `controller`'s search and the dropdowns `dropdownNames`.
+    template <typename Controller>
+    QWidget* buildFilterBarFor(Controller* controller, QStringList dropdownNames, RegistryFilterTexts texts) {
+        RegistryFilterBarParams params;
+        params.onSearchEdited = [controller](const QString& typed) { controller->setSearchQuery(typed); };
+        params.dropdownNames = std::move(dropdownNames);
+        params.onClear = [controller] { controller->clearFilters(); };
+        return buildFilterBarOf(std::move(params), std::move(texts));
+    }
     // Shows the state `index`; the registry (the last state) is drawn in full.
     void showState(int index);
     int stateIndex() const;

@@ -21,7 +21,7 @@
 namespace nuvra::registry_test {
 
 // A screenshot of `widget` as "<page>_<name>_<language>" among the security ones.
-inline void shootRegistry(QWidget* widget, const char* page, const QString& name, const QString& language) {
+inline void shootRegistry(const char* page, QWidget* widget, const QString& name, const QString& language) {
     QCoreApplication::processEvents();
     const QImage image = nuvra::testing::saveScreenshot(widget, QStringLiteral("enterprise_security"),
                                                         QString::fromLatin1(page) + u'_' + name + u'_' + language);

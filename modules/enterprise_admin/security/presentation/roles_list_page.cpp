@@ -127,14 +127,10 @@ QWidget* RolesListPage::buildKpiMetricsRow() {
 }
 
 QWidget* RolesListPage::buildFilterBar() {
-    RegistryFilterBarParams params;
-    params.onSearchEdited = [this](const QString& typed) { controller_->setSearchQuery(typed); };
-    params.dropdownNames = {QStringLiteral("Type"), QStringLiteral("Status")};
-    params.onClear = [this] { controller_->clearFilters(); };
-    QWidget* bar =
-        buildFilterBarOf(std::move(params), {{},
-                                             [] { return text("roleSearchPlaceholder", "Search roles by code or name..."); },
-                                             [] { return text("clearFilters", "Clear Filters"); }});
+    QWidget* bar = buildFilterBarFor(controller_, {QStringLiteral("Type"), QStringLiteral("Status")},
+                                     {{},
+                                      [] { return text("roleSearchPlaceholder", "Search roles by code or name..."); },
+                                      [] { return text("clearFilters", "Clear Filters"); }});
     // The bar never stacks: no heading, fixed widths.
     filterBar_.heading->hide();
     filterBar_.search->setFixedWidth(250);

@@ -51,10 +51,6 @@ using testing::waitUntil;
 using RolesState = RolesListPage::State;
 using RolesResults = RolesListPage::Results;
 
-void shootRoles(QWidget* widget, const QString& name, const QString& language) {
-    registry_test::shootRegistry(widget, "roles", name, language);
-}
-
 template <typename T>
 T* shownTopLevel() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -116,7 +112,7 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
             EXPECT_GT(page.kpiCard(0)->width(), 200);
             for (int i = 1; i < 5; ++i) EXPECT_EQ(page.kpiCard(i)->width(), page.kpiCard(0)->width());
             EXPECT_LT(page.kpiCard(4)->y(), page.kpiCard(0)->y() + page.kpiCard(0)->height());
-            shootRoles(&page, QStringLiteral("table"), language);
+            registry_test::shootRegistry("roles", &page, QStringLiteral("table"), language);
 
             // A system role: the protected banner, no delete.
             settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("PLATFORM_ADMIN")); });
@@ -139,11 +135,11 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
             EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleAuditTimeline")), nullptr);
             EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleDrawerDelete")), nullptr);
             EXPECT_EQ(drawer->findChild<QWidget*>(QStringLiteral("roleProtectedBanner")), nullptr);
-            shootRoles(&page, QStringLiteral("drawer_beside"), language);
+            registry_test::shootRegistry("roles", &page, QStringLiteral("drawer_beside"), language);
             page.resize(1000, 860);
             QCoreApplication::processEvents();
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-            shootRoles(&page, QStringLiteral("drawer_over"), language);
+            registry_test::shootRegistry("roles", &page, QStringLiteral("drawer_over"), language);
             page.controller().closeDrawer();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
             page.resize(1320, 860);
@@ -163,7 +159,7 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
             EXPECT_TRUE(page.searchBox()->lineEdit()->text().isEmpty());
             EXPECT_FALSE(page.controller().hasFilters());
             EXPECT_EQ(page.controller().totalCount(), 25);
-            shootRoles(&page, QStringLiteral("cards"), language);
+            registry_test::shootRegistry("roles", &page, QStringLiteral("cards"), language);
             settle(page, [&] { page.kpiCard(4)->params().onTap(); });
             EXPECT_EQ(page.controller().isSystemFilter(), true);
             EXPECT_TRUE(page.kpiCard(1)->params().highlighted);
@@ -217,7 +213,7 @@ TEST_F(RolesPage, ViewChoiceTakesARowOfItsOwnBelowSevenHundredFifty) {
             } else {
                 EXPECT_EQ(selector->geometry().right(), ownRow->width() - 1);
             }
-            shootRoles(&page, QStringLiteral("view_choice_own_row"), language);
+            registry_test::shootRegistry("roles", &page, QStringLiteral("view_choice_own_row"), language);
 
             page.resize(750, 860);
             QCoreApplication::processEvents();
@@ -243,12 +239,12 @@ TEST_F(RolesPage, WizardCreatesWithTrimmedValuesAndKeepsARefusalOnItsLastStep) {
             wizard->codeInput()->setText(u' ' + code + u' ');
             wizard->nameInput()->setText(QStringLiteral("  Quality lead "));
             ASSERT_TRUE(wizard->frame()->params().onNext);
-            shootRoles(wizard, QStringLiteral("wizard_identification"), language);
+            registry_test::shootRegistry("roles", wizard, QStringLiteral("wizard_identification"), language);
             wizard->frame()->params().onNext();
             EXPECT_EQ(wizard->step(), 1);
             EXPECT_EQ(wizard->codeInput()->text(), u' ' + code + u' ');  // the input keeps its blanks
             wizard->descriptionInput()->setText(QStringLiteral("   "));
-            shootRoles(wizard, QStringLiteral("wizard_description"), language);
+            registry_test::shootRegistry("roles", wizard, QStringLiteral("wizard_description"), language);
             const qint64 before = page.controller().totalCount();
             runTask(wizard->submit());
             EXPECT_TRUE(waitUntil([&] { return shownTopLevel<CreateSecurityRoleWizard>() == nullptr; }));
@@ -271,7 +267,7 @@ TEST_F(RolesPage, WizardCreatesWithTrimmedValuesAndKeepsARefusalOnItsLastStep) {
             EXPECT_EQ(wizard->step(), 1);
             EXPECT_EQ(wizard->frame()->params().errorMessage, *wizard->submitError());
             EXPECT_EQ(wizard->nameInput()->text(), QStringLiteral("Again"));
-            shootRoles(wizard, QStringLiteral("wizard_error"), language);
+            registry_test::shootRegistry("roles", wizard, QStringLiteral("wizard_error"), language);
             wizard->back();
             EXPECT_EQ(wizard->step(), 0);
             EXPECT_TRUE(wizard->submitError());  // until the next submission starts
@@ -308,7 +304,7 @@ TEST_F(RolesPage, DeleteAsksForCustomRolesAndRefusesSystemOnes) {
     // Delete closes the drawer of the deleted role.
     auto confirmed = page.confirmDeleteRole(courier);
     ASSERT_TRUE(waitUntil([&] { return (dialog = shownTopLevel<design::NuvraConfirmationDialog>()) != nullptr; }));
-    shootRoles(dialog, QStringLiteral("delete_confirmation"), QStringLiteral("en"));
+    registry_test::shootRegistry("roles", dialog, QStringLiteral("delete_confirmation"), QStringLiteral("en"));
     dialog->confirmButton()->click();
     runTask(std::move(confirmed));
     EXPECT_FALSE(storedRole("LAB_SAMPLE_COURIER"));
@@ -333,7 +329,7 @@ TEST(RolesPageStates, FailedFirstLoadShowsOnlyTheErrorAndRetryLoadsAgain) {
         ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
         EXPECT_EQ(page.state(), RolesState::error);
         EXPECT_FALSE(page.errorLabel()->text().isEmpty());
-        shootRoles(&page, QStringLiteral("error"), language);
+        registry_test::shootRegistry("roles", &page, QStringLiteral("error"), language);
         auto* retry = page.findChild<design::NuvraButton*>(QStringLiteral("rolesRetry"));
         ASSERT_NE(retry, nullptr);
         backend.on("GET", roles)

@@ -5,22 +5,15 @@
 namespace nuvra {
 
 // The applications registry paths under "/api/v1/organizations/applications/".
-// Ids enter the paths through ApiPath::segment and throw InvalidPathSegment
-// for one that cannot be a single segment.
 namespace OrganizationEndpoints {
-EndpointDescriptor applications();
-EndpointDescriptor applicationSummary();
-EndpointDescriptor applicationCatalog();
-EndpointDescriptor applicationStudioCatalog();
-EndpointDescriptor registerFromCatalog();
-EndpointDescriptor registerFromStudio();
-EndpointDescriptor applicationDetails(const QString& id);
-EndpointDescriptor applicationActivate(const QString& id);
-EndpointDescriptor applicationSuspend(const QString& id);
-EndpointDescriptor applicationDeactivate(const QString& id);
-EndpointDescriptor applicationEnable(const QString& id);
-EndpointDescriptor applicationDisable(const QString& id);
-EndpointDescriptor applicationUnregister(const QString& id);
+
+// "<base><suffix>" ("summary/", "catalog/", ...; none: the list).
+EndpointDescriptor applicationsPath(const char* suffix = "", HttpMethod method = HttpMethod::get);
+// "<base><id><action>" of one application ("/details/", "/activate/", ...).
+// The id enters through ApiPath::segment and throws InvalidPathSegment for
+// one that cannot be a single segment.
+EndpointDescriptor applicationPath(const QString& id, const char* action, HttpMethod method = HttpMethod::post);
+
 }  // namespace OrganizationEndpoints
 
 }  // namespace nuvra

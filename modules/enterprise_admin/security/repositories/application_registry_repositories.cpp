@@ -84,7 +84,7 @@ QCoro::Task<ApplicationRegistryListResult> ApplicationRegistryReadRepository::fe
         if (sendsFilter(sourceType)) args.queryParameters.set(QStringLiteral("source_type"), toStdString(*sourceType));
         if (sendsFilter(status)) args.queryParameters.set(QStringLiteral("status"), toStdString(*status));
         PlatformApiClient api = client_;
-        auto requesting = api.request<Json>(OrganizationEndpoints::applications(), std::move(args));
+        auto requesting = api.request<Json>(OrganizationEndpoints::applicationsPath(), std::move(args));
         const ApiResponse<Json> response = co_await std::move(requesting);
         if (response.statusCode == 200) co_return readPage(response.data);
     } catch (const std::exception& error) {
@@ -96,7 +96,7 @@ QCoro::Task<ApplicationRegistryListResult> ApplicationRegistryReadRepository::fe
 QCoro::Task<ApplicationRegistrySummaryDTO> ApplicationRegistryReadRepository::fetchSummary() const {
     try {
         PlatformApiClient api = client_;
-        auto requesting = api.request<Json>(OrganizationEndpoints::applicationSummary());
+        auto requesting = api.request<Json>(OrganizationEndpoints::applicationsPath("summary/"));
         const ApiResponse<Json> response = co_await std::move(requesting);
         if (response.statusCode == 200 && response.data.is_object()) {
             co_return ApplicationRegistryDtoMapper::summaryFromJson(innerObject(response.data));
@@ -110,7 +110,7 @@ QCoro::Task<ApplicationRegistrySummaryDTO> ApplicationRegistryReadRepository::fe
 QCoro::Task<std::optional<Json>> ApplicationRegistryReadRepository::fetchApplicationDetails(QString applicationId) const {
     try {
         PlatformApiClient api = client_;
-        auto requesting = api.request<Json>(OrganizationEndpoints::applicationDetails(applicationId));
+        auto requesting = api.request<Json>(OrganizationEndpoints::applicationPath(applicationId, "/details/", HttpMethod::get));
         const ApiResponse<Json> response = co_await std::move(requesting);
         if (response.statusCode == 200 && response.data.is_object()) co_return innerObject(response.data);
     } catch (const std::exception& error) {
@@ -127,7 +127,7 @@ QCoro::Task<std::vector<PlatformApplicationFamilyDTO>> ApplicationRegistryReadRe
             args.queryParameters.set(QStringLiteral("composition_type"), toStdString(*compositionType));
         }
         PlatformApiClient api = client_;
-        auto requesting = api.request<Json>(OrganizationEndpoints::applicationCatalog(), std::move(args));
+        auto requesting = api.request<Json>(OrganizationEndpoints::applicationsPath("catalog/"), std::move(args));
         const ApiResponse<Json> response = co_await std::move(requesting);
         co_return readCatalogue<PlatformApplicationFamilyDTO>(response, ApplicationRegistryDtoMapper::platformFamilyFromJson);
     } catch (const std::exception& error) {
@@ -139,7 +139,7 @@ QCoro::Task<std::vector<PlatformApplicationFamilyDTO>> ApplicationRegistryReadRe
 QCoro::Task<std::vector<PlatformCatalogAppDTO>> ApplicationRegistryReadRepository::fetchPlatformCatalog() const {
     try {
         PlatformApiClient api = client_;
-        auto requesting = api.request<Json>(OrganizationEndpoints::applicationCatalog());
+        auto requesting = api.request<Json>(OrganizationEndpoints::applicationsPath("catalog/"));
         const ApiResponse<Json> response = co_await std::move(requesting);
         co_return readCatalogue<PlatformCatalogAppDTO>(response, ApplicationRegistryDtoMapper::platformCatalogFromJson);
     } catch (const std::exception& error) {
@@ -151,7 +151,7 @@ QCoro::Task<std::vector<PlatformCatalogAppDTO>> ApplicationRegistryReadRepositor
 QCoro::Task<std::vector<StudioCatalogAppDTO>> ApplicationRegistryReadRepository::fetchStudioCatalog() const {
     try {
         PlatformApiClient api = client_;
-        auto requesting = api.request<Json>(OrganizationEndpoints::applicationStudioCatalog());
+        auto requesting = api.request<Json>(OrganizationEndpoints::applicationsPath("studio-catalog/"));
         const ApiResponse<Json> response = co_await std::move(requesting);
         co_return readCatalogue<StudioCatalogAppDTO>(response, ApplicationRegistryDtoMapper::studioCatalogFromJson);
     } catch (const std::exception& error) {
@@ -181,43 +181,47 @@ QCoro::Task<bool> ApplicationRegistryWriteRepository::lifecycle(EndpointDescript
 }
 
 QCoro::Task<std::optional<ApplicationRegistryDTO>> ApplicationRegistryWriteRepository::registerFromCatalog(QString code) const {
-    auto running = registration(OrganizationEndpoints::registerFromCatalog(), Json{{"code", toStdString(code)}});
+    auto running = registration(OrganizationEndpoints::applicationsPath("register-from-catalog/", HttpMethod::post),
+                                Json{{"code", toStdString(code)}});
     co_return co_await std::move(running);
 }
 
 QCoro::Task<std::optional<ApplicationRegistryDTO>> ApplicationRegistryWriteRepository::registerFromStudio(
     QString studioId) const {
-    auto running = registration(OrganizationEndpoints::registerFromStudio(), Json{{"studio_id", toStdString(studioId)}});
+    auto running = registration(OrganizationEndpoints::applicationsPath("register-from-studio/", HttpMethod::post),
+                                Json{{"studio_id", toStdString(studioId)}});
     co_return co_await std::move(running);
 }
 
 QCoro::Task<bool> ApplicationRegistryWriteRepository::activateApplication(QString applicationId) const {
-    auto running = lifecycle(OrganizationEndpoints::applicationActivate(applicationId), std::nullopt);
+    auto running = lifecycle(OrganizationEndpoints::applicationPath(applicationId, "/activate/"), std::nullopt);
     co_return co_await std::move(running);
 }
 
 QCoro::Task<bool> ApplicationRegistryWriteRepository::suspendApplication(QString applicationId, QString reason) const {
-    auto running = lifecycle(OrganizationEndpoints::applicationSuspend(applicationId), Json{{"reason", toStdString(reason)}});
+    auto running =
+        lifecycle(OrganizationEndpoints::applicationPath(applicationId, "/suspend/"), Json{{"reason", toStdString(reason)}});
     co_return co_await std::move(running);
 }
 
 QCoro::Task<bool> ApplicationRegistryWriteRepository::deactivateApplication(QString applicationId, QString reason) const {
-    auto running = lifecycle(OrganizationEndpoints::applicationDeactivate(applicationId), Json{{"reason", toStdString(reason)}});
+    auto running =
+        lifecycle(OrganizationEndpoints::applicationPath(applicationId, "/deactivate/"), Json{{"reason", toStdString(reason)}});
     co_return co_await std::move(running);
 }
 
 QCoro::Task<bool> ApplicationRegistryWriteRepository::enableApplication(QString applicationId) const {
-    auto running = lifecycle(OrganizationEndpoints::applicationEnable(applicationId), std::nullopt);
+    auto running = lifecycle(OrganizationEndpoints::applicationPath(applicationId, "/enable/"), std::nullopt);
     co_return co_await std::move(running);
 }
 
 QCoro::Task<bool> ApplicationRegistryWriteRepository::disableApplication(QString applicationId) const {
-    auto running = lifecycle(OrganizationEndpoints::applicationDisable(applicationId), std::nullopt);
+    auto running = lifecycle(OrganizationEndpoints::applicationPath(applicationId, "/disable/"), std::nullopt);
     co_return co_await std::move(running);
 }
 
 QCoro::Task<bool> ApplicationRegistryWriteRepository::unregisterApplication(QString applicationId) const {
-    auto running = lifecycle(OrganizationEndpoints::applicationUnregister(applicationId), std::nullopt);
+    auto running = lifecycle(OrganizationEndpoints::applicationPath(applicationId, "/", HttpMethod::delete_), std::nullopt);
     co_return co_await std::move(running);
 }
 

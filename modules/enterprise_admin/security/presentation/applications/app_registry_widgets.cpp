@@ -5,6 +5,8 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/platform_localization_engine.h"
 
+#include <QBoxLayout>
+#include <QFrame>
 #include <QLabel>
 
 namespace nuvra::app_registry {
@@ -27,6 +29,19 @@ QLabel* textLabel(const QString& shown, QWidget* parent, bool bold, int pixels, 
     label->setFont(font);
     if (color.isValid()) label->setStyleSheet(QStringLiteral("color:%1;").arg(color.name()));
     return label;
+}
+
+void addDescription(QBoxLayout* column, const QString& shown, QWidget* parent, int pixels, const QColor& color) {
+    if (shown.isEmpty()) return;
+    QLabel* description = textLabel(shown, parent, false, pixels, color);
+    description->setWordWrap(true);
+    column->addWidget(description);
+}
+
+void addRule(QBoxLayout* column, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
 }
 
 QLabel* pill(const QString& shown, const QColor& color, QWidget* parent, bool monospace) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -19,6 +20,10 @@ QString localizedName(const QString& nameAr, const QString& nameEn);
 QLabel* textLabel(const QString& shown, QWidget* parent, bool bold = false, int pixels = 0, QColor color = {});
 // A rounded pill of `color` text on its tint; monospace for versions and codes.
 QLabel* pill(const QString& shown, const QColor& color, QWidget* parent, bool monospace = false);
+// A wrapped description in `color` under `column`'s lines, when there is one.
+void addDescription(QBoxLayout* column, const QString& shown, QWidget* parent, int pixels, const QColor& color);
+// A horizontal rule across `column`.
+void addRule(QBoxLayout* column, QWidget* parent);
 // A tinted circle holding a glyph.
 QWidget* glyphAvatar(const QString& glyph, const QColor& color, QWidget* parent, int size = 40);
 

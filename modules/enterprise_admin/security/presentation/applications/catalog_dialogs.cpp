@@ -212,11 +212,7 @@ QWidget* PlatformCatalogModal::definitionBox(const PlatformApplicationDefinition
     titleRow->addWidget(pill(QStringLiteral("v%1 • %2").arg(d.version, d.specialization), theme.textSecondary, box));
     titleRow->addStretch();
     texts->addLayout(titleRow);
-    if (!d.descriptionAr.isEmpty()) {
-        QLabel* description = textLabel(d.descriptionAr, box, false, 11, theme.textSecondary);
-        description->setWordWrap(true);
-        texts->addWidget(description);
-    }
+    addDescription(texts, d.descriptionAr, box, 11, theme.textSecondary);
     auto* badges = new QHBoxLayout;
     badges->addWidget(pill(badgeText(d.screensCount, " شاشات"), theme.primary, box));
     badges->addWidget(pill(badgeText(d.workspacesCount, " مساحات عمل"), theme.secondary, box));
@@ -237,16 +233,10 @@ QWidget* PlatformCatalogModal::familyCard(const PlatformApplicationFamilyDTO& fa
     auto* names = new QVBoxLayout;
     names->addWidget(textLabel(QStringLiteral("%1 (%2)").arg(family.nameAr, family.nameEn), body, true, 15));
     names->addWidget(pill(QStringLiteral("Engine: ") + family.baseEngine, theme.textSecondary, body));
-    if (!family.descriptionAr.isEmpty()) {
-        QLabel* description = textLabel(family.descriptionAr, body, false, 12, theme.textSecondary);
-        description->setWordWrap(true);
-        names->addWidget(description);
-    }
+    addDescription(names, family.descriptionAr, body, 12, theme.textSecondary);
     top->addLayout(names, 1);
     column->addLayout(top);
-    auto* line = new QFrame(body);
-    line->setFrameShape(QFrame::HLine);
-    column->addWidget(line);
+    addRule(column, body);
     column->addWidget(
         textLabel(QStringLiteral("التعريفات والتخصصات المتاحة (%1):").arg(family.definitions.size()), body, true, 13));
     for (const PlatformApplicationDefinitionDTO& d : family.definitions) column->addWidget(definitionBox(d, body));

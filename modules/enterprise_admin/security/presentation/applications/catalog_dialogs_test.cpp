@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/security/presentation/applications/applications_test_support.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "platform/common/async.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -35,12 +36,10 @@ Json families() {
          {{"family_code", "lower"}, {"composition_type", "platform_core"}}});
 }
 
-class CatalogTest : public ::testing::Test {
+class CatalogTest : public enterprise_test::SecurityServiceTest {
 protected:
     CatalogTest() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", kBase + "catalog/").reply(200, envelope(families()));
     }
     ~CatalogTest() override {
@@ -73,8 +72,6 @@ protected:
         return out;
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
     std::unique_ptr<PlatformCatalogModal> dialog;
     std::unique_ptr<ApplicationsRegistryPage> page;
     int registered = 0;

@@ -81,9 +81,7 @@ QCoro::Task<> ApplicationsRegistryPage::showAddApplicationChoiceDialog() {
                                 eaText("eaAppRegistryChoicePlatformTitle", "تطبيقات منصة Nuvra"),
                                 eaText("eaAppRegistryChoicePlatformSubtitle", "اختر من كتالوج تطبيقات نوفرا المنشورة والجاهزة"),
                                 kPlatformChoice));
-    auto* line = new QFrame(dialog);
-    line->setFrameShape(QFrame::HLine);
-    column->addWidget(line);
+    addRule(column, dialog);
     column->addWidget(choiceRow(
         dialog, "appChoiceStudio", QStringLiteral("architecture"),
         eaText("eaAppRegistryChoiceStudioTitle", "تطبيقات Application Studio"),
@@ -211,16 +209,10 @@ void ApplicationsRegistryPage::renderCatalogTab() {
             titleRow->addWidget(pill(family.familyCode, theme.textSecondary, body, true));
             titleRow->addStretch();
             names->addLayout(titleRow);
-            if (!family.descriptionAr.isEmpty()) {
-                QLabel* description = textLabel(family.descriptionAr, body, false, 12, theme.textSecondary);
-                description->setWordWrap(true);
-                names->addWidget(description);
-            }
+            addDescription(names, family.descriptionAr, body, 12, theme.textSecondary);
             top->addLayout(names, 1);
             column->addLayout(top);
-            auto* line = new QFrame(body);
-            line->setFrameShape(QFrame::HLine);
-            column->addWidget(line);
+            addRule(column, body);
             for (const PlatformApplicationDefinitionDTO& d : family.definitions) {
                 auto* panel = new QFrame(body);
                 panel->setObjectName(QStringLiteral("catalogTabDefinition:") + d.definitionCode);

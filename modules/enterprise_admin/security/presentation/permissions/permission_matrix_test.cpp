@@ -4,6 +4,7 @@
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/permissions/role_permissions_matrix_page.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 
 #include "modules/enterprise_admin/security/presentation/permissions/permission_catalog_model.h"
 #include "modules/enterprise_admin/security/presentation/permissions/permission_matrix_rules.h"
@@ -180,12 +181,10 @@ Json matrixBody(std::initializer_list<const char*> granted) {
     return Json{{"modules", Json::array({Json{{"permissions", permissions}}})}};
 }
 
-class MatrixPage : public ::testing::Test {
+class MatrixPage : public enterprise_test::SecurityServiceTest {
 protected:
     MatrixPage() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", kRoles).reply(200, rolesBody());
         backend.on("GET", kCatalog).reply(200, Json{{"data", catalogJson()}});
         backend.on("GET", kRoles + QStringLiteral("sys/permissions/"))
@@ -220,8 +219,6 @@ protected:
         return codes;
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
     testing::ScreenshotLook look;
 };
 

@@ -131,6 +131,30 @@ QCoro::Task<> RoleAssignmentsState::loadRoles() {
     emit changed();
 }
 
+template <typename Send>
+QCoro::Task<bool> RoleAssignmentsState::sendAssignment(Send send) {
+    QPointer<RoleAssignmentsState> self(this);
+    assigning_ = true;
+    emit changed();
+    std::optional<QString> failure;
+    try {
+        auto sending = send();
+        co_await std::move(sending);
+    } catch (const std::exception& error) {
+        failure = failureText(texts::assignFailed(), error);
+    }
+    if (!self) co_return false;
+    assigning_ = false;
+    if (failure) {
+        emit changed();
+        toast(NuvraSnackBarType::error, *failure);
+        co_return false;
+    }
+    formOpen_ = false;
+    scopeId_.reset();
+    co_return true;
+}
+
 QCoro::Task<> RoleAssignmentsState::assignRole() {
     if (!selectedRoleId_ || assigning_) co_return;
     if (scopeType_ == kFacility && scopeId_.value_or(QString()).isEmpty()) {
@@ -153,25 +177,9 @@ QCoro::Task<> RoleAssignmentsState::assignRole() {
         toast(NuvraSnackBarType::error, texts::roleNotFound());
         co_return;
     }
-    QPointer<RoleAssignmentsState> self(this);
-    assigning_ = true;
-    emit changed();
-    std::optional<QString> failure;
-    try {
-        auto assigning = security_.assignUserRole(assignmentFor(params_.subjectId, *role, scopeType_, scopeId_));
-        co_await std::move(assigning);
-    } catch (const std::exception& error) {
-        failure = failureText(texts::assignFailed(), error);
-    }
-    if (!self) co_return;
-    assigning_ = false;
-    if (failure) {
-        emit changed();
-        toast(NuvraSnackBarType::error, *failure);
-        co_return;
-    }
-    formOpen_ = false;
-    scopeId_.reset();
+    auto sending =
+        sendAssignment([&] { return security_.assignUserRole(assignmentFor(params_.subjectId, *role, scopeType_, scopeId_)); });
+    if (!co_await std::move(sending)) co_return;
     fireAndForget(loadData(), QStringLiteral("role assignments"));
     emit assigned();
     toast(NuvraSnackBarType::success, texts::assigned());
@@ -216,26 +224,10 @@ QCoro::Task<> RoleAssignmentsState::bulkAssign() {
     }
     QStringList userIds;
     for (const UserAccountLookupItem& account : selectedAccounts_) userIds.append(account.uuid);
-    QPointer<RoleAssignmentsState> self(this);
-    assigning_ = true;
-    emit changed();
-    std::optional<QString> failure;
-    try {
-        auto assigning = security_.bulkAssignUserRoles(bulkRequestFor(userIds, params_.subjectId, scopeType_, scopeId_));
-        co_await std::move(assigning);
-    } catch (const std::exception& error) {
-        failure = failureText(texts::assignFailed(), error);
-    }
-    if (!self) co_return;
-    assigning_ = false;
-    if (failure) {
-        emit changed();
-        toast(NuvraSnackBarType::error, *failure);
-        co_return;
-    }
-    formOpen_ = false;
+    auto sending = sendAssignment(
+        [&] { return security_.bulkAssignUserRoles(bulkRequestFor(userIds, params_.subjectId, scopeType_, scopeId_)); });
+    if (!co_await std::move(sending)) co_return;
     selectedAccounts_.clear();
-    scopeId_.reset();
     fireAndForget(loadData(), QStringLiteral("role holders"));
     emit assigned();
     toast(NuvraSnackBarType::success, texts::bulkAssigned());

@@ -94,6 +94,11 @@ signals:
 
 private:
     QCoro::Task<> loadRoles();
+    // Keeps the form busy while `send` runs. A failure is shown and leaves
+    // the form as it was; a success closes it. False unless it succeeded and
+    // the state is still there.
+    template <typename Send>
+    QCoro::Task<bool> sendAssignment(Send send);
     void toast(design::NuvraSnackBarType type, const QString& message) { emit toastRequested(type, message); }
 
     SecurityService& security_;

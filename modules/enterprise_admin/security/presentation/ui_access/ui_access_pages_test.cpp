@@ -11,6 +11,7 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_cards.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -104,19 +105,17 @@ UIAccessMatrixReviewDialog* openReview(UIAccessMatrixPage& page) {
     return dialog;
 }
 
-class ScriptedMatrix : public ::testing::Test {
+class ScriptedMatrix : public enterprise_test::SecurityServiceTest {
 protected:
     ScriptedMatrix() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        security = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         backend.on("GET", kRoles).reply(200, twoRoles());
         backend.on("GET", kCatalog).reply(200, catalogBody());
         backend.on("GET", kRules).reply(200, rulesBody());
     }
 
     std::unique_ptr<UIAccessMatrixPage> makePage(int width = 1200) {
-        auto page = std::make_unique<UIAccessMatrixPage>(security.get());
+        auto page = std::make_unique<UIAccessMatrixPage>(service.get());
         page->resize(width, 800);
         page->show();
         EXPECT_TRUE(waitUntil([&] {
@@ -125,9 +124,6 @@ protected:
         }));
         return page;
     }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> security;
 };
 
 TEST_F(ScriptedMatrix, LoadsTheFirstRoleEditsReviewsAndSavesEveryScreen) {
@@ -187,7 +183,7 @@ TEST_F(ScriptedMatrix, AConflictWarnsAndReloadsAnotherFailureKeepsTheEdits) {
 
 TEST_F(ScriptedMatrix, AFailedRulesReadShowsRetryAndKeepsSaveDisabled) {
     backend.on("GET", kRules).reply(503, Json::object());
-    auto page = std::make_unique<UIAccessMatrixPage>(security.get());
+    auto page = std::make_unique<UIAccessMatrixPage>(service.get());
     page->resize(1200, 800);
     page->show();
     ASSERT_TRUE(waitUntil([&] {
@@ -260,7 +256,7 @@ TEST_F(ScriptedMatrix, TheWholePageScrollsAsOneColumnBelow768) {
 
 TEST_F(ScriptedMatrix, WithoutRolesSaveIsEnabledButSendsNothing) {
     backend.on("GET", kRoles).reply(200, rolesBody(Json::array()));
-    auto page = std::make_unique<UIAccessMatrixPage>(security.get());
+    auto page = std::make_unique<UIAccessMatrixPage>(service.get());
     page->show();
     ASSERT_TRUE(waitUntil([&] { return page->catalogState() == UIAccessMatrixPage::CatalogState::ready; }));
     EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("uiMatrixRoleSelector"))->isVisible());
@@ -273,7 +269,7 @@ TEST_F(ScriptedMatrix, WithoutRolesSaveIsEnabledButSendsNothing) {
 
 TEST_F(ScriptedMatrix, ACatalogFailureShowsItsText) {
     backend.on("GET", kCatalog).reply(500, Json::object());
-    auto page = std::make_unique<UIAccessMatrixPage>(security.get());
+    auto page = std::make_unique<UIAccessMatrixPage>(service.get());
     page->show();
     ASSERT_TRUE(waitUntil([&] { return page->catalogState() == UIAccessMatrixPage::CatalogState::failed; }));
     auto* message = page->findChild<QLabel*>(QStringLiteral("uiMatrixCatalogError"));
@@ -312,12 +308,10 @@ Json previewBody() {
                       "missing_permissions": ["lab.audit.view"], "required_capabilities": ["lab.audit.view"]}}})");
 }
 
-class ScriptedPreview : public ::testing::Test {
+class ScriptedPreview : public enterprise_test::SecurityServiceTest {
 protected:
     ScriptedPreview() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        security = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         design::NuvraFacilityDirectory::setLoader([]() -> QCoro::Task<std::optional<design::NuvraFacilityItems>> {
             co_return design::NuvraFacilityItems{{QStringLiteral("F1"), QStringLiteral("Laboratory")},
                                                  {QStringLiteral("F2"), QStringLiteral("Empty unit")}};
@@ -330,15 +324,12 @@ protected:
     ~ScriptedPreview() override { design::NuvraFacilityDirectory::resetForTesting(); }
 
     std::unique_ptr<UserUIAccessPreviewPage> makePage() {
-        auto page = std::make_unique<UserUIAccessPreviewPage>(security.get());
+        auto page = std::make_unique<UserUIAccessPreviewPage>(service.get());
         page->resize(1100, 900);
         page->show();
         EXPECT_TRUE(waitUntil([&] { return page->previewData().has_value() && !page->previewLoading(); }));
         return page;
     }
-
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> security;
 };
 
 TEST_F(ScriptedPreview, OpensOnTheFirstFacilityAndMemberWithoutAClick) {
@@ -473,7 +464,7 @@ TEST_F(ScriptedPreview, TheErrorStateInBothLanguages) {
         runTask(PlatformLocalizationEngine::setLanguage(language));
         QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         testing::ScreenshotLook::useFontFor(language);
-        UserUIAccessPreviewPage page(security.get());
+        UserUIAccessPreviewPage page(service.get());
         page.resize(1100, 700);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return page.errorMessage().has_value() && !page.previewLoading(); }));

@@ -3,6 +3,7 @@
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_page.h"
+#include "modules/enterprise_admin/security/services/security_service_test_support.h"
 
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_rules.h"
 #include "modules/enterprise_admin/security/repositories/scripted_client.h"
@@ -65,12 +66,10 @@ TEST(UserOverridesRules, CardTextsAndTheAddEntry) {
     EXPECT_EQ(entry->reason, QString());
 }
 
-class OverridesPage : public ::testing::Test {
+class OverridesPage : public enterprise_test::SecurityServiceTest {
 protected:
     OverridesPage() {
-        backend.start();
         const QUrl base = backend.baseUrl();
-        service = std::make_unique<SecurityService>([base] { return enterprise_test::clientOn(base); });
         scriptList();
     }
     void scriptList() {
@@ -99,8 +98,6 @@ protected:
             testing::saveScreenshot(widget, QStringLiteral("enterprise_security"), QStringLiteral("overrides_") + name).isNull());
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<SecurityService> service;
     testing::ScreenshotLook look;
 };
 
