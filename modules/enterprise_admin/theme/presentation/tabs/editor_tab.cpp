@@ -29,8 +29,7 @@ EditorTab::EditorTab(std::shared_ptr<ThemeDraftEditingState> draft, std::functio
     noVariants_->hide();
     column_->addWidget(noVariants_);
     scroll->setWidget(content);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(scroll);
 }
 
