@@ -39,6 +39,22 @@ void EditorTab::changed() const {
     if (onChanged_) onChanged_();
 }
 
+QVBoxLayout* EditorTab::variantCardColumn() {
+    if (!variantCards_) {
+        variantCards_ = new QWidget;
+        variantCardColumn_ = flushColumn(variantCards_, 16);
+        column_->addWidget(variantCards_);
+    }
+    return variantCardColumn_;
+}
+
+const DraftVariant* EditorTab::showVariantCards() {
+    const DraftVariant* active = variant();
+    noVariants_->setVisible(!active);
+    if (variantCards_) variantCards_->setVisible(active);
+    return active;
+}
+
 QWidget* EditorTab::addCard(const QString& title, QWidget* content) {
     auto* body = new QWidget;
     auto* layout = flushColumn(body, 12);
