@@ -31,6 +31,7 @@ namespace nuvra {
 namespace {
 
 using enterprise_reach::frameReady;
+using enterprise_reach::shownPage;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
@@ -43,13 +44,6 @@ const QString kVoidedWithReason = QStringLiteral("6f1c2a10-0000-4000-8000-000000
 
 class DocumentRegistryReach : public enterprise_reach::StandInProcessTest {
 protected:
-    template <typename Page = DocumentNumberingSchemesPage>
-    static Page* shownPage(const QWidget& root) {
-        for (auto* page : root.findChildren<Page*>()) {
-            if (page->isVisible()) return page;
-        }
-        return nullptr;
-    }
     template <typename Page>
     static Page* openFromSidebar(QWidget& frame, const QString& entry) {
         Page* page = nullptr;
@@ -79,7 +73,8 @@ TEST_F(DocumentRegistryReach, AdministratorsOpenTheSchemesFromTheRegistryGroupIn
         ASSERT_NE(visibleButton(&frame, kLedgerEntry), nullptr);
         visibleButton(&frame, kSchemesEntry)->click();
         DocumentNumberingSchemesPage* page = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (page = shownPage(frame)) != nullptr; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(waitUntil([&] { return (page = shownPage<DocumentNumberingSchemesPage>(frame)) != nullptr; },
+                              std::chrono::seconds(10)));
         ASSERT_TRUE(listed(page, 3));
         EXPECT_EQ(page->frame()->titleLabel()->text(),
                   language == u"ar" ? QStringLiteral("مخططات الترقيم") : QStringLiteral("Numbering Schemes"));
@@ -175,7 +170,7 @@ TEST_F(DocumentRegistryReach, TheTechnicianHasNoRegistryGroupAndEveryPageIdIsDen
         auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
         ASSERT_NE(code, nullptr);
         EXPECT_TRUE(code->text().contains(QStringLiteral("doc_numbering_schemes")));
-        EXPECT_EQ(shownPage(frame), nullptr);
+        EXPECT_EQ(shownPage<DocumentNumberingSchemesPage>(frame), nullptr);
 
         struct Row {
             const char* pageId;

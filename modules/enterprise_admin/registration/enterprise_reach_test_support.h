@@ -115,6 +115,15 @@ inline bool frameReady(EnterpriseAdminShell& frame, int width = 1440) {
     return testing::waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
 }
 
+// The first shown page of that kind under `root`, or null.
+template <typename Page>
+Page* shownPage(const QWidget& root) {
+    for (auto* page : root.findChildren<Page*>()) {
+        if (page->isVisible()) return page;
+    }
+    return nullptr;
+}
+
 // A screenshot under <artifacts>/<area> once the pending paints are done.
 inline void shoot(QWidget* widget, const QString& area, const QString& name) {
     testing::waitUntil([] { return false; }, std::chrono::milliseconds(200));

@@ -22,6 +22,8 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::frameReady;
+using enterprise_reach::shownPage;
 using enterprise_reach::visibleButton;
 using metadata::builder::DynamicFieldBuilderScreen;
 using metadata::studio::DynamicFormsStudioPage;
@@ -47,17 +49,6 @@ protected:
         PlatformRoutingService::setFullPagePusher({});
         StandInProcessTest::TearDown();
     }
-    static bool frameReady(EnterpriseAdminShell& frame) {
-        frame.resize(1440, 900);
-        frame.show();
-        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
-    }
-    static DynamicFormsStudioPage* shownPage(const QWidget& root) {
-        for (auto* page : root.findChildren<DynamicFormsStudioPage*>()) {
-            if (page->isVisible()) return page;
-        }
-        return nullptr;
-    }
 
     QPointer<QWidget> pushed;
 };
@@ -73,7 +64,8 @@ TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
     ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kMetadataEntry));
     visibleButton(&frame, kMetadataEntry)->click();
     DynamicFormsStudioPage* page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = shownPage(frame)) != nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        waitUntil([&] { return (page = shownPage<DynamicFormsStudioPage>(frame)) != nullptr; }, std::chrono::seconds(10)));
     ASSERT_TRUE(waitUntil([&] { return !page->state().loading; }, std::chrono::seconds(10)));
     ASSERT_FALSE(page->state().error) << page->state().error->toStdString();
     // The demo's five global facility attributes and the tenant's one, inherited.
@@ -100,8 +92,8 @@ TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAtt
     ASSERT_TRUE(enterprise_reach::sidebarShows(frame, enterprise_reach::kStudiosGroup, kMetadataEntry));
     visibleButton(&frame, kMetadataEntry)->click();
     DynamicFormsStudioPage* page = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (page = shownPage(frame)) != nullptr && !page->state().loading; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return (page = shownPage<DynamicFormsStudioPage>(frame)) != nullptr && !page->state().loading; },
+                          std::chrono::seconds(10)));
     QAbstractButton* open = visibleButton(page, QStringLiteral("studio_open_field_builder"));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->toolTip(),
@@ -121,7 +113,7 @@ TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAtt
     // Closed through its own back: the page goes, the studio stays as it was.
     delete screen;
     EXPECT_TRUE(pushed.isNull());
-    EXPECT_EQ(shownPage(frame), page);
+    EXPECT_EQ(shownPage<DynamicFormsStudioPage>(frame), page);
     EXPECT_EQ(page->state().fields.size(), 6);
 }
 
@@ -133,7 +125,7 @@ TEST_F(MetadataStudioReach, TheTechnicianIsDeniedTheStudioAndItsDrafts) {
         ASSERT_NE(denied, nullptr);
         EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:metadata_studio:")))
             << denied->property("enterprisePageKey").toString().toStdString();
-        EXPECT_EQ(shownPage(frame), nullptr);
+        EXPECT_EQ(shownPage<DynamicFormsStudioPage>(frame), nullptr);
 
         // The technician's own session against the back end: the draft is refused.
         metadata::DynamicAttributesPlatformService service(

@@ -63,6 +63,7 @@ namespace {
 using enterprise_reach::kTechnicianEmail;
 using enterprise_reach::kTechnicianId;
 
+using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using enterprise_test::useLanguage;
 using testing::runTask;
@@ -134,12 +135,6 @@ protected:
         const QImage image =
             testing::saveScreenshot(widget, QStringLiteral("enterprise_security"), QStringLiteral("roles_reach_") + name);
         EXPECT_FALSE(image.isNull()) << name.toStdString();
-    }
-
-    static bool frameReady(EnterpriseAdminShell& frame) {
-        frame.resize(1440, 900);
-        frame.show();
-        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
     }
 
     // Opens the sidebar's security group (when the frame shows it) and reports

@@ -20,6 +20,8 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::frameReady;
+using enterprise_reach::shownPage;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
@@ -28,17 +30,6 @@ const QString kTaskManagementEntry = QStringLiteral("enterpriseNav:enterprise.ta
 
 class TaskManagementReach : public enterprise_reach::StandInProcessTest {
 protected:
-    static bool frameReady(EnterpriseAdminShell& frame) {
-        frame.resize(1440, 900);
-        frame.show();
-        return waitUntil([&] { return frame.status() == EnterpriseShellContextStatus::ready; }, std::chrono::seconds(10));
-    }
-    static TaskManagementAdminPage* shownConsole(const QWidget& root) {
-        for (auto* page : root.findChildren<TaskManagementAdminPage*>()) {
-            if (page->isVisible()) return page;
-        }
-        return nullptr;
-    }
     void signInAdministrator() {
         // No facility list left behind by another test: the console works in the context's scope.
         design::NuvraFacilityDirectory::setLoader({});
@@ -49,7 +40,8 @@ protected:
         ASSERT_TRUE(frameReady(frame));
         ASSERT_TRUE(enterprise_reach::sidebarShows(frame, kAssetsGroup, kTaskManagementEntry));
         visibleButton(&frame, kTaskManagementEntry)->click();
-        ASSERT_TRUE(waitUntil([&] { return (console = shownConsole(frame)) != nullptr; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(waitUntil([&] { return (console = shownPage<TaskManagementAdminPage>(frame)) != nullptr; },
+                              std::chrono::seconds(10)));
     }
 };
 
@@ -146,7 +138,7 @@ TEST_F(TaskManagementReach, TheTechnicianGetsTheDenialView) {
         auto* code = denied->findChild<QLabel*>(QStringLiteral("enterpriseDeniedScreenCode"));
         ASSERT_NE(code, nullptr);
         EXPECT_TRUE(code->text().contains(QStringLiteral("platform.task_management")));
-        EXPECT_EQ(shownConsole(frame), nullptr);
+        EXPECT_EQ(shownPage<TaskManagementAdminPage>(frame), nullptr);
     });
 }
 

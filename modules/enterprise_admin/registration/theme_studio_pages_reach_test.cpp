@@ -197,7 +197,7 @@ template <typename Page>
 Page* opensPage(EnterpriseAdminShell& frame, const std::function<void()>& press) {
     press();
     Page* page = nullptr;
-    testing::waitUntil([&] { return (page = theme_reach::shownStudioPage<Page>(frame)) != nullptr; }, std::chrono::seconds(10));
+    testing::waitUntil([&] { return (page = enterprise_reach::shownPage<Page>(frame)) != nullptr; }, std::chrono::seconds(10));
     return page;
 }
 
@@ -225,7 +225,7 @@ TEST_F(ThemeStudioPagesReach, TheMarketplaceAndTheLibraryOpenPreviewAssignAndImp
             frame.state().navigateTo(QStringLiteral("enterprise.studios.theme.marketplace"));
             QPointer<ThemeMarketplacePage> shown;
             waitFor([&] {
-                shown = theme_reach::shownStudioPage<ThemeMarketplacePage>(frame);
+                shown = enterprise_reach::shownPage<ThemeMarketplacePage>(frame);
                 if (shown && shown->isSettled() && shown->tabs()->currentIndex() != 1) shown->tabs()->setCurrentIndex(1);
                 return shown && shown->isSettled() && !shown->tiles().empty();
             });
@@ -245,7 +245,7 @@ TEST_F(ThemeStudioPagesReach, TheMarketplaceAndTheLibraryOpenPreviewAssignAndImp
             frame.state().navigateTo(QStringLiteral("enterprise.studios.theme.library"));
             QPointer<ThemeLibraryPage> library;
             waitFor([&] {
-                library = theme_reach::shownStudioPage<ThemeLibraryPage>(frame);
+                library = enterprise_reach::shownPage<ThemeLibraryPage>(frame);
                 return library && library->content() == ThemeLibraryPage::Content::done && !library->entryViews().empty();
             });
             return [library, control] {

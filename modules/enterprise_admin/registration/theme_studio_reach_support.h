@@ -14,14 +14,6 @@ namespace nuvra::theme_reach {
 inline const QString kStudioEntry = QStringLiteral("enterpriseNav:enterprise.studios.theme");
 inline const QString kThemeStudioArea = QStringLiteral("theme_studio");
 
-template <typename Page>
-Page* shownStudioPage(const QWidget& root) {
-    for (auto* page : root.findChildren<Page*>()) {
-        if (page->isVisible()) return page;
-    }
-    return nullptr;
-}
-
 // The studio's hub, opened from the frame's sidebar; null when it does not show.
 inline ThemeStudioPage* openHub(EnterpriseAdminShell& frame) {
     if (!enterprise_reach::frameReady(frame) ||
@@ -29,7 +21,8 @@ inline ThemeStudioPage* openHub(EnterpriseAdminShell& frame) {
         return nullptr;
     enterprise_reach::visibleButton(&frame, kStudioEntry)->click();
     ThemeStudioPage* hub = nullptr;
-    testing::waitUntil([&] { return (hub = shownStudioPage<ThemeStudioPage>(frame)) != nullptr; }, std::chrono::seconds(10));
+    testing::waitUntil([&] { return (hub = enterprise_reach::shownPage<ThemeStudioPage>(frame)) != nullptr; },
+                       std::chrono::seconds(10));
     return hub;
 }
 
@@ -42,7 +35,7 @@ Page* openFromHub(EnterpriseAdminShell& frame, const QString& pageId) {
     if (!card) return nullptr;
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     Page* page = nullptr;
-    testing::waitUntil([&] { return (page = shownStudioPage<Page>(frame)) != nullptr; }, std::chrono::seconds(10));
+    testing::waitUntil([&] { return (page = enterprise_reach::shownPage<Page>(frame)) != nullptr; }, std::chrono::seconds(10));
     return page;
 }
 

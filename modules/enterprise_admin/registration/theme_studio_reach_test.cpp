@@ -39,9 +39,9 @@ using enterprise_reach::frameReady;
 using enterprise_reach::visibleButton;
 using testing::waitUntil;
 
+using enterprise_reach::shownPage;
 using theme_reach::kStudioEntry;
 using theme_reach::openHub;
-using theme_reach::shownStudioPage;
 
 class ThemeStudioReach : public enterprise_reach::StandInProcessTest {
 protected:
@@ -65,7 +65,7 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheStudioAndItsLibraryInBothLanguages
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
         ThemeLibraryPage* library = nullptr;
         ASSERT_TRUE(
-            waitUntil([&] { return (library = shownStudioPage<ThemeLibraryPage>(frame)) != nullptr; }, std::chrono::seconds(10)));
+            waitUntil([&] { return (library = shownPage<ThemeLibraryPage>(frame)) != nullptr; }, std::chrono::seconds(10)));
         ASSERT_TRUE(waitUntil([&] { return library->content() == ThemeLibraryPage::Content::done; }, std::chrono::seconds(10)));
         ASSERT_EQ(library->shownResult()->themes.size(), 7u);
         EXPECT_EQ(library->shownResult()->missingFamilies,
@@ -97,7 +97,7 @@ ThemeEditorPage* shownEditor(const QWidget& frame) {
     ThemeEditorPage* editor = nullptr;
     const bool shown = waitUntil(
         [&] {
-            editor = shownStudioPage<ThemeEditorPage>(frame);
+            editor = shownPage<ThemeEditorPage>(frame);
             return editor && editor->content() == ThemeEditorPage::Content::editing;
         },
         std::chrono::seconds(10));
@@ -171,7 +171,7 @@ TEST_F(ThemeStudioReach, AdministratorsOpenTheEditorFromTheHubAndTheLibrary) {
             ThemeLibraryPage* library = nullptr;
             ASSERT_TRUE(waitUntil(
                 [&] {
-                    library = shownStudioPage<ThemeLibraryPage>(frame);
+                    library = shownPage<ThemeLibraryPage>(frame);
                     return library && library->content() == ThemeLibraryPage::Content::done && !library->entryViews().empty();
                 },
                 std::chrono::seconds(10)));
@@ -191,7 +191,7 @@ TEST_F(ThemeStudioReach, TheTechnicianIsDeniedTheLibraryByTheStudiosScreen) {
         QWidget* denied = enterprise_reach::shownDenialView(frame);
         ASSERT_NE(denied, nullptr);
         EXPECT_TRUE(denied->property("enterprisePageKey").toString().startsWith(QStringLiteral("deny:theme_studio:")));
-        EXPECT_EQ(shownStudioPage<ThemeLibraryPage>(frame), nullptr);
+        EXPECT_EQ(shownPage<ThemeLibraryPage>(frame), nullptr);
     });
 }
 

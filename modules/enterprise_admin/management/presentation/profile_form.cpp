@@ -9,6 +9,50 @@ std::optional<QString> selectionOf(const QString& value) {
     return value;
 }
 
+// The form's fields beside the record's: texts (trimmed when saved),
+// selections (the empty text for none) and lists.
+template <typename FormField, typename RecordField>
+struct ProfileFieldPair {
+    FormField EnterpriseProfileForm::*form;
+    RecordField EnterpriseProfileDTO::*record;
+};
+using ProfileTextField = ProfileFieldPair<QString, QString>;
+using ProfileSelectionField = ProfileFieldPair<std::optional<QString>, QString>;
+using ProfileListField = ProfileFieldPair<QStringList, QStringList>;
+
+using Form = EnterpriseProfileForm;
+using Record = EnterpriseProfileDTO;
+
+const ProfileTextField kProfileTextFields[] = {
+    {&Form::name, &Record::name},
+    {&Form::code, &Record::code},
+    {&Form::description, &Record::description},
+    {&Form::crNumber, &Record::crNumber},
+    {&Form::taxNumber, &Record::taxNumber},
+    {&Form::legalEntity, &Record::legalEntity},
+    {&Form::primaryEmail, &Record::primaryEmail},
+    {&Form::primaryPhone, &Record::primaryPhone},
+    {&Form::supportPhone, &Record::supportPhone},
+    {&Form::website, &Record::website},
+    {&Form::address, &Record::address},
+    {&Form::sector, &Record::sector},
+    {&Form::isicCode, &Record::isicCode},
+    {&Form::keyOfferings, &Record::keyOfferings},
+    {&Form::investmentSector, &Record::investmentSector},
+};
+
+const ProfileSelectionField kProfileSelectionFields[] = {
+    {&Form::subSector, &Record::subSector},           {&Form::businessType, &Record::businessType},
+    {&Form::enterpriseSize, &Record::enterpriseSize}, {&Form::geographicalScope, &Record::geographicalScope},
+    {&Form::workforceSize, &Record::workforceSize},   {&Form::businessModel, &Record::businessModel},
+    {&Form::vendorGrade, &Record::vendorGrade},       {&Form::projectBudgetRange, &Record::projectBudgetRange},
+};
+
+const ProfileListField kProfileListFields[] = {
+    {&Form::coreCompetencies, &Record::coreCompetencies},
+    {&Form::targetMarket, &Record::targetMarket},
+};
+
 }  // namespace
 
 QString normalizedLegalEntity(const QString& text) {
@@ -23,32 +67,11 @@ std::optional<QString> legalEntitySelection(const QString& text) { return select
 
 EnterpriseProfileForm profileForm(const EnterpriseProfileDTO& profile) {
     EnterpriseProfileForm form;
-    form.name = profile.name;
-    form.code = profile.code;
-    form.description = profile.description;
-    form.crNumber = profile.crNumber;
-    form.taxNumber = profile.taxNumber;
+    for (const ProfileTextField& text : kProfileTextFields) form.*text.form = profile.*text.record;
+    for (const ProfileSelectionField& choice : kProfileSelectionFields) form.*choice.form = selectionOf(profile.*choice.record);
+    for (const ProfileListField& list : kProfileListFields) form.*list.form = profile.*list.record;
     form.legalEntity = normalizedLegalEntity(profile.legalEntity);
-    form.primaryEmail = profile.primaryEmail;
-    form.primaryPhone = profile.primaryPhone;
-    form.supportPhone = profile.supportPhone;
-    form.website = profile.website;
-    form.address = profile.address;
-    form.sector = profile.sector;
-    form.subSector = selectionOf(profile.subSector);
-    form.isicCode = profile.isicCode;
-    form.businessType = selectionOf(profile.businessType);
-    form.enterpriseSize = selectionOf(profile.enterpriseSize);
     form.foundingYear = profile.establishedYear > 0 ? QString::number(profile.establishedYear) : QString();
-    form.geographicalScope = selectionOf(profile.geographicalScope);
-    form.workforceSize = selectionOf(profile.workforceSize);
-    form.businessModel = selectionOf(profile.businessModel);
-    form.coreCompetencies = profile.coreCompetencies;
-    form.keyOfferings = profile.keyOfferings;
-    form.targetMarket = profile.targetMarket;
-    form.vendorGrade = selectionOf(profile.vendorGrade);
-    form.investmentSector = profile.investmentSector;
-    form.projectBudgetRange = selectionOf(profile.projectBudgetRange);
     return form;
 }
 
@@ -56,34 +79,15 @@ EnterpriseProfileDTO profileFromForm(const EnterpriseProfileForm& form, const En
     EnterpriseProfileDTO profile;
     profile.id = loaded.id;
     profile.status = loaded.status;
-    profile.name = form.name.trimmed();
-    profile.code = form.code.trimmed();
-    profile.description = form.description.trimmed();
-    profile.crNumber = form.crNumber.trimmed();
-    profile.taxNumber = form.taxNumber.trimmed();
-    profile.legalEntity = form.legalEntity.trimmed();
-    profile.primaryEmail = form.primaryEmail.trimmed();
-    profile.primaryPhone = form.primaryPhone.trimmed();
-    profile.supportPhone = form.supportPhone.trimmed();
-    profile.website = form.website.trimmed();
-    profile.address = form.address.trimmed();
-    profile.sector = form.sector.trimmed();
-    profile.subSector = form.subSector.value_or(QString());
-    profile.isicCode = form.isicCode.trimmed();
-    profile.businessType = form.businessType.value_or(QString());
+    for (const ProfileTextField& text : kProfileTextFields) profile.*text.record = (form.*text.form).trimmed();
+    for (const ProfileSelectionField& choice : kProfileSelectionFields)
+        profile.*choice.record = (form.*choice.form).value_or(QString());
+    for (const ProfileListField& list : kProfileListFields) profile.*list.record = form.*list.form;
+    // Without a choice or a year the loaded ones stay.
     profile.enterpriseSize = form.enterpriseSize.value_or(loaded.enterpriseSize);
     bool isYear = false;
     const qint64 year = form.foundingYear.trimmed().toLongLong(&isYear);
     profile.establishedYear = isYear ? year : loaded.establishedYear;
-    profile.geographicalScope = form.geographicalScope.value_or(QString());
-    profile.workforceSize = form.workforceSize.value_or(QString());
-    profile.businessModel = form.businessModel.value_or(QString());
-    profile.coreCompetencies = form.coreCompetencies;
-    profile.keyOfferings = form.keyOfferings.trimmed();
-    profile.targetMarket = form.targetMarket;
-    profile.vendorGrade = form.vendorGrade.value_or(QString());
-    profile.investmentSector = form.investmentSector.trimmed();
-    profile.projectBudgetRange = form.projectBudgetRange.value_or(QString());
     return profile;
 }
 

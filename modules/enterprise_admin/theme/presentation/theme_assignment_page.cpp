@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
@@ -83,8 +84,7 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     auto* add = makeThemeActionButton(
         QStringLiteral("add"), QStringLiteral("Add Assignment"), [this] { assign(); }, true);
     add->setObjectName(QStringLiteral("theme_assignment_add"));
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeAssignmentTitle"), body_, {add}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();

@@ -137,8 +137,7 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     // Previewing moves to the preview tab, shown only once it is built.
     preview_->setVisible(kTabSlots[kPreviewTab].factory != nullptr);
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(
         new ThemeStudioScaffold(QStringLiteral("themeEditorTitle"), stack_, {preview_, save_, publish_, activate_}, this));
     showContent(Content::loading);

@@ -141,8 +141,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     });
     toolbar_->showState(filter_, sort_, listView_);
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeLibraryTitle"), stack_, {buildHeaderActions()}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();
@@ -154,8 +153,7 @@ ThemeLibraryPage::~ThemeLibraryPage() = default;
 
 QWidget* ThemeLibraryPage::buildHeaderActions() {
     auto* holder = new QWidget;
-    auto* line = new QHBoxLayout(holder);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = flushRow(holder);
     struct HeaderAction {
         const char* icon;
         const char* label;

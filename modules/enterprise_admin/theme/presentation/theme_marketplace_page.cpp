@@ -124,8 +124,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     importButton->setObjectName(QStringLiteral("theme_marketplace_import"));
     importButton->setVisible(isThemeStudioPageBuilt(QStringLiteral("enterprise.studios.theme.import_export")));
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeMarketplaceTitle"), bodyScroll_, {importButton}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();

@@ -121,8 +121,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     frameLayout->setContentsMargins(1, 1, 1, 1);
     // The sample screen is built once and re-themed in place.
     scope_ = new ThemePreviewScope(frame_);
-    auto* scopeLayout = new QVBoxLayout(scope_);
-    scopeLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scopeLayout = flushColumn(scope_);
     scopeLayout->addWidget(new ThemePreviewCanvas(scope_));
     frameLayout->addWidget(scope_);
     previewScroll_->setWidget(previewHolder_);
@@ -140,8 +139,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     bodyScroll_->setFrameShape(QFrame::NoFrame);
     bodyScroll_->setWidget(content);
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themePreviewTitle"), bodyScroll_, {barControls_}, this));
     connect(&theme::ThemeProviderScope::instance(), &theme::ThemeProviderScope::providerChanged, this,
             [this] { drawControls(); });

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -90,8 +91,7 @@ ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) 
         if (isThemeStudioPageBuilt(card.pageId)) cards_.push_back(card);
     }
     auto* body = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    auto* bodyLayout = flushColumn(body);
     scroll_ = new QScrollArea(body);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -115,8 +115,7 @@ ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) 
     column->addWidget(grid_, 1);
     scroll_->setWidget(content_);
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("navThemeStudio"), body, {}, this));
     design::retranslated(headline_, [](QLabel* label) { label->setText(eaTr(QStringLiteral("themeStudioHeadline"))); });
     design::retranslated(description_, [](QLabel* label) { label->setText(eaTr(QStringLiteral("themeStudioDescription"))); });

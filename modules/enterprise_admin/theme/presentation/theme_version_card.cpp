@@ -59,8 +59,7 @@ ThemeVersionCard::ThemeVersionCard(const ThemeVersionViewModel& entry, bool comp
         // A raised button in dark orange with white text: the running theme
         // with that primary pair, for this button only.
         auto* holder = new QWidget(body);
-        auto* holderLine = new QHBoxLayout(holder);
-        holderLine->setContentsMargins(0, 0, 0, 0);
+        auto* holderLine = flushRow(holder);
         design::ControlTheme orange = design::controlThemeFor(body);
         orange.primary = revertColour();
         orange.onPrimary = Qt::white;

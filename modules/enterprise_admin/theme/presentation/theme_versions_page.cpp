@@ -103,8 +103,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     doneScroll_->setWidget(done);
     stack_->addWidget(doneScroll_);
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeVersionsTitle"), stack_, {}, this));
     design::watchRestyle(this, [this] { restyle(); });
     restyle();

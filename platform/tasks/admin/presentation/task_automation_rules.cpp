@@ -17,6 +17,37 @@ QString rawOr(const Json& raw, std::string_view key, const QString& fallback) {
     return value.isEmpty() ? fallback : value;
 }
 
+// The form's fields as the entities store them.
+struct AutomationStoredField {
+    QString TaskAutomationForm::*field;
+    std::string_view key;
+};
+const AutomationStoredField kAutomationStoredFields[] = {
+    {&TaskAutomationForm::name, "name"},
+    {&TaskAutomationForm::titleTemplate, "title_template"},
+    {&TaskAutomationForm::dueOffset, "due_offset_minutes"},
+    {&TaskAutomationForm::responseMinutes, "response_duration_minutes"},
+    {&TaskAutomationForm::completionMinutes, "completion_duration_minutes"},
+    {&TaskAutomationForm::warningMinutes, "warning_threshold_minutes"},
+    {&TaskAutomationForm::interval, "interval"},
+    {&TaskAutomationForm::customInterval, "custom_interval_minutes"},
+    {&TaskAutomationForm::endAt, "end_at"},
+    {&TaskAutomationForm::maxOccurrences, "max_occurrences"},
+    {&TaskAutomationForm::offsetMinutes, "offset_minutes"},
+    {&TaskAutomationForm::precedence, "precedence"},
+    {&TaskAutomationForm::thresholdPercent, "threshold_percent"},
+    {&TaskAutomationForm::taskKind, "task_kind"},
+    {&TaskAutomationForm::priority, "priority"},
+    {&TaskAutomationForm::slaPolicy, "sla_policy"},
+    {&TaskAutomationForm::routingPolicy, "default_routing_policy"},
+    {&TaskAutomationForm::templateId, "template"},
+    {&TaskAutomationForm::frequency, "frequency"},
+    {&TaskAutomationForm::trigger, "trigger"},
+    {&TaskAutomationForm::action, "action"},
+    {&TaskAutomationForm::targetQueue, "target_queue_uuid"},
+    {&TaskAutomationForm::targetPriority, "target_priority"},
+};
+
 int part(const QRegularExpressionMatch& m, const char* name) { return m.captured(QLatin1String(name)).toInt(); }
 
 }  // namespace
@@ -102,31 +133,11 @@ TaskAutomationForm TaskAutomationForm::start(const std::optional<TaskAdminEntity
     for (const char* key : {"template_code", "policy_code", "rule_code"}) {
         if (form.code.isEmpty()) form.code = rawText(raw, key);
     }
-    form.name = rawText(raw, "name");
+    // A field the entity does not hold keeps the form's default.
+    for (const AutomationStoredField& stored : kAutomationStoredFields)
+        form.*stored.field = rawOr(raw, stored.key, form.*stored.field);
     form.description = rawText(raw, isTemplate ? "description_template" : "description");
-    form.titleTemplate = rawText(raw, "title_template");
-    form.dueOffset = rawText(raw, "due_offset_minutes");
-    form.responseMinutes = rawText(raw, "response_duration_minutes");
-    form.completionMinutes = rawText(raw, "completion_duration_minutes");
-    form.warningMinutes = rawOr(raw, "warning_threshold_minutes", form.warningMinutes);
-    form.interval = rawOr(raw, "interval", form.interval);
-    form.customInterval = rawText(raw, "custom_interval_minutes");
     form.nextRun = rawOr(raw, "next_run_at", localIsoText(now.addSecs(86400)));
-    form.endAt = rawText(raw, "end_at");
-    form.maxOccurrences = rawText(raw, "max_occurrences");
-    form.offsetMinutes = rawOr(raw, "offset_minutes", form.offsetMinutes);
-    form.precedence = rawOr(raw, "precedence", form.precedence);
-    form.thresholdPercent = rawOr(raw, "threshold_percent", form.thresholdPercent);
-    form.taskKind = rawOr(raw, "task_kind", form.taskKind);
-    form.priority = rawOr(raw, "priority", form.priority);
-    form.slaPolicy = rawText(raw, "sla_policy");
-    form.routingPolicy = rawText(raw, "default_routing_policy");
-    form.templateId = rawText(raw, "template");
-    form.frequency = rawOr(raw, "frequency", form.frequency);
-    form.trigger = rawOr(raw, "trigger", form.trigger);
-    form.action = rawOr(raw, "action", form.action);
-    form.targetQueue = rawText(raw, "target_queue_uuid");
-    form.targetPriority = rawOr(raw, "target_priority", form.targetPriority);
     const Json* contract = findMember(raw, "completion_contract");
     form.contract = contract != nullptr && contract->is_object() ? *contract : Json::object();
     return form;

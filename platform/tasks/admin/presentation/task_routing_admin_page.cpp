@@ -148,22 +148,21 @@ QCoro::Task<> TaskRoutingAdminPage::load() {
         });
 }
 
-QCoro::Task<> TaskRoutingAdminPage::setQueueActive(TaskQueueModel queue, bool active) {
+template <typename Update>
+QCoro::Task<> TaskRoutingAdminPage::switchActive(Update update, QString uuid, bool active) {
     const std::shared_ptr<PlatformTaskService> service = service_;
-    auto running = frame_.write([service, queue, active]() -> QCoro::Task<> {
-        auto switching = service->updateTaskQueue(queue.uuid, active);
+    return frame_.write([service, update, uuid, active]() -> QCoro::Task<> {
+        auto switching = ((*service).*update)(uuid, active);
         co_await std::move(switching);
     });
-    co_await std::move(running);
+}
+
+QCoro::Task<> TaskRoutingAdminPage::setQueueActive(TaskQueueModel queue, bool active) {
+    return switchActive(&PlatformTaskService::updateTaskQueue, queue.uuid, active);
 }
 
 QCoro::Task<> TaskRoutingAdminPage::setPolicyActive(TaskRoutingPolicyModel policy, bool active) {
-    const std::shared_ptr<PlatformTaskService> service = service_;
-    auto running = frame_.write([service, policy, active]() -> QCoro::Task<> {
-        auto switching = service->updateRoutingPolicy(policy.uuid, active);
-        co_await std::move(switching);
-    });
-    co_await std::move(running);
+    return switchActive(&PlatformTaskService::updateRoutingPolicy, policy.uuid, active);
 }
 
 QCoro::Task<> TaskRoutingAdminPage::createQueue() {

@@ -80,6 +80,9 @@ private:
         std::unique_ptr<design::KeyedRows> rows;
     };
     void startLoad();
+    // Switches a queue or a policy on or off; the lists reload once it is stored.
+    template <typename Update>
+    QCoro::Task<> switchActive(Update update, QString uuid, bool active);
     void buildTab(Tab& tab, const char* name, const char* title, const char* help, const char* button,
                   std::function<void()> onCreate, const char* empty);
     QWidget* row(const QString& name, const QString& subtitle, const char* icon, bool active, const QString& objectName,

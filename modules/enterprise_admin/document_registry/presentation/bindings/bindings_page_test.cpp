@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/bindings/binding_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/bindings/create_binding_dialog.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_hub_page_test_support.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -85,40 +86,23 @@ TEST(BindingRules, ScopesShowTheirLabelLevelAndColour) {
     EXPECT_EQ(sentScopeId(ScopeType::tenant, QStringLiteral("t-1")), std::nullopt);
 }
 
-class BindingsPageTest : public ::testing::Test {
+class BindingsPageTest : public registry_hub_test::HubPageTest {
 protected:
-    BindingsPageTest() { backend.start(); }
     ~BindingsPageTest() override {
         if (dialog) dialog->reject();
     }
 
     void open() {
         auto repository = std::make_shared<ApiDocumentRegistryRepository>(testing::clientOn(backend.baseUrl()));
-        window = std::make_unique<QWidget>();
-        window->resize(1100, 760);
-        auto* layout = new QVBoxLayout(window.get());
         page = new DocumentNumberingBindingsPage(QStringLiteral("t1"), std::make_shared<DocumentBindingService>(repository),
                                                  std::make_shared<DocumentNumberingService>(repository),
-                                                 {QStringLiteral("fac-1"), QStringLiteral("org-1")}, window.get());
-        layout->addWidget(page);
-        toasts = std::make_unique<design::NuvraToastHost>(window.get());
-        settled = std::make_unique<QSignalSpy>(page, &DocumentNumberingBindingsPage::loadSettled);
+                                                 {QStringLiteral("fac-1"), QStringLiteral("org-1")}, newWindow());
+        mount(page, true);
         QObject::connect(page, &DocumentNumberingBindingsPage::createDialogOpened, page,
                          [this](QWidget* opened) { dialog = static_cast<CreateBindingDialog*>(opened); });
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return settled->count() >= 1; }));
-    }
-    bool settle(int count) {
-        return waitUntil([&] { return settled->count() >= count; });
+        ASSERT_TRUE(showSettled());
     }
     std::vector<testing::RecordedRequest> loads() const { return backend.requestsTo("GET", kBindingsPath); }
-    QStringList texts(const char* objectName) const {
-        QStringList out;
-        for (QLabel* label : page->findChildren<QLabel*>(QString::fromLatin1(objectName))) {
-            if (label->isVisibleTo(window.get())) out << label->text();
-        }
-        return out;
-    }
     void openDialog() {
         page->findChild<design::NuvraButton*>(QStringLiteral("btn_create_binding"))->click();
         ASSERT_TRUE(waitUntil([&] { return dialog && dialog->isVisible(); }));
@@ -127,10 +111,6 @@ protected:
         testing::saveScreenshot(widget, QStringLiteral("document_registry"), name);
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<design::NuvraToastHost> toasts;
-    std::unique_ptr<QSignalSpy> settled;
     DocumentNumberingBindingsPage* page = nullptr;
     QPointer<CreateBindingDialog> dialog;
 };
@@ -149,10 +129,10 @@ TEST_F(BindingsPageTest, PagesSearchAndBothViewsShowTheBindings) {
     auto* pagination = page->frame()->pagination();
     EXPECT_EQ(pagination->params().totalPages, 3);
     EXPECT_EQ(loads().front().rawQuery, "tenant_id=t1&page=1&page_size=10");
-    ASSERT_TRUE(waitUntil([&] { return texts("binding_state").size() == 10; }));
-    EXPECT_EQ(texts("binding_state").mid(0, 2), (QStringList{"INACTIVE", "ACTIVE"}));
-    EXPECT_EQ(texts("binding_scope_chip").mid(0, 2), (QStringList{"PLATFORM (Level 1)", "UNIT (Level 5)"}));
-    EXPECT_EQ(texts("binding_scheme").mid(0, 2), (QStringList{"Letters", "SCH-OUT"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleTexts("binding_state").size() == 10; }));
+    EXPECT_EQ(visibleTexts("binding_state").mid(0, 2), (QStringList{"INACTIVE", "ACTIVE"}));
+    EXPECT_EQ(visibleTexts("binding_scope_chip").mid(0, 2), (QStringList{"PLATFORM (Level 1)", "UNIT (Level 5)"}));
+    EXPECT_EQ(visibleTexts("binding_scheme").mid(0, 2), (QStringList{"Letters", "SCH-OUT"}));
     EXPECT_FALSE(page->findChildren<design::NuvraSwitch*>(QStringLiteral("binding_switch")).front()->isChecked());
 
     pagination->params().onPageSizeChanged(50);
@@ -168,14 +148,14 @@ TEST_F(BindingsPageTest, PagesSearchAndBothViewsShowTheBindings) {
     QTest::keyClick(search->lineEdit(), Qt::Key_Backspace);
     ASSERT_TRUE(settle(4));
     EXPECT_FALSE(loads().back().queryValue(QStringLiteral("document_type_code")).has_value());
-    ASSERT_TRUE(waitUntil([&] { return texts("binding_state").size() == 25; }));
+    ASSERT_TRUE(waitUntil([&] { return visibleTexts("binding_state").size() == 25; }));
     shoot(window.get(), QStringLiteral("bindings_table_en_ltr"));
 
     const int before = int(loads().size());
     page->findChild<design::NuvraIconButton*>(QStringLiteral("bindings_view_toggle"))->click();
     EXPECT_TRUE(waitUntil([&] { return !page->findChildren<QWidget*>(QStringLiteral("binding_card")).isEmpty(); }));
     EXPECT_EQ(int(loads().size()), before);  // flipping the view loads nothing
-    EXPECT_TRUE(texts("binding_state").isEmpty());
+    EXPECT_TRUE(visibleTexts("binding_state").isEmpty());
     shoot(window.get(), QStringLiteral("bindings_cards_en_ltr"));
 
     backend.on("GET", kBindingsPath).reply(200, pageJson(Json::array(), 0));
@@ -320,7 +300,7 @@ TEST_F(BindingsPageTest, AfterASwitchTheReloadedRowsKeepTheOtherRowsAndTheFocusO
     toggle->setFocus();
     QTest::keyClick(toggle, Qt::Key_Space);
     ASSERT_TRUE(settle(2));
-    ASSERT_TRUE(waitUntil([&] { return texts("binding_state") == QStringList({"INACTIVE", "ACTIVE"}); }));
+    ASSERT_TRUE(waitUntil([&] { return visibleTexts("binding_state") == QStringList({"INACTIVE", "ACTIVE"}); }));
     EXPECT_EQ(page->rowsView(), rows);
     ASSERT_FALSE(other.isNull());
     EXPECT_EQ(rows->rowWidget(1), other.data()) << "the unchanged row stays as it was";

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_entry_detail_dialog.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_hub_page_test_support.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -103,37 +104,17 @@ TEST(LedgerRules, DatesStatusesTitlesAndTheDialogsRows) {
     EXPECT_EQ(ledgerAuditRows(entryFrom(sparse)).size(), 2u);
 }
 
-class LedgerPageTest : public ::testing::Test {
+class LedgerPageTest : public registry_hub_test::HubPageTest {
 protected:
-    LedgerPageTest() { backend.start(); }
-
     void open() {
         auto repository = std::make_shared<ApiDocumentRegistryRepository>(testing::clientOn(backend.baseUrl()));
-        window = std::make_unique<QWidget>();
-        window->resize(1100, 760);
-        auto* layout = new QVBoxLayout(window.get());
         page = new OfficialDocumentLedgerPage(QStringLiteral("t1"), std::make_shared<OfficialRegistryService>(repository),
-                                              window.get());
-        layout->addWidget(page);
-        settled = std::make_unique<QSignalSpy>(page, &OfficialDocumentLedgerPage::loadSettled);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return settled->count() >= 1; }));
-    }
-    bool settle(int count) {
-        return waitUntil([&] { return settled->count() >= count; });
+                                              newWindow());
+        mount(page, false);
+        ASSERT_TRUE(showSettled());
     }
     std::vector<testing::RecordedRequest> loads() const { return backend.requestsTo("GET", kLedgerPath); }
-    QStringList shown(const char* objectName) const {
-        QStringList out;
-        for (QLabel* label : page->findChildren<QLabel*>(QString::fromLatin1(objectName))) {
-            if (label->isVisibleTo(window.get())) out << label->text();
-        }
-        return out;
-    }
 
-    testing::TestBackend backend;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<QSignalSpy> settled;
     OfficialDocumentLedgerPage* page = nullptr;
 };
 
@@ -145,11 +126,11 @@ TEST_F(LedgerPageTest, StatusChoicesReloadFromPageOneAndTheRowsShowWhatTheyHold)
     backend.on("GET", kLedgerPath).reply(200, pageJson(Json::array({entryJson("1", "ISSUED"), sparse}), 30));
     open();
     EXPECT_EQ(loads().front().rawQuery, "tenant_id=t1&direction=OUTGOING&page=1&page_size=10");
-    ASSERT_TRUE(waitUntil([&] { return shown("ledger_title").size() == 2; }));
-    EXPECT_EQ(shown("ledger_title"), (QStringList{"Results", "OFFICIAL_LETTER"}));
-    EXPECT_EQ(shown("ledger_date"), (QStringList{"2024-03-05", "—"}));
-    EXPECT_EQ(shown("ledger_issuer"), (QStringList{"Central Laboratory", ""}));
-    EXPECT_EQ(shown("ledger_recipient"), (QStringList{"To: Ministry", "To: Ministry"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleTexts("ledger_title").size() == 2; }));
+    EXPECT_EQ(visibleTexts("ledger_title"), (QStringList{"Results", "OFFICIAL_LETTER"}));
+    EXPECT_EQ(visibleTexts("ledger_date"), (QStringList{"2024-03-05", "—"}));
+    EXPECT_EQ(visibleTexts("ledger_issuer"), (QStringList{"Central Laboratory", ""}));
+    EXPECT_EQ(visibleTexts("ledger_recipient"), (QStringList{"To: Ministry", "To: Ministry"}));
     testing::saveScreenshot(window.get(), QStringLiteral("document_registry"), QStringLiteral("ledger_list_en_ltr"));
 
     page->frame()->pagination()->params().onPageChanged(3);

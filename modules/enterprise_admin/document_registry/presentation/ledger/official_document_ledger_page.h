@@ -8,11 +8,6 @@
 
 namespace nuvra {
 
-namespace design {
-template <typename T>
-class NuvraDropdown;
-}  // namespace design
-
 // What the ledger page shows; it lives as long as the page.
 struct LedgerPageState : RegistryHubState {
     std::optional<QString> status;  // wire text; none for all

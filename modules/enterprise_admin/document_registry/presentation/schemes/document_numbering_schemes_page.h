@@ -8,11 +8,6 @@
 
 namespace nuvra {
 
-namespace design {
-template <typename T>
-class NuvraDropdown;
-}  // namespace design
-
 // What the schemes page shows; it lives as long as the page.
 struct SchemesPageState : RegistryHubState {
     bool tableView = true;

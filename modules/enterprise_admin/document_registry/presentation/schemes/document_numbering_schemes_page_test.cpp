@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/schemes/document_numbering_schemes_page.h"
 
 #include "modules/enterprise_admin/document_registry/presentation/schemes/schemes_test_support.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_hub_page_test_support.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -30,24 +31,13 @@ namespace {
 using namespace schemes_test;
 using testing::waitUntil;
 
-class SchemesPageTest : public ::testing::Test {
+class SchemesPageTest : public registry_hub_test::HubPageTest {
 protected:
-    SchemesPageTest() { backend.start(); }
-
     DocumentNumberingSchemesPage* open(const QString& tenant = QStringLiteral("t1")) {
-        window = std::make_unique<QWidget>();
-        window->resize(1100, 760);
-        auto* layout = new QVBoxLayout(window.get());
-        page = new DocumentNumberingSchemesPage(tenant, serviceOn(backend), window.get());
-        layout->addWidget(page);
-        toasts = std::make_unique<design::NuvraToastHost>(window.get());
-        settled = std::make_unique<QSignalSpy>(page, &DocumentNumberingSchemesPage::loadSettled);
-        window->show();
-        EXPECT_TRUE(waitUntil([&] { return settled->count() >= 1; }));
+        page = new DocumentNumberingSchemesPage(tenant, serviceOn(backend), newWindow());
+        mount(page, true);
+        EXPECT_TRUE(showSettled());
         return page;
-    }
-    bool settle(int count) {
-        return waitUntil([&] { return settled->count() >= count; });
     }
     std::vector<testing::RecordedRequest> schemeLoads() const { return backend.requestsTo("GET", kSchemesPath); }
     template <typename W>
@@ -60,10 +50,6 @@ protected:
         return names;
     }
 
-    testing::TestBackend backend;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<design::NuvraToastHost> toasts;
-    std::unique_ptr<QSignalSpy> settled;
     DocumentNumberingSchemesPage* page = nullptr;
 };
 

@@ -20,6 +20,8 @@ namespace design {
 class NuvraButton;
 class NuvraIconButton;
 class NuvraSearchBox;
+template <typename T>
+class NuvraDropdown;
 }  // namespace design
 
 // What every numbering registry list keeps besides its own items and filters.

@@ -7,9 +7,15 @@ namespace nuvra {
 namespace {
 
 template <typename Layout>
-Layout* flushLayout(QWidget* holder, int spacing) {
+Layout* flushLayout(QWidget* holder) {
     auto* layout = new Layout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+template <typename Layout>
+Layout* flushLayout(QWidget* holder, int spacing) {
+    Layout* layout = flushLayout<Layout>(holder);
     layout->setSpacing(spacing);
     return layout;
 }
@@ -19,5 +25,9 @@ Layout* flushLayout(QWidget* holder, int spacing) {
 QVBoxLayout* flushColumn(QWidget* holder, int spacing) { return flushLayout<QVBoxLayout>(holder, spacing); }
 
 QHBoxLayout* flushRow(QWidget* holder, int spacing) { return flushLayout<QHBoxLayout>(holder, spacing); }
+
+QVBoxLayout* flushColumn(QWidget* holder) { return flushLayout<QVBoxLayout>(holder); }
+
+QHBoxLayout* flushRow(QWidget* holder) { return flushLayout<QHBoxLayout>(holder); }
 
 }  // namespace nuvra

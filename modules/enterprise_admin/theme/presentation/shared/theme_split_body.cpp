@@ -46,8 +46,7 @@ ThemeSplitBody::ThemeSplitBody(QWidget* side, const QString& compactHeading, int
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidget(content);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(scroll_);
 
     design::watchRestyle(this, [this] { restyle(); });

@@ -49,8 +49,7 @@ ColorTokenField::ColorTokenField(const QString& key, const QString& label, const
     swatch_->setCursor(Qt::PointingHandCursor);
     swatch_->setAccessibleName(QStringLiteral("Choose color"));
     swatch_->installEventFilter(this);
-    auto* swatchLayout = new QVBoxLayout(swatch_);
-    swatchLayout->setContentsMargins(0, 0, 0, 0);
+    auto* swatchLayout = flushColumn(swatch_);
     pipette_ = new QLabel(swatch_);
     pipette_->setAttribute(Qt::WA_TransparentForMouseEvents);
     swatchLayout->addWidget(pipette_, 0, Qt::AlignCenter);

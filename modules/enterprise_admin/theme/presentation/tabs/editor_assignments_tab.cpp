@@ -113,8 +113,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     column()->addWidget(banner_);
 
     auto* scopeBody = new QWidget;
-    auto* scopeColumn = new QVBoxLayout(scopeBody);
-    scopeColumn->setContentsMargins(0, 0, 0, 0);
+    auto* scopeColumn = flushColumn(scopeBody);
     auto* choices = new QHBoxLayout;
     scope_ = new design::NuvraDropdown<PolicyScope>({}, &policyScopeValue, scopeBody);
     scope_->setObjectName(QStringLiteral("editor_assignments_scope"));
@@ -137,8 +136,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     addCard(QStringLiteral("1. Target Scope & Version Binding"), scopeBody);
 
     auto* rights = new QWidget;
-    auto* rightsColumn = new QVBoxLayout(rights);
-    rightsColumn->setContentsMargins(0, 0, 0, 0);
+    auto* rightsColumn = flushColumn(rights);
     auto addSwitch = [rights, rightsColumn](const QString& title, const QString& line, const QString& key) {
         auto* row = new QHBoxLayout;
         auto* texts = new QVBoxLayout;

@@ -34,9 +34,7 @@ double EditorLayoutTab::defaultRadius(const QString& key) { return lookUp(key, k
 EditorLayoutTab::EditorLayoutTab(std::shared_ptr<ThemeDraftEditingState> state, std::function<void()> onChanged, QWidget* parent)
     : EditorTab(std::move(state), std::move(onChanged), parent) {
     setObjectName(QStringLiteral("theme_editor_layout"));
-    cards_ = new QWidget;
-    auto* cardColumn = flushColumn(cards_, 16);
-    column()->addWidget(cards_);
+    QVBoxLayout* cardColumn = variantCardColumn();
     addScale(QStringLiteral("Spacing Scale (8-Point Layout Grid)"), kSpacingKeys, false);
     addScale(QStringLiteral("Corner Radius Scale"), kRadiusKeys, true);
 
@@ -78,7 +76,7 @@ void EditorLayoutTab::addScale(const QString& title, const QStringList& keys, bo
         flow->addWidget(edit);
         fields_.push_back(Field{prefix + key, key, radius, edit});
     }
-    static_cast<QVBoxLayout*>(cards_->layout())->addWidget(addCard(title, holder));
+    variantCardColumn()->addWidget(addCard(title, holder));
 }
 
 double EditorLayoutTab::stored(const QString& key, bool radius) const {
@@ -89,9 +87,7 @@ double EditorLayoutTab::stored(const QString& key, bool radius) const {
 }
 
 void EditorLayoutTab::render() {
-    const DraftVariant* active = variant();
-    noVariantsNote()->setVisible(!active);
-    cards_->setVisible(active);
+    const DraftVariant* active = showVariantCards();
     if (!active) return;
     for (const Field& field : fields_)
         seedText(field.edit->lineEdit(), shortestNumberTextWithPoint(stored(field.key, field.radius)));

@@ -45,7 +45,6 @@ private:
 
     std::vector<Field> fields_;
     std::vector<std::pair<QString, RadiusBox*>> boxes_;
-    QWidget* cards_;
 };
 
 // An 80 x 80 box in the primary container colour rounded by one radius,

@@ -39,8 +39,7 @@ QString msText(qint64 ms) { return QString::number(ms) + QStringLiteral(" ms"); 
 EditorMotionTab::EditorMotionTab(std::shared_ptr<ThemeDraftEditingState> state, std::function<void()> onChanged, QWidget* parent)
     : EditorTab(std::move(state), std::move(onChanged), parent) {
     setObjectName(QStringLiteral("theme_editor_motion"));
-    cards_ = new QWidget;
-    auto* cardColumn = flushColumn(cards_, 16);
+    QVBoxLayout* cardColumn = variantCardColumn();
 
     auto* durations = new QWidget;
     auto* rows = flushColumn(durations, 8);
@@ -94,7 +93,6 @@ EditorMotionTab::EditorMotionTab(std::shared_ptr<ThemeDraftEditingState> state, 
     boxLayout->addWidget(boxText_);
     simulationColumn->addWidget(box_, 0, Qt::AlignHCenter);
     cardColumn->addWidget(addCard(QStringLiteral("Live Motion Simulation"), simulation));
-    column()->addWidget(cards_);
     column()->addStretch(1);
     design::watchRestyle(this, [this] {
         const design::ControlTheme theme = design::controlThemeFor(this);
@@ -118,9 +116,7 @@ qint64 EditorMotionTab::medium() const { return stored({"normal", "medium"}, 300
 qint64 EditorMotionTab::slow() const { return stored({"slow"}, 500); }
 
 void EditorMotionTab::render() {
-    const DraftVariant* active = variant();
-    noVariantsNote()->setVisible(!active);
-    cards_->setVisible(active);
+    const DraftVariant* active = showVariantCards();
     if (!active) return;
     const qint64 values[] = {fast(), medium(), slow()};
     for (size_t i = 0; i < durations_.size(); ++i) {

@@ -56,7 +56,6 @@ private:
     QLabel* boxText_;
     QPointer<QPropertyAnimation> animation_;
     bool expanded_ = false;
-    QWidget* cards_;
 };
 
 }  // namespace nuvra

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
+#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
@@ -64,8 +65,7 @@ EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft
 
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("editor_preview_controls"));
-    auto* barLine = new QHBoxLayout(bar);
-    barLine->setContentsMargins(0, 0, 0, 0);
+    auto* barLine = flushRow(bar);
     QPointer<EditorPreviewTab> self(this);
     languageChoice_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& code) { return code; }, bar);
@@ -109,8 +109,7 @@ EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft
     auto* frameLayout = new QVBoxLayout(frame_);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     scope_ = new ThemePreviewScope(frame_);
-    auto* scopeLayout = new QVBoxLayout(scope_);
-    scopeLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scopeLayout = flushColumn(scope_);
     shell_ = new MiniAppShell(scope_);
     scopeLayout->addWidget(shell_);
     frameLayout->addWidget(scope_);

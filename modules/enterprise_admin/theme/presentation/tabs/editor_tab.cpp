@@ -29,8 +29,7 @@ EditorTab::EditorTab(std::shared_ptr<ThemeDraftEditingState> draft, std::functio
     noVariants_->hide();
     column_->addWidget(noVariants_);
     scroll->setWidget(content);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
+    auto* frame = flushColumn(this);
     frame->addWidget(scroll);
 }
 
@@ -38,6 +37,22 @@ const DraftVariant* EditorTab::variant() const { return draft_->activeVariant();
 
 void EditorTab::changed() const {
     if (onChanged_) onChanged_();
+}
+
+QVBoxLayout* EditorTab::variantCardColumn() {
+    if (!variantCards_) {
+        variantCards_ = new QWidget;
+        variantCardColumn_ = flushColumn(variantCards_, 16);
+        column_->addWidget(variantCards_);
+    }
+    return variantCardColumn_;
+}
+
+const DraftVariant* EditorTab::showVariantCards() {
+    const DraftVariant* active = variant();
+    noVariants_->setVisible(!active);
+    if (variantCards_) variantCards_->setVisible(active);
+    return active;
 }
 
 QWidget* EditorTab::addCard(const QString& title, QWidget* content) {

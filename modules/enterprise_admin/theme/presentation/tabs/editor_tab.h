@@ -37,12 +37,20 @@ protected:
     QWidget* addCard(const QString& title, QWidget* content);
     // Shown instead of the token cards when the package has no variants.
     QLabel* noVariantsNote() const { return noVariants_; }
+    // The column of the cards that edit the active variant's tokens, in the
+    // tab's column from its first use.
+    QVBoxLayout* variantCardColumn();
+    // Shows those cards, or the note when there is no variant; the active
+    // variant, or null.
+    const DraftVariant* showVariantCards();
 
 private:
     std::shared_ptr<ThemeDraftEditingState> draft_;
     std::function<void()> onChanged_;
     QVBoxLayout* column_;
     QLabel* noVariants_;
+    QWidget* variantCards_ = nullptr;
+    QVBoxLayout* variantCardColumn_ = nullptr;
 };
 
 // Seeds a field from the draft without reporting it as an edit, and leaves

@@ -55,8 +55,7 @@ EditorTypographyTab::EditorTypographyTab(std::shared_ptr<ThemeDraftEditingState>
                                          QWidget* parent)
     : EditorTab(std::move(state), std::move(onChanged), parent) {
     setObjectName(QStringLiteral("theme_editor_typography"));
-    cards_ = new QWidget;
-    auto* cardColumn = flushColumn(cards_, 16);
+    QVBoxLayout* cardColumn = variantCardColumn();
 
     auto* scaling = new QWidget;
     auto* rows = flushColumn(scaling, 12);
@@ -96,7 +95,6 @@ EditorTypographyTab::EditorTypographyTab(std::shared_ptr<ThemeDraftEditingState>
         specimen_.push_back(label);
     }
     cardColumn->addWidget(addCard(QStringLiteral("Dual-Language Typography Preview"), preview));
-    column()->addWidget(cards_);
     column()->addStretch(1);
 
     drawEntriesInTheirFont(font_->comboBox());
@@ -112,9 +110,7 @@ QString EditorTypographyTab::currentFont() const {
 }
 
 void EditorTypographyTab::render() {
-    const DraftVariant* active = variant();
-    noVariantsNote()->setVisible(!active);
-    cards_->setVisible(active);
+    const DraftVariant* active = showVariantCards();
     if (!active) return;
     const QString font = currentFont();
     const double scale = active->tokens.typography->fontScale;

@@ -39,7 +39,6 @@ private:
     QLabel* scaleText_;
     StepSlider* scale_;
     std::vector<QLabel*> specimen_;
-    QWidget* cards_;
     QString specimenFamily_;
 };
 

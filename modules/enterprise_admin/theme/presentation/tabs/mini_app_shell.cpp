@@ -110,8 +110,7 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     auto* figures = new QHBoxLayout;
     for (const KpiFigure& figure : kFigures) {
         auto* card = new QWidget;
-        auto* cardColumn = new QVBoxLayout(card);
-        cardColumn->setContentsMargins(0, 0, 0, 0);
+        auto* cardColumn = flushColumn(card);
         auto* top = new QHBoxLayout;
         top->addStretch(1);
         auto* delta = design::makePlainLabel(QString::fromLatin1(figure.delta), card);
@@ -145,8 +144,7 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     column->addLayout(figures);
 
     auto* cardBody = new QWidget;
-    auto* cardColumn = new QVBoxLayout(cardBody);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
+    auto* cardColumn = flushColumn(cardBody);
     auto* actions = new QHBoxLayout;
     auto* search = new design::NuvraSearchBox({}, cardBody);
     search->setObjectName(QStringLiteral("mini_app_search"));
