@@ -62,7 +62,8 @@ QStringList iconNamesInSources() {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) continue;
             for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-                const bool iconLine = line.contains(mentionsIcon);
+                // A field table's line names wire keys ("icon" among them), never a glyph.
+                const bool iconLine = line.contains(mentionsIcon) && !line.contains(QLatin1String("jsonField("));
                 for (const QRegularExpression* pattern : {&literal, &styled, &fieldType}) {
                     if (pattern == &literal && !iconLine) continue;
                     for (auto m = pattern->globalMatch(line); m.hasNext();) {

@@ -30,8 +30,8 @@ DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, s
                    {.minWidth = 320, .minHeight = 140, .maxColumns = 4});
     create_ = makeCreateButton(QStringLiteral("btn_create_binding"));
     search_ = makeSearch(QStringLiteral("bindings_search"));
-    viewToggle_ = makeIconButton(QStringLiteral("bindings_view_toggle"));
-    refresh_ = makeIconButton(QStringLiteral("bindings_refresh"));
+    viewToggle_ = makeHubButton(QStringLiteral("bindings_view_toggle"));
+    refresh_ = makeHubButton(QStringLiteral("bindings_refresh"));
     frame()->setFilterControls(search_, {viewToggle_, refresh_});
     retranslate();
 }

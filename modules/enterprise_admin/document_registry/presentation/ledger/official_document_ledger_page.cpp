@@ -29,7 +29,7 @@ OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::sh
                   parent);
           },
           this) {
-    refresh_ = makeIconButton(QStringLiteral("ledger_refresh"));
+    refresh_ = makeHubButton(QStringLiteral("ledger_refresh"));
     frame()->setHeaderAction(refresh_);
     search_ = makeSearch(QStringLiteral("ledger_search"));
     status_ = new design::NuvraDropdown<QString>(

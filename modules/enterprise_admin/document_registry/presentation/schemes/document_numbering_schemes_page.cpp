@@ -36,8 +36,8 @@ DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std
         {}, [](const QString& value) { return value; }, this);
     policy_->setObjectName(QStringLiteral("schemes_reset_policy"));
     policy_->setMaximumWidth(200);
-    viewToggle_ = makeIconButton(QStringLiteral("schemes_view_toggle"));
-    refresh_ = makeIconButton(QStringLiteral("schemes_refresh"));
+    viewToggle_ = makeHubButton(QStringLiteral("schemes_view_toggle"));
+    refresh_ = makeHubButton(QStringLiteral("schemes_refresh"));
     frame()->setFilterControls(search_, {policy_, viewToggle_, refresh_});
     retranslate();
     render();

@@ -34,7 +34,7 @@ design::NuvraSearchBox* RegistryHubPage::makeSearch(const QString& objectName) {
     return search;
 }
 
-design::NuvraIconButton* RegistryHubPage::makeIconButton(const QString& objectName) {
+design::NuvraIconButton* RegistryHubPage::makeHubButton(const QString& objectName) {
     auto* button = new design::NuvraIconButton({}, this);
     button->setObjectName(objectName);
     return button;

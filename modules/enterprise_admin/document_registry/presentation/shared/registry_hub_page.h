@@ -61,7 +61,7 @@ protected:
 
     design::NuvraButton* makeCreateButton(const QString& objectName);
     design::NuvraSearchBox* makeSearch(const QString& objectName);
-    design::NuvraIconButton* makeIconButton(const QString& objectName);
+    design::NuvraIconButton* makeHubButton(const QString& objectName);
 
     void setCreateTexts(design::NuvraButton* button, const char* labelKey, std::function<void()> onPressed);
     // Typing starts again from the first page.
