@@ -1,5 +1,6 @@
 #include "modules/identity/lookups/user_account_lookup_providers.h"
 
+#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 namespace nuvra {
@@ -54,24 +55,15 @@ QCoro::Task<NuvraLookupPage<UserAccountLookupItem>> UserAccountLookupProvider::s
     auto client = client_;
     auto requesting = client->getUserAccountsRegistry(filterFor(query));
     const PaginationResponse<UserAccountDTO> answer = co_await std::move(requesting);
-    NuvraLookupPage<UserAccountLookupItem> page;
-    for (const auto& account : answer.items) page.items.push_back(itemOf(account));
-    page.total = int(answer.totalCount);
-    page.hasMore = answer.page < answer.totalPages;
-    co_return page;
+    co_return design::registryLookupPage<UserAccountLookupItem>(answer, &UserAccountLookupProvider::itemOf);
 }
 
 QCoro::Task<std::optional<UserAccountLookupItem>> UserAccountLookupProvider::resolveById(QString id) {
-    const QString trimmed = id.trimmed();
-    if (trimmed.isEmpty()) co_return std::nullopt;
     auto client = client_;
-    try {
-        auto requesting = client->getAccountDetails(trimmed);
-        const UserAccountDTO account = co_await std::move(requesting);
-        co_return itemOf(account);
-    } catch (...) {
-        co_return std::nullopt;
-    }
+    auto resolving = design::resolveRegistryLookupItem<UserAccountLookupItem, UserAccountDTO>(
+        std::move(id), [client](QString accountId) { return client->getAccountDetails(std::move(accountId)); },
+        &UserAccountLookupProvider::itemOf);
+    co_return co_await std::move(resolving);
 }
 
 AssignableUserAccountLookupProvider::AssignableUserAccountLookupProvider(QString facilityId, Fetcher fetcher,

@@ -1,5 +1,7 @@
 #include "modules/organization/lookup/organization_lookup_provider.h"
 
+#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
+
 namespace nuvra {
 
 OrganizationLookupFilterError::OrganizationLookupFilterError(const QString& name)
@@ -29,25 +31,15 @@ QCoro::Task<design::NuvraLookupPage<OrganizationLookupItem>> OrganizationLookupP
     OrganizationApiClient client = client_;
     auto listing = client.listOrganizations(filter);
     const PaginationResponse<OrganizationResultDTO> page = co_await std::move(listing);
-    design::NuvraLookupPage<OrganizationLookupItem> found;
-    for (const OrganizationResultDTO& result : page.items) found.items.push_back(OrganizationLookupItem::fromResult(result));
-    found.total = int(page.totalCount);
-    found.hasMore = page.page < page.totalPages;
-    co_return found;
+    co_return design::registryLookupPage<OrganizationLookupItem>(page, &OrganizationLookupItem::fromResult);
 }
 
 QCoro::Task<std::optional<OrganizationLookupItem>> OrganizationLookupProvider::resolveById(QString id) {
-    const QString trimmed = id.trimmed();
-    if (trimmed.isEmpty()) co_return std::nullopt;
-    OrganizationApiClient client = client_;
-    std::optional<OrganizationLookupItem> item;
-    try {
-        auto reading = client.getOrganization(trimmed);
-        item = OrganizationLookupItem::fromResult(co_await std::move(reading));
-    } catch (...) {
-        // A record that cannot be read resolves to none.
-    }
-    co_return item;
+    auto resolving = design::resolveRegistryLookupItem<OrganizationLookupItem, OrganizationResultDTO>(
+        std::move(id),
+        [client = client_](QString organizationId) mutable { return client.getOrganization(std::move(organizationId)); },
+        &OrganizationLookupItem::fromResult);
+    co_return co_await std::move(resolving);
 }
 
 }  // namespace nuvra

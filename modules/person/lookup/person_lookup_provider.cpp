@@ -1,5 +1,7 @@
 #include "modules/person/lookup/person_lookup_provider.h"
 
+#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
+
 namespace nuvra {
 
 using design::NuvraLookupPage;
@@ -18,24 +20,15 @@ QCoro::Task<NuvraLookupPage<PersonLookupItem>> PersonLookupProvider::search(Nuvr
     auto client = client_;
     auto requesting = client->getPersonsRegistry(filterFor(query));
     const PaginationResponse<PersonDTO> answer = co_await std::move(requesting);
-    NuvraLookupPage<PersonLookupItem> page;
-    for (const auto& person : answer.items) page.items.push_back(PersonLookupItem::fromPerson(person));
-    page.total = int(answer.totalCount);
-    page.hasMore = answer.page < answer.totalPages;
-    co_return page;
+    co_return design::registryLookupPage<PersonLookupItem>(answer, &PersonLookupItem::fromPerson);
 }
 
 QCoro::Task<std::optional<PersonLookupItem>> PersonLookupProvider::resolveById(QString id) {
-    const QString trimmed = id.trimmed();
-    if (trimmed.isEmpty()) co_return std::nullopt;
     auto client = client_;
-    try {
-        auto requesting = client->getPersonDetails(trimmed);
-        const PersonDTO person = co_await std::move(requesting);
-        co_return PersonLookupItem::fromPerson(person);
-    } catch (...) {
-        co_return std::nullopt;
-    }
+    auto resolving = design::resolveRegistryLookupItem<PersonLookupItem, PersonDTO>(
+        std::move(id), [client](QString personId) { return client->getPersonDetails(std::move(personId)); },
+        &PersonLookupItem::fromPerson);
+    co_return co_await std::move(resolving);
 }
 
 }  // namespace nuvra
