@@ -1,6 +1,5 @@
 #include "modules/identity/lookups/user_account_lookup_providers.h"
 
-#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 namespace nuvra {
@@ -21,7 +20,10 @@ QString currentExecutionFacilityId() {
     return context ? context->execution.facilityId : QString();
 }
 
-UserAccountLookupProvider::UserAccountLookupProvider(std::shared_ptr<PersonApiClient> client) : client_(std::move(client)) {}
+UserAccountLookupProvider::UserAccountLookupProvider(std::shared_ptr<PersonApiClient> client)
+    : NuvraRegistryLookupProvider(
+          [client](const NuvraLookupQuery& query) { return client->getUserAccountsRegistry(filterFor(query)); },
+          [client](QString accountId) { return client->getAccountDetails(std::move(accountId)); }, &itemOf) {}
 
 UserAccountFilterDTO UserAccountLookupProvider::filterFor(const NuvraLookupQuery& query) {
     UserAccountFilterDTO filter;
@@ -49,21 +51,6 @@ UserAccountLookupItem UserAccountLookupProvider::itemOf(const UserAccountDTO& ac
     item.status = account.status;
     item.isLocked = account.isLocked;
     return item;
-}
-
-QCoro::Task<NuvraLookupPage<UserAccountLookupItem>> UserAccountLookupProvider::search(NuvraLookupQuery query) {
-    auto client = client_;
-    auto requesting = client->getUserAccountsRegistry(filterFor(query));
-    const PaginationResponse<UserAccountDTO> answer = co_await std::move(requesting);
-    co_return design::registryLookupPage<UserAccountLookupItem>(answer, &UserAccountLookupProvider::itemOf);
-}
-
-QCoro::Task<std::optional<UserAccountLookupItem>> UserAccountLookupProvider::resolveById(QString id) {
-    auto client = client_;
-    auto resolving = design::resolveRegistryLookupItem<UserAccountLookupItem, UserAccountDTO>(
-        std::move(id), [client](QString accountId) { return client->getAccountDetails(std::move(accountId)); },
-        &UserAccountLookupProvider::itemOf);
-    co_return co_await std::move(resolving);
 }
 
 AssignableUserAccountLookupProvider::AssignableUserAccountLookupProvider(QString facilityId, Fetcher fetcher,

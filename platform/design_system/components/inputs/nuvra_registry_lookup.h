@@ -67,4 +67,38 @@ QCoro::Task<std::optional<T>> resolveRegistryLookupItem(QString id, std::functio
     co_return item;
 }
 
+// A provider over one paged registry: a listing for searches, a read for
+// ids, and one item made of each record. The listing's failures reach the
+// field; a failed read resolves to none.
+template <typename T, typename Record>
+class NuvraRegistryLookupProvider : public NuvraLookupProvider<T> {
+public:
+    using List = std::function<QCoro::Task<PaginationResponse<Record>>(const NuvraLookupQuery&)>;
+    using Read = std::function<QCoro::Task<Record>(QString)>;
+    using ItemOf = T (*)(const Record&);
+
+    QCoro::Task<NuvraLookupPage<T>> search(NuvraLookupQuery query) override {
+        // Copies keep the client alive while the request runs.
+        const List list = list_;
+        const ItemOf itemOf = itemOf_;
+        auto listing = list(query);
+        const PaginationResponse<Record> answer = co_await std::move(listing);
+        co_return registryLookupPage<T>(answer, itemOf);
+    }
+
+    QCoro::Task<std::optional<T>> resolveById(QString id) override {
+        auto resolving = resolveRegistryLookupItem<T, Record>(std::move(id), read_, itemOf_);
+        co_return co_await std::move(resolving);
+    }
+
+protected:
+    NuvraRegistryLookupProvider(List list, Read read, ItemOf itemOf)
+        : list_(std::move(list)), read_(std::move(read)), itemOf_(itemOf) {}
+
+private:
+    List list_;
+    Read read_;
+    ItemOf itemOf_;
+};
+
 }  // namespace nuvra::design
