@@ -20,7 +20,10 @@ QString currentExecutionFacilityId() {
     return context ? context->execution.facilityId : QString();
 }
 
-UserAccountLookupProvider::UserAccountLookupProvider(std::shared_ptr<PersonApiClient> client) : client_(std::move(client)) {}
+UserAccountLookupProvider::UserAccountLookupProvider(std::shared_ptr<PersonApiClient> client)
+    : NuvraRegistryLookupProvider(
+          [client](const NuvraLookupQuery& query) { return client->getUserAccountsRegistry(filterFor(query)); },
+          [client](QString accountId) { return client->getAccountDetails(std::move(accountId)); }, &itemOf) {}
 
 UserAccountFilterDTO UserAccountLookupProvider::filterFor(const NuvraLookupQuery& query) {
     UserAccountFilterDTO filter;
@@ -48,30 +51,6 @@ UserAccountLookupItem UserAccountLookupProvider::itemOf(const UserAccountDTO& ac
     item.status = account.status;
     item.isLocked = account.isLocked;
     return item;
-}
-
-QCoro::Task<NuvraLookupPage<UserAccountLookupItem>> UserAccountLookupProvider::search(NuvraLookupQuery query) {
-    auto client = client_;
-    auto requesting = client->getUserAccountsRegistry(filterFor(query));
-    const PaginationResponse<UserAccountDTO> answer = co_await std::move(requesting);
-    NuvraLookupPage<UserAccountLookupItem> page;
-    for (const auto& account : answer.items) page.items.push_back(itemOf(account));
-    page.total = int(answer.totalCount);
-    page.hasMore = answer.page < answer.totalPages;
-    co_return page;
-}
-
-QCoro::Task<std::optional<UserAccountLookupItem>> UserAccountLookupProvider::resolveById(QString id) {
-    const QString trimmed = id.trimmed();
-    if (trimmed.isEmpty()) co_return std::nullopt;
-    auto client = client_;
-    try {
-        auto requesting = client->getAccountDetails(trimmed);
-        const UserAccountDTO account = co_await std::move(requesting);
-        co_return itemOf(account);
-    } catch (...) {
-        co_return std::nullopt;
-    }
 }
 
 AssignableUserAccountLookupProvider::AssignableUserAccountLookupProvider(QString facilityId, Fetcher fetcher,

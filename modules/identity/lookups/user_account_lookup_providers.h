@@ -2,7 +2,7 @@
 
 #include "modules/identity/lookups/user_account_lookup_item.h"
 #include "modules/person/infrastructure/person_api_client.h"
-#include "platform/design_system/components/lookup/nuvra_lookup_types.h"
+#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
 
 #include <functional>
 #include <memory>
@@ -12,19 +12,13 @@ namespace nuvra {
 using UserAccountLookupProviderBase = design::NuvraLookupProvider<UserAccountLookupItem>;
 
 // All accounts of the identity registry.
-class UserAccountLookupProvider final : public UserAccountLookupProviderBase {
+class UserAccountLookupProvider final : public design::NuvraRegistryLookupProvider<UserAccountLookupItem, UserAccountDTO> {
 public:
     explicit UserAccountLookupProvider(std::shared_ptr<PersonApiClient> client = std::make_shared<PersonApiClient>());
 
     // The filter sent for a query (page 1 of 20, newest first).
     static UserAccountFilterDTO filterFor(const design::NuvraLookupQuery& query);
     static UserAccountLookupItem itemOf(const UserAccountDTO& account);
-
-    QCoro::Task<design::NuvraLookupPage<UserAccountLookupItem>> search(design::NuvraLookupQuery query) override;
-    QCoro::Task<std::optional<UserAccountLookupItem>> resolveById(QString id) override;
-
-private:
-    std::shared_ptr<PersonApiClient> client_;
 };
 
 // The accounts assignable in one facility, falling back to the registry

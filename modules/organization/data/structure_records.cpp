@@ -22,14 +22,22 @@ qint64 staffCountOf(const Json& json) {
     return qint64(std::trunc(value));
 }
 
-}  // namespace
-
-DepartmentDTO DepartmentMapper::fromJson(const Json& json) const {
+// Departments and units are both structure units: the same id, code and
+// name, read first.
+template <typename StructureUnit>
+StructureUnit structureUnitOf(const Json& json) {
     requireObject(json);
-    DepartmentDTO dto;
+    StructureUnit dto;
     dto.id = strictText(json, "id");
     dto.code = strictTextOf(json, "unit_code", "code").value_or(QString());
     dto.name = strictText(json, "name").value_or(QString());
+    return dto;
+}
+
+}  // namespace
+
+DepartmentDTO DepartmentMapper::fromJson(const Json& json) const {
+    DepartmentDTO dto = structureUnitOf<DepartmentDTO>(json);
     dto.parentUnit = strictText(json, "parent_unit");
     dto.managerName = strictText(json, "manager_name");
     dto.staffCount = staffCountOf(json);
@@ -38,11 +46,7 @@ DepartmentDTO DepartmentMapper::fromJson(const Json& json) const {
 }
 
 UnitDTO UnitMapper::fromJson(const Json& json) const {
-    requireObject(json);
-    UnitDTO dto;
-    dto.id = strictText(json, "id");
-    dto.code = strictTextOf(json, "unit_code", "code").value_or(QString());
-    dto.name = strictText(json, "name").value_or(QString());
+    UnitDTO dto = structureUnitOf<UnitDTO>(json);
     dto.unitType = strictText(json, "unit_type").value_or(dto.unitType);
     dto.parentUnit = strictText(json, "parent_unit");
     return dto;

@@ -2,16 +2,15 @@
 
 #include "modules/organization/lookup/organization_lookup_presentation_adapter.h"
 #include "modules/organization/lookup/organization_lookup_provider.h"
+#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
 
 namespace nuvra {
 
 design::NuvraEntityAutocompleteSettings<OrganizationLookupItem> NuvraOrganizationAutocomplete::fieldSettings(
     NuvraOrganizationAutocompleteSettings settings) {
-    design::NuvraEntityAutocompleteSettings<OrganizationLookupItem> field;
-    field.provider = settings.provider ? std::move(settings.provider) : std::make_shared<OrganizationLookupProvider>();
-    field.adapter = OrganizationLookupPresentationAdapter::shared();
+    auto field = design::registryLookupFieldSettings<OrganizationLookupItem, OrganizationLookupProvider>(
+        settings, OrganizationLookupPresentationAdapter::shared(), {.openOnFocus = false, .minQueryLength = 2});
     field.selectionPolicy = settings.selectionPolicy;
-    field.filters = std::move(settings.filters);
     if (settings.onChanged) {
         field.onChanged = [onChanged = std::move(settings.onChanged)](
                               const std::optional<design::NuvraAutocompleteValue<OrganizationLookupItem>>& value) {
@@ -19,15 +18,8 @@ design::NuvraEntityAutocompleteSettings<OrganizationLookupItem> NuvraOrganizatio
             onChanged(chosen ? std::optional<OrganizationLookupItem>(*chosen) : std::nullopt);
         };
     }
-    field.label = std::move(settings.label);
-    field.hint = std::move(settings.hint);
-    field.required = settings.required;
-    field.openOnFocus = false;
-    field.minQueryLength = 2;
-    field.debounce = std::chrono::milliseconds(300);
     field.entityType = QStringLiteral("organization");
     field.idOf = [](const OrganizationLookupItem& item) { return item.uuid; };
-    field.clock = settings.clock;
     return field;
 }
 

@@ -5,6 +5,12 @@ namespace nuvra {
 OrganizationLookupFilterError::OrganizationLookupFilterError(const QString& name)
     : std::invalid_argument("The organization lookup filter \"" + name.toStdString() + "\" must be a text") {}
 
+OrganizationLookupProvider::OrganizationLookupProvider(OrganizationApiClient client)
+    : NuvraRegistryLookupProvider(
+          [client](const design::NuvraLookupQuery& query) mutable { return client.listOrganizations(filterFor(query)); },
+          [client](QString organizationId) mutable { return client.getOrganization(std::move(organizationId)); },
+          &OrganizationLookupItem::fromResult) {}
+
 OrganizationFilterDTO OrganizationLookupProvider::filterFor(const design::NuvraLookupQuery& query) {
     OrganizationFilterDTO filter;
     const QString text = query.text.trimmed();
@@ -22,32 +28,6 @@ OrganizationFilterDTO OrganizationLookupProvider::filterFor(const design::NuvraL
     filter.page = 1;
     filter.pageSize = 20;
     return filter;
-}
-
-QCoro::Task<design::NuvraLookupPage<OrganizationLookupItem>> OrganizationLookupProvider::search(design::NuvraLookupQuery query) {
-    const OrganizationFilterDTO filter = filterFor(query);
-    OrganizationApiClient client = client_;
-    auto listing = client.listOrganizations(filter);
-    const PaginationResponse<OrganizationResultDTO> page = co_await std::move(listing);
-    design::NuvraLookupPage<OrganizationLookupItem> found;
-    for (const OrganizationResultDTO& result : page.items) found.items.push_back(OrganizationLookupItem::fromResult(result));
-    found.total = int(page.totalCount);
-    found.hasMore = page.page < page.totalPages;
-    co_return found;
-}
-
-QCoro::Task<std::optional<OrganizationLookupItem>> OrganizationLookupProvider::resolveById(QString id) {
-    const QString trimmed = id.trimmed();
-    if (trimmed.isEmpty()) co_return std::nullopt;
-    OrganizationApiClient client = client_;
-    std::optional<OrganizationLookupItem> item;
-    try {
-        auto reading = client.getOrganization(trimmed);
-        item = OrganizationLookupItem::fromResult(co_await std::move(reading));
-    } catch (...) {
-        // A record that cannot be read resolves to none.
-    }
-    co_return item;
 }
 
 }  // namespace nuvra

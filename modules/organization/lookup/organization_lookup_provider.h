@@ -2,7 +2,7 @@
 
 #include "modules/organization/data/organization_api_client.h"
 #include "modules/organization/lookup/organization_lookup_item.h"
-#include "platform/design_system/components/lookup/nuvra_lookup_types.h"
+#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
 
 #include <stdexcept>
 
@@ -16,18 +16,13 @@ public:
 
 // Searches the first 20 matching organizations, newest first; resolves one
 // by id (none on any failure, no request for a blank id).
-class OrganizationLookupProvider final : public design::NuvraLookupProvider<OrganizationLookupItem> {
+class OrganizationLookupProvider final
+    : public design::NuvraRegistryLookupProvider<OrganizationLookupItem, OrganizationResultDTO> {
 public:
-    explicit OrganizationLookupProvider(OrganizationApiClient client = OrganizationApiClient()) : client_(std::move(client)) {}
-
-    QCoro::Task<design::NuvraLookupPage<OrganizationLookupItem>> search(design::NuvraLookupQuery query) override;
-    QCoro::Task<std::optional<OrganizationLookupItem>> resolveById(QString id) override;
+    explicit OrganizationLookupProvider(OrganizationApiClient client = OrganizationApiClient());
 
     // The listing filter of a query; throws OrganizationLookupFilterError.
     static OrganizationFilterDTO filterFor(const design::NuvraLookupQuery& query);
-
-private:
-    OrganizationApiClient client_;
 };
 
 }  // namespace nuvra

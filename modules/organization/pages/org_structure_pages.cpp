@@ -30,37 +30,19 @@ OrgRow unitRow(const UnitDTO& unit) {
 }
 
 OrgDepartmentsPage::OrgDepartmentsPage(std::shared_ptr<OrganizationService> service, QWidget* parent)
-    : OrgListPage(QStringLiteral("titleDepartments"), parent), service_(std::move(service)) {
+    : OrgRecordListPage(
+          QStringLiteral("titleDepartments"), std::move(service),
+          [](const OrganizationService& source) { return source.getDepartments(); }, &departmentRow, parent) {
     setObjectName(QStringLiteral("orgDepartmentsPage"));
     start();
 }
 
-QCoro::Task<std::vector<OrgRow>> OrgDepartmentsPage::fetchRows() {
-    const QPointer<OrgDepartmentsPage> self(this);
-    const std::shared_ptr<OrganizationService> service = service_;
-    auto fetching = service->getDepartments();
-    std::vector<DepartmentDTO> departments = co_await std::move(fetching);
-    std::vector<OrgRow> rows;
-    for (const DepartmentDTO& department : departments) rows.push_back(departmentRow(department));
-    if (self) departments_ = std::move(departments);
-    co_return rows;
-}
-
 OrgUnitsPage::OrgUnitsPage(std::shared_ptr<OrganizationService> service, QWidget* parent)
-    : OrgListPage(QStringLiteral("titleOrganizationalUnits"), parent), service_(std::move(service)) {
+    : OrgRecordListPage(
+          QStringLiteral("titleOrganizationalUnits"), std::move(service),
+          [](const OrganizationService& source) { return source.getUnits(); }, &unitRow, parent) {
     setObjectName(QStringLiteral("orgUnitsPage"));
     start();
-}
-
-QCoro::Task<std::vector<OrgRow>> OrgUnitsPage::fetchRows() {
-    const QPointer<OrgUnitsPage> self(this);
-    const std::shared_ptr<OrganizationService> service = service_;
-    auto fetching = service->getUnits();
-    std::vector<UnitDTO> units = co_await std::move(fetching);
-    std::vector<OrgRow> rows;
-    for (const UnitDTO& unit : units) rows.push_back(unitRow(unit));
-    if (self) units_ = std::move(units);
-    co_return rows;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "modules/organization/data/organization_service.h"
 #include "modules/organization/pages/org_list_page.h"
+#include "modules/organization/pages/org_record_list_page.h"
 
 #include <memory>
 #include <optional>
@@ -20,32 +21,18 @@ namespace nuvra::organization {
 OrgRow departmentRow(const DepartmentDTO& department);
 OrgRow unitRow(const UnitDTO& unit);
 
-class OrgDepartmentsPage final : public OrgListPage {
+class OrgDepartmentsPage final : public OrgRecordListPage<DepartmentDTO> {
     Q_OBJECT
 public:
     explicit OrgDepartmentsPage(std::shared_ptr<OrganizationService> service, QWidget* parent = nullptr);
-    const std::vector<DepartmentDTO>& departments() const { return departments_; }
-
-protected:
-    QCoro::Task<std::vector<OrgRow>> fetchRows() override;
-
-private:
-    std::shared_ptr<OrganizationService> service_;
-    std::vector<DepartmentDTO> departments_;
+    const std::vector<DepartmentDTO>& departments() const { return records(); }
 };
 
-class OrgUnitsPage final : public OrgListPage {
+class OrgUnitsPage final : public OrgRecordListPage<UnitDTO> {
     Q_OBJECT
 public:
     explicit OrgUnitsPage(std::shared_ptr<OrganizationService> service, QWidget* parent = nullptr);
-    const std::vector<UnitDTO>& units() const { return units_; }
-
-protected:
-    QCoro::Task<std::vector<OrgRow>> fetchRows() override;
-
-private:
-    std::shared_ptr<OrganizationService> service_;
-    std::vector<UnitDTO> units_;
+    const std::vector<UnitDTO>& units() const { return records(); }
 };
 
 // The organization's hierarchy as a tree of two-line items, collapsed at

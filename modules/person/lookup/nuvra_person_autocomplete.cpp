@@ -2,26 +2,18 @@
 
 #include "modules/person/lookup/person_lookup_presentation_adapter.h"
 #include "modules/person/lookup/person_lookup_provider.h"
+#include "platform/design_system/components/inputs/nuvra_registry_lookup.h"
 
 namespace nuvra {
 
 design::NuvraEntityAutocompleteSettings<PersonLookupItem> NuvraPersonAutocomplete::fieldSettings(
     NuvraPersonAutocompleteSettings settings) {
-    design::NuvraEntityAutocompleteSettings<PersonLookupItem> field;
-    field.provider = settings.provider ? std::move(settings.provider) : std::make_shared<PersonLookupProvider>();
-    field.adapter = PersonLookupPresentationAdapter::shared();
+    auto field = design::registryLookupFieldSettings<PersonLookupItem, PersonLookupProvider>(
+        settings, PersonLookupPresentationAdapter::shared(), {.openOnFocus = false, .minQueryLength = 2});
     field.selectionPolicy = settings.selectionPolicy;
-    field.filters = std::move(settings.filters);
     field.onChanged = std::move(settings.onChanged);
     field.validator = std::move(settings.validator);
-    field.label = std::move(settings.label);
-    field.hint = std::move(settings.hint);
-    field.required = settings.required;
-    field.openOnFocus = false;
-    field.minQueryLength = 2;
-    field.debounce = std::chrono::milliseconds(300);
     field.idOf = [](const PersonLookupItem& item) { return item.uuid; };
-    field.clock = settings.clock;
     return field;
 }
 

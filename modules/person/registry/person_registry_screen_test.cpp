@@ -15,6 +15,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/inputs/screen_window_test_support.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/navigation/page_registry.h"
@@ -65,17 +66,9 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
         useLanguage(QStringLiteral("ar"));
-        window.resize(1280, 860);
-        new QVBoxLayout(&window);
-        window.layout()->setContentsMargins(0, 0, 0, 0);
-        toasts = std::make_unique<design::NuvraToastHost>(&window);
+        design::testsupport::frameScreenWindow(window, 1280, 860, toasts);
     }
-    void TearDown() override {
-        delete screen.data();
-        toasts.reset();
-        PlatformLocalizationEngine::resetForTesting();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    }
+    void TearDown() override { design::testsupport::closeScreenWindow(screen, toasts); }
 
     static void useLanguage(const QString& language) {
         nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));

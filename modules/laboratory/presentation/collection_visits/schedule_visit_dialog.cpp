@@ -10,12 +10,12 @@
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/details/nuvra_date_picker.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/inputs/nuvra_time_pick_dialog.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcScheduleDialog, "nuvra.laboratory.schedule_visit")
@@ -76,22 +75,8 @@ QVariantMap lookupFilters(const QString& tenantId, const QString& facilityId) {
 }  // namespace
 
 QCoro::Task<std::optional<QTime>> pickScheduleTime(QWidget* parent, QTime initial) {
-    QPointer<QDialog> dialog(new QDialog(parent));
-    dialog->setObjectName(QStringLiteral("schedule_time_dialog"));
-    dialog->setWindowTitle(cvText("lbl_start_time"));
-    auto* layout = new QVBoxLayout(dialog);
-    auto* field = new QTimeEdit(initial, dialog);
-    field->setDisplayFormat(QStringLiteral("HH:mm"));
-    layout->addWidget(field);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    auto opening = design::openDialog(dialog);
-    const int result = co_await std::move(opening);
-    if (!dialog || result != QDialog::Accepted) co_return std::nullopt;
-    const QTime picked = field->time();
-    co_return picked;
+    auto picking = design::pickTimeInDialog(parent, initial, QStringLiteral("schedule_time_dialog"), cvText("lbl_start_time"));
+    co_return co_await std::move(picking);
 }
 
 ScheduleVisitDialog::ScheduleVisitDialog(ScheduleVisitDialogInputs inputs, QWidget* parent)

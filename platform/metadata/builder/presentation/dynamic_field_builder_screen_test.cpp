@@ -9,6 +9,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/components/inputs/screen_window_test_support.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -70,17 +71,9 @@ class FieldBuilderScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         nuvra::testing::useUiLanguage(QStringLiteral("en"));
-        window.resize(1400, 900);
-        new QVBoxLayout(&window);
-        window.layout()->setContentsMargins(0, 0, 0, 0);
-        toasts = std::make_unique<design::NuvraToastHost>(&window);
+        design::testsupport::frameScreenWindow(window, 1400, 900, toasts);
     }
-    void TearDown() override {
-        delete screen.data();
-        toasts.reset();
-        PlatformLocalizationEngine::resetForTesting();
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-    }
+    void TearDown() override { design::testsupport::closeScreenWindow(screen, toasts); }
 
     DynamicFieldBuilderScreen& open(Json definitions = Json::array()) {
         server.served = std::move(definitions);

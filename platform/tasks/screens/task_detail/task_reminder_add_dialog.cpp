@@ -4,6 +4,7 @@
 #include "platform/common/clock.h"
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/components/inputs/nuvra_time_pick_dialog.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QButtonGroup>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace nuvra {
@@ -34,21 +34,8 @@ QCoro::Task<std::optional<QDate>> pickDateWithDialog(QWidget* parent, QDate init
 }
 
 QCoro::Task<std::optional<QTime>> pickTimeWithDialog(QWidget* parent, QTime initial) {
-    QPointer<QDialog> dialog(new QDialog(parent));
-    dialog->setObjectName(QStringLiteral("reminder_time_dialog"));
-    auto* layout = new QVBoxLayout(dialog);
-    auto* field = new QTimeEdit(initial, dialog);
-    field->setDisplayFormat(QStringLiteral("HH:mm"));
-    layout->addWidget(field);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    auto opening = design::openDialog(dialog);
-    const int result = co_await std::move(opening);
-    if (!dialog || result != QDialog::Accepted) co_return std::nullopt;
-    const QTime picked = field->time();
-    co_return picked;
+    auto picking = design::pickTimeInDialog(parent, initial, QStringLiteral("reminder_time_dialog"));
+    co_return co_await std::move(picking);
 }
 
 }  // namespace
