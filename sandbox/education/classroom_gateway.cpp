@@ -1,7 +1,7 @@
 #include "sandbox/education/classroom_gateway.h"
 
-#include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
+#include "sandbox/education/evidence_judge.h"
 #include "sandbox/gateway/tls_gateway.h"
 #include "sandbox/sandbox_database.h"
 
@@ -41,15 +41,9 @@ void ClassroomGateway::start(quint16 port) {
                                     {sessionId, SandboxDatabase::timestamp(db_.now())});
         if (!session.next()) return refuse("SESSION_NOT_OPEN");
         // The hash the client computes: canonical body, then the DER signature.
-        Json body = wire;
-        for (const char* key : {"signature", "receipt", "countersig"}) body.erase(key);
-        QByteArray bodyBytes;
-        try {
-            bodyBytes = nuvra::canonicalJsonBytes(body);
-        } catch (const std::exception&) {
-            return refuse("BAD_EVIDENCE");
-        }
-        const Json receipt{{"event_hash", crypto::sha256(bodyBytes + *der).toHex().toStdString()},
+        const std::optional<QByteArray> bodyBytes = canonicalBytesOf(signedEventBody(wire));
+        if (!bodyBytes) return refuse("BAD_EVIDENCE");
+        const Json receipt{{"event_hash", crypto::sha256(*bodyBytes + *der).toHex().toStdString()},
                            {"session_id", toStdString(sessionId)},
                            {"received_at", toStdString(SandboxDatabase::timestamp(db_.now()))}};
         return sandbox::GatewayReply::json(200, QByteArray::fromStdString(Json{{"receipt", receipt}}.dump()));

@@ -5,6 +5,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/department_endpoints.h"
+#include "sandbox/education/department_service_test_support.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/education_test_failures.h"
@@ -30,17 +31,8 @@ protected:
     GovernanceEndpoints() : server(testsupport::quickSettings()) {
         registerEducation(server);
         port = server.listen();
-        att::DepartmentOfflineCache::setStore(std::make_shared<MemoryPreferenceStore>());
-        att::DepartmentOfflineCache::clearMemory();
     }
-    ~GovernanceEndpoints() override {
-        att::DepartmentOfflineCache::clearMemory();
-        att::DepartmentOfflineCache::setStore({});
-    }
-    att::DepartmentService serviceAs(const QString& user) {
-        return att::DepartmentService(att::EducationApi(nuvra::testing::clientOn(
-            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), server.mintAccessToken(user), demo::organizationId)));
-    }
+    att::DepartmentService serviceAs(const QString& user) { return departmentServiceAs(server, port, user); }
     att::DepartmentService head() { return serviceAs(departmentdemo::headId); }
     QVariant value(const QString& sql, const QVariantList& binds = {}) {
         QSqlQuery q = server.database().run(sql, binds);
@@ -53,6 +45,7 @@ protected:
 
     SandboxServer server;
     quint16 port = 0;
+    MemoryDepartmentCache cache;
 };
 
 TEST_F(GovernanceEndpoints, AlertsFollowEachSectionsThresholdsAndTheFilters) {

@@ -6,6 +6,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/demo_students_workbook.h"
+#include "sandbox/education/department_service_test_support.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/workbook_reader.h"
@@ -86,10 +87,7 @@ protected:
         attendance::DepartmentOfflineCache::setStore(std::make_shared<MemoryPreferenceStore>());
     }
     ~DepartmentImportEndpoints() override { attendance::DepartmentOfflineCache::setStore({}); }
-    attendance::DepartmentService serviceAs(const QString& user) {
-        return attendance::DepartmentService(attendance::EducationApi(nuvra::testing::clientOn(
-            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), server.mintAccessToken(user), demo::organizationId)));
-    }
+    attendance::DepartmentService serviceAs(const QString& user) { return departmentServiceAs(server, port, user); }
     qint64 studentsNumbered(const QString& number) {
         QSqlQuery q = server.database().run("SELECT COUNT(*) FROM edu_students WHERE student_number = ?", {number});
         return q.next() ? q.value(0).toLongLong() : -1;

@@ -1,6 +1,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_request_fields.h"
+#include "sandbox/education/department_routes.h"
 #include "sandbox/education/department_structure_reads.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -36,14 +37,9 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
     SandboxDatabase& db = server.database();
     UserDirectory& users = server.users();
     RouteTable& routes = server.routes();
-    const auto managed = [&server](auto write) {
-        return [&server, write](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
-            security::requireRight(server, caller, QString::fromLatin1(kDepartmentRight));
-            return write(request, caller.facility, params);
-        };
-    };
+    const auto managed = [&server](auto write) { return departmentManaged(server, write); };
     const auto add = [&routes](const char* method, const char* path, auto handler) {
-        routes.addHandler(QString::fromLatin1(method), departmentFacilityPath(path), departmentFacilityRule(), handler);
+        addDepartmentRoute(routes, method, path, handler);
     };
 
     add("POST", "terms/", managed([&db](const SandboxRequest& request, const QString& facility, const PathParams&) {

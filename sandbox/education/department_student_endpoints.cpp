@@ -3,6 +3,7 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_request_fields.h"
+#include "sandbox/education/department_routes.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/group_enrolment.h"
 #include "sandbox/education/section_tallies.h"
@@ -201,14 +202,9 @@ void registerDepartmentStudentEndpoints(SandboxServer& server) {
     security::installRightCheck(server);
     // The address given when a student is added by hand.
     db.run(QStringLiteral("CREATE TABLE IF NOT EXISTS edu_student_emails (student_id TEXT PRIMARY KEY, email TEXT)"));
-    const auto managed = [&server](auto handle) {
-        return [&server, handle](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
-            security::requireRight(server, caller, QString::fromLatin1(kDepartmentRight));
-            return handle(request, caller.facility, params);
-        };
-    };
+    const auto managed = [&server](auto handle) { return departmentManaged(server, handle); };
     const auto add = [&routes](const char* method, const char* path, auto handler) {
-        routes.addHandler(QString::fromLatin1(method), departmentFacilityPath(path), departmentFacilityRule(), handler);
+        addDepartmentRoute(routes, method, path, handler);
     };
     const auto studentOf = [](const PathParams& params) { return params.value(QStringLiteral("student_id")); };
 

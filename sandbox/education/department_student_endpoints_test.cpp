@@ -4,6 +4,7 @@
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/department_endpoints.h"
+#include "sandbox/education/department_service_test_support.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/workbook_reader.h"
@@ -40,20 +41,11 @@ protected:
     DepartmentStudentEndpoints() : server(testsupport::quickSettings()) {
         registerEducation(server);
         port = server.listen();
-        attendance::DepartmentOfflineCache::setStore(std::make_shared<MemoryPreferenceStore>());
-        attendance::DepartmentOfflineCache::clearMemory();
         head.setPort(port);
         head.setHeader("Authorization", "Bearer " + server.mintAccessToken(kStudentsHeadId).toUtf8());
         head.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
     }
-    ~DepartmentStudentEndpoints() override {
-        attendance::DepartmentOfflineCache::clearMemory();
-        attendance::DepartmentOfflineCache::setStore({});
-    }
-    attendance::DepartmentService serviceAs(const QString& user) {
-        return attendance::DepartmentService(attendance::EducationApi(nuvra::testing::clientOn(
-            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), server.mintAccessToken(user), demo::organizationId)));
-    }
+    attendance::DepartmentService serviceAs(const QString& user) { return departmentServiceAs(server, port, user); }
     static QString path(const QString& rest) {
         return QString::fromLatin1(kFacilitiesRoot) + demo::educationFacilityId + QStringLiteral("/students/") + rest;
     }
@@ -73,6 +65,7 @@ protected:
 
     SandboxServer server;
     quint16 port = 0;
+    MemoryDepartmentCache cache;
     testsupport::HttpClient head;
 };
 

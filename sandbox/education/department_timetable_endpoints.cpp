@@ -4,6 +4,7 @@
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_request_fields.h"
+#include "sandbox/education/department_routes.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -331,14 +332,9 @@ void registerDepartmentTimetableEndpoints(SandboxServer& server) {
     db.run(QString::fromLatin1(kSlotDetailsTable));
     db.run(QString::fromLatin1(kProfilesTable));
     seedTimetableDemo(server);
-    const auto managed = [&server](auto handle) {
-        return [&server, handle](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
-            security::requireRight(server, caller, QString::fromLatin1(kDepartmentRight));
-            return handle(request, caller.facility, params);
-        };
-    };
+    const auto managed = [&server](auto handle) { return departmentManaged(server, handle); };
     const auto add = [&routes](const char* method, const char* path, auto handler) {
-        routes.addHandler(QString::fromLatin1(method), departmentFacilityPath(path), departmentFacilityRule(), handler);
+        addDepartmentRoute(routes, method, path, handler);
     };
 
     add("GET", "instructors/", managed([&server](const SandboxRequest&, const QString& facility, const PathParams&) {

@@ -45,6 +45,20 @@ std::optional<QByteArray> base64Member(const Json& json, const char* key) {
 
 }  // namespace
 
+Json signedEventBody(const Json& wire) {
+    Json body = wire;
+    for (const char* key : {"signature", "receipt", "countersig"}) body.erase(key);
+    return body;
+}
+
+std::optional<QByteArray> canonicalBytesOf(const Json& body) {
+    try {
+        return nuvra::canonicalJsonBytes(body);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 struct EvidenceJudge::Verdict {
     QString reason;  // empty: accepted
     QString status;  // what an accepted event gives
@@ -62,14 +76,10 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
     if (row.value(0).toString() != u"ACTIVE") return reject("DEVICE_REVOKED");
     *deviceId = *device;
 
-    Json body = wire;
-    for (const char* key : {"signature", "receipt", "countersig"}) body.erase(key);
-    QByteArray bodyBytes;
-    try {
-        bodyBytes = nuvra::canonicalJsonBytes(body);
-    } catch (const std::exception&) {
-        return reject("BAD_REQUEST");
-    }
+    const Json body = signedEventBody(wire);
+    const std::optional<QByteArray> canonical = canonicalBytesOf(body);
+    if (!canonical) return reject("BAD_REQUEST");
+    const QByteArray& bodyBytes = *canonical;
     const auto signature = base64Member(wire, "signature");
     const QByteArray spki = QByteArray::fromBase64(row.value(1).toString().toLatin1());
     if (!signature || !crypto::ecdsaP256VerifySha256(spki, bodyBytes, *signature)) return reject("SIGNATURE_INVALID");

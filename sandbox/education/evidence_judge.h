@@ -2,13 +2,22 @@
 
 #include "platform/common/json.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace nuvra::sandbox {
 class SandboxDatabase;
 }
 
 namespace nuvra::sandbox::education {
+
+// What a device signs of a wire event: the event without its signature,
+// receipt and countersignature.
+Json signedEventBody(const Json& wire);
+// The canonical bytes of `body`; none when it has no canonical form.
+std::optional<QByteArray> canonicalBytesOf(const Json& body);
 
 // The server's verdict on the student's uploaded evidence, built only on the
 // shared protocol primitives (canonical JSON, HMAC, ECDSA, SHA-256).

@@ -8,6 +8,7 @@ namespace nuvra::attendance {
 namespace {
 
 using Cache = DepartmentOfflineCache;
+namespace E = EducationEndpoints;
 
 QString orAll(const std::optional<QString>& value) { return value ? *value : QStringLiteral("all"); }
 QString orAll(std::optional<int> value) { return value ? QString::number(*value) : QStringLiteral("all"); }
@@ -26,6 +27,14 @@ QCoro::Task<QList<Record>> cachedList(QString key, Cache::ListLoader loader, boo
     auto fetching = Cache::fetchList(std::move(key), std::move(loader), persist);
     const QList<Json> items = co_await std::move(fetching);
     co_return readEach<Record>(items);
+}
+
+// A facility record kind's list, its offline copy kept under
+// "<list key>.<facility>".
+template <typename Record>
+QCoro::Task<QList<Record>> cachedFacilityRecords(EducationApi& api, const E::FacilityRecordKind& kind, QString facilityId) {
+    return cachedList<Record>(QString::fromLatin1(kind.listKey) + QLatin1Char('.') + facilityId,
+                              [&api, &kind, facilityId] { return api.facilityRecords(kind, facilityId); });
 }
 
 template <typename Record>
@@ -114,23 +123,19 @@ QCoro::Task<QList<DepartmentSummary>> DepartmentService::summary() {
 }
 
 QCoro::Task<QList<AcademicTerm>> DepartmentService::facilityTerms(QString facilityId) {
-    return cachedList<AcademicTerm>(QStringLiteral("terms.") + facilityId,
-                                    [this, facilityId] { return api_.facilityTerms(facilityId); });
+    return cachedFacilityRecords<AcademicTerm>(api_, E::termRecords, facilityId);
 }
 
 QCoro::Task<QList<AcademicGroup>> DepartmentService::facilityGroups(QString facilityId) {
-    return cachedList<AcademicGroup>(QStringLiteral("groups.") + facilityId,
-                                     [this, facilityId] { return api_.facilityGroups(facilityId); });
+    return cachedFacilityRecords<AcademicGroup>(api_, E::groupRecords, facilityId);
 }
 
 QCoro::Task<QList<AcademicCourse>> DepartmentService::facilityCourses(QString facilityId) {
-    return cachedList<AcademicCourse>(QStringLiteral("courses.") + facilityId,
-                                      [this, facilityId] { return api_.facilityCourses(facilityId); });
+    return cachedFacilityRecords<AcademicCourse>(api_, E::courseRecords, facilityId);
 }
 
 QCoro::Task<QList<AcademicSection>> DepartmentService::facilitySections(QString facilityId) {
-    return cachedList<AcademicSection>(QStringLiteral("sections.") + facilityId,
-                                       [this, facilityId] { return api_.facilitySections(facilityId); });
+    return cachedFacilityRecords<AcademicSection>(api_, E::sectionRecords, facilityId);
 }
 
 QCoro::Task<QList<FacilityInstructor>> DepartmentService::facilityInstructors(QString facilityId) {
@@ -154,8 +159,7 @@ QCoro::Task<QList<StudentCourseAttendance>> DepartmentService::studentCourseAtte
 }
 
 QCoro::Task<QList<FacilityRoomModel>> DepartmentService::facilityRooms(QString facilityId) {
-    return cachedList<FacilityRoomModel>(QStringLiteral("rooms.") + facilityId,
-                                         [this, facilityId] { return api_.facilityRooms(facilityId); });
+    return cachedFacilityRecords<FacilityRoomModel>(api_, E::roomRecords, facilityId);
 }
 
 QCoro::Task<QList<ScheduleSlotModel>> DepartmentService::facilityTimetable(QString facilityId, std::optional<QString> termId) {
@@ -215,7 +219,8 @@ QCoro::Task<QByteArray> DepartmentService::exportFacilityAlerts(QString facility
 
 QCoro::Task<AcademicTerm> DepartmentService::createFacilityTerm(QString facilityId, QString code, QString name, QString startsOn,
                                                                 QString endsOn) {
-    return freshObject<AcademicTerm>(api_.createFacilityTerm(facilityId, termBody(code, name, startsOn, endsOn)));
+    return freshObject<AcademicTerm>(
+        api_.createFacilityRecord(E::termRecords, facilityId, termBody(code, name, startsOn, endsOn)));
 }
 
 QCoro::Task<AcademicTerm> DepartmentService::updateFacilityTerm(QString facilityId, QString termId, QString code, QString name,
@@ -224,14 +229,14 @@ QCoro::Task<AcademicTerm> DepartmentService::updateFacilityTerm(QString facility
 }
 
 QCoro::Task<> DepartmentService::deleteFacilityTerm(QString facilityId, QString termId) {
-    return api_.deleteFacilityTerm(facilityId, termId);
+    return api_.deleteFacilityRecord(E::termRecords, facilityId, termId);
 }
 
 QCoro::Task<AcademicGroup> DepartmentService::createFacilityGroup(QString facilityId, QString termId, int stage,
                                                                   QString studyType, QString groupCode) {
     Json body{{"term_id", toStdString(termId)}};
     body.update(groupBody(stage, studyType, groupCode));
-    return freshObject<AcademicGroup>(api_.createFacilityGroup(facilityId, std::move(body)));
+    return freshObject<AcademicGroup>(api_.createFacilityRecord(E::groupRecords, facilityId, std::move(body)));
 }
 
 QCoro::Task<AcademicGroup> DepartmentService::updateFacilityGroup(QString facilityId, QString groupId, int stage,
@@ -240,14 +245,14 @@ QCoro::Task<AcademicGroup> DepartmentService::updateFacilityGroup(QString facili
 }
 
 QCoro::Task<> DepartmentService::deleteFacilityGroup(QString facilityId, QString groupId) {
-    return api_.deleteFacilityGroup(facilityId, groupId);
+    return api_.deleteFacilityRecord(E::groupRecords, facilityId, groupId);
 }
 
 QCoro::Task<AcademicCourse> DepartmentService::createFacilityCourse(QString facilityId, QString code, QString name,
                                                                     std::optional<int> stage) {
     Json body{{"code", toStdString(code)}, {"name", toStdString(name)}};
     if (stage) body["stage"] = *stage;
-    return freshObject<AcademicCourse>(api_.createFacilityCourse(facilityId, std::move(body)));
+    return freshObject<AcademicCourse>(api_.createFacilityRecord(E::courseRecords, facilityId, std::move(body)));
 }
 
 QCoro::Task<AcademicCourse> DepartmentService::updateFacilityCourse(QString facilityId, QString courseId, QString code,
@@ -258,7 +263,7 @@ QCoro::Task<AcademicCourse> DepartmentService::updateFacilityCourse(QString faci
 }
 
 QCoro::Task<> DepartmentService::deleteFacilityCourse(QString facilityId, QString courseId) {
-    return api_.deleteFacilityCourse(facilityId, courseId);
+    return api_.deleteFacilityRecord(E::courseRecords, facilityId, courseId);
 }
 
 QCoro::Task<AcademicSection> DepartmentService::createFacilitySection(QString facilityId, NewSection section) {
@@ -269,11 +274,11 @@ QCoro::Task<AcademicSection> DepartmentService::createFacilitySection(QString fa
     body["study_type"] = toStdString(section.studyType);
     if (section.academicGroupId) body["academic_group_id"] = toStdString(*section.academicGroupId);
     body["auto_enroll_group"] = section.autoEnrollGroup;
-    return freshObject<AcademicSection>(api_.createFacilitySection(facilityId, std::move(body)));
+    return freshObject<AcademicSection>(api_.createFacilityRecord(E::sectionRecords, facilityId, std::move(body)));
 }
 
 QCoro::Task<> DepartmentService::deleteFacilitySection(QString facilityId, QString sectionId) {
-    return api_.deleteFacilitySection(facilityId, sectionId);
+    return api_.deleteFacilityRecord(E::sectionRecords, facilityId, sectionId);
 }
 
 QCoro::Task<> DepartmentService::assignInstructor(QString facilityId, QString sectionId, QString personUuid) {
@@ -327,14 +332,15 @@ QCoro::Task<StudentImportResult> DepartmentService::importGroupStudentsExcel(QSt
 
 QCoro::Task<FacilityRoomModel> DepartmentService::createFacilityRoom(QString facilityId, QString code, QString name,
                                                                      QString roomKind, int capacity) {
-    return freshObject<FacilityRoomModel>(api_.createFacilityRoom(facilityId, Json{{"code", toStdString(code)},
-                                                                                   {"name", toStdString(name)},
-                                                                                   {"room_kind", toStdString(roomKind)},
-                                                                                   {"capacity", capacity}}));
+    return freshObject<FacilityRoomModel>(api_.createFacilityRecord(E::roomRecords, facilityId,
+                                                                    Json{{"code", toStdString(code)},
+                                                                         {"name", toStdString(name)},
+                                                                         {"room_kind", toStdString(roomKind)},
+                                                                         {"capacity", capacity}}));
 }
 
 QCoro::Task<> DepartmentService::deleteFacilityRoom(QString facilityId, QString roomId) {
-    return api_.deleteFacilityRoom(facilityId, roomId);
+    return api_.deleteFacilityRecord(E::roomRecords, facilityId, roomId);
 }
 
 QCoro::Task<ScheduleSlotModel> DepartmentService::createTimetableSlot(QString facilityId, NewTimetableSlot slot) {
@@ -346,11 +352,11 @@ QCoro::Task<ScheduleSlotModel> DepartmentService::createTimetableSlot(QString fa
               {"weekly_hours", slot.weeklyHours}};
     if (givenText(slot.roomId)) body["room_id"] = toStdString(*slot.roomId);
     if (givenText(slot.instructorPersonUuid)) body["instructor_person_uuid"] = toStdString(*slot.instructorPersonUuid);
-    return freshObject<ScheduleSlotModel>(api_.createTimetableSlot(facilityId, std::move(body)));
+    return freshObject<ScheduleSlotModel>(api_.createFacilityRecord(E::timetableSlotRecords, facilityId, std::move(body)));
 }
 
 QCoro::Task<> DepartmentService::deleteTimetableSlot(QString facilityId, QString slotId) {
-    return api_.deleteTimetableSlot(facilityId, slotId);
+    return api_.deleteFacilityRecord(E::timetableSlotRecords, facilityId, slotId);
 }
 
 QCoro::Task<> DepartmentService::decideClaimRequest(QString facilityId, QString requestId, bool approve) {

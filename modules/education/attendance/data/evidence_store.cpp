@@ -143,7 +143,7 @@ QCoro::Task<EvidenceEnvelope> EvidenceStore::appendSigned(Build build) {
     co_return envelope;
 }
 
-QCoro::Task<> EvidenceStore::markSynced(QString eventUuid, Json result) {
+QCoro::Task<> EvidenceStore::editEnvelope(QString eventUuid, std::function<bool(EvidenceEnvelope&)> change) {
     auto acquire = queue_.acquire();
     co_await acquire;
     const AsyncLock::Guard guard(queue_);
@@ -151,12 +151,18 @@ QCoro::Task<> EvidenceStore::markSynced(QString eventUuid, Json result) {
     co_await std::move(opening);
     const qsizetype at = find(eventUuid);
     if (at < 0) co_return;
-    EvidenceEnvelope& envelope = items_[at];
-    if (envelope.synced && envelope.result && *envelope.result == result) co_return;
-    envelope.synced = true;
-    envelope.result = std::move(result);
-    storedForms_[at] = storedFormOf(envelope);
+    if (!change(items_[at])) co_return;
+    storedForms_[at] = storedFormOf(items_[at]);
     persist();
+}
+
+QCoro::Task<> EvidenceStore::markSynced(QString eventUuid, Json result) {
+    return editEnvelope(std::move(eventUuid), [result = std::move(result)](EvidenceEnvelope& envelope) mutable {
+        if (envelope.synced && envelope.result && *envelope.result == result) return false;
+        envelope.synced = true;
+        envelope.result = std::move(result);
+        return true;
+    });
 }
 
 QCoro::Task<> EvidenceStore::markSyncedAll(QList<std::pair<QString, Json>> verdicts) {
@@ -194,18 +200,11 @@ QCoro::Task<> EvidenceStore::markSyncedAll(QList<std::pair<QString, Json>> verdi
 }
 
 QCoro::Task<> EvidenceStore::attachReceipt(QString eventUuid, Json receipt) {
-    auto acquire = queue_.acquire();
-    co_await acquire;
-    const AsyncLock::Guard guard(queue_);
-    auto opening = open();
-    co_await std::move(opening);
-    const qsizetype at = find(eventUuid);
-    if (at < 0) co_return;
-    EvidenceEnvelope& envelope = items_[at];
-    if (envelope.receipt && *envelope.receipt == receipt) co_return;
-    envelope.receipt = std::move(receipt);
-    storedForms_[at] = storedFormOf(envelope);
-    persist();
+    return editEnvelope(std::move(eventUuid), [receipt = std::move(receipt)](EvidenceEnvelope& envelope) mutable {
+        if (envelope.receipt && *envelope.receipt == receipt) return false;
+        envelope.receipt = std::move(receipt);
+        return true;
+    });
 }
 
 QList<EvidenceEnvelope> EvidenceStore::pending() const {

@@ -72,6 +72,10 @@ private:
     void persist();
     void updatePendingCount();
     qsizetype find(const QString& eventUuid) const;
+    // Under the queue lock, once the log is open: applies `change` to the
+    // envelope of `eventUuid` (if any) and writes the log when it says it
+    // changed something.
+    QCoro::Task<> editEnvelope(QString eventUuid, std::function<bool(EvidenceEnvelope&)> change);
 
     EvidenceBlobStore& blobs_;
     SecretStore& secrets_;

@@ -216,6 +216,16 @@ QCoro::Task<Json> EducationApi::rejectRoster(QString rosterId, QString note) {
 
 // Facility administration.
 
+QCoro::Task<QList<Json>> EducationApi::facilityRecords(const E::FacilityRecordKind& kind, QString facilityId) {
+    return listUnder(kind.list(facilityId), kind.listKey);
+}
+QCoro::Task<Json> EducationApi::createFacilityRecord(const E::FacilityRecordKind& kind, QString facilityId, Json body) {
+    return object(kind.create(facilityId), std::move(body));
+}
+QCoro::Task<> EducationApi::deleteFacilityRecord(const E::FacilityRecordKind& kind, QString facilityId, QString recordId) {
+    return nothing(kind.remove(facilityId, recordId));
+}
+
 QCoro::Task<QList<Json>> EducationApi::accessibleFacilities() { return listUnder(E::accessibleFacilities, "facilities"); }
 
 QCoro::Task<Json> EducationApi::facilityDashboard(QString facilityId, std::optional<QString> termId) {
@@ -227,29 +237,11 @@ QCoro::Task<Json> EducationApi::facilityDashboard(QString facilityId, std::optio
 QCoro::Task<QList<Json>> EducationApi::facilityLiveSessions(QString facilityId) {
     return listUnder(E::facilityLiveSessions(facilityId), "live_sessions");
 }
-QCoro::Task<QList<Json>> EducationApi::facilityTerms(QString facilityId) {
-    return listUnder(E::facilityTerms(facilityId), "terms");
-}
-QCoro::Task<Json> EducationApi::createFacilityTerm(QString facilityId, Json body) {
-    return object(E::createFacilityTerm(facilityId), std::move(body));
-}
 QCoro::Task<Json> EducationApi::updateFacilityTerm(QString facilityId, QString termId, Json body) {
     return object(E::updateFacilityTerm(facilityId, termId), std::move(body));
 }
-QCoro::Task<> EducationApi::deleteFacilityTerm(QString facilityId, QString termId) {
-    return nothing(E::deleteFacilityTerm(facilityId, termId));
-}
-QCoro::Task<QList<Json>> EducationApi::facilityGroups(QString facilityId) {
-    return listUnder(E::facilityGroups(facilityId), "groups");
-}
-QCoro::Task<Json> EducationApi::createFacilityGroup(QString facilityId, Json body) {
-    return object(E::createFacilityGroup(facilityId), std::move(body));
-}
 QCoro::Task<Json> EducationApi::updateFacilityGroup(QString facilityId, QString groupId, Json body) {
     return object(E::updateFacilityGroup(facilityId, groupId), std::move(body));
-}
-QCoro::Task<> EducationApi::deleteFacilityGroup(QString facilityId, QString groupId) {
-    return nothing(E::deleteFacilityGroup(facilityId, groupId));
 }
 
 QCoro::Task<Json> EducationApi::importGroupStudentsExcel(QString facilityId, QString groupId, QByteArray fileBytes,
@@ -259,26 +251,8 @@ QCoro::Task<Json> EducationApi::importGroupStudentsExcel(QString facilityId, QSt
     return object(E::importGroupStudents(facilityId, groupId), std::move(form));
 }
 
-QCoro::Task<QList<Json>> EducationApi::facilityCourses(QString facilityId) {
-    return listUnder(E::facilityCourses(facilityId), "courses");
-}
-QCoro::Task<Json> EducationApi::createFacilityCourse(QString facilityId, Json body) {
-    return object(E::createFacilityCourse(facilityId), std::move(body));
-}
 QCoro::Task<Json> EducationApi::updateFacilityCourse(QString facilityId, QString courseId, Json body) {
     return object(E::updateFacilityCourse(facilityId, courseId), std::move(body));
-}
-QCoro::Task<> EducationApi::deleteFacilityCourse(QString facilityId, QString courseId) {
-    return nothing(E::deleteFacilityCourse(facilityId, courseId));
-}
-QCoro::Task<QList<Json>> EducationApi::facilitySections(QString facilityId) {
-    return listUnder(E::facilitySections(facilityId), "sections");
-}
-QCoro::Task<Json> EducationApi::createFacilitySection(QString facilityId, Json body) {
-    return object(E::createFacilitySection(facilityId), std::move(body));
-}
-QCoro::Task<> EducationApi::deleteFacilitySection(QString facilityId, QString sectionId) {
-    return nothing(E::deleteFacilitySection(facilityId, sectionId));
 }
 QCoro::Task<Json> EducationApi::assignSectionInstructor(QString facilityId, QString sectionId, QString personUuid) {
     return object(E::assignSectionInstructor(facilityId, sectionId),
@@ -336,26 +310,10 @@ QCoro::Task<Json> EducationApi::previewStudentExcel(QString facilityId, QByteArr
     return object(E::previewStudentExcel(facilityId), excelForm(std::move(fileBytes), fileName));
 }
 
-QCoro::Task<QList<Json>> EducationApi::facilityRooms(QString facilityId) {
-    return listUnder(E::facilityRooms(facilityId), "rooms");
-}
-QCoro::Task<Json> EducationApi::createFacilityRoom(QString facilityId, Json body) {
-    return object(E::createFacilityRoom(facilityId), std::move(body));
-}
-QCoro::Task<> EducationApi::deleteFacilityRoom(QString facilityId, QString roomId) {
-    return nothing(E::deleteFacilityRoom(facilityId, roomId));
-}
-
 QCoro::Task<QList<Json>> EducationApi::facilityTimetable(QString facilityId, std::optional<QString> termId) {
     QueryParameters params;
     if (given(termId)) params.set(QStringLiteral("term_id"), text(*termId));
     return listUnder(E::facilityTimetable(facilityId), "slots", {}, std::move(params));
-}
-QCoro::Task<Json> EducationApi::createTimetableSlot(QString facilityId, Json body) {
-    return object(E::createTimetableSlot(facilityId), std::move(body));
-}
-QCoro::Task<> EducationApi::deleteTimetableSlot(QString facilityId, QString slotId) {
-    return nothing(E::deleteTimetableSlot(facilityId, slotId));
 }
 
 QCoro::Task<QByteArray> EducationApi::exportFacilityTimetable(QString facilityId, QString studyType,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/education/attendance/infrastructure/education_endpoints.h"
 #include "platform/common/json.h"
 #include "platform/network/platform_api_client.h"
 
@@ -85,26 +86,18 @@ public:
     QCoro::Task<Json> rejectRoster(QString rosterId, QString note);
 
     // Facility administration.
+    // The calls every facility record kind shares (EducationEndpoints::termRecords, ...).
+    QCoro::Task<QList<Json>> facilityRecords(const EducationEndpoints::FacilityRecordKind& kind, QString facilityId);
+    QCoro::Task<Json> createFacilityRecord(const EducationEndpoints::FacilityRecordKind& kind, QString facilityId, Json body);
+    QCoro::Task<> deleteFacilityRecord(const EducationEndpoints::FacilityRecordKind& kind, QString facilityId, QString recordId);
     QCoro::Task<QList<Json>> accessibleFacilities();
     QCoro::Task<Json> facilityDashboard(QString facilityId, std::optional<QString> termId);
     QCoro::Task<QList<Json>> facilityLiveSessions(QString facilityId);
-    QCoro::Task<QList<Json>> facilityTerms(QString facilityId);
-    QCoro::Task<Json> createFacilityTerm(QString facilityId, Json body);
     QCoro::Task<Json> updateFacilityTerm(QString facilityId, QString termId, Json body);
-    QCoro::Task<> deleteFacilityTerm(QString facilityId, QString termId);
-    QCoro::Task<QList<Json>> facilityGroups(QString facilityId);
-    QCoro::Task<Json> createFacilityGroup(QString facilityId, Json body);
     QCoro::Task<Json> updateFacilityGroup(QString facilityId, QString groupId, Json body);
-    QCoro::Task<> deleteFacilityGroup(QString facilityId, QString groupId);
     QCoro::Task<Json> importGroupStudentsExcel(QString facilityId, QString groupId, QByteArray fileBytes, QString fileName,
                                                QString sheetName);
-    QCoro::Task<QList<Json>> facilityCourses(QString facilityId);
-    QCoro::Task<Json> createFacilityCourse(QString facilityId, Json body);
     QCoro::Task<Json> updateFacilityCourse(QString facilityId, QString courseId, Json body);
-    QCoro::Task<> deleteFacilityCourse(QString facilityId, QString courseId);
-    QCoro::Task<QList<Json>> facilitySections(QString facilityId);
-    QCoro::Task<Json> createFacilitySection(QString facilityId, Json body);
-    QCoro::Task<> deleteFacilitySection(QString facilityId, QString sectionId);
     QCoro::Task<Json> assignSectionInstructor(QString facilityId, QString sectionId, QString personUuid);
     QCoro::Task<> unassignSectionInstructor(QString facilityId, QString sectionId, QString personId);
     QCoro::Task<QList<Json>> facilityInstructors(QString facilityId);
@@ -120,12 +113,7 @@ public:
                                                    std::optional<QString> studyType);
     QCoro::Task<QByteArray> downloadStudentTemplate(QString facilityId);
     QCoro::Task<Json> previewStudentExcel(QString facilityId, QByteArray fileBytes, QString fileName);
-    QCoro::Task<QList<Json>> facilityRooms(QString facilityId);
-    QCoro::Task<Json> createFacilityRoom(QString facilityId, Json body);
-    QCoro::Task<> deleteFacilityRoom(QString facilityId, QString roomId);
     QCoro::Task<QList<Json>> facilityTimetable(QString facilityId, std::optional<QString> termId);
-    QCoro::Task<Json> createTimetableSlot(QString facilityId, Json body);
-    QCoro::Task<> deleteTimetableSlot(QString facilityId, QString slotId);
     QCoro::Task<QByteArray> exportFacilityTimetable(QString facilityId, QString studyType, std::optional<QString> termId);
     QCoro::Task<QList<Json>> facilityAlerts(QString facilityId, std::optional<int> stage, std::optional<QString> studyType,
                                             std::optional<QString> termId);

@@ -104,4 +104,20 @@ inline constexpr EndpointTemplate<1> updateFacilityClaimPolicy{HttpMethod::put, 
 inline constexpr EndpointTemplate<1> facilityExcuses{HttpMethod::get, kFacilities, "/{}/excuses/"};
 inline constexpr EndpointTemplate<2> decideFacilityExcuse{HttpMethod::post, kFacilities, "/{}/excuses/{}/decide/"};
 
+// A facility record kind: its list (the records under `listKey` of the
+// answer) and a new record on the kind's path, a deletion on the record's.
+struct FacilityRecordKind {
+    EndpointTemplate<1> list;
+    const char* listKey;
+    EndpointTemplate<1> create;
+    EndpointTemplate<2> remove;
+};
+
+inline constexpr FacilityRecordKind termRecords{facilityTerms, "terms", createFacilityTerm, deleteFacilityTerm};
+inline constexpr FacilityRecordKind groupRecords{facilityGroups, "groups", createFacilityGroup, deleteFacilityGroup};
+inline constexpr FacilityRecordKind courseRecords{facilityCourses, "courses", createFacilityCourse, deleteFacilityCourse};
+inline constexpr FacilityRecordKind sectionRecords{facilitySections, "sections", createFacilitySection, deleteFacilitySection};
+inline constexpr FacilityRecordKind roomRecords{facilityRooms, "rooms", createFacilityRoom, deleteFacilityRoom};
+inline constexpr FacilityRecordKind timetableSlotRecords{facilityTimetable, "slots", createTimetableSlot, deleteTimetableSlot};
+
 }  // namespace nuvra::attendance::EducationEndpoints
