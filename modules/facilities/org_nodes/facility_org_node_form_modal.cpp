@@ -135,39 +135,22 @@ bool FacilityOrgNodeFormModal::validate() {
 
 QCoro::Task<> FacilityOrgNodeFormModal::submit() {
     if (submitting_ || !validate() || !service_) co_return;
-    QPointer<FacilityOrgNodeFormModal> self(this);
     QPointer<FacilityOrgNodeRegistryUiService> service = service_;
     setSubmitting(true);
     org_node_dialog::showError(error_, std::nullopt);
     const QString description = description_->toPlainText();
-    std::optional<QString> failure;
-    bool saved = false;
-    try {
-        if (node_) {
-            auto saving = service->updateNode(node_->id, FacilityOrgNodeUpdateDTO{name_->text(), description});
-            saved = co_await std::move(saving);
-        } else {
-            FacilityOrgNodeCreateDTO body{
-                .facilityId = facilityId_,
-                .nodeType = type_->currentIndex() < 0 ? QStringLiteral("DEPARTMENT") : type_->currentData().toString(),
-                .code = code_->text(),
-                .name = name_->text(),
-                .parentId = org_node_dialog::chosenParent(parentChoice_),
-                .description = description};
-            auto saving = service->createNode(std::move(body));
-            saved = co_await std::move(saving);
-        }
-        if (!saved && service) failure = service->errorMessage();
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (saved) {
-        accept();
-        co_return;
-    }
-    setSubmitting(false);
-    org_node_dialog::showError(error_, failure);
+    const auto save = [this, service, description]() -> QCoro::Task<bool> {
+        if (node_) return service->updateNode(node_->id, FacilityOrgNodeUpdateDTO{name_->text(), description});
+        FacilityOrgNodeCreateDTO body{
+            .facilityId = facilityId_,
+            .nodeType = type_->currentIndex() < 0 ? QStringLiteral("DEPARTMENT") : type_->currentData().toString(),
+            .code = code_->text(),
+            .name = name_->text(),
+            .parentId = org_node_dialog::chosenParent(parentChoice_),
+            .description = description};
+        return service->createNode(std::move(body));
+    };
+    co_await org_node_dialog::saveAndAccept(this, error_, service, save, [this](bool busy) { setSubmitting(busy); });
 }
 
 }  // namespace nuvra

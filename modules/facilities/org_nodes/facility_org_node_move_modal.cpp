@@ -78,26 +78,11 @@ void FacilityOrgNodeMoveModal::setMoving(bool moving) {
 
 QCoro::Task<> FacilityOrgNodeMoveModal::submit() {
     if (moving_ || !service_ || !targetChanged()) co_return;
-    QPointer<FacilityOrgNodeMoveModal> self(this);
     QPointer<FacilityOrgNodeRegistryUiService> service = service_;
     org_node_dialog::showError(error_, std::nullopt);
     setMoving(true);
-    std::optional<QString> failure;
-    bool moved = false;
-    try {
-        auto moving = service->moveNode(node_.id, org_node_dialog::chosenParent(target_));
-        moved = co_await std::move(moving);
-        if (!moved && service) failure = service->errorMessage();
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (moved) {
-        accept();
-        co_return;
-    }
-    setMoving(false);
-    org_node_dialog::showError(error_, failure);
+    const auto move = [this, service]() { return service->moveNode(node_.id, org_node_dialog::chosenParent(target_)); };
+    co_await org_node_dialog::saveAndAccept(this, error_, service, move, [this](bool busy) { setMoving(busy); });
 }
 
 }  // namespace nuvra

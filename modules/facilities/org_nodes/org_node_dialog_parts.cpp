@@ -2,6 +2,8 @@
 
 #include "modules/facilities/integration/facilities_localization_adapter.h"
 #include "modules/facilities/org_nodes/org_node_types.h"
+#include "modules/facilities/services/facility_org_node_registry_ui_service.h"
+#include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -81,6 +83,27 @@ std::optional<QString> chosenParent(const QComboBox* box) {
     const QString id = box->currentData().toString();
     if (id.isEmpty()) return std::nullopt;
     return id;
+}
+
+QCoro::Task<> saveAndAccept(QDialog* dialog, QLabel* errorBox, QPointer<FacilityOrgNodeRegistryUiService> service,
+                            std::function<QCoro::Task<bool>()> save, std::function<void(bool)> setBusy) {
+    QPointer<QDialog> self(dialog);
+    std::optional<QString> failure;
+    bool saved = false;
+    try {
+        auto saving = save();
+        saved = co_await std::move(saving);
+        if (!saved && service) failure = service->errorMessage();
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    if (!self) co_return;
+    if (saved) {
+        dialog->accept();
+        co_return;
+    }
+    setBusy(false);
+    showError(errorBox, failure);
 }
 
 }  // namespace nuvra::org_node_dialog
