@@ -91,20 +91,10 @@ void FacilityOrgNodeFormModal::build() {
     description_->setFixedHeight(QFontMetrics(description_->font()).lineSpacing() * 3 + 16);
     org_node_dialog::addLabelled(this, layout, facTr(QStringLiteral("description")), description_);
 
-    auto* footer = new QHBoxLayout;
-    footer->addStretch(1);
-    cancel_ = new design::NuvraButton({.label = facTr(QStringLiteral("btn_cancel")),
-                                       .onPressed = [this] { reject(); },
-                                       .variant = design::NuvraButtonVariant::outlined},
-                                      this);
-    design::NuvraButtonParams saveLook;
-    saveLook.label = facTr(QStringLiteral("btn_save"));
-    saveLook.icon = QStringLiteral("check");
-    save_ = new design::NuvraButton(saveLook, this);
-    save_->setObjectName(QStringLiteral("node_form_submit_button"));
-    footer->addWidget(cancel_);
-    footer->addWidget(save_);
-    layout->addLayout(footer);
+    const org_node_dialog::DialogFooter footer = org_node_dialog::addFooter(
+        this, layout, facTr(QStringLiteral("btn_save")), QStringLiteral("check"), QStringLiteral("node_form_submit_button"));
+    cancel_ = footer.cancel;
+    save_ = footer.action;
     setSubmitting(false);
 }
 

@@ -43,18 +43,11 @@ FacilityOrgNodeMoveModal::FacilityOrgNodeMoveModal(FacilityOrgNodeRegistryUiServ
     }
     org_node_dialog::addLabelled(this, layout, facTr(QStringLiteral("target_parent_node")), target_);
     error_ = org_node_dialog::addErrorBox(this, layout);
-    auto* footer = new QHBoxLayout;
-    footer->addStretch(1);
-    cancel_ = new design::NuvraButton(
-        {.label = facTr(QStringLiteral("btn_cancel")), .variant = design::NuvraButtonVariant::outlined}, this);
-    design::NuvraButtonParams moveLook;
-    moveLook.label = facTr(QStringLiteral("btn_move"));
-    moveLook.icon = QStringLiteral("drive_file_move");
-    move_ = new design::NuvraButton(moveLook, this);
-    move_->setObjectName(QStringLiteral("move_node_confirm_button"));
-    footer->addWidget(cancel_);
-    footer->addWidget(move_);
-    layout->addLayout(footer);
+    const org_node_dialog::DialogFooter footer =
+        org_node_dialog::addFooter(this, layout, facTr(QStringLiteral("btn_move")), QStringLiteral("drive_file_move"),
+                                   QStringLiteral("move_node_confirm_button"));
+    cancel_ = footer.cancel;
+    move_ = footer.action;
     connect(target_, &QComboBox::currentIndexChanged, this, [this] { setMoving(moving_); });
     setMoving(false);
 }

@@ -4,6 +4,7 @@
 #include "modules/facilities/org_nodes/org_node_types.h"
 #include "modules/facilities/services/facility_org_node_registry_ui_service.h"
 #include "platform/common/error_text.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -43,6 +44,23 @@ void addHeader(QDialog* dialog, QBoxLayout* layout, const QString& icon, const Q
     close->setObjectName(QStringLiteral("org_node_dialog_close"));
     row->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(row);
+}
+
+DialogFooter addFooter(QDialog* dialog, QBoxLayout* layout, const QString& actionLabel, const QString& actionIcon,
+                       const QString& actionObjectName) {
+    auto* footer = new QHBoxLayout;
+    footer->addStretch(1);
+    auto* cancel = new design::NuvraButton(
+        {.label = facTr(QStringLiteral("btn_cancel")), .variant = design::NuvraButtonVariant::outlined}, dialog);
+    design::NuvraButtonParams actionLook;
+    actionLook.label = actionLabel;
+    actionLook.icon = actionIcon;
+    auto* action = new design::NuvraButton(actionLook, dialog);
+    action->setObjectName(actionObjectName);
+    footer->addWidget(cancel);
+    footer->addWidget(action);
+    layout->addLayout(footer);
+    return {cancel, action};
 }
 
 QLabel* addErrorBox(QWidget* parent, QBoxLayout* layout) {

@@ -29,6 +29,14 @@ namespace org_node_dialog {
 // The icon, title and subtitle over the dialog, with a close button that
 // rejects it. The close button stays usable while the dialog saves.
 void addHeader(QDialog* dialog, QBoxLayout* layout, const QString& icon, const QString& title, const QString& subtitle);
+// Cancel (outlined) and the dialog's action, at the end of the row; the
+// dialog wires their presses as it turns busy or idle.
+struct DialogFooter {
+    design::NuvraButton* cancel;
+    design::NuvraButton* action;
+};
+DialogFooter addFooter(QDialog* dialog, QBoxLayout* layout, const QString& actionLabel, const QString& actionIcon,
+                       const QString& actionObjectName);
 // The error line, hidden while `text` is none.
 QLabel* addErrorBox(QWidget* parent, QBoxLayout* layout);
 void showError(QLabel* box, const std::optional<QString>& text);
