@@ -2,6 +2,7 @@
 
 #include "modules/identity/lookups/nuvra_user_account_autocomplete.h"
 #include "modules/person/lookup/nuvra_person_autocomplete.h"
+#include "modules/work_groups/presentation/common/work_groups_call.h"
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
 #include "modules/work_groups/presentation/dialogs/dialog_header.h"
 #include "modules/work_groups/presentation/dialogs/member_presentation.h"
@@ -300,19 +301,13 @@ QCoro::Task<> WorkGroupMembersDialog::loadMembers() {
     error_.reset();
     render();
     WorkGroupFacadeService service = service_;
-    std::vector<WorkGroupMembershipDTO> members;
-    std::optional<QString> failure;
-    try {
-        auto loading = service.getMembers(group_.uuid, tenantId_);
-        members = co_await std::move(loading);
-    } catch (...) {
-        failure = nuvra::errorText(std::current_exception());
-    }
+    auto loading = outcomeOf(service.getMembers(group_.uuid, tenantId_));
+    CallOutcome<std::vector<WorkGroupMembershipDTO>> members = co_await std::move(loading);
     if (!self || generation != loadGeneration_) co_return;
     loading_ = false;
-    error_ = failure;
-    if (!failure) {
-        members_ = std::move(members);
+    error_ = members.failure;
+    if (!members.failure) {
+        members_ = std::move(*members.value);
         renderMembers();
     }
     render();

@@ -1,5 +1,6 @@
 #include "modules/work_groups/presentation/screens/work_groups_registry_screen.h"
 
+#include "modules/work_groups/presentation/common/work_groups_call.h"
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
 #include "modules/work_groups/presentation/dialogs/work_group_form_dialog.h"
 #include "modules/work_groups/presentation/dialogs/work_group_members_dialog.h"
@@ -129,20 +130,14 @@ QCoro::Task<> WorkGroupsRegistryScreen::loadWorkGroups() {
     options.facilityId = context_.facilityId;
     if (status_ != QLatin1String("ALL")) options.status = status_;
     WorkGroupFacadeService service = service_;
-    std::vector<WorkGroupDTO> groups;
-    std::optional<QString> failure;
-    try {
-        auto listing = service.getWorkGroups(context_.tenantId, options);
-        groups = co_await std::move(listing);
-    } catch (...) {
-        failure = nuvra::errorText(std::current_exception());
-    }
+    auto listing = outcomeOf(service.getWorkGroups(context_.tenantId, options));
+    CallOutcome<std::vector<WorkGroupDTO>> groups = co_await std::move(listing);
     if (!self || generation != loadGeneration_) co_return;
     loadingGroups_ = false;
-    if (failure) {
-        error_ = failure;
+    if (groups.failure) {
+        error_ = groups.failure;
     } else {
-        groups_ = std::move(groups);
+        groups_ = std::move(*groups.value);
     }
     render();
 }
