@@ -4,6 +4,7 @@
 #include "modules/person/lookup/nuvra_person_autocomplete.h"
 #include "modules/work_groups/presentation/common/work_groups_call.h"
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
+#include "modules/work_groups/presentation/dialogs/dialog_buttons.h"
 #include "modules/work_groups/presentation/dialogs/dialog_header.h"
 #include "modules/work_groups/presentation/dialogs/member_presentation.h"
 #include "platform/common/async.h"
@@ -137,16 +138,9 @@ void WorkGroupMembersDialog::buildAddForm() {
     notes_->setToolTip(wgTr("lbl_description"));
     form->addWidget(plainLabel(wgTr("lbl_description"), content));
     form->addWidget(notes_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new design::NuvraButton(
-        {platformTr("btn_cancel"), [this] { setAddFormShown(false); }, design::NuvraButtonVariant::text}, content);
-    cancel->setObjectName(QStringLiteral("btn_cancel_add_member"));
-    buttons->addWidget(cancel);
-    submitAdd_ = new design::NuvraButton({}, content);
-    submitAdd_->setObjectName(QStringLiteral("btn_submit_add_member"));
-    buttons->addWidget(submitAdd_);
-    form->addLayout(buttons);
+    submitAdd_ = addCancelAndPrimary(
+        form, content, [this] { setAddFormShown(false); }, design::NuvraButtonVariant::text,
+        QStringLiteral("btn_cancel_add_member"), QStringLiteral("btn_submit_add_member"));
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::raised;
     addForm_ = new design::NuvraCard(content, card, this);
