@@ -2,13 +2,13 @@
 
 #include "modules/identity/lookups/nuvra_user_account_autocomplete.h"
 #include "modules/person/lookup/nuvra_person_autocomplete.h"
-#include "modules/work_groups/presentation/common/work_groups_call.h"
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
 #include "modules/work_groups/presentation/dialogs/dialog_buttons.h"
 #include "modules/work_groups/presentation/dialogs/dialog_header.h"
 #include "modules/work_groups/presentation/dialogs/member_presentation.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
+#include "platform/common/fac_call_outcome.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -299,7 +299,8 @@ QCoro::Task<> WorkGroupMembersDialog::loadMembers() {
     CallOutcome<std::vector<WorkGroupMembershipDTO>> members = co_await std::move(loading);
     if (!self || generation != loadGeneration_) co_return;
     loading_ = false;
-    error_ = members.failure;
+    error_.reset();
+    if (members.failure) error_ = nuvra::errorText(members.failure);
     if (!members.failure) {
         members_ = std::move(*members.value);
         renderMembers();

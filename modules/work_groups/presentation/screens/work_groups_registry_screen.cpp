@@ -1,6 +1,5 @@
 #include "modules/work_groups/presentation/screens/work_groups_registry_screen.h"
 
-#include "modules/work_groups/presentation/common/work_groups_call.h"
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
 #include "modules/work_groups/presentation/dialogs/work_group_form_dialog.h"
 #include "modules/work_groups/presentation/dialogs/work_group_members_dialog.h"
@@ -8,6 +7,7 @@
 #include "modules/work_groups/presentation/screens/work_groups_table_view.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
+#include "platform/common/fac_call_outcome.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -135,7 +135,7 @@ QCoro::Task<> WorkGroupsRegistryScreen::loadWorkGroups() {
     if (!self || generation != loadGeneration_) co_return;
     loadingGroups_ = false;
     if (groups.failure) {
-        error_ = groups.failure;
+        error_ = nuvra::errorText(groups.failure);
     } else {
         groups_ = std::move(*groups.value);
     }
