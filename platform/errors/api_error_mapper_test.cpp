@@ -1,5 +1,7 @@
 #include "platform/errors/api_error_mapper.h"
 
+#include "platform/errors/api_error_expectations.h"
+
 #include <gtest/gtest.h>
 
 namespace nuvra {
@@ -25,10 +27,7 @@ class ApiErrorMapperTest : public ::testing::TestWithParam<MapCase> {};
 
 TEST_P(ApiErrorMapperTest, MapsFailureToError) {
     const auto& c = GetParam();
-    const ApiError error = ApiErrorMapper::mapTransportException(c.failure).error();
-    EXPECT_EQ(error.code.toStdString(), c.code);
-    EXPECT_EQ(error.detail.toStdString(), c.detail);
-    EXPECT_EQ(error.statusCode, c.status);
+    testing::expectApiError(ApiErrorMapper::mapTransportException(c.failure).error(), c.code, c.detail, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #include "platform/errors/api_error.h"
+#include "platform/errors/api_error_expectations.h"
 #include "platform/errors/nuvra_api_exception.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ class ApiErrorFromJsonTest : public ::testing::TestWithParam<FromJsonCase> {};
 
 TEST_P(ApiErrorFromJsonTest, ReadsCodeAndDetailInPrecedenceOrder) {
     const auto& c = GetParam();
-    const ApiError error = ApiError::fromJson(Json::parse(c.body), c.status);
-    EXPECT_EQ(error.code.toStdString(), c.code);
-    EXPECT_EQ(error.detail.toStdString(), c.detail);
-    EXPECT_EQ(error.statusCode, c.status);
+    testing::expectApiError(ApiError::fromJson(Json::parse(c.body), c.status), c.code, c.detail, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,16 +9,8 @@
 namespace nuvra {
 namespace {
 
-DynamicObjectTranslationDTO withTexts(std::vector<std::pair<QString, QString>> texts) {
-    DynamicObjectTranslationDTO dto;
-    dto.code = QStringLiteral("c");
-    for (auto& [language, text] : texts) {
-        LocalizedValueDTO value;
-        value.language = language;
-        value.text = text;
-        dto.translations.push_back(value);
-    }
-    return dto;
+DynamicObjectTranslationDTO withTexts(const std::vector<std::pair<QString, QString>>& texts) {
+    return testsupport::translatedObject(QStringLiteral("platform"), QStringLiteral("c"), texts);
 }
 
 TEST(DynamicObjectTranslation, GetForLanguageFallsBackToArabicThenAnyThenEmpty) {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace nuvra::testsupport {
 
@@ -25,6 +27,21 @@ inline QString snapshotText(const QString& language, qint64 sequence, const Json
                         {"sequence", sequence},
                         {"revision", toStdString(revision)}};
     return toQString(snapshot.dump());
+}
+
+// A runtime translation of `ns`/`code` with one text per language.
+inline DynamicObjectTranslationDTO translatedObject(const QString& ns, const QString& code,
+                                                    const std::vector<std::pair<QString, QString>>& texts) {
+    DynamicObjectTranslationDTO dto;
+    dto.ns = ns;
+    dto.code = code;
+    for (const auto& [language, text] : texts) {
+        LocalizedValueDTO value;
+        value.language = language;
+        value.text = text;
+        dto.translations.push_back(value);
+    }
+    return dto;
 }
 
 class LocalizationTest : public ::testing::Test {

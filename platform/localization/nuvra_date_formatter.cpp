@@ -20,6 +20,17 @@ namespace {
 
 QString languageOf(const QLocale& locale) { return QLocale::languageToCode(locale.language()); }
 
+// `value` in the locale's language through `skeleton`, or `fallback` when it
+// reads as no date.
+QString formatParsedSkeleton(const QLocale& locale, const QVariant& value, const QString& fallback,
+                             std::optional<NumberingSystem> numbers, const QString& skeleton) {
+    const auto parsed = NuvraDateFormatter::tryParse(value);
+    if (!parsed) return fallback;
+    const QString language = languageOf(locale);
+    return NuvraDateFormatter::formatSkeleton(*parsed, language, skeleton,
+                                              numbers.value_or(NuvraDateFormatter::defaultNumberingSystem(language)));
+}
+
 // A cached formatter and the offset its time zone has; setting a zone costs
 // more than formatting, so it is set only when the offset changes.
 struct ZonedFormat {
@@ -121,18 +132,12 @@ QString NuvraDateFormatter::formatSkeleton(const QDateTime& value, const QString
 
 QString NuvraDateFormatter::formatDate(const QLocale& locale, const QVariant& value, const QString& fallback,
                                        std::optional<NumberingSystem> numbers) {
-    const auto parsed = tryParse(value);
-    if (!parsed) return fallback;
-    const QString language = languageOf(locale);
-    return formatSkeleton(*parsed, language, QStringLiteral("yMMMMd"), numbers.value_or(defaultNumberingSystem(language)));
+    return formatParsedSkeleton(locale, value, fallback, numbers, QStringLiteral("yMMMMd"));
 }
 
 QString NuvraDateFormatter::formatTime(const QLocale& locale, const QVariant& value, const QString& fallback,
                                        std::optional<NumberingSystem> numbers) {
-    const auto parsed = tryParse(value);
-    if (!parsed) return fallback;
-    const QString language = languageOf(locale);
-    return formatSkeleton(*parsed, language, QStringLiteral("jm"), numbers.value_or(defaultNumberingSystem(language)));
+    return formatParsedSkeleton(locale, value, fallback, numbers, QStringLiteral("jm"));
 }
 
 QString NuvraDateFormatter::formatDateTime(const QLocale& locale, const QVariant& value, const QString& fallback,

@@ -14,6 +14,7 @@ namespace nuvra {
 namespace {
 
 using testsupport::snapshotText;
+using testsupport::translatedObject;
 
 struct StoredLanguageRow {
     std::optional<QString> stored;
@@ -66,24 +67,10 @@ protected:
     int expectedManifestRequests = 1;
 };
 
-DynamicObjectTranslationDTO runtimeObject(const QString& ns, const QString& code,
-                                          std::vector<std::pair<QString, QString>> texts) {
-    DynamicObjectTranslationDTO dto;
-    dto.ns = ns;
-    dto.code = code;
-    for (auto& [language, text] : texts) {
-        LocalizedValueDTO value;
-        value.language = language;
-        value.text = text;
-        dto.translations.push_back(value);
-    }
-    return dto;
-}
-
 TEST_F(EngineTest, TranslateLooksInRuntimeCacheThenCatalogThenHumanizes) {
-    RuntimeTranslationCache::put(runtimeObject("platform", "both", {{"ar", "من الخادم {name}"}}));
-    RuntimeTranslationCache::put(runtimeObject("lab", "blank", {{"ar", ""}, {"en", ""}}));
-    RuntimeTranslationCache::put(runtimeObject("lab", "onlyArabic", {{"ar", "عربي فقط"}}));
+    RuntimeTranslationCache::put(translatedObject("platform", "both", {{"ar", "من الخادم {name}"}}));
+    RuntimeTranslationCache::put(translatedObject("lab", "blank", {{"ar", ""}, {"en", ""}}));
+    RuntimeTranslationCache::put(translatedObject("lab", "onlyArabic", {{"ar", "عربي فقط"}}));
     CatalogStore::instance().install(snapshotText(
         QStringLiteral("ar"), 1,
         Json{{"platform", {{"shared", "مشترك"}, {"both", "من الكتالوج"}, {"greet", "أهلاً {name}"}, {"blank", "نص الكتالوج"}}},
@@ -130,7 +117,7 @@ TEST_F(EngineTest, AMissIsLoggedOnceAndForgottenWhenTextsChange) {
     CatalogStore::instance().install(snapshotText(QStringLiteral("ar"), 2, Json{{"platform", {{"late_key", "متأخر"}}}}));
     EXPECT_EQ(PlatformLocalizationEngine::translate(u"late_key"), QStringLiteral("متأخر"));
 
-    RuntimeTranslationCache::put(runtimeObject("platform", "late_key", {{"ar", "من الخادم"}}));
+    RuntimeTranslationCache::put(translatedObject("platform", "late_key", {{"ar", "من الخادم"}}));
     EXPECT_EQ(PlatformLocalizationEngine::translate(u"late_key"), QStringLiteral("من الخادم"));
 
     EXPECT_EQ(PlatformLocalizationEngine::translate(u"only_english"), QStringLiteral("Only english"));
@@ -141,7 +128,7 @@ TEST_F(EngineTest, AMissIsLoggedOnceAndForgottenWhenTextsChange) {
 }
 
 TEST_F(EngineTest, TrCodePrefersRuntimeObjectsOfThePlatformNamespace) {
-    RuntimeTranslationCache::put(runtimeObject("platform", "LABORATORY", {{"ar", "مختبر"}, {"en", "Lab"}}));
+    RuntimeTranslationCache::put(translatedObject("platform", "LABORATORY", {{"ar", "مختبر"}, {"en", "Lab"}}));
     CatalogStore::instance().install(snapshotText(QStringLiteral("ar"), 1, Json{{"platform", {{"CLINIC", "عيادة"}}}}));
     EXPECT_EQ(trCode(QStringLiteral("LABORATORY"), QStringLiteral("LABORATORY")), QStringLiteral("مختبر"));
     EXPECT_EQ(trCode(QStringLiteral("CLINIC"), QStringLiteral("CLINIC")), QStringLiteral("عيادة"));

@@ -1,23 +1,16 @@
 #include "platform/navigation/immersive_mode.h"
 
+#include "platform/common/fac_lazy_instance.h"
+
 #include <memory>
 
 namespace nuvra {
 
-namespace {
-std::unique_ptr<ImmersiveMode>& immersiveModeHolder() {
-    static std::unique_ptr<ImmersiveMode> mode;
-    return mode;
-}
-}  // namespace
-
 ImmersiveMode& ImmersiveMode::instance() {
-    auto& mode = immersiveModeHolder();
-    if (!mode) mode.reset(new ImmersiveMode());
-    return *mode;
+    return LazyInstance<ImmersiveMode>::get([] { return std::unique_ptr<ImmersiveMode>(new ImmersiveMode()); });
 }
 
-void ImmersiveMode::resetForTesting() { immersiveModeHolder().reset(); }
+void ImmersiveMode::resetForTesting() { LazyInstance<ImmersiveMode>::reset(); }
 
 void ImmersiveMode::enter() {
     if (immersive_) return;

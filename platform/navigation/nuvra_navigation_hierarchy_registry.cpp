@@ -1,25 +1,19 @@
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 
+#include "platform/common/fac_lazy_instance.h"
+
 #include <QStringList>
 
 #include <memory>
 
 namespace nuvra {
 
-namespace {
-std::unique_ptr<NuvraNavigationHierarchyRegistry>& hierarchyRegistryHolder() {
-    static std::unique_ptr<NuvraNavigationHierarchyRegistry> registry;
-    return registry;
-}
-}  // namespace
-
 NuvraNavigationHierarchyRegistry& NuvraNavigationHierarchyRegistry::instance() {
-    auto& registry = hierarchyRegistryHolder();
-    if (!registry) registry.reset(new NuvraNavigationHierarchyRegistry());
-    return *registry;
+    return LazyInstance<NuvraNavigationHierarchyRegistry>::get(
+        [] { return std::unique_ptr<NuvraNavigationHierarchyRegistry>(new NuvraNavigationHierarchyRegistry()); });
 }
 
-void NuvraNavigationHierarchyRegistry::resetForTesting() { hierarchyRegistryHolder().reset(); }
+void NuvraNavigationHierarchyRegistry::resetForTesting() { LazyInstance<NuvraNavigationHierarchyRegistry>::reset(); }
 
 NuvraNavigationHierarchyRegistry::NuvraNavigationHierarchyRegistry() { seedPlatformDefaults(); }
 

@@ -1,5 +1,6 @@
 #include "platform/navigation/page_registry.h"
 
+#include "platform/common/fac_lazy_instance.h"
 #include "platform/common/ordered_map.h"
 
 #include <QStringList>
@@ -40,19 +41,12 @@ private:
     OrderedMap<ViewBuilder> pages_;
 };
 
-std::unique_ptr<PageRegistry>& pageRegistryHolder() {
-    static std::unique_ptr<PageRegistry> registry;
-    return registry;
-}
-
 }  // namespace
 
 PageRegistry& PageRegistry::instance() {
-    auto& registry = pageRegistryHolder();
-    if (!registry) registry = std::make_unique<DefaultPageRegistry>();
-    return *registry;
+    return LazyInstance<PageRegistry>::get([] { return std::unique_ptr<PageRegistry>(std::make_unique<DefaultPageRegistry>()); });
 }
 
-void PageRegistry::resetForTesting() { pageRegistryHolder().reset(); }
+void PageRegistry::resetForTesting() { LazyInstance<PageRegistry>::reset(); }
 
 }  // namespace nuvra

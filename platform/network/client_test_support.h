@@ -4,6 +4,7 @@
 // side by side on the event loop.
 
 #include "platform/common/clock.h"
+#include "platform/errors/nuvra_api_exception.h"
 #include "platform/network/http_client.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/network/session_source.h"
@@ -12,8 +13,11 @@
 
 #include <QCoro/QCoroTask>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -104,6 +108,32 @@ inline PlatformApiConfig configFor(const QUrl& baseUrl) {
     PlatformApiConfig config;
     config.configuredBaseUrl = baseUrl.toString();
     return config;
+}
+
+// A client of `base` over `session` and `clock` whose retry waits are
+// recorded in `delays` instead of waited.
+inline PlatformApiClient recordingClient(const QUrl& base, std::shared_ptr<SessionSource> session, Clock* clock,
+                                         std::vector<std::chrono::milliseconds>* delays,
+                                         std::function<void()> onAuthFailed = {}) {
+    PlatformApiClientOptions options;
+    options.config = configFor(base);
+    options.session = std::move(session);
+    options.clock = clock;
+    options.retryDelay = recordingDelay(delays);
+    options.onAuthFailed = std::move(onAuthFailed);
+    return PlatformApiClient(std::move(options));
+}
+
+// The error a call ended in; fails the test when it succeeded.
+template <typename T>
+ApiError failureOf(QCoro::Task<T> task) {
+    try {
+        runTask(std::move(task));
+    } catch (const NuvraApiException& exception) {
+        return exception.error();
+    }
+    ADD_FAILURE() << "the call succeeded";
+    return {};
 }
 
 // A signed-in session that never renews.

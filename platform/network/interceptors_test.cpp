@@ -16,6 +16,7 @@ namespace nuvra {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::failureOf;
 using testing::RecordedRequest;
 using testing::ScriptedResponse;
 using testing::TestBackend;
@@ -31,24 +32,7 @@ protected:
     void TearDown() override { LogService::resetForTesting(); }
 
     PlatformApiClient client(std::function<void()> onAuthFailed = {}) {
-        PlatformApiClientOptions options;
-        options.config = testing::configFor(backend.baseUrl());
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = testing::recordingDelay(&delays);
-        options.onAuthFailed = std::move(onAuthFailed);
-        return PlatformApiClient(std::move(options));
-    }
-
-    template <typename T>
-    ApiError failureOf(QCoro::Task<T> task) {
-        try {
-            nuvra::testing::runTask(std::move(task));
-        } catch (const NuvraApiException& exception) {
-            return exception.error();
-        }
-        ADD_FAILURE() << "the call succeeded";
-        return {};
+        return testing::recordingClient(backend.baseUrl(), session, &clock, &delays, std::move(onAuthFailed));
     }
 
     static EndpointDescriptor endpoint(const QString& path, HttpMethod method = HttpMethod::get, bool auth = true,

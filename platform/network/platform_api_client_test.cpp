@@ -23,6 +23,7 @@ namespace nuvra {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::failureOf;
 using testing::ScriptedResponse;
 using testing::TestBackend;
 
@@ -33,27 +34,8 @@ protected:
         session = std::make_shared<testing::FakeSession>(clock);
     }
 
-    PlatformApiClient client(const QUrl& base) {
-        PlatformApiClientOptions options;
-        options.config = testing::configFor(base);
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = testing::recordingDelay(&delays);
-        return PlatformApiClient(std::move(options));
-    }
+    PlatformApiClient client(const QUrl& base) { return testing::recordingClient(base, session, &clock, &delays); }
     PlatformApiClient client() { return client(backend.baseUrl()); }
-
-    // The error a call ended in; fails the test when it succeeded.
-    template <typename T>
-    ApiError failureOf(QCoro::Task<T> task) {
-        try {
-            nuvra::testing::runTask(std::move(task));
-        } catch (const NuvraApiException& exception) {
-            return exception.error();
-        }
-        ADD_FAILURE() << "the call succeeded";
-        return {};
-    }
 
     static EndpointDescriptor get(const QString& path) { return {path, HttpMethod::get, true, std::nullopt}; }
 

@@ -16,6 +16,13 @@ std::vector<T> readList(const Json& data, const std::function<T(const Json&)>& r
     return out;
 }
 
+// The data of the answer to one read.
+QCoro::Task<Json> facilityAnswerData(PlatformApiClient api, EndpointDescriptor endpoint) {
+    auto requesting = api.request<Json>(std::move(endpoint));
+    ApiResponse<Json> response = co_await std::move(requesting);
+    co_return std::move(response.data);
+}
+
 FacilityEndpoints::ListQuery listQuery(const FacilityFilter& filter) {
     FacilityEndpoints::ListQuery query;
     query.ordering = filter.ordering;
@@ -51,42 +58,37 @@ PaginationResponse<FacilityDTO> ApiFacilityReadRepository::readPage(const Json& 
 }
 
 QCoro::Task<PaginationResponse<FacilityDTO>> ApiFacilityReadRepository::fetchFacilities(FacilityFilter filter) const {
-    PlatformApiClient api = client();
-    auto requesting = api.request<Json>(FacilityEndpoints::list(listQuery(filter)));
-    ApiResponse<Json> response = co_await std::move(requesting);
-    co_return readPage(response.data, filter);
+    auto reading = facilityAnswerData(client(), FacilityEndpoints::list(listQuery(filter)));
+    const Json data = co_await std::move(reading);
+    co_return readPage(data, filter);
 }
 
 QCoro::Task<std::optional<FacilityDTO>> ApiFacilityReadRepository::getFacilityById(QString id) const {
-    PlatformApiClient api = client();
-    auto requesting = api.request<Json>(FacilityEndpoints::detail(id));
-    ApiResponse<Json> response = co_await std::move(requesting);
-    if (response.data.is_null()) co_return std::nullopt;
-    if (!response.data.is_object()) throw FacilityRecordError(QStringLiteral("The facility is not a JSON object."));
-    co_return FacilityDTO::fromJson(response.data);
+    auto reading = facilityAnswerData(client(), FacilityEndpoints::detail(id));
+    const Json data = co_await std::move(reading);
+    if (data.is_null()) co_return std::nullopt;
+    if (!data.is_object()) throw FacilityRecordError(QStringLiteral("The facility is not a JSON object."));
+    co_return FacilityDTO::fromJson(data);
 }
 
 QCoro::Task<std::vector<FacilityTypeDTO>> ApiFacilityReadRepository::fetchFacilityTypes() const {
-    PlatformApiClient api = client();
-    auto requesting = api.request<Json>(FacilityEndpoints::facilityTypes());
-    ApiResponse<Json> response = co_await std::move(requesting);
+    auto reading = facilityAnswerData(client(), FacilityEndpoints::facilityTypes());
+    const Json data = co_await std::move(reading);
     const FacilityMapper mapper;
-    co_return readList<FacilityTypeDTO>(response.data, [&](const Json& item) { return mapper.typeFromJson(item); });
+    co_return readList<FacilityTypeDTO>(data, [&](const Json& item) { return mapper.typeFromJson(item); });
 }
 
 QCoro::Task<std::vector<FacilityCategoryDTO>> ApiFacilityReadRepository::fetchCategories() const {
-    PlatformApiClient api = client();
-    auto requesting = api.request<Json>(FacilityEndpoints::categories());
-    ApiResponse<Json> response = co_await std::move(requesting);
+    auto reading = facilityAnswerData(client(), FacilityEndpoints::categories());
+    const Json data = co_await std::move(reading);
     const FacilityMapper mapper;
-    co_return readList<FacilityCategoryDTO>(response.data, [&](const Json& item) { return mapper.categoryFromJson(item); });
+    co_return readList<FacilityCategoryDTO>(data, [&](const Json& item) { return mapper.categoryFromJson(item); });
 }
 
 QCoro::Task<FacilityStatsDTO> ApiFacilityReadRepository::fetchFacilityStats() const {
-    PlatformApiClient api = client();
-    auto requesting = api.request<Json>(FacilityEndpoints::stats());
-    ApiResponse<Json> response = co_await std::move(requesting);
-    co_return FacilityMapper().statsFromJson(response.data);
+    auto reading = facilityAnswerData(client(), FacilityEndpoints::stats());
+    const Json data = co_await std::move(reading);
+    co_return FacilityMapper().statsFromJson(data);
 }
 
 }  // namespace nuvra

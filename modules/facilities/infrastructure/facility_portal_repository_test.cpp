@@ -63,12 +63,7 @@ TEST_F(PortalRepository, AnswersOfTheWrongShapeFailAsApiErrors) {
         EXPECT_THROW(runTask(repository.getPortalProfileByFacility(kFacility)), NuvraApiException) << c.name;
     }
     backend.on("GET", kByFacility).reply(404, Json{{"code", "NOT_FOUND"}, {"message", "No portal."}});
-    try {
-        runTask(repository.getPortalProfileByFacility(kFacility));
-        ADD_FAILURE() << "no failure";
-    } catch (const NuvraApiException& error) {
-        EXPECT_EQ(error.error().statusCode, 404);
-    }
+    EXPECT_EQ(nuvra::testing::failureOf(repository.getPortalProfileByFacility(kFacility)).statusCode, 404);
 }
 
 TEST_F(PortalRepository, ABadIdSendsNothing) {

@@ -89,12 +89,7 @@ TEST_F(WorkLaunchRepository, ConfigurationShapesAndTheAssignmentsFallback) {
 TEST_F(WorkLaunchRepository, BothCallsFailingGiveTheAssignmentsFailure) {
     backend.on("GET", kConfig).reply(500, Json{{"code", "SERVER_ERROR"}});
     backend.on("GET", kApplications).reply(403, Json{{"code", "FORBIDDEN"}, {"message", "no"}});
-    try {
-        runTask(repository.fetchConfiguration(kFacility));
-        ADD_FAILURE() << "no failure";
-    } catch (const NuvraApiException& error) {
-        EXPECT_EQ(error.error().statusCode, 403);
-    }
+    EXPECT_EQ(testing::failureOf(repository.fetchConfiguration(kFacility)).statusCode, 403);
 }
 
 TEST_F(WorkLaunchRepository, AssignmentsOfAnUnexpectedShapeAreEmpty) {

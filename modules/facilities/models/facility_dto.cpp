@@ -2,7 +2,8 @@
 
 #include "modules/facilities/models/facility_json.h"
 
-#include <initializer_list>
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace nuvra {
@@ -34,12 +35,74 @@ Json identifierMapOf(const Json& json) {
     return std::move(*decoded);
 }
 
-// The top-level keys first, then the same keys in the identifier map.
-QString topOrIdentifier(const Json& json, const Json& identifiers, std::initializer_list<std::string_view> keys,
-                        const QString& fallback = {}) {
-    if (auto text = firstText(json, keys)) return *text;
-    if (auto text = firstText(identifiers, keys)) return *text;
-    return fallback;
+// A text read from the first present of its keys (an empty key ends the list).
+struct FacilityTextKeys {
+    QString FacilityDTO::*member;
+    std::array<std::string_view, 2> keys;
+};
+
+std::optional<QString> firstTextOf(const Json& json, const std::array<std::string_view, 2>& keys) {
+    for (const std::string_view key : keys) {
+        if (key.empty()) break;
+        if (auto text = firstText(json, {key})) return text;
+    }
+    return std::nullopt;
+}
+
+// The plain texts; a missing one keeps the record's default.
+constexpr FacilityTextKeys kPlainTexts[] = {
+    {&FacilityDTO::id, {"id", "uuid"}},        {&FacilityDTO::code, {"code", "facility_code"}},
+    {&FacilityDTO::shortCode, {"short_code"}}, {&FacilityDTO::name, {"name"}},
+    {&FacilityDTO::category, {"category"}},    {&FacilityDTO::owner, {"owner"}},
+    {&FacilityDTO::status, {"status"}},        {&FacilityDTO::healthStatus, {"health_status"}},
+    {&FacilityDTO::createdAt, {"created_at"}}, {&FacilityDTO::lastActivity, {"last_activity"}},
+};
+
+// The contact and branding texts: read at the top level first, then in the
+// identifier map; written at the top and again inside the map under their
+// key and, for the address, its second name.
+struct FacilityIdentifierField {
+    FacilityTextKeys read;
+    std::string_view writtenAlias;
+    // Where an edit gives the text; none for texts an edit never changes
+    // (they stay out of an update body too).
+    std::optional<QString> FacilityDTO::Changes::*change;
+};
+
+constexpr FacilityIdentifierField kIdentifierFields[] = {
+    {{&FacilityDTO::phone, {"phone"}}, {}, &FacilityDTO::Changes::phone},
+    {{&FacilityDTO::email, {"email"}}, {}, &FacilityDTO::Changes::email},
+    {{&FacilityDTO::address, {"address", "street_address"}}, "street_address", &FacilityDTO::Changes::address},
+    {{&FacilityDTO::city, {"city"}}, {}, &FacilityDTO::Changes::city},
+    {{&FacilityDTO::governorate, {"governorate"}}, {}, &FacilityDTO::Changes::governorate},
+    {{&FacilityDTO::country, {"country"}}, {}, &FacilityDTO::Changes::country},
+    {{&FacilityDTO::logoUrl, {"logo_url"}}, {}, &FacilityDTO::Changes::logoUrl},
+    {{&FacilityDTO::logoBase64, {"logo_base64"}}, {}, nullptr},
+    {{&FacilityDTO::iconName, {"icon_name", "icon_code"}}, {}, nullptr},
+    {{&FacilityDTO::faviconUrl, {"favicon_url"}}, {}, &FacilityDTO::Changes::faviconUrl},
+};
+
+std::string wireKey(std::string_view key) { return std::string(key); }
+
+void readIdentifierFields(const Json& json, FacilityDTO& dto) {
+    for (const FacilityIdentifierField& field : kIdentifierFields) {
+        QString& value = dto.*field.read.member;
+        if (auto text = firstTextOf(json, field.read.keys)) {
+            value = *text;
+        } else if (auto inner = firstTextOf(dto.identifierMap, field.read.keys)) {
+            value = *inner;
+        }
+    }
+}
+
+Json identifierFieldsJson(const FacilityDTO& dto) {
+    Json out = Json::object();
+    for (const FacilityIdentifierField& field : kIdentifierFields) {
+        const Json value = facility_json::jsonText(dto.*field.read.member);
+        out[wireKey(field.read.keys[0])] = value;
+        if (!field.writtenAlias.empty()) out[wireKey(field.writtenAlias)] = value;
+    }
+    return out;
 }
 
 void applyContacts(const Json& json, FacilityDTO& dto) {
@@ -70,17 +133,7 @@ FacilityDTO FacilityDTO::fromJson(const Json& json) {
     FacilityDTO dto;
     dto.applications = readApplications(json);
     dto.identifierMap = identifierMapOf(json);
-    const Json& ids = dto.identifierMap;
-    dto.phone = topOrIdentifier(json, ids, {"phone"});
-    dto.email = topOrIdentifier(json, ids, {"email"});
-    dto.address = topOrIdentifier(json, ids, {"address", "street_address"});
-    dto.city = topOrIdentifier(json, ids, {"city"});
-    dto.governorate = topOrIdentifier(json, ids, {"governorate"});
-    dto.country = topOrIdentifier(json, ids, {"country"});
-    dto.logoUrl = topOrIdentifier(json, ids, {"logo_url"});
-    dto.logoBase64 = topOrIdentifier(json, ids, {"logo_base64"});
-    dto.iconName = topOrIdentifier(json, ids, {"icon_name", "icon_code"}, QStringLiteral("business"));
-    dto.faviconUrl = topOrIdentifier(json, ids, {"favicon_url"});
+    readIdentifierFields(json, dto);
     applyContacts(json, dto);
 
     const std::optional<QString> plainType = firstText(json, {"type"});
@@ -99,16 +152,9 @@ FacilityDTO FacilityDTO::fromJson(const Json& json) {
     }
     dto.organizationId = firstText(json, {"organization_id", "organization"});
 
-    dto.id = firstText(json, {"id", "uuid"}).value_or(QString());
-    dto.code = firstText(json, {"code", "facility_code"}).value_or(QString());
-    dto.shortCode = firstText(json, {"short_code"}).value_or(QString());
-    dto.name = firstText(json, {"name"}).value_or(QString());
-    dto.category = firstText(json, {"category"}).value_or(QString());
-    dto.owner = firstText(json, {"owner"}).value_or(QString());
-    dto.status = firstText(json, {"status"}).value_or(QStringLiteral("ACTIVE"));
-    dto.healthStatus = firstText(json, {"health_status"}).value_or(QStringLiteral("HEALTHY"));
-    dto.createdAt = firstText(json, {"created_at"}).value_or(QString());
-    dto.lastActivity = firstText(json, {"last_activity"}).value_or(QString());
+    for (const FacilityTextKeys& text : kPlainTexts) {
+        if (auto value = firstTextOf(json, text.keys)) dto.*text.member = *value;
+    }
 
     dto.asRead = std::make_shared<const FacilityDTO>(dto);
     return dto;
@@ -133,31 +179,12 @@ Json FacilityDTO::toJson() const {
                 {"created_at", jsonText(createdAt)},
                 {"last_activity", jsonText(lastActivity)},
                 {"location", jsonText(location)},
-                {"applications", applicationList},
-                {"phone", jsonText(phone)},
-                {"email", jsonText(email)},
-                {"address", jsonText(address)},
-                {"street_address", jsonText(address)},
-                {"city", jsonText(city)},
-                {"governorate", jsonText(governorate)},
-                {"country", jsonText(country)},
-                {"logo_url", jsonText(logoUrl)},
-                {"logo_base64", jsonText(logoBase64)},
-                {"icon_name", jsonText(iconName)},
-                {"favicon_url", jsonText(faviconUrl)},
-                {"facility_type_code", jsonText(typeCode)},
-                {"identifier_json",
-                 {{"phone", jsonText(phone)},
-                  {"email", jsonText(email)},
-                  {"address", jsonText(address)},
-                  {"street_address", jsonText(address)},
-                  {"city", jsonText(city)},
-                  {"governorate", jsonText(governorate)},
-                  {"country", jsonText(country)},
-                  {"logo_url", jsonText(logoUrl)},
-                  {"logo_base64", jsonText(logoBase64)},
-                  {"icon_name", jsonText(iconName)},
-                  {"favicon_url", jsonText(faviconUrl)}}}};
+                {"applications", applicationList}};
+    // The identifier texts travel both at the top and inside the map.
+    const Json identifiers = identifierFieldsJson(*this);
+    out.update(identifiers);
+    out["facility_type_code"] = jsonText(typeCode);
+    out["identifier_json"] = identifiers;
     if (organizationId) out["organization_id"] = jsonText(*organizationId);
     return out;
 }
@@ -172,14 +199,9 @@ FacilityDTO FacilityDTO::copyWith(const Changes& c) const {
     take(copy.typeCode, c.typeCode);
     take(copy.status, c.status);
     take(copy.location, c.location);
-    take(copy.phone, c.phone);
-    take(copy.email, c.email);
-    take(copy.address, c.address);
-    take(copy.city, c.city);
-    take(copy.governorate, c.governorate);
-    take(copy.country, c.country);
-    take(copy.logoUrl, c.logoUrl);
-    take(copy.faviconUrl, c.faviconUrl);
+    for (const FacilityIdentifierField& field : kIdentifierFields) {
+        if (field.change != nullptr) take(copy.*field.read.member, c.*field.change);
+    }
     return copy;
 }
 
@@ -198,20 +220,14 @@ Json facilityUpdateBody(const FacilityDTO& facility) {
     // Identifier fields travel both at the top and inside the map.
     Json identifiers = facility.identifierMap.is_object() ? facility.identifierMap : Json::object();
     bool identifiersChanged = false;
-    const auto identifier = [&](const char* key, QString FacilityDTO::*field) {
-        if (!changed(field)) return;
-        body[key] = jsonText(facility.*field);
-        identifiers[key] = jsonText(facility.*field);
+    for (const FacilityIdentifierField& field : kIdentifierFields) {
+        QString FacilityDTO::*member = field.read.member;
+        if (field.change == nullptr || !changed(member)) continue;
+        const std::string key = wireKey(field.read.keys[0]);
+        body[key] = jsonText(facility.*member);
+        identifiers[key] = jsonText(facility.*member);
         identifiersChanged = true;
-    };
-    identifier("phone", &FacilityDTO::phone);
-    identifier("email", &FacilityDTO::email);
-    identifier("address", &FacilityDTO::address);
-    identifier("city", &FacilityDTO::city);
-    identifier("governorate", &FacilityDTO::governorate);
-    identifier("country", &FacilityDTO::country);
-    identifier("logo_url", &FacilityDTO::logoUrl);
-    identifier("favicon_url", &FacilityDTO::faviconUrl);
+    }
     if (identifiersChanged) body["identifier_json"] = std::move(identifiers);
     return body;
 }

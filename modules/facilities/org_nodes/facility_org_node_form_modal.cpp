@@ -91,20 +91,10 @@ void FacilityOrgNodeFormModal::build() {
     description_->setFixedHeight(QFontMetrics(description_->font()).lineSpacing() * 3 + 16);
     org_node_dialog::addLabelled(this, layout, facTr(QStringLiteral("description")), description_);
 
-    auto* footer = new QHBoxLayout;
-    footer->addStretch(1);
-    cancel_ = new design::NuvraButton({.label = facTr(QStringLiteral("btn_cancel")),
-                                       .onPressed = [this] { reject(); },
-                                       .variant = design::NuvraButtonVariant::outlined},
-                                      this);
-    design::NuvraButtonParams saveLook;
-    saveLook.label = facTr(QStringLiteral("btn_save"));
-    saveLook.icon = QStringLiteral("check");
-    save_ = new design::NuvraButton(saveLook, this);
-    save_->setObjectName(QStringLiteral("node_form_submit_button"));
-    footer->addWidget(cancel_);
-    footer->addWidget(save_);
-    layout->addLayout(footer);
+    const org_node_dialog::DialogFooter footer = org_node_dialog::addFooter(
+        this, layout, facTr(QStringLiteral("btn_save")), QStringLiteral("check"), QStringLiteral("node_form_submit_button"));
+    cancel_ = footer.cancel;
+    save_ = footer.action;
     setSubmitting(false);
 }
 
@@ -135,39 +125,22 @@ bool FacilityOrgNodeFormModal::validate() {
 
 QCoro::Task<> FacilityOrgNodeFormModal::submit() {
     if (submitting_ || !validate() || !service_) co_return;
-    QPointer<FacilityOrgNodeFormModal> self(this);
     QPointer<FacilityOrgNodeRegistryUiService> service = service_;
     setSubmitting(true);
     org_node_dialog::showError(error_, std::nullopt);
     const QString description = description_->toPlainText();
-    std::optional<QString> failure;
-    bool saved = false;
-    try {
-        if (node_) {
-            auto saving = service->updateNode(node_->id, FacilityOrgNodeUpdateDTO{name_->text(), description});
-            saved = co_await std::move(saving);
-        } else {
-            FacilityOrgNodeCreateDTO body{
-                .facilityId = facilityId_,
-                .nodeType = type_->currentIndex() < 0 ? QStringLiteral("DEPARTMENT") : type_->currentData().toString(),
-                .code = code_->text(),
-                .name = name_->text(),
-                .parentId = org_node_dialog::chosenParent(parentChoice_),
-                .description = description};
-            auto saving = service->createNode(std::move(body));
-            saved = co_await std::move(saving);
-        }
-        if (!saved && service) failure = service->errorMessage();
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (saved) {
-        accept();
-        co_return;
-    }
-    setSubmitting(false);
-    org_node_dialog::showError(error_, failure);
+    const auto save = [this, service, description]() -> QCoro::Task<bool> {
+        if (node_) return service->updateNode(node_->id, FacilityOrgNodeUpdateDTO{name_->text(), description});
+        FacilityOrgNodeCreateDTO body{
+            .facilityId = facilityId_,
+            .nodeType = type_->currentIndex() < 0 ? QStringLiteral("DEPARTMENT") : type_->currentData().toString(),
+            .code = code_->text(),
+            .name = name_->text(),
+            .parentId = org_node_dialog::chosenParent(parentChoice_),
+            .description = description};
+        return service->createNode(std::move(body));
+    };
+    co_await org_node_dialog::saveAndAccept(this, error_, service, save, [this](bool busy) { setSubmitting(busy); });
 }
 
 }  // namespace nuvra

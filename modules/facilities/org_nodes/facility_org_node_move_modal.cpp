@@ -43,18 +43,11 @@ FacilityOrgNodeMoveModal::FacilityOrgNodeMoveModal(FacilityOrgNodeRegistryUiServ
     }
     org_node_dialog::addLabelled(this, layout, facTr(QStringLiteral("target_parent_node")), target_);
     error_ = org_node_dialog::addErrorBox(this, layout);
-    auto* footer = new QHBoxLayout;
-    footer->addStretch(1);
-    cancel_ = new design::NuvraButton(
-        {.label = facTr(QStringLiteral("btn_cancel")), .variant = design::NuvraButtonVariant::outlined}, this);
-    design::NuvraButtonParams moveLook;
-    moveLook.label = facTr(QStringLiteral("btn_move"));
-    moveLook.icon = QStringLiteral("drive_file_move");
-    move_ = new design::NuvraButton(moveLook, this);
-    move_->setObjectName(QStringLiteral("move_node_confirm_button"));
-    footer->addWidget(cancel_);
-    footer->addWidget(move_);
-    layout->addLayout(footer);
+    const org_node_dialog::DialogFooter footer =
+        org_node_dialog::addFooter(this, layout, facTr(QStringLiteral("btn_move")), QStringLiteral("drive_file_move"),
+                                   QStringLiteral("move_node_confirm_button"));
+    cancel_ = footer.cancel;
+    move_ = footer.action;
     connect(target_, &QComboBox::currentIndexChanged, this, [this] { setMoving(moving_); });
     setMoving(false);
 }
@@ -78,26 +71,11 @@ void FacilityOrgNodeMoveModal::setMoving(bool moving) {
 
 QCoro::Task<> FacilityOrgNodeMoveModal::submit() {
     if (moving_ || !service_ || !targetChanged()) co_return;
-    QPointer<FacilityOrgNodeMoveModal> self(this);
     QPointer<FacilityOrgNodeRegistryUiService> service = service_;
     org_node_dialog::showError(error_, std::nullopt);
     setMoving(true);
-    std::optional<QString> failure;
-    bool moved = false;
-    try {
-        auto moving = service->moveNode(node_.id, org_node_dialog::chosenParent(target_));
-        moved = co_await std::move(moving);
-        if (!moved && service) failure = service->errorMessage();
-    } catch (const std::exception& error) {
-        failure = errorText(error);
-    }
-    if (!self) co_return;
-    if (moved) {
-        accept();
-        co_return;
-    }
-    setMoving(false);
-    org_node_dialog::showError(error_, failure);
+    const auto move = [this, service]() { return service->moveNode(node_.id, org_node_dialog::chosenParent(target_)); };
+    co_await org_node_dialog::saveAndAccept(this, error_, service, move, [this](bool busy) { setMoving(busy); });
 }
 
 }  // namespace nuvra

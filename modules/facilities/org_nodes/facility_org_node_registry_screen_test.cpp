@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,15 @@ protected:
         testing::ScreenshotLook::useFontFor(language);
     }
 
+    // The laboratory's screen in `language`, shown at the given size.
+    static std::unique_ptr<FacilityOrgNodeRegistryScreen> showLaboratory(const QString& language, int width, int height) {
+        useLanguage(language);
+        auto screen = std::make_unique<FacilityOrgNodeRegistryScreen>(sandbox::demo::laboratoryFacilityId, QString());
+        screen->resize(width, height);
+        screen->show();
+        return screen;
+    }
+
     static bool settled(const FacilityOrgNodeRegistryScreen& screen) {
         return !screen.isLoadingFacilities() && !screen.facilities().empty() && !screen.service()->isLoading() &&
                !screen.service()->treeNodes().empty();
@@ -82,10 +92,8 @@ protected:
 TEST_F(OrgNodeScreen, ShowsTheLaboratoryChartPansZoomsAndSelectsByTap) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
-        screen.resize(1400, 760);
-        screen.show();
+        const auto shown = showLaboratory(language, 1400, 760);
+        FacilityOrgNodeRegistryScreen& screen = *shown;
         ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
         // The name the screen was not given comes from the facility list.
         EXPECT_EQ(screen.selection().name, "Central Laboratory");
@@ -173,10 +181,8 @@ TEST_F(OrgNodeScreen, TheHeaderCardWrapsItsFacilityChoiceAndActionsBelowTheTitle
     };
     for (const Row& row : std::vector<Row>{{"en", 1200, false}, {"en", 700, true}, {"ar", 1200, false}, {"ar", 700, true}}) {
         SCOPED_TRACE(std::string(row.language) + " " + std::to_string(row.width));
-        useLanguage(QString::fromLatin1(row.language));
-        FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
-        screen.resize(row.width, 760);
-        screen.show();
+        const auto shown = showLaboratory(QString::fromLatin1(row.language), row.width, 760);
+        FacilityOrgNodeRegistryScreen& screen = *shown;
         ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
         QCoreApplication::processEvents();
         EXPECT_EQ(screen.headerWrapped(), row.wraps);
@@ -218,10 +224,8 @@ bool confirmOpenQuestion(QWidget* screen) {
 TEST_F(OrgNodeScreen, TheTablePagesSortsAndOffersDeleteOnlyForActiveUnits) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
-        screen.resize(1400, 820);
-        screen.show();
+        const auto shown = showLaboratory(language, 1400, 820);
+        FacilityOrgNodeRegistryScreen& screen = *shown;
         ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
         QTest::mouseClick(screen.filterBar()->viewSwitch()->segment(1), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return screen.tableView() && !screen.service()->isLoading(); }));
@@ -263,10 +267,8 @@ TEST_F(OrgNodeScreen, TheTablePagesSortsAndOffersDeleteOnlyForActiveUnits) {
 }
 
 TEST_F(OrgNodeScreen, FiltersNarrowTheTableAndTheSwitchShowsTheCondition) {
-    useLanguage(QStringLiteral("en"));
-    FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
-    screen.resize(1200, 760);
-    screen.show();
+    const auto shown = showLaboratory(QStringLiteral("en"), 1200, 760);
+    FacilityOrgNodeRegistryScreen& screen = *shown;
     ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
     screen.service()->setViewMode(FacilityOrgNodeViewMode::table);
     FacilityOrgNodeFilterBar& bar = *screen.filterBar();
@@ -300,10 +302,8 @@ TEST_F(OrgNodeScreen, FiltersNarrowTheTableAndTheSwitchShowsTheCondition) {
 }
 
 TEST_F(OrgNodeScreen, AdminCreatesEditsMovesAndDeletesAUnitAndSeesRefusals) {
-    useLanguage(QStringLiteral("en"));
-    FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
-    screen.resize(1200, 760);
-    screen.show();
+    const auto shown = showLaboratory(QStringLiteral("en"), 1200, 760);
+    FacilityOrgNodeRegistryScreen& screen = *shown;
     ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
     ASSERT_TRUE(waitUntil([&] { return screen.createAction()->isAllowed(); }));
     auto* create = screen.findChild<design::NuvraButton*>(QStringLiteral("facility_node_create_button"));
@@ -383,10 +383,8 @@ TEST_F(OrgNodeScreen, AdminCreatesEditsMovesAndDeletesAUnitAndSeesRefusals) {
 TEST_F(OrgNodeScreen, TheChartToolbarZoomsWithoutLimitsAndSitsAtTheEndSide) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
-        screen.resize(1200, 760);
-        screen.show();
+        const auto shown = showLaboratory(language, 1200, 760);
+        FacilityOrgNodeRegistryScreen& screen = *shown;
         ASSERT_TRUE(waitUntil([&] { return settled(screen); }));
         InteractiveOrgChartView* chart = screen.chart();
         OrgChartOverlays* overlays = chart->overlays();
@@ -437,10 +435,8 @@ T* chartItem(InteractiveOrgChartView* chart, const QString& name) {
 }
 
 TEST_F(OrgNodeScreen, CardsCarryTheirLabelsPalettesAndOnlyTheirActions) {
-    useLanguage(QStringLiteral("en"));
-    FacilityOrgNodeRegistryScreen screen(sandbox::demo::laboratoryFacilityId, QString());
-    screen.resize(1200, 760);
-    screen.show();
+    const auto shown = showLaboratory(QStringLiteral("en"), 1200, 760);
+    FacilityOrgNodeRegistryScreen& screen = *shown;
     ASSERT_TRUE(waitUntil([&] { return settled(screen) && screen.createAction()->isAllowed(); }));
     QCoreApplication::processEvents();
     InteractiveOrgChartView* chart = screen.chart();

@@ -2,6 +2,9 @@
 
 #include "modules/facilities/integration/facilities_localization_adapter.h"
 #include "modules/facilities/org_nodes/org_node_types.h"
+#include "modules/facilities/services/facility_org_node_registry_ui_service.h"
+#include "platform/common/error_text.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -43,6 +46,23 @@ void addHeader(QDialog* dialog, QBoxLayout* layout, const QString& icon, const Q
     layout->addLayout(row);
 }
 
+DialogFooter addFooter(QDialog* dialog, QBoxLayout* layout, const QString& actionLabel, const QString& actionIcon,
+                       const QString& actionObjectName) {
+    auto* footer = new QHBoxLayout;
+    footer->addStretch(1);
+    auto* cancel = new design::NuvraButton(
+        {.label = facTr(QStringLiteral("btn_cancel")), .variant = design::NuvraButtonVariant::outlined}, dialog);
+    design::NuvraButtonParams actionLook;
+    actionLook.label = actionLabel;
+    actionLook.icon = actionIcon;
+    auto* action = new design::NuvraButton(actionLook, dialog);
+    action->setObjectName(actionObjectName);
+    footer->addWidget(cancel);
+    footer->addWidget(action);
+    layout->addLayout(footer);
+    return {cancel, action};
+}
+
 QLabel* addErrorBox(QWidget* parent, QBoxLayout* layout) {
     auto* box = new QLabel(parent);
     box->setObjectName(QStringLiteral("org_node_dialog_error"));
@@ -81,6 +101,27 @@ std::optional<QString> chosenParent(const QComboBox* box) {
     const QString id = box->currentData().toString();
     if (id.isEmpty()) return std::nullopt;
     return id;
+}
+
+QCoro::Task<> saveAndAccept(QDialog* dialog, QLabel* errorBox, QPointer<FacilityOrgNodeRegistryUiService> service,
+                            std::function<QCoro::Task<bool>()> save, std::function<void(bool)> setBusy) {
+    QPointer<QDialog> self(dialog);
+    std::optional<QString> failure;
+    bool saved = false;
+    try {
+        auto saving = save();
+        saved = co_await std::move(saving);
+        if (!saved && service) failure = service->errorMessage();
+    } catch (const std::exception& error) {
+        failure = errorText(error);
+    }
+    if (!self) co_return;
+    if (saved) {
+        dialog->accept();
+        co_return;
+    }
+    setBusy(false);
+    showError(errorBox, failure);
 }
 
 }  // namespace nuvra::org_node_dialog

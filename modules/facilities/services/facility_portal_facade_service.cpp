@@ -1,26 +1,16 @@
 #include "modules/facilities/services/facility_portal_facade_service.h"
 
+#include "platform/common/fac_lazy_instance.h"
+
 namespace nuvra::facilities {
 
-namespace {
-
-std::unique_ptr<FacilityPortalFacadeService>& slot() {
-    static std::unique_ptr<FacilityPortalFacadeService> facade;
-    return facade;
-}
-
-}  // namespace
-
 FacilityPortalFacadeService& FacilityPortalFacadeService::instance() {
-    auto& facade = slot();
-    if (!facade) {
-        facade =
-            std::make_unique<FacilityPortalFacadeService>(std::make_shared<ApiFacilityPortalRepository>(PlatformApiClient()));
-    }
-    return *facade;
+    return LazyInstance<FacilityPortalFacadeService>::get([] {
+        return std::make_unique<FacilityPortalFacadeService>(std::make_shared<ApiFacilityPortalRepository>(PlatformApiClient()));
+    });
 }
 
-void FacilityPortalFacadeService::resetForTesting() { slot().reset(); }
+void FacilityPortalFacadeService::resetForTesting() { LazyInstance<FacilityPortalFacadeService>::reset(); }
 
 // The repository is held, not borrowed, so a call still running when a
 // test resets the facade finishes on live objects.

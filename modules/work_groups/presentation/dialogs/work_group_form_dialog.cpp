@@ -1,6 +1,7 @@
 #include "modules/work_groups/presentation/dialogs/work_group_form_dialog.h"
 
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
+#include "modules/work_groups/presentation/dialogs/dialog_buttons.h"
 #include "modules/work_groups/presentation/dialogs/dialog_header.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -60,16 +61,9 @@ WorkGroupFormDialog::WorkGroupFormDialog(QString tenantId, QString facilityId, W
     description_->setObjectName(QStringLiteral("work_group_description"));
     column->addWidget(description_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel =
-        new design::NuvraButton({platformTr("btn_cancel"), [this] { reject(); }, design::NuvraButtonVariant::outlined}, this);
-    cancel->setObjectName(QStringLiteral("btn_cancel"));
-    buttons->addWidget(cancel);
-    create_ = new design::NuvraButton({}, this);
-    create_->setObjectName(QStringLiteral("btn_create_work_group"));
-    buttons->addWidget(create_);
-    column->addLayout(buttons);
+    create_ = addCancelAndPrimary(
+        column, this, [this] { reject(); }, design::NuvraButtonVariant::outlined, QStringLiteral("btn_cancel"),
+        QStringLiteral("btn_create_work_group"));
     render();
 }
 

@@ -3,10 +3,12 @@
 #include "modules/identity/lookups/nuvra_user_account_autocomplete.h"
 #include "modules/person/lookup/nuvra_person_autocomplete.h"
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
+#include "modules/work_groups/presentation/dialogs/dialog_buttons.h"
 #include "modules/work_groups/presentation/dialogs/dialog_header.h"
 #include "modules/work_groups/presentation/dialogs/member_presentation.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
+#include "platform/common/fac_call_outcome.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -136,16 +138,9 @@ void WorkGroupMembersDialog::buildAddForm() {
     notes_->setToolTip(wgTr("lbl_description"));
     form->addWidget(plainLabel(wgTr("lbl_description"), content));
     form->addWidget(notes_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new design::NuvraButton(
-        {platformTr("btn_cancel"), [this] { setAddFormShown(false); }, design::NuvraButtonVariant::text}, content);
-    cancel->setObjectName(QStringLiteral("btn_cancel_add_member"));
-    buttons->addWidget(cancel);
-    submitAdd_ = new design::NuvraButton({}, content);
-    submitAdd_->setObjectName(QStringLiteral("btn_submit_add_member"));
-    buttons->addWidget(submitAdd_);
-    form->addLayout(buttons);
+    submitAdd_ = addCancelAndPrimary(
+        form, content, [this] { setAddFormShown(false); }, design::NuvraButtonVariant::text,
+        QStringLiteral("btn_cancel_add_member"), QStringLiteral("btn_submit_add_member"));
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::raised;
     addForm_ = new design::NuvraCard(content, card, this);
@@ -300,19 +295,14 @@ QCoro::Task<> WorkGroupMembersDialog::loadMembers() {
     error_.reset();
     render();
     WorkGroupFacadeService service = service_;
-    std::vector<WorkGroupMembershipDTO> members;
-    std::optional<QString> failure;
-    try {
-        auto loading = service.getMembers(group_.uuid, tenantId_);
-        members = co_await std::move(loading);
-    } catch (...) {
-        failure = nuvra::errorText(std::current_exception());
-    }
+    auto loading = outcomeOf(service.getMembers(group_.uuid, tenantId_));
+    CallOutcome<std::vector<WorkGroupMembershipDTO>> members = co_await std::move(loading);
     if (!self || generation != loadGeneration_) co_return;
     loading_ = false;
-    error_ = failure;
-    if (!failure) {
-        members_ = std::move(members);
+    error_.reset();
+    if (members.failure) error_ = nuvra::errorText(members.failure);
+    if (!members.failure) {
+        members_ = std::move(*members.value);
         renderMembers();
     }
     render();

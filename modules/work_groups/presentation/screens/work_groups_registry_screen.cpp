@@ -7,6 +7,7 @@
 #include "modules/work_groups/presentation/screens/work_groups_table_view.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
+#include "platform/common/fac_call_outcome.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -129,20 +130,14 @@ QCoro::Task<> WorkGroupsRegistryScreen::loadWorkGroups() {
     options.facilityId = context_.facilityId;
     if (status_ != QLatin1String("ALL")) options.status = status_;
     WorkGroupFacadeService service = service_;
-    std::vector<WorkGroupDTO> groups;
-    std::optional<QString> failure;
-    try {
-        auto listing = service.getWorkGroups(context_.tenantId, options);
-        groups = co_await std::move(listing);
-    } catch (...) {
-        failure = nuvra::errorText(std::current_exception());
-    }
+    auto listing = outcomeOf(service.getWorkGroups(context_.tenantId, options));
+    CallOutcome<std::vector<WorkGroupDTO>> groups = co_await std::move(listing);
     if (!self || generation != loadGeneration_) co_return;
     loadingGroups_ = false;
-    if (failure) {
-        error_ = failure;
+    if (groups.failure) {
+        error_ = nuvra::errorText(groups.failure);
     } else {
-        groups_ = std::move(groups);
+        groups_ = std::move(*groups.value);
     }
     render();
 }
