@@ -1,6 +1,6 @@
 #include "platform/navigation/immersive_mode.h"
 
-#include "platform/common/fac_lazy_instance.h"
+#include "platform/common/lazy_instance.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 
-#include "platform/common/fac_lazy_instance.h"
+#include "platform/common/lazy_instance.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "platform/navigation/page_registry.h"
 
-#include "platform/common/fac_lazy_instance.h"
+#include "platform/common/lazy_instance.h"
 #include "platform/common/ordered_map.h"
 
 #include <QStringList>

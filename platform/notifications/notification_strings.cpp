@@ -1,6 +1,6 @@
 #include "platform/notifications/notification_strings.h"
 
-#include "platform/common/endp_text_table.h"
+#include "platform/common/text_table.h"
 
 namespace nuvra {
 namespace {

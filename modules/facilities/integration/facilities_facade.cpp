@@ -1,6 +1,6 @@
 #include "modules/facilities/integration/facilities_facade.h"
 
-#include "platform/common/fac_lazy_instance.h"
+#include "platform/common/lazy_instance.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/navigation/page_registry.h"
 

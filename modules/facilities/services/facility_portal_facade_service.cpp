@@ -1,6 +1,6 @@
 #include "modules/facilities/services/facility_portal_facade_service.h"
 
-#include "platform/common/fac_lazy_instance.h"
+#include "platform/common/lazy_instance.h"
 
 namespace nuvra::facilities {
 

@@ -1,6 +1,6 @@
 #include "platform/notifications/admin/notification_admin_strings.h"
 
-#include "platform/common/endp_text_table.h"
+#include "platform/common/text_table.h"
 
 namespace nuvra {
 namespace {

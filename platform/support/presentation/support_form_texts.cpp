@@ -1,6 +1,6 @@
 #include "platform/support/presentation/support_form_texts.h"
 
-#include "platform/common/endp_text_table.h"
+#include "platform/common/text_table.h"
 
 namespace nuvra::support_form {
 

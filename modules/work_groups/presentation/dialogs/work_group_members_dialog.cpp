@@ -8,7 +8,7 @@
 #include "modules/work_groups/presentation/dialogs/member_presentation.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
-#include "platform/common/fac_call_outcome.h"
+#include "platform/common/call_outcome.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"

@@ -1,4 +1,4 @@
-#include "platform/common/endp_text_table.h"
+#include "platform/common/text_table.h"
 
 #include "platform/common/error_kinds.h"
 
