@@ -170,16 +170,20 @@ QCoro::Task<> FacilityWorkLaunchController::removeApplication(QString applicatio
     });
 }
 
+FacilityPresentationUpdate presentationUpdateFor(QString facilityId, QString applicationCode, const PresentationChoice& choice) {
+    return {.facilityId = std::move(facilityId),
+            .applicationCode = std::move(applicationCode),
+            .displayNameAr = choice.displayNameAr,
+            .displayNameEn = choice.displayNameEn,
+            .displayNameKu = choice.displayNameKu,
+            .displayNameTr = choice.displayNameTr,
+            .displayIcon = choice.displayIcon,
+            .resetToDefault = choice.resetToDefault};
+}
+
 QCoro::Task<> FacilityWorkLaunchController::updateApplicationPresentation(QString applicationCode, PresentationChoice choice) {
     return runOperation([applicationCode, choice](const FacilityWorkLaunchService& service, QString facilityId) -> QCoro::Task<> {
-        FacilityPresentationUpdate update{std::move(facilityId), applicationCode};
-        update.displayNameAr = choice.displayNameAr;
-        update.displayNameEn = choice.displayNameEn;
-        update.displayNameKu = choice.displayNameKu;
-        update.displayNameTr = choice.displayNameTr;
-        update.displayIcon = choice.displayIcon;
-        update.resetToDefault = choice.resetToDefault;
-        co_await service.updateApplicationPresentation(std::move(update));
+        co_await service.updateApplicationPresentation(presentationUpdateFor(std::move(facilityId), applicationCode, choice));
     });
 }
 

@@ -26,6 +26,9 @@ struct PresentationChoice {
     bool resetToDefault = false;
 };
 
+// The update that gives one application of one facility the chosen presentation.
+FacilityPresentationUpdate presentationUpdateFor(QString facilityId, QString applicationCode, const PresentationChoice& choice);
+
 // The work-launch page's data: the facilities to choose from, the selected
 // facility's configuration and the organization's applications. Every load
 // and change runs here and ends in changed(); none lets a failure through,

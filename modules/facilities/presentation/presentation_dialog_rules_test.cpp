@@ -9,14 +9,7 @@ namespace {
 
 // The body a choice becomes on the wire.
 Json bodyOf(const PresentationChoice& choice) {
-    FacilityPresentationUpdate update{QStringLiteral("f1"), QStringLiteral("laboratory")};
-    update.displayNameAr = choice.displayNameAr;
-    update.displayNameEn = choice.displayNameEn;
-    update.displayNameKu = choice.displayNameKu;
-    update.displayNameTr = choice.displayNameTr;
-    update.displayIcon = choice.displayIcon;
-    update.resetToDefault = choice.resetToDefault;
-    return presentationUpdateBody(update);
+    return presentationUpdateBody(presentationUpdateFor(QStringLiteral("f1"), QStringLiteral("laboratory"), choice));
 }
 
 TEST(PresentationDialogRules, SaveAndResetBodies) {
