@@ -2,10 +2,13 @@
 
 #include "platform/common/clock.h"
 #include "platform/common/numbers.h"
+#include "platform/dynamic_builder/models/enum_member_names.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/models/json_value_equality.h"
 
 #include <QSet>
+
+#include <array>
 
 namespace nuvra::dynamic_builder {
 
@@ -56,37 +59,19 @@ QString limitText(const QString& prefix, const QString& limits, const QString& u
 
 Json optionalText(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(); }
 
+constexpr EnumMemberNames<ResultEvaluationStatus::Value, 7> kStatusNames{
+    {"normal", "low", "high", "criticalLow", "criticalHigh", "abnormal", "indeterminate"}};
+// The short flags, in member order.
+constexpr std::array<const char*, 7> kStatusFlags{"N", "L", "H", "CL", "CH", "A", "IND"};
+
 }  // namespace
 
-QString ResultEvaluationStatus::wireValue() const {
-    switch (value_) {
-    case normal: return QStringLiteral("NORMAL");
-    case low: return QStringLiteral("LOW");
-    case high: return QStringLiteral("HIGH");
-    case criticalLow: return QStringLiteral("CRITICAL_LOW");
-    case criticalHigh: return QStringLiteral("CRITICAL_HIGH");
-    case abnormal: return QStringLiteral("ABNORMAL");
-    case indeterminate: break;
-    }
-    return QStringLiteral("INDETERMINATE");
-}
+QString ResultEvaluationStatus::wireValue() const { return kStatusNames.upperSnake(value_); }
 
-QString ResultEvaluationStatus::flag() const {
-    switch (value_) {
-    case normal: return QStringLiteral("N");
-    case low: return QStringLiteral("L");
-    case high: return QStringLiteral("H");
-    case criticalLow: return QStringLiteral("CL");
-    case criticalHigh: return QStringLiteral("CH");
-    case abnormal: return QStringLiteral("A");
-    case indeterminate: break;
-    }
-    return QStringLiteral("IND");
-}
+QString ResultEvaluationStatus::flag() const { return QString::fromLatin1(kStatusFlags[std::size_t(value_)]); }
 
 QString ResultEvaluationStatus::debugText() const {
-    static const char* const names[] = {"normal", "low", "high", "criticalLow", "criticalHigh", "abnormal", "indeterminate"};
-    return QStringLiteral("ResultEvaluationStatus.") + QLatin1String(names[value_]);
+    return QStringLiteral("ResultEvaluationStatus.") + kStatusNames.memberName(value_);
 }
 
 QString ResultContext::effectiveUnit() const {

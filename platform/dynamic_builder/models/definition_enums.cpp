@@ -1,98 +1,45 @@
 #include "platform/dynamic_builder/models/definition_enums.h"
 
-#include <array>
-#include <utility>
+#include "platform/dynamic_builder/models/enum_member_names.h"
 
 namespace nuvra::dynamic_builder {
 
 namespace {
 
-template <typename Value, std::size_t N>
-using Names = std::array<std::pair<Value, const char*>, N>;
+constexpr EnumMemberNames<DefinitionLifecycleStatus::Value, 5> lifecycleNames{
+    {"draft", "validated", "published", "active", "deprecated"}};
 
-constexpr Names<DefinitionLifecycleStatus::Value, 5> lifecycleNames{{
-    {DefinitionLifecycleStatus::draft, "DRAFT"},
-    {DefinitionLifecycleStatus::validated, "VALIDATED"},
-    {DefinitionLifecycleStatus::published, "PUBLISHED"},
-    {DefinitionLifecycleStatus::active, "ACTIVE"},
-    {DefinitionLifecycleStatus::deprecated, "DEPRECATED"},
-}};
+constexpr EnumMemberNames<DynamicDataSourceType::Value, 4> sourceTypeNames{
+    {"staticList", "referenceSystem", "entityLookup", "apiEndpoint"}};
 
-constexpr Names<DynamicDataSourceType::Value, 4> sourceTypeNames{{
-    {DynamicDataSourceType::staticList, "STATIC_LIST"},
-    {DynamicDataSourceType::referenceSystem, "REFERENCE_SYSTEM"},
-    {DynamicDataSourceType::entityLookup, "ENTITY_LOOKUP"},
-    {DynamicDataSourceType::apiEndpoint, "API_ENDPOINT"},
-}};
+constexpr EnumMemberNames<DynamicRuleActionType::Value, 6> actionTypeNames{
+    {"showField", "hideField", "requireField", "disableField", "calculateValue", "assignReferenceRange"}};
 
-constexpr Names<DynamicRuleActionType::Value, 6> actionTypeNames{{
-    {DynamicRuleActionType::showField, "showField"},
-    {DynamicRuleActionType::hideField, "hideField"},
-    {DynamicRuleActionType::requireField, "requireField"},
-    {DynamicRuleActionType::disableField, "disableField"},
-    {DynamicRuleActionType::calculateValue, "calculateValue"},
-    {DynamicRuleActionType::assignReferenceRange, "assignReferenceRange"},
-}};
-
-constexpr Names<DynamicRuleOperator::Value, 9> operatorNames{{
-    {DynamicRuleOperator::equals, "equals"},
-    {DynamicRuleOperator::notEquals, "notEquals"},
-    {DynamicRuleOperator::greaterThan, "greaterThan"},
-    {DynamicRuleOperator::lessThan, "lessThan"},
-    {DynamicRuleOperator::greaterOrEqual, "greaterOrEqual"},
-    {DynamicRuleOperator::lessOrEqual, "lessOrEqual"},
-    {DynamicRuleOperator::contains, "contains"},
-    {DynamicRuleOperator::isEmpty, "isEmpty"},
-    {DynamicRuleOperator::isNotEmpty, "isNotEmpty"},
-}};
-
-// Upper-case wire values are matched after upper-casing the text, member-name
-// wire values after lower-casing both sides.
-template <typename Value, std::size_t N>
-Value lookup(const Names<Value, N>& names, const std::optional<QString>& text, bool upperCaseWire, Value fallback) {
-    if (!text) {
-        return fallback;
-    }
-    const QString wanted = upperCaseWire ? text->toUpper() : text->toLower();
-    for (const auto& [value, name] : names) {
-        const QString wire = QString::fromLatin1(name);
-        if ((upperCaseWire ? wire : wire.toLower()) == wanted) {
-            return value;
-        }
-    }
-    return fallback;
-}
-
-template <typename Value, std::size_t N>
-QString wireOf(const Names<Value, N>& names, Value value) {
-    for (const auto& [member, name] : names) {
-        if (member == value) {
-            return QString::fromLatin1(name);
-        }
-    }
-    return QString::fromLatin1(names.front().second);
-}
+constexpr EnumMemberNames<DynamicRuleOperator::Value, 9> operatorNames{
+    {"equals", "notEquals", "greaterThan", "lessThan", "greaterOrEqual", "lessOrEqual", "contains", "isEmpty", "isNotEmpty"}};
 
 }  // namespace
 
+// Upper-case wire values are matched after upper-casing the text, member-name
+// wire values after lower-casing both sides.
 DefinitionLifecycleStatus DefinitionLifecycleStatus::fromString(const std::optional<QString>& text) {
-    return lookup(lifecycleNames, text, true, draft);
+    return text ? lifecycleNames.fromUpperSnake(*text).value_or(draft) : draft;
 }
-QString DefinitionLifecycleStatus::wireValue() const { return wireOf(lifecycleNames, value_); }
+QString DefinitionLifecycleStatus::wireValue() const { return lifecycleNames.upperSnake(value_); }
 
 DynamicDataSourceType DynamicDataSourceType::fromString(const std::optional<QString>& text) {
-    return lookup(sourceTypeNames, text, true, staticList);
+    return text ? sourceTypeNames.fromUpperSnake(*text).value_or(staticList) : staticList;
 }
-QString DynamicDataSourceType::wireValue() const { return wireOf(sourceTypeNames, value_); }
+QString DynamicDataSourceType::wireValue() const { return sourceTypeNames.upperSnake(value_); }
 
 DynamicRuleActionType DynamicRuleActionType::fromString(const std::optional<QString>& text) {
-    return lookup(actionTypeNames, text, false, showField);
+    return text ? actionTypeNames.fromNameIgnoringCase(*text).value_or(showField) : showField;
 }
-QString DynamicRuleActionType::wireValue() const { return wireOf(actionTypeNames, value_); }
+QString DynamicRuleActionType::wireValue() const { return actionTypeNames.memberName(value_); }
 
 DynamicRuleOperator DynamicRuleOperator::fromString(const std::optional<QString>& text) {
-    return lookup(operatorNames, text, false, equals);
+    return text ? operatorNames.fromNameIgnoringCase(*text).value_or(equals) : equals;
 }
-QString DynamicRuleOperator::wireValue() const { return wireOf(operatorNames, value_); }
+QString DynamicRuleOperator::wireValue() const { return operatorNames.memberName(value_); }
 
 }  // namespace nuvra::dynamic_builder

@@ -1,6 +1,7 @@
 #include "platform/dynamic_builder/models/capabilities/dynamic_reference_range_dto.h"
 
 #include "platform/common/numbers.h"
+#include "platform/dynamic_builder/models/enum_member_names.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/models/json_value_equality.h"
 
@@ -49,34 +50,20 @@ Json optionalJson(const std::optional<QDateTime>& value) {
 
 bool restricts(const std::optional<QString>& value) { return value && !value->isEmpty(); }
 
+constexpr EnumMemberNames<DynamicRangeType::Value, 3> kRangeTypeNames{{"numeric", "demographic", "qualitative"}};
+
 }  // namespace
 
 DynamicRangeType DynamicRangeType::fromCode(const std::optional<QString>& code) {
     const QString upper = code.value_or(QString()).toUpper();
-    if (upper == QLatin1String("DEMOGRAPHIC")) return demographic;
-    if (upper == QLatin1String("QUALITATIVE") || upper == QLatin1String("CATEGORICAL") || upper == QLatin1String("ENUM_MATCH")) {
-        return qualitative;
-    }
-    return numeric;
+    // Qualitative ranges are also read from their older codes.
+    if (upper == QLatin1String("CATEGORICAL") || upper == QLatin1String("ENUM_MATCH")) return qualitative;
+    return kRangeTypeNames.fromUpperSnake(upper).value_or(numeric);
 }
 
-QString DynamicRangeType::wireValue() const {
-    switch (value_) {
-    case demographic: return QStringLiteral("DEMOGRAPHIC");
-    case qualitative: return QStringLiteral("QUALITATIVE");
-    case numeric: break;
-    }
-    return QStringLiteral("NUMERIC");
-}
+QString DynamicRangeType::wireValue() const { return kRangeTypeNames.upperSnake(value_); }
 
-QString DynamicRangeType::debugText() const {
-    switch (value_) {
-    case demographic: return QStringLiteral("DynamicRangeType.demographic");
-    case qualitative: return QStringLiteral("DynamicRangeType.qualitative");
-    case numeric: break;
-    }
-    return QStringLiteral("DynamicRangeType.numeric");
-}
+QString DynamicRangeType::debugText() const { return QStringLiteral("DynamicRangeType.") + kRangeTypeNames.memberName(value_); }
 
 RangeApplicabilityDTO RangeApplicabilityDTO::fromJson(const Json& json) {
     RangeApplicabilityDTO result;

@@ -2,6 +2,7 @@
 
 #include "platform/dynamic_builder/models/capabilities/capability_fields.h"
 #include "platform/dynamic_builder/models/capabilities/lenient_json.h"
+#include "platform/dynamic_builder/models/enum_member_names.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 
 #include <array>
@@ -10,46 +11,24 @@
 namespace nuvra::dynamic_builder {
 namespace {
 
-struct ResolverName {
-    RecipientResolverType::Value member;
-    const char* wire;
-    const char* name;
-};
+constexpr EnumMemberNames<AnchorType::Value, 2> kAnchorTypeNames{{"event", "customField"}};
 
-constexpr std::array<ResolverName, 5> kResolvers{{
-    {RecipientResolverType::requester, "REQUESTER", "requester"},
-    {RecipientResolverType::assignedAnalyst, "ASSIGNED_ANALYST", "assignedAnalyst"},
-    {RecipientResolverType::facilityAdmin, "FACILITY_ADMIN", "facilityAdmin"},
-    {RecipientResolverType::responsibleTeam, "RESPONSIBLE_TEAM", "responsibleTeam"},
-    {RecipientResolverType::customRole, "CUSTOM_ROLE", "customRole"},
-}};
-
-const ResolverName& resolverName(RecipientResolverType::Value member) {
-    for (const ResolverName& entry : kResolvers) {
-        if (entry.member == member) return entry;
-    }
-    return kResolvers[1];
-}
+constexpr EnumMemberNames<RecipientResolverType::Value, 5> kResolverNames{
+    {"requester", "assignedAnalyst", "facilityAdmin", "responsibleTeam", "customRole"}};
 
 }  // namespace
 
-AnchorType AnchorType::fromCode(const QString& code) {
-    return code.toUpper() == QLatin1String("CUSTOM_FIELD") ? customField : event;
-}
+AnchorType AnchorType::fromCode(const QString& code) { return kAnchorTypeNames.fromUpperSnake(code).value_or(event); }
 
-QString AnchorType::wireValue() const { return value_ == customField ? QStringLiteral("CUSTOM_FIELD") : QStringLiteral("EVENT"); }
+QString AnchorType::wireValue() const { return kAnchorTypeNames.upperSnake(value_); }
 
 RecipientResolverType RecipientResolverType::fromCode(const QString& code) {
-    const QString upper = code.toUpper();
-    for (const ResolverName& entry : kResolvers) {
-        if (upper == QLatin1String(entry.wire)) return entry.member;
-    }
-    return assignedAnalyst;
+    return kResolverNames.fromUpperSnake(code).value_or(assignedAnalyst);
 }
 
-QString RecipientResolverType::wireValue() const { return QString::fromLatin1(resolverName(value_).wire); }
+QString RecipientResolverType::wireValue() const { return kResolverNames.upperSnake(value_); }
 
-QString RecipientResolverType::memberName() const { return QString::fromLatin1(resolverName(value_).name); }
+QString RecipientResolverType::memberName() const { return kResolverNames.memberName(value_); }
 
 namespace {
 
