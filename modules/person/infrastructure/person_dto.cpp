@@ -1,6 +1,7 @@
 #include "modules/person/infrastructure/person_dto.h"
 
 #include "modules/person/infrastructure/json_fields.h"
+#include "modules/person/infrastructure/person_shared_fields.h"
 
 #include <QStringList>
 
@@ -53,17 +54,10 @@ Json PersonDTO::toJson() const {
     json["id"] = toStdString(id);
     json["person_code"] = toStdString(personCode);
     json["first_name"] = toStdString(firstName);
-    writeOptional(json, "second_name", secondName);
-    writeOptional(json, "third_name", thirdName);
-    writeOptional(json, "surname", surname);
+    person::writeLaterNameParts(json, *this);
     json["display_name"] = toStdString(displayName);
     json["full_name"] = toStdString(fullName);
-    json["gender"] = toStdString(gender);
-    writeOptional(json, "date_of_birth", dateOfBirth);
-    writeOptional(json, "place_of_birth", placeOfBirth);
-    json["status"] = toStdString(status);
-    writeOptional(json, "phone", phone);
-    writeOptional(json, "national_id", nationalId);
+    person::writeCivilDetails(json, *this);
     json["has_user_account"] = hasUserAccount;
     writeOptional(json, "user_account_id", userAccountId);
     writeOptional(json, "user_account_status", userAccountStatus);
