@@ -4,6 +4,7 @@
 #include "modules/facilities/presentation/application_assignment_card.h"
 #include "modules/facilities/presentation/facility_page_states.h"
 #include "modules/facilities/presentation/presentation_customization_dialog.h"
+#include "modules/facilities/presentation/titled_icon_header.h"
 #include "modules/facilities/presentation/work_launch_rules.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -48,15 +49,6 @@ QString nameOrId(const FacilityWorkLaunchItemDTO& facility) { return facility.na
 template <typename L>
 L* followText(L* label, QString key, QString fallback) {
     return retranslated(label, [key, fallback](L* shown) { shown->setText(facTr(key, fallback)); });
-}
-
-QLabel* boldScaledLabel(double scale = 1.0) {
-    auto* label = new QLabel;
-    QFont font = label->font();
-    font.setBold(true);
-    scaleFontSize(font, scale);
-    label->setFont(font);
-    return label;
 }
 
 // The page's save callback: the change, then the configuration's reload.
@@ -153,24 +145,18 @@ QWidget* FacilityWorkLaunchPolicyPage::buildHeader() {
     auto* header = new QWidget;
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* hub = new IconView;
-    hub->setIcon(QStringLiteral("hub"), 28, theme.primary);
-    QColor disc = theme.primary;
-    disc.setAlphaF(0.12);
-    hub->setDisc(disc, 10);
-    row->addWidget(hub, 0, Qt::AlignTop);
-    auto* titles = new QVBoxLayout;
-    titles->addWidget(
-        followText(boldScaledLabel(1.4), QStringLiteral("eaFacAppsTitle"), QStringLiteral("تطبيقات المنشآت وتخصيصها")));
-    auto* subtitle = followText(new QLabel, QStringLiteral("eaFacAppsSubtitle"),
-                                QStringLiteral("إدارة وتخصيص التطبيقات المؤسسية المصرحة للمنشأة المحددة وتفعيل وصول "
-                                               "المستخدمين إليها"));
-    subtitle->setWordWrap(true);
-    titles->addWidget(subtitle);
-    row->addLayout(titles, 1);
     refresh_ = new NuvraIconButton;
     refresh_->setObjectName(QStringLiteral("workLaunchRefresh"));
-    row->addWidget(refresh_, 0, Qt::AlignTop);
+    fillTitledIconHeader(
+        row, theme,
+        {.icon = QStringLiteral("hub"),
+         .iconSize = 28,
+         .discPadding = 10,
+         .title = followText(boldScaledLabel(1.4), QStringLiteral("eaFacAppsTitle"), QStringLiteral("تطبيقات المنشآت وتخصيصها")),
+         .subtitle = followText(new QLabel, QStringLiteral("eaFacAppsSubtitle"),
+                                QStringLiteral("إدارة وتخصيص التطبيقات المؤسسية المصرحة للمنشأة المحددة وتفعيل وصول "
+                                               "المستخدمين إليها")),
+         .trailing = refresh_});
     return header;
 }
 

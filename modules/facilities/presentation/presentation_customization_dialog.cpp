@@ -2,6 +2,7 @@
 
 #include "modules/facilities/integration/facilities_localization_adapter.h"
 #include "modules/facilities/presentation/presentation_dialog_rules.h"
+#include "modules/facilities/presentation/titled_icon_header.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -99,27 +100,19 @@ ApplicationPresentationCustomizationDialog::ApplicationPresentationCustomization
     column->setSpacing(12);
 
     auto* header = new QHBoxLayout;
-    auto* palette = new IconView;
-    palette->setIcon(QStringLiteral("palette"), 24, theme.primary);
-    QColor disc = theme.primary;
-    disc.setAlphaF(0.12);
-    palette->setDisc(disc, 8);
-    header->addWidget(palette, 0, Qt::AlignTop);
-    auto* titles = new QVBoxLayout;
-    auto* title = new QLabel(facTr(QStringLiteral("eaFacAppsCustomizationTitle"), QStringLiteral("تخصيص هوية التطبيق بالمنشأة")));
-    QFont bold = title->font();
-    bold.setBold(true);
-    scaleFontSize(bold, 1.15);
-    title->setFont(bold);
-    auto* subtitle = new QLabel(facTr(QStringLiteral("eaFacAppsCustomizationSubtitle"),
-                                      QStringLiteral("تعديل الاسم والأيقونة الظاهرين في هذه المنشأة فقط")));
-    subtitle->setWordWrap(true);
-    titles->addWidget(title);
-    titles->addWidget(subtitle);
-    header->addLayout(titles, 1);
+    auto* title = boldScaledLabel(1.15);
+    const QFont bold = title->font();  // the section headings below share it
+    title->setText(facTr(QStringLiteral("eaFacAppsCustomizationTitle"), QStringLiteral("تخصيص هوية التطبيق بالمنشأة")));
     close_ = new NuvraIconButton;
     close_->setObjectName(QStringLiteral("presentationClose"));
-    header->addWidget(close_, 0, Qt::AlignTop);
+    fillTitledIconHeader(header, theme,
+                         {.icon = QStringLiteral("palette"),
+                          .iconSize = 24,
+                          .discPadding = 8,
+                          .title = title,
+                          .subtitle = new QLabel(facTr(QStringLiteral("eaFacAppsCustomizationSubtitle"),
+                                                       QStringLiteral("تعديل الاسم والأيقونة الظاهرين في هذه المنشأة فقط"))),
+                          .trailing = close_});
     column->addLayout(header);
 
     const QString canonical = application_.nameAr.isEmpty() ? application_.nameEn : application_.nameAr;
