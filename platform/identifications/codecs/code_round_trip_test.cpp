@@ -11,19 +11,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace nuvra::identifications {
 namespace {
 
-QImage renderSvg(const QString& svg, const QSize& size, const QRect& target) {
+// An image of `size` filled with `background`, then drawn on by `draw`.
+QImage canvas(const QSize& size, const QColor& background, const std::function<void(QPainter&)>& draw = {}) {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(background);
+    if (draw) {
+        QPainter painter(&image);
+        draw(painter);
+    }
+    return image;
+}
+
+QImage renderSvg(const QString& svg, const QSize& size, const QRect& target) {
     QSvgRenderer renderer(svg.toUtf8());
     EXPECT_TRUE(renderer.isValid());
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(target));
-    return image;
+    return canvas(size, Qt::white, [&](QPainter& painter) { renderer.render(&painter, QRectF(target)); });
 }
 
 QString tokenOfLength(int length) {
@@ -68,22 +76,15 @@ TEST(CodeRoundTrip, Code128SvgDecodesToTheData) {
 
 TEST(CodeRoundTrip, PaintersDrawReadableCodes) {
     const QString token = QStringLiteral("LAB-7781");
-    QImage qr(300, 300, QImage::Format_RGB32);
-    qr.fill(Qt::gray);
-    {
-        QPainter painter(&qr);
-        QrPainter(std::make_shared<QrMatrix>(PlatformQrCodec::imageForToken(token))).paint(painter, QRectF(qr.rect()));
-    }
+    const QImage qr = canvas(QSize(300, 300), Qt::gray, [&](QPainter& painter) {
+        QrPainter(std::make_shared<QrMatrix>(PlatformQrCodec::imageForToken(token))).paint(painter, QRectF(0, 0, 300, 300));
+    });
     auto found = readBarcodes(qr);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].text, PlatformQrCodec::encodeToken(token));
 
-    QImage bars(500, 60, QImage::Format_RGB32);
-    bars.fill(Qt::white);
-    {
-        QPainter painter(&bars);
-        Code128VisualPainter(token).paint(painter, QRectF(60, 0, 380, 60));
-    }
+    const QImage bars = canvas(QSize(500, 60), Qt::white,
+                               [&](QPainter& painter) { Code128VisualPainter(token).paint(painter, QRectF(60, 0, 380, 60)); });
     found = readBarcodes(bars);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].text, token);
@@ -91,22 +92,17 @@ TEST(CodeRoundTrip, PaintersDrawReadableCodes) {
 
 TEST(CodeRoundTrip, ReaderFindsBothCodesInOneFrameAndNothingInABlankOne) {
     const QString token = QStringLiteral("T-2");
-    QImage frame(1280, 720, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    {
-        QPainter painter(&frame);
+    const QImage frame = canvas(QSize(1280, 720), Qt::white, [&](QPainter& painter) {
         QrPainter(std::make_shared<QrMatrix>(PlatformQrCodec::imageForToken(token))).paint(painter, QRectF(100, 100, 400, 400));
         Code128VisualPainter(token).paint(painter, QRectF(700, 250, 400, 150));
-    }
+    });
     auto found = readBarcodes(frame);
     ASSERT_EQ(found.size(), 2u);
     std::vector<QString> texts{found[0].text, found[1].text};
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<QString>{PlatformQrCodec::encodeToken(token), token}));
 
-    QImage blank(320, 240, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    EXPECT_TRUE(readBarcodes(blank).empty());
+    EXPECT_TRUE(readBarcodes(canvas(QSize(320, 240), Qt::white)).empty());
     EXPECT_TRUE(readBarcodes(QImage()).empty());
 }
 
