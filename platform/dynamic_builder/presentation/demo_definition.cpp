@@ -14,6 +14,17 @@ Json field(const char* code, const char* nameEn, const char* nameAr, const char*
                 {"unit", unit},       {"display_order", order}, {"is_required", true}, {"reference_range", std::move(range)}};
 }
 
+FormulaDefinitionDTO demoFormula(const char* target, const char* expression, QStringList dependencies, const char* unit,
+                                 const char* description) {
+    FormulaDefinitionDTO formula;
+    formula.targetFieldCode = QString::fromLatin1(target);
+    formula.expressionAst = FormulaParser::parse(QString::fromLatin1(expression));
+    formula.dependencies = std::move(dependencies);
+    formula.unit = QString::fromLatin1(unit);
+    formula.description = QString::fromLatin1(description);
+    return formula;
+}
+
 Json range(const char* id, const char* target, double low, double high, Json critical = Json::object()) {
     Json json{{"id", id}, {"target_field_code", target}, {"range_type", "NUMERIC"}, {"normal_low", low}, {"normal_high", high}};
     json.update(critical);
@@ -29,19 +40,10 @@ DynamicDefinitionDTO demoDefinition(const QDateTime& now) {
         field("RBC", "Red blood cells", "كريات الدم الحمراء", "DECIMAL", "10^12/L", 3, Json{{"min", 4.2}, {"max", 6.1}}),
         field("MCV", "Mean corpuscular volume", "متوسط حجم الكرية", "DECIMAL", "fL", 4, Json{{"min", 80.0}, {"max", 100.0}}),
     });
-    FormulaDefinitionDTO mcv;
-    mcv.targetFieldCode = QStringLiteral("MCV");
-    mcv.expressionAst = FormulaParser::parse(QStringLiteral("[HCT] * 10 / [RBC]"));
-    mcv.dependencies = {QStringLiteral("HCT"), QStringLiteral("RBC")};
-    mcv.unit = QStringLiteral("fL");
-    mcv.description = QStringLiteral("Mean corpuscular volume from hematocrit and red cells");
-
-    FormulaDefinitionDTO mchc;
-    mchc.targetFieldCode = QStringLiteral("MCHC");
-    mchc.expressionAst = FormulaParser::parse(QStringLiteral("[HGB] * 100 / [HCT]"));
-    mchc.dependencies = {QStringLiteral("HGB"), QStringLiteral("HCT")};
-    mchc.unit = QStringLiteral("g/dL");
-    mchc.description = QStringLiteral("Mean corpuscular hemoglobin concentration");
+    const FormulaDefinitionDTO mcv = demoFormula("MCV", "[HCT] * 10 / [RBC]", {QStringLiteral("HCT"), QStringLiteral("RBC")},
+                                                 "fL", "Mean corpuscular volume from hematocrit and red cells");
+    const FormulaDefinitionDTO mchc = demoFormula("MCHC", "[HGB] * 100 / [HCT]", {QStringLiteral("HGB"), QStringLiteral("HCT")},
+                                                  "g/dL", "Mean corpuscular hemoglobin concentration");
     Json ranges = Json::array({
         range("range-hgb", "HGB", 12.0, 17.5, Json{{"critical_low", 7.0}, {"critical_high", 20.0}}),
         range("range-hct", "HCT", 36.0, 52.0),
