@@ -1,7 +1,9 @@
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 
+#include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/text_sync.h"
@@ -26,6 +28,20 @@ QVBoxLayout* editorDialogColumn(QDialog* dialog, const QString& title, int spaci
     column->setSpacing(spacing);
     return column;
 }
+
+design::NuvraButton* addEditorTitleRow(QDialog* dialog, QVBoxLayout* column, const QString& icon, const QString& title) {
+    const auto theme = design::controlThemeFor(dialog);
+    auto* titleRow = new QHBoxLayout();
+    titleRow->addWidget(views::icon(icon, 24, theme.primary, dialog));
+    titleRow->addWidget(views::label(title, dialog, true, theme.onSurface, theme.type.titleMedium.pixelSize), 1);
+    auto* close = iconButton(
+        QStringLiteral("close"), views::text("close"), [dialog] { dialog->reject(); }, dialog);
+    titleRow->addWidget(close);
+    column->addLayout(titleRow);
+    return close;
+}
+
+const Clock& clockOrSystem(const Clock* clock) { return clock ? *clock : static_cast<const Clock&>(SystemClock::instance()); }
 
 DynamicDefinitionDTO withCapability(const DynamicDefinitionDTO& definition, const char* key, Json entry) {
     Json capabilities = definition.capabilitiesData.is_object() ? definition.capabilitiesData : Json::object();

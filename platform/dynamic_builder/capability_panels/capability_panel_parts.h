@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/common/clock.h"
 #include "platform/common/json.h"
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 
@@ -30,6 +31,12 @@ QString labText(const char* key);
 // The builder's editor dialogs: modal, titled `title`, laid out in a column
 // with the dialogs' margins and `spacing` between rows.
 QVBoxLayout* editorDialogColumn(QDialog* dialog, const QString& title, int spacing = 12);
+// An editor dialog's first row in `column`: `icon`, the title and a button
+// that closes the dialog, which it returns.
+design::NuvraButton* addEditorTitleRow(QDialog* dialog, QVBoxLayout* column, const QString& icon, const QString& title);
+
+// `clock`, or the system clock when none is given.
+const Clock& clockOrSystem(const Clock* clock);
 
 // A copy of `definition` whose capability data holds `entry` under `key`,
 // every other key unchanged.

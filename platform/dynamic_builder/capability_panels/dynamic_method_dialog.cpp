@@ -1,16 +1,13 @@
 #include "platform/dynamic_builder/capability_panels/dynamic_method_dialog.h"
 
 #include "platform/common/async.h"
-#include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "platform/design_system/support/control_theme.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/text_field_read_only.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -20,15 +17,9 @@ DynamicMethodDialog::DynamicMethodDialog(Config config, QWidget* parent)
     : QDialog(parent), config_(std::move(config)), draft_(MethodDraft::from(config_.method)) {
     setMaximumSize(680, 620);
     resize(680, 620);
-    const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.isNew ? "dialogAddMethod" : "dialogEditMethod");
     auto* column = panel_parts::editorDialogColumn(this, title);
-    auto* titleRow = new QHBoxLayout();
-    titleRow->addWidget(views::icon(QStringLiteral("science"), 24, theme.primary, this));
-    titleRow->addWidget(views::label(title, this, true, theme.onSurface, theme.type.titleMedium.pixelSize), 1);
-    titleRow->addWidget(panel_parts::iconButton(
-        QStringLiteral("close"), views::text("close"), [this] { reject(); }, this));
-    column->addLayout(titleRow);
+    panel_parts::addEditorTitleRow(this, column, QStringLiteral("science"), title);
 
     auto* formHost = new QWidget(this);
     QVBoxLayout* form = views::scrollingColumn(formHost, 12);
@@ -70,8 +61,7 @@ design::NuvraTextField* DynamicMethodDialog::addField(const char* labelKey, cons
 
 void DynamicMethodDialog::applyAndClose() {
     if (config_.readOnly) return;
-    const Clock& clock = config_.clock ? *config_.clock : static_cast<const Clock&>(SystemClock::instance());
-    const MethodDefinitionDTO method = draft_.toMethod(config_.method, clock.now());
+    const MethodDefinitionDTO method = draft_.toMethod(config_.method, panel_parts::clockOrSystem(config_.clock).now());
     if (config_.onApply) config_.onApply(method);
     accept();
 }

@@ -1,7 +1,6 @@
 #include "platform/dynamic_builder/capability_panels/dynamic_reference_range_editor_dialog.h"
 
 #include "platform/common/async.h"
-#include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -56,16 +55,9 @@ DynamicReferenceRangeEditorDialog::DynamicReferenceRangeEditorDialog(Config conf
     : QDialog(parent), config_(std::move(config)), draft_(ReferenceRangeDraft::from(config_.range, config_.fields)) {
     setMaximumSize(720, 680);
     resize(720, 620);
-    const auto theme = design::controlThemeFor(this);
     const QString title = views::text(config_.isNew ? "dialogAddReferenceRange" : "dialogEditReferenceRange");
     auto* column = panel_parts::editorDialogColumn(this, title);
-    auto* titleRow = new QHBoxLayout();
-    titleRow->addWidget(views::icon(QStringLiteral("insert_chart"), 24, theme.primary, this));
-    titleRow->addWidget(views::label(title, this, true, theme.onSurface, theme.type.titleMedium.pixelSize), 1);
-    close_ = panel_parts::iconButton(
-        QStringLiteral("close"), views::text("close"), [this] { reject(); }, this);
-    titleRow->addWidget(close_);
-    column->addLayout(titleRow);
+    close_ = panel_parts::addEditorTitleRow(this, column, QStringLiteral("insert_chart"), title);
 
     tabs_ = new QTabBar(this);
     tabs_->setExpanding(false);
@@ -268,8 +260,7 @@ void DynamicReferenceRangeEditorDialog::redrawAcceptableValues() {
 
 void DynamicReferenceRangeEditorDialog::applyAndClose() {
     if (config_.readOnly) return;
-    const Clock& clock = config_.clock ? *config_.clock : static_cast<const Clock&>(SystemClock::instance());
-    const DynamicReferenceRangeDTO range = draft_.toRange(config_.range, clock.now());
+    const DynamicReferenceRangeDTO range = draft_.toRange(config_.range, panel_parts::clockOrSystem(config_.clock).now());
     if (config_.onApply) config_.onApply(range);
     accept();
 }
