@@ -29,7 +29,7 @@ QVBoxLayout* editorDialogColumn(QDialog* dialog, const QString& title, int spaci
     return column;
 }
 
-design::NuvraButton* addEditorTitleRow(QDialog* dialog, QVBoxLayout* column, const QString& icon, const QString& title) {
+design::NuvraButton* addIconTitleRow(QDialog* dialog, QVBoxLayout* column, const QString& icon, const QString& title) {
     const auto theme = design::controlThemeFor(dialog);
     auto* titleRow = new QHBoxLayout();
     titleRow->addWidget(views::icon(icon, 24, theme.primary, dialog));

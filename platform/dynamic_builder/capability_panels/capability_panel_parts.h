@@ -33,7 +33,7 @@ QString labText(const char* key);
 QVBoxLayout* editorDialogColumn(QDialog* dialog, const QString& title, int spacing = 12);
 // An editor dialog's first row in `column`: `icon`, the title and a button
 // that closes the dialog, which it returns.
-design::NuvraButton* addEditorTitleRow(QDialog* dialog, QVBoxLayout* column, const QString& icon, const QString& title);
+design::NuvraButton* addIconTitleRow(QDialog* dialog, QVBoxLayout* column, const QString& icon, const QString& title);
 
 // `clock`, or the system clock when none is given.
 const Clock& clockOrSystem(const Clock* clock);

@@ -19,7 +19,7 @@ DynamicMethodDialog::DynamicMethodDialog(Config config, QWidget* parent)
     resize(680, 620);
     const QString title = views::text(config_.isNew ? "dialogAddMethod" : "dialogEditMethod");
     auto* column = panel_parts::editorDialogColumn(this, title);
-    panel_parts::addEditorTitleRow(this, column, QStringLiteral("science"), title);
+    panel_parts::addIconTitleRow(this, column, QStringLiteral("science"), title);
 
     auto* formHost = new QWidget(this);
     QVBoxLayout* form = views::scrollingColumn(formHost, 12);

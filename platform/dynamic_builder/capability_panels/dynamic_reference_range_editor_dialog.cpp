@@ -57,7 +57,7 @@ DynamicReferenceRangeEditorDialog::DynamicReferenceRangeEditorDialog(Config conf
     resize(720, 620);
     const QString title = views::text(config_.isNew ? "dialogAddReferenceRange" : "dialogEditReferenceRange");
     auto* column = panel_parts::editorDialogColumn(this, title);
-    close_ = panel_parts::addEditorTitleRow(this, column, QStringLiteral("insert_chart"), title);
+    close_ = panel_parts::addIconTitleRow(this, column, QStringLiteral("insert_chart"), title);
 
     tabs_ = new QTabBar(this);
     tabs_->setExpanding(false);
