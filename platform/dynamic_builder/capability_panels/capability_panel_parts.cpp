@@ -43,6 +43,15 @@ design::NuvraButton* addIconTitleRow(QDialog* dialog, QVBoxLayout* column, const
 
 const Clock& clockOrSystem(const Clock* clock) { return clock ? *clock : static_cast<const Clock&>(SystemClock::instance()); }
 
+DefinitionTaken takeDefinition(std::optional<DynamicDefinitionDTO>& kept, bool& keptReadOnly,
+                               const DynamicDefinitionDTO& definition, bool readOnly) {
+    const bool reload = !kept || !(*kept == definition);
+    const bool modeChanged = keptReadOnly != readOnly;
+    kept = definition;
+    keptReadOnly = readOnly;
+    return {.reload = reload, .redraw = reload || modeChanged};
+}
+
 DynamicDefinitionDTO withCapability(const DynamicDefinitionDTO& definition, const char* key, Json entry) {
     Json capabilities = definition.capabilitiesData.is_object() ? definition.capabilitiesData : Json::object();
     capabilities[key] = std::move(entry);

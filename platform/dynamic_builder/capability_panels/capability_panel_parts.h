@@ -6,11 +6,11 @@
 
 #include <QColor>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QWidget;
 class QBoxLayout;
 class QDialog;
 class QToolButton;
@@ -37,6 +37,25 @@ design::NuvraButton* addIconTitleRow(QDialog* dialog, QVBoxLayout* column, const
 
 // `clock`, or the system clock when none is given.
 const Clock& clockOrSystem(const Clock* clock);
+
+// The shown dialog of type `Dialog` among `owner`'s own children, if any.
+template <typename Dialog>
+Dialog* shownChildDialog(const QWidget* owner) {
+    for (auto* open : owner->findChildren<Dialog*>(Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible()) return open;
+    }
+    return nullptr;
+}
+
+// What a new definition asks of a tab that keeps its own copy: a reload when
+// it differs in value from the kept one (or none is kept), a redraw then and
+// when only the mode changed. The kept copy and mode become the new ones.
+struct DefinitionTaken {
+    bool reload = false;
+    bool redraw = false;
+};
+DefinitionTaken takeDefinition(std::optional<DynamicDefinitionDTO>& kept, bool& keptReadOnly,
+                               const DynamicDefinitionDTO& definition, bool readOnly);
 
 // A copy of `definition` whose capability data holds `entry` under `key`,
 // every other key unchanged.

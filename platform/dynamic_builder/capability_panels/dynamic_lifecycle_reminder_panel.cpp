@@ -60,17 +60,10 @@ QList<LifecycleAnchor> DynamicLifecycleReminderPanel::availableAnchors() const {
 }
 
 void DynamicLifecycleReminderPanel::setDefinition(const DynamicDefinitionDTO& definition, bool readOnly) {
-    const bool reload = !definition_ || !(*definition_ == definition);
-    const bool modeChanged = readOnly_ != readOnly;
-    definition_ = definition;
-    readOnly_ = readOnly;
+    const panel_parts::DefinitionTaken taken = panel_parts::takeDefinition(definition_, readOnly_, definition, readOnly);
     header_->setActionVisible(!readOnly);
-    if (reload) loadRules(definition);
-    if (reload || modeChanged) redraw();
-}
-
-void DynamicLifecycleReminderPanel::loadRules(const DynamicDefinitionDTO& definition) {
-    rules_ = LifecycleReminderRuleDTO::listFromCapabilities(definition.capabilitiesData);
+    if (taken.reload) rules_ = LifecycleReminderRuleDTO::listFromCapabilities(definition.capabilitiesData);
+    if (taken.redraw) redraw();
 }
 
 bool DynamicLifecycleReminderPanel::previewBesideCards() const {
@@ -231,10 +224,7 @@ void DynamicLifecycleReminderPanel::showMilestoneDialog(std::optional<qsizetype>
 }
 
 DynamicMilestoneDialog* DynamicLifecycleReminderPanel::dialog() const {
-    for (auto* open : findChildren<DynamicMilestoneDialog*>(Qt::FindDirectChildrenOnly)) {
-        if (open->isVisible()) return open;
-    }
-    return nullptr;
+    return panel_parts::shownChildDialog<DynamicMilestoneDialog>(this);
 }
 
 void DynamicLifecycleReminderPanel::deleteRule(qsizetype index) {

@@ -48,7 +48,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void loadRules(const DynamicDefinitionDTO& definition);
     void syncChanges(QList<LifecycleReminderRuleDTO> rules);
     void redraw();
     void arrange();

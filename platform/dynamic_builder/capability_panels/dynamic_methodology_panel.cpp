@@ -33,17 +33,10 @@ DynamicMethodologyPanel::DynamicMethodologyPanel(ChangeAction onChanged, const C
 }
 
 void DynamicMethodologyPanel::setDefinition(const DynamicDefinitionDTO& definition, bool readOnly) {
-    const bool reload = !definition_ || !(*definition_ == definition);
-    const bool modeChanged = readOnly_ != readOnly;
-    definition_ = definition;
-    readOnly_ = readOnly;
+    const panel_parts::DefinitionTaken taken = panel_parts::takeDefinition(definition_, readOnly_, definition, readOnly);
     header_->setActionVisible(!readOnly);
-    if (reload) loadCapability(definition);
-    if (reload || modeChanged) redraw();
-}
-
-void DynamicMethodologyPanel::loadCapability(const DynamicDefinitionDTO& definition) {
-    capability_ = MethodologyCapabilityDTO::fromCapabilities(definition.capabilitiesData);
+    if (taken.reload) capability_ = MethodologyCapabilityDTO::fromCapabilities(definition.capabilitiesData);
+    if (taken.redraw) redraw();
 }
 
 void DynamicMethodologyPanel::redraw() {
@@ -163,12 +156,7 @@ void DynamicMethodologyPanel::openMethodDialog(std::optional<qsizetype> index) {
     DynamicMethodDialog::showOver(this, std::move(config));
 }
 
-DynamicMethodDialog* DynamicMethodologyPanel::dialog() const {
-    for (auto* open : findChildren<DynamicMethodDialog*>(Qt::FindDirectChildrenOnly)) {
-        if (open->isVisible()) return open;
-    }
-    return nullptr;
-}
+DynamicMethodDialog* DynamicMethodologyPanel::dialog() const { return panel_parts::shownChildDialog<DynamicMethodDialog>(this); }
 
 void DynamicMethodologyPanel::deleteMethod(qsizetype index) {
     if (readOnly_ || index < 0 || index >= capability_.methods.size()) return;

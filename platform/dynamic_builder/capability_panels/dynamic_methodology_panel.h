@@ -53,7 +53,6 @@ public:
     void chooseDefault(const QString& code);
 
 private:
-    void loadCapability(const DynamicDefinitionDTO& definition);
     void syncChanges(MethodologyCapabilityDTO capability);
     void redraw();
     QWidget* methodTile(qsizetype index, const QString& language);

@@ -200,10 +200,7 @@ void DynamicTestResultsPanel::openEditor(std::optional<qsizetype> index) {
 }
 
 DynamicReferenceRangeEditorDialog* DynamicTestResultsPanel::editor() const {
-    for (auto* dialog : findChildren<DynamicReferenceRangeEditorDialog*>(Qt::FindDirectChildrenOnly)) {
-        if (dialog->isVisible()) return dialog;
-    }
-    return nullptr;
+    return panel_parts::shownChildDialog<DynamicReferenceRangeEditorDialog>(this);
 }
 
 void DynamicTestResultsPanel::applyRange(const DynamicReferenceRangeDTO& range, std::optional<qsizetype> index) {
