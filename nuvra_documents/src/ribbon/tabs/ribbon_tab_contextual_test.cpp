@@ -36,6 +36,27 @@ DocumentStudioDataActions hostActions(bool given, QStringList& called) {
 const Json kInTable{{"isTable", true}, {"trIndex", 1}, {"tdIndex", 2}, {"tableId", "t1"}};
 const Json kOnImage{{"isImage", true}};
 
+// A ready session with `context` selected.
+struct SelectedSession {
+    SelectedSession(const Json& context, bool canEdit) : session(canEdit) {
+        session.becomeReady();
+        session.select(Json::object(), context);
+    }
+    StudioSession session;
+};
+
+// A contextual tab of type Tab, shown on such a session.
+template <class Tab>
+struct ShownTab : SelectedSession {
+    template <class... TabArgs>
+    ShownTab(const Json& context, bool canEdit, const TabArgs&... tabArgs)
+        : SelectedSession(context, canEdit), tab(session.controller, tabArgs...) {
+        tab.show();
+        settle();
+    }
+    Tab tab;
+};
+
 TEST(ImageRulesTest, SizeAndCropInput) {
     struct SizeRow {
         const char* width;
@@ -84,12 +105,9 @@ TEST(ImageRulesTest, SizeAndCropInput) {
 }
 
 TEST(RibbonTabContextualTableTest, EachButtonSendsItsTableCommand) {
-    StudioSession session;
-    session.becomeReady();
-    session.select(Json::object(), kInTable);
-    RibbonTabContextualTable tab(session.controller, {});
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualTable> shown(kInTable, true, DocumentStudioDataActions{});
+    StudioSession& session = shown.session;
+    RibbonTabContextualTable& tab = shown.tab;
     struct Row {
         const char* key;
         const char* command;
@@ -141,14 +159,10 @@ TEST(RibbonTabContextualTableTest, ShadingEditObjectAndReadOnly) {
     for (const Row& row : {Row{"editable, no callback", true, false}, Row{"editable, callback", true, true},
                            Row{"read-only, callback", false, true}}) {
         SCOPED_TRACE(row.name);
-        StudioSession session(row.canEdit);
-        session.becomeReady();
-        session.select(Json::object(), kInTable);
         QStringList called;
-        const DocumentStudioDataActions actions = hostActions(row.withCallback, called);
-        RibbonTabContextualTable tab(session.controller, actions);
-        tab.show();
-        settle();
+        ShownTab<RibbonTabContextualTable> shown(kInTable, row.canEdit, hostActions(row.withCallback, called));
+        StudioSession& session = shown.session;
+        RibbonTabContextualTable& tab = shown.tab;
         RibbonIconButton* edit = button(&tab, "act_edit_selected_object");
         EXPECT_EQ(edit->isEnabled(), row.canEdit);
         edit->click();
@@ -183,12 +197,9 @@ TEST(RibbonTabContextualTableTest, ShadingEditObjectAndReadOnly) {
 }
 
 TEST(RibbonTabContextualTableTest, ItemsHideOutsideTheirTable) {
-    StudioSession session;
-    session.becomeReady();
-    session.select(Json::object(), kInTable);
-    RibbonTabContextualTable tab(session.controller, {});
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualTable> shown(kInTable, true, DocumentStudioDataActions{});
+    StudioSession& session = shown.session;
+    RibbonTabContextualTable& tab = shown.tab;
     session.select(Json::object(), kOnImage);
     settle();
     for (RibbonIconButton* b : tab.findChildren<RibbonIconButton*>()) {
@@ -199,12 +210,9 @@ TEST(RibbonTabContextualTableTest, ItemsHideOutsideTheirTable) {
 }
 
 TEST(RibbonTabContextualImageTest, DialogsAndLayoutButtons) {
-    StudioSession session;
-    session.becomeReady();
-    session.select(Json::object(), kOnImage);
-    RibbonTabContextualImage tab(session.controller);
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualImage> shown(kOnImage, true);
+    StudioSession& session = shown.session;
+    RibbonTabContextualImage& tab = shown.tab;
 
     auto* crop = openDialog<ImageCropDialog>(&tab, "act_img_crop");
     ASSERT_NE(crop, nullptr);
@@ -252,12 +260,9 @@ TEST(RibbonTabContextualImageTest, DialogsAndLayoutButtons) {
 }
 
 TEST(RibbonTabContextualImageTest, ReadOnlyDisablesEveryItem) {
-    StudioSession session(false);
-    session.becomeReady();
-    session.select(Json::object(), kOnImage);
-    RibbonTabContextualImage tab(session.controller);
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualImage> shown(kOnImage, false);
+    StudioSession& session = shown.session;
+    RibbonTabContextualImage& tab = shown.tab;
     const QList<RibbonIconButton*> buttons = tab.findChildren<RibbonIconButton*>();
     EXPECT_EQ(buttons.size(), 9);
     for (RibbonIconButton* b : buttons) {
@@ -288,14 +293,10 @@ TEST(RibbonTabContextualChartTest, HostActionsByCallbackAndReadOnly) {
         {"isReportObject", true}, {"controlId", "rb-9"}, {"reportObjectKind", "CHART"}, {"reportObjectPresentation", "CHART"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        StudioSession session(row.canEdit);
-        session.becomeReady();
-        session.select(Json::object(), chart);
         QStringList called;
-        const DocumentStudioDataActions actions = hostActions(row.withActions, called);
-        RibbonTabContextualChart tab(session.controller, actions);
-        tab.show();
-        settle();
+        ShownTab<RibbonTabContextualChart> shown(chart, row.canEdit, hostActions(row.withActions, called));
+        StudioSession& session = shown.session;
+        RibbonTabContextualChart& tab = shown.tab;
         QStringList enabled;
         for (const QString& key : keys) {
             RibbonIconButton* b = button(&tab, key.toLatin1().constData());
