@@ -31,6 +31,23 @@ QStringList idsOf(const QList<RibbonTabDefinition>& tabs) {
 
 QStringList withMain(const QStringList& contextual) { return kMainTabs + contextual; }
 
+// A session that is ready before anything is built on it.
+struct ReadySession {
+    ReadySession() { session.becomeReady(); }
+    StudioSession session;
+};
+
+// The ribbon with the default configuration on a ready session, shown (at
+// `width` when one is given).
+struct ShownRibbon : ReadySession {
+    explicit ShownRibbon(std::optional<int> width = std::nullopt) {
+        if (width) ribbon.resize(*width, ribbon.height());
+        ribbon.show();
+        settle();
+    }
+    NuvraDocumentStudioRibbon ribbon{session.controller, DocumentStudioConfiguration::defaults(), {}};
+};
+
 // Selection contexts as the canvas reports them.
 Json inTable(int cell = 0) { return Json{{"isTable", true}, {"trIndex", 0}, {"tdIndex", cell}, {"tableId", "t1"}}; }
 Json reportObject(const char* kind, bool isTable) {
@@ -144,11 +161,9 @@ TEST(NuvraDocumentStudioRibbonTest, FollowsTheSelectionAndThePersonsChoice) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        StudioSession session;
-        session.becomeReady();
-        NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-        ribbon.show();
-        settle();
+        ShownRibbon shown;
+        StudioSession& session = shown.session;
+        NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
         EXPECT_EQ(ribbon.tabBar()->count(), 6);
         EXPECT_EQ(ribbon.selectedIndex(), 0);
         for (std::size_t i = 0; i < row.steps.size(); ++i) {
@@ -168,11 +183,9 @@ TEST(NuvraDocumentStudioRibbonTest, FollowsTheSelectionAndThePersonsChoice) {
 }
 
 TEST(NuvraDocumentStudioRibbonTest, BuildsEachTabOnceOnFirstShow) {
-    StudioSession session;
-    session.becomeReady();
-    NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-    ribbon.show();
-    settle();
+    ShownRibbon shown;
+    StudioSession& session = shown.session;
+    NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
     EXPECT_NE(qobject_cast<RibbonTabHome*>(ribbon.builtContent("home")), nullptr);
     for (const QString& id : kMainTabs.mid(1)) EXPECT_EQ(ribbon.builtContent(id), nullptr) << id.toStdString();
     ribbon.tabBar()->setCurrentIndex(1);
@@ -232,12 +245,8 @@ TEST(NuvraDocumentStudioRibbonTest, FrameCaptionsAndHeaderActions) {
 // The selected caption is bold: its tab holds every bold letter plus the
 // caption's padding on both sides.
 TEST(NuvraDocumentStudioRibbonTest, TheSelectedTabHoldsItsBoldCaption) {
-    StudioSession session;
-    session.becomeReady();
-    NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-    ribbon.resize(1280, ribbon.height());
-    ribbon.show();
-    settle();
+    ShownRibbon shown(1280);
+    NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
     auto* strip = static_cast<RibbonTabStrip*>(ribbon.tabBar());
     constexpr int kPadding = 12;
     for (int index : {0, 2}) {
@@ -258,12 +267,9 @@ TEST(NuvraDocumentStudioRibbonScreenshotTest, EveryTabInEitherApplicationLanguag
     testing::ScreenshotLook look;
     for (const char* language : testing::kApplicationLanguages) {
         const testing::ApplicationLanguage application(language);
-        StudioSession session;
-        session.becomeReady();
-        NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-        ribbon.resize(1280, ribbon.height());
-        ribbon.show();
-        settle();
+        ShownRibbon shown(1280);
+        StudioSession& session = shown.session;
+        NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
         const auto shoot = [&](int index) {
             ribbon.tabBar()->setCurrentIndex(index);
             settle();
