@@ -1,6 +1,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
 #include "nuvra_documents/src/ribbon/frame/ribbon_tab_model.h"
+#include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_table.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_home.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_insert.h"
@@ -31,15 +32,9 @@ QStringList idsOf(const QList<RibbonTabDefinition>& tabs) {
 
 QStringList withMain(const QStringList& contextual) { return kMainTabs + contextual; }
 
-// A session that is ready before anything is built on it.
-struct ReadySession {
-    ReadySession() { session.becomeReady(); }
-    StudioSession session;
-};
-
 // The ribbon with the default configuration on a ready session, shown (at
 // `width` when one is given).
-struct ShownRibbon : ReadySession {
+struct ShownRibbon : ribbon_testing::ReadySession {
     explicit ShownRibbon(std::optional<int> width = std::nullopt) {
         if (width) ribbon.resize(*width, ribbon.height());
         ribbon.show();

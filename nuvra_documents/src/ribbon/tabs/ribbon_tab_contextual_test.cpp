@@ -1,5 +1,6 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_color_picker.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/image_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/image_rules.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
@@ -36,26 +37,8 @@ DocumentStudioDataActions hostActions(bool given, QStringList& called) {
 const Json kInTable{{"isTable", true}, {"trIndex", 1}, {"tdIndex", 2}, {"tableId", "t1"}};
 const Json kOnImage{{"isImage", true}};
 
-// A ready session with `context` selected.
-struct SelectedSession {
-    SelectedSession(const Json& context, bool canEdit) : session(canEdit) {
-        session.becomeReady();
-        session.select(Json::object(), context);
-    }
-    StudioSession session;
-};
-
-// A contextual tab of type Tab, shown on such a session.
 template <class Tab>
-struct ShownTab : SelectedSession {
-    template <class... TabArgs>
-    ShownTab(const Json& context, bool canEdit, const TabArgs&... tabArgs)
-        : SelectedSession(context, canEdit), tab(session.controller, tabArgs...) {
-        tab.show();
-        settle();
-    }
-    Tab tab;
-};
+using ShownTab = ribbon_testing::ShownOnSession<Tab>;
 
 TEST(ImageRulesTest, SizeAndCropInput) {
     struct SizeRow {
@@ -105,9 +88,9 @@ TEST(ImageRulesTest, SizeAndCropInput) {
 }
 
 TEST(RibbonTabContextualTableTest, EachButtonSendsItsTableCommand) {
-    ShownTab<RibbonTabContextualTable> shown(kInTable, true, DocumentStudioDataActions{});
+    ShownTab<RibbonTabContextualTable> shown(true, kInTable, DocumentStudioDataActions{});
     StudioSession& session = shown.session;
-    RibbonTabContextualTable& tab = shown.tab;
+    RibbonTabContextualTable& tab = shown.widget;
     struct Row {
         const char* key;
         const char* command;
@@ -160,9 +143,9 @@ TEST(RibbonTabContextualTableTest, ShadingEditObjectAndReadOnly) {
                            Row{"read-only, callback", false, true}}) {
         SCOPED_TRACE(row.name);
         QStringList called;
-        ShownTab<RibbonTabContextualTable> shown(kInTable, row.canEdit, hostActions(row.withCallback, called));
+        ShownTab<RibbonTabContextualTable> shown(row.canEdit, kInTable, hostActions(row.withCallback, called));
         StudioSession& session = shown.session;
-        RibbonTabContextualTable& tab = shown.tab;
+        RibbonTabContextualTable& tab = shown.widget;
         RibbonIconButton* edit = button(&tab, "act_edit_selected_object");
         EXPECT_EQ(edit->isEnabled(), row.canEdit);
         edit->click();
@@ -197,9 +180,9 @@ TEST(RibbonTabContextualTableTest, ShadingEditObjectAndReadOnly) {
 }
 
 TEST(RibbonTabContextualTableTest, ItemsHideOutsideTheirTable) {
-    ShownTab<RibbonTabContextualTable> shown(kInTable, true, DocumentStudioDataActions{});
+    ShownTab<RibbonTabContextualTable> shown(true, kInTable, DocumentStudioDataActions{});
     StudioSession& session = shown.session;
-    RibbonTabContextualTable& tab = shown.tab;
+    RibbonTabContextualTable& tab = shown.widget;
     session.select(Json::object(), kOnImage);
     settle();
     for (RibbonIconButton* b : tab.findChildren<RibbonIconButton*>()) {
@@ -210,9 +193,9 @@ TEST(RibbonTabContextualTableTest, ItemsHideOutsideTheirTable) {
 }
 
 TEST(RibbonTabContextualImageTest, DialogsAndLayoutButtons) {
-    ShownTab<RibbonTabContextualImage> shown(kOnImage, true);
+    ShownTab<RibbonTabContextualImage> shown(true, kOnImage);
     StudioSession& session = shown.session;
-    RibbonTabContextualImage& tab = shown.tab;
+    RibbonTabContextualImage& tab = shown.widget;
 
     auto* crop = openDialog<ImageCropDialog>(&tab, "act_img_crop");
     ASSERT_NE(crop, nullptr);
@@ -260,9 +243,9 @@ TEST(RibbonTabContextualImageTest, DialogsAndLayoutButtons) {
 }
 
 TEST(RibbonTabContextualImageTest, ReadOnlyDisablesEveryItem) {
-    ShownTab<RibbonTabContextualImage> shown(kOnImage, false);
+    ShownTab<RibbonTabContextualImage> shown(false, kOnImage);
     StudioSession& session = shown.session;
-    RibbonTabContextualImage& tab = shown.tab;
+    RibbonTabContextualImage& tab = shown.widget;
     const QList<RibbonIconButton*> buttons = tab.findChildren<RibbonIconButton*>();
     EXPECT_EQ(buttons.size(), 9);
     for (RibbonIconButton* b : buttons) {
@@ -294,9 +277,9 @@ TEST(RibbonTabContextualChartTest, HostActionsByCallbackAndReadOnly) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QStringList called;
-        ShownTab<RibbonTabContextualChart> shown(chart, row.canEdit, hostActions(row.withActions, called));
+        ShownTab<RibbonTabContextualChart> shown(row.canEdit, chart, hostActions(row.withActions, called));
         StudioSession& session = shown.session;
-        RibbonTabContextualChart& tab = shown.tab;
+        RibbonTabContextualChart& tab = shown.widget;
         QStringList enabled;
         for (const QString& key : keys) {
             RibbonIconButton* b = button(&tab, key.toLatin1().constData());
