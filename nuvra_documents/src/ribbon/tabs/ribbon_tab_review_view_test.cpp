@@ -84,10 +84,9 @@ TEST(RibbonTabReviewTest, ReplaceClosesAndSendsOnlyTheReplacement) {
     };
     for (const Row& row : {Row{"", ""}, Row{" old ", " new "}}) {
         SCOPED_TRACE(row.findWhat);
-        StudioSession session;
-        session.becomeReady();
-        RibbonTabReview tab(session.controller);
-        tab.show();
+        ribbon_testing::ShownOnSession<RibbonTabReview> shown(true, std::nullopt);
+        StudioSession& session = shown.session;
+        RibbonTabReview& tab = shown.widget;
         auto* dialog = openDialog<ReplaceDialog>(&tab, "act_replace");
         ASSERT_NE(dialog, nullptr);
         QPointer<ReplaceDialog> closing(dialog);
