@@ -18,8 +18,6 @@ using namespace nuvra::reporting::qm_testing;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 const char* const kOpenerCatalog =
     R"({"applicationCode": "laboratory", "semanticModelCode": "lab_requests", "schemaVersion": "2024.1",
   "entities": [{"code": "requests"}, {"code": "samples"}],
@@ -32,6 +30,8 @@ int openerRequests(const TestBackend& backend, const QString& path) {
     for (const auto& r : backend.requests()) n += r.path == path;
     return n;
 }
+
+using namespace nuvra::reporting::semantic_testing;
 
 class QueryPreviewOpenerTest : public ::testing::Test {
 protected:

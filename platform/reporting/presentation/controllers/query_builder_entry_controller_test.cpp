@@ -13,9 +13,9 @@ using nuvra::testing::runTask;
 using nuvra::testing::ScriptedResponse;
 using nuvra::testing::TestBackend;
 
-namespace {
-
 using namespace nuvra::reporting::semantic_testing;
+
+namespace {
 
 // A single-table, B business-oriented without relations, C business-oriented multi-table.
 const char* const kSources = R"([

@@ -16,8 +16,6 @@ using nuvra::testing::TestBackend;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 Json entryEnvelope(Json data) { return Json{{"success", true}, {"status", "SUCCESS"}, {"data", std::move(data)}}; }
 
 const char* const kEntryCatalog = R"({"applicationCode": "lab", "semanticModelCode": "ops", "schemaVersion": "1.2.0",
@@ -46,6 +44,8 @@ StatisticalDataSourceDescriptor labSource(const char* schemaVersion = "1.2.0") {
 }
 
 }  // namespace
+
+using namespace nuvra::reporting::semantic_testing;
 
 TEST_F(QueryBuilderEntryServiceTest, LoadsSourcesAndPreparesTheBlankQuery) {
     backend.on("GET", "/api/v1/reporting/semantic/data-sources/")

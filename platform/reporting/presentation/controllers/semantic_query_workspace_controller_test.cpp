@@ -15,8 +15,6 @@ using nuvra::testing::TestBackend;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 const QString kValidatePath = QStringLiteral("/api/v1/reporting/queries/validate/");
 const QString kPreviewPath = QStringLiteral("/api/v1/reporting/queries/preview/");
 const QString kQueriesPath = QStringLiteral("/api/v1/reporting/queries/");
@@ -32,6 +30,8 @@ const char* const kCatalog = R"({"applicationCode": "lab", "semanticModelCode": 
   "dimensions": [{"code": "sample.material", "kind": "DIMENSION", "entityCode": "sample", "filterable": true}],
   "measures": [{"code": "sample.count", "kind": "MEASURE", "entityCode": "sample", "aggregationSemantics": "COUNT"},
                {"code": "bare", "kind": ""}]})";
+
+using namespace nuvra::reporting::semantic_testing;
 
 SemanticQueryBindingV2 binding(const char* changes = nullptr) {
     Json base = jsonLiteral(R"({"version": 2,

@@ -32,8 +32,6 @@ using nuvra::testing::waitUntil;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 const char* const kPageCatalog = R"({"applicationCode": "lab", "semanticModelCode": "ops", "schemaVersion": "1",
   "capabilities": {"multiEntityExecution": true, "relationAuthoring": true},
   "entities": [{"code": "request", "labels": {"en": "Request", "ar": "الطلب"}},
@@ -72,6 +70,8 @@ QAbstractButton* pageButton(QWidget* owner, const char* name) {
         if (button->isVisibleTo(owner)) return button;
     return nullptr;
 }
+
+using namespace nuvra::reporting::semantic_testing;
 
 class DesignerPageTest : public ::testing::TestWithParam<const char*> {
 protected:

@@ -24,8 +24,6 @@ using nuvra::testing::waitUntil;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 // A single-table source and C, a business-oriented multi-table one.
 const char* const kEntryViewSources = R"([
   {"code": "A", "applicationCode": "lab", "semanticModelCode": "a", "schemaVersion": "1", "entityCount": 1,
@@ -51,6 +49,8 @@ Json entryViewCatalog(const QString& model) {
     catalog["queryTemplates"] = Json::array({{{"code", "names"}, {"labels", {{"en", "Names"}}}, {"queryBinding", binding}}});
     return Json{{"success", true}, {"data", catalog}};
 }
+
+using namespace nuvra::reporting::semantic_testing;
 
 class QueryBuilderEntryViewTest : public ::testing::TestWithParam<const char*> {
 protected:

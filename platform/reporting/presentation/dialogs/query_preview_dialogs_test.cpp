@@ -32,8 +32,6 @@ using nuvra::testing::waitUntil;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 Json dialogEnvelope(Json data) { return Json{{"success", true}, {"status", "SUCCESS"}, {"data", std::move(data)}}; }
 
 const QString kPreviewRoute = QStringLiteral("/api/v1/reporting/queries/preview/");
@@ -85,6 +83,8 @@ void press(QWidget* owner, const char* name) {
     ASSERT_TRUE(button->isEnabled()) << name;
     button->click();
 }
+
+using namespace nuvra::reporting::semantic_testing;
 
 TEST(QueryPreviewContent, BodyAndErrorMessage) {
     struct Row {

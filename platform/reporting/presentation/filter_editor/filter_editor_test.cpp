@@ -28,8 +28,6 @@ namespace rules = nuvra::reporting::FilterEditorRules;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 const char* const kFilterCatalog = R"({
   "fields": [{"code": "year", "dataType": "INTEGER", "entityCode": "req", "filterable": true, "labels": {"en": "Start year", "ar": "سنة البدء"},
               "allowedOperators": ["EQ", "GT", "BETWEEN"]},
@@ -44,6 +42,8 @@ const char* const kFilterCatalog = R"({
                   "labels": {"en": "Stamp", "ar": "الختم"}},
                  {"code": "phase", "kind": "DIMENSION", "dataType": "DATE", "entityCode": "req", "filterable": true,
                   "labels": {"en": "Phase", "ar": "المرحلة"}, "optionSource": {"values": ["2024-01-01", "2025-01-01"]}}]})";
+
+using namespace nuvra::reporting::semantic_testing;
 
 const StatisticalSemanticCatalog& filterCatalog() {
     static const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(jsonLiteral(kFilterCatalog));

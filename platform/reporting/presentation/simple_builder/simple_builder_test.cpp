@@ -43,8 +43,6 @@ using nuvra::testing::waitUntil;
 
 namespace {
 
-using namespace nuvra::reporting::semantic_testing;
-
 const char* const kBuilderCatalog = R"({"applicationCode": "lab", "semanticModelCode": "ops", "schemaVersion": "1",
   "capabilities": {"multiEntityExecution": true, "relationAuthoring": true},
   "entities": [{"code": "request", "labels": {"en": "Request", "ar": "الطلب"}},
@@ -98,6 +96,8 @@ QStringList builderRowNames(QWidget* owner, const QString& prefix) {
     names.sort();
     return names;
 }
+
+using namespace nuvra::reporting::semantic_testing;
 
 class SimpleBuilderTest : public ::testing::TestWithParam<const char*> {
 protected:
