@@ -1,6 +1,7 @@
 #include "platform/reporting/utils/query_parameter_helper.h"
 
 #include "platform/reporting/models/statistical_semantic_catalog.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,12 @@ using namespace nuvra::reporting;
 
 namespace {
 
-Json json(const char* text) { return *parseJson(QByteArray(text)); }
+using namespace nuvra::reporting::semantic_testing;
 
-std::optional<SemanticFilterNode> tree(const char* text) { return SemanticFilterNode::fromJson(json(text)); }
+std::optional<SemanticFilterNode> tree(const char* text) { return SemanticFilterNode::fromJson(jsonLiteral(text)); }
 
 const StatisticalSemanticCatalog& catalog() {
-    static const StatisticalSemanticCatalog value = StatisticalSemanticCatalog::fromJson(json(R"({
+    static const StatisticalSemanticCatalog value = StatisticalSemanticCatalog::fromJson(jsonLiteral(R"({
       "fields": [{"code": "status", "dataType": "STRING", "labels": {"en": "Status", "ar": "الحالة"}},
                  {"code": "created_at", "dataType": "DATE", "labels": {"en": "Created"}}],
       "measures": [{"code": "amount", "kind": "MEASURE", "dataType": "DECIMAL", "labels": {"en": "Amount"}}]})"));
@@ -50,8 +51,8 @@ TEST(QueryParameterHelper, TokenForms) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
-        EXPECT_EQ(QueryParameterHelper::isParameterValue(json(row.value)), row.parameter);
-        EXPECT_EQ(QueryParameterHelper::extractPrompt(json(row.value)), QString::fromUtf8(row.prompt));
+        EXPECT_EQ(QueryParameterHelper::isParameterValue(jsonLiteral(row.value)), row.parameter);
+        EXPECT_EQ(QueryParameterHelper::extractPrompt(jsonLiteral(row.value)), QString::fromUtf8(row.prompt));
     }
 }
 
@@ -109,7 +110,7 @@ TEST(QueryParameterHelper, DefinitionsFollowNodePositions) {
             EXPECT_EQ(found[i].key, QString::fromUtf8(key));
             EXPECT_EQ(found[i].label, QString::fromUtf8(label));
             EXPECT_EQ(found[i].bound.value_or(QString()), QString::fromUtf8(bound));
-            EXPECT_EQ(found[i].rawValue, json(raw));
+            EXPECT_EQ(found[i].rawValue, jsonLiteral(raw));
             EXPECT_EQ(found[i].member.has_value(), found[i].memberCode != QLatin1String("ghost"));
         }
     }
@@ -154,11 +155,11 @@ TEST(QueryParameterHelper, SubstitutionReplacesGivenKeysOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto result = QueryParameterHelper::substituteParameters(json(row.values), tree(row.tree));
+        const auto result = QueryParameterHelper::substituteParameters(jsonLiteral(row.values), tree(row.tree));
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(result->toJson(), tree(row.expected)->toJson());
     }
-    EXPECT_FALSE(QueryParameterHelper::substituteParameters(json("{}"), std::nullopt).has_value());
+    EXPECT_FALSE(QueryParameterHelper::substituteParameters(jsonLiteral("{}"), std::nullopt).has_value());
 }
 
 }  // namespace

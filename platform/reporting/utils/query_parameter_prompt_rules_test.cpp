@@ -1,4 +1,5 @@
 #include "platform/reporting/utils/query_parameter_prompt_rules.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,13 @@ using Rules = QueryParameterPromptRules::InputKind;
 
 namespace {
 
-Json promptJson(const char* text) { return *parseJson(QByteArray(text)); }
+using namespace nuvra::reporting::semantic_testing;
 
 QueryParameterDefinition definition(const char* key, const char* memberJson) {
     QueryParameterDefinition d;
     d.key = QString::fromUtf8(key);
     d.memberCode = d.key;
-    if (memberJson) d.member = StatisticalSemanticMember::fromJson(promptJson(memberJson));
+    if (memberJson) d.member = StatisticalSemanticMember::fromJson(jsonLiteral(memberJson));
     return d;
 }
 
@@ -45,10 +46,10 @@ TEST(QueryParameterPromptRules, StartValuesAndInputs) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto d = definition("k", row.member);
-        const Json start = QueryParameterPromptRules::startValues({d}, promptJson(row.initial), kToday);
+        const Json start = QueryParameterPromptRules::startValues({d}, jsonLiteral(row.initial), kToday);
         if (row.start) {
             ASSERT_TRUE(start.contains("k"));
-            EXPECT_EQ(start["k"], promptJson(row.start));
+            EXPECT_EQ(start["k"], jsonLiteral(row.start));
         } else {
             EXPECT_FALSE(start.contains("k"));
         }
@@ -61,12 +62,12 @@ TEST(QueryParameterPromptRules, SubmitErrorsNameMissingAndBlankValuesOnly) {
     const QList<QueryParameterDefinition> definitions{definition("a", nullptr), definition("b", nullptr),
                                                       definition("c", nullptr), definition("d", nullptr),
                                                       definition("e", nullptr), definition("f", nullptr)};
-    const Json values = promptJson(R"({"a": "  ", "b": null, "d": 0, "e": false, "f": "12a"})");
+    const Json values = jsonLiteral(R"({"a": "  ", "b": null, "d": 0, "e": false, "f": "12a"})");
     const auto errors = QueryParameterPromptRules::validate(definitions, values);
     EXPECT_EQ(QSet<QString>(errors.keyBegin(), errors.keyEnd()), (QSet<QString>{"a", "b", "c"}));
     for (const QString& error : errors) EXPECT_EQ(error, QStringLiteral("يرجى إدخال قيمة لهذا الحقل"));
     EXPECT_TRUE(
-        QueryParameterPromptRules::validate(definitions, promptJson(R"({"a":1,"b":1,"c":"x","d":1,"e":1,"f":1})")).isEmpty());
+        QueryParameterPromptRules::validate(definitions, jsonLiteral(R"({"a":1,"b":1,"c":"x","d":1,"e":1,"f":1})")).isEmpty());
 }
 
 TEST(QueryParameterPromptRules, NumberFieldsStoreNumbersOrTheText) {
@@ -79,7 +80,8 @@ TEST(QueryParameterPromptRules, NumberFieldsStoreNumbersOrTheText) {
                         {"-3", true, "-3"},    {"nan", true, R"("nan")"},  {"", false, R"("")"},         {"1e3", true, "1000.0"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
-        EXPECT_EQ(QueryParameterPromptRules::numberFieldValue(QString::fromUtf8(row.typed), row.decimal), promptJson(row.stored));
+        EXPECT_EQ(QueryParameterPromptRules::numberFieldValue(QString::fromUtf8(row.typed), row.decimal),
+                  jsonLiteral(row.stored));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
 #include "nuvra_documents/src/ribbon/frame/ribbon_tab_model.h"
+#include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_table.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_home.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_insert.h"
@@ -30,6 +31,17 @@ QStringList idsOf(const QList<RibbonTabDefinition>& tabs) {
 }
 
 QStringList withMain(const QStringList& contextual) { return kMainTabs + contextual; }
+
+// The ribbon with the default configuration on a ready session, shown (at
+// `width` when one is given).
+struct ShownRibbon : ribbon_testing::ReadySession {
+    explicit ShownRibbon(std::optional<int> width = std::nullopt) {
+        if (width) ribbon.resize(*width, ribbon.height());
+        ribbon.show();
+        settle();
+    }
+    NuvraDocumentStudioRibbon ribbon{session.controller, DocumentStudioConfiguration::defaults(), {}};
+};
 
 // Selection contexts as the canvas reports them.
 Json inTable(int cell = 0) { return Json{{"isTable", true}, {"trIndex", 0}, {"tdIndex", cell}, {"tableId", "t1"}}; }
@@ -144,11 +156,9 @@ TEST(NuvraDocumentStudioRibbonTest, FollowsTheSelectionAndThePersonsChoice) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        StudioSession session;
-        session.becomeReady();
-        NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-        ribbon.show();
-        settle();
+        ShownRibbon shown;
+        StudioSession& session = shown.session;
+        NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
         EXPECT_EQ(ribbon.tabBar()->count(), 6);
         EXPECT_EQ(ribbon.selectedIndex(), 0);
         for (std::size_t i = 0; i < row.steps.size(); ++i) {
@@ -168,11 +178,9 @@ TEST(NuvraDocumentStudioRibbonTest, FollowsTheSelectionAndThePersonsChoice) {
 }
 
 TEST(NuvraDocumentStudioRibbonTest, BuildsEachTabOnceOnFirstShow) {
-    StudioSession session;
-    session.becomeReady();
-    NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-    ribbon.show();
-    settle();
+    ShownRibbon shown;
+    StudioSession& session = shown.session;
+    NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
     EXPECT_NE(qobject_cast<RibbonTabHome*>(ribbon.builtContent("home")), nullptr);
     for (const QString& id : kMainTabs.mid(1)) EXPECT_EQ(ribbon.builtContent(id), nullptr) << id.toStdString();
     ribbon.tabBar()->setCurrentIndex(1);
@@ -232,12 +240,8 @@ TEST(NuvraDocumentStudioRibbonTest, FrameCaptionsAndHeaderActions) {
 // The selected caption is bold: its tab holds every bold letter plus the
 // caption's padding on both sides.
 TEST(NuvraDocumentStudioRibbonTest, TheSelectedTabHoldsItsBoldCaption) {
-    StudioSession session;
-    session.becomeReady();
-    NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-    ribbon.resize(1280, ribbon.height());
-    ribbon.show();
-    settle();
+    ShownRibbon shown(1280);
+    NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
     auto* strip = static_cast<RibbonTabStrip*>(ribbon.tabBar());
     constexpr int kPadding = 12;
     for (int index : {0, 2}) {
@@ -258,12 +262,9 @@ TEST(NuvraDocumentStudioRibbonScreenshotTest, EveryTabInEitherApplicationLanguag
     testing::ScreenshotLook look;
     for (const char* language : testing::kApplicationLanguages) {
         const testing::ApplicationLanguage application(language);
-        StudioSession session;
-        session.becomeReady();
-        NuvraDocumentStudioRibbon ribbon(session.controller, DocumentStudioConfiguration::defaults(), {});
-        ribbon.resize(1280, ribbon.height());
-        ribbon.show();
-        settle();
+        ShownRibbon shown(1280);
+        StudioSession& session = shown.session;
+        NuvraDocumentStudioRibbon& ribbon = shown.ribbon;
         const auto shoot = [&](int index) {
             ribbon.tabBar()->setCurrentIndex(index);
             settle();

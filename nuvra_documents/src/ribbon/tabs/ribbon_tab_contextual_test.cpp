@@ -1,5 +1,6 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_color_picker.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/image_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/image_rules.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
@@ -35,6 +36,9 @@ DocumentStudioDataActions hostActions(bool given, QStringList& called) {
 
 const Json kInTable{{"isTable", true}, {"trIndex", 1}, {"tdIndex", 2}, {"tableId", "t1"}};
 const Json kOnImage{{"isImage", true}};
+
+template <class Tab>
+using ShownTab = ribbon_testing::ShownOnSession<Tab>;
 
 TEST(ImageRulesTest, SizeAndCropInput) {
     struct SizeRow {
@@ -84,12 +88,9 @@ TEST(ImageRulesTest, SizeAndCropInput) {
 }
 
 TEST(RibbonTabContextualTableTest, EachButtonSendsItsTableCommand) {
-    StudioSession session;
-    session.becomeReady();
-    session.select(Json::object(), kInTable);
-    RibbonTabContextualTable tab(session.controller, {});
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualTable> shown(true, kInTable, DocumentStudioDataActions{});
+    StudioSession& session = shown.session;
+    RibbonTabContextualTable& tab = shown.widget;
     struct Row {
         const char* key;
         const char* command;
@@ -141,14 +142,10 @@ TEST(RibbonTabContextualTableTest, ShadingEditObjectAndReadOnly) {
     for (const Row& row : {Row{"editable, no callback", true, false}, Row{"editable, callback", true, true},
                            Row{"read-only, callback", false, true}}) {
         SCOPED_TRACE(row.name);
-        StudioSession session(row.canEdit);
-        session.becomeReady();
-        session.select(Json::object(), kInTable);
         QStringList called;
-        const DocumentStudioDataActions actions = hostActions(row.withCallback, called);
-        RibbonTabContextualTable tab(session.controller, actions);
-        tab.show();
-        settle();
+        ShownTab<RibbonTabContextualTable> shown(row.canEdit, kInTable, hostActions(row.withCallback, called));
+        StudioSession& session = shown.session;
+        RibbonTabContextualTable& tab = shown.widget;
         RibbonIconButton* edit = button(&tab, "act_edit_selected_object");
         EXPECT_EQ(edit->isEnabled(), row.canEdit);
         edit->click();
@@ -183,12 +180,9 @@ TEST(RibbonTabContextualTableTest, ShadingEditObjectAndReadOnly) {
 }
 
 TEST(RibbonTabContextualTableTest, ItemsHideOutsideTheirTable) {
-    StudioSession session;
-    session.becomeReady();
-    session.select(Json::object(), kInTable);
-    RibbonTabContextualTable tab(session.controller, {});
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualTable> shown(true, kInTable, DocumentStudioDataActions{});
+    StudioSession& session = shown.session;
+    RibbonTabContextualTable& tab = shown.widget;
     session.select(Json::object(), kOnImage);
     settle();
     for (RibbonIconButton* b : tab.findChildren<RibbonIconButton*>()) {
@@ -199,12 +193,9 @@ TEST(RibbonTabContextualTableTest, ItemsHideOutsideTheirTable) {
 }
 
 TEST(RibbonTabContextualImageTest, DialogsAndLayoutButtons) {
-    StudioSession session;
-    session.becomeReady();
-    session.select(Json::object(), kOnImage);
-    RibbonTabContextualImage tab(session.controller);
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualImage> shown(true, kOnImage);
+    StudioSession& session = shown.session;
+    RibbonTabContextualImage& tab = shown.widget;
 
     auto* crop = openDialog<ImageCropDialog>(&tab, "act_img_crop");
     ASSERT_NE(crop, nullptr);
@@ -252,12 +243,9 @@ TEST(RibbonTabContextualImageTest, DialogsAndLayoutButtons) {
 }
 
 TEST(RibbonTabContextualImageTest, ReadOnlyDisablesEveryItem) {
-    StudioSession session(false);
-    session.becomeReady();
-    session.select(Json::object(), kOnImage);
-    RibbonTabContextualImage tab(session.controller);
-    tab.show();
-    settle();
+    ShownTab<RibbonTabContextualImage> shown(false, kOnImage);
+    StudioSession& session = shown.session;
+    RibbonTabContextualImage& tab = shown.widget;
     const QList<RibbonIconButton*> buttons = tab.findChildren<RibbonIconButton*>();
     EXPECT_EQ(buttons.size(), 9);
     for (RibbonIconButton* b : buttons) {
@@ -288,14 +276,10 @@ TEST(RibbonTabContextualChartTest, HostActionsByCallbackAndReadOnly) {
         {"isReportObject", true}, {"controlId", "rb-9"}, {"reportObjectKind", "CHART"}, {"reportObjectPresentation", "CHART"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        StudioSession session(row.canEdit);
-        session.becomeReady();
-        session.select(Json::object(), chart);
         QStringList called;
-        const DocumentStudioDataActions actions = hostActions(row.withActions, called);
-        RibbonTabContextualChart tab(session.controller, actions);
-        tab.show();
-        settle();
+        ShownTab<RibbonTabContextualChart> shown(row.canEdit, chart, hostActions(row.withActions, called));
+        StudioSession& session = shown.session;
+        RibbonTabContextualChart& tab = shown.widget;
         QStringList enabled;
         for (const QString& key : keys) {
             RibbonIconButton* b = button(&tab, key.toLatin1().constData());

@@ -2,6 +2,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/controls/table_grid_palette.h"
+#include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/insert_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/insert_rules.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
@@ -139,10 +140,9 @@ TEST(RibbonTabInsertTest, TheTappedCellDecidesTheTableSize) {
 }
 
 TEST(RibbonTabInsertTest, VariableMenuListsTheTwelveAndSendsThePick) {
-    StudioSession session;
-    session.becomeReady();
-    RibbonTabInsert tab(session.controller);
-    tab.show();
+    ribbon_testing::ShownOnSession<RibbonTabInsert> shown(true, std::nullopt);
+    StudioSession& session = shown.session;
+    RibbonTabInsert& tab = shown.widget;
     QMenu* menu = openMenu(&tab, "act_variable", "variableMenu");
     ASSERT_NE(menu, nullptr);
     QStringList titles;
@@ -165,10 +165,9 @@ TEST(RibbonTabInsertTest, VariableMenuListsTheTwelveAndSendsThePick) {
 }
 
 TEST(RibbonTabInsertTest, DialogsKeepBadInputOpenAndSendTheTrimmedValues) {
-    StudioSession session;
-    session.becomeReady();
-    RibbonTabInsert tab(session.controller);
-    tab.show();
+    ribbon_testing::ShownOnSession<RibbonTabInsert> shown(true, std::nullopt);
+    StudioSession& session = shown.session;
+    RibbonTabInsert& tab = shown.widget;
 
     auto* formula = openDialog<FormulaDialog>(&tab, "act_formula");
     ASSERT_NE(formula, nullptr);
@@ -224,10 +223,9 @@ TEST(RibbonTabInsertTest, DialogsKeepBadInputOpenAndSendTheTrimmedValues) {
 }
 
 TEST(RibbonTabInsertTest, PlainButtonsSendTheirCommands) {
-    StudioSession session;
-    session.becomeReady();
-    RibbonTabInsert tab(session.controller);
-    tab.show();
+    ribbon_testing::ShownOnSession<RibbonTabInsert> shown(true, std::nullopt);
+    StudioSession& session = shown.session;
+    RibbonTabInsert& tab = shown.widget;
     for (const char* key : {"act_page_break", "act_separator", "act_date"}) button(&tab, key)->click();
     settle();
     const std::vector<Json> sent = commandPayloads(session);
@@ -295,11 +293,9 @@ TEST(RibbonTabInsertTest, GroupsFollowWhatTheCanvasOffers) {
 }
 
 TEST(RibbonTabInsertTest, ReadOnlyDisablesEveryItemAndOpensNothing) {
-    StudioSession session(false);
-    session.becomeReady();
-    RibbonTabInsert tab(session.controller);
-    tab.show();
-    settle();
+    ribbon_testing::ShownOnSession<RibbonTabInsert> shown(false, std::nullopt);
+    StudioSession& session = shown.session;
+    RibbonTabInsert& tab = shown.widget;
     const QList<RibbonIconButton*> buttons = tab.findChildren<RibbonIconButton*>();
     EXPECT_EQ(buttons.size(), 13);
     for (RibbonIconButton* b : buttons) {

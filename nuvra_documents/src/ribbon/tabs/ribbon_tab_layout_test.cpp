@@ -1,6 +1,7 @@
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_layout.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_palette.h"
+#include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/layout_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/page_setup_rules.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
@@ -232,10 +233,9 @@ TEST(RibbonTabLayoutTest, PlainButtonsSendTheirCommands) {
 }
 
 TEST(RibbonTabLayoutTest, PageNumberDialogRefusesBadInputAndRemovesWhateverTheFieldsHold) {
-    StudioSession session;
-    session.becomeReady();
-    RibbonTabLayout tab(session.controller, config());
-    tab.show();
+    ribbon_testing::ShownOnSession<RibbonTabLayout> shown(true, std::nullopt, config());
+    StudioSession& session = shown.session;
+    RibbonTabLayout& tab = shown.widget;
     auto* dialog = openDialog<PageNumberDialog>(tab, "act_page_number");
     ASSERT_NE(dialog, nullptr);
     const auto field = [&dialog](const char* name) { return dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); };
@@ -274,10 +274,9 @@ TEST(RibbonTabLayoutTest, PageNumberDialogRefusesBadInputAndRemovesWhateverTheFi
 }
 
 TEST(RibbonTabLayoutTest, WatermarkDialogTrimsAndRemoves) {
-    StudioSession session;
-    session.becomeReady();
-    RibbonTabLayout tab(session.controller, config());
-    tab.show();
+    ribbon_testing::ShownOnSession<RibbonTabLayout> shown(true, std::nullopt, config());
+    StudioSession& session = shown.session;
+    RibbonTabLayout& tab = shown.widget;
     auto* dialog = openDialog<WatermarkDialog>(tab, "act_watermark");
     ASSERT_NE(dialog, nullptr);
     auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("fld_watermark_text"));

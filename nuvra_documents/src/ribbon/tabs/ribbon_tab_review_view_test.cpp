@@ -1,6 +1,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_dropdown.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/review_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_review.h"
@@ -48,10 +49,9 @@ TEST(ReviewDialogRulesTest, FindAndReplaceInput) {
 TEST(RibbonTabReviewTest, FindNextSendsTheTrimmedSearchEachTimeAndStaysOpen) {
     for (const bool canEdit : {true, false}) {
         SCOPED_TRACE(canEdit);
-        StudioSession session(canEdit);
-        session.becomeReady();
-        RibbonTabReview tab(session.controller);
-        tab.show();
+        ribbon_testing::ShownOnSession<RibbonTabReview> shown(canEdit, std::nullopt);
+        StudioSession& session = shown.session;
+        RibbonTabReview& tab = shown.widget;
         auto* dialog = openDialog<FindDialog>(&tab, "act_find");
         ASSERT_NE(dialog, nullptr);
         auto* keyword = dialog->findChild<QLineEdit*>(QStringLiteral("fld_search_keyword"));
@@ -84,10 +84,9 @@ TEST(RibbonTabReviewTest, ReplaceClosesAndSendsOnlyTheReplacement) {
     };
     for (const Row& row : {Row{"", ""}, Row{" old ", " new "}}) {
         SCOPED_TRACE(row.findWhat);
-        StudioSession session;
-        session.becomeReady();
-        RibbonTabReview tab(session.controller);
-        tab.show();
+        ribbon_testing::ShownOnSession<RibbonTabReview> shown(true, std::nullopt);
+        StudioSession& session = shown.session;
+        RibbonTabReview& tab = shown.widget;
         auto* dialog = openDialog<ReplaceDialog>(&tab, "act_replace");
         ASSERT_NE(dialog, nullptr);
         QPointer<ReplaceDialog> closing(dialog);
@@ -106,11 +105,8 @@ TEST(RibbonTabReviewTest, ReplaceClosesAndSendsOnlyTheReplacement) {
 TEST(RibbonTabReviewTest, ReadOnlyDisablesReplaceOnlyAndTheCollaborationGroupNeverShows) {
     for (const bool canEdit : {true, false}) {
         SCOPED_TRACE(canEdit);
-        StudioSession session(canEdit);
-        session.becomeReady();
-        RibbonTabReview tab(session.controller);
-        tab.show();
-        settle();
+        ribbon_testing::ShownOnSession<RibbonTabReview> shown(canEdit, std::nullopt);
+        RibbonTabReview& tab = shown.widget;
         EXPECT_TRUE(buttonOf(&tab, "act_find")->isEnabled());
         EXPECT_EQ(buttonOf(&tab, "act_replace")->isEnabled(), canEdit);
         EXPECT_FALSE(testing::ribbonGroup(&tab, "grp_comments_tracking")->isVisible());

@@ -39,6 +39,16 @@ const QStringList kRuntimeOrder{"repository",         "query management",     "s
                                 "preview controller", "workspace controller", "dialog dispatcher", "io coordinator",
                                 "preview runner",     "save coordinator",     "workspace view",    "autosave started"};
 
+// After the `loads`-th load of r1: one canvas and one asset request a load,
+// the last canvas asked to load and the last request made for `facility`.
+void expectLoadsOfR1(const PageRig& t, std::size_t loads, const char* facility) {
+    ASSERT_EQ(t.canvases.size(), loads);
+    EXPECT_TRUE(t.canvases.back()->actions().contains(QStringLiteral("load")));
+    const auto requests = t.backend.requestsTo(QStringLiteral("GET"), assetPath(QStringLiteral("r1")));
+    ASSERT_EQ(requests.size(), loads);
+    EXPECT_EQ(requests.back().header("X-Facility-Id"), facility);
+}
+
 TEST_F(DocumentStudioPageTest, MakesTheRuntimeInOrderThenLoadsTheTemplate) {
     PageRig t;
     t.serve(QStringLiteral("r1"));
@@ -48,12 +58,8 @@ TEST_F(DocumentStudioPageTest, MakesTheRuntimeInOrderThenLoadsTheTemplate) {
     expected << "load r1"
              << "loaded r1";
     EXPECT_EQ(t.log, expected);
-    ASSERT_EQ(t.canvases.size(), 1u);
-    EXPECT_TRUE(t.canvases[0]->actions().contains(QStringLiteral("load")));
-    const auto requests = t.backend.requestsTo(QStringLiteral("GET"), assetPath(QStringLiteral("r1")));
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].header("X-Facility-Id"), "fac-7");
-    EXPECT_EQ(requests[0].header("X-Tenant-Id"), "tenant-1");
+    ASSERT_NO_FATAL_FAILURE(expectLoadsOfR1(t, 1, "fac-7"));
+    EXPECT_EQ(t.backend.requestsTo(QStringLiteral("GET"), assetPath(QStringLiteral("r1")))[0].header("X-Tenant-Id"), "tenant-1");
     EXPECT_FALSE(t.page->runtime()->workspace->state().isBusy);
     EXPECT_EQ(t.page->runtime()->workspace->state().revision, 3);
 }
@@ -104,11 +110,7 @@ TEST_F(DocumentStudioPageTest, TheApplicationCodeAloneKeepsTheRuntimeAFacilityRe
              << "load r1"
              << "loaded r1";
     EXPECT_EQ(t.log, expected);
-    ASSERT_EQ(t.canvases.size(), 2u);
-    EXPECT_TRUE(t.canvases[1]->actions().contains(QStringLiteral("load")));
-    const auto requests = t.backend.requestsTo(QStringLiteral("GET"), assetPath(QStringLiteral("r1")));
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].header("X-Facility-Id"), "fac-9");
+    ASSERT_NO_FATAL_FAILURE(expectLoadsOfR1(t, 2, "fac-9"));
 }
 
 // The studio's binding controller drops the catalogue it loaded on sign-out

@@ -11,8 +11,6 @@
 using namespace nuvra;
 using namespace nuvra::reporting;
 using namespace nuvra::reporting::qm_testing;
-using nuvra::testing::runTask;
-using nuvra::testing::TestBackend;
 
 namespace {
 

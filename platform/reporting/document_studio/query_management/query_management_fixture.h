@@ -3,10 +3,15 @@
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
 #include "testing/backend/test_backend.h"
+#include "testing/run_task.h"
 
 #include <memory>
 
 namespace nuvra::reporting::qm_testing {
+
+// Every test of the query management screens runs tasks against a loopback back end.
+using nuvra::testing::runTask;
+using nuvra::testing::TestBackend;
 
 inline const QString kQueriesPath = QStringLiteral("/api/v1/reporting/queries/");
 
@@ -31,7 +36,7 @@ inline Json queryListJson(Json rows, bool canCreate = true) {
     return Json{{"success", true}, {"data", data}};
 }
 
-inline std::shared_ptr<StatisticalReportRepository> repositoryOn(const nuvra::testing::TestBackend& backend) {
+inline std::shared_ptr<StatisticalReportRepository> repositoryOn(const TestBackend& backend) {
     return std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
 }
 

@@ -28,9 +28,7 @@
 using namespace nuvra;
 using namespace nuvra::reporting;
 using namespace nuvra::reporting::qm_testing;
-using nuvra::testing::runTask;
 using nuvra::testing::ScriptedResponse;
-using nuvra::testing::TestBackend;
 using nuvra::testing::waitUntil;
 
 namespace {

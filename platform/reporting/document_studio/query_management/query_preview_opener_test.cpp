@@ -4,6 +4,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/reporting/document_studio/query_management/query_management_fixture.h"
 #include "platform/reporting/services/semantic_query_designer_payload_service.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/run_task.h"
 
 #include <QApplication>
@@ -14,12 +15,8 @@
 using namespace nuvra;
 using namespace nuvra::reporting;
 using namespace nuvra::reporting::qm_testing;
-using nuvra::testing::runTask;
-using nuvra::testing::TestBackend;
 
 namespace {
-
-const QString kOpenerCatalogPath = QStringLiteral("/api/v1/reporting/semantic/catalog/");
 
 const char* const kOpenerCatalog =
     R"({"applicationCode": "laboratory", "semanticModelCode": "lab_requests", "schemaVersion": "2024.1",
@@ -34,11 +31,13 @@ int openerRequests(const TestBackend& backend, const QString& path) {
     return n;
 }
 
+using namespace nuvra::reporting::semantic_testing;
+
 class QueryPreviewOpenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.start();
-        backend.on("GET", kOpenerCatalogPath).reply(200, Json{{"success", true}, {"data", Json::parse(kOpenerCatalog)}});
+        backend.on("GET", kSemanticCatalogRoute).reply(200, Json{{"success", true}, {"data", Json::parse(kOpenerCatalog)}});
     }
     SemanticQueryWorkspaceService service() const { return SemanticQueryWorkspaceService(repositoryOn(backend), "t-1", "f-1"); }
     TestBackend backend;
@@ -53,13 +52,13 @@ TEST_F(QueryPreviewOpenerTest, AStoredBindingIsReadAsItIs) {
     const SemanticQueryBindingV2 read =
         runTask(QueryPreviewOpener::savedBinding(stored.toJson(), "laboratory", "lab_requests", service()));
     EXPECT_EQ(read, stored);
-    EXPECT_EQ(openerRequests(backend, kOpenerCatalogPath), 0);
+    EXPECT_EQ(openerRequests(backend, kSemanticCatalogRoute), 0);
 }
 
 TEST_F(QueryPreviewOpenerTest, AnOlderFormatIsConvertedThroughTheCatalog) {
     const SemanticQueryBindingV2 read = runTask(QueryPreviewOpener::savedBinding(
         Json{{"dimensions", {"status"}}, {"measures", {"sample_count"}}}, "laboratory", "lab_requests", service()));
-    ASSERT_EQ(openerRequests(backend, kOpenerCatalogPath), 1);
+    ASSERT_EQ(openerRequests(backend, kSemanticCatalogRoute), 1);
     const auto& request = backend.requests().back();
     EXPECT_EQ(request.queryValue("application"), "laboratory");
     EXPECT_EQ(request.queryValue("semantic_model"), "lab_requests");
@@ -82,5 +81,5 @@ TEST_F(QueryPreviewOpenerTest, AFailedLoadShowsTheGenericToastAndLeavesNothingOp
     EXPECT_EQ(toasts.current()->message(), nuvra::tr("qm_error_generic", {}, "platform.reporting.query_management"));
     for (QDialog* dialog : window.findChildren<QDialog*>())
         EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
-    EXPECT_EQ(openerRequests(backend, kOpenerCatalogPath), 0);
+    EXPECT_EQ(openerRequests(backend, kSemanticCatalogRoute), 0);
 }

@@ -1,6 +1,7 @@
 #include "platform/reporting/presentation/controllers/query_builder_entry_controller.h"
 
 #include "platform/network/client_test_support.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -12,12 +13,9 @@ using nuvra::testing::runTask;
 using nuvra::testing::ScriptedResponse;
 using nuvra::testing::TestBackend;
 
+using namespace nuvra::reporting::semantic_testing;
+
 namespace {
-
-const QString kSourcesPath = QStringLiteral("/api/v1/reporting/semantic/data-sources/");
-const QString kEntryCatalogPath = QStringLiteral("/api/v1/reporting/semantic/catalog/");
-
-Json parsed(const char* text) { return *parseJson(QByteArray(text)); }
 
 // A single-table, B business-oriented without relations, C business-oriented multi-table.
 const char* const kSources = R"([
@@ -31,11 +29,11 @@ const char* const kSources = R"([
 Json catalogFor(const QString& model) {
     Json catalog{{"applicationCode", "lab"}, {"semanticModelCode", model.toStdString()}, {"schemaVersion", "1"}};
     if (model == u"none") {
-        catalog["entities"] = parsed(R"([{"code": "x", "rootable": false}])");
+        catalog["entities"] = jsonLiteral(R"([{"code": "x", "rootable": false}])");
         return Json{{"data", catalog}, {"status", "SUCCESS"}, {"success", true}};
     }
     catalog["entities"] = Json::array({{{"code", model.toStdString() + "_root"}}});
-    Json good = parsed(R"({"version": 2, "rootEntity": "r", "selectedEntities": ["r"], "members": [],
+    Json good = jsonLiteral(R"({"version": 2, "rootEntity": "r", "selectedEntities": ["r"], "members": [],
       "expectedShape": "ROWSET", "grouping": [], "sort": [], "limit": 7, "parameters": []})");
     good["semanticIdentity"] = {
         {"applicationCode", "lab"}, {"semanticModelCode", model.toStdString()}, {"semanticSchemaVersion", "1"}};
@@ -73,8 +71,8 @@ class QueryBuilderEntryControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.start();
-        backend.on("GET", kSourcesPath).reply(200, parsed(kSources));
-        backend.on("GET", kEntryCatalogPath).handle([this](const nuvra::testing::RecordedRequest& request) {
+        backend.on("GET", kSemanticSourcesRoute).reply(200, jsonLiteral(kSources));
+        backend.on("GET", kSemanticCatalogRoute).handle([this](const nuvra::testing::RecordedRequest& request) {
             const QString model = request.queryValue("semantic_model").value_or(QString());
             ScriptedResponse response = ScriptedResponse::json(200, catalogFor(model));
             if (model == slowModel) response.withDelay(300);
@@ -88,7 +86,7 @@ protected:
 
     int catalogRequests() const {
         int count = 0;
-        for (const auto& request : backend.requests()) count += request.path == kEntryCatalogPath;
+        for (const auto& request : backend.requests()) count += request.path == kSemanticCatalogRoute;
         return count;
     }
 
@@ -103,7 +101,7 @@ QueryEditorLaunchContext launchContext(const char* application, const char* mode
     context.id = "q-1";
     context.applicationCode = QString::fromUtf8(application);
     context.semanticModelCode = QString::fromUtf8(model);
-    context.queryBinding = parsed(R"({"version": "query_binding_v2", "rootEntity": "stored"})");
+    context.queryBinding = jsonLiteral(R"({"version": "query_binding_v2", "rootEntity": "stored"})");
     return context;
 }
 
@@ -127,16 +125,16 @@ TEST_F(QueryBuilderEntryControllerTest, SourceListOutcomes) {
     };
     const Row rows[] = {
         {ScriptedResponse::json(200, Json::array()), std::nullopt, "empty error=EMPTY", "laboratory.construction", 0},
-        {ScriptedResponse::json(500, parsed(R"({"code": "SERVER"})")), std::nullopt, "failed error=LOAD_FAILED",
+        {ScriptedResponse::json(500, jsonLiteral(R"({"code": "SERVER"})")), std::nullopt, "failed error=LOAD_FAILED",
          "laboratory.construction", 0},
-        {ScriptedResponse::json(200, parsed(R"([{"code": "A", "queryTemplateCount": "3"}])")), std::nullopt,
+        {ScriptedResponse::json(200, jsonLiteral(R"([{"code": "A", "queryTemplateCount": "3"}])")), std::nullopt,
          "failed error=LOAD_FAILED", "laboratory.construction", 0},
         {std::nullopt, launchContext("lab", "b"), "ready source=B root=stored", "lab", 0},
         {std::nullopt, launchContext("lab", "gone"), "sourceUnavailable error=DATA_SOURCE_UNAVAILABLE", "lab", 0},
         {std::nullopt, launchContext("", "b"), "sourceUnavailable error=DATA_SOURCE_UNAVAILABLE", "laboratory.construction", 0},
     };
     for (const Row& row : rows) {
-        backend.on("GET", kSourcesPath).reply(row.sources.value_or(ScriptedResponse::json(200, parsed(kSources))));
+        backend.on("GET", kSemanticSourcesRoute).reply(row.sources.value_or(ScriptedResponse::json(200, jsonLiteral(kSources))));
         const int catalogsBefore = catalogRequests();
         log.clear();
         runTask(controller->initialize(row.context));
@@ -154,7 +152,7 @@ TEST_F(QueryBuilderEntryControllerTest, SourcePreparationFailures) {
     none.semanticModelCode = "none";
     runTask(controller->selectDataSource(none));
     EXPECT_EQ(log.constLast(), "failed source=A error=EMPTY_SOURCE");
-    backend.on("GET", kEntryCatalogPath).reply(503, parsed(R"({"code": "DOWN"})"));
+    backend.on("GET", kSemanticCatalogRoute).reply(503, jsonLiteral(R"({"code": "DOWN"})"));
     runTask(controller->selectDataSource(controller->state()->sources[1]));
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"loading source=B", "failed source=B error=LOAD_FAILED"}));
 }

@@ -3,6 +3,7 @@
 #include "platform/common/error_kinds.h"
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/contracts/query_binding/query_binding_format_error.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -15,7 +16,6 @@ using nuvra::testing::TestBackend;
 
 namespace {
 
-Json entryJson(const char* text) { return *parseJson(QByteArray(text)); }
 Json entryEnvelope(Json data) { return Json{{"success", true}, {"status", "SUCCESS"}, {"data", std::move(data)}}; }
 
 const char* const kEntryCatalog = R"({"applicationCode": "lab", "semanticModelCode": "ops", "schemaVersion": "1.2.0",
@@ -45,10 +45,12 @@ StatisticalDataSourceDescriptor labSource(const char* schemaVersion = "1.2.0") {
 
 }  // namespace
 
+using namespace nuvra::reporting::semantic_testing;
+
 TEST_F(QueryBuilderEntryServiceTest, LoadsSourcesAndPreparesTheBlankQuery) {
     backend.on("GET", "/api/v1/reporting/semantic/data-sources/")
         .reply(200, Json::array({{{"code", "lab.ops"}, {"entityCount", 3}, {"relationCount", 1}}}));
-    backend.on("GET", "/api/v1/reporting/semantic/catalog/").reply(200, entryEnvelope(entryJson(kEntryCatalog)));
+    backend.on("GET", "/api/v1/reporting/semantic/catalog/").reply(200, entryEnvelope(jsonLiteral(kEntryCatalog)));
 
     const auto sources = runTask(service().loadDataSources("laboratory.construction"));
     ASSERT_EQ(sources.size(), 1);
@@ -59,7 +61,7 @@ TEST_F(QueryBuilderEntryServiceTest, LoadsSourcesAndPreparesTheBlankQuery) {
 
     const QueryBuilderSourcePreparation prepared = runTask(service().prepareDataSource(labSource()));
     EXPECT_EQ(prepared.catalog.queryTemplates.size(), 1);
-    EXPECT_EQ(prepared.binding, entryJson(R"({"version": 2,
+    EXPECT_EQ(prepared.binding, jsonLiteral(R"({"version": 2,
       "semanticIdentity": {"applicationCode": "lab", "semanticModelCode": "ops", "semanticSchemaVersion": "1.2.0"},
       "rootEntity": "request", "selectedEntities": ["request"], "members": [], "expectedShape": "ROWSET",
       "filterTree": null, "grouping": [], "sort": [], "limit": 100, "parameters": []})"));
@@ -69,7 +71,7 @@ TEST_F(QueryBuilderEntryServiceTest, LoadsSourcesAndPreparesTheBlankQuery) {
 
 TEST_F(QueryBuilderEntryServiceTest, ASourceWithoutARootableEntityIsEmpty) {
     backend.on("GET", "/api/v1/reporting/semantic/catalog/")
-        .reply(200, entryEnvelope(entryJson(R"({"entities": [{"code": "a", "rootable": false},
+        .reply(200, entryEnvelope(jsonLiteral(R"({"entities": [{"code": "a", "rootable": false},
                                                              {"code": "b", "discoverable": false}]})")));
     try {
         runTask(service().prepareDataSource(labSource()));
@@ -81,10 +83,10 @@ TEST_F(QueryBuilderEntryServiceTest, ASourceWithoutARootableEntityIsEmpty) {
 
 TEST(QueryBuilderEntryTemplates, TemplatesMustBeReadableAndOfTheSourcesIdentity) {
     const char* const identity = R"({"applicationCode": "lab", "semanticModelCode": "ops", "semanticSchemaVersion": "1.2.0"})";
-    Json good = entryJson(R"({"version": 2, "rootEntity": "request", "selectedEntities": ["request"],
+    Json good = jsonLiteral(R"({"version": 2, "rootEntity": "request", "selectedEntities": ["request"],
       "members": [{"memberCode": "request.number", "role": "FIELD"}], "expectedShape": "ROWSET",
       "grouping": [], "sort": [], "limit": 50, "parameters": []})");
-    good["semanticIdentity"] = entryJson(identity);
+    good["semanticIdentity"] = jsonLiteral(identity);
     struct Row {
         const char* schemaVersion;
         const char* applicationCode;

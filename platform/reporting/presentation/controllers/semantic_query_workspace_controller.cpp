@@ -78,49 +78,66 @@ void SemanticQueryWorkspaceController::publish(SemanticQueryWorkspaceStatePtr ne
     emit stateChanged();
 }
 
-QCoro::Task<> SemanticQueryWorkspaceController::initialize() {
-    if (state_->loading) co_return;
-    const int ticket = ++loadSequence_;
-    publish(state_->copyWith({.loading = true, .errorCode = setTo<QString>(std::nullopt)}));
+template <class Reply>
+QCoro::Task<> SemanticQueryWorkspaceController::runGuarded(
+    const GuardedCall call, const std::function<QCoro::Task<Reply>(const SemanticQueryWorkspaceService&)> start,
+    const std::function<SemanticQueryWorkspaceChanges(Reply)> landed) {
+    if ((*state_).*call.busy) co_return;
+    const int ticket = ++(this->*call.sequence);
+    SemanticQueryWorkspaceChanges raised{.errorCode = setTo<QString>(std::nullopt)};
+    raised.*call.busyChange = true;
+    publish(state_->copyWith(raised));
     QPointer<SemanticQueryWorkspaceController> self(this);
     const SemanticQueryWorkspaceService service = service_;
     try {
-        auto load = service.loadCatalog(applicationCode_, semanticModelCode_);
-        StatisticalSemanticCatalog catalog = co_await std::move(load);
-        if (!self || !current(ticket, loadSequence_)) co_return;
-        const SimpleQueryCompatibilityResult analysis =
-            SimpleQueryCompatibilityAnalyzer::analyze(state_->workingBinding, catalog);
-        publish(state_->copyWith({.loading = false,
-                                  .catalog = setTo<StatisticalSemanticCatalog>(std::move(catalog)),
-                                  .errorCode = setTo<QString>(std::nullopt),
-                                  .incompatibilityCode = setTo<QString>(analysis.isCompatible ? std::nullopt : analysis.code)}));
+        auto pending = start(service);
+        Reply reply = co_await std::move(pending);
+        if (!self || !current(ticket, this->*call.sequence)) co_return;
+        SemanticQueryWorkspaceChanges answered = landed(std::move(reply));
+        answered.*call.busyChange = false;
+        publish(state_->copyWith(answered));
     } catch (...) {
-        if (!self || !current(ticket, loadSequence_)) co_return;
-        publish(state_->copyWith({.loading = false, .errorCode = setTo<QString>(QStringLiteral("CATALOG_LOAD_FAILED"))}));
+        if (!self || !current(ticket, this->*call.sequence)) co_return;
+        SemanticQueryWorkspaceChanges failed{.errorCode = setTo<QString>(call.failureCode)};
+        failed.*call.busyChange = false;
+        publish(state_->copyWith(failed));
     }
-    if (self && current(ticket, loadSequence_) && state_->loading) publish(state_->copyWith({.loading = false}));
+    if (self && current(ticket, this->*call.sequence) && (*state_).*call.busy) {
+        SemanticQueryWorkspaceChanges lowered;
+        lowered.*call.busyChange = false;
+        publish(state_->copyWith(lowered));
+    }
+}
+
+QCoro::Task<> SemanticQueryWorkspaceController::initialize() {
+    return runGuarded<StatisticalSemanticCatalog>(
+        {&SemanticQueryWorkspaceState::loading, &SemanticQueryWorkspaceChanges::loading,
+         &SemanticQueryWorkspaceController::loadSequence_, QStringLiteral("CATALOG_LOAD_FAILED")},
+        [this](const SemanticQueryWorkspaceService& service) {
+            return service.loadCatalog(applicationCode_, semanticModelCode_);
+        },
+        [this](StatisticalSemanticCatalog catalog) {
+            const SimpleQueryCompatibilityResult analysis =
+                SimpleQueryCompatibilityAnalyzer::analyze(state_->workingBinding, catalog);
+            return SemanticQueryWorkspaceChanges{
+                .catalog = setTo<StatisticalSemanticCatalog>(std::move(catalog)),
+                .errorCode = setTo<QString>(std::nullopt),
+                .incompatibilityCode = setTo<QString>(analysis.isCompatible ? std::nullopt : analysis.code)};
+        });
 }
 
 QCoro::Task<> SemanticQueryWorkspaceController::validate() {
-    if (state_->validating) co_return;
-    const int ticket = ++validationSequence_;
-    publish(state_->copyWith({.validating = true, .errorCode = setTo<QString>(std::nullopt)}));
-    QPointer<SemanticQueryWorkspaceController> self(this);
-    const SemanticQueryWorkspaceService service = service_;
-    try {
-        auto call = service.validateQuery(state_->workingBinding);
-        StatisticalQueryValidation reply = co_await std::move(call);
-        if (!self || !current(ticket, validationSequence_)) co_return;
-        const std::optional<QString> fingerprint = reply.queryFingerprint ? reply.queryFingerprint : state_->serverFingerprint;
-        publish(state_->copyWith({.validating = false,
-                                  .validationResult = setTo<StatisticalQueryValidation>(std::move(reply)),
-                                  .serverFingerprint = setTo<QString>(fingerprint),
-                                  .errorCode = setTo<QString>(std::nullopt)}));
-    } catch (...) {
-        if (!self || !current(ticket, validationSequence_)) co_return;
-        publish(state_->copyWith({.validating = false, .errorCode = setTo<QString>(QStringLiteral("QUERY_VALIDATION_FAILED"))}));
-    }
-    if (self && current(ticket, validationSequence_) && state_->validating) publish(state_->copyWith({.validating = false}));
+    return runGuarded<StatisticalQueryValidation>(
+        {&SemanticQueryWorkspaceState::validating, &SemanticQueryWorkspaceChanges::validating,
+         &SemanticQueryWorkspaceController::validationSequence_, QStringLiteral("QUERY_VALIDATION_FAILED")},
+        [this](const SemanticQueryWorkspaceService& service) { return service.validateQuery(state_->workingBinding); },
+        [this](StatisticalQueryValidation reply) {
+            const std::optional<QString> fingerprint =
+                reply.queryFingerprint ? reply.queryFingerprint : state_->serverFingerprint;
+            return SemanticQueryWorkspaceChanges{.validationResult = setTo<StatisticalQueryValidation>(std::move(reply)),
+                                                 .serverFingerprint = setTo<QString>(fingerprint),
+                                                 .errorCode = setTo<QString>(std::nullopt)};
+        });
 }
 
 QCoro::Task<> SemanticQueryWorkspaceController::preview(SemanticQueryBindingV2 binding) {
@@ -208,12 +225,17 @@ void SemanticQueryWorkspaceController::updateBinding(const SemanticQueryBindingV
     publish(std::move(edited));
 }
 
-QHash<QString, QString> SemanticQueryWorkspaceController::memberEntities() const {
+std::function<bool(const QString& memberCode)> SemanticQueryWorkspaceController::memberOfEntity(const QString& entityCode) const {
+    // Member code to entity code over the catalog's members.
     QHash<QString, QString> entities;
-    if (!state_->catalog) return entities;
-    for (const auto* list : {&state_->catalog->fields, &state_->catalog->dimensions, &state_->catalog->measures})
-        for (const StatisticalSemanticMember& member : *list) entities.insert(member.code, member.entityCode);
-    return entities;
+    if (state_->catalog) {
+        for (const auto* list : {&state_->catalog->fields, &state_->catalog->dimensions, &state_->catalog->measures})
+            for (const StatisticalSemanticMember& member : *list) entities.insert(member.code, member.entityCode);
+    }
+    return [entities = std::move(entities), entityCode](const QString& code) {
+        const auto found = entities.constFind(code);
+        return found != entities.constEnd() && *found == entityCode;
+    };
 }
 
 void SemanticQueryWorkspaceController::toggleEntity(const QString& entityCode) {
@@ -235,11 +257,7 @@ void SemanticQueryWorkspaceController::removeEntityAndAssociatedMembers(const QS
     if (disposed_) return;
     const SemanticQueryBindingV2& binding = state_->workingBinding;
     if (entityCode == binding.rootEntity) return;
-    const QHash<QString, QString> entities = memberEntities();
-    SemanticQueryBindingChanges changes = keepingMembers(binding, [&](const QString& code) {
-        const auto found = entities.constFind(code);
-        return found == entities.constEnd() || *found != entityCode;
-    });
+    SemanticQueryBindingChanges changes = keepingMembers(binding, std::not_fn(memberOfEntity(entityCode)));
     QStringList selected = binding.selectedEntities;
     selected.removeOne(entityCode);
     changes.selectedEntities = selected;
@@ -250,11 +268,7 @@ void SemanticQueryWorkspaceController::setRootEntity(const QString& entityCode) 
     if (disposed_) return;
     const SemanticQueryBindingV2& binding = state_->workingBinding;
     if (entityCode == binding.rootEntity) return;
-    const QHash<QString, QString> entities = memberEntities();
-    SemanticQueryBindingChanges changes = keepingMembers(binding, [&](const QString& code) {
-        const auto found = entities.constFind(code);
-        return found != entities.constEnd() && *found == entityCode;
-    });
+    SemanticQueryBindingChanges changes = keepingMembers(binding, memberOfEntity(entityCode));
     changes.rootEntity = entityCode;
     changes.selectedEntities = QStringList{entityCode};
     updateBinding(binding.copyWith(changes));

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace nuvra::reporting {
@@ -64,8 +65,21 @@ signals:
 private:
     void publish(SemanticQueryWorkspaceStatePtr next);
     bool current(int ticket, const int& sequence) const { return !disposed_ && ticket == sequence; }
-    // Member code to entity code over the catalog's members.
-    QHash<QString, QString> memberEntities() const;
+
+    // A call that raises `busy` while it runs; only the newest of its
+    // `sequence` lands, and any failure records `failureCode`.
+    struct GuardedCall {
+        bool SemanticQueryWorkspaceState::*busy;
+        std::optional<bool> SemanticQueryWorkspaceChanges::*busyChange;
+        int SemanticQueryWorkspaceController::*sequence;
+        QString failureCode;
+    };
+    // `start` makes the call; `landed` turns its answer into the changes published with `busy` lowered.
+    template <class Reply>
+    QCoro::Task<> runGuarded(GuardedCall call, std::function<QCoro::Task<Reply>(const SemanticQueryWorkspaceService&)> start,
+                             std::function<SemanticQueryWorkspaceChanges(Reply)> landed);
+    // Whether a member code is one of the catalog's members of `entityCode`.
+    std::function<bool(const QString& memberCode)> memberOfEntity(const QString& entityCode) const;
 
     SemanticQueryWorkspaceService service_;
     QString applicationCode_;

@@ -2,6 +2,7 @@
 
 #include "platform/common/error_kinds.h"
 #include "platform/network/client_test_support.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 
@@ -14,12 +15,10 @@ using nuvra::testing::TestBackend;
 
 namespace {
 
-const QString kCatalogPath = QStringLiteral("/api/v1/reporting/semantic/catalog/");
 const QString kValidatePath = QStringLiteral("/api/v1/reporting/queries/validate/");
 const QString kPreviewPath = QStringLiteral("/api/v1/reporting/queries/preview/");
 const QString kQueriesPath = QStringLiteral("/api/v1/reporting/queries/");
 
-Json json(const char* text) { return *parseJson(QByteArray(text)); }
 Json envelope(Json data) { return Json{{"success", true}, {"status", "SUCCESS"}, {"data", std::move(data)}}; }
 
 const char* const kCatalog = R"({"applicationCode": "lab", "semanticModelCode": "ops",
@@ -32,8 +31,10 @@ const char* const kCatalog = R"({"applicationCode": "lab", "semanticModelCode": 
   "measures": [{"code": "sample.count", "kind": "MEASURE", "entityCode": "sample", "aggregationSemantics": "COUNT"},
                {"code": "bare", "kind": ""}]})";
 
+using namespace nuvra::reporting::semantic_testing;
+
 SemanticQueryBindingV2 binding(const char* changes = nullptr) {
-    Json base = json(R"({"version": 2,
+    Json base = jsonLiteral(R"({"version": 2,
       "semanticIdentity": {"applicationCode": "lab", "semanticModelCode": "ops", "semanticSchemaVersion": "1"},
       "rootEntity": "request", "selectedEntities": ["request", "sample"],
       "members": [{"memberCode": "request.number", "role": "FIELD"}, {"memberCode": "sample.code", "role": "FIELD"},
@@ -45,7 +46,7 @@ SemanticQueryBindingV2 binding(const char* changes = nullptr) {
          {"operator": "OR", "children": [{"memberCode": "sample.code", "operatorCode": "EQ", "value": "S-2"}]}]},
       "grouping": ["request.number", "sample.material"], "sort": [{"member": "sample.code", "direction": "ASC"}],
       "limit": 100, "parameters": []})");
-    if (changes) base.update(json(changes));
+    if (changes) base.update(jsonLiteral(changes));
     return SemanticQueryBindingV2::fromJson(base);
 }
 
@@ -68,9 +69,9 @@ class WorkspaceControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         backend.start();
-        backend.on("GET", kCatalogPath).reply(200, envelope(json(kCatalog)));
-        backend.on("POST", kValidatePath).reply(200, envelope(json(R"({"valid": true, "queryFingerprint": "fp-1"})")));
-        backend.on("POST", kPreviewPath).reply(200, envelope(json(R"({"blockResults": {"main": {"status": "SUCCESS",
+        backend.on("GET", kSemanticCatalogRoute).reply(200, envelope(jsonLiteral(kCatalog)));
+        backend.on("POST", kValidatePath).reply(200, envelope(jsonLiteral(R"({"valid": true, "queryFingerprint": "fp-1"})")));
+        backend.on("POST", kPreviewPath).reply(200, envelope(jsonLiteral(R"({"blockResults": {"main": {"status": "SUCCESS",
             "data": {"rows": [{"a": 1}]}}}})")));
         controller = makeController(std::nullopt);
     }
@@ -98,7 +99,8 @@ protected:
 };
 
 TEST_F(WorkspaceControllerTest, InitializeTwiceLoadsOnceAndAFailedReloadKeepsTheCatalog) {
-    nuvra::testing::Route& catalogRoute = backend.on("GET", kCatalogPath).reply(200, envelope(json(kCatalog))).hold();
+    nuvra::testing::Route& catalogRoute =
+        backend.on("GET", kSemanticCatalogRoute).reply(200, envelope(jsonLiteral(kCatalog))).hold();
     auto first = controller->initialize();
     auto second = controller->initialize();
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return catalogRoute.heldCount() == 1; }));
@@ -109,14 +111,15 @@ TEST_F(WorkspaceControllerTest, InitializeTwiceLoadsOnceAndAFailedReloadKeepsThe
     // The query names a member the catalog lacks.
     EXPECT_EQ(controller->state()->incompatibilityCode, QStringLiteral("UNKNOWN_CATALOG_MEMBER"));
 
-    backend.on("GET", kCatalogPath).reply(500, json(R"({"code": "SERVER_ERROR", "message": "down"})"));
+    backend.on("GET", kSemanticCatalogRoute).reply(500, jsonLiteral(R"({"code": "SERVER_ERROR", "message": "down"})"));
     runTask(controller->initialize());
     EXPECT_EQ(log.mid(2), (QStringList{"loading catalog", "catalog error=CATALOG_LOAD_FAILED"}));
 }
 
 TEST_F(WorkspaceControllerTest, AValidationStartedBeforeAnEditIsDropped) {
     ready();
-    nuvra::testing::Route& route = backend.on("POST", kValidatePath).reply(200, envelope(json(R"({"valid": true})"))).hold();
+    nuvra::testing::Route& route =
+        backend.on("POST", kValidatePath).reply(200, envelope(jsonLiteral(R"({"valid": true})"))).hold();
     auto validation = controller->validate();
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return route.heldCount() == 1; }));
     controller->updateLimit(50);
@@ -132,7 +135,7 @@ TEST_F(WorkspaceControllerTest, AnEqualEditKeepsResultsButClearsTheError) {
     runTask(controller->validate());
     EXPECT_EQ(controller->state()->serverFingerprint, QStringLiteral("fp-1"));
     runTask(controller->preview(binding()));
-    backend.on("POST", kValidatePath).reply(500, json(R"({"code": "SERVER_ERROR", "message": "down"})"));
+    backend.on("POST", kValidatePath).reply(500, jsonLiteral(R"({"code": "SERVER_ERROR", "message": "down"})"));
     runTask(controller->validate());
     EXPECT_EQ(log.last(), "catalog valid=1 blocks=1 error=QUERY_VALIDATION_FAILED");
 
@@ -145,8 +148,9 @@ TEST_F(WorkspaceControllerTest, AnEqualEditKeepsResultsButClearsTheError) {
 TEST_F(WorkspaceControllerTest, PreviewErrorsAndTheMessageThatOutlivesAGoodPreview) {
     ready();
     backend.on("POST", kPreviewPath)
-        .replySequence({nuvra::testing::ScriptedResponse::json(422, json(R"({"code": "UNKNOWN_MEMBER", "message": "No x"})")),
-                        nuvra::testing::ScriptedResponse::json(200, envelope(json(R"({"blockResults": {}})")))});
+        .replySequence(
+            {nuvra::testing::ScriptedResponse::json(422, jsonLiteral(R"({"code": "UNKNOWN_MEMBER", "message": "No x"})")),
+             nuvra::testing::ScriptedResponse::json(200, envelope(jsonLiteral(R"({"blockResults": {}})")))});
     runTask(controller->preview(binding()));
     runTask(controller->preview(binding()));
     controller->updateLimit(9);
@@ -156,8 +160,8 @@ TEST_F(WorkspaceControllerTest, PreviewErrorsAndTheMessageThatOutlivesAGoodPrevi
 
 TEST_F(WorkspaceControllerTest, CreateThenUpdateWithTheReturnedRevision) {
     ready();
-    backend.on("POST", kQueriesPath).reply(201, envelope(json(R"({"id": "q-9", "revision": 1})")));
-    backend.on("PUT", kQueriesPath + "q-9/").reply(200, envelope(json(R"({"id": "q-9", "revision": 2})")));
+    backend.on("POST", kQueriesPath).reply(201, envelope(jsonLiteral(R"({"id": "q-9", "revision": 1})")));
+    backend.on("PUT", kQueriesPath + "q-9/").reply(200, envelope(jsonLiteral(R"({"id": "q-9", "revision": 2})")));
     const SavedQueryDraftResult created = runTask(controller->saveQuery("code_1", {{"en", "One"}, {"ar", "واحد"}}));
     EXPECT_EQ(created.queryUuid, "q-9");
     controller->updateLimit(20);
@@ -202,7 +206,7 @@ TEST_F(WorkspaceControllerTest, SaveErrorsAreMappedInOrder) {
                   QString::fromUtf8(row.expected));
     }
     // A reply without an id is a failed save.
-    backend.on("POST", kQueriesPath).reply(201, envelope(json(R"({"revision": 1})")));
+    backend.on("POST", kQueriesPath).reply(201, envelope(jsonLiteral(R"({"revision": 1})")));
     EXPECT_THROW(runTask(controller->saveQuery("c", {})), StateError);
     EXPECT_EQ(controller->state()->errorCode, QStringLiteral("QUERY_SAVE_FAILED"));
 }
@@ -210,7 +214,7 @@ TEST_F(WorkspaceControllerTest, SaveErrorsAreMappedInOrder) {
 TEST_F(WorkspaceControllerTest, ASecondSaveWhileOneRunsIsRefused) {
     ready();
     nuvra::testing::Route& route =
-        backend.on("POST", kQueriesPath).reply(201, envelope(json(R"({"id": "q-1", "revision": 1})"))).hold();
+        backend.on("POST", kQueriesPath).reply(201, envelope(jsonLiteral(R"({"id": "q-1", "revision": 1})"))).hold();
     auto first = controller->saveQuery("c", {});
     EXPECT_THROW(runTask(controller->saveQuery("c", {})), StateError);
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return route.heldCount() == 1; }));
@@ -224,7 +228,7 @@ TEST_F(WorkspaceControllerTest, EditingOperationsRewriteTheBinding) {
         std::function<void(SemanticQueryWorkspaceController&)> edit;
         const char* expectedChanges;  // null: nothing published
     };
-    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(json(kCatalog));
+    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(jsonLiteral(kCatalog));
     const Row rows[] = {
         {"toggle the root entity", [](auto& c) { c.toggleEntity("request"); }, nullptr},
         {"toggle a selected entity off", [](auto& c) { c.toggleEntity("sample"); }, R"({"selectedEntities": ["request"]})"},
@@ -282,7 +286,7 @@ TEST_F(WorkspaceControllerTest, EditingOperationsRewriteTheBinding) {
 }
 
 TEST_F(WorkspaceControllerTest, DisposeDuringALoadPublishesNothingMore) {
-    nuvra::testing::Route& route = backend.on("GET", kCatalogPath).reply(200, envelope(json(kCatalog))).hold();
+    nuvra::testing::Route& route = backend.on("GET", kSemanticCatalogRoute).reply(200, envelope(jsonLiteral(kCatalog))).hold();
     auto load = controller->initialize();
     ASSERT_TRUE(nuvra::testing::waitUntil([&] { return route.heldCount() == 1; }));
     controller->dispose();
@@ -299,7 +303,7 @@ TEST_F(WorkspaceControllerTest, CallsSendTheWindowAroundTheClock) {
     ready();
     controller = makeController(QStringLiteral("q-5"), {.initialSavedRevision = std::nullopt, .initialSavedVersionNumber = 4});
     EXPECT_EQ(controller->state()->savedRevision, 4);
-    backend.on("PUT", kQueriesPath + "q-5/").reply(200, envelope(json(R"({"revision": 5})")));
+    backend.on("PUT", kQueriesPath + "q-5/").reply(200, envelope(jsonLiteral(R"({"revision": 5})")));
     runTask(controller->validate());
     clock.advance(std::chrono::hours(24));
     runTask(controller->preview(binding()));

@@ -12,6 +12,7 @@
 #include "platform/reporting/presentation/designer/semantic_query_designer_page.h"
 #include "platform/reporting/presentation/dialogs/semantic_query_save_dialog.h"
 #include "platform/reporting/presentation/shown_dialog_wait.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -41,11 +42,9 @@ const char* const kPageCatalog = R"({"applicationCode": "lab", "semanticModelCod
              {"code": "sample.code", "entityCode": "sample", "kind": "FIELD", "dataType": "STRING",
               "labels": {"en": "Sample code", "ar": "رمز العينة"}}]})";
 
-const QString kPageCatalogRoute = QStringLiteral("/api/v1/reporting/semantic/catalog/");
 const QString kPageValidateRoute = QStringLiteral("/api/v1/reporting/queries/validate/");
 const QString kPageQueriesRoute = QStringLiteral("/api/v1/reporting/queries/");
 
-Json pageJson(const char* text) { return *parseJson(QByteArray(text)); }
 Json pageEnvelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 Json pageBinding(Json version, const char* root, Json selected, Json members, Json filter = nullptr) {
@@ -72,12 +71,14 @@ QAbstractButton* pageButton(QWidget* owner, const char* name) {
     return nullptr;
 }
 
+using namespace nuvra::reporting::semantic_testing;
+
 class DesignerPageTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
-        backend.on("GET", kPageCatalogRoute).reply(200, pageEnvelope(pageJson(kPageCatalog)));
+        backend.on("GET", kSemanticCatalogRoute).reply(200, pageEnvelope(jsonLiteral(kPageCatalog)));
         backend.on("POST", kPageValidateRoute).reply(200, pageEnvelope(Json{{"valid", true}}));
         host.resize(1300, 800);
         host.show();
@@ -140,7 +141,8 @@ protected:
 };
 
 TEST_P(DesignerPageTest, AStoredBindingIsNormalisedAgainstTheLoadedCatalog) {
-    nuvra::testing::Route& catalog = backend.on("GET", kPageCatalogRoute).reply(200, pageEnvelope(pageJson(kPageCatalog))).hold();
+    nuvra::testing::Route& catalog =
+        backend.on("GET", kSemanticCatalogRoute).reply(200, pageEnvelope(jsonLiteral(kPageCatalog))).hold();
     // The string version is refused by the strict reader.
     openPage(pageBinding("query_binding_v2", "sample", Json::array({"sample", "request"}),
                          Json::array({{{"memberCode", "sample.code"}, {"role", "field"}}})));
@@ -159,12 +161,12 @@ TEST_P(DesignerPageTest, AStoredBindingIsNormalisedAgainstTheLoadedCatalog) {
 }
 
 TEST_P(DesignerPageTest, NoCatalogMeansNoNormalisationButRetry) {
-    backend.on("GET", kPageCatalogRoute).reply(500, Json{{"code", "SERVER_ERROR"}});
+    backend.on("GET", kSemanticCatalogRoute).reply(500, Json{{"code", "SERVER_ERROR"}});
     openPage(pageBinding("query_binding_v2", "sample", Json::array({"sample"}), Json::array()));
     ASSERT_TRUE(waitUntil([&] { return body()->objectName() == QLatin1String("query-designer-catalog-error"); }));
     EXPECT_EQ(page->controller(), nullptr);
     EXPECT_FALSE(pageButton(page, "btn-save-and-apply")->isEnabled());
-    backend.on("GET", kPageCatalogRoute).reply(200, pageEnvelope(pageJson(kPageCatalog)));
+    backend.on("GET", kSemanticCatalogRoute).reply(200, pageEnvelope(jsonLiteral(kPageCatalog)));
     auto* retry = static_cast<design::NuvraEmptyState*>(body())->actionButton();
     ASSERT_NE(retry, nullptr);
     retry->click();

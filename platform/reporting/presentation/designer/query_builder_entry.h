@@ -14,16 +14,7 @@
 #include <functional>
 #include <optional>
 
-class QStackedWidget;
-
-namespace nuvra {
-class Clock;
-}
-
-namespace nuvra::design {
-class NuvraEmptyState;
-}
-
+// QStackedWidget, Clock and NuvraEmptyState come declared with the designer page.
 namespace nuvra::reporting {
 
 struct QueryBuilderEntryInputs {

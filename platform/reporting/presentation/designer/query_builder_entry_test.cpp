@@ -6,6 +6,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -22,11 +23,6 @@ using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
 namespace {
-
-const QString kEntrySourcesRoute = QStringLiteral("/api/v1/reporting/semantic/data-sources/");
-const QString kEntryViewCatalogRoute = QStringLiteral("/api/v1/reporting/semantic/catalog/");
-
-Json entryViewJson(const char* text) { return *parseJson(QByteArray(text)); }
 
 // A single-table source and C, a business-oriented multi-table one.
 const char* const kEntryViewSources = R"([
@@ -54,13 +50,15 @@ Json entryViewCatalog(const QString& model) {
     return Json{{"success", true}, {"data", catalog}};
 }
 
+using namespace nuvra::reporting::semantic_testing;
+
 class QueryBuilderEntryViewTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
-        backend.on("GET", kEntrySourcesRoute).reply(200, Json{{"success", true}, {"data", entryViewJson(kEntryViewSources)}});
-        backend.on("GET", kEntryViewCatalogRoute).handle([](const nuvra::testing::RecordedRequest& request) {
+        backend.on("GET", kSemanticSourcesRoute).reply(200, Json{{"success", true}, {"data", jsonLiteral(kEntryViewSources)}});
+        backend.on("GET", kSemanticCatalogRoute).handle([](const nuvra::testing::RecordedRequest& request) {
             return nuvra::testing::ScriptedResponse::json(
                 200, entryViewCatalog(request.queryValue("semantic_model").value_or(QString())));
         });
@@ -159,9 +157,9 @@ TEST_P(QueryBuilderEntryViewTest, PanelsForNoSourcesFailuresAndAnUnknownSource) 
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        backend.on("GET", kEntrySourcesRoute)
+        backend.on("GET", kSemanticSourcesRoute)
             .reply(row.status,
-                   row.sources ? Json{{"success", true}, {"data", entryViewJson(row.sources)}} : Json{{"code", "SERVER_ERROR"}});
+                   row.sources ? Json{{"success", true}, {"data", jsonLiteral(row.sources)}} : Json{{"code", "SERVER_ERROR"}});
         std::optional<QueryEditorLaunchContext> context;
         if (row.withContext) {
             context.emplace();
@@ -176,7 +174,7 @@ TEST_P(QueryBuilderEntryViewTest, PanelsForNoSourcesFailuresAndAnUnknownSource) 
         panel()->actionButton()->click();
         EXPECT_EQ(cancels - before, row.cancels ? 1 : 0);
         if (!row.cancels) {
-            EXPECT_TRUE(waitUntil([&] { return backend.requestsTo("GET", kEntrySourcesRoute).size() >= 2u; }))
+            EXPECT_TRUE(waitUntil([&] { return backend.requestsTo("GET", kSemanticSourcesRoute).size() >= 2u; }))
                 << "Retry loads the list again";
         }
         backend.clearRequests();

@@ -8,6 +8,7 @@
 #include "platform/reporting/presentation/dialogs/query_preview_content.h"
 #include "platform/reporting/presentation/dialogs/simple_query_fullscreen_preview_dialog.h"
 #include "platform/reporting/presentation/shown_dialog_wait.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -31,10 +32,8 @@ using nuvra::testing::waitUntil;
 
 namespace {
 
-Json dialogJson(const char* text) { return *parseJson(QByteArray(text)); }
 Json dialogEnvelope(Json data) { return Json{{"success", true}, {"status", "SUCCESS"}, {"data", std::move(data)}}; }
 
-const QString kCatalogRoute = QStringLiteral("/api/v1/reporting/semantic/catalog/");
 const QString kPreviewRoute = QStringLiteral("/api/v1/reporting/queries/preview/");
 
 const char* const kPreviewCatalog = R"({"applicationCode": "lab", "semanticModelCode": "ops", "entities": [{"code": "request"}],
@@ -85,6 +84,8 @@ void press(QWidget* owner, const char* name) {
     button->click();
 }
 
+using namespace nuvra::reporting::semantic_testing;
+
 TEST(QueryPreviewContent, BodyAndErrorMessage) {
     struct Row {
         const char* name;
@@ -122,13 +123,13 @@ TEST(QueryPreviewContent, BodyAndErrorMessage) {
         state.errorCode = row.errorCode;
         state.errorMessage = row.errorMessage;
         if (row.block)
-            state.previewResult = StatisticalReportPreview::fromJson(Json{{"blockResults", {{"main", dialogJson(row.block)}}}});
+            state.previewResult = StatisticalReportPreview::fromJson(Json{{"blockResults", {{"main", jsonLiteral(row.block)}}}});
         const QueryPreviewContent content = queryPreviewContent(state);
         EXPECT_EQ(content.body, row.body);
         EXPECT_EQ(content.errorMessage, QString::fromUtf8(row.message));
     }
     SemanticQueryWorkspaceState ordered;
-    ordered.previewResult = StatisticalReportPreview::fromJson(dialogJson(
+    ordered.previewResult = StatisticalReportPreview::fromJson(jsonLiteral(
         R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [{"b": 1.5, "a": null}, {"a": "x", "c": true}]}}}})"));
     const QueryPreviewContent content = queryPreviewContent(ordered);
     EXPECT_EQ(content.columns, (QStringList{"b", "a"}));
@@ -143,7 +144,7 @@ TEST(QueryPreviewContent, BodyAndErrorMessage) {
     EXPECT_EQ(table.columnLabels, std::optional<QStringList>(content.columns)) << "without labels the keys head the columns";
 
     // The catalog's labels head the columns, in the language asked for.
-    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(dialogJson(R"({"fields": [
+    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(jsonLiteral(R"({"fields": [
       {"code": "b", "labels": {"en": "Amount", "ar": "المبلغ"}}, {"code": "a", "labels": {"en": " "}}]})"));
     const SemanticMemberIndex members = semanticMembersByCode(catalog);
     EXPECT_EQ(previewColumnLabels(content.columns, members, QStringLiteral("ar")), (QStringList{"المبلغ", "a"}));
@@ -160,10 +161,10 @@ protected:
     void TearDown() override { nuvra::testing::useUiLanguage(QStringLiteral("en")); }
 
     QList<QueryParameterDefinition> definitions() {
-        catalog = StatisticalSemanticCatalog::fromJson(dialogJson(R"({"fields": [
+        catalog = StatisticalSemanticCatalog::fromJson(jsonLiteral(R"({"fields": [
           {"code": "when", "dataType": "DATE", "labels": {"en": "Created"}}, {"code": "done", "dataType": "BOOLEAN"},
           {"code": "count", "dataType": "INTEGER"}, {"code": "state", "optionSource": {"values": ["OPEN", "CLOSED"]}}]})"));
-        const auto tree = SemanticFilterNode::fromJson(dialogJson(R"({"operator": "AND", "children": [
+        const auto tree = SemanticFilterNode::fromJson(jsonLiteral(R"({"operator": "AND", "children": [
           {"memberCode": "ghost", "operatorCode": "EQ", "value": "[Who?]"},
           {"memberCode": "when", "operatorCode": "BETWEEN", "value": ["[]", "[]"]},
           {"memberCode": "done", "operatorCode": "EQ", "value": "[]"},
@@ -244,7 +245,7 @@ protected:
     void SetUp() override {
         nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
-        backend.on("GET", kCatalogRoute).reply(200, dialogEnvelope(dialogJson(kPreviewCatalog)));
+        backend.on("GET", kSemanticCatalogRoute).reply(200, dialogEnvelope(jsonLiteral(kPreviewCatalog)));
         host.resize(1100, 700);
         host.show();
     }
@@ -284,7 +285,7 @@ protected:
 };
 
 TEST_P(FullscreenPreviewTest, RowsShowAsATableEvenWithAnErrorCode) {
-    answerPreview(200, dialogEnvelope(dialogJson(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [
+    answerPreview(200, dialogEnvelope(jsonLiteral(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [
         {"request.number": "LAB-0001", "request.status": "SUBMITTED", "total": 3},
         {"request.number": "LAB-0002", "request.status": null, "total": 4.5}]}}}})")));
     const SemanticQueryBindingV2 binding = previewBinding(nullptr);
@@ -313,7 +314,7 @@ TEST_P(FullscreenPreviewTest, RowsShowAsATableEvenWithAnErrorCode) {
 }
 
 TEST_P(FullscreenPreviewTest, EmptyAndErrorViews) {
-    answerPreview(200, dialogEnvelope(dialogJson(R"({"blockResults": {"main": {"status": "EMPTY", "data": {"rows": []}}}})")));
+    answerPreview(200, dialogEnvelope(jsonLiteral(R"({"blockResults": {"main": {"status": "EMPTY", "data": {"rows": []}}}})")));
     const SemanticQueryBindingV2 binding = previewBinding(nullptr);
     auto controller = controllerFor(binding);
     QCoro::Task<> showing = idle();
@@ -322,7 +323,7 @@ TEST_P(FullscreenPreviewTest, EmptyAndErrorViews) {
     EXPECT_EQ(body->objectName(), QStringLiteral("preview-empty"));
     nuvra::testing::saveScreenshot(dialog, QStringLiteral("reporting"), shotName("empty"));
 
-    answerPreview(422, dialogJson(R"({"code": "UNKNOWN_MEMBER", "message": "Unknown member request.secret."})"));
+    answerPreview(422, jsonLiteral(R"({"code": "UNKNOWN_MEMBER", "message": "Unknown member request.secret."})"));
     press(dialog, "btn-fullscreen-preview-execute");
     ASSERT_TRUE(
         waitUntil([&] { return backend.requestsTo("POST", kPreviewRoute).size() == 2 && !controller->state()->previewing; }));
@@ -334,7 +335,7 @@ TEST_P(FullscreenPreviewTest, EmptyAndErrorViews) {
 
     // Retry runs the preview again.
     answerPreview(
-        200, dialogEnvelope(dialogJson(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [{"a": 1}]}}}})")));
+        200, dialogEnvelope(jsonLiteral(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [{"a": 1}]}}}})")));
     press(dialog, "btn-fullscreen-preview-retry");
     ASSERT_TRUE(
         waitUntil([&] { return backend.requestsTo("POST", kPreviewRoute).size() == 3 && !controller->state()->previewing; }));
@@ -345,7 +346,7 @@ TEST_P(FullscreenPreviewTest, EmptyAndErrorViews) {
 
 TEST_P(FullscreenPreviewTest, ParametersAreEditedOrTheEditIsCancelled) {
     answerPreview(
-        200, dialogEnvelope(dialogJson(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [{"a": 1}]}}}})")));
+        200, dialogEnvelope(jsonLiteral(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [{"a": 1}]}}}})")));
     const SemanticQueryBindingV2 working = previewBinding(kTokenFilter);
     auto controller = controllerFor(working);
     const auto first = QueryParameterHelper::substituteParameters(Json{{"param_request.status", "OPEN"}}, working.filterTree);
@@ -380,7 +381,7 @@ TEST_P(FullscreenPreviewTest, ParametersAreEditedOrTheEditIsCancelled) {
 
 TEST_P(FullscreenPreviewTest, TheLauncherAsksFirstAndStopsOnCancel) {
     answerPreview(
-        200, dialogEnvelope(dialogJson(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [{"a": 1}]}}}})")));
+        200, dialogEnvelope(jsonLiteral(R"({"blockResults": {"main": {"status": "SUCCESS", "data": {"rows": [{"a": 1}]}}}})")));
     auto controller = controllerFor(previewBinding(kTokenFilter));
     std::optional<Json> result = Json::object();
     bool finished = false;

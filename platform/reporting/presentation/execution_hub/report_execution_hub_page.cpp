@@ -22,6 +22,7 @@
 #include "platform/reporting/presentation/execution_hub/report_execution_hub_rules.h"
 #include "platform/reporting/presentation/execution_hub/report_projection_cards.h"
 #include "platform/reporting/presentation/execution_hub/runnable_report_cards.h"
+#include "platform/reporting/presentation/pane_divider.h"
 #include "platform/reporting/presentation/raised_card_parts.h"
 
 #include <QComboBox>
@@ -136,12 +137,7 @@ ReportExecutionHubPage::ReportExecutionHubPage(ReportExecutionHubInputs inputs, 
     listPane_->addWidget(list_);
     listPane_->addWidget(noMatches_);
     panes->addWidget(listPane_);
-    divider_ = new QWidget(contentView_);
-    divider_->setFixedWidth(1);
-    divider_->setAutoFillBackground(true);
-    QPalette line = divider_->palette();
-    line.setColor(QPalette::Window, theme.border);
-    divider_->setPalette(line);
+    divider_ = makePaneDivider(theme.border, contentView_);
     panes->addWidget(divider_);
     detailPane_ = new QStackedWidget(contentView_);
     detailPane_->setObjectName(QStringLiteral("report-hub-detail"));

@@ -9,6 +9,7 @@
 #include "platform/reporting/presentation/filter_editor/simple_query_filter_editor.h"
 #include "platform/reporting/presentation/filter_editor/simple_query_filter_row.h"
 #include "platform/reporting/presentation/filter_editor/simple_query_operator_picker.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/ui_language.h"
@@ -27,8 +28,6 @@ namespace rules = nuvra::reporting::FilterEditorRules;
 
 namespace {
 
-Json filterJson(const char* text) { return *parseJson(QByteArray(text)); }
-
 const char* const kFilterCatalog = R"({
   "fields": [{"code": "year", "dataType": "INTEGER", "entityCode": "req", "filterable": true, "labels": {"en": "Start year", "ar": "سنة البدء"},
               "allowedOperators": ["EQ", "GT", "BETWEEN"]},
@@ -44,12 +43,14 @@ const char* const kFilterCatalog = R"({
                  {"code": "phase", "kind": "DIMENSION", "dataType": "DATE", "entityCode": "req", "filterable": true,
                   "labels": {"en": "Phase", "ar": "المرحلة"}, "optionSource": {"values": ["2024-01-01", "2025-01-01"]}}]})";
 
+using namespace nuvra::reporting::semantic_testing;
+
 const StatisticalSemanticCatalog& filterCatalog() {
-    static const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(filterJson(kFilterCatalog));
+    static const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(jsonLiteral(kFilterCatalog));
     return catalog;
 }
 
-std::optional<SemanticFilterNode> filterTree(const char* text) { return SemanticFilterNode::fromJson(filterJson(text)); }
+std::optional<SemanticFilterNode> filterTree(const char* text) { return SemanticFilterNode::fromJson(jsonLiteral(text)); }
 
 // An editor whose every emitted tree is fed back, as the controller does.
 struct EditorHarness {
@@ -103,8 +104,8 @@ TEST(FilterEditorRules, StoredValues) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
-        EXPECT_EQ(rules::directTextValue(QString::fromUtf8(row.typed), QString::fromUtf8(row.dataType)), filterJson(row.direct));
-        EXPECT_EQ(rules::badgeTextValue(QString::fromUtf8(row.typed)), filterJson(row.badge));
+        EXPECT_EQ(rules::directTextValue(QString::fromUtf8(row.typed), QString::fromUtf8(row.dataType)), jsonLiteral(row.direct));
+        EXPECT_EQ(rules::badgeTextValue(QString::fromUtf8(row.typed)), jsonLiteral(row.badge));
     }
     struct Shown {
         const char* value;
@@ -120,8 +121,8 @@ TEST(FilterEditorRules, StoredValues) {
                            {R"("05/03/2024")", false, std::nullopt}};
     for (const Shown& row : shown) {
         SCOPED_TRACE(row.value);
-        EXPECT_EQ(rules::shownBoolean(filterJson(row.value)), row.boolean);
-        EXPECT_EQ(rules::shownDate(filterJson(row.value)), row.date);
+        EXPECT_EQ(rules::shownBoolean(jsonLiteral(row.value)), row.boolean);
+        EXPECT_EQ(rules::shownDate(jsonLiteral(row.value)), row.date);
     }
     const FilterEditorRules::FilterRowLayout narrow = rules::filterRowLayout(499, "EQ");
     const FilterEditorRules::FilterRowLayout wide = rules::filterRowLayout(500, "between");
@@ -205,7 +206,7 @@ TEST_F(FilterEditorWidgets, ASingleConditionBecomesAnAndGroupOnItsFirstEdit) {
     auto* field = row->findChild<design::NuvraTextField*>("value-input")->lineEdit();
     typeInto(field, "12");
     EXPECT_EQ(harness.tree(),
-              filterJson(R"({"operator": "AND", "children": [{"memberCode": "year", "operatorCode": "EQ", "value": 12}]})"));
+              jsonLiteral(R"({"operator": "AND", "children": [{"memberCode": "year", "operatorCode": "EQ", "value": 12}]})"));
     // The same row and field stay, with the caret where the typing left it.
     EXPECT_EQ(harness.row("filter-row-0-year"), row);
     EXPECT_EQ(row->findChild<design::NuvraTextField*>("value-input")->lineEdit(), field);
@@ -223,7 +224,7 @@ TEST_F(FilterEditorWidgets, NestedGroupsAreDroppedAndTheLastRemovalClearsTheTree
     EXPECT_EQ(harness.editor.findChild<design::NuvraSegmentedControl*>("filter-junction")->params().selected, 1);
     harness.editor.findChild<design::NuvraSegmentedControl*>("filter-junction")->params().onTapped(0);
     EXPECT_EQ(harness.tree(),
-              filterJson(R"({"operator": "AND", "children": [{"memberCode": "note", "operatorCode": "EQ", "value": "a"}]})"));
+              jsonLiteral(R"({"operator": "AND", "children": [{"memberCode": "note", "operatorCode": "EQ", "value": "a"}]})"));
     harness.row("filter-row-0-note")->findChild<QAbstractButton*>("btn-delete-filter-condition")->click();
     ASSERT_FALSE(harness.emitted.empty());
     EXPECT_FALSE(harness.emitted.back().has_value());
@@ -232,26 +233,27 @@ TEST_F(FilterEditorWidgets, NestedGroupsAreDroppedAndTheLastRemovalClearsTheTree
     // Add appends the first filterable member with its first operator.
     harness.editor.findChild<QAbstractButton*>("btn-add-filter-condition")->click();
     EXPECT_EQ(harness.tree(),
-              filterJson(R"({"operator": "AND", "children": [{"memberCode": "year", "operatorCode": "EQ", "value": null}]})"));
+              jsonLiteral(R"({"operator": "AND", "children": [{"memberCode": "year", "operatorCode": "EQ", "value": null}]})"));
 }
 
 TEST_F(FilterEditorWidgets, AMemberChangeResetsOperatorAndValue) {
     EditorHarness harness(R"({"operator": "AND", "children": [{"memberCode": "year", "operatorCode": "GT", "value": 3}]})");
     // Members in order: year, amount, note, done, stamp, phase.
     choose(harness.row("filter-row-0-year"), "filter-member-dropdown", 1);
-    EXPECT_EQ(harness.tree()["children"][0], filterJson(R"({"memberCode": "amount", "operatorCode": "BETWEEN", "value": null})"));
+    EXPECT_EQ(harness.tree()["children"][0],
+              jsonLiteral(R"({"memberCode": "amount", "operatorCode": "BETWEEN", "value": null})"));
     // A scalar reaching the range shows two bounds; the lower toggle keeps the upper bound.
     SimpleQueryFilterRow* row = harness.row("filter-row-0-amount");
     ASSERT_NE(row, nullptr);
     row->findChild<QAbstractButton*>("btn-parameter-toggle-from")->click();
-    EXPECT_EQ(harness.tree()["children"][0]["value"], filterJson(R"(["[Amount (من)]", null])"));
+    EXPECT_EQ(harness.tree()["children"][0]["value"], jsonLiteral(R"(["[Amount (من)]", null])"));
     // Typing in the badge keeps brackets; "[x" is wrapped again; emptying it leaves parameter mode.
     auto* badge = harness.row("filter-row-0-amount")->findChild<QLineEdit*>("value-field-from");
     ASSERT_NE(badge, nullptr);
     typeInto(badge, "[x");
-    EXPECT_EQ(harness.tree()["children"][0]["value"], filterJson(R"(["[[x]", null])"));
+    EXPECT_EQ(harness.tree()["children"][0]["value"], jsonLiteral(R"(["[[x]", null])"));
     typeInto(badge, "");
-    EXPECT_EQ(harness.tree()["children"][0]["value"], filterJson("[null, null]"));
+    EXPECT_EQ(harness.tree()["children"][0]["value"], jsonLiteral("[null, null]"));
     EXPECT_EQ(harness.row("filter-row-0-amount")->findChild<QLineEdit*>("value-field-from"), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/reporting/presentation/library/report_library_rules.h"
 #include "platform/reporting/presentation/library/report_library_views.h"
+#include "platform/reporting/presentation/pane_divider.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -140,12 +141,7 @@ StatisticalReportLibraryPage::StatisticalReportLibraryPage(StatisticalReportLibr
     listStack_->addWidget(table_);
     listStack_->addWidget(narrow_);
     content->addWidget(listStack_, 1);
-    divider_ = new QWidget(contentView_);
-    divider_->setFixedWidth(1);
-    divider_->setAutoFillBackground(true);
-    QPalette line = divider_->palette();
-    line.setColor(QPalette::Window, theme.border);
-    divider_->setPalette(line);
+    divider_ = makePaneDivider(theme.border, contentView_);
     content->addWidget(divider_);
     panel_ = new ReportDetailPanel([this] { controller_->closeDetail(); },
                                    [this](const DocumentStudioAsset& asset) {

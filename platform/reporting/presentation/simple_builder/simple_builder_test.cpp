@@ -18,6 +18,7 @@
 #include "platform/reporting/presentation/simple_builder/simple_query_group_sort_editor.h"
 #include "platform/reporting/presentation/simple_builder/simple_query_section_card.h"
 #include "platform/reporting/presentation/simple_builder/simple_query_selected_members.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -68,10 +69,6 @@ const char* const kBuilderCatalog = R"({"applicationCode": "lab", "semanticModel
   "measures": [{"code": "request.amount", "entityCode": "request", "kind": "MEASURE", "dataType": "float",
                 "aggregationSemantics": "SUM", "labels": {"en": "Amount", "ar": "المبلغ"}}]})";
 
-const QString kBuilderCatalogRoute = QStringLiteral("/api/v1/reporting/semantic/catalog/");
-
-Json builderJson(const char* text) { return *parseJson(QByteArray(text)); }
-
 Json builderBinding(Json selected, Json members, Json extra = Json::object()) {
     Json binding{{"version", 2},
                  {"semanticIdentity", {{"applicationCode", "lab"}, {"semanticModelCode", "ops"}, {"semanticSchemaVersion", "1"}}},
@@ -100,12 +97,14 @@ QStringList builderRowNames(QWidget* owner, const QString& prefix) {
     return names;
 }
 
+using namespace nuvra::reporting::semantic_testing;
+
 class SimpleBuilderTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
         backend.start();
-        backend.on("GET", kBuilderCatalogRoute).reply(200, Json{{"success", true}, {"data", builderJson(kBuilderCatalog)}});
+        backend.on("GET", kSemanticCatalogRoute).reply(200, Json{{"success", true}, {"data", jsonLiteral(kBuilderCatalog)}});
         host.resize(900, 700);
         host.show();
     }
@@ -478,9 +477,9 @@ TEST_P(SimpleBuilderTest, BuilderArrangesItsSectionsByWidthAndCatalog) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.width << (row.multi ? " multi" : " single"));
-        Json catalog = builderJson(kBuilderCatalog);
+        Json catalog = jsonLiteral(kBuilderCatalog);
         if (!row.multi) catalog["capabilities"] = Json::object();
-        backend.on("GET", kBuilderCatalogRoute).reply(200, Json{{"success", true}, {"data", catalog}});
+        backend.on("GET", kSemanticCatalogRoute).reply(200, Json{{"success", true}, {"data", catalog}});
         open(builderBinding(Json::array({"request"}), Json::array({builderMember("request.number", "FIELD")})));
         SimpleQueryBuilderView view(controller.get(), &host);
         view.resize(row.width, 900);
@@ -523,7 +522,7 @@ TEST_P(SimpleBuilderTest, AddFieldsOpensThePickerOnTheSelectedEntities) {
 }
 
 TEST(FieldPickerFilter, SearchesCodesAndLabelsOfEveryLanguage) {
-    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(builderJson(kBuilderCatalog));
+    const StatisticalSemanticCatalog catalog = StatisticalSemanticCatalog::fromJson(jsonLiteral(kBuilderCatalog));
     const auto model = buildFieldPickerModel(catalog, {"request", "sample"}, {}, "en", {Qt::blue, Qt::gray});
     FieldPickerFilterProxy proxy;
     proxy.setSourceModel(model.get());

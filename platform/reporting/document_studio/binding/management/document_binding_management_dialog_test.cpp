@@ -42,12 +42,7 @@ QList<DocumentStudioReportBinding> documentObjects() {
 
 class BindingManagementDialogTest : public BindingControllerTest {
 protected:
-    void SetUp() override {
-        catalogueRoute().reply(200, dialogCatalogue());
-        controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
-        runTask(controller.ensureCatalogueLoaded());
-        holdDocument(*this, documentObjects());
-    }
+    void SetUp() override { openDocument(*this, documentObjects()); }
     std::unique_ptr<DocumentBindingManagementDialog> open() {
         auto dialog = std::make_unique<DocumentBindingManagementDialog>(kEnglish, controller);
         dialog->QDialog::show();

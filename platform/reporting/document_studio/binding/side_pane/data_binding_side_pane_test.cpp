@@ -29,8 +29,6 @@ namespace {
 using namespace dialog_testing;
 using namespace binding_rows_testing;
 using design::NuvraButton;
-using documents::BindingCardinality;
-using documents::FieldMapping;
 using documents::ReportObjectKind;
 
 Json tableSpec() {
@@ -53,10 +51,7 @@ QList<DocumentStudioReportBinding> documentObjects() {
 class SidePaneTest : public BindingControllerTest {
 protected:
     void SetUp() override {
-        catalogueRoute().reply(200, dialogCatalogue());
-        controller.setContext(QStringLiteral("tenant-1"), QStringLiteral("fac-7"));
-        runTask(controller.ensureCatalogueLoaded());
-        holdDocument(*this, documentObjects());
+        openDocument(*this, documentObjects());
         toasts = new design::NuvraToastHost(&window);
         new QHBoxLayout(&window);
     }
