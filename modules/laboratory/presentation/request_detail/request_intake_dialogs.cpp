@@ -72,6 +72,18 @@ QCoro::Task<> openIntakeDecision(RequestDecisionDialog* dialog, std::function<QC
     co_await std::move(opened);
 }
 
+// The controller's decision, told to the user when it went through; with no
+// controller left there is nothing to decide and the dialog may close.
+template <typename Decide>
+QCoro::Task<bool> decideAndTell(QPointer<LabRequestDetailController> model, QPointer<QWidget> shown, Decide decide,
+                                const char* doneKey, design::NuvraSnackBarType type) {
+    if (!model) co_return true;
+    auto deciding = decide(*model);
+    const bool done = co_await std::move(deciding);
+    if (done) snack(shown, doneKey, type);
+    co_return done;
+}
+
 // Leaves the page after a deletion: the requests inside a shell, else the
 // page closes (a page host closes a page that deletes itself).
 void leaveAfterDeletion(QWidget* position) {
@@ -114,11 +126,13 @@ QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* c
             labSetFieldError(date, text("err_incoming_date_invalid"));
             co_return false;
         }
-        if (!model) co_return true;
-        auto approving = model->approve(shown, dateText, labTrimmedOrNone(ref->text()), labTrimmedOrNone(notes->text()));
-        const bool approved = co_await std::move(approving);
-        if (approved) snack(shown, "msg_intake_accepted_success", design::NuvraSnackBarType::success);
-        co_return approved;
+        auto approving = decideAndTell(
+            model, shown,
+            [&](LabRequestDetailController& detail) {
+                return detail.approve(shown, dateText, labTrimmedOrNone(ref->text()), labTrimmedOrNone(notes->text()));
+            },
+            "msg_intake_accepted_success", design::NuvraSnackBarType::success);
+        co_return co_await std::move(approving);
     };
     auto opening = openIntakeDecision(dialog, std::move(confirm));
     co_await std::move(opening);
@@ -150,10 +164,11 @@ QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* co
             error->show();
             co_return false;
         }
-        if (!model) co_return true;
-        auto rejecting = model->reject(shown, why);
-        const bool rejected = co_await std::move(rejecting);
-        if (rejected) snack(shown, "msg_intake_rejected_success", design::NuvraSnackBarType::error);
+        // The dialog closes whether or not the rejection went through.
+        auto rejecting = decideAndTell(
+            model, shown, [&](LabRequestDetailController& detail) { return detail.reject(shown, why); },
+            "msg_intake_rejected_success", design::NuvraSnackBarType::error);
+        co_await std::move(rejecting);
         co_return true;
     };
     auto opening = openIntakeDecision(dialog, std::move(confirm));
