@@ -2,7 +2,7 @@
 
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_test_support.h"
-#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
+#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_test_support.h"
@@ -187,13 +187,7 @@ TEST_F(LabSamplesHubPageTest, ActionOutcomesAndBulkCountsBecomeToasts) {
 
     backend.on("POST", kSamplesPath + "bulk-accept/").reply(200, tasksJson(Json{{"accepted_count", 0}, {"skipped_count", 1}}));
     page->controller().toggleSampleSelection(QStringLiteral("s1"));
-    testing::runTask([](LabSamplesHubPage* p) -> QCoro::Task<> {
-        auto action = p->acceptSelected();
-        auto* dialog = test::openDialogOf<LabBulkAcceptDialog>(p);
-        EXPECT_NE(dialog, nullptr);
-        if (dialog) test::press(dialog->acceptButton());
-        co_await action;
-    }(page));
+    test::acceptSelectionInTheDialog(page);
     EXPECT_EQ(toast(), nuvra::tr("msg_bulk_accept_none", {}, "laboratory"));
 }
 
