@@ -14,7 +14,6 @@ namespace nuvra::lab {
 namespace {
 
 using namespace test;
-namespace demo = sandbox::demo;
 
 using test::accounts::kFacilityAdmin;
 using test::accounts::kViewer;

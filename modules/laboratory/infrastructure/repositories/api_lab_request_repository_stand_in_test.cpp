@@ -9,7 +9,6 @@ namespace nuvra::lab {
 namespace {
 
 using namespace test;
-namespace demo = sandbox::demo;
 
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 using test::accounts::kViewer;

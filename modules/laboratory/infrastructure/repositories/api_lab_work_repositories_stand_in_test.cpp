@@ -10,7 +10,6 @@ namespace nuvra::lab {
 namespace {
 
 using namespace test;
-namespace demo = sandbox::demo;
 
 using test::accounts::kFacilityAdmin;
 using test::accounts::kViewer;

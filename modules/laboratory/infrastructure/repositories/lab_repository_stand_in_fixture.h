@@ -18,6 +18,9 @@
 
 namespace nuvra::lab::test {
 
+// The demo seed's names, which these tests read back.
+namespace demo = sandbox::demo;
+
 class LabRepositoryStandInTest : public ::testing::Test {
 protected:
     // `alsoRegister` adds the routes a test needs beside these, before the
@@ -42,7 +45,7 @@ protected:
 
     // A client of the demo organization signed in as the given demo account.
     PlatformApiClient clientFor(const QString& userId) {
-        return clientOn(origin(), server.mintAccessToken(userId), sandbox::demo::organizationId);
+        return clientOn(origin(), server.mintAccessToken(userId), demo::organizationId);
     }
 
     sandbox::SandboxServer server;
