@@ -72,15 +72,21 @@ QCoro::Task<> openIntakeDecision(RequestDecisionDialog* dialog, std::function<QC
     co_await std::move(opened);
 }
 
+// What a decision's action finds again when it runs: the page it was asked
+// on and the detail's controller, either of which may be gone by then.
+struct DecisionScope {
+    QPointer<QWidget> shown;
+    QPointer<LabRequestDetailController> model;
+};
+
 // The controller's decision, told to the user when it went through; with no
 // controller left there is nothing to decide and the dialog may close.
 template <typename Decide>
-QCoro::Task<bool> decideAndTell(QPointer<LabRequestDetailController> model, QPointer<QWidget> shown, Decide decide,
-                                const char* doneKey, design::NuvraSnackBarType type) {
-    if (!model) co_return true;
-    auto deciding = decide(*model);
+QCoro::Task<bool> decideAndTell(DecisionScope scope, Decide decide, const char* doneKey, design::NuvraSnackBarType type) {
+    if (!scope.model) co_return true;
+    auto deciding = decide(*scope.model);
     const bool done = co_await std::move(deciding);
-    if (done) snack(shown, doneKey, type);
+    if (done) snack(scope.shown, doneKey, type);
     co_return done;
 }
 
@@ -107,8 +113,7 @@ bool isAcceptableIncomingDate(const QString& value) {
 QString todayText() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* controller) {
-    QPointer<QWidget> shown(position);
-    QPointer<LabRequestDetailController> model(controller);
+    const DecisionScope scope{position, controller};
     RequestDecisionDialog* dialog = intakeDecisionDialog(
         position, {"lab.request_detail.accept_dialog", "dialog_title_accept_intake", "dialog_msg_accept_intake", "check_circle",
                    &design::ControlTheme::primary, "btn_accept_intake", "check"});
@@ -120,16 +125,16 @@ QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* c
         addField(dialog, "lab.request_detail.accept_dialog.notes", "lbl_notes", text("lbl_optional_notes"), 2);
     labClearErrorOnTyping(date);
     // Raw pointers: the action runs only while the dialog, and so its fields, exist.
-    auto confirm = [shown, model, ref, date, notes]() -> QCoro::Task<bool> {
+    auto confirm = [scope, ref, date, notes]() -> QCoro::Task<bool> {
         const std::optional<QString> dateText = labTrimmedOrNone(date->text());
         if (!isAcceptableIncomingDate(dateText.value_or(QString()))) {
             labSetFieldError(date, text("err_incoming_date_invalid"));
             co_return false;
         }
         auto approving = decideAndTell(
-            model, shown,
+            scope,
             [&](LabRequestDetailController& detail) {
-                return detail.approve(shown, dateText, labTrimmedOrNone(ref->text()), labTrimmedOrNone(notes->text()));
+                return detail.approve(scope.shown, dateText, labTrimmedOrNone(ref->text()), labTrimmedOrNone(notes->text()));
             },
             "msg_intake_accepted_success", design::NuvraSnackBarType::success);
         co_return co_await std::move(approving);
@@ -139,8 +144,7 @@ QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* c
 }
 
 QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* controller) {
-    QPointer<QWidget> shown(position);
-    QPointer<LabRequestDetailController> model(controller);
+    const DecisionScope scope{position, controller};
     RequestDecisionDialog* dialog = intakeDecisionDialog(
         position, {"lab.request_detail.reject_dialog", "dialog_title_reject_intake", "dialog_msg_reject_intake", "cancel",
                    &design::ControlTheme::error, "btn_reject_intake", "close"});
@@ -157,7 +161,7 @@ QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* co
     error->setWordWrap(true);
     error->hide();
     dialog->form()->addWidget(error);
-    auto confirm = [shown, model, reason, error]() -> QCoro::Task<bool> {
+    auto confirm = [scope, reason, error]() -> QCoro::Task<bool> {
         const QString why = reason->text().trimmed();
         if (why.isEmpty()) {
             error->setText(text("err_reject_reason_empty"));
@@ -166,7 +170,7 @@ QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* co
         }
         // The dialog closes whether or not the rejection went through.
         auto rejecting = decideAndTell(
-            model, shown, [&](LabRequestDetailController& detail) { return detail.reject(shown, why); },
+            scope, [&](LabRequestDetailController& detail) { return detail.reject(scope.shown, why); },
             "msg_intake_rejected_success", design::NuvraSnackBarType::error);
         co_await std::move(rejecting);
         co_return true;
