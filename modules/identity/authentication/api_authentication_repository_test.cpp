@@ -20,14 +20,6 @@ Json signedInPersonBody() {
         "expires_in":3600})");
 }
 
-// A back-end answer and the message the screen is given for it.
-struct AnswerRow {
-    const char* name;
-    int status;
-    Json body;
-    QString message;
-};
-
 class RepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override { backend.start(); }
@@ -104,7 +96,13 @@ TEST_F(RepositoryTest, SuccessIsReadWithTheExpiryRule) {
 }
 
 TEST_F(RepositoryTest, EveryOtherAnswerBecomesTheRightMessage) {
-    const std::vector<AnswerRow> rows{
+    struct Row {
+        const char* name;
+        int status;
+        Json body;
+        QString message;
+    };
+    const std::vector<Row> rows{
         {"user without id", 200, Json::parse(R"({"status":"SUCCESS","user":{"username":"a"}})"), msg::kMissingAccountId},
         {"user with only uuid", 200, Json::parse(R"({"status":"SUCCESS","user":{"uuid":"u-9"}})"), msg::kMissingAccountId},
         {"user with empty id", 200, Json::parse(R"({"status":"SUCCESS","user":{"id":""}})"), msg::kMissingAccountId},
@@ -127,7 +125,7 @@ TEST_F(RepositoryTest, EveryOtherAnswerBecomesTheRightMessage) {
          QStringLiteral("first")},
     };
     auto repo = repository();
-    for (const AnswerRow& row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         backend.on("POST", kAuthenticate).reply(row.status, row.body);
         const AuthenticationResult r = login(repo);
@@ -175,13 +173,19 @@ TEST_F(RepositoryTest, GoogleSignInChecksTheProviderThenSendsOnlyTheIdToken) {
     }
     EXPECT_EQ(googleFlows, 2);
 
-    const std::vector<AnswerRow> rows{
+    struct Row {
+        const char* name;
+        int status;
+        Json body;
+        QString message;
+    };
+    const std::vector<Row> rows{
         {"no usable user", 200, Json::parse(R"({"status":"SUCCESS","user":{"uuid":"x"}})"), msg::kExternalIdentityRejected},
         {"non-success without error", 200, Json::parse(R"({"status":"ERROR"})"), msg::kProviderUnavailable},
         {"unreadable", 200, Json::parse(R"({"status":"SUCCESS","user":[1]})"), msg::kExternalProviderUnreachable},
         {"api error", 401, Json::object(), msg::kInvalidCredentials},
     };
-    for (const AnswerRow& row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         backend.on("POST", kAuthenticate).reply(row.status, row.body);
         EXPECT_EQ(
