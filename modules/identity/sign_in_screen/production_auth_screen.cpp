@@ -33,6 +33,21 @@ namespace {
 constexpr int kColumnMaxWidth = 540;
 constexpr int kCompactBelowHeight = 1150;
 
+// The call's answer, or nullopt when it threw (logged as "<kind> authentication failed").
+template <typename Call>
+QCoro::Task<std::optional<AuthenticationResult>> awaitAuthentication(Call call, QString kind) {
+    try {
+        auto calling = call();
+        AuthenticationResult result = co_await std::move(calling);
+        co_return result;
+    } catch (const std::exception& error) {
+        NuvraLogger::error(kind + QStringLiteral(" authentication failed: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        NuvraLogger::error(kind + QStringLiteral(" authentication failed"));
+    }
+    co_return std::nullopt;
+}
+
 }  // namespace
 
 ProductionAuthScreen::ProductionAuthScreen(Options options, QWidget* parent) : QWidget(parent), options_(std::move(options)) {
@@ -145,74 +160,51 @@ QCoro::Task<> ProductionAuthScreen::authenticateEmail(bool isRegistration) {
 
     QPointer<ProductionAuthScreen> self(this);
     auto service = authService_;
-    busy_ = true;
-    setError(std::nullopt);
-    renderState();
-
-    std::optional<AuthenticationResult> result;
-    bool callFailed = false;
-    try {
-        if (isRegistration) {
-            result = co_await service->registerAccount(
-                email, password, inputs_.firstName.trimmed(), trimmedOrAbsent(inputs_.secondName),
-                trimmedOrAbsent(inputs_.thirdName), trimmedOrAbsent(inputs_.surname), trimmedOrAbsent(inputs_.phone), modeName);
-        } else {
-            result = co_await service->login(email, password, modeName);
-        }
-    } catch (const std::exception& error) {
-        NuvraLogger::error(QStringLiteral("Email authentication failed: ") + QString::fromUtf8(error.what()));
-        callFailed = true;
-    } catch (...) {
-        NuvraLogger::error(QStringLiteral("Email authentication failed"));
-        callFailed = true;
-    }
+    beginAuthentication();
+    auto authenticating = awaitAuthentication(
+        [=, inputs = inputs_]() {
+            if (isRegistration) {
+                return service->registerAccount(email, password, inputs.firstName.trimmed(), trimmedOrAbsent(inputs.secondName),
+                                                trimmedOrAbsent(inputs.thirdName), trimmedOrAbsent(inputs.surname),
+                                                trimmedOrAbsent(inputs.phone), modeName);
+            }
+            return service->login(email, password, modeName);
+        },
+        QStringLiteral("Email"));
+    const std::optional<AuthenticationResult> result = co_await std::move(authenticating);
     if (!self) co_return;
-    busy_ = false;
-    if (callFailed) {
-        alert();
-        setError(translated("unknownError"));
-        renderState();
-        co_return;
-    }
-    if (!result->isSuccess || !result->user) {
-        alert();
-        setError(result->error.value_or(translated("unknownError")));
-        renderState();
-        co_return;
-    }
-    // The desktop has no autofill context to finish; a credential manager
-    // sees the fields' autofill hints.
-    click();
-    renderState();
-    if (options_.onAuthenticated) options_.onAuthenticated(result->user->id);
+    finishAuthentication(result, translated("unknownError"));
 }
 
 QCoro::Task<> ProductionAuthScreen::authenticateOAuth(QString providerCode, QString clientId) {
     NuvraLogger::info(QStringLiteral("Initiating OAuth login flow for provider: ") + providerCode);
     QPointer<ProductionAuthScreen> self(this);
     auto service = authService_;
+    const QString modeName = sessionModeName(sessionMode_);
+    beginAuthentication();
+    auto authenticating =
+        awaitAuthentication([=]() { return service->oauthLogin(providerCode, clientId, modeName); }, QStringLiteral("OAuth"));
+    const std::optional<AuthenticationResult> result = co_await std::move(authenticating);
+    if (!self) co_return;
+    finishAuthentication(result, translated("errOAuthUnavailable"));
+}
+
+void ProductionAuthScreen::beginAuthentication() {
     busy_ = true;
     setError(std::nullopt);
     renderState();
-    std::optional<AuthenticationResult> result;
-    bool callFailed = false;
-    try {
-        result = co_await service->oauthLogin(providerCode, clientId, sessionModeName(sessionMode_));
-    } catch (const std::exception& error) {
-        NuvraLogger::error(QStringLiteral("OAuth authentication failed: ") + QString::fromUtf8(error.what()));
-        callFailed = true;
-    } catch (...) {
-        NuvraLogger::error(QStringLiteral("OAuth authentication failed"));
-        callFailed = true;
-    }
-    if (!self) co_return;
+}
+
+void ProductionAuthScreen::finishAuthentication(const std::optional<AuthenticationResult>& result, const QString& fallbackError) {
     busy_ = false;
-    if (callFailed || !result->isSuccess || !result->user) {
+    if (!result || !result->isSuccess || !result->user) {
         alert();
-        setError(callFailed ? translated("errOAuthUnavailable") : result->error.value_or(translated("errOAuthUnavailable")));
+        setError(result ? result->error.value_or(fallbackError) : fallbackError);
         renderState();
-        co_return;
+        return;
     }
+    // The desktop has no autofill context to finish; a credential manager
+    // sees the fields' autofill hints.
     click();
     renderState();
     if (options_.onAuthenticated) options_.onAuthenticated(result->user->id);

@@ -104,6 +104,9 @@ private:
     void alert();
     void click();
     void start(QCoro::Task<> task, const QString& what);
+    // Both sign-in paths: the screen goes busy, then shows the answer's error or hands the user on.
+    void beginAuthentication();
+    void finishAuthentication(const std::optional<AuthenticationResult>& result, const QString& fallbackError);
 
     Options options_;
     std::shared_ptr<AuthenticationService> authService_;

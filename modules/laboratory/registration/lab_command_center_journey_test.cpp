@@ -70,17 +70,10 @@ protected:
         PlatformIdentityRuntime::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
+        restoreApiOrigin(previousOrigin);
     }
 
-    static void useLanguage(const QString& language) {
-        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        testing::ScreenshotLook::useFontFor(language);
-    }
+    static void useLanguage(const QString& language) { useLabTestLanguage(language); }
 
     // The command center, reached from the sidebar once its entry shows.
     LabCommandCenterPage* openFromSidebar() {

@@ -121,6 +121,17 @@ QCoro::Task<> openFetchedRecord(QPointer<QWidget> view, QString tenant, QString 
     openRecord(view, pageId, argumentKey, record, record.*id, tenant, facility);
 }
 
+// The same, in the laboratory scope the target names (refused without one).
+template <typename Repository, typename Record>
+QCoro::Task<> openRecordInScope(QWidget* origin, TaskOpenTargetModel target,
+                                QCoro::Task<Record> (Repository::*fetch)(QString, QString, QString), const char* pageId,
+                                const char* argumentKey, QString Record::*id) {
+    const QPointer<QWidget> view(origin);
+    const auto [tenant, facility] = LaboratoryModuleOnboarding::resourceContext(target);
+    auto opening = openFetchedRecord(view, tenant, facility, target.resourceUuid, fetch, pageId, argumentKey, id);
+    co_await std::move(opening);
+}
+
 }  // namespace
 
 void LaboratoryModuleOnboarding::registerModule() {
@@ -153,19 +164,13 @@ QCoro::Task<> LaboratoryModuleOnboarding::openLaboratoryRequestResource(QWidget*
 }
 
 QCoro::Task<> LaboratoryModuleOnboarding::openLaboratorySampleResource(QWidget* origin, TaskOpenTargetModel target) {
-    const QPointer<QWidget> view(origin);
-    const auto [tenant, facility] = resourceContext(target);
-    auto opening = openFetchedRecord(view, tenant, facility, target.resourceUuid, &ApiLabSampleRepository::getSampleDetail,
-                                     "lab.samples.detail", "sample", &LabSampleDTO::uuid);
-    co_await std::move(opening);
+    return openRecordInScope(origin, std::move(target), &ApiLabSampleRepository::getSampleDetail, "lab.samples.detail", "sample",
+                             &LabSampleDTO::uuid);
 }
 
 QCoro::Task<> LaboratoryModuleOnboarding::openLaboratoryResultResource(QWidget* origin, TaskOpenTargetModel target) {
-    const QPointer<QWidget> view(origin);
-    const auto [tenant, facility] = resourceContext(target);
-    auto opening = openFetchedRecord(view, tenant, facility, target.resourceUuid, &ApiLabResultRepository::getResultSetDetail,
-                                     "lab.results.detail", "resultSet", &LabResultSetDTO::id);
-    co_await std::move(opening);
+    return openRecordInScope(origin, std::move(target), &ApiLabResultRepository::getResultSetDetail, "lab.results.detail",
+                             "resultSet", &LabResultSetDTO::id);
 }
 
 }  // namespace nuvra::lab

@@ -2,14 +2,8 @@
 
 #include "modules/laboratory/infrastructure/mappers/lab_catalog_mapper.h"
 #include "modules/laboratory/infrastructure/repositories/lab_custom_definition_store.h"
-#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
-#include "sandbox/demo_seed.h"
-#include "sandbox/enterprise/enterprise_endpoints.h"
-#include "sandbox/identity/identity_endpoints.h"
+#include "modules/laboratory/infrastructure/repositories/lab_repository_stand_in_fixture.h"
 #include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
-#include "sandbox/laboratory/laboratory_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
-#include "sandbox/security/security_endpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +14,17 @@ namespace nuvra::lab {
 namespace {
 
 using namespace test;
-namespace demo = sandbox::demo;
 
 using test::accounts::kFacilityAdmin;
 using test::accounts::kViewer;
 const QString kDraftVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1060");
 const QString kCube = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c0010");
 
-class CatalogOnStandIn : public ::testing::Test {
+class CatalogOnStandIn : public LabRepositoryStandInTest {
 protected:
-    CatalogOnStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        port = server.listen();
-        LabCustomDefinitionStore::resetForTesting();
-    }
+    CatalogOnStandIn() { LabCustomDefinitionStore::resetForTesting(); }
 
-    ApiLabCatalogRepository repositoryFor(const QString& userId) {
-        QUrl url;
-        url.setScheme(QStringLiteral("http"));
-        url.setHost(QStringLiteral("127.0.0.1"));
-        url.setPort(port);
-        return ApiLabCatalogRepository(test::clientOn(url, server.mintAccessToken(userId), demo::organizationId));
-    }
-
-    sandbox::SandboxServer server;
-    quint16 port = 0;
+    ApiLabCatalogRepository repositoryFor(const QString& userId) { return ApiLabCatalogRepository(clientFor(userId)); }
 };
 
 LabTestVersionDTO newDraft() {

@@ -1,13 +1,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
 
-#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
-#include "sandbox/demo_seed.h"
-#include "sandbox/enterprise/enterprise_endpoints.h"
+#include "modules/laboratory/infrastructure/repositories/lab_repository_stand_in_fixture.h"
 #include "sandbox/files/file_endpoints.h"
-#include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/laboratory/laboratory_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
-#include "sandbox/security/security_endpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +9,6 @@ namespace nuvra::lab {
 namespace {
 
 using namespace test;
-namespace demo = sandbox::demo;
 
 const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 using test::accounts::kViewer;
@@ -23,28 +16,11 @@ using test::accounts::kViewer;
 QString base64Of(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }
 
 // The repository's uploads against the stand-in's file store and requests.
-class RequestAttachmentsOnStandIn : public ::testing::Test {
+class RequestAttachmentsOnStandIn : public LabRepositoryStandInTest {
 protected:
-    RequestAttachmentsOnStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFileEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        port = server.listen();
-    }
+    RequestAttachmentsOnStandIn() : LabRepositoryStandInTest(sandbox::registerFileEndpoints) {}
 
-    QUrl origin() const {
-        QUrl url;
-        url.setScheme(QStringLiteral("http"));
-        url.setHost(QStringLiteral("127.0.0.1"));
-        url.setPort(port);
-        return url;
-    }
-
-    ApiLabRequestRepository repositoryFor(const QString& userId) {
-        return ApiLabRequestRepository(test::clientOn(origin(), server.mintAccessToken(userId), demo::organizationId));
-    }
+    ApiLabRequestRepository repositoryFor(const QString& userId) { return ApiLabRequestRepository(clientFor(userId)); }
 
     std::vector<Json> persist(const QString& userId, std::vector<Json> attachments) {
         auto repository = repositoryFor(userId);
@@ -56,9 +32,6 @@ protected:
         client.setHeader("Authorization", "Bearer " + server.mintAccessToken(userId).toUtf8());
         return client.get(QString::fromStdString(metadata.at("download_url").get<std::string>()));
     }
-
-    sandbox::SandboxServer server;
-    quint16 port = 0;
 };
 
 TEST_F(RequestAttachmentsOnStandIn, UploadedFilesJoinTheCreatedRequestAndDownloadForItsReaders) {

@@ -2,14 +2,7 @@
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_sample_repository.h"
 #include "modules/laboratory/infrastructure/repositories/api_laboratory_test_repository.h"
-
-#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
-#include "sandbox/demo_seed.h"
-#include "sandbox/enterprise/enterprise_endpoints.h"
-#include "sandbox/identity/identity_endpoints.h"
-#include "sandbox/laboratory/laboratory_endpoints.h"
-#include "sandbox/sandbox_test_support.h"
-#include "sandbox/security/security_endpoints.h"
+#include "modules/laboratory/infrastructure/repositories/lab_repository_stand_in_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,33 +10,12 @@ namespace nuvra::lab {
 namespace {
 
 using namespace test;
-namespace demo = sandbox::demo;
 
 using test::accounts::kFacilityAdmin;
 using test::accounts::kViewer;
 
 // The repositories' readers against the stand-in's own answers.
-class LabWorkOnStandIn : public ::testing::Test {
-protected:
-    LabWorkOnStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerLaboratoryEndpoints(server);
-        port = server.listen();
-    }
-
-    PlatformApiClient clientFor(const QString& userId) {
-        QUrl url;
-        url.setScheme(QStringLiteral("http"));
-        url.setHost(QStringLiteral("127.0.0.1"));
-        url.setPort(port);
-        return test::clientOn(url, server.mintAccessToken(userId), demo::organizationId);
-    }
-
-    sandbox::SandboxServer server;
-    quint16 port = 0;
-};
+class LabWorkOnStandIn : public LabRepositoryStandInTest {};
 
 TEST_F(LabWorkOnStandIn, IntakeStartAndReviewReadBackThroughTheRepositories) {
     ApiLabSampleRepository samples(clientFor(kFacilityAdmin));

@@ -46,6 +46,20 @@ struct TabFace {
 constexpr TabFace kTabs[] = {
     {"tab_facility_tests", "FACILITY"}, {"tab_organization_tests", "ORGANIZATION"}, {"tab_global_tests", "GLOBAL"}};
 
+// Runs one catalog call: the text of what it threw, if anything; `answer`
+// takes what it gave.
+QCoro::Task<std::optional<QString>> catalogFailureOf(std::function<QCoro::Task<Json>()> call, Json* answer = nullptr) {
+    std::optional<QString> failure;
+    try {
+        auto task = call();
+        Json given = co_await std::move(task);
+        if (answer) *answer = std::move(given);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    co_return failure;
+}
+
 }  // namespace
 
 LabCatalogPage::LabCatalogPage(QString tenantId, std::optional<QString> facilityId, QWidget* parent)
@@ -259,13 +273,8 @@ void LabCatalogPage::toast(design::NuvraSnackBarType type, const QString& messag
 QCoro::Task<> LabCatalogPage::changeThenReload(std::function<QCoro::Task<Json>()> change, design::NuvraSnackBarType successType,
                                                QString successText) {
     QPointer<LabCatalogPage> self(this);
-    std::optional<QString> failure;
-    try {
-        auto task = change();
-        co_await std::move(task);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
+    auto changing = catalogFailureOf(std::move(change));
+    const std::optional<QString> failure = co_await std::move(changing);
     if (!self) co_return;
     if (failure) {
         toast(design::NuvraSnackBarType::error, *failure);
@@ -282,13 +291,8 @@ QCoro::Task<> LabCatalogPage::handleImportTemplate(LabTestVersionDTO version) {
     if (!self || !target) co_return;
     const std::optional<QString> facility = *target == QLatin1String("FACILITY") ? currentFacilityId() : std::nullopt;
     const std::shared_ptr<ILabCatalogRepository> catalog = catalog_;
-    std::optional<QString> failure;
-    try {
-        auto task = catalog->importTemplate(facility, *target, version.id, tenantId_);
-        co_await std::move(task);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
+    auto importing = catalogFailureOf([&] { return catalog->importTemplate(facility, *target, version.id, tenantId_); });
+    const std::optional<QString> failure = co_await std::move(importing);
     if (!self) co_return;
     if (failure) {
         toast(design::NuvraSnackBarType::error, QStringLiteral("Error: ") + *failure);
@@ -304,13 +308,8 @@ QCoro::Task<> LabCatalogPage::handleDeleteDefinition(LabTestVersionDTO version) 
     const std::shared_ptr<ILabCatalogRepository> catalog = catalog_;
     const std::optional<QString> facility = currentFacilityId();
     Json check;
-    std::optional<QString> failure;
-    try {
-        auto task = catalog->checkCanDeleteDefinition(version.id, facility, tenantId_);
-        check = co_await std::move(task);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
+    auto checking = catalogFailureOf([&] { return catalog->checkCanDeleteDefinition(version.id, facility, tenantId_); }, &check);
+    const std::optional<QString> failure = co_await std::move(checking);
     if (!self) co_return;
     if (failure) {
         toast(design::NuvraSnackBarType::error, *failure);

@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_layout.h"
 #include "modules/laboratory/presentation/hubs/lab_status_pill.h"
+#include "modules/laboratory/presentation/hubs/lab_table_column.h"
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/control_theme.h"
@@ -80,17 +81,8 @@ QString testsText(const CollectionVisitRequestDTO& visit) {
 
 Column column(const char* id, const char* headerKey, double weight, NuvraTableAlignment alignment, bool sortable,
               std::function<Cell(const CollectionVisitRequestDTO&)> cell) {
-    Column c;
-    c.id = QString::fromLatin1(id);
-    c.label = cvText(headerKey);
-    c.width = design::NuvraColumnWidth::flex(weight);
-    c.alignment = alignment;
-    c.sortable = sortable;
-    if (sortable) {
-        const QString columnId = c.id;
-        c.sortValue = [columnId](const CollectionVisitRequestDTO& v) { return visitSortValue(v, columnId); };
-    }
-    c.cellBuilder = std::move(cell);
+    Column c = labTableColumn<CollectionVisitRequestDTO>(id, cvText(headerKey), weight, alignment, std::move(cell));
+    if (sortable) sortByColumnKey<CollectionVisitRequestDTO>(c, visitSortValue);
     c.hideable = c.id != QLatin1String("visit");
     return c;
 }

@@ -1,8 +1,6 @@
 #include "modules/laboratory/presentation/command_center/lab_command_center_page.h"
 
 #include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
-#include "modules/laboratory/presentation/reporting/lab_latest_answer.h"
-#include "modules/laboratory/presentation/reporting/lab_report_error_text.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -149,7 +147,7 @@ LabCommandCenterPage::LabCommandCenterPage(LabCommandCenterInputs inputs, QWidge
     if (access_.operations) {
         loadDashboardData();
     } else {
-        loading_ = false;
+        load_.loading = false;
     }
     render();
 }
@@ -234,25 +232,15 @@ void LabCommandCenterPage::loadDashboardData() { tasks_.start(load(), QStringLit
 
 // Only the newest load's answer is applied, so a slow answer for earlier ids never wins.
 QCoro::Task<> LabCommandCenterPage::load() {
-    const quint64 ticket = loads_.start();
-    loading_ = true;
-    error_.reset();
+    const quint64 ticket = load_.begin();
     render();
     QPointer<LabCommandCenterPage> self(this);
     const auto repository = inputs_.repository;
     auto answer = co_await labAnswerOf(
         repository->fetchCommandCenterSnapshot(inputs_.facilityId, inputs_.organizationId, inputs_.tenantId));
     if (!self) co_return;
-    const bool applied = loads_.isLatest(ticket);
-    if (applied) {
-        loading_ = false;
-        if (answer.value) {
-            snapshot_ = std::move(answer.value);
-        } else {
-            error_ = labReportErrorText(answer.failure);
-        }
-        render();
-    }
+    const bool applied = load_.finish(ticket, std::move(answer), snapshot_);
+    if (applied) render();
     emit loadFinished(applied);
 }
 
@@ -379,12 +367,12 @@ QWidget* LabCommandCenterPage::buildOperations() {
 
 void LabCommandCenterPage::render() {
     if (operations_ == nullptr) return;
-    if (loading_) {
+    if (load_.loading) {
         operations_->setCurrentIndex(0);
         return;
     }
-    if (error_) {
-        errorLabel_->setText(*error_);
+    if (load_.error) {
+        errorLabel_->setText(*load_.error);
         operations_->setCurrentIndex(1);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "modules/laboratory/contracts/analytics/lab_reporting_repository.h"
 #include "modules/laboratory/presentation/command_center/lab_command_center_rules.h"
-#include "modules/laboratory/presentation/reporting/lab_latest_answer.h"
+#include "modules/laboratory/presentation/reporting/lab_page_load.h"
 #include "modules/laboratory/presentation/reporting/lab_reporting_dashboard_page.h"
 #include "platform/common/async.h"
 
@@ -50,8 +50,8 @@ public:
 
     int currentTab() const;
     const LabCommandCenterAccess& access() const { return access_; }
-    bool isLoading() const { return loading_; }
-    const std::optional<QString>& errorText() const { return error_; }
+    bool isLoading() const { return load_.loading; }
+    const std::optional<QString>& errorText() const { return load_.error; }
     const std::optional<LabCommandCenterSnapshotDTO>& snapshot() const { return snapshot_; }
     // Null until the KPI tab is first shown.
     LabReportingDashboardPage* kpiDashboard() const { return kpi_; }
@@ -90,11 +90,9 @@ private:
     LabCommandCenterInputs inputs_;
     QPointer<LabShellState> shell_;
     LabCommandCenterAccess access_;
-    bool loading_ = true;
-    std::optional<QString> error_;
+    LabPageLoad load_;
     std::optional<LabCommandCenterSnapshotDTO> snapshot_;
     bool kpiActivated_ = false;
-    LabLatestLoad loads_;
 
     QTabBar* tabs_;
     QStackedWidget* pages_;

@@ -11,6 +11,7 @@
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
 #include "modules/laboratory/presentation/hubs/lab_pager_params.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
+#include "modules/laboratory/presentation/hubs/lab_table_column.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -52,15 +53,8 @@ constexpr double kCardHeight = 300;
 
 Column column(const char* id, const char* headerKey, double flex, bool sortable,
               std::function<NuvraTableCell(const LaboratoryTestDTO&)> cell) {
-    Column c;
-    c.id = QString::fromLatin1(id);
-    c.label = labTr(headerKey);
-    c.width = design::NuvraColumnWidth::flex(flex);
-    c.alignment = design::NuvraTableAlignment::start;
+    Column c = labTableColumn<LaboratoryTestDTO>(id, labTr(headerKey), flex, design::NuvraTableAlignment::start, std::move(cell));
     c.sortable = sortable;
-    c.cellBuilder = std::move(cell);
-    c.minWidth = 56;
-    c.maxWidth = 1200;
     return c;
 }
 

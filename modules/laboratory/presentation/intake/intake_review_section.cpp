@@ -24,13 +24,7 @@ IntakeReviewSection::IntakeReviewSection(QWidget* parent)
     : QWidget(parent), rows_(new QVBoxLayout), hint_(intakePlainLabel(QString())) {
     setObjectName(QStringLiteral("intakeReviewSection"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    QFrame* card = intakeBorderedBox(this);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(8);
+    QVBoxLayout* column = intakeSectionCard(this, 8);
     auto* head = new QHBoxLayout;
     auto* icon = new design::IconView;
     icon->setIcon(QStringLiteral("summarize"), 20, theme.primary);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace nuvra::lab {
 
@@ -43,6 +44,17 @@ QFrame* intakeBorderedBox(QWidget* context, QWidget* parent) {
     box->setStyleSheet(QStringLiteral("QFrame#intakeBox { border: 1px solid %1; border-radius: 8px; background: %2; }")
                            .arg(theme.outlineVariant.name(), theme.cardBackground.name()));
     return box;
+}
+
+QVBoxLayout* intakeSectionCard(QWidget* section, int spacing) {
+    auto* outer = new QVBoxLayout(section);
+    outer->setContentsMargins(0, 0, 0, 0);
+    QFrame* card = intakeBorderedBox(section);
+    outer->addWidget(card);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(spacing);
+    return column;
 }
 
 QFrame* intakeDivider(QWidget* context) {

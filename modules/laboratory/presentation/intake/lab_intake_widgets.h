@@ -5,6 +5,7 @@
 
 class QFrame;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace nuvra::lab {
@@ -15,6 +16,9 @@ QWidget* intakeStepHeading(int step, const QString& titleKey, QWidget* context);
 QLabel* intakePlainLabel(const QString& text, QWidget* parent = nullptr);
 // A rounded box with the theme's thin border.
 QFrame* intakeBorderedBox(QWidget* context, QWidget* parent = nullptr);
+// Fills `section` edge to edge with one bordered box and returns the box's
+// padded column, its rows `spacing` apart.
+QVBoxLayout* intakeSectionCard(QWidget* section, int spacing);
 QFrame* intakeDivider(QWidget* context);
 // Bold or sized text on a label without a style sheet.
 void intakeEmphasize(QLabel* label, bool bold, double pointScale = 1.0);

@@ -34,15 +34,9 @@ RequestContextSection::RequestContextSection(std::optional<QString> taskNumber, 
     : QWidget(parent), number_(intakePlainLabel(QString())), subtitle_(intakePlainLabel(QString())), tileGrid_(new QGridLayout) {
     setObjectName(QStringLiteral("requestContextSection"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = intakeSectionCard(this, 10);
     // The tiles follow the width given; they never ask for more.
-    outer->setSizeConstraint(QLayout::SetNoConstraint);
-    QFrame* card = intakeBorderedBox(this);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(10);
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     auto* head = new QHBoxLayout;
     auto* icon = new design::IconView;

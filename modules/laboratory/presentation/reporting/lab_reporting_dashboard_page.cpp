@@ -4,7 +4,6 @@
 #include "modules/laboratory/presentation/reporting/lab_analytics_layout.h"
 #include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
-#include "modules/laboratory/presentation/reporting/lab_report_error_text.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -181,9 +180,7 @@ void LabReportingDashboardPage::load() { tasks_.start(query(), QStringLiteral("l
 // Only the newest query's answer is applied; a failed reload keeps the old
 // answer with the period and granularity it was asked for, and says so.
 QCoro::Task<> LabReportingDashboardPage::query() {
-    const quint64 ticket = loads_.start();
-    loading_ = true;
-    error_.reset();
+    const quint64 ticket = load_.begin();
     render();
     LabAnalyticsQuery request;
     request.from = period_.start;
@@ -199,16 +196,13 @@ QCoro::Task<> LabReportingDashboardPage::query() {
     QPointer<LabReportingDashboardPage> self(this);
     auto answer = co_await labAnswerOf(repository->queryAnalytics(std::move(request)));
     if (!self) co_return;
-    const bool applied = loads_.isLatest(ticket);
+    const bool applied = load_.finish(ticket, std::move(answer), snapshot_);
     if (applied) {
-        loading_ = false;
-        if (answer.value) {
-            snapshot_ = std::move(answer.value);
+        if (!load_.error) {
             shownPeriod_ = askedPeriod;
             shownGranularity_ = askedGranularity;
-        } else {
-            error_ = labReportErrorText(answer.failure);
-            if (snapshot_) NuvraSnackBar::show(this, NuvraSnackBarType::error, *error_);
+        } else if (snapshot_) {
+            NuvraSnackBar::show(this, NuvraSnackBarType::error, *load_.error);
         }
         render();
     }
@@ -336,11 +330,11 @@ void LabReportingDashboardPage::render() {
     apply.label = pageText(QStringLiteral("analytics_apply_filters"));
     apply.icon = QStringLiteral("query_stats");
     apply.isCompact = true;
-    if (!loading_) apply.onPressed = [this] { load(); };
+    if (!load_.loading) apply.onPressed = [this] { load(); };
     applyButton_->setParams(apply);
     const QString refreshTip = pageText(QStringLiteral("btn_refresh"));
     NuvraIconButtonParams refresh{QStringLiteral("refresh"), refreshTip, {}};
-    if (!loading_) refresh.onPressed = [this] { load(); };
+    if (!load_.loading) refresh.onPressed = [this] { load(); };
     refreshButton_->setIconParams(refresh);
     fullScreenButton_->setIconParams(
         {fullScreen_ ? QStringLiteral("fullscreen_exit") : QStringLiteral("fullscreen"),
@@ -352,10 +346,10 @@ void LabReportingDashboardPage::render() {
         cards_->show({*snapshot_, shownPeriod_, shownGranularity_, config_.palette()});
         relayCards();
         states_->setCurrentIndex(2);
-    } else if (error_ && !loading_) {
+    } else if (load_.error && !load_.loading) {
         NuvraEmptyStateParams failed;
         failed.title = pageText(QStringLiteral("lbl_error"));
-        failed.message = *error_;
+        failed.message = *load_.error;
         failed.icon = QStringLiteral("error_outline");
         failed.actionLabel = pageText(QStringLiteral("btn_retry"));
         failed.onAction = [this] { load(); };

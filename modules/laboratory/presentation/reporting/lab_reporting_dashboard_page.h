@@ -3,7 +3,7 @@
 #include "modules/laboratory/contracts/analytics/lab_reporting_repository.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_period.h"
 #include "modules/laboratory/presentation/reporting/lab_date_range_picker.h"
-#include "modules/laboratory/presentation/reporting/lab_latest_answer.h"
+#include "modules/laboratory/presentation/reporting/lab_page_load.h"
 #include "modules/laboratory/services/dashboard/lab_organization_dashboard_config_service.h"
 #include "platform/common/async.h"
 
@@ -60,8 +60,8 @@ public:
     explicit LabReportingDashboardPage(LabReportingDashboardInputs inputs, QWidget* parent = nullptr);
     ~LabReportingDashboardPage() override;
 
-    bool isLoading() const { return loading_; }
-    const std::optional<QString>& errorText() const { return error_; }
+    bool isLoading() const { return load_.loading; }
+    const std::optional<QString>& errorText() const { return load_.error; }
     const std::optional<LabAnalyticsSnapshotDTO>& snapshot() const { return snapshot_; }
     const LabAnalyticsPeriod& period() const { return period_; }
     const QString& granularity() const { return granularity_; }
@@ -96,8 +96,7 @@ private:
     Clock& clock() const;
 
     LabReportingDashboardInputs inputs_;
-    bool loading_ = true;
-    std::optional<QString> error_;
+    LabPageLoad load_;
     std::optional<LabAnalyticsSnapshotDTO> snapshot_;
     LabAnalyticsPeriod shownPeriod_;
     QString shownGranularity_;
@@ -105,7 +104,6 @@ private:
     QString granularity_ = QStringLiteral("DAY");
     LabDashboardConfig config_;
     bool fullScreen_ = false;
-    LabLatestLoad loads_;
     std::vector<QStringList> slots_;
 
     design::NuvraButton* periodButton_ = nullptr;

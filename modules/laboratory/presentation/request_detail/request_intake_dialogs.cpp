@@ -72,6 +72,24 @@ QCoro::Task<> openIntakeDecision(RequestDecisionDialog* dialog, std::function<QC
     co_await std::move(opened);
 }
 
+// What a decision's action finds again when it runs: the page it was asked
+// on and the detail's controller, either of which may be gone by then.
+struct DecisionScope {
+    QPointer<QWidget> shown;
+    QPointer<LabRequestDetailController> model;
+};
+
+// The controller's decision, told to the user when it went through; with no
+// controller left there is nothing to decide and the dialog may close.
+template <typename Decide>
+QCoro::Task<bool> decideAndTell(DecisionScope scope, Decide decide, const char* doneKey, design::NuvraSnackBarType type) {
+    if (!scope.model) co_return true;
+    auto deciding = decide(*scope.model);
+    const bool done = co_await std::move(deciding);
+    if (done) snack(scope.shown, doneKey, type);
+    co_return done;
+}
+
 // Leaves the page after a deletion: the requests inside a shell, else the
 // page closes (a page host closes a page that deletes itself).
 void leaveAfterDeletion(QWidget* position) {
@@ -95,8 +113,7 @@ bool isAcceptableIncomingDate(const QString& value) {
 QString todayText() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* controller) {
-    QPointer<QWidget> shown(position);
-    QPointer<LabRequestDetailController> model(controller);
+    const DecisionScope scope{position, controller};
     RequestDecisionDialog* dialog = intakeDecisionDialog(
         position, {"lab.request_detail.accept_dialog", "dialog_title_accept_intake", "dialog_msg_accept_intake", "check_circle",
                    &design::ControlTheme::primary, "btn_accept_intake", "check"});
@@ -108,25 +125,26 @@ QCoro::Task<> showApproveDialog(QWidget* position, LabRequestDetailController* c
         addField(dialog, "lab.request_detail.accept_dialog.notes", "lbl_notes", text("lbl_optional_notes"), 2);
     labClearErrorOnTyping(date);
     // Raw pointers: the action runs only while the dialog, and so its fields, exist.
-    auto confirm = [shown, model, ref, date, notes]() -> QCoro::Task<bool> {
+    auto confirm = [scope, ref, date, notes]() -> QCoro::Task<bool> {
         const std::optional<QString> dateText = labTrimmedOrNone(date->text());
         if (!isAcceptableIncomingDate(dateText.value_or(QString()))) {
             labSetFieldError(date, text("err_incoming_date_invalid"));
             co_return false;
         }
-        if (!model) co_return true;
-        auto approving = model->approve(shown, dateText, labTrimmedOrNone(ref->text()), labTrimmedOrNone(notes->text()));
-        const bool approved = co_await std::move(approving);
-        if (approved) snack(shown, "msg_intake_accepted_success", design::NuvraSnackBarType::success);
-        co_return approved;
+        auto approving = decideAndTell(
+            scope,
+            [&](LabRequestDetailController& detail) {
+                return detail.approve(scope.shown, dateText, labTrimmedOrNone(ref->text()), labTrimmedOrNone(notes->text()));
+            },
+            "msg_intake_accepted_success", design::NuvraSnackBarType::success);
+        co_return co_await std::move(approving);
     };
     auto opening = openIntakeDecision(dialog, std::move(confirm));
     co_await std::move(opening);
 }
 
 QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* controller) {
-    QPointer<QWidget> shown(position);
-    QPointer<LabRequestDetailController> model(controller);
+    const DecisionScope scope{position, controller};
     RequestDecisionDialog* dialog = intakeDecisionDialog(
         position, {"lab.request_detail.reject_dialog", "dialog_title_reject_intake", "dialog_msg_reject_intake", "cancel",
                    &design::ControlTheme::error, "btn_reject_intake", "close"});
@@ -143,17 +161,18 @@ QCoro::Task<> showRejectDialog(QWidget* position, LabRequestDetailController* co
     error->setWordWrap(true);
     error->hide();
     dialog->form()->addWidget(error);
-    auto confirm = [shown, model, reason, error]() -> QCoro::Task<bool> {
+    auto confirm = [scope, reason, error]() -> QCoro::Task<bool> {
         const QString why = reason->text().trimmed();
         if (why.isEmpty()) {
             error->setText(text("err_reject_reason_empty"));
             error->show();
             co_return false;
         }
-        if (!model) co_return true;
-        auto rejecting = model->reject(shown, why);
-        const bool rejected = co_await std::move(rejecting);
-        if (rejected) snack(shown, "msg_intake_rejected_success", design::NuvraSnackBarType::error);
+        // The dialog closes whether or not the rejection went through.
+        auto rejecting = decideAndTell(
+            scope, [&](LabRequestDetailController& detail) { return detail.reject(scope.shown, why); },
+            "msg_intake_rejected_success", design::NuvraSnackBarType::error);
+        co_await std::move(rejecting);
         co_return true;
     };
     auto opening = openIntakeDecision(dialog, std::move(confirm));

@@ -2,6 +2,7 @@
 #include "modules/laboratory/presentation/hubs/lab_hub_frame.h"
 
 #include "modules/laboratory/presentation/hubs/lab_status_pill.h"
+#include "modules/laboratory/presentation/hubs/lab_table_column.h"
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_controller.h"
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_texts.h"
@@ -71,19 +72,8 @@ Cell statusPill(const QString& status) {
 
 Column column(const char* id, const char* headerKey, double weight, NuvraTableAlignment alignment, bool sortable,
               std::function<Cell(const LaboratoryRequestDTO&)> cell) {
-    Column c;
-    c.id = QString::fromLatin1(id);
-    c.label = hubText(headerKey);
-    c.width = design::NuvraColumnWidth::flex(weight);
-    c.alignment = alignment;
-    c.sortable = sortable;
-    if (sortable) {
-        const QString columnId = c.id;
-        c.sortValue = [columnId](const LaboratoryRequestDTO& r) { return labRequestSortValue(r, columnId); };
-    }
-    c.cellBuilder = std::move(cell);
-    c.minWidth = 56;
-    c.maxWidth = 1200;
+    Column c = labTableColumn<LaboratoryRequestDTO>(id, hubText(headerKey), weight, alignment, std::move(cell));
+    if (sortable) sortByColumnKey<LaboratoryRequestDTO>(c, labRequestSortValue);
     return c;
 }
 

@@ -489,68 +489,71 @@ void LabResultDetailController::updateAmbientConditions(double temperature, doub
 
 QCoro::Task<bool> LabResultDetailController::seedFinalDraftOnce() {
     if (hasFinalDraft_) co_return true;
-    QPointer<LabResultDetailController> self(this);
     auto tests = tests_;
-    isLoading_ = true;
-    failure_.reset();
-    notify();
-    try {
-        QCoro::Task<Json> ensuring = tests->ensureFinalDraft(inputs_.facilityId, inputs_.testId, tenant());
-        const Json answer = co_await std::move(ensuring);
-        if (!self) co_return false;
-        applyResultSetId(answer);
-        hasFinalDraft_ = true;
-        readFinalDraftValues(answer);
-        for (const QString& code : orderedFieldCodes()) {
-            if (finalValues_.contains(code)) continue;
-            if (const QString* preliminary = preliminaryValues_.find(code)) {
-                finalValues_.append(code, *preliminary);
-            } else if (fieldLabels_.contains(code)) {
-                finalValues_.append(code, QString());
+    auto seeding = runResultStep(
+        &LabResultDetailController::isLoading_,
+        [this, tests] { return tests->ensureFinalDraft(inputs_.facilityId, inputs_.testId, tenant()); },
+        [this](const Json& answer) {
+            applyResultSetId(answer);
+            hasFinalDraft_ = true;
+            readFinalDraftValues(answer);
+            for (const QString& code : orderedFieldCodes()) {
+                if (finalValues_.contains(code)) continue;
+                if (const QString* preliminary = preliminaryValues_.find(code)) {
+                    finalValues_.append(code, *preliminary);
+                } else if (fieldLabels_.contains(code)) {
+                    finalValues_.append(code, QString());
+                }
             }
-        }
-        finalDirty_ = false;
-        isLoading_ = false;
-        notify();
-        co_return true;
-    } catch (...) {
-        if (!self) co_return false;
-        failure_ = LabErrorText::describe(std::current_exception(), kActionFailed);
-    }
-    isLoading_ = false;
-    notify();
-    co_return false;
+            finalDirty_ = false;
+        });
+    co_return co_await std::move(seeding);
 }
 
 QCoro::Task<bool> LabResultDetailController::saveFinalDraft() {
     if (!isEditable()) co_return false;
-    QPointer<LabResultDetailController> self(this);
     auto tests = tests_;
-    isSavingFinalDraft_ = true;
+    auto saving = runResultStep(
+        &LabResultDetailController::isSavingFinalDraft_,
+        [this, tests] {
+            Json overrides = Json::object();
+            for (const auto& [code, status] : pendingOutcomes_) {
+                overrides[code.toStdString()] =
+                    status ? Json(LabEvaluationStatus::toWireString(*status).toStdString()) : Json(nullptr);
+            }
+            return tests->saveFinalDraft(inputs_.facilityId, inputs_.testId,
+                                         labMeasurementBody(orderedFieldCodes(), finalValues_),
+                                         overrides.empty() ? Json() : overrides, tenant());
+        },
+        [this](const Json& answer) {
+            pendingOutcomes_.clear();
+            applyResultSetId(answer);
+            if (const auto name = signedInDisplayName()) resultSet_ = resultSet_.copyWith({.enteredByName = *name});
+            finalDirty_ = false;
+        });
+    co_return co_await std::move(saving);
+}
+
+QCoro::Task<bool> LabResultDetailController::runResultStep(bool LabResultDetailController::*running,
+                                                           std::function<QCoro::Task<Json>()> call,
+                                                           std::function<void(const Json&)> apply) {
+    QPointer<LabResultDetailController> self(this);
+    this->*running = true;
     failure_.reset();
     notify();
-    Json overrides = Json::object();
-    for (const auto& [code, status] : pendingOutcomes_) {
-        overrides[code.toStdString()] = status ? Json(LabEvaluationStatus::toWireString(*status).toStdString()) : Json(nullptr);
-    }
     try {
-        QCoro::Task<Json> saving =
-            tests->saveFinalDraft(inputs_.facilityId, inputs_.testId, labMeasurementBody(orderedFieldCodes(), finalValues_),
-                                  overrides.empty() ? Json() : overrides, tenant());
-        const Json answer = co_await std::move(saving);
+        QCoro::Task<Json> calling = call();
+        const Json answer = co_await std::move(calling);
         if (!self) co_return false;
-        pendingOutcomes_.clear();
-        applyResultSetId(answer);
-        if (const auto name = signedInDisplayName()) resultSet_ = resultSet_.copyWith({.enteredByName = *name});
-        finalDirty_ = false;
-        isSavingFinalDraft_ = false;
+        apply(answer);
+        this->*running = false;
         notify();
         co_return true;
     } catch (...) {
         if (!self) co_return false;
         failure_ = LabErrorText::describe(std::current_exception(), kActionFailed);
     }
-    isSavingFinalDraft_ = false;
+    this->*running = false;
     notify();
     co_return false;
 }
@@ -576,29 +579,20 @@ QCoro::Task<bool> LabResultDetailController::runReviewStep(ReviewStep step) {
         if (!self || !saved) co_return false;
     }
     auto tests = tests_;
-    isReviewActionRunning_ = true;
-    failure_.reset();
-    notify();
-    try {
-        const QString facility = inputs_.facilityId;
-        const QString testId = inputs_.testId;
-        QCoro::Task<Json> request = step == ReviewStep::submit   ? tests->submitForReview(facility, testId, tenant())
-                                    : step == ReviewStep::verify ? tests->verifyResult(facility, testId, tenant())
-                                                                 : tests->approveResult(facility, testId, tenant());
-        co_await std::move(request);
-        if (!self) co_return false;
-        status_ = transition.to;
-        if (step == ReviewStep::approve) applyApproval();
-        isReviewActionRunning_ = false;
-        notify();
-        co_return true;
-    } catch (...) {
-        if (!self) co_return false;
-        failure_ = LabErrorText::describe(std::current_exception(), kActionFailed);
-    }
-    isReviewActionRunning_ = false;
-    notify();
-    co_return false;
+    auto reviewing = runResultStep(
+        &LabResultDetailController::isReviewActionRunning_,
+        [this, tests, step] {
+            const QString facility = inputs_.facilityId;
+            const QString testId = inputs_.testId;
+            return step == ReviewStep::submit   ? tests->submitForReview(facility, testId, tenant())
+                   : step == ReviewStep::verify ? tests->verifyResult(facility, testId, tenant())
+                                                : tests->approveResult(facility, testId, tenant());
+        },
+        [this, step, to = transition.to](const Json&) {
+            status_ = to;
+            if (step == ReviewStep::approve) applyApproval();
+        });
+    co_return co_await std::move(reviewing);
 }
 
 void LabResultDetailController::applyApproval() {

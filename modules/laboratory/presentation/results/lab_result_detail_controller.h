@@ -12,6 +12,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -124,6 +125,11 @@ private:
     void scheduleAutoSave();
     QCoro::Task<> triggerPreliminaryAutoSave();
     QCoro::Task<bool> runReviewStep(ReviewStep step);
+    // One step that writes the result: `running` is up while it runs, and
+    // `apply` takes the answer while the controller is still there; a failure's
+    // text is kept. True when the step went through.
+    QCoro::Task<bool> runResultStep(bool LabResultDetailController::*running, std::function<QCoro::Task<Json>()> call,
+                                    std::function<void(const Json&)> apply);
     void applyApproval();
     QString fallbackFieldLabel() const;
     QList<dynamic_runtime::DynamicRuntimeReferenceRule> rulesFor(const QString& code) const;

@@ -8,6 +8,7 @@
 #include "modules/laboratory/presentation/execution/lab_sample_id_chips.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_filter.h"
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
+#include "modules/laboratory/presentation/hubs/lab_table_column.h"
 #include "modules/laboratory/presentation/result_detail/lab_result_detail_screen.h"
 #include "modules/laboratory/presentation/result_detail/result_detail_rules.h"
 #include "modules/laboratory/presentation/result_detail/result_status_badge.h"
@@ -91,15 +92,9 @@ Cell statusCell(const LabResultSetDTO& set) {
 
 Column column(const char* id, const char* key, double flex, std::function<Cell(const LabResultSetDTO&)> cell,
               std::function<std::optional<design::NuvraSortValue>(const LabResultSetDTO&)> sortValue = {}) {
-    Column c;
-    c.id = QString::fromLatin1(id);
-    c.label = resultText(key);
-    c.width = design::NuvraColumnWidth::flex(flex);
+    Column c = labTableColumn<LabResultSetDTO>(id, resultText(key), flex, design::NuvraTableAlignment::start, std::move(cell));
     c.sortable = bool(sortValue);
     c.sortValue = std::move(sortValue);
-    c.cellBuilder = std::move(cell);
-    c.minWidth = 56;
-    c.maxWidth = 1200;
     return c;
 }
 

@@ -19,21 +19,13 @@ bool isName(const QString& name) { return !name.isEmpty() && name != QLatin1Stri
 
 // Text in the laboratory accent on a light tint of it.
 QLabel* accentChip(const QString& value, QWidget* parent) {
-    QLabel* chip = labDetailLabel(value, LabTextRole::bold, parent);
-    const QColor accent = laboratoryColour(parent);
-    QColor tint = accent;
-    tint.setAlphaF(0.12f);
-    chip->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 2px 10px; }")
-                            .arg(accent.name(), tint.name(QColor::HexArgb)));
-    return chip;
+    return labAccentLabel(value, 0.12f, QStringLiteral("border-radius: 10px; padding: 2px 10px;"), parent);
 }
 
 QWidget* allocationRow(const LabSampleAllocationDTO& allocation, bool arabic, QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("lab.sample_detail.allocation"));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(12);
+    QHBoxLayout* line = labDetailEntryLine(row);
     line->addWidget(accentChip(allocation.laboratoryTestCode, row), 0, Qt::AlignVCenter);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);

@@ -17,24 +17,17 @@ namespace nuvra::lab {
 namespace {
 
 QLabel* positionCircle(int position, QWidget* parent) {
-    QLabel* circle = labDetailLabel(QString::number(position), LabTextRole::bold, parent);
+    QLabel* circle = labAccentLabel(QString::number(position), 0.15f, QStringLiteral("border-radius: 14px;"), parent);
     circle->setObjectName(QStringLiteral("lab.custody.position"));
     circle->setAlignment(Qt::AlignCenter);
     circle->setFixedSize(28, 28);
-    const QColor accent = laboratoryColour(parent);
-    QColor tint = accent;
-    tint.setAlphaF(0.15f);
-    circle->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 14px; }")
-                              .arg(accent.name(), tint.name(QColor::HexArgb)));
     return circle;
 }
 
 QWidget* eventRow(const LabCustodyLogDTO& entry, int position, QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("lab.custody.event"));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(12);
+    QHBoxLayout* line = labDetailEntryLine(row);
     line->addWidget(positionCircle(position, row), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(4);

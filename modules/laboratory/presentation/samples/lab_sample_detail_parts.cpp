@@ -1,5 +1,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
 
+#include "modules/laboratory/presentation/samples/lab_sample_detail_text.h"
+
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
@@ -62,6 +64,23 @@ QLabel* labDetailLabel(const QString& text, LabTextRole role, QWidget* parent) {
     }
     label->setFont(font);
     return label;
+}
+
+QLabel* labAccentLabel(const QString& text, float tintAlpha, const QString& shape, QWidget* parent) {
+    QLabel* label = labDetailLabel(text, LabTextRole::bold, parent);
+    const QColor accent = laboratoryColour(parent);
+    QColor tint = accent;
+    tint.setAlphaF(tintAlpha);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; %3 }").arg(accent.name(), tint.name(QColor::HexArgb), shape));
+    return label;
+}
+
+QHBoxLayout* labDetailEntryLine(QWidget* row) {
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 4, 0, 4);
+    line->setSpacing(12);
+    return line;
 }
 
 QLabel* labDetailLink(const QString& text, std::function<void()> onTap, QWidget* parent) {

@@ -2,7 +2,7 @@
 
 #include "modules/laboratory/presentation/hubs/lab_record_scanner.h"
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_test_support.h"
-#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
+#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_sample_card.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_test_support.h"
@@ -26,6 +26,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace nuvra::lab {
 namespace {
@@ -112,6 +115,38 @@ protected:
         QObject::connect(&page->controller(), &LabSamplesHubController::changed, [this] { ++wholeRenders; });
     }
 
+    // One state the page shows while an action runs, and after it ends.
+    struct RunningLook {
+        const char* what;
+        bool whileRunning;
+        bool after;
+        std::function<bool()> read;
+    };
+
+    // Runs `action`; the looks are read when it starts running and when it
+    // ends, whenever `present` finds what they read on the page.
+    void expectLooksWhileRunningAndAfter(const std::vector<RunningLook>& looks, const std::function<bool()>& present,
+                                         const std::function<void()>& action) {
+        QList<QList<bool>> seen;  // the controller's running flag, then each look
+        const QMetaObject::Connection watch =
+            QObject::connect(&page->controller(), &LabSamplesHubController::actionRunningChanged, [&] {
+                if (!present()) return;
+                QList<bool> now{page->controller().isActionRunning()};
+                for (const RunningLook& look : looks) now.append(look.read());
+                seen.append(now);
+            });
+        action();
+        QObject::disconnect(watch);
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_TRUE(seen[0][0]);
+        EXPECT_FALSE(seen[1][0]);
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            SCOPED_TRACE(looks[i].what);
+            EXPECT_EQ(seen[0][int(i) + 1], looks[i].whileRunning);
+            EXPECT_EQ(seen[1][int(i) + 1], looks[i].after);
+        }
+    }
+
     QModelIndex groupedCell(const QString& uuid, int column) const {
         return groupedTable->registerModel()->index(groupedTable->registerModel()->rowOf(uuid), column);
     }
@@ -152,13 +187,7 @@ TEST_F(LabSamplesHubPageTest, ActionOutcomesAndBulkCountsBecomeToasts) {
 
     backend.on("POST", kSamplesPath + "bulk-accept/").reply(200, tasksJson(Json{{"accepted_count", 0}, {"skipped_count", 1}}));
     page->controller().toggleSampleSelection(QStringLiteral("s1"));
-    testing::runTask([](LabSamplesHubPage* p) -> QCoro::Task<> {
-        auto action = p->acceptSelected();
-        auto* dialog = test::openDialogOf<LabBulkAcceptDialog>(p);
-        EXPECT_NE(dialog, nullptr);
-        if (dialog) test::press(dialog->acceptButton());
-        co_await action;
-    }(page));
+    test::acceptSelectionInTheDialog(page);
     EXPECT_EQ(toast(), nuvra::tr("msg_bulk_accept_none", {}, "laboratory"));
 }
 
@@ -306,31 +335,27 @@ TEST_F(LabSamplesHubPageTest, ABulkAcceptInCardFormKeepsTheCardsAndRendersNothin
     QHash<QString, QPointer<QWidget>> before;
     for (int i = 0; i < 60; ++i) before.insert(QStringLiteral("s%1").arg(i), cardOf(QStringLiteral("s%1").arg(i)));
     countWholeRenders();
-    struct Seen {
-        bool running = false, checkEnabled = false, buttonEnabled = false;
-    };
-    QList<Seen> seen;
-    QObject::connect(&page->controller(), &LabSamplesHubController::actionRunningChanged, [&] {
+    const auto checkOf = [&] {
         QWidget* card = cardOf(QStringLiteral("s33"));
-        auto* check = card ? card->findChild<QCheckBox*>() : nullptr;
-        auto* button = card ? card->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_sample")) : nullptr;
-        if (!check || !button) return;
-        seen.append({page->controller().isActionRunning(), check->isEnabled(), button->params().isEnabled()});
-    });
+        return card ? card->findChild<QCheckBox*>() : nullptr;
+    };
+    const auto acceptOf = [&] {
+        QWidget* card = cardOf(QStringLiteral("s33"));
+        return card ? card->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_sample")) : nullptr;
+    };
 
     backend.on("POST", kSamplesPath + "bulk-accept/").reply(200, tasksJson(Json{{"accepted_count", 1}, {"skipped_count", 0}}));
     backend.on("GET", kSamplesPath).reply(200, registerPageJson({31}));
-    testing::runTask(page->controller().bulkAcceptSamples(QStringLiteral("fac-1"), std::nullopt, std::nullopt,
-                                                          QStringList{QStringLiteral("s31")}, QStringLiteral("ten-1")));
-    QCoreApplication::processEvents();
-
-    ASSERT_EQ(seen.size(), 2);
-    EXPECT_TRUE(seen[0].running);
-    EXPECT_FALSE(seen[0].checkEnabled);
-    EXPECT_FALSE(seen[0].buttonEnabled);
-    EXPECT_FALSE(seen[1].running);
-    EXPECT_TRUE(seen[1].checkEnabled);
-    EXPECT_TRUE(seen[1].buttonEnabled);
+    expectLooksWhileRunningAndAfter(
+        {{"a kept card's check", false, true, [&] { return checkOf()->isEnabled(); }},
+         {"a kept card's accept button", false, true, [&] { return acceptOf()->params().isEnabled(); }}},
+        [&] { return checkOf() && acceptOf(); },
+        [&] {
+            testing::runTask(page->controller().bulkAcceptSamples(QStringLiteral("fac-1"), std::nullopt, std::nullopt,
+                                                                  QStringList{QStringLiteral("s31")}, QStringLiteral("ten-1")));
+            QCoreApplication::processEvents();
+        });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(wholeRenders, 0);
     EXPECT_TRUE(page->controller().selectedSampleIds().isEmpty());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("samples_bulk_action_bar")), nullptr);
@@ -363,35 +388,23 @@ TEST_F(LabSamplesHubPageTest, AnAcceptShowsItsRunningInPlaceWithoutRenderingTheP
     ASSERT_TRUE(acceptAll->params().isEnabled() && acceptSelected->params().isEnabled());
     const int scrolled = groupedBar->value();
     countWholeRenders();
-    struct Seen {
-        bool running = false, rowEnabled = false, acceptAllEnabled = false, acceptAllLoading = false, bulkEnabled = false;
-    };
-    QList<Seen> seen;
-    QObject::connect(&page->controller(), &LabSamplesHubController::actionRunningChanged, [&] {
-        if (!groupedTable || !acceptAll || !acceptSelected) return;
-        seen.append({page->controller().isActionRunning(),
-                     groupedCell(QStringLiteral("s33"), Model::actionColumn).data(Model::actionEnabledRole).toBool(),
-                     acceptAll->params().isEnabled(), acceptAll->params().isLoading, acceptSelected->params().isEnabled()});
-    });
 
     backend.on("POST", kSamplesPath + "s32/accept/").reply(200, tasksJson(sampleJson("s32", "ACCEPTED")));
     backend.on("GET", kSamplesPath).reply(200, registerPageJson({32}));
     const LabSampleDTO s32 = page->controller().samples().at(32);
     ASSERT_EQ(s32.uuid, QStringLiteral("s32"));
-    testing::runTask(page->acceptSample(s32));
-    QCoreApplication::processEvents();
-
-    ASSERT_EQ(seen.size(), 2);
-    EXPECT_TRUE(seen[0].running);
-    EXPECT_FALSE(seen[0].rowEnabled) << "another row's action waits while one runs";
-    EXPECT_FALSE(seen[0].acceptAllEnabled);
-    EXPECT_TRUE(seen[0].acceptAllLoading);
-    EXPECT_FALSE(seen[0].bulkEnabled);
-    EXPECT_FALSE(seen[1].running);
-    EXPECT_TRUE(seen[1].rowEnabled);
-    EXPECT_TRUE(seen[1].acceptAllEnabled);
-    EXPECT_FALSE(seen[1].acceptAllLoading);
-    EXPECT_TRUE(seen[1].bulkEnabled);
+    expectLooksWhileRunningAndAfter(
+        {{"another row's action waits while one runs", false, true,
+          [&] { return groupedCell(QStringLiteral("s33"), Model::actionColumn).data(Model::actionEnabledRole).toBool(); }},
+         {"accept all is enabled", false, true, [&] { return acceptAll->params().isEnabled(); }},
+         {"accept all is loading", true, false, [&] { return acceptAll->params().isLoading; }},
+         {"accept selected is enabled", false, true, [&] { return acceptSelected->params().isEnabled(); }}},
+        [&] { return groupedTable && acceptAll && acceptSelected; },
+        [&] {
+            testing::runTask(page->acceptSample(s32));
+            QCoreApplication::processEvents();
+        });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(wholeRenders, 0);
     EXPECT_EQ(page->findChild<LabSamplesRegisterTable*>(QStringLiteral("grouped_table_req-1")), groupedTable.data());
     EXPECT_EQ(page->findChild<design::NuvraButton*>(QStringLiteral("btn_accept_all_request_req-1")), acceptAll.data());

@@ -7,7 +7,7 @@
 #include "modules/laboratory/presentation/samples/sample_reception_dialog.h"
 #include "modules/laboratory/presentation/samples/sample_rejection_dialog.h"
 #include "modules/laboratory/presentation/samples_hub/field_collections_reception_view.h"
-#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
+#include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_grouped_view.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_chrome.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_page.h"
@@ -125,13 +125,7 @@ TEST_F(LabSamplesHubStandInTest, ReceptionAndBulkAcceptanceReachTheStandIn) {
     ASSERT_TRUE(waitForStatus(page, collected.uuid, LabSampleStatus::received));
 
     page->controller().toggleSampleSelection(collected.uuid);
-    runTask([](LabSamplesHubPage* p) -> QCoro::Task<> {
-        auto action = p->acceptSelected();
-        auto* dialog = test::openDialogOf<LabBulkAcceptDialog>(p);
-        EXPECT_NE(dialog, nullptr);
-        if (dialog) test::press(dialog->acceptButton());
-        co_await action;
-    }(page));
+    test::acceptSelectionInTheDialog(page);
     EXPECT_TRUE(page->controller().selectedSampleIds().isEmpty());
     page->controller().setStatusFilter(LabSampleStatusFilter::accepted, page->facilityId(), page->tenantId());
     ASSERT_TRUE(waitForStatus(page, collected.uuid, LabSampleStatus::accepted));

@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_table.h"
 
+#include "modules/laboratory/presentation/hubs/lab_table_column.h"
 #include "modules/laboratory/presentation/samples/lab_sample_action_eligibility.h"
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
 #include "modules/laboratory/presentation/samples/lab_sample_type_resolver.h"
@@ -88,16 +89,8 @@ Cell badges(const LabSampleDTO& sample) {
 
 Column column(const char* id, const char* headerKey, double weight, NuvraTableAlignment alignment,
               std::function<Cell(const LabSampleDTO&)> cell) {
-    Column c;
-    c.id = QString::fromLatin1(id);
-    c.label = samplesHubText(headerKey);
-    c.width = design::NuvraColumnWidth::flex(weight);
-    c.alignment = alignment;
-    c.sortable = true;
-    c.sortValue = [columnId = c.id](const LabSampleDTO& s) { return labSampleSortValue(s, columnId); };
-    c.cellBuilder = std::move(cell);
-    c.minWidth = 56;
-    c.maxWidth = 1200;
+    Column c = labTableColumn<LabSampleDTO>(id, samplesHubText(headerKey), weight, alignment, std::move(cell));
+    sortByColumnKey<LabSampleDTO>(c, labSampleSortValue);
     return c;
 }
 

@@ -16,6 +16,12 @@
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 
+#include "testing/run_task.h"
+#include "testing/screenshot_look.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
 #include <memory>
 
 namespace nuvra::lab {
@@ -44,6 +50,21 @@ inline void resetLabShellTestState() {
     dependencies.secureStore = std::make_shared<MemorySecureStore>();
     dependencies.identityBaseUrl = NuvraAppConfig::identityApiBaseUrl();
     PlatformIdentityRuntime::resetForTesting(dependencies);
+}
+
+// The language a test runs in, with its layout direction and screenshot face.
+inline void useLabTestLanguage(const QString& language) {
+    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
+    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    nuvra::testing::ScreenshotLook::useFontFor(language);
+}
+
+// Puts back the API origin a test found (none when it found none).
+inline void restoreApiOrigin(const QByteArray& previousOrigin) {
+    if (previousOrigin.isNull())
+        qunsetenv(kApiOriginVariable);
+    else
+        qputenv(kApiOriginVariable, previousOrigin);
 }
 
 }  // namespace nuvra::lab

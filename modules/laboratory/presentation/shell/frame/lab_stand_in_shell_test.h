@@ -67,17 +67,10 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
         design::setControlThemeSource({});
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (previousOrigin.isNull())
-            qunsetenv(kApiOriginVariable);
-        else
-            qputenv(kApiOriginVariable, previousOrigin);
+        restoreApiOrigin(previousOrigin);
     }
 
-    static void useLanguage(const QString& language) {
-        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
-    }
+    static void useLanguage(const QString& language) { useLabTestLanguage(language); }
 
     // The demo user's context as the stand-in's identity service gives it.
     void signInAs(const QString& userId, const char* email) {

@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/tasks/my_work/my_work_controller.h"
+#include "platform/tasks/my_work_page/my_work_page.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/tasks/task_endpoints.h"
 
@@ -26,6 +27,17 @@ protected:
         LabStandInShellTest::TearDown();
         design::resetDesignServices();
         MyWorkController::invalidateCache();
+    }
+
+    // My Work opened from the shell's navigation, once its first page has loaded.
+    void openMyWork(LaboratoryShell& frame, MyWorkPage*& page) {
+        ASSERT_NO_FATAL_FAILURE(openFromNavigation(frame, QStringLiteral("platform.my_work")));
+        ASSERT_TRUE(nuvra::testing::waitUntil(
+            [&] {
+                page = qobject_cast<MyWorkPage*>(frame.currentPage());
+                return page != nullptr && page->controller()->hasLoaded() && !page->controller()->isLoading();
+            },
+            std::chrono::seconds(15)));
     }
 };
 

@@ -13,8 +13,6 @@
 namespace nuvra::lab {
 namespace {
 
-using nuvra::testing::waitUntil;
-
 using LabMyWorkStandInTest = LabMyWorkShellTest;
 
 TEST_F(LabMyWorkStandInTest, TheNavigationOpensTheEmbeddedInbox) {
@@ -22,14 +20,8 @@ TEST_F(LabMyWorkStandInTest, TheNavigationOpensTheEmbeddedInbox) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
         LaboratoryShell& frame = openShell(1400, 900);
-        ASSERT_NO_FATAL_FAILURE(openFromNavigation(frame, QStringLiteral("platform.my_work")));
         MyWorkPage* page = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                page = qobject_cast<MyWorkPage*>(frame.currentPage());
-                return page != nullptr && page->controller()->hasLoaded() && !page->controller()->isLoading();
-            },
-            std::chrono::seconds(15)));
+        ASSERT_NO_FATAL_FAILURE(openMyWork(frame, page));
         EXPECT_TRUE(page->isEmbedded());
         EXPECT_EQ(page->config().workspaceKey, QStringLiteral("my_work.laboratory"));
         EXPECT_EQ(page->unreadBadge(), nullptr) << "no app bar of its own inside the shell";

@@ -103,14 +103,8 @@ TEST_F(LabTablesFitStandInTest, MyWorkInTheShellShowsDatesAndCodesWhole) {
         for (const int width : {1280, 1600}) {
             SCOPED_TRACE(width);
             LaboratoryShell& frame = openShell(width, width == 1280 ? 800 : 1000);
-            openFromNavigation(frame, QStringLiteral("platform.my_work"));
             MyWorkPage* page = nullptr;
-            ASSERT_TRUE(waitUntil(
-                [&] {
-                    page = qobject_cast<MyWorkPage*>(frame.currentPage());
-                    return page != nullptr && page->controller()->hasLoaded() && !page->controller()->isLoading();
-                },
-                std::chrono::seconds(15)));
+            ASSERT_NO_FATAL_FAILURE(openMyWork(frame, page));
             QTest::qWait(100);
             // The table is the person's choice below the automatic width.
             if (page->resultView()->shownKey() != QStringLiteral("my_work_table")) {
