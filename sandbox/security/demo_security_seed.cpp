@@ -1,5 +1,6 @@
 #include "sandbox/security/demo_security_seed.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
@@ -15,14 +16,7 @@ const QString hematologyUnitId = QStringLiteral("6f1c2a10-0000-4000-8000-0000000
 
 void add(SandboxServer& server, const char* collection, const Json& document, const QString& facility = {},
          const QString& id = {}) {
-    ResourceRow row;
-    row.collection = QString::fromLatin1(collection);
-    row.id = id;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = facility;
-    row.document = document;
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), collection, id, document, facility);
 }
 
 void assignment(SandboxServer& server, const QString& userId, const char* roleCode, Json scope) {

@@ -1,3 +1,4 @@
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/resource_store.h"
@@ -282,14 +283,7 @@ std::vector<Json> demoPolicies() {
 }
 
 void insert(ResourceStore& store, const char* collection, const Json& document, const QString& facility) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = readString(document, "uuid");
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = facility;
-    row.document = document;
-    store.insert(row);
+    insertDemoRow(store, collection, readString(document, "uuid"), document, facility);
 }
 
 }  // namespace
