@@ -134,15 +134,11 @@ void seedDemoRoleRegistry(SandboxServer& server) {
                 {"is_system_role", false}, {"is_active", role.active}, {"created_at", role.createdAt ? role.createdAt : ""}};
             if (*role.description) document["description"] = role.description;
             add(server, rolesCollection, document, {}, id);
-            ResourceRow event;
-            event.collection = QLatin1String(roleEventsCollection);
-            event.tenant = demo::tenantId;
-            event.organization = demo::organizationId;
-            event.parent = id;
-            event.document = Json{{"event_type", "ROLE_CREATED"},
-                                  {"created_at", role.createdAt ? role.createdAt : "2025-01-01T00:00:00Z"},
-                                  {"payload", {{"code", role.code}, {"name", role.name}}}};
-            server.resources().insert(event);
+            insertDemoRow(server.resources(), roleEventsCollection, {},
+                          Json{{"event_type", "ROLE_CREATED"},
+                               {"created_at", role.createdAt ? role.createdAt : "2025-01-01T00:00:00Z"},
+                               {"payload", {{"code", role.code}, {"name", role.name}}}},
+                          {}, id);
         }
         // Per-person overrides of both kinds, with and without a reason, one
         // stored by its screen only.

@@ -1,6 +1,7 @@
 #include "sandbox/security/security_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/record_events.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/role_grants.h"
@@ -54,15 +55,8 @@ Json roleJson(SandboxServer& server, const ResourceRow& role) {
 }
 
 void roleEvent(SandboxServer& server, const ResourceRow& role, const QString& type, const Json& payload) {
-    ResourceRow event;
-    event.collection = QLatin1String(roleEventsCollection);
-    event.tenant = role.tenant;
-    event.organization = role.organization;
-    event.parent = role.id;
-    event.document = Json{{"event_type", type.toStdString()},
-                          {"created_at", server.resources().timestampNow().toStdString()},
-                          {"payload", payload}};
-    server.resources().insert(event);
+    // A role belongs to the organization: its events name no facility.
+    recordEventOf(server, roleEventsCollection, {role.tenant, role.organization, {}, role.id}, type, payload);
 }
 
 void refuseSystemRole(SandboxServer& server, const Caller& caller, const ResourceRow& role) {
