@@ -7,15 +7,15 @@ namespace nuvra::sandbox {
 
 ResourceRow insertDemoRow(ResourceStore& store, const QString& collection, const QString& id, Json document,
                           const QString& facility, const QString& parent) {
-    ResourceRow row;
-    row.collection = collection;
-    row.id = id;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = facility;
-    row.parent = parent;
-    row.document = std::move(document);
-    return store.insert(std::move(row));
+    return store.insert(ResourceRow{
+        .collection = collection,
+        .id = id,
+        .tenant = demo::tenantId,
+        .organization = demo::organizationId,
+        .facility = facility,
+        .parent = parent,
+        .document = std::move(document),
+    });
 }
 
 }  // namespace nuvra::sandbox

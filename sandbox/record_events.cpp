@@ -7,15 +7,16 @@ namespace nuvra::sandbox {
 
 void recordEventOf(SandboxServer& server, const QString& collection, const EventSubject& subject, const QString& type,
                    const Json& payload) {
-    ResourceRow event;
-    event.collection = collection;
-    event.tenant = subject.tenant;
-    event.organization = subject.organization;
-    event.facility = subject.facility;
-    event.parent = subject.id;
-    event.document = Json{
-        {"event_type", toStdString(type)}, {"created_at", toStdString(server.resources().timestampNow())}, {"payload", payload}};
-    server.resources().insert(event);
+    server.resources().insert(ResourceRow{
+        .collection = collection,
+        .tenant = subject.tenant,
+        .organization = subject.organization,
+        .facility = subject.facility,
+        .parent = subject.id,
+        .document = Json{{"event_type", toStdString(type)},
+                         {"created_at", toStdString(server.resources().timestampNow())},
+                         {"payload", payload}},
+    });
 }
 
 }  // namespace nuvra::sandbox
