@@ -1,5 +1,6 @@
 #include "sandbox/notifications/administration_support.h"
 
+#include "sandbox/caller_rows.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
@@ -32,12 +33,7 @@ std::vector<ResourceRow> listManaged(SandboxServer& server, const char* collecti
 }
 
 ResourceRow managedRow(const char* collection, const Caller& caller, Json document) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = std::move(document);
-    return row;
+    return rowForCaller(caller, collection, std::move(document));
 }
 
 void requireTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
