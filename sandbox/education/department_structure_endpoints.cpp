@@ -41,30 +41,25 @@ struct DeleteBlocker {
     const char* message;
 };
 
-// A record the department deletes from its own facility unless something
-// still uses it; `cleanups` run first (with the id) to drop what only it held.
-struct DeletableRecord {
-    const char* path;
-    const char* idParameter;
-    const char* table;
-    std::vector<DeleteBlocker> blockers;
-    std::vector<const char*> cleanups;
-};
-
-void addRecordDelete(SandboxServer& server, const DeletableRecord& record) {
+// `path` deletes a record of `table` from the department's own facility
+// unless something still uses it; `cleanups` run first (with the id) to drop
+// what only the record held.
+void addRecordDelete(SandboxServer& server, const char* path, const char* idParameter, const char* table,
+                     const std::vector<DeleteBlocker>& blockers, const std::vector<const char*>& cleanups = {}) {
     SandboxDatabase& db = server.database();
-    addDepartmentRoute(
-        server.routes(), "DELETE", record.path,
-        departmentManaged(server, [&db, record](const SandboxRequest&, const QString& facility, const PathParams& p) {
-            const QString id = p.value(QString::fromLatin1(record.idParameter));
-            requireOwnRecord(db, record.table, facility, id);
-            for (const DeleteBlocker& blocker : record.blockers) {
-                if (rowExists(db, blocker.query, {id})) refuseWith(blocker.code, QString::fromUtf8(blocker.message));
-            }
-            for (const char* cleanup : record.cleanups) db.run(QString::fromLatin1(cleanup), {id});
-            db.run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(record.table)), {id});
-            return HttpReply::empty();
-        }));
+    addDepartmentRoute(server.routes(), "DELETE", path,
+                       departmentManaged(server, [&db, idParameter, table, blockers, cleanups](
+                                                     const SandboxRequest&, const QString& facility, const PathParams& p) {
+                           const QString id = p.value(QString::fromLatin1(idParameter));
+                           requireOwnRecord(db, table, facility, id);
+                           for (const DeleteBlocker& blocker : blockers) {
+                               if (rowExists(db, blocker.query, {id}))
+                                   refuseWith(blocker.code, QString::fromUtf8(blocker.message));
+                           }
+                           for (const char* cleanup : cleanups) db.run(QString::fromLatin1(cleanup), {id});
+                           db.run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(table)), {id});
+                           return HttpReply::empty();
+                       }));
 }
 
 }  // namespace
@@ -100,14 +95,11 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             }
             return HttpReply::envelope(firstOf(terms(db, facility, id), "terms"));
         }));
-    addRecordDelete(server, {"terms/{term_id}/",
-                             "term_id",
-                             "edu_terms",
-                             {{QStringLiteral("SELECT 1 FROM edu_groups WHERE term_id = ?"), "TERM_HAS_DEPENDENTS",
-                               "Groups or sections use this term."},
-                              {QStringLiteral("SELECT 1 FROM edu_sections WHERE term_id = ?"), "TERM_HAS_DEPENDENTS",
-                               "Groups or sections use this term."}},
-                             {}});
+    addRecordDelete(server, "terms/{term_id}/", "term_id", "edu_terms",
+                    {{QStringLiteral("SELECT 1 FROM edu_groups WHERE term_id = ?"), "TERM_HAS_DEPENDENTS",
+                      "Groups or sections use this term."},
+                     {QStringLiteral("SELECT 1 FROM edu_sections WHERE term_id = ?"), "TERM_HAS_DEPENDENTS",
+                      "Groups or sections use this term."}});
 
     add("POST", "groups/", managed([&db](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
@@ -138,11 +130,9 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             db.run("UPDATE edu_groups SET stage = ?, study_type = ?, group_code = ? WHERE id = ?", {stage, study, code, id});
             return HttpReply::envelope(firstOf(groups(db, facility, id), "groups"));
         }));
-    addRecordDelete(server, {"groups/{group_id}/",
-                             "group_id",
-                             "edu_groups",
-                             {{QString::fromLatin1(kGroupStudentIds), "GROUP_HAS_STUDENTS", "Students belong to this group."}},
-                             {"UPDATE edu_sections SET academic_group_id = NULL WHERE academic_group_id = ?"}});
+    addRecordDelete(server, "groups/{group_id}/", "group_id", "edu_groups",
+                    {{QString::fromLatin1(kGroupStudentIds), "GROUP_HAS_STUDENTS", "Students belong to this group."}},
+                    {"UPDATE edu_sections SET academic_group_id = NULL WHERE academic_group_id = ?"});
 
     add("POST", "courses/", managed([&db](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
@@ -169,12 +159,9 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             }
             return HttpReply::envelope(firstOf(courses(db, facility, id), "courses"));
         }));
-    addRecordDelete(server, {"courses/{course_id}/",
-                             "course_id",
-                             "edu_courses",
-                             {{QStringLiteral("SELECT 1 FROM edu_sections WHERE course_id = ?"), "COURSE_HAS_SECTIONS",
-                               "Sections teach this course."}},
-                             {}});
+    addRecordDelete(server, "courses/{course_id}/", "course_id", "edu_courses",
+                    {{QStringLiteral("SELECT 1 FROM edu_sections WHERE course_id = ?"), "COURSE_HAS_SECTIONS",
+                      "Sections teach this course."}});
 
     add("POST", "sections/", managed([&db, &users](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
@@ -201,12 +188,10 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             }
             return HttpReply::envelope(firstOf(sections(db, users, facility, id), "sections"), 201);
         }));
-    addRecordDelete(server, {"sections/{section_id}/",
-                             "section_id",
-                             "edu_sections",
-                             {{QStringLiteral("SELECT 1 FROM edu_sessions WHERE section_id = ?"), "SECTION_HAS_SESSIONS",
-                               "Sessions were held in this section."}},
-                             {"DELETE FROM edu_enrolments WHERE section_id = ?", "DELETE FROM edu_slots WHERE section_id = ?"}});
+    addRecordDelete(server, "sections/{section_id}/", "section_id", "edu_sections",
+                    {{QStringLiteral("SELECT 1 FROM edu_sessions WHERE section_id = ?"), "SECTION_HAS_SESSIONS",
+                      "Sessions were held in this section."}},
+                    {"DELETE FROM edu_enrolments WHERE section_id = ?", "DELETE FROM edu_slots WHERE section_id = ?"});
 
     // A section has one instructor here: assigning replaces, repeating changes nothing.
     add("POST", "sections/{section_id}/instructors/",
