@@ -1,6 +1,5 @@
 #include "sandbox/notifications/administration_support.h"
 
-#include "sandbox/caller_rows.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
@@ -30,10 +29,6 @@ std::vector<ResourceRow> listManaged(SandboxServer& server, const char* collecti
     query.order = ListQuery::Order{ResourceStore::jsonPathFor(orderField), false};
     query.limit = 1000;
     return server.resources().list(query).rows;
-}
-
-ResourceRow managedRow(const char* collection, const Caller& caller, Json document) {
-    return rowForCaller(caller, collection, std::move(document));
 }
 
 void requireTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
