@@ -1,5 +1,6 @@
 #include "sandbox/accounts/account_lookup_demo_data.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
@@ -46,17 +47,12 @@ const LookupAccount lookupAccounts[] = {
 
 void addProfile(SandboxServer& server, const QString& userId, const QString& userCode, const Json& personUuid,
                 const Json& personName, const QString& status, bool locked) {
-    ResourceRow row;
-    row.collection = QLatin1String(accountProfilesCollection);
-    row.id = userId;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.document = Json{{"user_code", userCode.toStdString()},
-                        {"person_uuid", personUuid},
-                        {"person_name", personName},
-                        {"status", status.toStdString()},
-                        {"is_locked", locked}};
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), accountProfilesCollection, userId,
+                  Json{{"user_code", userCode.toStdString()},
+                       {"person_uuid", personUuid},
+                       {"person_name", personName},
+                       {"status", status.toStdString()},
+                       {"is_locked", locked}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/applications/application_catalog.h"
 #include "sandbox/applications/installed_applications.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/sandbox_request.h"
@@ -161,17 +162,13 @@ HttpReply install(SandboxServer& server, const Caller& caller, const QString& co
     if (installedApplication(server, caller.organization, code)) {
         throw ApiError(409, QStringLiteral("ALREADY_REGISTERED"), QStringLiteral("The application is already registered."));
     }
-    ResourceRow row;
-    row.collection = QLatin1String(installedApplicationsCollection);
-    row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
     document["code"] = code.toStdString();
     document["version"] = "1.0.0";
     document["availability_status"] = "AVAILABLE";
     document["catalog_visibility"] = "BUSINESS";
     document["status"] = "ACTIVE";
-    row.document = std::move(document);
+    ResourceRow row = rowForCaller(caller, installedApplicationsCollection, std::move(document));
+    row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     return HttpReply::envelope(installedApplicationJson(server, server.resources().insert(row)), 201);
 }
 

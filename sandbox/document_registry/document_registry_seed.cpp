@@ -1,5 +1,6 @@
 #include "sandbox/document_registry/document_registry_seed.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/document_registry/number_sequences.h"
 #include "sandbox/document_registry/numbering_bindings.h"
@@ -117,14 +118,8 @@ void seedLedger(SandboxServer& server) {
         if (i == 11) entry.erase("official_date");
         if (i == 13) entry["issuer_display_name"] = "";
         if (i == 17) entry["subject_snapshot"] = Json{{"title", ""}};
-        ResourceRow row;
-        row.collection = QLatin1String(ledgerCollection);
-        row.id = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f%1").arg(i, 3, 10, QLatin1Char('0'));
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.facility = facility;
-        row.document = entry;
-        server.resources().insert(row);
+        insertDemoRow(server.resources(), ledgerCollection,
+                      QStringLiteral("6f1c2a10-0000-4000-8000-00000000f%1").arg(i, 3, 10, QLatin1Char('0')), entry, facility);
     }
     startSequenceAfter(server, schemeSequenceName(kOutgoingId, QStringLiteral("YEARLY"), QDate(2026, 1, 1)), 25);
 }

@@ -1,32 +1,21 @@
 #include "sandbox/education/attendance_workbook.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/word/ooxml_package.h"
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
-#include <QBuffer>
+#include <QDateTime>
 #include <QHash>
 
 namespace nuvra::sandbox::education {
 
 namespace {
 
-// The package parts that never change: content types, relations and a style sheet whose
-// second cell format (s="1") is bold.
-constexpr char kContentTypes[] =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+// The package parts that never change: the workbook's content types, relations and a style
+// sheet whose second cell format (s="1") is bold.
+constexpr char kWorkbookContentTypes[] =
     R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
     R"(<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>)"
     R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)";
-constexpr char kPackageRels[] =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
-    R"(</Relationships>)";
 // The workbook's own relations; the sheets' come first, numbered from 1.
 constexpr char kWorkbookRelsHead[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -79,14 +68,6 @@ QByteArray cellXml(const WorkbookCell& cell, int row, int column, StringTable& s
     return xml + " t=\"s\"><v>" + QByteArray::number(strings.add(std::get<QString>(cell))) + "</v></c>";
 }
 
-void addPart(QuaZip& zip, const QString& name, const QByteArray& data) {
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) throw writeFailure(name);
-    const bool written = file.write(data) == data.size();
-    file.close();
-    if (!written || file.getZipError() != UNZ_OK) throw writeFailure(name);
-}
-
 }  // namespace
 
 QByteArray workbookBytes(const QString& sheetName, const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
@@ -116,7 +97,7 @@ QByteArray workbookBytes(const QList<WorkbookSheetData>& sheets) {
     for (const QString& text : strings.strings) shared += "<si><t xml:space=\"preserve\">" + escaped(text) + "</t></si>";
     shared += "</sst>";
 
-    QByteArray types = kContentTypes;
+    QByteArray types = QByteArray(word::kContentTypesHead) + kWorkbookContentTypes;
     QByteArray relations = kWorkbookRelsHead;
     QByteArray entries;
     for (int i = 0; i < sheets.size(); ++i) {
@@ -138,19 +119,17 @@ QByteArray workbookBytes(const QList<WorkbookSheetData>& sheets) {
                                 "<sheets>" +
                                 entries + "</sheets></workbook>";
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate)) throw writeFailure(QStringLiteral("zip"));
-    addPart(zip, QStringLiteral("[Content_Types].xml"), types);
-    addPart(zip, QStringLiteral("_rels/.rels"), kPackageRels);
-    addPart(zip, QStringLiteral("xl/workbook.xml"), workbook);
-    addPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), relations);
-    addPart(zip, QStringLiteral("xl/styles.xml"), kStyles);
-    addPart(zip, QStringLiteral("xl/sharedStrings.xml"), shared);
-    for (int i = 0; i < sheetXml.size(); ++i) addPart(zip, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), sheetXml[i]);
-    zip.close();
-    if (zip.getZipError() != UNZ_OK) throw writeFailure(QStringLiteral("zip"));
+    QList<word::PackagePart> parts{{QStringLiteral("[Content_Types].xml"), types},
+                                   {QStringLiteral("_rels/.rels"), word::packageRelations("xl/workbook.xml")},
+                                   {QStringLiteral("xl/workbook.xml"), workbook},
+                                   {QStringLiteral("xl/_rels/workbook.xml.rels"), relations},
+                                   {QStringLiteral("xl/styles.xml"), kStyles},
+                                   {QStringLiteral("xl/sharedStrings.xml"), shared}};
+    for (int i = 0; i < sheetXml.size(); ++i) parts.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), sheetXml[i]});
+    // Entries are dated when the workbook is written.
+    QString failed;
+    const QByteArray bytes = word::zipPackage(parts, QDateTime::currentDateTime(), &failed);
+    if (bytes.isEmpty()) throw writeFailure(failed);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/common/crypto.h"
 #include "sandbox/access_guard.h"
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/home/home_demo_data.h"
@@ -65,14 +66,7 @@ constexpr int kWeeks = 5;
 
 void addResource(SandboxServer& server, const char* collection, const QString& id, const Json& document) {
     if (server.resources().find(QLatin1String(collection), id, ResourceScope{})) return;
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = id;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = secondFacilityId;
-    row.document = document;
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), collection, id, document, secondFacilityId);
 }
 
 void addLecturer(SandboxServer& server) {

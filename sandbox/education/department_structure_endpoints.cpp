@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <vector>
+
 namespace nuvra::sandbox::education {
 
 namespace {
@@ -29,6 +31,35 @@ void requireUniqueGroupCode(SandboxDatabase& db, const QString& facility, const 
                                  "AND group_code = ? AND id <> ?"),
                   {facility, termId, stage, study, code, except}))
         refuseWith("GROUP_ALREADY_EXISTS", QStringLiteral("This term already has that group."));
+}
+
+// Rows that still use a record and keep it from being deleted: a query over
+// the record's id and the refusal it gives.
+struct DeleteBlocker {
+    QString query;
+    const char* code;
+    const char* message;
+};
+
+// `path` deletes a record of `table` from the department's own facility
+// unless something still uses it; `cleanups` run first (with the id) to drop
+// what only the record held.
+void addRecordDelete(SandboxServer& server, const char* path, const char* idParameter, const char* table,
+                     const std::vector<DeleteBlocker>& blockers, const std::vector<const char*>& cleanups = {}) {
+    SandboxDatabase& db = server.database();
+    addDepartmentRoute(server.routes(), "DELETE", path,
+                       departmentManaged(server, [&db, idParameter, table, blockers, cleanups](
+                                                     const SandboxRequest&, const QString& facility, const PathParams& p) {
+                           const QString id = p.value(QString::fromLatin1(idParameter));
+                           requireOwnRecord(db, table, facility, id);
+                           for (const DeleteBlocker& blocker : blockers) {
+                               if (rowExists(db, blocker.query, {id}))
+                                   refuseWith(blocker.code, QString::fromUtf8(blocker.message));
+                           }
+                           for (const char* cleanup : cleanups) db.run(QString::fromLatin1(cleanup), {id});
+                           db.run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(table)), {id});
+                           return HttpReply::empty();
+                       }));
 }
 
 }  // namespace
@@ -64,15 +95,11 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             }
             return HttpReply::envelope(firstOf(terms(db, facility, id), "terms"));
         }));
-    add("DELETE", "terms/{term_id}/", managed([&db](const SandboxRequest&, const QString& facility, const PathParams& p) {
-            const QString id = p.value(QStringLiteral("term_id"));
-            requireOwnRecord(db, "edu_terms", facility, id);
-            if (rowExists(db, QStringLiteral("SELECT 1 FROM edu_groups WHERE term_id = ?"), {id}) ||
-                rowExists(db, QStringLiteral("SELECT 1 FROM edu_sections WHERE term_id = ?"), {id}))
-                refuseWith("TERM_HAS_DEPENDENTS", QStringLiteral("Groups or sections use this term."));
-            db.run("DELETE FROM edu_terms WHERE id = ?", {id});
-            return HttpReply::empty();
-        }));
+    addRecordDelete(server, "terms/{term_id}/", "term_id", "edu_terms",
+                    {{QStringLiteral("SELECT 1 FROM edu_groups WHERE term_id = ?"), "TERM_HAS_DEPENDENTS",
+                      "Groups or sections use this term."},
+                     {QStringLiteral("SELECT 1 FROM edu_sections WHERE term_id = ?"), "TERM_HAS_DEPENDENTS",
+                      "Groups or sections use this term."}});
 
     add("POST", "groups/", managed([&db](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
@@ -103,15 +130,9 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             db.run("UPDATE edu_groups SET stage = ?, study_type = ?, group_code = ? WHERE id = ?", {stage, study, code, id});
             return HttpReply::envelope(firstOf(groups(db, facility, id), "groups"));
         }));
-    add("DELETE", "groups/{group_id}/", managed([&db](const SandboxRequest&, const QString& facility, const PathParams& p) {
-            const QString id = p.value(QStringLiteral("group_id"));
-            requireOwnRecord(db, "edu_groups", facility, id);
-            if (rowExists(db, QString::fromLatin1(kGroupStudentIds), {id}))
-                refuseWith("GROUP_HAS_STUDENTS", QStringLiteral("Students belong to this group."));
-            db.run("UPDATE edu_sections SET academic_group_id = NULL WHERE academic_group_id = ?", {id});
-            db.run("DELETE FROM edu_groups WHERE id = ?", {id});
-            return HttpReply::empty();
-        }));
+    addRecordDelete(server, "groups/{group_id}/", "group_id", "edu_groups",
+                    {{QString::fromLatin1(kGroupStudentIds), "GROUP_HAS_STUDENTS", "Students belong to this group."}},
+                    {"UPDATE edu_sections SET academic_group_id = NULL WHERE academic_group_id = ?"});
 
     add("POST", "courses/", managed([&db](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
@@ -138,14 +159,9 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             }
             return HttpReply::envelope(firstOf(courses(db, facility, id), "courses"));
         }));
-    add("DELETE", "courses/{course_id}/", managed([&db](const SandboxRequest&, const QString& facility, const PathParams& p) {
-            const QString id = p.value(QStringLiteral("course_id"));
-            requireOwnRecord(db, "edu_courses", facility, id);
-            if (rowExists(db, QStringLiteral("SELECT 1 FROM edu_sections WHERE course_id = ?"), {id}))
-                refuseWith("COURSE_HAS_SECTIONS", QStringLiteral("Sections teach this course."));
-            db.run("DELETE FROM edu_courses WHERE id = ?", {id});
-            return HttpReply::empty();
-        }));
+    addRecordDelete(server, "courses/{course_id}/", "course_id", "edu_courses",
+                    {{QStringLiteral("SELECT 1 FROM edu_sections WHERE course_id = ?"), "COURSE_HAS_SECTIONS",
+                      "Sections teach this course."}});
 
     add("POST", "sections/", managed([&db, &users](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
@@ -172,16 +188,10 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             }
             return HttpReply::envelope(firstOf(sections(db, users, facility, id), "sections"), 201);
         }));
-    add("DELETE", "sections/{section_id}/", managed([&db](const SandboxRequest&, const QString& facility, const PathParams& p) {
-            const QString id = p.value(QStringLiteral("section_id"));
-            requireOwnRecord(db, "edu_sections", facility, id);
-            if (rowExists(db, QStringLiteral("SELECT 1 FROM edu_sessions WHERE section_id = ?"), {id}))
-                refuseWith("SECTION_HAS_SESSIONS", QStringLiteral("Sessions were held in this section."));
-            db.run("DELETE FROM edu_enrolments WHERE section_id = ?", {id});
-            db.run("DELETE FROM edu_slots WHERE section_id = ?", {id});
-            db.run("DELETE FROM edu_sections WHERE id = ?", {id});
-            return HttpReply::empty();
-        }));
+    addRecordDelete(server, "sections/{section_id}/", "section_id", "edu_sections",
+                    {{QStringLiteral("SELECT 1 FROM edu_sessions WHERE section_id = ?"), "SECTION_HAS_SESSIONS",
+                      "Sessions were held in this section."}},
+                    {"DELETE FROM edu_enrolments WHERE section_id = ?", "DELETE FROM edu_slots WHERE section_id = ?"});
 
     // A section has one instructor here: assigning replaces, repeating changes nothing.
     add("POST", "sections/{section_id}/instructors/",

@@ -5,6 +5,7 @@
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_request_fields.h"
 #include "sandbox/education/department_routes.h"
+#include "sandbox/education/education_rooms.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -143,18 +144,7 @@ Json slotsJson(SandboxServer& server, const QString& facility, const QString& wh
 }
 
 Json roomsJson(SandboxDatabase& db, const QString& facility, const QString& id = {}) {
-    QSqlQuery q = db.run(
-        "SELECT id, code, name, room_kind, capacity FROM edu_rooms WHERE facility = ? AND (? = '' OR id = ?) ORDER BY code, id",
-        {facility, id, id});
-    Json rooms = Json::array();
-    while (q.next()) {
-        rooms.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                             {"code", toStdString(q.value(1).toString())},
-                             {"name", toStdString(q.value(2).toString())},
-                             {"room_kind", toStdString(q.value(3).toString())},
-                             {"capacity", q.value(4).toLongLong()}});
-    }
-    return Json{{"rooms", rooms}};
+    return Json{{"rooms", facilityRooms(db, facility, id)}};
 }
 
 // The facility's instructors: whoever teaches there, with or without sections,

@@ -4,6 +4,7 @@
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
+#include "sandbox/education/education_rooms.h"
 #include "sandbox/education/personal_schedule.h"
 #include "sandbox/education/section_tallies.h"
 #include "sandbox/education/student_endpoints.h"
@@ -49,20 +50,6 @@ Json scheduleSlotsJson(SandboxDatabase& db, const QString& sectionId) {
     return weekly;
 }
 
-Json facilityRoomsJson(SandboxDatabase& db, const QString& facility) {
-    QSqlQuery q =
-        db.run("SELECT id, code, name, room_kind, capacity FROM edu_rooms WHERE facility = ? ORDER BY code", {facility});
-    Json rooms = Json::array();
-    while (q.next()) {
-        rooms.push_back(Json{{"id", toStdString(q.value(0).toString())},
-                             {"code", toStdString(q.value(1).toString())},
-                             {"name", toStdString(q.value(2).toString())},
-                             {"room_kind", toStdString(q.value(3).toString())},
-                             {"capacity", q.value(4).toInt()}});
-    }
-    return rooms;
-}
-
 Json sectionJson(SandboxDatabase& db, const QSqlQuery& row) {
     const QString id = row.value(0).toString();
     const QString label = row.value(2).toString() + u' ' + row.value(1).toString();
@@ -90,7 +77,7 @@ Json sectionJson(SandboxDatabase& db, const QSqlQuery& row) {
                  {"warning_count", warnings},
                  {"critical_count", criticals},
                  {"schedule_slots", scheduleSlotsJson(db, id)},
-                 {"available_rooms", facilityRoomsJson(db, row.value(13).toString())}};
+                 {"available_rooms", facilityRooms(db, row.value(13).toString())}};
     QSqlQuery open =
         db.run("SELECT id, methods, ends_at FROM edu_sessions WHERE section_id = ? AND status = 'OPEN' AND ends_at > ?",
                {id, SandboxDatabase::timestamp(db.now())});

@@ -1,6 +1,7 @@
 #include "sandbox/enterprise/enterprise_seed.h"
 
 #include "sandbox/access_guard.h"
+#include "sandbox/demo_rows.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
@@ -85,16 +86,12 @@ void seedFilledProfiles(SandboxServer& server) {
             secondDocument["identifiers"] = identifiers;
             server.resources().update(*second, secondDocument);
         }
-        ResourceRow created;
-        created.collection = QLatin1String(security::auditCollection);
-        created.tenant = demo::tenantId;
-        created.organization = demo::organizationId;
-        created.document = Json{{"created_at", "2026-01-12T10:30:00Z"},
-                                {"user_uuid", platformAdminId.toStdString()},
-                                {"action_type", "FACILITY_CREATED"},
-                                {"ip_address", "127.0.0.1"},
-                                {"details_json", "{\"resource_key\":\"facility\"}"}};
-        server.resources().insert(created);
+        insertDemoRow(server.resources(), security::auditCollection, {},
+                      Json{{"created_at", "2026-01-12T10:30:00Z"},
+                           {"user_uuid", platformAdminId.toStdString()},
+                           {"action_type", "FACILITY_CREATED"},
+                           {"ip_address", "127.0.0.1"},
+                           {"details_json", "{\"resource_key\":\"facility\"}"}});
         server.database().setMeta(key, QStringLiteral("1"));
     });
 }

@@ -1,6 +1,7 @@
 #include "sandbox/facilities/facility_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/facilities/facility_demo_data.h"
 #include "sandbox/facilities/facility_listing.h"
 #include "sandbox/identity/platform_context_builder.h"
@@ -132,12 +133,9 @@ HttpReply createFacility(SandboxServer& server, const SandboxRequest& request, c
                                        QStringLiteral("The facility code is already used in this organization."));
         }
     }
-    ResourceRow row;
-    row.collection = QLatin1String(facilitiesCollection);
-    row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.facility = row.id;
+    ResourceRow row = rowForCaller(caller, facilitiesCollection);
+    // A facility is its own scope.
+    row.id = row.facility = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString type = readString(body, "facility_type_id");
     row.document = Json{{"name", name.toStdString()},
                         {"code", code.toStdString()},

@@ -1,5 +1,6 @@
 #include "sandbox/facilities/facility_node_demo_data.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
@@ -58,16 +59,14 @@ void seedFacilityNodeDemoData(SandboxServer& server) {
     };
     db.transaction([&] {
         for (const DemoUnit& unit : units) {
-            ResourceRow row;
-            row.collection = QLatin1String(facilityNodesCollection);
-            row.id = demoId(unit.idSuffix);
-            row.tenant = demo::tenantId;
-            row.organization = demo::organizationId;
-            row.facility = *unit.facility;
-            row.parent = *unit.parentSuffix ? demoId(unit.parentSuffix) : QString();
-            row.document = Json{{"node_type", unit.nodeType}, {"code", unit.code},          {"name", unit.name},
-                                {"description", nullptr},     {"metadata", Json::object()}, {"is_active", unit.active}};
-            server.resources().insert(row);
+            insertDemoRow(server.resources(), facilityNodesCollection, demoId(unit.idSuffix),
+                          Json{{"node_type", unit.nodeType},
+                               {"code", unit.code},
+                               {"name", unit.name},
+                               {"description", nullptr},
+                               {"metadata", Json::object()},
+                               {"is_active", unit.active}},
+                          *unit.facility, *unit.parentSuffix ? demoId(unit.parentSuffix) : QString());
         }
         db.setMeta(QStringLiteral("facility_node_demo_seeded"), QStringLiteral("1"));
     });

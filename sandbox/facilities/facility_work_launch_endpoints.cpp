@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/applications/installed_applications.h"
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/resource_store.h"
@@ -184,16 +185,10 @@ void seedWorkLaunchDemo(SandboxServer& server) {
     if (!server.resources().find(QLatin1String(facilitiesCollection), demo::educationFacilityId, {})) return;
     db.transaction([&] {
         const auto add = [&](const char* id, const QString& facility, Json document) {
-            ResourceRow row;
-            row.collection = QLatin1String(applicationAssignmentsCollection);
-            row.id = QString::fromLatin1(id);
-            row.tenant = demo::tenantId;
-            row.organization = demo::organizationId;
-            row.facility = facility;
             document["facility_id"] = facility.toStdString();
             document["status"] = "ACTIVE";
-            row.document = std::move(document);
-            server.resources().insert(row);
+            insertDemoRow(server.resources(), applicationAssignmentsCollection, QString::fromLatin1(id), std::move(document),
+                          facility);
         };
         add("6f1c2a10-0000-4000-8000-000000006900", demo::educationFacilityId,
             Json{{"application_code", "laboratory"},

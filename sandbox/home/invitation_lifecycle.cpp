@@ -1,5 +1,6 @@
 #include "sandbox/home/invitation_lifecycle.h"
 
+#include "sandbox/record_events.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/user_directory.h"
@@ -22,15 +23,8 @@ QString effectiveInvitationStatus(SandboxServer& server, const Json& invitation)
 }
 
 void recordInvitationEvent(SandboxServer& server, const ResourceRow& invitation, const QString& type, const Json& payload) {
-    ResourceRow event;
-    event.collection = QLatin1String(invitationEventsCollection);
-    event.tenant = invitation.tenant;
-    event.organization = invitation.organization;
-    event.facility = invitation.facility;
-    event.parent = invitation.id;
-    event.document = Json{
-        {"event_type", toStdString(type)}, {"created_at", toStdString(server.resources().timestampNow())}, {"payload", payload}};
-    server.resources().insert(event);
+    recordEventOf(server, invitationEventsCollection,
+                  {invitation.tenant, invitation.organization, invitation.facility, invitation.id}, type, payload);
 }
 
 }  // namespace nuvra::sandbox

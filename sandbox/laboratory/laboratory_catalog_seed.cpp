@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_catalog_seed.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
 #include "sandbox/resource_store.h"
@@ -130,13 +131,7 @@ Json definitionJson(const DemoDefinition& d) {
 void insertDemoDefinitionOnce(SandboxServer& server, Json document) {
     const QString id = QString::fromStdString(document.at("uuid").get<std::string>());
     if (server.resources().find(QLatin1String(kCatalogDefinitions), id, ResourceScope{})) return;
-    ResourceRow row;
-    row.collection = QLatin1String(kCatalogDefinitions);
-    row.id = id;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.document = std::move(document);
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), kCatalogDefinitions, id, std::move(document));
 }
 
 void seedCatalogDemo(SandboxServer& server) {

@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_visit_seed.h"
 #include "sandbox/resource_store.h"
@@ -206,14 +207,8 @@ Json hubRequestOf(int n, const QDateTime& now) {
 }
 
 void put(ResourceStore& store, const char* collection, const std::string& id, const Json& document) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = toQString(id);
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = collection == std::string_view(kParties) ? QString() : demo::laboratoryFacilityId;
-    row.document = document;
-    store.insert(row);
+    insertDemoRow(store, collection, toQString(id), document,
+                  collection == std::string_view(kParties) ? QString() : demo::laboratoryFacilityId);
 }
 
 }  // namespace

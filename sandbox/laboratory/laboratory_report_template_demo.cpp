@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/resource_store.h"
@@ -48,23 +49,18 @@ void seedReportTemplateDemo(SandboxServer& server) {
     const word::DocxScan scan = word::scanDocx(bytes);
     Json detected = Json::array();
     for (const QString& token : scan.placeholders) detected.push_back(toStdString(token));
-    ResourceRow row;
-    row.collection = QLatin1String(kTemplates);
-    row.id = kDemoTemplateId;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = demo::laboratoryFacilityId;
-    row.document = Json{{"uuid", toStdString(kDemoTemplateId)},
-                        {"version_id", kDemoTemplateVersionId},
-                        {"template_name", "شهادة مقاومة الضغط"},
-                        {"file_name", "concrete-cube-certificate.docx"},
-                        {"file_size", bytes.size()},
-                        {"version_number", 1},
-                        {"status", "PUBLISHED"},
-                        {"detected_placeholders", detected},
-                        {"content_base64", bytes.toBase64().toStdString()},
-                        {"created_at", "2026-01-10T08:00:00.000Z"}};
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), kTemplates, kDemoTemplateId,
+                  Json{{"uuid", toStdString(kDemoTemplateId)},
+                       {"version_id", kDemoTemplateVersionId},
+                       {"template_name", "شهادة مقاومة الضغط"},
+                       {"file_name", "concrete-cube-certificate.docx"},
+                       {"file_size", bytes.size()},
+                       {"version_number", 1},
+                       {"status", "PUBLISHED"},
+                       {"detected_placeholders", detected},
+                       {"content_base64", bytes.toBase64().toStdString()},
+                       {"created_at", "2026-01-10T08:00:00.000Z"}},
+                  demo::laboratoryFacilityId);
 }
 
 QStringList writeDemoReportTemplates(const QString& folder) {

@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_visit_seed.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/resource_store.h"
@@ -262,14 +263,7 @@ Json visitOf(const DemoVisit& v, const QDate& today, int& nextTestId) {
 }
 
 void putFacilityRow(ResourceStore& store, const char* collection, const std::string& id, const Json& document) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = QString::fromStdString(id);
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = demo::laboratoryFacilityId;
-    row.document = document;
-    store.insert(row);
+    insertDemoRow(store, collection, QString::fromStdString(id), document, demo::laboratoryFacilityId);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/accounts/account_lookup_demo_data.h"
+#include "sandbox/record_events.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 
@@ -42,15 +43,8 @@ Json membershipJson(SandboxServer& server, const Membership& m) {
 }
 
 void recordMembershipEvent(SandboxServer& server, const Membership& membership, const QString& type, const Json& payload) {
-    ResourceRow event;
-    event.collection = QLatin1String(membershipEventsCollection);
-    event.tenant = membership.tenantId;
-    event.organization = membership.organizationId;
-    event.facility = membership.facilityId;
-    event.parent = membership.id;
-    event.document = Json{
-        {"event_type", toStdString(type)}, {"created_at", toStdString(server.resources().timestampNow())}, {"payload", payload}};
-    server.resources().insert(event);
+    recordEventOf(server, membershipEventsCollection,
+                  {membership.tenantId, membership.organizationId, membership.facilityId, membership.id}, type, payload);
 }
 
 }  // namespace nuvra::sandbox

@@ -1,3 +1,4 @@
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/my_work/my_work_endpoints.h"
 #include "sandbox/resource_store.h"
@@ -182,14 +183,7 @@ void seedDemoMyWork(SandboxServer& server) {
     if (store.find(QLatin1String(kItems), demoId(1), {}).has_value()) return;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int n = 1; n <= 72; ++n) {
-        ResourceRow row;
-        row.collection = QLatin1String(kItems);
-        row.id = demoId(n);
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.facility = demo::laboratoryFacilityId;
-        row.document = demoItem(n, now);
-        store.insert(row);
+        insertDemoRow(store, kItems, demoId(n), demoItem(n, now), demo::laboratoryFacilityId);
     }
     const std::array<std::pair<int, std::string>, 2> owners = {{{80, kAdmin}, {81, kTechnician}}};
     for (const auto& [n, owner] : owners) {

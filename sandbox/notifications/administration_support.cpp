@@ -31,15 +31,6 @@ std::vector<ResourceRow> listManaged(SandboxServer& server, const char* collecti
     return server.resources().list(query).rows;
 }
 
-ResourceRow managedRow(const char* collection, const Caller& caller, Json document) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = std::move(document);
-    return row;
-}
-
 void requireTenantWideAdministrator(SandboxServer& server, const Caller& caller) {
     if (!security::isTenantWideAdministrator(server, caller)) {
         throw ApiError::forbidden(QStringLiteral("Only a tenant-wide administrator manages GLOBAL templates."));

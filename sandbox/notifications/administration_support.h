@@ -24,8 +24,6 @@ ResourceRow findManaged(SandboxServer& server, const char* collection, const QSt
 // The managed organization's records, ordered by a stored field; optionally one parent's only.
 std::vector<ResourceRow> listManaged(SandboxServer& server, const char* collection, const Caller& caller,
                                      const QString& orderField, const std::optional<QString>& parent = std::nullopt);
-// A new record of the managed organization.
-ResourceRow managedRow(const char* collection, const Caller& caller, Json document);
 
 // 403 unless the caller administers notifications tenant-wide: the platform
 // administrator, or whoever holds the right across the organization the

@@ -1,3 +1,4 @@
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/resource_store.h"
@@ -10,14 +11,7 @@ namespace {
 QString demoId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-0000000021%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 void add(SandboxServer& server, const char* collection, int n, Json document, const QString& parent = {}) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = demoId(n);
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.parent = parent;
-    row.document = std::move(document);
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), collection, demoId(n), std::move(document), {}, parent);
 }
 
 Json route(const char* code, const char* channel, const char* adapter, int precedence, const char* health, const char* scope,

@@ -3,6 +3,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 
+#include "sandbox/caller_rows.h"
 namespace nuvra::sandbox::notifications {
 namespace {
 
@@ -75,7 +76,7 @@ HttpReply createRoute(SandboxServer& server, const SandboxRequest& request, cons
     if (body.contains("scope")) requireTenantRoute(body);
     for (const char* key : {"route_code", "channel", "provider_adapter"}) requiredText(body, key);
     applyRouteFields(document, body);
-    return HttpReply::envelope(routeJson(server.resources().insert(managedRow(routesCollection, caller, document))), 201);
+    return HttpReply::envelope(routeJson(server.resources().insert(rowForCaller(caller, routesCollection, document))), 201);
 }
 
 HttpReply updateRoute(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid) {

@@ -3,6 +3,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 
+#include "sandbox/caller_rows.h"
 namespace nuvra::sandbox::notifications {
 namespace {
 
@@ -72,7 +73,7 @@ HttpReply createTemplate(SandboxServer& server, const SandboxRequest& request, c
     requireCategoryManager(server, caller, document);
     requireUniqueCode(server, caller, readString(document, "template_code"), {});
     return HttpReply::envelope(
-        templateJson(server, caller, server.resources().insert(managedRow(templatesCollection, caller, document))), 201);
+        templateJson(server, caller, server.resources().insert(rowForCaller(caller, templatesCollection, document))), 201);
 }
 
 HttpReply updateTemplate(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& uuid) {
@@ -131,7 +132,7 @@ HttpReply createVersion(SandboxServer& server, const SandboxRequest& request, co
                   {"variables_schema_json", Json::object()},
                   {"sequence", qint64(existing.size()) + 1}};
     applyVersionFields(document, body);
-    ResourceRow row = managedRow(versionsCollection, caller, document);
+    ResourceRow row = rowForCaller(caller, versionsCollection, document);
     row.parent = parent.id;
     return HttpReply::envelope(versionJson(server.resources().insert(row)), 201);
 }

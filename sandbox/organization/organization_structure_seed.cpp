@@ -1,5 +1,6 @@
 #include "sandbox/organization/organization_structure_seed.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/sandbox_server.h"
@@ -39,18 +40,13 @@ void seedOrganizationStructure(SandboxServer& server) {
     if (!server.resources().find(QStringLiteral("organizations"), demo::organizationId, ResourceScope{})) return;
     server.database().transaction([&] {
         for (const SeedUnit& unit : seedUnits) {
-            ResourceRow row;
-            row.collection = QLatin1String(unitsCollection);
-            row.id = QString::fromLatin1(unit.id);
-            row.tenant = demo::tenantId;
-            row.organization = demo::organizationId;
-            row.document = Json{{"unit_code", unit.code},
-                                {"name", unit.name},
-                                {"unit_type", unit.type},
-                                {"parent_unit", unit.parent ? Json(unit.parent) : Json(nullptr)},
-                                {"manager_name", unit.manager ? Json(unit.manager) : Json(nullptr)},
-                                {"staff_count", unit.staff}};
-            server.resources().insert(row);
+            insertDemoRow(server.resources(), unitsCollection, QString::fromLatin1(unit.id),
+                          Json{{"unit_code", unit.code},
+                               {"name", unit.name},
+                               {"unit_type", unit.type},
+                               {"parent_unit", unit.parent ? Json(unit.parent) : Json(nullptr)},
+                               {"manager_name", unit.manager ? Json(unit.manager) : Json(nullptr)},
+                               {"staff_count", unit.staff}});
         }
         server.database().setMeta(key, QStringLiteral("1"));
     });

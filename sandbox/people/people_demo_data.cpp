@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/accounts/account_lookup_demo_data.h"
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
@@ -36,18 +37,13 @@ const DemoPerson offlinePersons[] = {
 };
 
 void addPerson(SandboxServer& server, int number, Json document) {
-    ResourceRow row;
-    row.collection = QLatin1String(personsCollection);
-    row.id = document.contains("id")
-                 ? readText(document, "id")
-                 : QStringLiteral("6f1c2a10-0000-4000-8000-0000000012%1").arg(number, 2, 10, QLatin1Char('0'));
+    const QString id = document.contains("id")
+                           ? readText(document, "id")
+                           : QStringLiteral("6f1c2a10-0000-4000-8000-0000000012%1").arg(number, 2, 10, QLatin1Char('0'));
     document.erase("id");
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
     document["person_code"] = QStringLiteral("P-%1").arg(number, 4, 10, QLatin1Char('0')).toStdString();
     document["created_at"] = QStringLiteral("2026-01-01T08:%1:00Z").arg(number, 2, 10, QLatin1Char('0')).toStdString();
-    row.document = std::move(document);
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), personsCollection, id, std::move(document));
 }
 }  // namespace
 

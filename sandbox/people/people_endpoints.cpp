@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/people/people_demo_data.h"
 #include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
@@ -151,12 +152,9 @@ HttpReply createPerson(SandboxServer& server, const SandboxRequest& request, con
         document["person_code"] = QStringLiteral("P-%1").arg(number, 4, 10, QLatin1Char('0')).toStdString();
         document["has_user_account"] = false;
         document["created_at"] = server.resources().timestampNow().toStdString();
-        row.collection = QLatin1String(personsCollection);
-        row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row.tenant = caller.tenant;
-        row.organization = caller.organization;
-        row.document = document;
-        row = server.resources().insert(row);
+        ResourceRow fresh = rowForCaller(caller, personsCollection, document);
+        fresh.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        row = server.resources().insert(fresh);
     });
     return HttpReply::envelope(personJson(row), 201);
 }

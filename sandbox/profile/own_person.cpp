@@ -1,6 +1,7 @@
 #include "sandbox/profile/own_person.h"
 
 #include "sandbox/access_guard.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/people/people_demo_data.h"
 #include "sandbox/sandbox_server.h"
 
@@ -36,17 +37,14 @@ ResourceRow ownPersonRow(SandboxServer& server, const Caller& caller) {
     const ListResult found = server.resources().list(query);
     if (!found.rows.empty()) return found.rows.front();
     const QStringList names = caller.user.displayName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    ResourceRow row;
-    row.collection = QLatin1String(personsCollection);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = Json{{"first_name", names.value(0).toStdString()},
-                        {"surname", names.mid(1).join(QLatin1Char(' ')).toStdString()},
-                        {"gender", "M"},
-                        {"status", "ACTIVE"},
-                        {"has_user_account", true},
-                        {"user_account_id", caller.user.id.toStdString()},
-                        {"created_at", server.resources().timestampNow().toStdString()}};
+    ResourceRow row = rowForCaller(caller, personsCollection,
+                                   Json{{"first_name", names.value(0).toStdString()},
+                                        {"surname", names.mid(1).join(QLatin1Char(' ')).toStdString()},
+                                        {"gender", "M"},
+                                        {"status", "ACTIVE"},
+                                        {"has_user_account", true},
+                                        {"user_account_id", caller.user.id.toStdString()},
+                                        {"created_at", server.resources().timestampNow().toStdString()}});
     return server.resources().insert(row);
 }
 

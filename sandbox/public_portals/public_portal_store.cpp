@@ -1,6 +1,7 @@
 #include "sandbox/public_portals/public_portal_store.h"
 
 #include "sandbox/access_guard.h"
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/public_portals/portal_content.h"
 #include "sandbox/sandbox_server.h"
@@ -13,14 +14,7 @@ const QString kLabPortalId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e00
 const QString kEducationPortalId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
 
 void add(SandboxServer& server, const char* collection, const QString& id, const QString& facility, const Json& document) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = id;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = facility;
-    row.document = document;
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), collection, id, document, facility);
 }
 
 Json texts(const char* ar, const char* en, const char* ku, const char* tr, const char* key = "title") {

@@ -1,6 +1,7 @@
 #include "sandbox/reporting/document_conversion_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/reporting/word_layout_pdf.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
@@ -42,12 +43,9 @@ HttpReply converted(SandboxServer& server, const SandboxRequest& request, const 
     const std::string pdf = convertedPdf(body).toBase64().toStdString();
     if (!readBool(body, "async", false))
         return HttpReply::envelope(Json{{"contentBase64", pdf}, {"mimeType", "application/pdf"}});
-    ResourceRow task;
-    task.collection = QLatin1String(kTasks);
+    ResourceRow task =
+        rowForCaller(caller, kTasks, Json{{"owner", toStdString(caller.user.id)}, {"reads", 0}, {"contentBase64", pdf}});
     task.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    task.tenant = caller.tenant;
-    task.organization = caller.organization;
-    task.document = Json{{"owner", toStdString(caller.user.id)}, {"reads", 0}, {"contentBase64", pdf}};
     server.resources().insert(task);
     return HttpReply::envelope(Json{{"taskId", toStdString(task.id)}});
 }

@@ -1,6 +1,7 @@
 #include "sandbox/reporting/document_studio_issue_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/document_registry/document_registry_seed.h"
 #include "sandbox/document_registry/number_sequences.h"
@@ -190,16 +191,16 @@ ResourceRow storeIssue(SandboxServer& server, const ResourceRow& execution, cons
 
 ResourceRow insertExecution(SandboxServer& server, const Caller& caller, const ResourceRow& asset, Json artifacts, Json issue,
                             Json report = Json::object()) {
-    ResourceRow row;
-    row.collection = QLatin1String(kExecutions);
+    ResourceRow row = rowForCaller(caller, kExecutions,
+                                   Json{{"reportUuid", toStdString(asset.id)},
+                                        {"revision", asset.revision},
+                                        {"owner", toStdString(caller.user.id)},
+                                        {"seq", countExecutions(server, caller, std::nullopt) + 1},
+                                        {"artifacts", std::move(artifacts)},
+                                        {"issue", std::move(issue)},
+                                        {"document", std::move(report)}},
+                                   caller.facility);
     row.id = newId();
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.facility = caller.facility;
-    row.document = Json{{"reportUuid", toStdString(asset.id)},  {"revision", asset.revision},
-                        {"owner", toStdString(caller.user.id)}, {"seq", countExecutions(server, caller, std::nullopt) + 1},
-                        {"artifacts", std::move(artifacts)},    {"issue", std::move(issue)},
-                        {"document", std::move(report)}};
     return server.resources().insert(row);
 }
 

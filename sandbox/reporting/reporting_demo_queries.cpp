@@ -1,5 +1,6 @@
 #include "sandbox/reporting/reporting_demo_queries.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/resource_store.h"
@@ -137,13 +138,7 @@ void seedDemoSavedQueries(SandboxServer& server) {
     existing.limit = 1;
     if (!server.resources().list(existing).rows.empty()) return;
     for (const Json& query : demoSavedQueries()) {
-        ResourceRow row;
-        row.collection = QLatin1String(kSavedQueries);
-        row.id = toQString(query["id"].get<std::string>());
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.document = query;
-        server.resources().insert(row);
+        insertDemoRow(server.resources(), kSavedQueries, toQString(query["id"].get<std::string>()), query);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "sandbox/reporting/reporting_demo_queries.h"
+#include "sandbox/demo_rows.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/security/security_test_support.h"
@@ -25,17 +26,13 @@ protected:
     }
 
     void putRequest(const char* number, const char* delivery, Json items, Json more = Json::object()) {
-        ResourceRow row;
-        row.collection = QStringLiteral("laboratory_requests");
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.facility = demo::laboratoryFacilityId;
-        row.document = Json{{"request_number", number},
-                            {"sample_delivery_mode", delivery},
-                            {"items", std::move(items)},
-                            {"created_at", "2026-01-02T10:30:00Z"}};
-        row.document.update(more);
-        server.resources().insert(row);
+        Json document{{"request_number", number},
+                      {"sample_delivery_mode", delivery},
+                      {"items", std::move(items)},
+                      {"created_at", "2026-01-02T10:30:00Z"}};
+        document.update(more);
+        insertDemoRow(server.resources(), QStringLiteral("laboratory_requests"), {}, std::move(document),
+                      demo::laboratoryFacilityId);
     }
 };
 

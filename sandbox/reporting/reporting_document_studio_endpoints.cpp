@@ -1,6 +1,7 @@
 #include "sandbox/reporting/reporting_document_studio_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/reporting/demo_report_definition.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
@@ -61,13 +62,7 @@ void seedDemoAssets(SandboxServer& server) {
                   true),
     };
     for (const Json& asset : assets) {
-        ResourceRow row;
-        row.collection = QLatin1String(kAssets);
-        row.id = QString::fromStdString(asset["reportUuid"].get<std::string>());
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.document = asset;
-        server.resources().insert(row);
+        insertDemoRow(server.resources(), kAssets, QString::fromStdString(asset["reportUuid"].get<std::string>()), asset);
     }
 }
 

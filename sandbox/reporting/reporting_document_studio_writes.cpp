@@ -1,6 +1,7 @@
 #include "sandbox/reporting/reporting_document_studio_writes.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/reporting/document_definition_check.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/resource_store.h"
@@ -78,18 +79,15 @@ HttpReply created(SandboxServer& server, const SandboxRequest& request, const Ca
     if (visibility != QLatin1String("PRIVATE") && visibility != QLatin1String("APPLICATION_SHARED"))
         throw invalidTemplate(QStringLiteral("The visibility must be PRIVATE or APPLICATION_SHARED."), "visibility");
     const QString application = textField(body, "applicationCode");
-    ResourceRow row;
-    row.collection = QLatin1String(assets::kCollection);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = Json{{"code", code.toStdString()},
-                        {"name", requiredLabels(body, "name")},
-                        {"description", requiredLabels(body, "description")},
-                        {"applicationCode", toStdString(application)},
-                        {"visibility", toStdString(visibility)},
-                        {"definitionJson", requiredDefinition(body)},
-                        {"isActive", true},
-                        {"owner", caller.user.id.toStdString()}};
+    ResourceRow row = rowForCaller(caller, assets::kCollection,
+                                   Json{{"code", code.toStdString()},
+                                        {"name", requiredLabels(body, "name")},
+                                        {"description", requiredLabels(body, "description")},
+                                        {"applicationCode", toStdString(application)},
+                                        {"visibility", toStdString(visibility)},
+                                        {"definitionJson", requiredDefinition(body)},
+                                        {"isActive", true},
+                                        {"owner", caller.user.id.toStdString()}});
     return HttpReply::envelope(assets::assetJson(server.resources().insert(row)), 201);
 }
 

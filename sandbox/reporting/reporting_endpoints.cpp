@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/reporting/document_conversion_endpoints.h"
 #include "sandbox/reporting/document_studio_issue_endpoints.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
@@ -207,11 +208,8 @@ private:
     }
 
     ResourceRow insert(const Caller& caller, Json document) const {
-        ResourceRow row;
-        row.collection = QLatin1String(kSavedQueries);
+        ResourceRow row = rowForCaller(caller, kSavedQueries);
         row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row.tenant = caller.tenant;
-        row.organization = caller.organization;
         document["id"] = toStdString(row.id);
         row.document = std::move(document);
         return server_.resources().insert(row);

@@ -114,6 +114,24 @@ protected:
         return answer.json()["data"]["blockResults"]["main"];
     }
 
+    // A query the engine refuses: the binding, the values given with it, and
+    // the error code and path its block must carry.
+    struct Refusal {
+        const char* name;
+        Json binding;
+        Json values;
+        const char* code;
+        const char* path;
+    };
+    // The error block of the refused query's preview.
+    Json refusedBlock(const Refusal& refusal) {
+        const Json block = preview(refusal.binding, refusal.values);
+        EXPECT_EQ(block["status"], "ERROR");
+        EXPECT_EQ(block["error"]["code"], refusal.code);
+        EXPECT_EQ(block["error"]["path"], refusal.path);
+        return block;
+    }
+
     static QStringList column(const Json& block, const char* key) {
         QStringList values;
         for (const Json& row : block["data"]["rows"]) values << QString::fromStdString(row[key].dump());
@@ -207,15 +225,8 @@ TEST_F(QueryEngineStandIn, RowsStopAtTheLimitAndAtFiveThousand) {
 }
 
 TEST_F(QueryEngineStandIn, RefusedQueriesAreErrorBlocksWithTheirPath) {
-    struct Row {
-        const char* name;
-        Json binding;
-        Json values;
-        const char* code;
-        const char* path;
-    };
     const Json number = Json::array({member("test_request.request_number", "FIELD")});
-    const Row rows[] = {
+    const Refusal rows[] = {
         {"a token without a value", queryBinding("test_request", number, condition("test_request.status", "EQ", "[Status]")),
          Json::object(), "MISSING_PARAMETER", "query_binding_v2.filterTree.value"},
         {"a range bound without a value",
@@ -237,13 +248,9 @@ TEST_F(QueryEngineStandIn, RefusedQueriesAreErrorBlocksWithTheirPath) {
          }(),
          Json::object(), "FORBIDDEN_KEY", "query_binding_v2.members[0].tenantId"},
     };
-    for (const Row& row : rows) {
+    for (const Refusal& row : rows) {
         SCOPED_TRACE(row.name);
-        const Json block = preview(row.binding, row.values);
-        EXPECT_EQ(block["status"], "ERROR");
-        EXPECT_EQ(block["error"]["code"], row.code);
-        EXPECT_EQ(block["error"]["path"], row.path);
-        EXPECT_TRUE(block["data"]["rows"].empty());
+        EXPECT_TRUE(refusedBlock(row)["data"]["rows"].empty());
     }
     // Given values fill the tokens by position.
     const Json filled = preview(queryBinding("test_request", number, condition("test_request.status", "EQ", "[Status]")),
@@ -312,41 +319,32 @@ TEST_F(QueryEngineStandIn, EveryCatalogMemberRuns) {
 }
 
 TEST_F(QueryEngineStandIn, ValuesAndOperatorsAreCheckedAgainstTheMember) {
-    struct Row {
-        const char* name;
-        Json filter;
-        Json values;
-        const char* code;
-        const char* path;
-    };
-    const Row rows[] = {
-        {"text for a whole number", condition("test_request.test_count", "LT", "abc"), Json::object(), "INVALID_VALUE",
+    const Json number = Json::array({member("test_request.request_number", "FIELD")});
+    // The request numbers, filtered by `filter`.
+    const auto filtered = [&number](const Json& filter) { return queryBinding("test_request", number, filter); };
+    const Refusal rows[] = {
+        {"text for a whole number", filtered(condition("test_request.test_count", "LT", "abc")), Json::object(), "INVALID_VALUE",
          "query_binding_v2.filterTree.value"},
-        {"no date", condition("test_request.created_at", "GT", "not-a-date"), Json::object(), "INVALID_VALUE",
+        {"no date", filtered(condition("test_request.created_at", "GT", "not-a-date")), Json::object(), "INVALID_VALUE",
          "query_binding_v2.filterTree.value"},
-        {"yes for a yes/no", condition("test_request.field_collection", "EQ", "yes"), Json::object(), "INVALID_VALUE",
+        {"yes for a yes/no", filtered(condition("test_request.field_collection", "EQ", "yes")), Json::object(), "INVALID_VALUE",
          "query_binding_v2.filterTree.value"},
-        {"a bound that is no number", condition("test_request.test_count", "BETWEEN", Json::array({1, "x"})), Json::object(),
-         "INVALID_VALUE", "query_binding_v2.filterTree.value[1]"},
-        {"a runtime value that is no number", condition("test_request.test_count", "EQ", "[Tests]"),
+        {"a bound that is no number", filtered(condition("test_request.test_count", "BETWEEN", Json::array({1, "x"}))),
+         Json::object(), "INVALID_VALUE", "query_binding_v2.filterTree.value[1]"},
+        {"a runtime value that is no number", filtered(condition("test_request.test_count", "EQ", "[Tests]")),
          Json{{"param_test_request.test_count", "many"}}, "INVALID_PARAMETER_VALUE", "query_binding_v2.filterTree.value"},
-        {"greater than on a text", condition("test_request.status", "GT", "A"), Json::object(), "UNSUPPORTED_OPERATOR_FOR_FIELD",
-         "query_binding_v2.filterTree.operatorCode"},
-        {"contains on a date", condition("test_request.created_at", "CONTAINS", "2026"), Json::object(),
+        {"greater than on a text", filtered(condition("test_request.status", "GT", "A")), Json::object(),
          "UNSUPPORTED_OPERATOR_FOR_FIELD", "query_binding_v2.filterTree.operatorCode"},
-        {"a measure", condition("test_request.count", "EQ", 1), Json::object(), "FIELD_NOT_FILTERABLE",
+        {"contains on a date", filtered(condition("test_request.created_at", "CONTAINS", "2026")), Json::object(),
+         "UNSUPPORTED_OPERATOR_FOR_FIELD", "query_binding_v2.filterTree.operatorCode"},
+        {"a measure", filtered(condition("test_request.count", "EQ", 1)), Json::object(), "FIELD_NOT_FILTERABLE",
          "query_binding_v2.filterTree.memberCode"},
     };
-    const Json number = Json::array({member("test_request.request_number", "FIELD")});
-    for (const Row& row : rows) {
+    for (const Refusal& row : rows) {
         SCOPED_TRACE(row.name);
-        const Json block = preview(queryBinding("test_request", number, row.filter), row.values);
-        EXPECT_EQ(block["status"], "ERROR");
-        EXPECT_EQ(block["error"]["code"], row.code);
-        EXPECT_EQ(block["error"]["path"], row.path);
+        refusedBlock(row);
         if (row.values.empty()) {
-            const Json verdict =
-                post(kValidate, Json{{"query_binding_v2", queryBinding("test_request", number, row.filter)}}).json()["data"];
+            const Json verdict = post(kValidate, Json{{"query_binding_v2", row.binding}}).json()["data"];
             EXPECT_EQ(verdict["valid"], false);
             EXPECT_EQ(verdict["error"], (Json{{"path", row.path}, {"code", row.code}}));
         }

@@ -1,5 +1,6 @@
 #include "sandbox/security/access_cache.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,15 @@ protected:
     void grantDirector(const QString& from = {}, const QString& until = {}) {
         const auto role = roleByCode(server, demo::organizationId, QStringLiteral("LAB_DIRECTOR"));
         ASSERT_TRUE(role.has_value());
-        ResourceRow row;
-        row.collection = QLatin1String(assignmentsCollection);
-        row.tenant = demo::tenantId;
-        row.organization = demo::organizationId;
-        row.document = Json{{"user_id", users::technician.toStdString()},
-                            {"role_id", role->id.toStdString()},
-                            {"scope_type", "FACILITY"},
-                            {"scope_id", demo::laboratoryFacilityId.toStdString()},
-                            {"valid_from", from.isEmpty() ? Json(nullptr) : Json(from.toStdString())},
-                            {"valid_until", until.isEmpty() ? Json(nullptr) : Json(until.toStdString())},
-                            {"is_active", true},
-                            {"is_valid", true}};
-        server.resources().insert(row);
+        insertDemoRow(server.resources(), assignmentsCollection, {},
+                      Json{{"user_id", users::technician.toStdString()},
+                           {"role_id", role->id.toStdString()},
+                           {"scope_type", "FACILITY"},
+                           {"scope_id", demo::laboratoryFacilityId.toStdString()},
+                           {"valid_from", from.isEmpty() ? Json(nullptr) : Json(from.toStdString())},
+                           {"valid_until", until.isEmpty() ? Json(nullptr) : Json(until.toStdString())},
+                           {"is_active", true},
+                           {"is_valid", true}});
     }
 
     static bool isDirector(const Access& access) { return access.roleCodes.contains(QStringLiteral("LAB_DIRECTOR")); }

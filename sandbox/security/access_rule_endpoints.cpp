@@ -1,6 +1,7 @@
 #include "sandbox/security/security_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_catalog.h"
@@ -128,14 +129,11 @@ HttpReply replaceRules(SandboxServer& server, const SandboxRequest& request, con
     }
     for (const Wanted& w : wanted) {
         if (w.type == QLatin1String("INHERIT")) continue;
-        ResourceRow row;
-        row.collection = QLatin1String(rulesCollection);
-        row.tenant = caller.tenant;
-        row.organization = caller.organization;
-        row.document = Json{{"security_role_id", role.id.toStdString()},
-                            {"screen", w.screen->code.toStdString()},
-                            {"screen_code", w.screen->code.toStdString()},
-                            {"rule_type", w.type.toStdString()}};
+        ResourceRow row = rowForCaller(caller, rulesCollection,
+                                       Json{{"security_role_id", role.id.toStdString()},
+                                            {"screen", w.screen->code.toStdString()},
+                                            {"screen_code", w.screen->code.toStdString()},
+                                            {"rule_type", w.type.toStdString()}});
         server.resources().insert(row);
     }
     bumpUiAccessVersion(server, caller.organization);
@@ -208,13 +206,13 @@ HttpReply saveOverride(SandboxServer& server, const SandboxRequest& request, con
         throw ApiError::badRequest(QStringLiteral("INVALID_OVERRIDE_TYPE"),
                                    QStringLiteral("override_type must be ALLOW or DENY."));
     }
-    ResourceRow row;
-    row.collection = QLatin1String(overridesCollection);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = Json{{"person_id", person.toStdString()},    {"facility", nullptr},
-                        {"screen", screen->code.toStdString()}, {"screen_code", screen->code.toStdString()},
-                        {"override_type", type.toStdString()},  {"reason", reason.toStdString()}};
+    ResourceRow row = rowForCaller(caller, overridesCollection,
+                                   Json{{"person_id", person.toStdString()},
+                                        {"facility", nullptr},
+                                        {"screen", screen->code.toStdString()},
+                                        {"screen_code", screen->code.toStdString()},
+                                        {"override_type", type.toStdString()},
+                                        {"reason", reason.toStdString()}});
     const ResourceRow saved = server.resources().insert(row);
     recordAudit(server, caller, QStringLiteral("UI_ACCESS_OVERRIDE_SAVED"),
                 Json{{"resource_key", "security.overrides"}, {"person_id", person.toStdString()}});

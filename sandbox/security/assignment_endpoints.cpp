@@ -1,6 +1,7 @@
 #include "sandbox/security/security_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/role_grants.h"
@@ -126,11 +127,7 @@ ResourceRow storeAssignment(SandboxServer& server, const Caller& caller, const Q
     const Json* active = findMember(body, "is_active");
     document["is_active"] = !(active && active->is_boolean() && !active->get<bool>());
     document["is_valid"] = true;
-    ResourceRow row;
-    row.collection = QLatin1String(assignmentsCollection);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = document;
+    ResourceRow row = rowForCaller(caller, assignmentsCollection, document);
     return server.resources().insert(row);
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox/security/demo_security_seed.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
@@ -15,14 +16,7 @@ const QString hematologyUnitId = QStringLiteral("6f1c2a10-0000-4000-8000-0000000
 
 void add(SandboxServer& server, const char* collection, const Json& document, const QString& facility = {},
          const QString& id = {}) {
-    ResourceRow row;
-    row.collection = QString::fromLatin1(collection);
-    row.id = id;
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = facility;
-    row.document = document;
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), collection, id, document, facility);
 }
 
 void assignment(SandboxServer& server, const QString& userId, const char* roleCode, Json scope) {
@@ -140,15 +134,11 @@ void seedDemoRoleRegistry(SandboxServer& server) {
                 {"is_system_role", false}, {"is_active", role.active}, {"created_at", role.createdAt ? role.createdAt : ""}};
             if (*role.description) document["description"] = role.description;
             add(server, rolesCollection, document, {}, id);
-            ResourceRow event;
-            event.collection = QLatin1String(roleEventsCollection);
-            event.tenant = demo::tenantId;
-            event.organization = demo::organizationId;
-            event.parent = id;
-            event.document = Json{{"event_type", "ROLE_CREATED"},
-                                  {"created_at", role.createdAt ? role.createdAt : "2025-01-01T00:00:00Z"},
-                                  {"payload", {{"code", role.code}, {"name", role.name}}}};
-            server.resources().insert(event);
+            insertDemoRow(server.resources(), roleEventsCollection, {},
+                          Json{{"event_type", "ROLE_CREATED"},
+                               {"created_at", role.createdAt ? role.createdAt : "2025-01-01T00:00:00Z"},
+                               {"payload", {{"code", role.code}, {"name", role.name}}}},
+                          {}, id);
         }
         // Per-person overrides of both kinds, with and without a reason, one
         // stored by its screen only.

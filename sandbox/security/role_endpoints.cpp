@@ -1,6 +1,8 @@
 #include "sandbox/security/security_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
+#include "sandbox/record_events.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/role_grants.h"
@@ -54,15 +56,8 @@ Json roleJson(SandboxServer& server, const ResourceRow& role) {
 }
 
 void roleEvent(SandboxServer& server, const ResourceRow& role, const QString& type, const Json& payload) {
-    ResourceRow event;
-    event.collection = QLatin1String(roleEventsCollection);
-    event.tenant = role.tenant;
-    event.organization = role.organization;
-    event.parent = role.id;
-    event.document = Json{{"event_type", type.toStdString()},
-                          {"created_at", server.resources().timestampNow().toStdString()},
-                          {"payload", payload}};
-    server.resources().insert(event);
+    // A role belongs to the organization: its events name no facility.
+    recordEventOf(server, roleEventsCollection, {role.tenant, role.organization, {}, role.id}, type, payload);
 }
 
 void refuseSystemRole(SandboxServer& server, const Caller& caller, const ResourceRow& role) {
@@ -133,16 +128,13 @@ HttpReply createRole(SandboxServer& server, const SandboxRequest& request, const
     if (roleByCode(server, caller.organization, code)) {
         throw ApiError(409, QStringLiteral("ROLE_CODE_TAKEN"), QStringLiteral("A role with this code already exists."));
     }
-    ResourceRow row;
-    row.collection = QLatin1String(rolesCollection);
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = Json{{"code", code.toStdString()},
-                        {"name", (name.isEmpty() ? code : name).toStdString()},
-                        {"permissions", Json::array()},
-                        {"is_system_role", false},
-                        {"is_active", true},
-                        {"created_at", server.resources().timestampNow().toStdString()}};
+    ResourceRow row = rowForCaller(caller, rolesCollection,
+                                   Json{{"code", code.toStdString()},
+                                        {"name", (name.isEmpty() ? code : name).toStdString()},
+                                        {"permissions", Json::array()},
+                                        {"is_system_role", false},
+                                        {"is_active", true},
+                                        {"created_at", server.resources().timestampNow().toStdString()}});
     if (!description.isEmpty()) row.document["description"] = description.toStdString();
     const ResourceRow role = server.resources().insert(row);
     roleEvent(server, role, QStringLiteral("ROLE_CREATED"), Json{{"code", code.toStdString()}});

@@ -1,3 +1,4 @@
+#include "sandbox/demo_rows.h"
 #include "sandbox/invitations/invitation_endpoints.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/security/security_test_support.h"
@@ -88,15 +89,11 @@ TEST_F(RoleGrantStandIn, APlatformAdministratorRoleHeldAtAnOrganizationScopeGran
     // As an older store could hold it.
     const auto role = roleByCode(server, demo::organizationId, QStringLiteral("PLATFORM_ADMIN"));
     ASSERT_TRUE(role);
-    ResourceRow row;
-    row.collection = QLatin1String(assignmentsCollection);
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.document = Json{{"user_id", users::technician.toStdString()},
-                        {"role_id", role->id.toStdString()},
-                        {"scope_type", "ORGANIZATION"},
-                        {"scope_id", demo::organizationId.toStdString()}};
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), assignmentsCollection, {},
+                  Json{{"user_id", users::technician.toStdString()},
+                       {"role_id", role->id.toStdString()},
+                       {"scope_type", "ORGANIZATION"},
+                       {"scope_id", demo::organizationId.toStdString()}});
     EXPECT_EQ(bypassAndSuperuser(users::technician), (Json{{"bypass", false}, {"superuser", false}}));
     EXPECT_EQ(savePolicyAs(users::technician), 403);
     // The seed's platform administrator still is one.

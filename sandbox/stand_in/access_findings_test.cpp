@@ -1,5 +1,6 @@
 // Reads and writes that used to pass without the right, each refused now.
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
@@ -83,16 +84,12 @@ TEST_F(AccessFindings, ReadsNeedTheViewRightOfTheirFamily) {
 }
 
 TEST_F(AccessFindings, AnAllowingScreenOverrideGrantsNoWrite) {
-    ResourceRow row;
-    row.collection = QLatin1String(security::overridesCollection);
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.document = Json{{"person_id", technicianId.toStdString()},
-                        {"facility", nullptr},
-                        {"screen", "people_registry"},
-                        {"screen_code", "people_registry"},
-                        {"override_type", "ALLOW"}};
-    server.resources().insert(row);
+    insertDemoRow(server.resources(), security::overridesCollection, {},
+                  Json{{"person_id", technicianId.toStdString()},
+                       {"facility", nullptr},
+                       {"screen", "people_registry"},
+                       {"screen_code", "people_registry"},
+                       {"override_type", "ALLOW"}});
     signInAs(technicianId);
     const HttpResult created =
         client.post(QStringLiteral("/api/v1/people/registry/"), Json{{"first_name", "Ada"}, {"last_name", "Lovelace"}});

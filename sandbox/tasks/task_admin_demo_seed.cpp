@@ -1,3 +1,4 @@
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
@@ -134,14 +135,7 @@ Json listTask(int i) {
 }
 
 void insert(ResourceStore& store, const char* collection, const Json& document) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = readString(document, "uuid");
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = demo::laboratoryFacilityId;
-    row.document = document;
-    store.insert(row);
+    insertDemoRow(store, collection, readString(document, "uuid"), document, demo::laboratoryFacilityId);
 }
 
 }  // namespace admin_seed

@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -168,12 +169,8 @@ public:
         }
         checkEntity(caller, kind, body, {});
         const QString now = server_.resources().timestampNow();
-        ResourceRow row;
-        row.collection = QLatin1String(kind.collection);
+        ResourceRow row = rowForCaller(caller, kind.collection, Json::object(), facility);
         row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row.tenant = caller.tenant;
-        row.organization = caller.organization;
-        row.facility = facility;
         body["uuid"] = toStdString(row.id);
         if (!body.contains("is_active")) body["is_active"] = true;
         body["created_at"] = toStdString(now);
@@ -261,13 +258,8 @@ public:
             task["due_at"] =
                 toStdString(QDateTime::currentDateTimeUtc().addSecs(60 * offset->get<qint64>()).toString(Qt::ISODateWithMs));
         }
-        ResourceRow row;
-        row.collection = QLatin1String(kTasks);
+        ResourceRow row = rowForCaller(caller, kTasks, task, facility);
         row.id = id;
-        row.tenant = caller.tenant;
-        row.organization = caller.organization;
-        row.facility = facility;
-        row.document = task;
         server_.resources().insert(row);
     }
 

@@ -1,5 +1,6 @@
 #include "sandbox/tasks/task_admin_endpoints.h"
-#include "sandbox/registry_stand_in_test.h"
+
+#include "sandbox/tasks/assignment_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,10 @@ const QString kBase = QStringLiteral("/api/v1/assignments/");
 const std::string kLab = demo::laboratoryFacilityId.toStdString();
 const std::string kTenant = demo::tenantId.toStdString();
 
-class TaskAdminStandIn : public testsupport::RegistryStandIn {
+class TaskAdminStandIn : public tasktest::AssignmentStandIn {
 protected:
-    TaskAdminStandIn() : RegistryStandIn({registerTaskEndpoints, tasks::registerTaskAdminEndpoints}) {}
+    TaskAdminStandIn() : AssignmentStandIn({registerTaskEndpoints, tasks::registerTaskAdminEndpoints}) {}
 
-    void as(const QString& userId, bool withFacility = true) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", withFacility ? demo::laboratoryFacilityId.toUtf8() : QByteArray());
-    }
-    HttpResult send(const char* method, const QString& path, const Json& body = Json::object()) {
-        return client.send(method, path, QByteArray::fromStdString(body.dump()));
-    }
     Json listOf(const QString& path) {
         const HttpResult answer =
             client.get(path + "?tenant_id=" + demo::tenantId + "&facility_id=" + demo::laboratoryFacilityId);
@@ -74,14 +67,6 @@ TEST_F(TaskAdminStandIn, DemoFillsEveryListOfTheConsole) {
 }
 
 TEST_F(TaskAdminStandIn, OnlyTheCallersScopeAndTheManageRight) {
-    struct Row {
-        const char* name;
-        QString user;
-        const char* method;
-        QString path;
-        Json body;
-        int status;
-    };
     const Json sla = scoped({{"policy_code", "NEW-SLA"}, {"name", "New"}, {"warning_threshold_minutes", 30}});
     Json otherTenant = sla;
     otherTenant["tenant_id"] = "another-tenant";
@@ -90,7 +75,7 @@ TEST_F(TaskAdminStandIn, OnlyTheCallersScopeAndTheManageRight) {
     Json otherOrganization = sla;
     otherOrganization["scope_type"] = "ORGANIZATION";
     otherOrganization["scope_uuid"] = "another-organization";
-    const std::vector<Row> rows{
+    expectStatuses({
         {"technician lists tasks", users::technician, "GET", kBase + "tasks/?tenant_id=" + demo::tenantId, {}, 403},
         {"technician reads templates", users::technician, "GET", kBase + "templates/", {}, 403},
         {"technician creates", users::technician, "POST", kBase + "sla-policies/", sla, 403},
@@ -106,12 +91,7 @@ TEST_F(TaskAdminStandIn, OnlyTheCallersScopeAndTheManageRight) {
         {"body names a foreign facility", users::admin, "POST", kBase + "sla-policies/", otherFacility, 403},
         {"body names another organization", users::admin, "POST", kBase + "sla-policies/", otherOrganization, 403},
         {"unknown id", users::admin, "PATCH", kBase + "sla-policies/nope/", {{"is_active", false}}, 404},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        as(row.user);
-        EXPECT_EQ(send(row.method, row.path, row.body).status, row.status);
-    }
+    });
     as(users::admin);
     EXPECT_EQ(send("POST", kBase + "sla-policies/", sla).status, 201);
 }

@@ -1,7 +1,9 @@
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/tasks/task_blank_parts.h"
 #include "sandbox/tasks/task_endpoints.h"
 
 namespace nuvra::sandbox::tasks {
@@ -49,45 +51,38 @@ Json demoConversation() {
 }
 
 Json baseTask(const QString& id, const char* number, const char* title, const char* status, const QString& facility) {
-    return {{"uuid", toStdString(id)},
-            {"tenant_id", toStdString(demo::tenantId)},
-            {"task_number", number},
-            {"task_kind", "RESOURCE"},
-            {"revision", 1},
-            {"status", status},
-            {"priority", "NORMAL"},
-            {"title", title},
-            {"description", ""},
-            {"notes", ""},
-            {"due_at", "2026-12-31T12:00:00.000Z"},
-            {"advanced_assignment_enabled", false},
-            {"assignment_mode", "ANY_ONE"},
-            {"scope_type", "FACILITY"},
-            {"scope_uuid", toStdString(facility)},
-            {"source_application", "laboratory"},
-            {"source_resource", "laboratory.sample"},
-            {"source_uuid", "6f1c2a10-0000-4000-8000-00000000a002"},
-            {"source_display_code", "S-0001"},
-            {"route_key", "lab.samples.detail"},
-            {"completion_contract", Json::object()},
-            {"completion_data", Json::object()},
-            {"metadata", Json::object()},
-            {"participants", Json::array()},
-            {"active_assignment",
-             {{"tenant_id", toStdString(demo::tenantId)}, {"assignee_display_name", "Laboratory Technician"}, {"notes", ""}}},
-            {"active_delegation", nullptr},
-            {"object_links", Json::array()},
-            {"comments", Json::array()},
-            {"checklist", Json::array()},
-            {"attachments", Json::array()},
-            {"activity", Json::array()},
-            {"watchers", Json::array()},
-            {"watcher_user_uuids", Json::array()},
-            {"reminders", Json::array()},
-            {"candidate_user_uuids", Json::array({kTechnician, kLabAdmin})},
-            {"created_by_user_uuid", kLabAdmin},
-            {"created_at", "2026-12-01T08:00:00.000Z"},
-            {"updated_at", "2026-12-01T08:00:00.000Z"}};
+    Json task{{"uuid", toStdString(id)},
+              {"tenant_id", toStdString(demo::tenantId)},
+              {"task_number", number},
+              {"task_kind", "RESOURCE"},
+              {"revision", 1},
+              {"status", status},
+              {"priority", "NORMAL"},
+              {"title", title},
+              {"description", ""},
+              {"notes", ""},
+              {"due_at", "2026-12-31T12:00:00.000Z"},
+              {"advanced_assignment_enabled", false},
+              {"assignment_mode", "ANY_ONE"},
+              {"scope_type", "FACILITY"},
+              {"scope_uuid", toStdString(facility)},
+              {"source_application", "laboratory"},
+              {"source_resource", "laboratory.sample"},
+              {"source_uuid", "6f1c2a10-0000-4000-8000-00000000a002"},
+              {"source_display_code", "S-0001"},
+              {"route_key", "lab.samples.detail"},
+              {"completion_contract", Json::object()},
+              {"completion_data", Json::object()},
+              {"metadata", Json::object()},
+              {"participants", Json::array()},
+              {"active_assignment",
+               {{"tenant_id", toStdString(demo::tenantId)}, {"assignee_display_name", "Laboratory Technician"}, {"notes", ""}}}};
+    task.update(blankTaskParts());
+    task.update(Json{{"candidate_user_uuids", Json::array({kTechnician, kLabAdmin})},
+                     {"created_by_user_uuid", kLabAdmin},
+                     {"created_at", "2026-12-01T08:00:00.000Z"},
+                     {"updated_at", "2026-12-01T08:00:00.000Z"}});
+    return task;
 }
 
 std::vector<Json> demoTasks() {
@@ -288,14 +283,7 @@ std::vector<Json> demoPolicies() {
 }
 
 void insert(ResourceStore& store, const char* collection, const Json& document, const QString& facility) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = readString(document, "uuid");
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.facility = facility;
-    row.document = document;
-    store.insert(row);
+    insertDemoRow(store, collection, readString(document, "uuid"), document, facility);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/tasks/task_blank_parts.h"
 #include "sandbox/tasks/task_files.h"
 #include "sandbox/tasks/task_policy_routing.h"
 #include "sandbox/tasks/task_rules.h"
@@ -518,17 +519,9 @@ public:
                   {"completion_contract", Json::object()},
                   {"completion_data", Json::object()},
                   {"metadata", Json::object()},
-                  {"participants", Json::array()},
-                  {"active_delegation", nullptr},
-                  {"object_links", Json::array()},
-                  {"comments", Json::array()},
-                  {"checklist", Json::array()},
-                  {"attachments", Json::array()},
-                  {"activity", Json::array()},
-                  {"watchers", Json::array()},
-                  {"watcher_user_uuids", Json::array()},
-                  {"reminders", Json::array()},
-                  {"created_by_user_uuid", toStdString(caller.user.id)}};
+                  {"participants", Json::array()}};
+        task.update(blankTaskParts());
+        task["created_by_user_uuid"] = toStdString(caller.user.id);
         if (body.contains("due_at")) task["due_at"] = isoUtc(zonedMoment(body, "due_at"));
         const QString now = server_.resources().timestampNow();
         // Without an assignee a policy routes the task: the one named, or the auto-applying one that covers it.

@@ -2,7 +2,7 @@
 
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
-#include "sandbox/registry_stand_in_test.h"
+#include "sandbox/tasks/assignment_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_routing_endpoints.h"
 #include "sandbox/tasks/task_test_routes.h"
@@ -28,11 +28,11 @@ const std::string kHead = "6f1c2a10-0000-4000-8000-000000001004";
 
 // The collection team with three active members who have accounts: the technician
 // of the demo, then the director and the department head, in the order they joined.
-class PolicyRoutingStandIn : public testsupport::RegistryStandIn {
+class PolicyRoutingStandIn : public tasktest::AssignmentStandIn {
 protected:
     PolicyRoutingStandIn()
-        : RegistryStandIn({registerAccountLookupEndpoints, registerPeopleEndpoints, registerWorkGroupEndpoints,
-                           registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {
+        : AssignmentStandIn({registerAccountLookupEndpoints, registerPeopleEndpoints, registerWorkGroupEndpoints,
+                             registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {
         as(users::admin);
         for (const auto& [person, user] : {std::pair{"person-lab.director", kDirector}, {"person-department.head", kHead}}) {
             const HttpResult added =
@@ -40,14 +40,6 @@ protected:
                      Json{{"person_id", person}, {"user_id", user}});
             EXPECT_EQ(added.status, 201) << added.body.toStdString();
         }
-    }
-    void as(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
-    HttpResult send(const char* method, const QString& path, const Json& body) {
-        return client.send(method, path, QByteArray::fromStdString(body.dump()));
     }
     std::string createPolicy(const char* code, const char* strategy, bool autoApply) {
         const Json body{{"tenant_id", demo::tenantId.toStdString()},

@@ -1,3 +1,4 @@
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
@@ -12,13 +13,7 @@ namespace routing_demo {
 const std::string technicianId = "6f1c2a10-0000-4000-8000-000000001003";
 
 void insertDemo(ResourceStore& store, const char* collection, const Json& document) {
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
-    row.id = readString(document, "uuid");
-    row.tenant = demo::tenantId;
-    row.organization = demo::organizationId;
-    row.document = document;
-    store.insert(row);
+    insertDemoRow(store, collection, readString(document, "uuid"), document);
 }
 
 }  // namespace routing_demo

@@ -2,6 +2,7 @@
 
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -110,12 +111,8 @@ public:
 
     ResourceRow newRow(const Caller& caller, const Family& family, const QString& facility, Json document) const {
         const QString now = server_.resources().timestampNow();
-        ResourceRow row;
-        row.collection = QLatin1String(family.collection);
+        ResourceRow row = rowForCaller(caller, family.collection, Json::object(), facility);
         row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row.tenant = caller.tenant;
-        row.organization = caller.organization;
-        row.facility = facility;
         document["uuid"] = toStdString(row.id);
         document["is_active"] = true;
         document["created_at"] = toStdString(now);

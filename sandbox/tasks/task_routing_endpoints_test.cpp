@@ -1,6 +1,6 @@
 #include "sandbox/tasks/task_routing_endpoints.h"
 
-#include "sandbox/registry_stand_in_test.h"
+#include "sandbox/tasks/assignment_stand_in_test.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 
@@ -23,18 +23,11 @@ const std::string kGroup = workgroupdemo::collectionTeamId.toStdString();
 const std::string kReception = "6f1c2a10-0000-4000-8000-00000000e501";
 const std::string kArchive = "6f1c2a10-0000-4000-8000-000000062010";
 
-class TaskRoutingStandIn : public testsupport::RegistryStandIn {
+class TaskRoutingStandIn : public tasktest::AssignmentStandIn {
 protected:
-    TaskRoutingStandIn() : RegistryStandIn({seedWorkGroupDemoData, registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {}
+    TaskRoutingStandIn()
+        : AssignmentStandIn({seedWorkGroupDemoData, registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {}
 
-    void as(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", facility.toUtf8());
-    }
-    HttpResult send(const char* method, const QString& path, const Json& body) {
-        return client.send(method, path, QByteArray::fromStdString(body.dump()));
-    }
     Json list(const QString& path) {
         const HttpResult answer = client.get(path);
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
@@ -74,16 +67,8 @@ TEST_F(TaskRoutingStandIn, DemoHasEveryLevelAnAutoApplyPolicyAndOneWithoutDispla
 }
 
 TEST_F(TaskRoutingStandIn, WritesNameOnlyTheCallersScopeAndNeedTheManageRight) {
-    struct Row {
-        const char* name;
-        QString user;
-        const char* method;
-        QString path;
-        Json body;
-        int status;
-    };
     const Json good = queue("NEW-DESK");
-    const std::vector<Row> rows{
+    expectStatuses({
         {"technician creates a queue", users::technician, "POST", kQueues, good, 403},
         {"technician creates a policy", users::technician, "POST", kPolicies, policy("NEW-P"), 403},
         {"technician switches a queue", users::technician, "PATCH", kQueues + QString::fromStdString(kReception) + "/",
@@ -98,13 +83,7 @@ TEST_F(TaskRoutingStandIn, WritesNameOnlyTheCallersScopeAndNeedTheManageRight) {
         {"an unknown queue", users::admin, "PATCH", kQueues + "6f1c2a10-0000-4000-8000-00000000ffff/", Json{{"is_active", false}},
          404},
         {"an unknown policy", users::admin, "PATCH", kPolicies + "nope/", Json{{"is_active", false}}, 404},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        as(row.user);
-        const HttpResult answer = send(row.method, row.path, row.body);
-        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
-    }
+    });
     // The same writes at each of the caller's own levels are taken.
     as(users::admin);
     EXPECT_EQ(send("POST", kQueues, good).status, 201);

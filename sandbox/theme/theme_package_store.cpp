@@ -1,6 +1,7 @@
 #include "sandbox/theme/theme_package_store.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
@@ -231,12 +232,8 @@ ThemePackageStore::Upserted ThemePackageStore::upsert(const Caller& caller, cons
     document = Json{{"family_code", family.toStdString()}, {"version", optionalText(given, "version", "1.0.0")},
                     {"status", statusOf(admitted)},        {"package_json", admitted},
                     {"versions", Json::object()},          {"active_version", nullptr}};
-    ResourceRow row;
-    row.collection = QLatin1String(collection);
+    ResourceRow row = rowForCaller(caller, collection, document);
     row.id = key;
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.document = document;
     server.resources().insert(row);
     return Upserted{id, true};
 }

@@ -1,38 +1,16 @@
 #include "sandbox/word/word_writer.h"
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "sandbox/word/ooxml_package.h"
 
-#include <QBuffer>
 #include <QDateTime>
 
 namespace nuvra::sandbox::word {
 namespace {
 
-constexpr char kContentTypes[] =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+constexpr char kDocumentContentTypes[] =
     R"(<Default Extension="png" ContentType="image/png"/>)"
     R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
     R"(</Types>)";
-constexpr char kRels[] =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
-    R"(</Relationships>)";
-
-bool addEntry(QuaZip& zip, const QString& name, const QByteArray& data) {
-    QuaZipFile file(&zip);
-    QuaZipNewInfo info(name);
-    // A fixed time, so one document gives the same bytes at every build.
-    info.dateTime = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-    if (!file.open(QIODevice::WriteOnly, info)) return false;
-    const bool written = file.write(data) == data.size();
-    file.close();
-    return written && file.getZipError() == UNZ_OK;
-}
 
 }  // namespace
 
@@ -102,16 +80,12 @@ QByteArray docxWithBody(const QByteArray& bodyXml, const QMap<QString, QByteArra
         }
         all.insert(QStringLiteral("word/_rels/document.xml.rels"), rels + "</Relationships>");
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate)) return {};
-    bool complete = addEntry(zip, QStringLiteral("[Content_Types].xml"), kContentTypes) &&
-                    addEntry(zip, QStringLiteral("_rels/.rels"), kRels) &&
-                    addEntry(zip, QStringLiteral("word/document.xml"), document);
-    for (auto it = all.cbegin(); it != all.cend() && complete; ++it) complete = addEntry(zip, it.key(), it.value());
-    zip.close();
-    return complete ? bytes : QByteArray();
+    QList<PackagePart> entries{{QStringLiteral("[Content_Types].xml"), QByteArray(kContentTypesHead) + kDocumentContentTypes},
+                               {QStringLiteral("_rels/.rels"), packageRelations("word/document.xml")},
+                               {QStringLiteral("word/document.xml"), document}};
+    for (auto it = all.cbegin(); it != all.cend(); ++it) entries.append({it.key(), it.value()});
+    // A fixed time, so one document gives the same bytes at every build.
+    return zipPackage(entries, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
 }
 
 }  // namespace nuvra::sandbox::word

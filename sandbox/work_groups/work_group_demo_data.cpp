@@ -1,5 +1,6 @@
 #include "sandbox/work_groups/work_group_demo_data.h"
 
+#include "sandbox/demo_rows.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
@@ -76,28 +77,22 @@ void seedWorkGroupDemoData(SandboxServer& server) {
     if (!server.resources().find(QLatin1String(facilitiesCollection), demo::laboratoryFacilityId, {})) return;
     db.transaction([&] {
         for (const DemoGroup& group : demoGroups) {
-            ResourceRow row;
-            row.collection = QLatin1String(workGroupsCollection);
-            row.id = *group.id;
-            row.tenant = demo::tenantId;
-            row.organization = demo::organizationId;
-            row.facility = *group.facility;
-            row.document =
-                Json{{"code", group.code},     {"name", group.name},         {"description", group.description},
-                     {"group_type", "TEAM"},   {"scope_type", "FACILITY"},   {"scope_id", toStdString(*group.facility)},
-                     {"status", group.status}, {"start_date", "2026-01-15"}, {"end_date", nullptr}};
-            server.resources().insert(row);
+            insertDemoRow(server.resources(), workGroupsCollection, *group.id,
+                          Json{{"code", group.code},
+                               {"name", group.name},
+                               {"description", group.description},
+                               {"group_type", "TEAM"},
+                               {"scope_type", "FACILITY"},
+                               {"scope_id", toStdString(*group.facility)},
+                               {"status", group.status},
+                               {"start_date", "2026-01-15"},
+                               {"end_date", nullptr}},
+                          *group.facility);
         }
         for (const DemoMember& member : demoMembers) {
             const auto fields = membershipFields(server, demo::organizationId, QString::fromLatin1(member.personId),
                                                  member.userId ? QString::fromLatin1(member.userId) : QString());
             if (!fields) continue;
-            ResourceRow row;
-            row.collection = QLatin1String(workGroupMembershipsCollection);
-            row.id = QString::fromLatin1(member.id);
-            row.tenant = demo::tenantId;
-            row.organization = demo::organizationId;
-            row.parent = *member.group;
             Json document = *fields;
             const bool ended = QLatin1String(member.status) == QLatin1String("ENDED");
             document["membership_status"] = member.status;
@@ -107,8 +102,8 @@ void seedWorkGroupDemoData(SandboxServer& server) {
             document["notes"] = member.notes ? Json(member.notes) : Json(nullptr);
             document["position_assignments"] =
                 member.position ? Json::array({demoAssignment(member.id, member.position)}) : Json::array();
-            row.document = std::move(document);
-            server.resources().insert(row);
+            insertDemoRow(server.resources(), workGroupMembershipsCollection, QString::fromLatin1(member.id), std::move(document),
+                          {}, *member.group);
         }
         db.setMeta(QStringLiteral("work_groups_demo_seeded"), QStringLiteral("1"));
     });

@@ -1,6 +1,7 @@
 #include "sandbox/work_groups/work_group_endpoints.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/caller_rows.h"
 #include "sandbox/identity/platform_context_builder.h"
 #include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
@@ -155,21 +156,18 @@ HttpReply createGroup(SandboxServer& server, const SandboxRequest& request, cons
             throw conflict(QStringLiteral("CODE_TAKEN"), QStringLiteral("The code is taken in this facility."));
         }
     }
-    ResourceRow row;
-    row.collection = QLatin1String(workGroupsCollection);
+    ResourceRow row = rowForCaller(caller, workGroupsCollection,
+                                   Json{{"code", toStdString(code)},
+                                        {"name", toStdString(name)},
+                                        {"description", toStdString(bodyText(body, "description"))},
+                                        {"group_type", toStdString(readText(body, "group_type", QStringLiteral("TEAM")))},
+                                        {"scope_type", toStdString(readText(body, "scope_type", QStringLiteral("FACILITY")))},
+                                        {"scope_id", body.value("scope_id", Json(nullptr))},
+                                        {"status", "DRAFT"},
+                                        {"start_date", nullptr},
+                                        {"end_date", nullptr}},
+                                   caller.facility);
     row.id = id.toLower();
-    row.tenant = caller.tenant;
-    row.organization = caller.organization;
-    row.facility = caller.facility;
-    row.document = Json{{"code", toStdString(code)},
-                        {"name", toStdString(name)},
-                        {"description", toStdString(bodyText(body, "description"))},
-                        {"group_type", toStdString(readText(body, "group_type", QStringLiteral("TEAM")))},
-                        {"scope_type", toStdString(readText(body, "scope_type", QStringLiteral("FACILITY")))},
-                        {"scope_id", body.value("scope_id", Json(nullptr))},
-                        {"status", "DRAFT"},
-                        {"start_date", nullptr},
-                        {"end_date", nullptr}};
     return HttpReply::envelope(groupJson(server, server.resources().insert(row)), 201);
 }
 

@@ -1,0 +1,21 @@
+#include "sandbox/demo_rows.h"
+
+#include "sandbox/demo_seed.h"
+#include "sandbox/resource_store.h"
+
+namespace nuvra::sandbox {
+
+ResourceRow insertDemoRow(ResourceStore& store, const QString& collection, const QString& id, Json document,
+                          const QString& facility, const QString& parent) {
+    return store.insert(ResourceRow{
+        .collection = collection,
+        .id = id,
+        .tenant = demo::tenantId,
+        .organization = demo::organizationId,
+        .facility = facility,
+        .parent = parent,
+        .document = std::move(document),
+    });
+}
+
+}  // namespace nuvra::sandbox

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/common/json.h"
+
+#include <QString>
+
+namespace nuvra::sandbox {
+
+class ResourceStore;
+struct ResourceRow;
+
+// Stores `document` in `collection` as a row of the demo tenant and
+// organization, at `facility` and under `parent` where they are given; an
+// empty `id` gets a fresh one. The demo seeds and the tests that add to them
+// write their rows through it.
+ResourceRow insertDemoRow(ResourceStore& store, const QString& collection, const QString& id, Json document,
+                          const QString& facility = {}, const QString& parent = {});
+
+}  // namespace nuvra::sandbox
