@@ -33,7 +33,6 @@ public:
     const std::vector<FacilityInvitationDTO>& invitations() const { return page_.rows; }
     bool expiringSoonOnly() const { return expiringSoonOnly_; }
     bool hasFilters() const;
-    const std::optional<FacilityInvitationDTO>& selectedInvitation() const { return drawer_.selected; }
     bool hasActiveFacilities() const;
 
     QCoro::Task<> loadInitialData();
@@ -43,8 +42,6 @@ public:
     void setStatusFilter(std::optional<QString> status);
     void setExpiringSoonFilter();
     void clearFilters();
-
-    QCoro::Task<> openDrawer(FacilityInvitationDTO invitation);
 
     QCoro::Task<bool> resendInvitation(QString id);
     QCoro::Task<bool> extendInvitation(QString id);

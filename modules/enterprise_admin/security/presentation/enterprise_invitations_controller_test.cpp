@@ -197,7 +197,7 @@ TEST_F(InvitationsController, AnActionReplacesTheSelectionAndAFailureDoesNotRelo
         .reply(200, Json{{"data", {{"id", "i1"}, {"status", "REVOKED"}}}});
     const size_t before = backend.requestsTo(QStringLiteral("GET"), kInvitations).size();
     EXPECT_TRUE(runTask(controller->revokeInvitation(QStringLiteral("i1"))));
-    EXPECT_EQ(controller->selectedInvitation()->status, QStringLiteral("REVOKED"));
+    EXPECT_EQ(controller->selected()->status, QStringLiteral("REVOKED"));
     EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kInvitations).size(), before + 1);
 
     backend.on("POST", kInvitations + QStringLiteral("i2/extend/")).reply(409, Json{{"detail", "not pending"}});
@@ -208,7 +208,7 @@ TEST_F(InvitationsController, AnActionReplacesTheSelectionAndAFailureDoesNotRelo
     EXPECT_EQ(controller->invitations().size(), 2u);  // the page stays
 
     controller->closeDrawer();
-    EXPECT_FALSE(controller->selectedInvitation());
+    EXPECT_FALSE(controller->selected());
     EXPECT_TRUE(controller->auditEvents().empty());
 }
 
@@ -221,7 +221,7 @@ TEST_F(InvitationsController, ALateAuditAnswerLandsOnlyForTheSelectedInvitation)
     auto first = controller->openDrawer(controller->invitations()[0]);
     runTask(controller->openDrawer(controller->invitations()[1]));
     runTask(std::move(first));
-    EXPECT_EQ(controller->selectedInvitation()->id, QStringLiteral("i2"));
+    EXPECT_EQ(controller->selected()->id, QStringLiteral("i2"));
     EXPECT_TRUE(controller->auditEvents().empty());
     EXPECT_FALSE(controller->isAuditLoading());
 }

@@ -102,7 +102,7 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
             registry_test::shootRegistry("invitations", &page, QStringLiteral("drawer_over"), language);
             static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
-            EXPECT_FALSE(page.controller().selectedInvitation());
+            EXPECT_FALSE(page.controller().selected());
 
             page.setViewMode(NuvraWorkbenchViewMode::cards);
             EXPECT_EQ(page.results(), InvitationsResults::cards);
@@ -111,7 +111,7 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
             auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
             ASSERT_NE(details, nullptr);
             details->click();
-            ASSERT_TRUE(waitUntil([&] { return page.controller().selectedInvitation() && !page.controller().isAuditLoading(); }));
+            ASSERT_TRUE(waitUntil([&] { return page.controller().selected() && !page.controller().isAuditLoading(); }));
             QCoreApplication::processEvents();
             EXPECT_NE(page.drawerHost()->drawer(), nullptr);
             page.controller().closeDrawer();

@@ -6,7 +6,8 @@
 namespace nuvra {
 
 EnterpriseMembershipsController::EnterpriseMembershipsController(Dependencies dependencies, QObject* parent)
-    : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("memberships"), parent) {}
+    : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("memberships"), parent,
+                                   [this](const QString& id) { return security_->getMembershipAudit(id); }) {}
 
 EnterpriseMembershipsController::~EnterpriseMembershipsController() = default;
 
@@ -46,12 +47,6 @@ void EnterpriseMembershipsController::toggleStatusFilter(const QString& status) 
 void EnterpriseMembershipsController::clearFilters() {
     clearSharedFilters();
     restart();
-}
-
-QCoro::Task<> EnterpriseMembershipsController::openDrawer(FacilityMembershipDTO membership) {
-    return registry_kit::openDrawerNewestWins<EnterpriseMembershipsController, FacilityMembershipDTO, MembershipAuditEventDTO>(
-        this, &EnterpriseMembershipsController::drawer_, std::move(membership),
-        [this](const QString& id) { return security_->getMembershipAudit(id); });
 }
 
 QCoro::Task<bool> EnterpriseMembershipsController::changeStatus(QString membershipId, QString targetStatus) {

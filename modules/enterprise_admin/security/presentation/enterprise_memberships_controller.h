@@ -29,7 +29,6 @@ public:
 
     const std::vector<FacilityMembershipDTO>& memberships() const { return page_.rows; }
     bool hasFilters() const { return hasSharedFilters(); }
-    const std::optional<FacilityMembershipDTO>& selectedMembership() const { return drawer_.selected; }
 
     QCoro::Task<> loadInitialData();
     QCoro::Task<> refreshData() override;
@@ -39,8 +38,6 @@ public:
     // A status tile: clears the filter when it already holds `status`.
     void toggleStatusFilter(const QString& status);
     void clearFilters();
-
-    QCoro::Task<> openDrawer(FacilityMembershipDTO membership);
 
     // No confirmation; a failure only sets errorMessage().
     QCoro::Task<bool> changeStatus(QString membershipId, QString targetStatus);

@@ -181,7 +181,7 @@ TEST_F(MembershipsController, AChangeReplacesTheSelectionThenRefreshes) {
     const size_t before = lists().size();
     events.clear();
     EXPECT_TRUE(runTask(controller->changeStatus(QStringLiteral("m1"), QStringLiteral("SUSPENDED"))));
-    EXPECT_EQ(controller->selectedMembership()->status, QStringLiteral("SUSPENDED"));
+    EXPECT_EQ(controller->selected()->status, QStringLiteral("SUSPENDED"));
     EXPECT_EQ(backend.requestsTo(QStringLiteral("POST"), kMemberships + QStringLiteral("m1/change-status/")).back().json(),
               (Json{{"status", "SUSPENDED"}}));
     EXPECT_EQ(lists().size(), before + 1);
@@ -191,14 +191,14 @@ TEST_F(MembershipsController, AChangeReplacesTheSelectionThenRefreshes) {
     EXPECT_FALSE(runTask(controller->changeStatus(QStringLiteral("m2"), QStringLiteral("ACTIVE"))));
     EXPECT_TRUE(controller->errorMessage());
     EXPECT_EQ(lists().size(), before + 1);
-    EXPECT_EQ(controller->selectedMembership()->id, QStringLiteral("m1"));
+    EXPECT_EQ(controller->selected()->id, QStringLiteral("m1"));
 
     backend.on("GET", kMemberships + QStringLiteral("m2/audit/")).reply(500, Json{{"detail", "down"}});
     runTask(controller->openDrawer(controller->memberships()[1]));
     EXPECT_TRUE(controller->auditEvents().empty());
     EXPECT_FALSE(controller->isAuditLoading());
     controller->closeDrawer();
-    EXPECT_FALSE(controller->selectedMembership());
+    EXPECT_FALSE(controller->selected());
 }
 
 TEST(MembershipRoleOptions, FixedCodesComeFirstAndAreNotRepeated) {

@@ -117,15 +117,9 @@ std::vector<StatusMove> listMovesFor(const FacilityMembershipDTO& membership) {
 }  // namespace
 
 EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDependencies dependencies, QWidget* parent)
-    : RegistryPage(QStringLiteral("memberships"), parent),
-      controller_(new EnterpriseMembershipsController(std::move(dependencies), this)) {
+    : RegistryPageOf(QStringLiteral("memberships"), std::move(dependencies), parent) {
     setObjectName(QStringLiteral("EnterpriseMembershipsPage"));
-    start(controller_, buildStates(), QStringLiteral("memberships first load"));
-}
-
-QWidget* EnterpriseMembershipsPage::buildStates() {
-    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry")); }, {},
-                         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    startRegistry();
 }
 
 QWidget* EnterpriseMembershipsPage::buildHeader() {
@@ -166,16 +160,9 @@ EnterpriseMembershipsPage::Results EnterpriseMembershipsPage::results() const { 
 
 void EnterpriseMembershipsPage::onControllerUpdate() {
     const EnterpriseMembershipsController& c = *controller_;
-    State shown = State::registry;
-    // Only the first load hides the page; later refreshes show the bar.
-    if (c.isLoading() && c.isFirstLoad()) {
-        shown = State::spinner;
-    } else if (c.errorMessage() && c.memberships().empty()) {
-        shown = State::error;
-        frame_.errorText->setText(*c.errorMessage());
-    }
     area_.refreshBar->setVisible(c.isLoading());
-    showState(int(shown));
+    // Only the first load hides the page; later refreshes show the bar.
+    showLoadOutcome(c.isLoading() && c.isFirstLoad(), std::nullopt, c.errorMessage(), c.memberships().empty());
 }
 
 void EnterpriseMembershipsPage::renderKpis() {
@@ -189,15 +176,7 @@ void EnterpriseMembershipsPage::renderKpis() {
             c.statusFilter() == status};
     };
     const std::array<RegistryKpiTile, 4> tiles = {{
-        {text("memTotal", "Total Memberships"),
-         {},
-         s.total,
-         "people",
-         design::NuvraKpiAccent::primary,
-         [this] {
-             clearSearchBox();
-             controller_->clearFilters();
-         }},
+        allRowsTile(text("memTotal", "Total Memberships"), s.total, "people"),
         statusTile(text("memActive", "عضويات نشطة"), s.active, "check_circle", design::NuvraKpiAccent::success, "ACTIVE"),
         statusTile(text("memSuspended", "معلقة مؤقتاً"), s.suspended, "pause_circle", design::NuvraKpiAccent::warning,
                    "SUSPENDED"),
@@ -280,19 +259,9 @@ void EnterpriseMembershipsPage::renderResults() {
     };
     table_->setParams(std::move(params));
 
-    clearCards(area_.cards);
-    const int width = bodyWidth();
-    const bool table = showsTable(viewMode_, width);
-    if (c.memberships().empty() && fixedLayout()) {
-        area_.stack->setCurrentIndex(int(Results::empty));
-    } else if (table) {
-        area_.stack->setCurrentIndex(int(Results::table));
-    } else {
-        for (const FacilityMembershipDTO& membership : c.memberships()) {
-            area_.cards->layout()->addWidget(buildMembershipCard(area_.cards, membership));
-        }
-        area_.stack->setCurrentIndex(int(Results::cards));
-    }
+    showResultRows<FacilityMembershipDTO>(
+        area_, c.memberships(), fixedLayout(), showsTable(viewMode_, bodyWidth()),
+        [this](QWidget* cards, const FacilityMembershipDTO& membership) { return buildMembershipCard(cards, membership); });
     renderPagination();
 }
 
@@ -413,10 +382,8 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
 
     facility_registry::addAuditTrail(column, content, QStringLiteral("membership"), c.isAuditLoading(), c.auditEvents());
 
-    design::NuvraDetailsDrawerParams params;
-    params.title = text("memDetailsTitle", "Membership Governance Details");
-    params.subtitle = membership.personName;
-    params.onClose = [this] { controller_->closeDrawer(); };
+    design::NuvraDetailsDrawerParams params =
+        drawerParams(text("memDetailsTitle", "Membership Governance Details"), membership.personName);
     params.actions.push_back(drawerButton(
         text("lblAssignRoles", "Manage Roles"), "manage_accounts", design::NuvraButtonVariant::secondary,
         [this, membership] { manageRoles(membership); }, "membershipDrawer_roles"));
@@ -426,11 +393,6 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
             [this, id = membership.id] { changeStatus(id, QLatin1String(kSuspend.target)); }, "membershipDrawer_suspend"));
     }
     return detailsDrawer(content, std::move(params), "membershipDrawer");
-}
-
-void EnterpriseMembershipsPage::renderDrawer() {
-    const auto& selected = controller_->selectedMembership();
-    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void EnterpriseMembershipsPage::arrange() {

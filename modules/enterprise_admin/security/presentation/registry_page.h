@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace nuvra::registry_kit {
 
@@ -66,7 +67,11 @@ protected:
     }
     // Shows the state `index`; the registry (the last state) is drawn in full.
     void showState(int index);
+    // Shows the spinner while `spinning`, else the state `between` when
+    // given, else the failure when there is one and no rows, else the registry.
+    void showLoadOutcome(bool spinning, std::optional<int> between, const std::optional<QString>& failure, bool noRows);
     int stateIndex() const;
+    const QString& prefix() const { return prefix_; }
     // The width the body's column gives its sections.
     int bodyWidth() const;
     // Empties the search box (a tile that clears every filter).
@@ -90,7 +95,7 @@ private:
     void followLanguage();
 
     QString prefix_;
-    QPointer<QObject> controller_;
+    QPointer<QObject> followed_;
 };
 
 }  // namespace nuvra::registry_kit

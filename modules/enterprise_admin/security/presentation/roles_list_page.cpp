@@ -91,14 +91,9 @@ design::NuvraIconButton* iconButton(QWidget* parent, const char* name, const cha
 }  // namespace
 
 RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
-    : RegistryPage(QStringLiteral("roles"), parent), controller_(new EnterpriseRolesController(service, this)) {
+    : RegistryPageOf(QStringLiteral("roles"), service, parent) {
     setObjectName(QStringLiteral("RolesListPage"));
-    start(controller_, buildStates(), QStringLiteral("roles first load"));
-}
-
-QWidget* RolesListPage::buildStates() {
-    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); }, {},
-                         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    startRegistry();
 }
 
 QWidget* RolesListPage::buildHeader() {
@@ -164,30 +159,14 @@ int RolesListPage::contentWidth() const { return frame_.host->width() > 0 ? fram
 
 void RolesListPage::onControllerUpdate() {
     const EnterpriseRolesController& c = *controller_;
-    State shown = State::registry;
-    if (c.isLoading()) {
-        shown = State::spinner;
-    } else if (c.error() && c.roles().empty()) {
-        shown = State::error;
-        frame_.errorText->setText(*c.error());
-    }
-    showState(int(shown));
+    showLoadOutcome(c.isLoading(), std::nullopt, c.error(), c.roles().empty());
 }
 
 void RolesListPage::renderKpis() {
     const EnterpriseRolesController& c = *controller_;
     const RoleSummaryDTO& s = c.summary();
     const std::array<RegistryKpiTile, 5> tiles = {{
-        {text("roleTotal", "Total Roles"),
-         {},
-         s.total,
-         "admin_panel_settings",
-         design::NuvraKpiAccent::primary,
-         [this] {
-             clearSearchBox();
-             controller_->clearFilters();
-         },
-         false},
+        allRowsTile(text("roleTotal", "Total Roles"), s.total, "admin_panel_settings"),
         {text("roleSystem", "System Roles"),
          {},
          s.system,
@@ -447,10 +426,7 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
     }
     columnLayout->addStretch();
 
-    design::NuvraDetailsDrawerParams params;
-    params.title = text("roleDetailsTitle", "Security Role Details");
-    params.subtitle = role.name;
-    params.onClose = [this] { controller_->closeDrawer(); };
+    design::NuvraDetailsDrawerParams params = drawerParams(text("roleDetailsTitle", "Security Role Details"), role.name);
     params.actions.push_back(drawerButton(
         text("roleViewPermissions", "View Permissions Matrix"), "shield", design::NuvraButtonVariant::primary,
         [this, id = role.id] { navigateToPermissionsMatrix(id); }, "roleDrawerMatrix"));
@@ -463,11 +439,6 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
             [this, role] { fireAndForget(confirmDeleteRole(role), QStringLiteral("role delete")); }, "roleDrawerDelete"));
     }
     return detailsDrawer(content, std::move(params), "roleDrawer");
-}
-
-void RolesListPage::renderDrawer() {
-    const auto& selected = controller_->selectedRole();
-    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void RolesListPage::arrange() {

@@ -308,7 +308,7 @@ TEST_F(RolesPage, DeleteAsksForCustomRolesAndRefusesSystemOnes) {
     dialog->confirmButton()->click();
     runTask(std::move(confirmed));
     EXPECT_FALSE(storedRole("LAB_SAMPLE_COURIER"));
-    EXPECT_FALSE(page.controller().selectedRole());
+    EXPECT_FALSE(page.controller().selected());
     EXPECT_EQ(page.controller().totalCount(), 0);
 }
 
