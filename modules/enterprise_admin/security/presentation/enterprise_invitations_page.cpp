@@ -57,15 +57,13 @@ using security_text::noneWhenEmpty;
 }  // namespace
 
 EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies, QWidget* parent)
-    : RegistryPageOf(QStringLiteral("invitations"), std::move(dependencies), parent) {
-    setObjectName(QStringLiteral("EnterpriseInvitationsPage"));
-    auto* noFacilityView = emptyStateView(
-        QStringLiteral("domain"), [] { return text("invNoActiveFacilityTitle", "No active facility"); },
+    : RegistryPageOf(QStringLiteral("invitations"), QStringLiteral("EnterpriseInvitationsPage"), std::move(dependencies),
+                     parent) {
+    startRegistry({buildEmptyState(
+        "NoActiveFacility", QStringLiteral("domain"), [] { return text("invNoActiveFacilityTitle", "No active facility"); },
         [] {
             return text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
-        });
-    noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
-    startRegistry({noFacilityView});
+        })});
 }
 
 QWidget* EnterpriseInvitationsPage::buildHeader() {
@@ -84,25 +82,20 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
 }
 
 QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
-    static constexpr const char* names[] = {"total", "pending", "accepted", "expiringSoon"};
-    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    return buildKpiRow(QStringLiteral("invitations"), names, kpis_);
+    return buildKpiTiles({"total", "pending", "accepted", "expiringSoon"});
 }
 
 QWidget* EnterpriseInvitationsPage::buildFilterBar() {
     return buildFilterBarFor(
         controller_, {QStringLiteral("Facility"), QStringLiteral("Role"), QStringLiteral("Status")},
-        {[] { return text("lblFilters", "Filters"); }, [] { return text("searchPlaceholder", "Search invitations..."); },
-         [] { return text("clearFilters", "Clear Filters"); }});
+        [] { return text("searchPlaceholder", "Search invitations..."); }, [] { return text("lblFilters", "Filters"); });
 }
 
 QWidget* EnterpriseInvitationsPage::buildResults() {
-    table_ = registryTable<FacilityInvitationDTO>("invitationsTable");
-    auto* emptyView = emptyStateView(
-        QStringLiteral("inbox"), [] { return text("emptyStateTitle", "No Invitations Found"); },
-        [] { return text("emptyStateDescription", "No invitations match the selected criteria."); });
-    emptyView->setObjectName(QStringLiteral("invitationsEmpty"));
-    area_ = buildResultsArea(QStringLiteral("invitations"), table_, emptyView);
+    area_ = buildResultsArea(prefix(), buildTable(),
+                             buildEmptyState(
+                                 "Empty", QStringLiteral("inbox"), [] { return text("emptyStateTitle", "No Invitations Found"); },
+                                 [] { return text("emptyStateDescription", "No invitations match the selected criteria."); }));
     return area_.view;
 }
 

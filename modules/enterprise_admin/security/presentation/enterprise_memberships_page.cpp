@@ -117,8 +117,8 @@ std::vector<StatusMove> listMovesFor(const FacilityMembershipDTO& membership) {
 }  // namespace
 
 EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDependencies dependencies, QWidget* parent)
-    : RegistryPageOf(QStringLiteral("memberships"), std::move(dependencies), parent) {
-    setObjectName(QStringLiteral("EnterpriseMembershipsPage"));
+    : RegistryPageOf(QStringLiteral("memberships"), QStringLiteral("EnterpriseMembershipsPage"), std::move(dependencies),
+                     parent) {
     startRegistry();
 }
 
@@ -131,26 +131,19 @@ QWidget* EnterpriseMembershipsPage::buildHeader() {
     return buildHeaderOf(std::move(params)).view;
 }
 
-QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() {
-    static constexpr const char* names[] = {"total", "active", "suspended", "inactive"};
-    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    return buildKpiRow(QStringLiteral("memberships"), names, kpis_);
-}
+QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() { return buildKpiTiles({"total", "active", "suspended", "inactive"}); }
 
 QWidget* EnterpriseMembershipsPage::buildFilterBar() {
     return buildFilterBarFor(
         controller_, {QStringLiteral("Facility"), QStringLiteral("Role")},
-        {[] { return text("lblFilters", "Filters"); }, [] { return text("memSearchPlaceholder", "Search memberships..."); },
-         [] { return text("clearFilters", "Clear Filters"); }});
+        [] { return text("memSearchPlaceholder", "Search memberships..."); }, [] { return text("lblFilters", "Filters"); });
 }
 
 QWidget* EnterpriseMembershipsPage::buildResults() {
-    table_ = registryTable<FacilityMembershipDTO>("membershipsTable");
-    auto* emptyView = emptyStateView(
-        QStringLiteral("inbox"), [] { return text("memEmptyStateTitle", "No Memberships Found"); },
+    auto* emptyView = buildEmptyState(
+        "Empty", QStringLiteral("inbox"), [] { return text("memEmptyStateTitle", "No Memberships Found"); },
         [] { return text("memEmptyStateDescription", "No facility memberships match the selected criteria."); });
-    emptyView->setObjectName(QStringLiteral("membershipsEmpty"));
-    area_ = buildResultsArea(QStringLiteral("memberships"), table_, new design::NuvraCard(emptyView));
+    area_ = buildResultsArea(prefix(), buildTable(), new design::NuvraCard(emptyView));
     return area_.view;
 }
 

@@ -93,6 +93,8 @@ QWidget* RegistryPage::buildFilterBarOf(RegistryFilterBarParams params, Registry
     return filterBar_.card;
 }
 
+QString RegistryPage::clearFiltersText() { return invitation_texts::text("clearFilters", "Clear Filters"); }
+
 void RegistryPage::clearSearchBox() { filterBar_.search->lineEdit()->clear(); }
 
 bool RegistryPage::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,9 @@
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 #include "modules/enterprise_admin/security/presentation/registry_kpi_tiles.h"
 #include "modules/enterprise_admin/security/presentation/registry_page.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_rows.h"
 #include "platform/common/async.h"
+#include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/details/nuvra_details_drawer.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 
@@ -33,8 +35,10 @@ public:
 protected:
     // `prefix` begins the object names and names the loads in the log.
     template <typename Dependencies>
-    RegistryPageOf(const QString& prefix, Dependencies dependencies, QWidget* parent)
-        : RegistryPage(prefix, parent), controller_(new Controller(std::move(dependencies), this)) {}
+    RegistryPageOf(const QString& prefix, const QString& objectName, Dependencies dependencies, QWidget* parent)
+        : RegistryPage(prefix, parent), controller_(new Controller(std::move(dependencies), this)) {
+        setObjectName(objectName);
+    }
 
     // The registry's sections, built in this order.
     virtual QWidget* buildHeader() = 0;
@@ -49,6 +53,23 @@ protected:
             buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), prefix() + QStringLiteral(" retry")); }, between,
                           {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
         start(controller_, states, prefix() + QStringLiteral(" first load"));
+    }
+
+    // The row of tiles "<prefix>Kpi:<name>", one per name.
+    QWidget* buildKpiTiles(const std::array<const char*, Tiles>& names) { return buildKpiRow(prefix(), names, kpis_); }
+
+    // The table "<prefix>Table", at least 360 high and empty until drawn.
+    design::NuvraDataTable<Row>* buildTable() {
+        table_ = registryTable<Row>(prefix() + QStringLiteral("Table"));
+        return table_;
+    }
+
+    // An empty state "<prefix><suffix>" with `icon`, its texts following the language.
+    design::NuvraEmptyState* buildEmptyState(const char* suffix, const QString& icon, std::function<QString()> title,
+                                             std::function<QString()> message) {
+        design::NuvraEmptyState* view = emptyStateView(icon, std::move(title), std::move(message));
+        view->setObjectName(prefix() + QLatin1String(suffix));
+        return view;
     }
 
     // The first tile: every row; a tap empties the search and clears the filters.

@@ -91,8 +91,7 @@ design::NuvraIconButton* iconButton(QWidget* parent, const char* name, const cha
 }  // namespace
 
 RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
-    : RegistryPageOf(QStringLiteral("roles"), service, parent) {
-    setObjectName(QStringLiteral("RolesListPage"));
+    : RegistryPageOf(QStringLiteral("roles"), QStringLiteral("RolesListPage"), service, parent) {
     startRegistry();
 }
 
@@ -113,9 +112,7 @@ QWidget* RolesListPage::buildHeader() {
 }
 
 QWidget* RolesListPage::buildKpiMetricsRow() {
-    static constexpr const char* names[] = {"total", "system", "custom", "active", "protected"};
-    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    QWidget* row = buildKpiRow(QStringLiteral("roles"), names, kpis_);
+    QWidget* row = buildKpiTiles({"total", "system", "custom", "active", "protected"});
     // The card widths below use the whole row.
     row->layout()->setContentsMargins(0, 0, 0, 0);
     return row;
@@ -123,9 +120,7 @@ QWidget* RolesListPage::buildKpiMetricsRow() {
 
 QWidget* RolesListPage::buildFilterBar() {
     QWidget* bar = buildFilterBarFor(controller_, {QStringLiteral("Type"), QStringLiteral("Status")},
-                                     {{},
-                                      [] { return text("roleSearchPlaceholder", "Search roles by code or name..."); },
-                                      [] { return text("clearFilters", "Clear Filters"); }});
+                                     [] { return text("roleSearchPlaceholder", "Search roles by code or name..."); });
     // The bar never stacks: no heading, fixed widths.
     filterBar_.heading->hide();
     filterBar_.search->setFixedWidth(250);
@@ -136,8 +131,7 @@ QWidget* RolesListPage::buildFilterBar() {
 
 QWidget* RolesListPage::buildResults() {
     resultsStack_ = new QStackedWidget;
-    table_ = registryTable<EnterpriseRoleDTO>("rolesTable");
-    resultsStack_->addWidget(table_);
+    resultsStack_->addWidget(buildTable());
     cards_ = new design::NuvraFluidCardGrid({});
     cards_->setObjectName(QStringLiteral("rolesCards"));
     resultsStack_->addWidget(cards_);
