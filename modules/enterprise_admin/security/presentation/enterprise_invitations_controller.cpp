@@ -21,8 +21,6 @@ EnterpriseInvitationsController::EnterpriseInvitationsController(Dependencies de
     : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("invitations"), parent,
                                    [this](const QString& id) { return security_->getInvitationAudit(id); }) {}
 
-EnterpriseInvitationsController::~EnterpriseInvitationsController() = default;
-
 bool EnterpriseInvitationsController::hasActiveFacilities() const {
     return std::any_of(facilities().begin(), facilities().end(),
                        [](const FacilityDTO& f) { return f.status.toUpper() == QLatin1String("ACTIVE"); });

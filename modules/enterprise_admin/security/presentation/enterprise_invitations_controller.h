@@ -12,9 +12,6 @@
 
 namespace nuvra {
 
-// What the invitations controller talks to.
-using InvitationsControllerDependencies = FacilityRegistryDependencies;
-
 // The invitations registry's state and logic: facilities and roles, the
 // filtered page of invitations with its counts, and the selected
 // invitation with its audit. Every change emits changed().
@@ -24,10 +21,7 @@ class EnterpriseInvitationsController
 public:
     static constexpr qint64 kExpiringSoonHours = 48;
 
-    using Dependencies = InvitationsControllerDependencies;
-
     explicit EnterpriseInvitationsController(Dependencies dependencies = {}, QObject* parent = nullptr);
-    ~EnterpriseInvitationsController() override;
 
     const std::optional<QString>& facilitiesError() const { return facilitiesError_; }
     const std::vector<FacilityInvitationDTO>& invitations() const { return page_.rows; }

@@ -56,7 +56,7 @@ const auto invitationColumn = registryColumn<FacilityInvitationDTO>;
 using security_text::noneWhenEmpty;
 }  // namespace
 
-EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies, QWidget* parent)
+EnterpriseInvitationsPage::EnterpriseInvitationsPage(FacilityRegistryDependencies dependencies, QWidget* parent)
     : RegistryPageOf(QStringLiteral("invitations"), QStringLiteral("EnterpriseInvitationsPage"), std::move(dependencies),
                      parent) {
     startRegistry({buildEmptyState(

@@ -19,7 +19,7 @@ public:
     enum class State { spinner, noActiveFacility, error, registry };
     enum class Results { table, cards, empty };
 
-    explicit EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies = {}, QWidget* parent = nullptr);
+    explicit EnterpriseInvitationsPage(FacilityRegistryDependencies dependencies = {}, QWidget* parent = nullptr);
 
     State state() const;
     Results results() const;

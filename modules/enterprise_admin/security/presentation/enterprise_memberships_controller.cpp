@@ -9,8 +9,6 @@ EnterpriseMembershipsController::EnterpriseMembershipsController(Dependencies de
     : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("memberships"), parent,
                                    [this](const QString& id) { return security_->getMembershipAudit(id); }) {}
 
-EnterpriseMembershipsController::~EnterpriseMembershipsController() = default;
-
 QCoro::Task<> EnterpriseMembershipsController::loadInitialData() {
     page_.isLoading = true;
     page_.errorMessage.reset();

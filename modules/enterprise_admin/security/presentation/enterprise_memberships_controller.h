@@ -11,9 +11,6 @@
 
 namespace nuvra {
 
-// What the memberships controller talks to.
-using MembershipsControllerDependencies = FacilityRegistryDependencies;
-
 // The memberships registry's state and logic: facilities and roles, the
 // filtered page of memberships with its counters, and the selected
 // membership with its audit. Every change emits changed(), except the
@@ -22,10 +19,7 @@ class EnterpriseMembershipsController
     : public FacilityRegistryControllerOf<FacilityMembershipDTO, MembershipSummaryDTO, MembershipAuditEventDTO> {
     Q_OBJECT
 public:
-    using Dependencies = MembershipsControllerDependencies;
-
     explicit EnterpriseMembershipsController(Dependencies dependencies = {}, QObject* parent = nullptr);
-    ~EnterpriseMembershipsController() override;
 
     const std::vector<FacilityMembershipDTO>& memberships() const { return page_.rows; }
     bool hasFilters() const { return hasSharedFilters(); }

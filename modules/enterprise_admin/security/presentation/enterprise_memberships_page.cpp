@@ -116,7 +116,7 @@ std::vector<StatusMove> listMovesFor(const FacilityMembershipDTO& membership) {
 
 }  // namespace
 
-EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDependencies dependencies, QWidget* parent)
+EnterpriseMembershipsPage::EnterpriseMembershipsPage(FacilityRegistryDependencies dependencies, QWidget* parent)
     : RegistryPageOf(QStringLiteral("memberships"), QStringLiteral("EnterpriseMembershipsPage"), std::move(dependencies),
                      parent) {
     startRegistry();

@@ -18,7 +18,7 @@ public:
     enum class State { spinner, error, registry };
     enum class Results { table, cards, empty };
 
-    explicit EnterpriseMembershipsPage(MembershipsControllerDependencies dependencies = {}, QWidget* parent = nullptr);
+    explicit EnterpriseMembershipsPage(FacilityRegistryDependencies dependencies = {}, QWidget* parent = nullptr);
 
     State state() const;
     Results results() const;

@@ -111,7 +111,7 @@ protected:
     }
 
     std::unique_ptr<EnterpriseMembershipsPage> makePage(int width) {
-        auto page = std::make_unique<EnterpriseMembershipsPage>(MembershipsControllerDependencies{
+        auto page = std::make_unique<EnterpriseMembershipsPage>(FacilityRegistryDependencies{
             service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(backend.baseUrl())),
             [] { return QStringLiteral("O1"); }});
         page->resize(width, 820);

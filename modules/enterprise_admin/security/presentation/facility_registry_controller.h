@@ -32,6 +32,8 @@ struct FacilityRegistryDependencies {
 class FacilityRegistryController : public QObject {
     Q_OBJECT
 public:
+    using Dependencies = FacilityRegistryDependencies;
+
     ~FacilityRegistryController() override;
 
     const std::vector<FacilityDTO>& facilities() const { return facilities_; }
