@@ -17,15 +17,11 @@ OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::sh
                                                        QWidget* parent)
     : RegistryHubPageOf(QStringLiteral("official_document_ledger_page"), std::move(tenantId), parent,
                         QStringLiteral("ledger_rows"),
-                        [this](const OfficialDocumentRegistryEntryDTO& entry, QWidget* parent) {
-                            QPointer<OfficialDocumentLedgerPage> self(this);
-                            return buildLedgerRow(
-                                entry,
-                                [self](const OfficialDocumentRegistryEntryDTO& chosen) {
-                                    if (self) self->openDetailDialog(chosen);
-                                },
-                                parent);
-                        }),
+                        rowsActingOn<OfficialDocumentRegistryEntryDTO>(
+                            this, buildLedgerRow,
+                            [](OfficialDocumentLedgerPage& page, const OfficialDocumentRegistryEntryDTO& chosen) {
+                                page.openDetailDialog(chosen);
+                            })),
       service_(std::move(service)) {
     refresh_ = makeHubButton(QStringLiteral("ledger_refresh"));
     frame()->setHeaderAction(refresh_);

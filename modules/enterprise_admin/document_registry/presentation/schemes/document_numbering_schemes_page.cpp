@@ -17,16 +17,11 @@ DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std
                                                            QWidget* parent)
     : RegistryHubPageOf(QStringLiteral("document_numbering_schemes_page"), std::move(tenantId), parent,
                         QStringLiteral("scheme_rows"),
-                        [this](const DocumentNumberingSchemeDTO& scheme, QWidget* parent) {
-                            QPointer<DocumentNumberingSchemesPage> self(this);
-                            return buildSchemeRow(
-                                scheme,
-                                [self](const DocumentNumberingSchemeDTO& chosen) {
-                                    if (self)
-                                        fireAndForget(self->handlePublishVersion(chosen), QStringLiteral("publish version"));
-                                },
-                                parent);
-                        }),
+                        rowsActingOn<DocumentNumberingSchemeDTO>(
+                            this, buildSchemeRow,
+                            [](DocumentNumberingSchemesPage& page, const DocumentNumberingSchemeDTO& chosen) {
+                                fireAndForget(page.handlePublishVersion(chosen), QStringLiteral("publish version"));
+                            })),
       service_(std::move(service)) {
     list_.setCards(QStringLiteral("scheme_cards"), buildSchemeCard, {.minWidth = 320, .minHeight = 150, .maxColumns = 4});
     create_ = makeCreateButton(QStringLiteral("btn_create_scheme"));

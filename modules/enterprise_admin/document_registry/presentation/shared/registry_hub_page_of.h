@@ -3,7 +3,10 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_hub_page.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <functional>
 
 namespace nuvra {
 
@@ -40,5 +43,20 @@ private:
         }
     }
 };
+
+// Rows made by `build`, whose action runs `act` on the chosen item while
+// `page` is still there.
+template <typename Item, typename Page, typename Build, typename Act>
+typename RegistryRows<Item>::BuildItem rowsActingOn(Page* page, Build build, Act act) {
+    return [page, build, act](const Item& item, QWidget* parent) {
+        QPointer<Page> self(page);
+        return build(
+            item,
+            [self, act](const Item& chosen) {
+                if (self) act(*self, chosen);
+            },
+            parent);
+    };
+}
 
 }  // namespace nuvra
