@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/create_security_role_wizard.h"
 
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
+#include "modules/enterprise_admin/security/presentation/named_text_field.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace nuvra {
+
+using security_form::namedTextField;
 
 using invitation_texts::text;
 
@@ -41,16 +44,6 @@ QWidget* roleStepPage(const QString& heading, std::initializer_list<QWidget*> fi
     return page;
 }
 
-design::NuvraTextField* field(const QString& label, const QString& hint, const char* name, QLineEdit*& input) {
-    design::NuvraTextFieldParams params;
-    params.label = label;
-    params.hint = hint;
-    auto* made = new design::NuvraTextField(params);
-    input = made->lineEdit();
-    input->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
 }  // namespace
 
 CreateSecurityRoleWizard::CreateSecurityRoleWizard(SecurityService& service, std::function<void()> onCreated, QWidget* parent)
@@ -73,17 +66,17 @@ CreateSecurityRoleWizard::CreateSecurityRoleWizard(SecurityService& service, std
 
 QWidget* CreateSecurityRoleWizard::buildIdentificationStep() {
     return roleStepPage(text("roleWizardStep1", "Step 1: Role Identification"),
-                        {field(text("roleCodeLabel", "Role Code (Unique)"), text("roleCodeHint", "e.g. LAB_ANALYST_OPERATIONS"),
-                               "roleWizardCode", codeInput_),
-                         field(text("roleNameLabel", "Role Display Name"),
-                               text("roleNameHint", "e.g. Laboratory Analyst Operator"), "roleWizardName", nameInput_)});
+                        {namedTextField(text("roleCodeLabel", "Role Code (Unique)"),
+                                        text("roleCodeHint", "e.g. LAB_ANALYST_OPERATIONS"), "roleWizardCode", codeInput_),
+                         namedTextField(text("roleNameLabel", "Role Display Name"),
+                                        text("roleNameHint", "e.g. Laboratory Analyst Operator"), "roleWizardName", nameInput_)});
 }
 
 QWidget* CreateSecurityRoleWizard::buildDescriptionStep() {
-    return roleStepPage(
-        text("roleWizardStep2", "Step 2: Role Description & Governance"),
-        {field(text("roleDescLabel", "Role Description"), text("roleDescHint", "Describe capabilities and scope of this role..."),
-               "roleWizardDescription", descriptionInput_)});
+    return roleStepPage(text("roleWizardStep2", "Step 2: Role Description & Governance"),
+                        {namedTextField(text("roleDescLabel", "Role Description"),
+                                        text("roleDescHint", "Describe capabilities and scope of this role..."),
+                                        "roleWizardDescription", descriptionInput_)});
 }
 
 void CreateSecurityRoleWizard::next() {

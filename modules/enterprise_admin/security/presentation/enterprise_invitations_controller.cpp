@@ -18,9 +18,8 @@ using security_text::noneWhenEmpty;
 }  // namespace
 
 EnterpriseInvitationsController::EnterpriseInvitationsController(Dependencies dependencies, QObject* parent)
-    : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("invitations"), parent) {}
-
-EnterpriseInvitationsController::~EnterpriseInvitationsController() = default;
+    : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("invitations"), parent,
+                                   [this](const QString& id) { return security_->getInvitationAudit(id); }) {}
 
 bool EnterpriseInvitationsController::hasActiveFacilities() const {
     return std::any_of(facilities().begin(), facilities().end(),
@@ -101,12 +100,6 @@ void EnterpriseInvitationsController::clearFilters() {
     clearSharedFilters();
     expiringSoonOnly_ = false;
     restart();
-}
-
-QCoro::Task<> EnterpriseInvitationsController::openDrawer(FacilityInvitationDTO invitation) {
-    return registry_kit::openDrawerNewestWins<EnterpriseInvitationsController, FacilityInvitationDTO, InvitationAuditEventDTO>(
-        this, &EnterpriseInvitationsController::drawer_, std::move(invitation),
-        [this](const QString& id) { return security_->getInvitationAudit(id); });
 }
 
 QCoro::Task<bool> EnterpriseInvitationsController::runAction(QString id, Action action) {

@@ -12,9 +12,6 @@
 
 namespace nuvra {
 
-// What the invitations controller talks to.
-using InvitationsControllerDependencies = FacilityRegistryDependencies;
-
 // The invitations registry's state and logic: facilities and roles, the
 // filtered page of invitations with its counts, and the selected
 // invitation with its audit. Every change emits changed().
@@ -24,16 +21,12 @@ class EnterpriseInvitationsController
 public:
     static constexpr qint64 kExpiringSoonHours = 48;
 
-    using Dependencies = InvitationsControllerDependencies;
-
     explicit EnterpriseInvitationsController(Dependencies dependencies = {}, QObject* parent = nullptr);
-    ~EnterpriseInvitationsController() override;
 
     const std::optional<QString>& facilitiesError() const { return facilitiesError_; }
     const std::vector<FacilityInvitationDTO>& invitations() const { return page_.rows; }
     bool expiringSoonOnly() const { return expiringSoonOnly_; }
     bool hasFilters() const;
-    const std::optional<FacilityInvitationDTO>& selectedInvitation() const { return drawer_.selected; }
     bool hasActiveFacilities() const;
 
     QCoro::Task<> loadInitialData();
@@ -43,8 +36,6 @@ public:
     void setStatusFilter(std::optional<QString> status);
     void setExpiringSoonFilter();
     void clearFilters();
-
-    QCoro::Task<> openDrawer(FacilityInvitationDTO invitation);
 
     QCoro::Task<bool> resendInvitation(QString id);
     QCoro::Task<bool> extendInvitation(QString id);

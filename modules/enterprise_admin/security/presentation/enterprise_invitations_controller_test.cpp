@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_controller.h"
 
+#include "modules/enterprise_admin/security/presentation/facility_registry_controller_test_support.h"
 #include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
 #include "modules/enterprise_admin/security/services/security_service_test_support.h"
 #include "modules/facilities/services/facility_service.h"
@@ -33,33 +34,19 @@ Json invitationsPage(std::initializer_list<const char*> ids, qint64 count) {
 
 Json invitationsSummary(qint64 total) { return Json{{"data", {{"total", total}, {"pending", 1}, {"expiring_soon", 1}}}}; }
 
-class InvitationsController : public enterprise_test::SecurityServiceTest {
+class InvitationsController : public enterprise_test::FacilityRegistryControllerTest<EnterpriseInvitationsController> {
 protected:
-    InvitationsController() {
-        const QUrl base = backend.baseUrl();
+    InvitationsController() : FacilityRegistryControllerTest(kInvitations, kInvitationsSummary) {
         backend.on("GET", kFacilities).reply(200, facilities("active"));
         backend.on("GET", kRoles)
             .reply(200, Json{{"success", true},
                              {"data", {{"results", Json::array({Json{{"id", "R1"}, {"code", "LAB"}}})}, {"count", 1}}}});
         backend.on("GET", kInvitations).reply(200, invitationsPage({"i1", "i2"}, 25));
         backend.on("GET", kInvitationsSummary).reply(200, invitationsSummary(25));
-        controller = std::make_unique<EnterpriseInvitationsController>(EnterpriseInvitationsController::Dependencies{
-            service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
-            [] { return QStringLiteral("O1"); }});
+        makeController();
         QObject::connect(controller.get(), &EnterpriseInvitationsController::changed, [this] { ++changes; });
     }
 
-    void load() { runTask(controller->loadInitialData()); }
-    // Waits for the refresh a setter started.
-    void settle() {
-        ASSERT_TRUE(waitUntil([this] { return !controller->isLoading(); }, std::chrono::seconds(5)));
-    }
-    std::optional<QString> lastListQuery(const char* name) {
-        const auto sent = backend.requestsTo(QStringLiteral("GET"), kInvitations);
-        return sent.empty() ? std::nullopt : sent.back().queryValue(QString::fromLatin1(name));
-    }
-
-    std::unique_ptr<EnterpriseInvitationsController> controller;
     int changes = 0;
 };
 
@@ -169,20 +156,8 @@ TEST_F(InvitationsController, TheSummaryFollowsTheFacilityOnly) {
 TEST_F(InvitationsController, OverlappingRefreshesEndOnTheNewestFilter) {
     load();
     // The older search answers last; its page must not win.
-    backend.on("GET", kInvitations).handle([](const testing::RecordedRequest& request) {
-        const bool old = request.queryValue(QStringLiteral("search")) == QStringLiteral("a");
-        auto reply = testing::ScriptedResponse::json(200, old ? invitationsPage({"old"}, 1) : invitationsPage({"new"}, 1));
-        if (old) reply.withDelay(300);
-        return reply;
-    });
-    controller->setSearchQuery(QStringLiteral("a"));
-    controller->setSearchQuery(QStringLiteral("ab"));
-    ASSERT_TRUE(waitUntil([this] { return backend.requestsTo(QStringLiteral("GET"), kInvitationsSummary).size() >= 3; },
-                          std::chrono::seconds(5)));
-    // The older list has answered (its summary request followed it).
-    settle();
-    ASSERT_EQ(controller->invitations().size(), 1u);
-    EXPECT_EQ(controller->invitations()[0].id, QStringLiteral("new"));
+    expectTheNewerSearchWins(&EnterpriseInvitationsController::invitations,
+                             [](const char* id) { return invitationsPage({id}, 1); });
 }
 
 TEST_F(InvitationsController, AnActionReplacesTheSelectionAndAFailureDoesNotReload) {
@@ -197,7 +172,7 @@ TEST_F(InvitationsController, AnActionReplacesTheSelectionAndAFailureDoesNotRelo
         .reply(200, Json{{"data", {{"id", "i1"}, {"status", "REVOKED"}}}});
     const size_t before = backend.requestsTo(QStringLiteral("GET"), kInvitations).size();
     EXPECT_TRUE(runTask(controller->revokeInvitation(QStringLiteral("i1"))));
-    EXPECT_EQ(controller->selectedInvitation()->status, QStringLiteral("REVOKED"));
+    EXPECT_EQ(controller->selected()->status, QStringLiteral("REVOKED"));
     EXPECT_EQ(backend.requestsTo(QStringLiteral("GET"), kInvitations).size(), before + 1);
 
     backend.on("POST", kInvitations + QStringLiteral("i2/extend/")).reply(409, Json{{"detail", "not pending"}});
@@ -208,7 +183,7 @@ TEST_F(InvitationsController, AnActionReplacesTheSelectionAndAFailureDoesNotRelo
     EXPECT_EQ(controller->invitations().size(), 2u);  // the page stays
 
     controller->closeDrawer();
-    EXPECT_FALSE(controller->selectedInvitation());
+    EXPECT_FALSE(controller->selected());
     EXPECT_TRUE(controller->auditEvents().empty());
 }
 
@@ -221,7 +196,7 @@ TEST_F(InvitationsController, ALateAuditAnswerLandsOnlyForTheSelectedInvitation)
     auto first = controller->openDrawer(controller->invitations()[0]);
     runTask(controller->openDrawer(controller->invitations()[1]));
     runTask(std::move(first));
-    EXPECT_EQ(controller->selectedInvitation()->id, QStringLiteral("i2"));
+    EXPECT_EQ(controller->selected()->id, QStringLiteral("i2"));
     EXPECT_TRUE(controller->auditEvents().empty());
     EXPECT_FALSE(controller->isAuditLoading());
 }

@@ -56,22 +56,14 @@ const auto invitationColumn = registryColumn<FacilityInvitationDTO>;
 using security_text::noneWhenEmpty;
 }  // namespace
 
-EnterpriseInvitationsPage::EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies, QWidget* parent)
-    : RegistryPage(QStringLiteral("invitations"), parent),
-      controller_(new EnterpriseInvitationsController(std::move(dependencies), this)) {
-    setObjectName(QStringLiteral("EnterpriseInvitationsPage"));
-    start(controller_, buildStates(), QStringLiteral("invitations first load"));
-}
-
-QWidget* EnterpriseInvitationsPage::buildStates() {
-    auto* noFacilityView = emptyStateView(
-        QStringLiteral("domain"), [] { return text("invNoActiveFacilityTitle", "No active facility"); },
+EnterpriseInvitationsPage::EnterpriseInvitationsPage(FacilityRegistryDependencies dependencies, QWidget* parent)
+    : RegistryPageOf(QStringLiteral("invitations"), QStringLiteral("EnterpriseInvitationsPage"), std::move(dependencies),
+                     parent) {
+    startRegistry({buildEmptyState(
+        "NoActiveFacility", QStringLiteral("domain"), [] { return text("invNoActiveFacilityTitle", "No active facility"); },
         [] {
             return text("invNoActiveFacilityMessage", "Create and activate a facility before managing facility invitations.");
-        });
-    noFacilityView->setObjectName(QStringLiteral("invitationsNoActiveFacility"));
-    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("invitations retry")); },
-                         {noFacilityView}, {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+        })});
 }
 
 QWidget* EnterpriseInvitationsPage::buildHeader() {
@@ -90,25 +82,20 @@ QWidget* EnterpriseInvitationsPage::buildHeader() {
 }
 
 QWidget* EnterpriseInvitationsPage::buildKpiMetricsRow() {
-    static constexpr const char* names[] = {"total", "pending", "accepted", "expiringSoon"};
-    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    return buildKpiRow(QStringLiteral("invitations"), names, kpis_);
+    return buildKpiTiles({"total", "pending", "accepted", "expiringSoon"});
 }
 
 QWidget* EnterpriseInvitationsPage::buildFilterBar() {
     return buildFilterBarFor(
         controller_, {QStringLiteral("Facility"), QStringLiteral("Role"), QStringLiteral("Status")},
-        {[] { return text("lblFilters", "Filters"); }, [] { return text("searchPlaceholder", "Search invitations..."); },
-         [] { return text("clearFilters", "Clear Filters"); }});
+        [] { return text("searchPlaceholder", "Search invitations..."); }, [] { return text("lblFilters", "Filters"); });
 }
 
 QWidget* EnterpriseInvitationsPage::buildResults() {
-    table_ = registryTable<FacilityInvitationDTO>("invitationsTable");
-    auto* emptyView = emptyStateView(
-        QStringLiteral("inbox"), [] { return text("emptyStateTitle", "No Invitations Found"); },
-        [] { return text("emptyStateDescription", "No invitations match the selected criteria."); });
-    emptyView->setObjectName(QStringLiteral("invitationsEmpty"));
-    area_ = buildResultsArea(QStringLiteral("invitations"), table_, emptyView);
+    area_ = buildResultsArea(prefix(), buildTable(),
+                             buildEmptyState(
+                                 "Empty", QStringLiteral("inbox"), [] { return text("emptyStateTitle", "No Invitations Found"); },
+                                 [] { return text("emptyStateDescription", "No invitations match the selected criteria."); }));
     return area_.view;
 }
 
@@ -118,17 +105,11 @@ EnterpriseInvitationsPage::Results EnterpriseInvitationsPage::results() const { 
 
 void EnterpriseInvitationsPage::onControllerUpdate() {
     const EnterpriseInvitationsController& c = *controller_;
-    State shown = State::registry;
-    if (c.isLoading() && c.isFirstLoad()) {
-        shown = State::spinner;
-    } else if (!c.hasActiveFacilities() && !c.facilitiesError()) {
-        shown = State::noActiveFacility;
-    } else if (c.errorMessage() && c.invitations().empty()) {
-        shown = State::error;
-        frame_.errorText->setText(*c.errorMessage());
-    }
+    const bool noActiveFacility = !c.hasActiveFacilities() && !c.facilitiesError();
     area_.refreshBar->setVisible(c.isLoading());
-    showState(int(shown));
+    showLoadOutcome(c.isLoading() && c.isFirstLoad(),
+                    noActiveFacility ? std::optional<int>(int(State::noActiveFacility)) : std::nullopt, c.errorMessage(),
+                    c.invitations().empty());
 }
 
 void EnterpriseInvitationsPage::renderKpis() {
@@ -136,16 +117,7 @@ void EnterpriseInvitationsPage::renderKpis() {
     const InvitationSummaryDTO& s = c.summary();
     const bool pending = c.statusFilter() == QLatin1String("PENDING");
     const std::array<RegistryKpiTile, 4> tiles = {{
-        {text("invTotal", "Total Invitations"),
-         {},
-         s.total,
-         "mail_outline",
-         design::NuvraKpiAccent::primary,
-         [this] {
-             clearSearchBox();
-             controller_->clearFilters();
-         },
-         false},
+        allRowsTile(text("invTotal", "Total Invitations"), s.total, "mail_outline"),
         {text("invPending", "Pending"),
          {},
          s.pending,
@@ -238,17 +210,9 @@ void EnterpriseInvitationsPage::renderResults() {
     };
     table_->setParams(std::move(params));
 
-    clearCards(area_.cards);
-    const bool table = showsTable(viewMode_, frame_.host->width());
-    if (c.invitations().empty()) {
-        area_.stack->setCurrentIndex(int(Results::empty));
-    } else if (table) {
-        area_.stack->setCurrentIndex(int(Results::table));
-    } else {
-        for (const FacilityInvitationDTO& invitation : c.invitations())
-            area_.cards->layout()->addWidget(buildInvitationCard(area_.cards, invitation));
-        area_.stack->setCurrentIndex(int(Results::cards));
-    }
+    showResultRows<FacilityInvitationDTO>(
+        area_, c.invitations(), true, showsTable(viewMode_, frame_.host->width()),
+        [this](QWidget* cards, const FacilityInvitationDTO& invitation) { return buildInvitationCard(cards, invitation); });
 
     frame_.pagination->setParams(
         controllerPaging(controller_, QStringLiteral("Per page:"), [](int start, int end, int total) -> std::optional<QString> {
@@ -323,10 +287,7 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
     }));
     facility_registry::addAuditTrail(column, content, QStringLiteral("invitation"), c.isAuditLoading(), c.auditEvents());
 
-    design::NuvraDetailsDrawerParams params;
-    params.title = text("invDetailsTitle", "Invitation Details");
-    params.subtitle = invitation.email;
-    params.onClose = [this] { controller_->closeDrawer(); };
+    design::NuvraDetailsDrawerParams params = drawerParams(text("invDetailsTitle", "Invitation Details"), invitation.email);
     const InvitationActionSet offered = drawerActionsFor(invitation.status);
     if (offered.resend) {
         params.actions.push_back(drawerButton(text("lblResend", "Resend"), "send", design::NuvraButtonVariant::secondary,
@@ -337,11 +298,6 @@ QWidget* EnterpriseInvitationsPage::buildSideDetailsDrawer(const FacilityInvitat
                                               [this, id = invitation.id] { runAction("revoke", id); }));
     }
     return detailsDrawer(content, std::move(params), "invitationDrawer");
-}
-
-void EnterpriseInvitationsPage::renderDrawer() {
-    const auto& selected = controller_->selectedInvitation();
-    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void EnterpriseInvitationsPage::arrange() {

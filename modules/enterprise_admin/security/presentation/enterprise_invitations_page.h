@@ -1,11 +1,9 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/presentation/enterprise_invitations_controller.h"
-#include "modules/enterprise_admin/security/presentation/registry_page.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_of.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
-
-#include <array>
 
 class QBoxLayout;
 
@@ -15,19 +13,16 @@ namespace nuvra {
 // filters, the filter bar, the table or the cards with paging, the side
 // drawer with one invitation's audit, and the invitation wizard. The page
 // keeps its widgets and renders in place on every controller change.
-class EnterpriseInvitationsPage : public registry_kit::RegistryPage {
+class EnterpriseInvitationsPage : public registry_kit::RegistryPageOf<EnterpriseInvitationsController, FacilityInvitationDTO, 4> {
     Q_OBJECT
 public:
     enum class State { spinner, noActiveFacility, error, registry };
     enum class Results { table, cards, empty };
 
-    explicit EnterpriseInvitationsPage(InvitationsControllerDependencies dependencies = {}, QWidget* parent = nullptr);
+    explicit EnterpriseInvitationsPage(FacilityRegistryDependencies dependencies = {}, QWidget* parent = nullptr);
 
-    EnterpriseInvitationsController& controller() const { return *controller_; }
     State state() const;
     Results results() const;
-    design::NuvraKpiCard* kpiCard(int index) const { return kpis_[size_t(index)]; }
-    design::NuvraDataTable<FacilityInvitationDTO>* table() const { return table_; }
     design::NuvraProgressBar* refreshBar() const { return area_.refreshBar; }
 
     // Opens the wizard over the page and awaits it; a created invitation
@@ -35,26 +30,21 @@ public:
     QCoro::Task<> openCreateWizardModal();
 
 private:
-    QWidget* buildHeader();
-    QWidget* buildKpiMetricsRow();
-    QWidget* buildFilterBar();
-    QWidget* buildResults();
-    QWidget* buildStates();
+    QWidget* buildHeader() override;
+    QWidget* buildKpiMetricsRow() override;
+    QWidget* buildFilterBar() override;
+    QWidget* buildResults() override;
+    QWidget* buildSideDetailsDrawer(const FacilityInvitationDTO& invitation) override;
     void onControllerUpdate() override;
     void renderKpis() override;
     void renderFilters() override;
     void renderResults() override;
-    void renderDrawer() override;
     void arrange() override;
     QWidget* buildInvitationCard(QWidget* parent, const FacilityInvitationDTO& invitation);
-    QWidget* buildSideDetailsDrawer(const FacilityInvitationDTO& invitation);
     QWidget* actionButtons(QWidget* parent, const FacilityInvitationDTO& invitation);
     void runAction(const char* what, const QString& id);
 
-    EnterpriseInvitationsController* controller_;
     QBoxLayout* headerLayout_ = nullptr;
-    std::array<design::NuvraKpiCard*, 4> kpis_{};
-    design::NuvraDataTable<FacilityInvitationDTO>* table_ = nullptr;
     registry_kit::RegistryResultsArea area_;
 };
 

@@ -58,9 +58,7 @@ protected:
                              sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
                              sandbox::registerFacilityEndpoints, sandbox::registerInvitationEndpoints}) {}
 
-    static bool settled(const EnterpriseInvitationsPage& page) {
-        return !page.controller().isLoading() && !page.controller().isFirstLoad();
-    }
+    static bool settled(const EnterpriseInvitationsPage& page) { return registry_test::loadSettled(page); }
     static InvitationWizardDialog* openWizard() {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* dialog = qobject_cast<InvitationWizardDialog*>(top); dialog && dialog->isVisible()) return dialog;
@@ -95,14 +93,10 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
             EXPECT_EQ(page.drawerHost()->drawer()->width(), 420);
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
             EXPECT_NE(page.drawerHost()->drawer()->findChild<QWidget*>(QStringLiteral("invitationAuditTimeline")), nullptr);
-            registry_test::shootRegistry("invitations", &page, QStringLiteral("drawer_beside"), language);
-            page.resize(1000, 820);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-            registry_test::shootRegistry("invitations", &page, QStringLiteral("drawer_over"), language);
+            registry_test::shootDrawerBesideThenOver("invitations", page, *page.drawerHost(), language);
             static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
-            EXPECT_FALSE(page.controller().selectedInvitation());
+            EXPECT_FALSE(page.controller().selected());
 
             page.setViewMode(NuvraWorkbenchViewMode::cards);
             EXPECT_EQ(page.results(), InvitationsResults::cards);
@@ -111,7 +105,7 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
             auto* details = page.findChild<design::NuvraButton*>(QStringLiteral("invitationCardDetails"));
             ASSERT_NE(details, nullptr);
             details->click();
-            ASSERT_TRUE(waitUntil([&] { return page.controller().selectedInvitation() && !page.controller().isAuditLoading(); }));
+            ASSERT_TRUE(waitUntil([&] { return page.controller().selected() && !page.controller().isAuditLoading(); }));
             QCoreApplication::processEvents();
             EXPECT_NE(page.drawerHost()->drawer(), nullptr);
             page.controller().closeDrawer();
@@ -135,9 +129,7 @@ TEST_F(InvitationsPage, TableCardsAndTheDrawerBesideAndOverInBothLanguages) {
 TEST_F(InvitationsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
     useLanguage(QStringLiteral("ar"));
     EnterpriseInvitationsPage page;
-    page.resize(1280, 820);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(registry_test::showUntil(page, {1280, 820}, [&] { return settled(page); }));
     auto* heading = page.findChild<design::NuvraCard*>(QStringLiteral("invitationsFilterBar"))->findChild<QLabel*>();
     registry_test::expectFollowsLanguages(page, QStringLiteral("invitations"), "total", useLanguage, [] {
         return registry_test::RegistryTexts{
@@ -243,9 +235,7 @@ TEST_F(InvitationsPage, TheWizardChecksOnceInvitesAndKeepsAFailureOnReview) {
 TEST_F(InvitationsPage, TheWizardOffersNoSystemRoleAndSaysWhy) {
     useLanguage(QStringLiteral("en"));
     EnterpriseInvitationsPage page;
-    page.resize(1280, 820);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(registry_test::showUntil(page, {1280, 820}, [&] { return settled(page); }));
     QStringList systemRoles;
     for (const EnterpriseRoleDTO& role : page.controller().roles()) {
         if (role.code == QLatin1String("PLATFORM_ADMIN") || role.code == QLatin1String("ORG_ADMIN")) systemRoles.append(role.id);
@@ -267,9 +257,7 @@ TEST_F(InvitationsPage, TheWizardOffersNoSystemRoleAndSaysWhy) {
 
 TEST_F(InvitationsPage, ACheckAnsweringAfterTheWizardClosedIsDropped) {
     EnterpriseInvitationsPage page;
-    page.resize(1280, 820);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(registry_test::showUntil(page, {1280, 820}, [&] { return settled(page); }));
     InvitationWizardDialog* wizard = startWizard(page);
     ASSERT_NE(wizard, nullptr);
     QPointer<InvitationWizardDialog> watched(wizard);

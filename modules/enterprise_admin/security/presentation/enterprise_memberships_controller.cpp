@@ -6,9 +6,8 @@
 namespace nuvra {
 
 EnterpriseMembershipsController::EnterpriseMembershipsController(Dependencies dependencies, QObject* parent)
-    : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("memberships"), parent) {}
-
-EnterpriseMembershipsController::~EnterpriseMembershipsController() = default;
+    : FacilityRegistryControllerOf(std::move(dependencies), QStringLiteral("memberships"), parent,
+                                   [this](const QString& id) { return security_->getMembershipAudit(id); }) {}
 
 QCoro::Task<> EnterpriseMembershipsController::loadInitialData() {
     page_.isLoading = true;
@@ -46,12 +45,6 @@ void EnterpriseMembershipsController::toggleStatusFilter(const QString& status) 
 void EnterpriseMembershipsController::clearFilters() {
     clearSharedFilters();
     restart();
-}
-
-QCoro::Task<> EnterpriseMembershipsController::openDrawer(FacilityMembershipDTO membership) {
-    return registry_kit::openDrawerNewestWins<EnterpriseMembershipsController, FacilityMembershipDTO, MembershipAuditEventDTO>(
-        this, &EnterpriseMembershipsController::drawer_, std::move(membership),
-        [this](const QString& id) { return security_->getMembershipAudit(id); });
 }
 
 QCoro::Task<bool> EnterpriseMembershipsController::changeStatus(QString membershipId, QString targetStatus) {

@@ -11,9 +11,6 @@
 
 namespace nuvra {
 
-// What the memberships controller talks to.
-using MembershipsControllerDependencies = FacilityRegistryDependencies;
-
 // The memberships registry's state and logic: facilities and roles, the
 // filtered page of memberships with its counters, and the selected
 // membership with its audit. Every change emits changed(), except the
@@ -22,14 +19,10 @@ class EnterpriseMembershipsController
     : public FacilityRegistryControllerOf<FacilityMembershipDTO, MembershipSummaryDTO, MembershipAuditEventDTO> {
     Q_OBJECT
 public:
-    using Dependencies = MembershipsControllerDependencies;
-
     explicit EnterpriseMembershipsController(Dependencies dependencies = {}, QObject* parent = nullptr);
-    ~EnterpriseMembershipsController() override;
 
     const std::vector<FacilityMembershipDTO>& memberships() const { return page_.rows; }
     bool hasFilters() const { return hasSharedFilters(); }
-    const std::optional<FacilityMembershipDTO>& selectedMembership() const { return drawer_.selected; }
 
     QCoro::Task<> loadInitialData();
     QCoro::Task<> refreshData() override;
@@ -39,8 +32,6 @@ public:
     // A status tile: clears the filter when it already holds `status`.
     void toggleStatusFilter(const QString& status);
     void clearFilters();
-
-    QCoro::Task<> openDrawer(FacilityMembershipDTO membership);
 
     // No confirmation; a failure only sets errorMessage().
     QCoro::Task<bool> changeStatus(QString membershipId, QString targetStatus);

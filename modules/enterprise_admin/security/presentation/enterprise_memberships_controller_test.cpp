@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/security/presentation/enterprise_memberships_controller.h"
 
+#include "modules/enterprise_admin/security/presentation/facility_registry_controller_test_support.h"
 #include "modules/enterprise_admin/security/presentation/membership_texts.h"
 #include "modules/enterprise_admin/security/presentation/security_routes_test_support.h"
 #include "modules/enterprise_admin/security/services/security_service_test_support.h"
@@ -33,36 +34,22 @@ Json membershipsSummary(qint64 total) {
 
 Json roles(Json results) { return Json{{"success", true}, {"data", {{"results", std::move(results)}, {"count", 2}}}}; }
 
-class MembershipsController : public enterprise_test::SecurityServiceTest {
+class MembershipsController : public enterprise_test::FacilityRegistryControllerTest<EnterpriseMembershipsController> {
 protected:
-    MembershipsController() {
-        const QUrl base = backend.baseUrl();
+    MembershipsController() : FacilityRegistryControllerTest(kMemberships, kMembershipsSummary) {
         backend.on("GET", kFacilities)
             .reply(200, Json{{"success", true},
                              {"data", {{"results", Json::array({Json{{"id", "F1"}, {"name", "Lab"}}})}, {"count", 1}}}});
         backend.on("GET", kRoles).reply(200, roles(Json::array({Json{{"id", "R1"}, {"code", "LAB"}, {"name", "Lab"}}})));
         backend.on("GET", kMemberships).reply(200, membershipsPage({"m1", "m2"}, 25));
         backend.on("GET", kMembershipsSummary).reply(200, membershipsSummary(25));
-        controller = std::make_unique<EnterpriseMembershipsController>(EnterpriseMembershipsController::Dependencies{
-            service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(base)),
-            [] { return QStringLiteral("O1"); }});
+        makeController();
         QObject::connect(controller.get(), &EnterpriseMembershipsController::changed, [this] {
             events.push_back(
                 QStringLiteral("%1:%2").arg(controller->isLoading() ? "loading" : "idle").arg(controller->memberships().size()));
         });
     }
 
-    void load() { runTask(controller->loadInitialData()); }
-    void settle() {
-        ASSERT_TRUE(waitUntil([this] { return !controller->isLoading(); }, std::chrono::seconds(5)));
-    }
-    std::vector<testing::RecordedRequest> lists() const { return backend.requestsTo(QStringLiteral("GET"), kMemberships); }
-    std::optional<QString> lastListQuery(const char* name) const {
-        const auto sent = lists();
-        return sent.empty() ? std::nullopt : sent.back().queryValue(QString::fromLatin1(name));
-    }
-
-    std::unique_ptr<EnterpriseMembershipsController> controller;
     QStringList events;
 };
 
@@ -153,19 +140,8 @@ TEST_F(MembershipsController, PagingIgnoresOutOfRangeAndUnchangedValues) {
 
 TEST_F(MembershipsController, OverlappingRefreshesEndOnTheNewest) {
     load();
-    backend.on("GET", kMemberships).handle([](const testing::RecordedRequest& request) {
-        const bool old = request.queryValue(QStringLiteral("search")) == QStringLiteral("a");
-        auto reply = testing::ScriptedResponse::json(200, old ? membershipsPage({"old"}, 1) : membershipsPage({"new"}, 1));
-        if (old) reply.withDelay(300);
-        return reply;
-    });
-    controller->setSearchQuery(QStringLiteral("a"));
-    controller->setSearchQuery(QStringLiteral("ab"));
-    ASSERT_TRUE(waitUntil([this] { return backend.requestsTo(QStringLiteral("GET"), kMembershipsSummary).size() >= 3; },
-                          std::chrono::seconds(5)));
-    settle();
-    ASSERT_EQ(controller->memberships().size(), 1u);
-    EXPECT_EQ(controller->memberships()[0].id, QStringLiteral("new"));
+    expectTheNewerSearchWins(&EnterpriseMembershipsController::memberships,
+                             [](const char* id) { return membershipsPage({id}, 1); });
 }
 
 TEST_F(MembershipsController, AChangeReplacesTheSelectionThenRefreshes) {
@@ -181,7 +157,7 @@ TEST_F(MembershipsController, AChangeReplacesTheSelectionThenRefreshes) {
     const size_t before = lists().size();
     events.clear();
     EXPECT_TRUE(runTask(controller->changeStatus(QStringLiteral("m1"), QStringLiteral("SUSPENDED"))));
-    EXPECT_EQ(controller->selectedMembership()->status, QStringLiteral("SUSPENDED"));
+    EXPECT_EQ(controller->selected()->status, QStringLiteral("SUSPENDED"));
     EXPECT_EQ(backend.requestsTo(QStringLiteral("POST"), kMemberships + QStringLiteral("m1/change-status/")).back().json(),
               (Json{{"status", "SUSPENDED"}}));
     EXPECT_EQ(lists().size(), before + 1);
@@ -191,14 +167,14 @@ TEST_F(MembershipsController, AChangeReplacesTheSelectionThenRefreshes) {
     EXPECT_FALSE(runTask(controller->changeStatus(QStringLiteral("m2"), QStringLiteral("ACTIVE"))));
     EXPECT_TRUE(controller->errorMessage());
     EXPECT_EQ(lists().size(), before + 1);
-    EXPECT_EQ(controller->selectedMembership()->id, QStringLiteral("m1"));
+    EXPECT_EQ(controller->selected()->id, QStringLiteral("m1"));
 
     backend.on("GET", kMemberships + QStringLiteral("m2/audit/")).reply(500, Json{{"detail", "down"}});
     runTask(controller->openDrawer(controller->memberships()[1]));
     EXPECT_TRUE(controller->auditEvents().empty());
     EXPECT_FALSE(controller->isAuditLoading());
     controller->closeDrawer();
-    EXPECT_FALSE(controller->selectedMembership());
+    EXPECT_FALSE(controller->selected());
 }
 
 TEST(MembershipRoleOptions, FixedCodesComeFirstAndAreNotRepeated) {

@@ -116,16 +116,10 @@ std::vector<StatusMove> listMovesFor(const FacilityMembershipDTO& membership) {
 
 }  // namespace
 
-EnterpriseMembershipsPage::EnterpriseMembershipsPage(MembershipsControllerDependencies dependencies, QWidget* parent)
-    : RegistryPage(QStringLiteral("memberships"), parent),
-      controller_(new EnterpriseMembershipsController(std::move(dependencies), this)) {
-    setObjectName(QStringLiteral("EnterpriseMembershipsPage"));
-    start(controller_, buildStates(), QStringLiteral("memberships first load"));
-}
-
-QWidget* EnterpriseMembershipsPage::buildStates() {
-    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("memberships retry")); }, {},
-                         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+EnterpriseMembershipsPage::EnterpriseMembershipsPage(FacilityRegistryDependencies dependencies, QWidget* parent)
+    : RegistryPageOf(QStringLiteral("memberships"), QStringLiteral("EnterpriseMembershipsPage"), std::move(dependencies),
+                     parent) {
+    startRegistry();
 }
 
 QWidget* EnterpriseMembershipsPage::buildHeader() {
@@ -137,26 +131,19 @@ QWidget* EnterpriseMembershipsPage::buildHeader() {
     return buildHeaderOf(std::move(params)).view;
 }
 
-QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() {
-    static constexpr const char* names[] = {"total", "active", "suspended", "inactive"};
-    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    return buildKpiRow(QStringLiteral("memberships"), names, kpis_);
-}
+QWidget* EnterpriseMembershipsPage::buildKpiMetricsRow() { return buildKpiTiles({"total", "active", "suspended", "inactive"}); }
 
 QWidget* EnterpriseMembershipsPage::buildFilterBar() {
     return buildFilterBarFor(
         controller_, {QStringLiteral("Facility"), QStringLiteral("Role")},
-        {[] { return text("lblFilters", "Filters"); }, [] { return text("memSearchPlaceholder", "Search memberships..."); },
-         [] { return text("clearFilters", "Clear Filters"); }});
+        [] { return text("memSearchPlaceholder", "Search memberships..."); }, [] { return text("lblFilters", "Filters"); });
 }
 
 QWidget* EnterpriseMembershipsPage::buildResults() {
-    table_ = registryTable<FacilityMembershipDTO>("membershipsTable");
-    auto* emptyView = emptyStateView(
-        QStringLiteral("inbox"), [] { return text("memEmptyStateTitle", "No Memberships Found"); },
+    auto* emptyView = buildEmptyState(
+        "Empty", QStringLiteral("inbox"), [] { return text("memEmptyStateTitle", "No Memberships Found"); },
         [] { return text("memEmptyStateDescription", "No facility memberships match the selected criteria."); });
-    emptyView->setObjectName(QStringLiteral("membershipsEmpty"));
-    area_ = buildResultsArea(QStringLiteral("memberships"), table_, new design::NuvraCard(emptyView));
+    area_ = buildResultsArea(prefix(), buildTable(), new design::NuvraCard(emptyView));
     return area_.view;
 }
 
@@ -166,16 +153,9 @@ EnterpriseMembershipsPage::Results EnterpriseMembershipsPage::results() const { 
 
 void EnterpriseMembershipsPage::onControllerUpdate() {
     const EnterpriseMembershipsController& c = *controller_;
-    State shown = State::registry;
-    // Only the first load hides the page; later refreshes show the bar.
-    if (c.isLoading() && c.isFirstLoad()) {
-        shown = State::spinner;
-    } else if (c.errorMessage() && c.memberships().empty()) {
-        shown = State::error;
-        frame_.errorText->setText(*c.errorMessage());
-    }
     area_.refreshBar->setVisible(c.isLoading());
-    showState(int(shown));
+    // Only the first load hides the page; later refreshes show the bar.
+    showLoadOutcome(c.isLoading() && c.isFirstLoad(), std::nullopt, c.errorMessage(), c.memberships().empty());
 }
 
 void EnterpriseMembershipsPage::renderKpis() {
@@ -189,15 +169,7 @@ void EnterpriseMembershipsPage::renderKpis() {
             c.statusFilter() == status};
     };
     const std::array<RegistryKpiTile, 4> tiles = {{
-        {text("memTotal", "Total Memberships"),
-         {},
-         s.total,
-         "people",
-         design::NuvraKpiAccent::primary,
-         [this] {
-             clearSearchBox();
-             controller_->clearFilters();
-         }},
+        allRowsTile(text("memTotal", "Total Memberships"), s.total, "people"),
         statusTile(text("memActive", "عضويات نشطة"), s.active, "check_circle", design::NuvraKpiAccent::success, "ACTIVE"),
         statusTile(text("memSuspended", "معلقة مؤقتاً"), s.suspended, "pause_circle", design::NuvraKpiAccent::warning,
                    "SUSPENDED"),
@@ -280,19 +252,9 @@ void EnterpriseMembershipsPage::renderResults() {
     };
     table_->setParams(std::move(params));
 
-    clearCards(area_.cards);
-    const int width = bodyWidth();
-    const bool table = showsTable(viewMode_, width);
-    if (c.memberships().empty() && fixedLayout()) {
-        area_.stack->setCurrentIndex(int(Results::empty));
-    } else if (table) {
-        area_.stack->setCurrentIndex(int(Results::table));
-    } else {
-        for (const FacilityMembershipDTO& membership : c.memberships()) {
-            area_.cards->layout()->addWidget(buildMembershipCard(area_.cards, membership));
-        }
-        area_.stack->setCurrentIndex(int(Results::cards));
-    }
+    showResultRows<FacilityMembershipDTO>(
+        area_, c.memberships(), fixedLayout(), showsTable(viewMode_, bodyWidth()),
+        [this](QWidget* cards, const FacilityMembershipDTO& membership) { return buildMembershipCard(cards, membership); });
     renderPagination();
 }
 
@@ -413,10 +375,8 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
 
     facility_registry::addAuditTrail(column, content, QStringLiteral("membership"), c.isAuditLoading(), c.auditEvents());
 
-    design::NuvraDetailsDrawerParams params;
-    params.title = text("memDetailsTitle", "Membership Governance Details");
-    params.subtitle = membership.personName;
-    params.onClose = [this] { controller_->closeDrawer(); };
+    design::NuvraDetailsDrawerParams params =
+        drawerParams(text("memDetailsTitle", "Membership Governance Details"), membership.personName);
     params.actions.push_back(drawerButton(
         text("lblAssignRoles", "Manage Roles"), "manage_accounts", design::NuvraButtonVariant::secondary,
         [this, membership] { manageRoles(membership); }, "membershipDrawer_roles"));
@@ -426,11 +386,6 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
             [this, id = membership.id] { changeStatus(id, QLatin1String(kSuspend.target)); }, "membershipDrawer_suspend"));
     }
     return detailsDrawer(content, std::move(params), "membershipDrawer");
-}
-
-void EnterpriseMembershipsPage::renderDrawer() {
-    const auto& selected = controller_->selectedMembership();
-    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void EnterpriseMembershipsPage::arrange() {

@@ -57,7 +57,7 @@ using testing::waitUntil;
 using MembershipsState = EnterpriseMembershipsPage::State;
 using MembershipsResults = EnterpriseMembershipsPage::Results;
 
-bool settled(const EnterpriseMembershipsPage& page) { return !page.controller().isLoading() && !page.controller().isFirstLoad(); }
+bool settled(const EnterpriseMembershipsPage& page) { return registry_test::loadSettled(page); }
 
 QStringList objectNames(const QWidget* root, const QString& prefix) {
     QStringList names;
@@ -111,7 +111,7 @@ protected:
     }
 
     std::unique_ptr<EnterpriseMembershipsPage> makePage(int width) {
-        auto page = std::make_unique<EnterpriseMembershipsPage>(MembershipsControllerDependencies{
+        auto page = std::make_unique<EnterpriseMembershipsPage>(FacilityRegistryDependencies{
             service.get(), std::make_shared<FacilityService>(enterprise_test::clientOn(backend.baseUrl())),
             [] { return QStringLiteral("O1"); }});
         page->resize(width, 820);
@@ -288,11 +288,7 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
             QCoreApplication::processEvents();
             ASSERT_NE(page.drawerHost()->drawer(), nullptr);
             EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width() - 420);
-            registry_test::shootRegistry("memberships", &page, QStringLiteral("drawer_beside"), language);
-            page.resize(1000, 860);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-            registry_test::shootRegistry("memberships", &page, QStringLiteral("drawer_over"), language);
+            registry_test::shootDrawerBesideThenOver("memberships", page, *page.drawerHost(), language);
             static_cast<design::NuvraDetailsDrawer*>(page.drawerHost()->drawer())->closeButton()->click();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
 
@@ -315,9 +311,7 @@ TEST_F(StandInMembershipsPage, TableCardsDrawerAndEmptyInBothLanguages) {
 TEST_F(StandInMembershipsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
     useLanguage(QStringLiteral("ar"));
     EnterpriseMembershipsPage page;
-    page.resize(1280, 860);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(registry_test::showUntil(page, {1280, 860}, [&] { return settled(page); }));
     registry_test::expectFollowsLanguages(page, QStringLiteral("memberships"), "total", useLanguage, [] {
         return registry_test::RegistryTexts{invitation_texts::text("eaNavUsersMemberships", ""), QString(),
                                             invitation_texts::text("memSearchPlaceholder", ""),
@@ -329,9 +323,7 @@ TEST_F(StandInMembershipsPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
 TEST_F(StandInMembershipsPage, SuspendingFromTheCardChangesTheStandIn) {
     useLanguage(QStringLiteral("en"));
     EnterpriseMembershipsPage page;
-    page.resize(1280, 860);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(registry_test::showUntil(page, {1280, 860}, [&] { return settled(page); }));
     page.controller().setSearchQuery(QStringLiteral("teacher@"));
     ASSERT_TRUE(waitUntil([&] { return settled(page) && page.controller().memberships().size() == 1; }));
     page.setViewMode(NuvraWorkbenchViewMode::cards);

@@ -36,7 +36,7 @@ public:
     qint64 pageSize() const { return pageSize_; }
     qint64 totalCount() const { return totalCount_; }
     qint64 totalPages() const { return totalPages_; }
-    const std::optional<EnterpriseRoleDTO>& selectedRole() const { return selectedRole_; }
+    const std::optional<EnterpriseRoleDTO>& selected() const { return selectedRole_; }
     const std::vector<RoleAuditEventDTO>& auditEvents() const { return auditEvents_; }
     bool isAuditLoading() const { return isAuditLoading_; }
     SecurityService& service() const { return *service_; }

@@ -161,7 +161,7 @@ TEST_F(RolesController, DrawerLoadsTheAuditAndDropsAStaleAnswer) {
     EXPECT_TRUE(controller->isAuditLoading());
     runTask(controller->openDrawer(role("r2")));
     runTask(std::move(first));
-    ASSERT_EQ(controller->selectedRole()->id, QStringLiteral("r2"));
+    ASSERT_EQ(controller->selected()->id, QStringLiteral("r2"));
     ASSERT_EQ(controller->auditEvents().size(), 1u);
     EXPECT_EQ(controller->auditEvents()[0].eventType, QStringLiteral("ROLE_CREATED"));
     EXPECT_FALSE(controller->isAuditLoading());
@@ -175,7 +175,7 @@ TEST_F(RolesController, FailedAuditLeavesTheHistoryEmpty) {
     EXPECT_FALSE(controller->isAuditLoading());
     EXPECT_FALSE(controller->error());
     controller->closeDrawer();
-    EXPECT_FALSE(controller->selectedRole());
+    EXPECT_FALSE(controller->selected());
 }
 
 TEST_F(RolesController, DeletingTheShownRoleClosesTheDrawerAnotherLeavesItOpen) {
@@ -185,10 +185,10 @@ TEST_F(RolesController, DeletingTheShownRoleClosesTheDrawerAnotherLeavesItOpen) 
     backend.on("DELETE", kRoles + QStringLiteral("r1/")).replyEmpty(204);
     runTask(controller->openDrawer(role("r1")));
     EXPECT_TRUE(runTask(controller->deleteSecurityRole(QStringLiteral("r2"))));
-    EXPECT_TRUE(controller->selectedRole());
+    EXPECT_TRUE(controller->selected());
     const size_t before = listCalls();
     EXPECT_TRUE(runTask(controller->deleteSecurityRole(QStringLiteral("r1"))));
-    EXPECT_FALSE(controller->selectedRole());
+    EXPECT_FALSE(controller->selected());
     EXPECT_GT(listCalls(), before);
 }
 
@@ -202,7 +202,7 @@ TEST_F(RolesController, FailedDeleteKeepsRowsAndDrawerAndTellsWhy) {
     EXPECT_FALSE(runTask(controller->deleteSecurityRole(QStringLiteral("r1"))));
     ASSERT_TRUE(controller->error());
     EXPECT_TRUE(controller->error()->contains(QStringLiteral("still assigned"))) << controller->error()->toStdString();
-    EXPECT_TRUE(controller->selectedRole());
+    EXPECT_TRUE(controller->selected());
     EXPECT_EQ(controller->roles().size(), 2u);
     EXPECT_EQ(listCalls(), before);
 }

@@ -32,6 +32,8 @@ struct FacilityRegistryDependencies {
 class FacilityRegistryController : public QObject {
     Q_OBJECT
 public:
+    using Dependencies = FacilityRegistryDependencies;
+
     ~FacilityRegistryController() override;
 
     const std::vector<FacilityDTO>& facilities() const { return facilities_; }
@@ -105,6 +107,13 @@ public:
     qint64 totalPages() const override { return page_.totalPages; }
     const std::vector<Event>& auditEvents() const { return drawer_.auditEvents; }
     bool isAuditLoading() const { return drawer_.isAuditLoading; }
+    const std::optional<Row>& selected() const { return drawer_.selected; }
+
+    // Selects `row` and loads its audit trail.
+    QCoro::Task<> openDrawer(Row row) {
+        return registry_kit::openDrawerNewestWins<FacilityRegistryControllerOf, Row, Event>(
+            this, &FacilityRegistryControllerOf::drawer_, std::move(row), fetchAudit_);
+    }
 
     void closeDrawer() {
         registry_kit::closeDrawer(drawer_);
@@ -112,7 +121,10 @@ public:
     }
 
 protected:
-    using FacilityRegistryController::FacilityRegistryController;
+    // `fetchAudit` reads one row's audit trail.
+    FacilityRegistryControllerOf(FacilityRegistryDependencies dependencies, QString name, QObject* parent,
+                                 registry_kit::AuditFetch<Event> fetchAudit)
+        : FacilityRegistryController(std::move(dependencies), std::move(name), parent), fetchAudit_(std::move(fetchAudit)) {}
 
     // Runs `change` on the row `id`. A failure becomes the page's error; the
     // changed row replaces the one in the drawer, then the page refreshes.
@@ -140,6 +152,9 @@ protected:
 
     registry_kit::RegistryDrawerState<Row, Event> drawer_;
     registry_kit::RegistryPageState<Row, Summary> page_;
+
+private:
+    registry_kit::AuditFetch<Event> fetchAudit_;
 };
 
 }  // namespace nuvra

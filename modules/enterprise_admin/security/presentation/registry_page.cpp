@@ -16,11 +16,11 @@ RegistryPage::RegistryPage(QString prefix, QWidget* parent) : QWidget(parent), p
 // The controller is a child of the page and goes with it: nothing it says
 // while it goes may reach a page that is half gone.
 RegistryPage::~RegistryPage() {
-    if (controller_) disconnect(controller_, nullptr, this, nullptr);
+    if (followed_) disconnect(followed_, nullptr, this, nullptr);
 }
 
 void RegistryPage::mount(QWidget* states, QObject* controller) {
-    controller_ = controller;
+    followed_ = controller;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(states);
@@ -60,6 +60,21 @@ void RegistryPage::showState(int index) {
     arrange();
 }
 
+void RegistryPage::showLoadOutcome(bool spinning, std::optional<int> between, const std::optional<QString>& failure,
+                                   bool noRows) {
+    const int registry = frame_.states->count() - 1;
+    int shown = registry;
+    if (spinning) {
+        shown = 0;
+    } else if (between) {
+        shown = *between;
+    } else if (failure && noRows) {
+        shown = registry - 1;
+        frame_.errorText->setText(*failure);
+    }
+    showState(shown);
+}
+
 int RegistryPage::stateIndex() const { return frame_.states->currentIndex(); }
 
 int RegistryPage::bodyWidth() const { return frame_.scroll->viewport()->width() - 2 * kRegistryMargin; }
@@ -77,6 +92,8 @@ QWidget* RegistryPage::buildFilterBarOf(RegistryFilterBarParams params, Registry
     });
     return filterBar_.card;
 }
+
+QString RegistryPage::clearFiltersText() { return invitation_texts::text("clearFilters", "Clear Filters"); }
 
 void RegistryPage::clearSearchBox() { filterBar_.search->lineEdit()->clear(); }
 

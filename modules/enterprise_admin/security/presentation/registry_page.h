@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace nuvra::registry_kit {
 
@@ -55,18 +56,26 @@ protected:
     RegistryHeader buildHeaderOf(RegistryHeaderParams params) const;
     // The bar of `params` with `texts`, whose view choice is the page's.
     QWidget* buildFilterBarOf(RegistryFilterBarParams params, RegistryFilterTexts texts);
-    // The bar of `controller`'s search and the dropdowns `dropdownNames`.
+    // The bar of `controller`'s search hinted by `searchHint` and the
+    // dropdowns `dropdownNames`, under `heading` when there is one.
     template <typename Controller>
-    QWidget* buildFilterBarFor(Controller* controller, QStringList dropdownNames, RegistryFilterTexts texts) {
+    QWidget* buildFilterBarFor(Controller* controller, QStringList dropdownNames, std::function<QString()> searchHint,
+                               std::function<QString()> heading = {}) {
         RegistryFilterBarParams params;
         params.onSearchEdited = [controller](const QString& typed) { controller->setSearchQuery(typed); };
         params.dropdownNames = std::move(dropdownNames);
         params.onClear = [controller] { controller->clearFilters(); };
-        return buildFilterBarOf(std::move(params), std::move(texts));
+        return buildFilterBarOf(std::move(params), {std::move(heading), std::move(searchHint), clearFiltersText});
     }
+    // The tooltip of every registry's clear button.
+    static QString clearFiltersText();
     // Shows the state `index`; the registry (the last state) is drawn in full.
     void showState(int index);
+    // Shows the spinner while `spinning`, else the state `between` when
+    // given, else the failure when there is one and no rows, else the registry.
+    void showLoadOutcome(bool spinning, std::optional<int> between, const std::optional<QString>& failure, bool noRows);
     int stateIndex() const;
+    const QString& prefix() const { return prefix_; }
     // The width the body's column gives its sections.
     int bodyWidth() const;
     // Empties the search box (a tile that clears every filter).
@@ -90,7 +99,7 @@ private:
     void followLanguage();
 
     QString prefix_;
-    QPointer<QObject> controller_;
+    QPointer<QObject> followed_;
 };
 
 }  // namespace nuvra::registry_kit

@@ -27,9 +27,9 @@ design::NuvraTableColumn<Row> registryColumn(const char* id, const QString& labe
 
 // The empty table `name` of a registry, at least 360 high.
 template <typename Row>
-design::NuvraDataTable<Row>* registryTable(const char* name) {
+design::NuvraDataTable<Row>* registryTable(const QString& name) {
     auto* table = new design::NuvraDataTable<Row>(design::NuvraDataTableParams<Row>{});
-    table->setObjectName(QString::fromLatin1(name));
+    table->setObjectName(name);
     table->setMinimumHeight(360);
     return table;
 }

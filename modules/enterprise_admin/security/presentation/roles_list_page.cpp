@@ -91,14 +91,8 @@ design::NuvraIconButton* iconButton(QWidget* parent, const char* name, const cha
 }  // namespace
 
 RolesListPage::RolesListPage(SecurityService* service, QWidget* parent)
-    : RegistryPage(QStringLiteral("roles"), parent), controller_(new EnterpriseRolesController(service, this)) {
-    setObjectName(QStringLiteral("RolesListPage"));
-    start(controller_, buildStates(), QStringLiteral("roles first load"));
-}
-
-QWidget* RolesListPage::buildStates() {
-    return buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), QStringLiteral("roles retry")); }, {},
-                         {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
+    : RegistryPageOf(QStringLiteral("roles"), QStringLiteral("RolesListPage"), service, parent) {
+    startRegistry();
 }
 
 QWidget* RolesListPage::buildHeader() {
@@ -118,9 +112,7 @@ QWidget* RolesListPage::buildHeader() {
 }
 
 QWidget* RolesListPage::buildKpiMetricsRow() {
-    static constexpr const char* names[] = {"total", "system", "custom", "active", "protected"};
-    static_assert(std::size(names) == std::tuple_size_v<decltype(kpis_)>);
-    QWidget* row = buildKpiRow(QStringLiteral("roles"), names, kpis_);
+    QWidget* row = buildKpiTiles({"total", "system", "custom", "active", "protected"});
     // The card widths below use the whole row.
     row->layout()->setContentsMargins(0, 0, 0, 0);
     return row;
@@ -128,9 +120,7 @@ QWidget* RolesListPage::buildKpiMetricsRow() {
 
 QWidget* RolesListPage::buildFilterBar() {
     QWidget* bar = buildFilterBarFor(controller_, {QStringLiteral("Type"), QStringLiteral("Status")},
-                                     {{},
-                                      [] { return text("roleSearchPlaceholder", "Search roles by code or name..."); },
-                                      [] { return text("clearFilters", "Clear Filters"); }});
+                                     [] { return text("roleSearchPlaceholder", "Search roles by code or name..."); });
     // The bar never stacks: no heading, fixed widths.
     filterBar_.heading->hide();
     filterBar_.search->setFixedWidth(250);
@@ -141,8 +131,7 @@ QWidget* RolesListPage::buildFilterBar() {
 
 QWidget* RolesListPage::buildResults() {
     resultsStack_ = new QStackedWidget;
-    table_ = registryTable<EnterpriseRoleDTO>("rolesTable");
-    resultsStack_->addWidget(table_);
+    resultsStack_->addWidget(buildTable());
     cards_ = new design::NuvraFluidCardGrid({});
     cards_->setObjectName(QStringLiteral("rolesCards"));
     resultsStack_->addWidget(cards_);
@@ -164,30 +153,14 @@ int RolesListPage::contentWidth() const { return frame_.host->width() > 0 ? fram
 
 void RolesListPage::onControllerUpdate() {
     const EnterpriseRolesController& c = *controller_;
-    State shown = State::registry;
-    if (c.isLoading()) {
-        shown = State::spinner;
-    } else if (c.error() && c.roles().empty()) {
-        shown = State::error;
-        frame_.errorText->setText(*c.error());
-    }
-    showState(int(shown));
+    showLoadOutcome(c.isLoading(), std::nullopt, c.error(), c.roles().empty());
 }
 
 void RolesListPage::renderKpis() {
     const EnterpriseRolesController& c = *controller_;
     const RoleSummaryDTO& s = c.summary();
     const std::array<RegistryKpiTile, 5> tiles = {{
-        {text("roleTotal", "Total Roles"),
-         {},
-         s.total,
-         "admin_panel_settings",
-         design::NuvraKpiAccent::primary,
-         [this] {
-             clearSearchBox();
-             controller_->clearFilters();
-         },
-         false},
+        allRowsTile(text("roleTotal", "Total Roles"), s.total, "admin_panel_settings"),
         {text("roleSystem", "System Roles"),
          {},
          s.system,
@@ -447,10 +420,7 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
     }
     columnLayout->addStretch();
 
-    design::NuvraDetailsDrawerParams params;
-    params.title = text("roleDetailsTitle", "Security Role Details");
-    params.subtitle = role.name;
-    params.onClose = [this] { controller_->closeDrawer(); };
+    design::NuvraDetailsDrawerParams params = drawerParams(text("roleDetailsTitle", "Security Role Details"), role.name);
     params.actions.push_back(drawerButton(
         text("roleViewPermissions", "View Permissions Matrix"), "shield", design::NuvraButtonVariant::primary,
         [this, id = role.id] { navigateToPermissionsMatrix(id); }, "roleDrawerMatrix"));
@@ -463,11 +433,6 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
             [this, role] { fireAndForget(confirmDeleteRole(role), QStringLiteral("role delete")); }, "roleDrawerDelete"));
     }
     return detailsDrawer(content, std::move(params), "roleDrawer");
-}
-
-void RolesListPage::renderDrawer() {
-    const auto& selected = controller_->selectedRole();
-    frame_.host->setDrawer(selected ? buildSideDetailsDrawer(*selected) : nullptr);
 }
 
 void RolesListPage::arrange() {

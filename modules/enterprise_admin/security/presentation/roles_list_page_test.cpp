@@ -135,11 +135,7 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
             EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleAuditTimeline")), nullptr);
             EXPECT_NE(drawer->findChild<QWidget*>(QStringLiteral("roleDrawerDelete")), nullptr);
             EXPECT_EQ(drawer->findChild<QWidget*>(QStringLiteral("roleProtectedBanner")), nullptr);
-            registry_test::shootRegistry("roles", &page, QStringLiteral("drawer_beside"), language);
-            page.resize(1000, 860);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(page.drawerHost()->content()->width(), page.drawerHost()->width());
-            registry_test::shootRegistry("roles", &page, QStringLiteral("drawer_over"), language);
+            registry_test::shootDrawerBesideThenOver("roles", page, *page.drawerHost(), language);
             page.controller().closeDrawer();
             EXPECT_EQ(page.drawerHost()->drawer(), nullptr);
             page.resize(1320, 860);
@@ -184,9 +180,7 @@ TEST_F(RolesPage, TableCardsKpisAndTheDrawerInBothLanguages) {
 TEST_F(RolesPage, ALanguageChangeRetranslatesTheOpenPageInPlace) {
     useLanguage(QStringLiteral("ar"));
     RolesListPage page;
-    page.resize(1320, 860);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(registry_test::showUntil(page, {1320, 860}, [&] { return !page.controller().isLoading(); }));
     registry_test::expectFollowsLanguages(page, QStringLiteral("roles"), "total", useLanguage, [] {
         return registry_test::RegistryTexts{
             invitation_texts::text("roleTitle", ""), invitation_texts::text("roleCreateTitle", ""),
@@ -279,9 +273,7 @@ TEST_F(RolesPage, WizardCreatesWithTrimmedValuesAndKeepsARefusalOnItsLastStep) {
 TEST_F(RolesPage, DeleteAsksForCustomRolesAndRefusesSystemOnes) {
     useLanguage(QStringLiteral("en"));
     RolesListPage page;
-    page.resize(1320, 860);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(registry_test::showUntil(page, {1320, 860}, [&] { return !page.controller().isLoading(); }));
     settle(page, [&] { page.controller().setSearchQuery(QStringLiteral("PLATFORM_ADMIN")); });
     ASSERT_NE(roleCoded(page, "PLATFORM_ADMIN"), nullptr);
     const EnterpriseRoleDTO system = *roleCoded(page, "PLATFORM_ADMIN");
@@ -308,7 +300,7 @@ TEST_F(RolesPage, DeleteAsksForCustomRolesAndRefusesSystemOnes) {
     dialog->confirmButton()->click();
     runTask(std::move(confirmed));
     EXPECT_FALSE(storedRole("LAB_SAMPLE_COURIER"));
-    EXPECT_FALSE(page.controller().selectedRole());
+    EXPECT_FALSE(page.controller().selected());
     EXPECT_EQ(page.controller().totalCount(), 0);
 }
 
@@ -324,9 +316,7 @@ TEST(RolesPageStates, FailedFirstLoadShowsOnlyTheErrorAndRetryLoadsAgain) {
         testing::ScreenshotLook look;
         testing::ScreenshotLook::useFontFor(language);
         RolesListPage page(&service);
-        page.resize(1100, 700);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return !page.controller().isLoading(); }, std::chrono::seconds(10)));
+        ASSERT_TRUE(registry_test::showUntil(page, {1100, 700}, [&] { return !page.controller().isLoading(); }));
         EXPECT_EQ(page.state(), RolesState::error);
         EXPECT_FALSE(page.errorLabel()->text().isEmpty());
         registry_test::shootRegistry("roles", &page, QStringLiteral("error"), language);

@@ -24,4 +24,17 @@ QCoro::Task<RawAnswer> sendRaw(PlatformApiClient client, QString method, QString
 
 const Json* answerData(const Json& body) { return findMember(body, "data"); }
 
+QueryParameters security_query::facilityListQuery(qint64 page, qint64 pageSize, const std::optional<QString>& facilityId,
+                                                  const char* roleKey, const std::optional<QString>& roleCode,
+                                                  const std::optional<QString>& status, const QString& search) {
+    QueryParameters query;
+    query.set(QStringLiteral("page"), page);
+    query.set(QStringLiteral("page_size"), pageSize);
+    if (given(facilityId)) query.set(QStringLiteral("facility"), toStdString(*facilityId));
+    if (given(roleCode)) query.set(QString::fromLatin1(roleKey), toStdString(*roleCode));
+    if (given(status)) query.set(QStringLiteral("status"), toStdString(*status));
+    if (!search.isEmpty()) query.set(QStringLiteral("search"), toStdString(search));
+    return query;
+}
+
 }  // namespace nuvra

@@ -31,6 +31,12 @@ const Json* answerData(const Json& body);
 namespace security_query {
 // Whether an optional filter was given: present and not empty.
 inline bool given(const std::optional<QString>& value) { return value && !value->isEmpty(); }
+
+// One page of a facility registry's list: page and page_size, then the
+// facility, the role (sent as `roleKey`), the status and the search where given.
+QueryParameters facilityListQuery(qint64 page, qint64 pageSize, const std::optional<QString>& facilityId, const char* roleKey,
+                                  const std::optional<QString>& roleCode, const std::optional<QString>& status,
+                                  const QString& search);
 }  // namespace security_query
 
 }  // namespace nuvra

@@ -75,13 +75,7 @@ QCoro::Task<InvitationSummaryDTO> SecurityInvitationsOperations::fetchInvitation
 QCoro::Task<PaginationResponse<FacilityInvitationDTO>> SecurityInvitationsOperations::fetchInvitationsPaginated(
     qint64 page, qint64 pageSize, std::optional<QString> facilityId, std::optional<QString> roleCode,
     std::optional<QString> status, QString search, std::optional<qint64> expiresWithinHours) const {
-    QueryParameters query;
-    query.set(QStringLiteral("page"), page);
-    query.set(QStringLiteral("page_size"), pageSize);
-    if (given(facilityId)) query.set(QStringLiteral("facility"), toStdString(*facilityId));
-    if (given(roleCode)) query.set(QStringLiteral("role_code"), toStdString(*roleCode));
-    if (given(status)) query.set(QStringLiteral("status"), toStdString(*status));
-    if (!search.isEmpty()) query.set(QStringLiteral("search"), toStdString(search));
+    QueryParameters query = security_query::facilityListQuery(page, pageSize, facilityId, "role_code", roleCode, status, search);
     if (expiresWithinHours) query.set(QStringLiteral("expires_within_hours"), *expiresWithinHours);
     auto sending = sendRaw(client_, QStringLiteral("GET"), paths::invitations, std::nullopt, std::move(query));
     const RawAnswer answer = co_await std::move(sending);

@@ -76,13 +76,7 @@ QCoro::Task<MembershipSummaryDTO> SecurityMembershipsOperations::fetchMembership
 QCoro::Task<PaginationResponse<FacilityMembershipDTO>> SecurityMembershipsOperations::fetchMembershipsPaginated(
     std::optional<QString> facilityId, qint64 page, qint64 pageSize, std::optional<QString> roleCode, QString search,
     std::optional<QString> status) const {
-    QueryParameters query;
-    query.set(QStringLiteral("page"), page);
-    query.set(QStringLiteral("page_size"), pageSize);
-    if (given(facilityId)) query.set(QStringLiteral("facility"), toStdString(*facilityId));
-    if (given(roleCode)) query.set(QStringLiteral("role"), toStdString(*roleCode));
-    if (given(status)) query.set(QStringLiteral("status"), toStdString(*status));
-    if (!search.isEmpty()) query.set(QStringLiteral("search"), toStdString(search));
+    QueryParameters query = security_query::facilityListQuery(page, pageSize, facilityId, "role", roleCode, status, search);
     auto sending = sendRaw(client_, QStringLiteral("GET"), paths::memberships, std::nullopt, std::move(query));
     const RawAnswer answer = co_await std::move(sending);
     if (answer.status != 200 || !answer.body.is_object()) co_return emptyPage(page, pageSize);

@@ -22,12 +22,10 @@ namespace nuvra {
 CreateBindingDialog::CreateBindingDialog(QString tenantId, std::shared_ptr<DocumentBindingService> bindings,
                                          std::shared_ptr<DocumentNumberingService> numbering, BindingScopeIds scopeIds,
                                          QWidget* parent)
-    : QDialog(parent),
-      tenantId_(std::move(tenantId)),
+    : RegistryCreateDialog(std::move(tenantId), QStringLiteral("create binding"), parent),
       bindings_(std::move(bindings)),
       numbering_(std::move(numbering)),
-      scopeIds_(std::move(scopeIds)),
-      form_(this) {
+      scopeIds_(std::move(scopeIds)) {
     setObjectName(QStringLiteral("create_binding_dialog"));
     setModal(true);
     setMaximumWidth(580);
@@ -105,11 +103,6 @@ void CreateBindingDialog::renderSchemes() {
     scheme_->setParams(params);
 }
 
-void CreateBindingDialog::renderButtons() {
-    setRegistrySaveParams(save_, form_.isSubmitting(),
-                          [this] { fireAndForget(handleSubmit(), QStringLiteral("create binding")); });
-}
-
 QCoro::Task<std::optional<DocumentNumberingBindingDTO>> CreateBindingDialog::result() {
     fireAndForget(loadSchemes(), QStringLiteral("binding schemes"));
     return form_.result();
@@ -140,12 +133,10 @@ QCoro::Task<> CreateBindingDialog::handleSubmit() {
     // While the schemes load only the type is checked; nothing is sent.
     schemeRequired_->setVisible(!schemesLoading_ && !schemeChosen);
     if (!typeValid || !schemeChosen) co_return;
-    QPointer<CreateBindingDialog> self(this);
     const NewBindingFields fields{documentType_->text().trimmed(), *selectedSchemeId_, sentScopeId(scopeType_, scopeId_->text()),
                                   wireText(scopeType_)};
-    auto sending =
-        form_.submit([this, fields] { return bindings_->createBinding(fields, tenantId_); }, error_, [this] { renderButtons(); });
-    if (co_await std::move(sending) && self) emit submitSettled();
+    auto sending = submitAndSettle([this, fields] { return bindings_->createBinding(fields, tenantId_); });
+    co_await std::move(sending);
 }
 
 }  // namespace nuvra

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "modules/enterprise_admin/document_registry/presentation/bindings/binding_rules.h"
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_form.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_dialog.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
-
-#include <QDialog>
 
 #include <QCoro/QCoroTask>
 
@@ -17,14 +15,13 @@ class QLabel;
 namespace nuvra {
 
 namespace design {
-class NuvraButton;
 class NuvraTextField;
 template <typename T>
 class NuvraDropdown;
 }  // namespace design
 
 // The modal dialog that binds a document type to a scheme at a scope.
-class CreateBindingDialog : public QDialog {
+class CreateBindingDialog : public RegistryCreateDialog<DocumentNumberingBindingDTO> {
     Q_OBJECT
 public:
     CreateBindingDialog(QString tenantId, std::shared_ptr<DocumentBindingService> bindings,
@@ -36,30 +33,24 @@ public:
     QCoro::Task<std::optional<DocumentNumberingBindingDTO>> result();
 
     QCoro::Task<> loadSchemes();
-    QCoro::Task<> handleSubmit();
+    QCoro::Task<> handleSubmit() override;
 
     design::NuvraTextField* documentTypeField() const { return documentType_; }
     design::NuvraDropdown<ScopeType>* scopeBox() const { return scope_; }
     design::NuvraTextField* scopeIdField() const { return scopeId_; }
     design::NuvraDropdown<QString>* schemeBox() const { return scheme_; }
     QLabel* schemeRequired() const { return schemeRequired_; }
-    QLabel* errorBanner() const { return error_; }
-    design::NuvraButton* saveButton() const { return save_; }
     ScopeType scopeType() const { return scopeType_; }
     const std::optional<QString>& selectedSchemeId() const { return selectedSchemeId_; }
     bool schemesLoading() const { return schemesLoading_; }
-    bool isSubmitting() const { return form_.isSubmitting(); }
 
 signals:
     void schemesSettled();
-    void submitSettled();
 
 private:
     void chooseScope(ScopeType scope);
     void renderSchemes();
-    void renderButtons();
 
-    QString tenantId_;
     std::shared_ptr<DocumentBindingService> bindings_;
     std::shared_ptr<DocumentNumberingService> numbering_;
     BindingScopeIds scopeIds_;
@@ -67,15 +58,12 @@ private:
     std::optional<QString> selectedSchemeId_;
     std::vector<DocumentNumberingSchemeDTO> schemes_;
     bool schemesLoading_ = true;
-    RegistryCreateForm<DocumentNumberingBindingDTO> form_;
-    QLabel* error_;
     design::NuvraTextField* documentType_;
     design::NuvraDropdown<ScopeType>* scope_;
     design::NuvraTextField* scopeId_;
     QWidget* schemeLoading_;
     design::NuvraDropdown<QString>* scheme_;
     QLabel* schemeRequired_;
-    design::NuvraButton* save_;
 };
 
 }  // namespace nuvra

@@ -13,16 +13,14 @@ namespace nuvra {
 DocumentNumberingBindingsPage::DocumentNumberingBindingsPage(QString tenantId, std::shared_ptr<DocumentBindingService> bindings,
                                                              std::shared_ptr<DocumentNumberingService> numbering,
                                                              BindingScopeIds scopeIds, QWidget* parent)
-    : RegistryHubPage(QStringLiteral("document_numbering_bindings_page"), std::move(tenantId), parent),
+    : RegistryHubPageOf(QStringLiteral("document_numbering_bindings_page"), std::move(tenantId), parent,
+                        QStringLiteral("binding_rows"),
+                        [this](const DocumentNumberingBindingDTO& binding, QWidget* parent) {
+                            return buildBindingRow(binding, toggleAction(), parent);
+                        }),
       bindings_(std::move(bindings)),
       numbering_(std::move(numbering)),
-      scopeIds_(std::move(scopeIds)),
-      list_(
-          QStringLiteral("binding_rows"), [](const DocumentNumberingBindingDTO& binding) { return binding.id; },
-          [this](const DocumentNumberingBindingDTO& binding, QWidget* parent) {
-              return buildBindingRow(binding, toggleAction(), parent);
-          },
-          this) {
+      scopeIds_(std::move(scopeIds)) {
     list_.setCards(QStringLiteral("binding_cards"),
                    [this](const DocumentNumberingBindingDTO& binding, QWidget* parent) {
                        return buildBindingCard(binding, toggleAction(), parent);

@@ -15,20 +15,14 @@ namespace nuvra {
 
 OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::shared_ptr<OfficialRegistryService> service,
                                                        QWidget* parent)
-    : RegistryHubPage(QStringLiteral("official_document_ledger_page"), std::move(tenantId), parent),
-      service_(std::move(service)),
-      rows_(
-          QStringLiteral("ledger_rows"), [](const OfficialDocumentRegistryEntryDTO& entry) { return entry.id; },
-          [this](const OfficialDocumentRegistryEntryDTO& entry, QWidget* parent) {
-              QPointer<OfficialDocumentLedgerPage> self(this);
-              return buildLedgerRow(
-                  entry,
-                  [self](const OfficialDocumentRegistryEntryDTO& chosen) {
-                      if (self) self->openDetailDialog(chosen);
-                  },
-                  parent);
-          },
-          this) {
+    : RegistryHubPageOf(QStringLiteral("official_document_ledger_page"), std::move(tenantId), parent,
+                        QStringLiteral("ledger_rows"),
+                        rowsActingOn<OfficialDocumentRegistryEntryDTO>(
+                            this, buildLedgerRow,
+                            [](OfficialDocumentLedgerPage& page, const OfficialDocumentRegistryEntryDTO& chosen) {
+                                page.openDetailDialog(chosen);
+                            })),
+      service_(std::move(service)) {
     refresh_ = makeHubButton(QStringLiteral("ledger_refresh"));
     frame()->setHeaderAction(refresh_);
     search_ = makeSearch(QStringLiteral("ledger_search"));
@@ -83,7 +77,7 @@ void OfficialDocumentLedgerPage::render() {
 }
 
 void OfficialDocumentLedgerPage::renderList() {
-    if (frame()->content() == RegistryListContent::list) frame()->setListView(rows_.show(state_.entries, frame()));
+    if (frame()->content() == RegistryListContent::list) frame()->setListView(list_.show(state_.entries, frame()));
 }
 
 }  // namespace nuvra

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_hub_page.h"
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_row_list.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_hub_page_of.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
 
 #include <memory>
@@ -16,14 +15,10 @@ struct LedgerPageState : RegistryHubState {
 
 // The tenant's official outgoing numbers, a page at a time, filtered by a
 // search and a status; read only, each entry's details in a dialog.
-class OfficialDocumentLedgerPage : public RegistryHubPage {
+class OfficialDocumentLedgerPage : public RegistryHubPageOf<LedgerPageState, OfficialDocumentRegistryEntryDTO> {
     Q_OBJECT
 public:
     OfficialDocumentLedgerPage(QString tenantId, std::shared_ptr<OfficialRegistryService> service, QWidget* parent = nullptr);
-
-    const LedgerPageState& state() const { return state_; }
-    // The rows view while it shows.
-    RegistryRowList* rowsView() const { return rows_.view(); }
 
     QCoro::Task<> loadLedger();
     void openDetailDialog(const OfficialDocumentRegistryEntryDTO& entry);
@@ -32,15 +27,12 @@ signals:
     void detailDialogOpened(QWidget* dialog);
 
 private:
-    RegistryHubState& hub() override { return state_; }
     void retranslate() override;
     void render() override;
     void renderList() override;
     void startLoad() override;
 
     std::shared_ptr<OfficialRegistryService> service_;
-    LedgerPageState state_;
-    RegistryRows<OfficialDocumentRegistryEntryDTO> rows_;
     design::NuvraIconButton* refresh_ = nullptr;
     design::NuvraSearchBox* search_ = nullptr;
     design::NuvraDropdown<QString>* status_ = nullptr;

@@ -35,7 +35,7 @@ design::NuvraTextField* field(const QString& objectName, design::NuvraTextFieldP
 }  // namespace
 
 CreateSchemeDialog::CreateSchemeDialog(QString tenantId, std::shared_ptr<DocumentNumberingService> service, QWidget* parent)
-    : QDialog(parent), tenantId_(std::move(tenantId)), service_(std::move(service)), form_(this) {
+    : RegistryCreateDialog(std::move(tenantId), QStringLiteral("create scheme"), parent), service_(std::move(service)) {
     setObjectName(QStringLiteral("create_scheme_dialog"));
     setModal(true);
     setMaximumWidth(640);
@@ -104,18 +104,12 @@ void CreateSchemeDialog::setPolicy(ResetPolicy policy) {
     policy_->setParams(params);
 }
 
-void CreateSchemeDialog::renderButtons() {
-    setRegistrySaveParams(save_, form_.isSubmitting(),
-                          [this] { fireAndForget(handleSubmit(), QStringLiteral("create scheme")); });
-}
-
 QCoro::Task<> CreateSchemeDialog::handleSubmit() {
     // Every required field shows its own message.
     const bool codeValid = code_->validate();
     const bool nameValid = name_->validate();
     const bool patternValid = pattern_->validate();
     if (!codeValid || !nameValid || !patternValid) co_return;
-    QPointer<CreateSchemeDialog> self(this);
     const NewSchemeFields fields{code_->text().trimmed(),
                                  description_->text().trimmed(),
                                  name_->text().trimmed(),
@@ -123,9 +117,8 @@ QCoro::Task<> CreateSchemeDialog::handleSubmit() {
                                  prefix_->text().trimmed(),
                                  resetPolicy_,
                                  QString()};
-    auto sending =
-        form_.submit([this, fields] { return service_->createScheme(fields, tenantId_); }, error_, [this] { renderButtons(); });
-    if (co_await std::move(sending) && self) emit submitSettled();
+    auto sending = submitAndSettle([this, fields] { return service_->createScheme(fields, tenantId_); });
+    co_await std::move(sending);
 }
 
 }  // namespace nuvra

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_form.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_dialog.h"
 #include "modules/enterprise_admin/document_registry/services/document_registry_services.h"
-
-#include <QDialog>
 
 #include <QCoro/QCoroTask>
 
@@ -24,7 +22,7 @@ class NuvraDropdown;
 class PatternBuilderWidget;
 
 // The modal dialog that creates a numbering scheme with its first version.
-class CreateSchemeDialog : public QDialog {
+class CreateSchemeDialog : public RegistryCreateDialog<DocumentNumberingSchemeDTO> {
     Q_OBJECT
 public:
     CreateSchemeDialog(QString tenantId, std::shared_ptr<DocumentNumberingService> service, QWidget* parent = nullptr);
@@ -33,7 +31,7 @@ public:
     // nothing when it is closed without one. The dialog deletes itself.
     QCoro::Task<std::optional<DocumentNumberingSchemeDTO>> result() { return form_.result(); }
 
-    QCoro::Task<> handleSubmit();
+    QCoro::Task<> handleSubmit() override;
 
     design::NuvraTextField* codeField() const { return code_; }
     design::NuvraTextField* nameField() const { return name_; }
@@ -42,23 +40,13 @@ public:
     design::NuvraTextField* descriptionField() const { return description_; }
     design::NuvraDropdown<ResetPolicy>* resetPolicyBox() const { return policy_; }
     PatternBuilderWidget* patternBuilder() const { return builder_; }
-    QLabel* errorBanner() const { return error_; }
-    design::NuvraButton* saveButton() const { return save_; }
     design::NuvraButton* cancelButton() const { return cancel_; }
-    bool isSubmitting() const { return form_.isSubmitting(); }
-
-signals:
-    void submitSettled();
 
 private:
-    void renderButtons();
     void setPolicy(ResetPolicy policy);
 
-    QString tenantId_;
     std::shared_ptr<DocumentNumberingService> service_;
     ResetPolicy resetPolicy_ = ResetPolicy::yearly;
-    RegistryCreateForm<DocumentNumberingSchemeDTO> form_;
-    QLabel* error_;
     design::NuvraTextField* code_;
     design::NuvraTextField* name_;
     design::NuvraDropdown<ResetPolicy>* policy_;
@@ -67,7 +55,6 @@ private:
     PatternBuilderWidget* builder_;
     design::NuvraTextField* description_;
     design::NuvraButton* cancel_;
-    design::NuvraButton* save_;
 };
 
 }  // namespace nuvra

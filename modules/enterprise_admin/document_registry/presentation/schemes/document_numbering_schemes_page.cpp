@@ -15,20 +15,14 @@ namespace nuvra {
 
 DocumentNumberingSchemesPage::DocumentNumberingSchemesPage(QString tenantId, std::shared_ptr<DocumentNumberingService> service,
                                                            QWidget* parent)
-    : RegistryHubPage(QStringLiteral("document_numbering_schemes_page"), std::move(tenantId), parent),
-      service_(std::move(service)),
-      list_(
-          QStringLiteral("scheme_rows"), [](const DocumentNumberingSchemeDTO& scheme) { return scheme.id; },
-          [this](const DocumentNumberingSchemeDTO& scheme, QWidget* parent) {
-              QPointer<DocumentNumberingSchemesPage> self(this);
-              return buildSchemeRow(
-                  scheme,
-                  [self](const DocumentNumberingSchemeDTO& chosen) {
-                      if (self) fireAndForget(self->handlePublishVersion(chosen), QStringLiteral("publish version"));
-                  },
-                  parent);
-          },
-          this) {
+    : RegistryHubPageOf(QStringLiteral("document_numbering_schemes_page"), std::move(tenantId), parent,
+                        QStringLiteral("scheme_rows"),
+                        rowsActingOn<DocumentNumberingSchemeDTO>(
+                            this, buildSchemeRow,
+                            [](DocumentNumberingSchemesPage& page, const DocumentNumberingSchemeDTO& chosen) {
+                                fireAndForget(page.handlePublishVersion(chosen), QStringLiteral("publish version"));
+                            })),
+      service_(std::move(service)) {
     list_.setCards(QStringLiteral("scheme_cards"), buildSchemeCard, {.minWidth = 320, .minHeight = 150, .maxColumns = 4});
     create_ = makeCreateButton(QStringLiteral("btn_create_scheme"));
     search_ = makeSearch(QStringLiteral("schemes_search"));

@@ -95,6 +95,28 @@ protected:
         }
         return {};
     }
+    // The id of the role `code` as the technician's roles page reads it; empty
+    // when the page does not settle.
+    QString roleIdSeenByTheTechnician(const QString& code) const {
+        UserSecurityRolesPage probe(kTechnician, QString(), std::nullopt);
+        probe.show();
+        if (!waitUntil([&] { return settled(probe.state()); }, std::chrono::seconds(10))) return {};
+        return roleIdOf(probe.state(), code);
+    }
+    // The technician's roles page in `window`, both 700 by 800, once it has
+    // settled; null when it does not.
+    static UserSecurityRolesPage* showTechnicianPage(QWidget& window) {
+        auto* page = new UserSecurityRolesPage(kTechnician, QStringLiteral("Laboratory Technician"), std::nullopt, &window);
+        window.resize(700, 800);
+        page->resize(700, 800);
+        window.show();
+        return waitUntil([&] { return settled(page->state()); }, std::chrono::seconds(10)) ? page : nullptr;
+    }
+    // Waits until the holders of `dialog`'s role have loaded.
+    static bool holdersLoad(RoleAssignedUsersDialog* dialog) {
+        return waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
+                         std::chrono::seconds(10));
+    }
 
     enterprise_reach::SignedInFrameStandIn standIn{{sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
                                                     sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
@@ -186,11 +208,8 @@ TEST(ScopeRowLayout, StacksBelow560AndStandsSideBySideFrom560) {
 TEST_F(RoleAssignmentViews, TheFormKeepsItsChoices) {
     QWidget window;
     toasts = new design::NuvraToastHost(&window);
-    auto* page = new UserSecurityRolesPage(kTechnician, QStringLiteral("Laboratory Technician"), std::nullopt, &window);
-    window.resize(700, 800);
-    page->resize(700, 800);
-    window.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page->state()); }, std::chrono::seconds(10)));
+    UserSecurityRolesPage* page = showTechnicianPage(window);
+    ASSERT_NE(page, nullptr);
     auto* toggle = button(page, "userRolesToggle");
     EXPECT_EQ(toggle->params().label, QStringLiteral("إسناد دور أمني جديد"));
     toggle->click();
@@ -227,11 +246,8 @@ TEST_F(RoleAssignmentViews, TheFormKeepsItsChoices) {
 TEST_F(RoleAssignmentViews, ALanguageChangeRetranslatesTheOpenPageInPlace) {
     sandbox::testsupport::SignedInStandIn::useLanguage(QStringLiteral("ar"));
     QWidget window;
-    auto* page = new UserSecurityRolesPage(kTechnician, QStringLiteral("Laboratory Technician"), std::nullopt, &window);
-    window.resize(700, 800);
-    page->resize(700, 800);
-    window.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page->state()); }, std::chrono::seconds(10)));
+    UserSecurityRolesPage* page = showTechnicianPage(window);
+    ASSERT_NE(page, nullptr);
     auto* toggle = button(page, "userRolesToggle");
     toggle->click();
     const QString second = page->state().roles().at(1).id;
@@ -277,18 +293,14 @@ TEST_F(RoleAssignmentViews, TheHoldersDialogChoosesAccountsOnceAndClearsTheScope
     window.resize(1000, 800);
     window.show();
     toasts = new design::NuvraToastHost(&window);
-    UserSecurityRolesPage probe(kTechnician, QString(), std::nullopt);
-    probe.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(probe.state()); }, std::chrono::seconds(10)));
-    const QString auditor = roleIdOf(probe.state(), QStringLiteral("SECURITY_AUDITOR"));
-    probe.hide();
+    const QString auditor = roleIdSeenByTheTechnician(QStringLiteral("SECURITY_AUDITOR"));
+    ASSERT_FALSE(auditor.isEmpty());
 
     auto* dialog =
         new RoleAssignedUsersDialog(auditor, QStringLiteral("SECURITY_AUDITOR"), QStringLiteral("Security Auditor"), &window);
     auto* dialogToasts = new design::NuvraToastHost(dialog);
     dialog->open();
-    ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(holdersLoad(dialog));
     EXPECT_EQ(dialog->offeredScopeTypes(), (QStringList{"FACILITY", "ORGANIZATION", "UNIT"}));
     EXPECT_NE(named<QWidget>(dialog, "assignmentExpired"), nullptr);  // the teacher's lapsed holding
     EXPECT_EQ(named<QLabel>(dialog, "roleHoldersTitle")->text(), QStringLiteral("المستخدمون المسند لهم الدور: Security Auditor"));
@@ -368,16 +380,12 @@ TEST_F(RoleAssignmentViews, TheHoldersListKeepsItsRowsWhileTheFormIsOpen) {
     QWidget window;
     window.resize(1000, 800);
     window.show();
-    UserSecurityRolesPage probe(kTechnician, QString(), std::nullopt);
-    probe.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(probe.state()); }, std::chrono::seconds(10)));
-    const QString auditor = roleIdOf(probe.state(), QStringLiteral("SECURITY_AUDITOR"));
-    probe.hide();
+    const QString auditor = roleIdSeenByTheTechnician(QStringLiteral("SECURITY_AUDITOR"));
+    ASSERT_FALSE(auditor.isEmpty());
     auto* dialog =
         new RoleAssignedUsersDialog(auditor, QStringLiteral("SECURITY_AUDITOR"), QStringLiteral("Security Auditor"), &window);
     dialog->open();
-    ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(holdersLoad(dialog));
     dialog->state().addAccount(demoReviewer());
     button(dialog, "roleHoldersToggle")->click();
     waitUntil([] { return false; }, std::chrono::milliseconds(300));
@@ -461,8 +469,7 @@ TEST_F(RoleAssignmentViews, ChoosersOfferOnlyTheRolesTheAdministratorMayGiveAndS
                                     QStringLiteral("Platform administrator"), &window);
     dialog->refuseGrants(refusal);
     dialog->open();
-    ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
-                          std::chrono::seconds(10)));
+    ASSERT_TRUE(holdersLoad(dialog));
     EXPECT_FALSE(button(dialog, "roleHoldersToggle")->isVisible());
     EXPECT_FALSE(named<QWidget>(dialog, "roleHoldersForm")->isVisible());
     EXPECT_TRUE(named<QLabel>(dialog, "roleHoldersGrantRefusal")->isVisible());
@@ -504,8 +511,7 @@ TEST_F(RoleAssignmentViews, ScreenshotsInArabicAndEnglish) {
             new RoleAssignedUsersDialog(roleIdOf(page->state(), QStringLiteral("SECURITY_AUDITOR")),
                                         QStringLiteral("SECURITY_AUDITOR"), QStringLiteral("Security Auditor"), &frame);
         dialog->open();
-        ASSERT_TRUE(waitUntil([&] { return dialog->state().loadStatus() == RoleAssignmentsState::LoadStatus::loaded; },
-                              std::chrono::seconds(10)));
+        ASSERT_TRUE(holdersLoad(dialog));
         dialog->state().addAccount(demoReviewer());
         dialog->state().setFormOpen(true);
         waitUntil([] { return false; }, std::chrono::milliseconds(400));

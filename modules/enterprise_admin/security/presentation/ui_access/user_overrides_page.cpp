@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_page.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
+#include "modules/enterprise_admin/security/presentation/named_text_field.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_overrides_rules.h"
 #include "modules/enterprise_admin/security/presentation/ui_access/user_ui_access_preview_page.h"
@@ -32,6 +33,8 @@
 
 namespace nuvra::ui_access {
 
+using security_form::namedTextField;
+
 namespace {
 
 design::IconView* icon(const QString& name, QColor design::ControlTheme::*colour, int size, QWidget* parent) {
@@ -52,16 +55,6 @@ design::NuvraButton* button(const QString& label, const char* iconName, design::
     return made;
 }
 
-design::NuvraTextField* field(const QString& label, const QString& hint, const char* name, QLineEdit*& input) {
-    design::NuvraTextFieldParams params;
-    params.label = label;
-    params.hint = hint;
-    auto* made = new design::NuvraTextField(params);
-    input = made->lineEdit();
-    input->setObjectName(QString::fromLatin1(name));
-    return made;
-}
-
 }  // namespace
 
 AddOverrideDialog::AddOverrideDialog(SecurityService& service, UserOverridesPage* page, QWidget* parent)
@@ -73,16 +66,16 @@ AddOverrideDialog::AddOverrideDialog(SecurityService& service, UserOverridesPage
     auto* column = new QVBoxLayout(this);
     column->setSpacing(12);
     column->addWidget(plainLabel(windowTitle(), this, 18, true));
-    column->addWidget(field(uiText("lblUserIdentifier", "معرف المستخدم أو الشخص (Person ID)"), QStringLiteral("e.g. per-1001"),
-                            "overridePerson", person_));
-    column->addWidget(field(uiText("lblScreenCode", "رمز الشاشة المستهدفة (Screen Code)"),
-                            QStringLiteral("e.g. EA_SECURITY_POLICIES"), "overrideScreen", screen_));
+    column->addWidget(namedTextField(uiText("lblUserIdentifier", "معرف المستخدم أو الشخص (Person ID)"),
+                                     QStringLiteral("e.g. per-1001"), "overridePerson", person_));
+    column->addWidget(namedTextField(uiText("lblScreenCode", "رمز الشاشة المستهدفة (Screen Code)"),
+                                     QStringLiteral("e.g. EA_SECURITY_POLICIES"), "overrideScreen", screen_));
     type_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& value) { return value; }, this);
     type_->setObjectName(QStringLiteral("overrideType"));
     column->addWidget(type_);
-    column->addWidget(field(uiText("lblReasonOptional", "السبب أو المبرر الإداري (اختياري)"),
-                            uiText("eaReasonHint", "اكتب السبب..."), "overrideReason", reason_));
+    column->addWidget(namedTextField(uiText("lblReasonOptional", "السبب أو المبرر الإداري (اختياري)"),
+                                     uiText("eaReasonHint", "اكتب السبب..."), "overrideReason", reason_));
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     cancel_ = button(
