@@ -231,13 +231,18 @@ protected:
 
     void reachHomeInEnglishAs(const QString& email) { reachHomeAs(email, "en"); }
 
+    // Presses home's tile of the application `appId` and waits for its shell `shellName`.
+    void openFromHome(const char* appId, const char* shellName) {
+        auto* tile = waitFor<QAbstractButton>((QByteArray("btnOpenApp:") + appId).constData());
+        ASSERT_NE(tile, nullptr) << appId;
+        tile->click();
+        ASSERT_NE(waitFor(shellName), nullptr) << shellName;
+    }
+
     // Opens the demo laboratory from its home tile, then the sidebar's page `route` when given.
     void openLaboratory(const QString& route = {}) {
-        auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-        ASSERT_NE(open, nullptr);
-        open->click();
-        ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
-        if (route.isEmpty()) return;
+        openFromHome("6f1c2a10-0000-4000-8000-000000002001", "LaboratoryShell");
+        if (::testing::Test::HasFatalFailure() || route.isEmpty()) return;
         auto* entry = waitFor<QAbstractButton>(("labNavItem:" + route).toUtf8().constData());
         ASSERT_NE(entry, nullptr);
         entry->click();
@@ -258,10 +263,8 @@ protected:
     void openDepartmentAs(const QString& email) {
         reachHomeInEnglishAs(email);
         if (::testing::Test::HasFatalFailure()) return;
-        auto* tile = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002003");
-        ASSERT_NE(tile, nullptr);
-        tile->click();
-        ASSERT_NE(waitFor("department_shell"), nullptr);
+        openFromHome("6f1c2a10-0000-4000-8000-000000002003", "department_shell");
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
     }
 
@@ -367,6 +370,27 @@ protected:
         ASSERT_NE(entry, nullptr) << pageId.toStdString();
         entry->click();
         ASSERT_TRUE(frameShows(pageId)) << pageId.toStdString();
+    }
+
+    // Clicks the button `button` and waits for the dialog `dialogName` it opens; null when
+    // either is missing.
+    QDialog* openDialogFrom(const char* button, const char* dialogName) {
+        auto* opener = waitFor<QAbstractButton>(button);
+        if (opener == nullptr) {
+            ADD_FAILURE() << "no button " << button;
+            return nullptr;
+        }
+        opener->click();
+        return waitAnywhere<QDialog>(dialogName);
+    }
+
+    // Clicks the dialog's button `button` and waits for the dialog to close.
+    static void closeThrough(QDialog* dialog, const char* button) {
+        auto* press = dialog->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(press, nullptr) << button;
+        QPointer<QDialog> open(dialog);
+        press->click();
+        ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 15s)) << button;
     }
 
     // The file dialog the window shows, answered with `path`.
