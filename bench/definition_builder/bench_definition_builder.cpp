@@ -78,14 +78,21 @@ double lineEditUs(const QString& text, int keystrokes) {
         keystrokes, [&] { QTest::keyClick(&edit, Qt::Key_X); }, [&] { QTest::keyClick(&edit, Qt::Key_Backspace); });
 }
 
-void keystroke(benchmark::State& state) {
-    const DynamicDefinitionDTO definition = hundredFields();
+// The builder over `definition` with every capability's plugin, shown at a desktop size.
+std::unique_ptr<DynamicDefinitionBuilderPage> shownBuilder(const DynamicDefinitionDTO& definition) {
     DynamicDefinitionBuilderParams params;
     params.definition = definition;
     params.plugins = builderCapabilityPlugins();
-    DynamicDefinitionBuilderPage page(std::move(params));
-    page.resize(1280, 800);
-    page.show();
+    auto page = std::make_unique<DynamicDefinitionBuilderPage>(std::move(params));
+    page->resize(1280, 800);
+    page->show();
+    return page;
+}
+
+void keystroke(benchmark::State& state) {
+    const DynamicDefinitionDTO definition = hundredFields();
+    const auto shown = shownBuilder(definition);
+    DynamicDefinitionBuilderPage& page = *shown;
     QCoreApplication::processEvents();
     auto* general = static_cast<DynamicGeneralInfoPanel*>(page.panel(QStringLiteral("general")));
     QLineEdit* name = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
@@ -143,12 +150,8 @@ double resultsBareUs(const DynamicDefinitionDTO& start, int keystrokes) {
 void resultsKeystroke(benchmark::State& state) {
     registerCapabilityPanels();
     const DynamicDefinitionDTO definition = twoHundredRanges();
-    DynamicDefinitionBuilderParams params;
-    params.definition = definition;
-    params.plugins = builderCapabilityPlugins();
-    DynamicDefinitionBuilderPage page(std::move(params));
-    page.resize(1280, 800);
-    page.show();
+    const auto shown = shownBuilder(definition);
+    DynamicDefinitionBuilderPage& page = *shown;
     page.jumpToTab(QStringLiteral("test_results"));
     QCoreApplication::processEvents();
     auto* results = static_cast<DynamicTestResultsPanel*>(page.panel(QStringLiteral("test_results")));
