@@ -61,6 +61,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Starts the client, signs `email` in and opens the demo laboratory at the sidebar's page
+    // `route`, in the language the program starts in.
+    void startInTheLaboratoryAs(const QString& email, const QString& route) {
+        startClient();
+        signInAs(email);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        openLaboratory(route);
+    }
+
     void openLaboratoryAs(const char* email) {
         signInAs(QString::fromLatin1(email));
         if (HasFatalFailure()) return;
@@ -296,6 +306,15 @@ protected:
             },
             5s);
         return found;
+    }
+
+    // Confirms the visit booking dialog and waits for it to close with the booking.
+    void confirmTheBooking(QWidget* booking) {
+        auto* confirm = booking->findChild<QAbstractButton*>(QStringLiteral("schedule_confirm"));
+        ASSERT_NE(confirm, nullptr);
+        confirm->click();
+        ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QWidget>("schedule_visit_dialog") == nullptr; }, 15s))
+            << "the dialog closes with the booking";
     }
 
     // The hub's new request form.

@@ -289,11 +289,8 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     QWidget* booking = waitAnywhere("schedule_visit_dialog");
     ASSERT_NE(booking, nullptr);
     screenshotOf(booking, "journey_10_visit_booking_en");
-    auto* book = booking->findChild<QAbstractButton*>(QStringLiteral("schedule_confirm"));
-    ASSERT_NE(book, nullptr);
-    book->click();
-    ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QWidget>("schedule_visit_dialog") == nullptr; }, 15s))
-        << "the dialog closes with the booking";
+    confirmTheBooking(booking);
+    if (HasFatalFailure()) return;
 
     // Its task moved from the visit's detail, stage by stage, until its samples are handed over.
     QWidget* appointment = findVisitOnItsDay(visit);

@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace nuvra::e2e {
@@ -290,20 +291,25 @@ protected:
 
     void sendBack() { QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier); }
 
-    // The laboratory shell shows the page of this id.
-    bool laboratoryShows(const QString& pageId) {
+    // A shell's content area `contentName` comes to hold a page that `isThePage` accepts.
+    bool contentShows(const char* contentName, const std::function<bool(const QWidget&)>& isThePage) {
         return waitUntil(
             [&] {
-                QWidget* content = waitFor("labShellContent", 100ms);
+                QWidget* content = waitFor(contentName, 100ms);
                 if (content == nullptr) return false;
                 for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (child->isVisible() &&
-                        child->property("labPageKey").toString().startsWith(QStringLiteral("page:") + pageId + u':'))
-                        return true;
+                    if (isThePage(*child)) return true;
                 }
                 return false;
             },
             10s);
+    }
+
+    // The laboratory shell shows the page of this id.
+    bool laboratoryShows(const QString& pageId) {
+        return contentShows("labShellContent", [&](const QWidget& page) {
+            return page.isVisible() && page.property("labPageKey").toString().startsWith(QStringLiteral("page:") + pageId + u':');
+        });
     }
 
     // Opens enterprise administration from home and waits for its ready frame.
@@ -335,16 +341,9 @@ protected:
 
     // The frame's content shows the page of this id.
     bool frameShows(const QString& pageId) {
-        return waitUntil(
-            [&] {
-                QWidget* content = waitFor("enterpriseShellContent", 100ms);
-                if (content == nullptr) return false;
-                for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (child->property("enterprisePageKey").toString().startsWith(pageId + u'_')) return true;
-                }
-                return false;
-            },
-            10s);
+        return contentShows("enterpriseShellContent", [&](const QWidget& page) {
+            return page.property("enterprisePageKey").toString().startsWith(pageId + u'_');
+        });
     }
 
     // Leaves the enterprise frame through its sidebar's home entry and waits for home.
