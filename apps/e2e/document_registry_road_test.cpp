@@ -27,22 +27,8 @@ protected:
 
     // The shown row of the scheme named `name`, once the list has it.
     QWidget* rowNamed(const QString& name, std::chrono::milliseconds limit = 15s) {
-        QWidget* row = nullptr;
-        waitUntil(
-            [&] {
-                row = nullptr;
-                for (QLabel* label : root()->findChildren<QLabel*>(QStringLiteral("scheme_name"))) {
-                    if (label->isVisible() && label->text() == name) row = label->parentWidget();
-                }
-                return row != nullptr;
-            },
-            limit);
-        return row;
-    }
-
-    static QLineEdit* editorOf(QWidget* dialog, const char* field) {
-        auto* holder = dialog->findChild<QWidget*>(QString::fromLatin1(field));
-        return holder ? holder->findChild<QLineEdit*>() : nullptr;
+        QLabel* label = shownWithText("scheme_name", name, limit);
+        return label ? label->parentWidget() : nullptr;
     }
 
     // The shown binding row of `type` at `scope`, once the list has it.

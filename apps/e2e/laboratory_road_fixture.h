@@ -332,24 +332,13 @@ protected:
         auto* external = requester->findChild<QAbstractButton*>(QStringLiteral("labChoiceSegment1"));
         ASSERT_NE(external, nullptr);
         external->click();
-        QWidget* party = waitFor("requester_external_party");
-        ASSERT_NE(party, nullptr);
-        auto* partyText = party->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
-        type(partyText, customer);
-        ASSERT_TRUE(suggestionsShown()) << "the party lookup answers";
-        QTest::keyClick(partyText, Qt::Key_Down);
-        QTest::keyClick(partyText, Qt::Key_Return);
+        takeFirstSuggestion("requester_external_party", customer, "the party lookup answers");
     }
 
     // Picks the first test the catalog suggests for `search` and adds it.
     void addCatalogTest(const QString& search) {
-        QWidget* picker = waitFor("labCatalogTestPicker");
-        ASSERT_NE(picker, nullptr);
-        auto* testText = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
-        type(testText, search);
-        ASSERT_TRUE(suggestionsShown()) << "the catalog suggests the test";
-        QTest::keyClick(testText, Qt::Key_Down);
-        QTest::keyClick(testText, Qt::Key_Return);
+        takeFirstSuggestion("labCatalogTestPicker", search, "the catalog suggests the test");
+        if (HasFatalFailure()) return;
         auto* add = waitFor<QAbstractButton>("labAddTestItem");
         ASSERT_NE(add, nullptr);
         ASSERT_TRUE(waitUntil([&] { return add->isEnabled(); }, 5s));

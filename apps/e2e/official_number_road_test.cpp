@@ -28,26 +28,6 @@ protected:
         useArtifacts("document_registry/official_number");
     }
 
-    static QLineEdit* editorOf(QWidget* dialog, const char* field) {
-        auto* holder = dialog->findChild<QWidget*>(QString::fromLatin1(field));
-        return holder ? holder->findChild<QLineEdit*>() : nullptr;
-    }
-
-    // The shown widget of `T` named `name` whose text is `text`.
-    template <typename T>
-    T* shownWithText(const char* name, const QString& text, std::chrono::milliseconds limit = 15s) {
-        T* found = nullptr;
-        waitUntil(
-            [&] {
-                found = nullptr;
-                for (T* widget : root()->findChildren<T*>(QString::fromLatin1(name)))
-                    if (widget->isVisible() && widget->text() == text) found = widget;
-                return found != nullptr;
-            },
-            limit);
-        return found;
-    }
-
     // The administrator's scheme "{PREFIX}/{YEAR}{MONTH}/{SEQ:5}", published and bound at the laboratory.
     void bindADatedScheme() {
         openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.schemes"));

@@ -160,11 +160,8 @@ protected:
 
     void attachFile(const QString& path) {
         QWidget* section = waitFor("labRequestAttachmentsSection");
-        ASSERT_NE(section, nullptr);
-        auto* add = section->findChild<QAbstractButton*>(QStringLiteral("attachment_picker_add"));
-        ASSERT_NE(add, nullptr);
-        add->click();
-        answerFileDialog(path);
+        attachThroughPicker(section, path);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(waitUntil([&] { return shows(section, QString::fromLatin1(kFile)); }, 10s)) << "the file is listed";
     }
 };

@@ -154,6 +154,27 @@ protected:
         return found;
     }
 
+    // The shown widget of `T` named `name` whose text is `text`, once there is one.
+    template <typename T = QLabel>
+    T* shownWithText(const char* name, const QString& text, std::chrono::milliseconds limit = 15s) {
+        T* found = nullptr;
+        waitUntil(
+            [&] {
+                found = nullptr;
+                for (T* widget : root()->findChildren<T*>(QString::fromLatin1(name)))
+                    if (widget->isVisible() && widget->text() == text) found = widget;
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+
+    // The line edit of the field `field` in `dialog`.
+    static QLineEdit* editorOf(QWidget* dialog, const char* field) {
+        auto* holder = dialog->findChild<QWidget*>(QString::fromLatin1(field));
+        return holder ? holder->findChild<QLineEdit*>() : nullptr;
+    }
+
     // The first visible widget whose name starts with `prefix`.
     template <typename T = QWidget>
     T* waitForPrefix(const char* prefix, std::chrono::milliseconds limit = 20s) {
@@ -281,6 +302,29 @@ protected:
                 return false;
             },
             limit);
+    }
+
+    // Types `text` into the autocomplete field shown as `fieldName` and takes its first suggestion
+    // (of exactly `rows` suggestions, when given); `what` names the suggestion in a failure.
+    void takeFirstSuggestion(const char* fieldName, const QString& text, const char* what, int rows = 0) {
+        QWidget* field = waitFor(fieldName);
+        ASSERT_NE(field, nullptr) << fieldName;
+        auto* edit = field->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
+        type(edit, text);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(suggestionsShown(rows)) << what;
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Presses the add button of the attachment picker inside `holder` and answers its file
+    // dialog with `path`.
+    static void attachThroughPicker(QWidget* holder, const QString& path) {
+        ASSERT_NE(holder, nullptr);
+        auto* add = holder->findChild<QAbstractButton*>(QStringLiteral("attachment_picker_add"));
+        ASSERT_NE(add, nullptr);
+        add->click();
+        answerFileDialog(path);
     }
 
     // Screenshots go under this folder of the artifacts.
