@@ -63,11 +63,8 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
     team->setCurrentIndex(night);
     emit team->activated(night);
     screenshotOf(dialog, "visits_02_schedule_dialog");
-    auto* confirm = dialog->findChild<QAbstractButton*>(QStringLiteral("schedule_confirm"));
-    ASSERT_NE(confirm, nullptr);
-    confirm->click();
-    ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QWidget>("schedule_visit_dialog") == nullptr; }, 15s))
-        << "the dialog closes with the booking";
+    confirmTheBooking(dialog);
+    if (HasFatalFailure()) return;
 
     // On its day in the timeline, and from there its detail.
     QWidget* card = findVisitOnItsDay(QString::fromLatin1(kVisit));

@@ -71,6 +71,13 @@ protected:
             if (label->isVisible() && label->text().contains(text)) return true;
         return false;
     }
+    // Away to the overview, then on through `entry` (a sidebar tab or one of the overview's tiles).
+    void throughTheOverviewTo(const char* entry) {
+        clickMiddleOf(waitFor("sidebar_tab_0"));
+        if (HasFatalFailure()) return;
+        ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
+        clickMiddleOf(waitFor(entry));
+    }
     // The table row of the student numbered `number`; -1 when it is not shown.
     static int rowOf(QTableView* table, const QString& number) {
         QAbstractItemModel* model = table->model();
@@ -122,10 +129,7 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
         << "the group's section has its instructor";
     screenshot("00_academic");
 
-    clickMiddleOf(waitFor("sidebar_tab_0"));
-    if (HasFatalFailure()) return;
-    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
-    clickMiddleOf(waitFor("dept_kpi_2"));
+    throughTheOverviewTo("dept_kpi_2");
     if (HasFatalFailure()) return;
     ASSERT_NE(waitFor("dept_students_page"), nullptr);
     auto* table = waitFor<QTableView>("students_table");
@@ -161,10 +165,7 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     screenshot("03_student_added");
 
     // A fresh page: away to the overview and back through the sidebar, then a search.
-    clickMiddleOf(waitFor("sidebar_tab_0"));
-    if (HasFatalFailure()) return;
-    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
-    clickMiddleOf(waitFor("sidebar_tab_2"));
+    throughTheOverviewTo("sidebar_tab_2");
     if (HasFatalFailure()) return;
     table = waitFor<QTableView>("students_table");
     ASSERT_NE(table, nullptr);
@@ -247,10 +248,7 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     ASSERT_TRUE(waitUntil([&] { return rowOf(table, QStringLiteral("DEMO-105")) < 0; }, 10s));
 
     // A fresh page reads the four that are left, in their groups.
-    clickMiddleOf(waitFor("sidebar_tab_0"));
-    if (HasFatalFailure()) return;
-    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
-    clickMiddleOf(waitFor("sidebar_tab_2"));
+    throughTheOverviewTo("sidebar_tab_2");
     if (HasFatalFailure()) return;
     table = waitFor<QTableView>("students_table");
     ASSERT_NE(table, nullptr);

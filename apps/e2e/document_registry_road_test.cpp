@@ -27,22 +27,8 @@ protected:
 
     // The shown row of the scheme named `name`, once the list has it.
     QWidget* rowNamed(const QString& name, std::chrono::milliseconds limit = 15s) {
-        QWidget* row = nullptr;
-        waitUntil(
-            [&] {
-                row = nullptr;
-                for (QLabel* label : root()->findChildren<QLabel*>(QStringLiteral("scheme_name"))) {
-                    if (label->isVisible() && label->text() == name) row = label->parentWidget();
-                }
-                return row != nullptr;
-            },
-            limit);
-        return row;
-    }
-
-    static QLineEdit* editorOf(QWidget* dialog, const char* field) {
-        auto* holder = dialog->findChild<QWidget*>(QString::fromLatin1(field));
-        return holder ? holder->findChild<QLineEdit*>() : nullptr;
+        QLabel* label = shownWithText("scheme_name", name, limit);
+        return label ? label->parentWidget() : nullptr;
     }
 
     // The shown binding row of `type` at `scope`, once the list has it.
@@ -83,10 +69,7 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     ASSERT_NE(rowNamed(QStringLiteral("Outgoing letters")), nullptr);
     screenshot("01_schemes");
 
-    auto* create = waitFor<QAbstractButton>("btn_create_scheme");
-    ASSERT_NE(create, nullptr);
-    create->click();
-    auto* dialog = waitAnywhere<QDialog>("create_scheme_dialog");
+    QDialog* dialog = openDialogFrom("btn_create_scheme", "create_scheme_dialog");
     ASSERT_NE(dialog, nullptr);
     QLineEdit* code = editorOf(dialog, "scheme_code");
     QLineEdit* name = editorOf(dialog, "scheme_name");
@@ -119,11 +102,8 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     EXPECT_EQ(preview->text(), expected);
     screenshotOf(dialog, "02_create_dialog");
 
-    auto* save = dialog->findChild<QAbstractButton*>(QStringLiteral("create_scheme_save"));
-    ASSERT_NE(save, nullptr);
-    QPointer<QDialog> open(dialog);
-    save->click();
-    ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 15s));
+    closeThrough(dialog, "create_scheme_save");
+    if (HasFatalFailure()) return;
 
     // The new scheme as the list shows it, and again after a reload.
     ASSERT_NE(rowNamed(kName), nullptr);
@@ -162,10 +142,7 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     ASSERT_NE(waitFor("document_numbering_bindings_page"), nullptr);
     screenshot("05_bindings");
 
-    auto* createBinding = waitFor<QAbstractButton>("btn_create_binding");
-    ASSERT_NE(createBinding, nullptr);
-    createBinding->click();
-    auto* bindingDialog = waitAnywhere<QDialog>("create_binding_dialog");
+    QDialog* bindingDialog = openDialogFrom("btn_create_binding", "create_binding_dialog");
     ASSERT_NE(bindingDialog, nullptr);
     QLineEdit* documentType = editorOf(bindingDialog, "binding_document_type");
     ASSERT_NE(documentType, nullptr);
@@ -174,11 +151,8 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     chooseInDropdown("binding_scheme_choice", {QStringLiteral("(SCH-OUT-LTR)")});
     if (HasFatalFailure()) return;
     screenshotOf(bindingDialog, "06_binding_dialog");
-    QPointer<QDialog> binding(bindingDialog);
-    auto* saveBinding = bindingDialog->findChild<QAbstractButton*>(QStringLiteral("create_binding_save"));
-    ASSERT_NE(saveBinding, nullptr);
-    saveBinding->click();
-    ASSERT_TRUE(waitUntil([&] { return binding.isNull() || !binding->isVisible(); }, 15s));
+    closeThrough(bindingDialog, "create_binding_save");
+    if (HasFatalFailure()) return;
 
     auto* search = waitFor<QWidget>("bindings_search");
     ASSERT_NE(search, nullptr);

@@ -61,6 +61,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Starts the client, signs `email` in and opens the demo laboratory at the sidebar's page
+    // `route`, in the language the program starts in.
+    void startInTheLaboratoryAs(const QString& email, const QString& route) {
+        startClient();
+        signInAs(email);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        openLaboratory(route);
+    }
+
     void openLaboratoryAs(const char* email) {
         signInAs(QString::fromLatin1(email));
         if (HasFatalFailure()) return;
@@ -298,6 +308,15 @@ protected:
         return found;
     }
 
+    // Confirms the visit booking dialog and waits for it to close with the booking.
+    void confirmTheBooking(QWidget* booking) {
+        auto* confirm = booking->findChild<QAbstractButton*>(QStringLiteral("schedule_confirm"));
+        ASSERT_NE(confirm, nullptr);
+        confirm->click();
+        ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QWidget>("schedule_visit_dialog") == nullptr; }, 15s))
+            << "the dialog closes with the booking";
+    }
+
     // The hub's new request form.
     void openRequestForm() {
         auto* create = waitFor<QAbstractButton>("lab.requests.create");
@@ -313,24 +332,13 @@ protected:
         auto* external = requester->findChild<QAbstractButton*>(QStringLiteral("labChoiceSegment1"));
         ASSERT_NE(external, nullptr);
         external->click();
-        QWidget* party = waitFor("requester_external_party");
-        ASSERT_NE(party, nullptr);
-        auto* partyText = party->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
-        type(partyText, customer);
-        ASSERT_TRUE(suggestionsShown()) << "the party lookup answers";
-        QTest::keyClick(partyText, Qt::Key_Down);
-        QTest::keyClick(partyText, Qt::Key_Return);
+        takeFirstSuggestion("requester_external_party", customer, "the party lookup answers");
     }
 
     // Picks the first test the catalog suggests for `search` and adds it.
     void addCatalogTest(const QString& search) {
-        QWidget* picker = waitFor("labCatalogTestPicker");
-        ASSERT_NE(picker, nullptr);
-        auto* testText = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
-        type(testText, search);
-        ASSERT_TRUE(suggestionsShown()) << "the catalog suggests the test";
-        QTest::keyClick(testText, Qt::Key_Down);
-        QTest::keyClick(testText, Qt::Key_Return);
+        takeFirstSuggestion("labCatalogTestPicker", search, "the catalog suggests the test");
+        if (HasFatalFailure()) return;
         auto* add = waitFor<QAbstractButton>("labAddTestItem");
         ASSERT_NE(add, nullptr);
         ASSERT_TRUE(waitUntil([&] { return add->isEnabled(); }, 5s));

@@ -67,6 +67,27 @@ protected:
         ASSERT_NE(waitFor("NuvraHomeLauncherScreen"), nullptr);
     }
 
+    // Signs `email` in and opens its home tile of the application `appId` as far as the shell
+    // `shellName` showing the page `pageName`; `homeShot` names a screenshot of home before the
+    // tile is pressed, when given.
+    void signInAndOpen(const QString& email, const char* appId, const char* shellName, const char* pageName,
+                       const char* homeShot = nullptr) {
+        signInAs(email);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+        if (homeShot) screenshot(homeShot);
+        openFromHome(appId, shellName);
+        if (HasFatalFailure()) return;
+        ASSERT_NE(waitFor(pageName, 20s), nullptr) << pageName;
+    }
+
+    // The same for the next account, once the one in an education workspace has signed out.
+    void signOutOfEducationAndOpenAs(const QString& email, const char* appId, const char* shellName, const char* pageName) {
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
+        ASSERT_NE(waitFor("production_auth_screen"), nullptr);
+        signInAndOpen(email, appId, shellName, pageName);
+    }
+
     // The administrator invites teacher@ to the laboratory through the invitation wizard;
     // the teacher accepts in the home's invitation center; the administrator then finds
     // the invitation accepted, with its audit trail.
@@ -668,10 +689,8 @@ TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
     if (HasFatalFailure()) return;
 
     // Signing out from inside the shell ends the session.
-    QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-    ASSERT_NE(open, nullptr);
-    open->click();
-    ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
+    openFromHome("6f1c2a10-0000-4000-8000-000000002001", "LaboratoryShell");
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "labUserMenu"));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
     screenshot("lab_03_signed_out");
@@ -684,31 +703,18 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     startClient();
 
     // The teacher's tile opens the teaching workspace on the courses page.
-    signInAs(QStringLiteral("teacher@demo.nuvra.local"));
+    signInAndOpen(QStringLiteral("teacher@demo.nuvra.local"), "6f1c2a10-0000-4000-8000-000000002004", "teacher_shell",
+                  "teacher_sessions_page", "01_teacher_home");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    screenshot("01_teacher_home");
-    auto* teaching = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002004");
-    ASSERT_NE(teaching, nullptr);
-    teaching->click();
-    ASSERT_NE(waitFor("teacher_shell"), nullptr);
-    ASSERT_NE(waitFor("teacher_sessions_page"), nullptr);
     // A loaded section card with its start panel, and no load error.
     ASSERT_NE(waitFor("start_panel"), nullptr);
     EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
     screenshot("02_teacher_courses");
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
-    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 
     // The student's tile opens the attendance workspace: the student's card and the open session.
-    signInAs(QStringLiteral("student@demo.nuvra.local"));
+    signOutOfEducationAndOpenAs(QStringLiteral("student@demo.nuvra.local"), "6f1c2a10-0000-4000-8000-000000002005",
+                                "student_shell", "student_attendance_page");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    auto* attendance = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002005");
-    ASSERT_NE(attendance, nullptr);
-    attendance->click();
-    ASSERT_NE(waitFor("student_shell"), nullptr);
-    ASSERT_NE(waitFor("student_attendance_page"), nullptr);
     auto* name = waitFor<QLabel>("student_name");
     ASSERT_NE(name, nullptr);
     EXPECT_FALSE(name->text().isEmpty());
@@ -716,19 +722,12 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     EXPECT_NE(waitFor("enter_code"), nullptr);
     EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
     screenshot("03_student_attendance");
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "educationAvatarMenu"));
-    ASSERT_NE(waitFor("production_auth_screen"), nullptr);
 
     // The department head's tile opens the department on the overview of the managed
     // department, filled with the stand-in's figures for its active term.
-    signInAs(QStringLiteral("department.head@demo.nuvra.local"));
+    signOutOfEducationAndOpenAs(QStringLiteral("department.head@demo.nuvra.local"), "6f1c2a10-0000-4000-8000-000000002003",
+                                "department_shell", "dept_command_center");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    auto* department = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002003");
-    ASSERT_NE(department, nullptr);
-    department->click();
-    ASSERT_NE(waitFor("department_shell"), nullptr);
-    ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
     EXPECT_EQ(waitFor("load_error", 500ms), nullptr);
     ASSERT_TRUE(waitUntil([&] { return labelReading(waitFor("dept_kpi_1", 50ms), QStringLiteral("30")) != nullptr; }, 10s))
         << "thirty demo students";

@@ -36,17 +36,8 @@ protected:
     }
     // The catalog row whose code chip reads `code`.
     QWidget* catalogRow(const QString& code, std::chrono::milliseconds limit = 15s) {
-        QWidget* row = nullptr;
-        waitUntil(
-            [&] {
-                row = nullptr;
-                for (QLabel* chip : root()->findChildren<QLabel*>(QStringLiteral("catalog_row_code"))) {
-                    if (chip->isVisible() && chip->text() == code) row = chip->parentWidget();
-                }
-                return row != nullptr;
-            },
-            limit);
-        return row;
+        QLabel* chip = shownWithText("catalog_row_code", code, limit);
+        return chip ? chip->parentWidget() : nullptr;
     }
     bool loaded() {
         return waitUntil(

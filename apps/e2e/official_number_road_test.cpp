@@ -28,42 +28,11 @@ protected:
         useArtifacts("document_registry/official_number");
     }
 
-    static QLineEdit* editorOf(QWidget* dialog, const char* field) {
-        auto* holder = dialog->findChild<QWidget*>(QString::fromLatin1(field));
-        return holder ? holder->findChild<QLineEdit*>() : nullptr;
-    }
-
-    // The shown widget of `T` named `name` whose text is `text`.
-    template <typename T>
-    T* shownWithText(const char* name, const QString& text, std::chrono::milliseconds limit = 15s) {
-        T* found = nullptr;
-        waitUntil(
-            [&] {
-                found = nullptr;
-                for (T* widget : root()->findChildren<T*>(QString::fromLatin1(name)))
-                    if (widget->isVisible() && widget->text() == text) found = widget;
-                return found != nullptr;
-            },
-            limit);
-        return found;
-    }
-
-    static void closeDialog(QDialog* dialog, const char* saveButton) {
-        auto* save = dialog->findChild<QAbstractButton*>(QString::fromLatin1(saveButton));
-        ASSERT_NE(save, nullptr);
-        QPointer<QDialog> open(dialog);
-        save->click();
-        ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 15s)) << saveButton;
-    }
-
     // The administrator's scheme "{PREFIX}/{YEAR}{MONTH}/{SEQ:5}", published and bound at the laboratory.
     void bindADatedScheme() {
         openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.schemes"));
         if (HasFatalFailure()) return;
-        auto* create = waitFor<QAbstractButton>("btn_create_scheme");
-        ASSERT_NE(create, nullptr);
-        create->click();
-        auto* dialog = waitAnywhere<QDialog>("create_scheme_dialog");
+        QDialog* dialog = openDialogFrom("btn_create_scheme", "create_scheme_dialog");
         ASSERT_NE(dialog, nullptr);
         QLineEdit* prefix = editorOf(dialog, "scheme_prefix");
         QLineEdit* pattern = editorOf(dialog, "scheme_pattern");
@@ -73,7 +42,7 @@ protected:
         type(prefix, QStringLiteral("LAB"));
         type(pattern, QStringLiteral("{PREFIX}/{YEAR}{MONTH}/{SEQ:5}"));
         screenshotOf(dialog, "01_scheme_dialog");
-        closeDialog(dialog, "create_scheme_save");
+        closeThrough(dialog, "create_scheme_save");
         if (HasFatalFailure()) return;
         QLabel* name = shownWithText<QLabel>("scheme_name", kSchemeName);
         ASSERT_NE(name, nullptr);
@@ -91,10 +60,7 @@ protected:
 
         openFrameEntry(QStringLiteral("enterprise.document_registry"), QStringLiteral("enterprise.document_registry.bindings"));
         if (HasFatalFailure()) return;
-        auto* createBinding = waitFor<QAbstractButton>("btn_create_binding");
-        ASSERT_NE(createBinding, nullptr);
-        createBinding->click();
-        auto* binding = waitAnywhere<QDialog>("create_binding_dialog");
+        QDialog* binding = openDialogFrom("btn_create_binding", "create_binding_dialog");
         ASSERT_NE(binding, nullptr);
         type(editorOf(binding, "binding_document_type"), QStringLiteral("LAB_TEST_REPORT"));
         QLineEdit* scopeId = editorOf(binding, "binding_scope_id");
@@ -103,11 +69,14 @@ protected:
         chooseInDropdown("binding_scheme_choice", {QStringLiteral("(SCH-ROAD-LAB)")});
         if (HasFatalFailure()) return;
         screenshotOf(binding, "03_binding_dialog");
-        closeDialog(binding, "create_binding_save");
+        closeThrough(binding, "create_binding_save");
     }
 
-    // lab.admin@ signs in and generates the demo template in the studio: `page` and `uuid`.
-    void generateAsTheLaboratoryAdministrator(PlatformDocumentStudioPage*& page, QString& uuid) {
+    // The administrator signs out at home, then lab.admin@ signs in and generates the demo
+    // template in the studio: `page` and `uuid`.
+    void generateAsTheLaboratoryAdministrator(const QPointer<QWidget>& frame, PlatformDocumentStudioPage*& page, QString& uuid) {
+        signOutAtHome(frame);
+        if (HasFatalFailure()) return;
         openLaboratoryAs("lab.admin@demo.nuvra.local");
         if (HasFatalFailure()) return;
         openLaboratoryEntry("platform.reporting.library");
@@ -133,12 +102,10 @@ TEST_F(OfficialNumberRoad, ABoundSchemeNumbersTheStudiosIssueInTheStudioTheArchi
     ASSERT_NE(frame, nullptr);
     bindADatedScheme();
     if (HasFatalFailure()) return;
-    signOutAtHome(frame);
-    if (HasFatalFailure()) return;
 
     QString uuid;
     PlatformDocumentStudioPage* page = nullptr;
-    generateAsTheLaboratoryAdministrator(page, uuid);
+    generateAsTheLaboratoryAdministrator(frame, page, uuid);
     if (HasFatalFailure()) return;
     PlatformDocumentStudioPage* approverPage = nullptr;
     QString number;
@@ -192,12 +159,10 @@ TEST_F(OfficialNumberRoad, WithoutABindingTheApprovalIsRefusedWithWhatToConfigur
     QTest::mouseClick(toggle, Qt::LeftButton);
     ASSERT_NE(shownWithText<QLabel>("binding_state", QStringLiteral("INACTIVE")), nullptr);
     screenshot("11_binding_off");
-    signOutAtHome(frame);
-    if (HasFatalFailure()) return;
 
     QString uuid;
     PlatformDocumentStudioPage* page = nullptr;
-    generateAsTheLaboratoryAdministrator(page, uuid);
+    generateAsTheLaboratoryAdministrator(frame, page, uuid);
     if (HasFatalFailure()) return;
     askTheDirectorAndSignInAsThem(page, QStringLiteral("12_refused"));
     if (HasFatalFailure()) return;

@@ -60,6 +60,22 @@ protected:
         return waitFor<FacilityPortalStudioEntryPage>("facilityPortalStudioEntryPage");
     }
 
+    // The demo administrator's studio of `facility`, opened from the enterprise frame's sidebar
+    // (`page`: the studio's entry page); null when any step fails.
+    FacilityPortalStudioScreen* administratorsStudio(const QString& facility, FacilityPortalStudioEntryPage*& page) {
+        page = nullptr;
+        if (openEnterpriseFrameAsAdministrator() == nullptr) {
+            ADD_FAILURE() << "the enterprise frame opens";
+            return nullptr;
+        }
+        page = openStudioFromSidebar();
+        if (page == nullptr) {
+            ADD_FAILURE() << "the portal studio opens";
+            return nullptr;
+        }
+        return choose(page, facility);
+    }
+
     // The studio of `facility` once its profile and services have loaded.
     static FacilityPortalStudioScreen* loadedStudio(FacilityPortalStudioEntryPage* page, const QString& facility) {
         FacilityPortalStudioScreen* studio = nullptr;
@@ -88,6 +104,37 @@ protected:
     static void openLanguage(FacilityPortalStudioScreen* studio, const char* language) {
         studio->tabs()->setCurrentIndex(3);
         studio->localizationTab()->chip(QLatin1String(language))->click();
+    }
+
+    // Types `text` over the studio's English title, as a person would; the title's field.
+    static QLineEdit* typeEnglishTitle(FacilityPortalStudioScreen* studio, const QString& text) {
+        openLanguage(studio, "en");
+        QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
+        title->selectAll();
+        QTest::keyClicks(title, text);
+        return title;
+    }
+
+    // Saves from the studio's toolbar: whether the toast then reads `expected` (else what it read).
+    static ::testing::AssertionResult savesWithToast(FacilityPortalStudioScreen* studio, const QString& expected) {
+        studio->saveButton()->click();
+        if (waitUntil([&] { return toastText() == expected; }, 10s)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << toastText().toStdString();
+    }
+
+    // The preview opened from the studio once it has loaded; null when it did not open or load.
+    PortalPreviewDialog* loadedPreview(FacilityPortalStudioScreen* studio) {
+        studio->previewButton()->click();
+        auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+        if (preview == nullptr) {
+            ADD_FAILURE() << "the preview opens";
+            return nullptr;
+        }
+        if (!waitUntil([&] { return !preview->isLoading(); }, 10s)) {
+            ADD_FAILURE() << "the preview loads";
+            return nullptr;
+        }
+        return preview;
     }
 
     static QString laboratoryPortalPath() {
@@ -119,10 +166,7 @@ protected:
                               const char* savedShot) {
         const QString theirHash = saveBehindTheStudio();
         ASSERT_FALSE(theirHash.isEmpty());
-        openLanguage(studio, "en");
-        QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
-        title->selectAll();
-        QTest::keyClicks(title, edited);
+        QLineEdit* title = typeEnglishTitle(studio, edited);
         studio->saveButton()->click();
         ASSERT_TRUE(waitUntil([] { return toastText().contains(QStringLiteral("بقيت تعديلاتك")); }, 10s))
             << toastText().toStdString();
@@ -130,9 +174,7 @@ protected:
         EXPECT_EQ(studio->state().portal()->contentHash, theirHash);
         screenshot(reloadedShot);
 
-        studio->saveButton()->click();
-        ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
-            << toastText().toStdString();
+        ASSERT_TRUE(savesWithToast(studio, QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة")));
         auto [reread, stored] = secondSession("GET", laboratoryPortalPath(), nullptr, kOrganization);
         ASSERT_EQ(reread, 200);
         EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], edited.toStdString());
@@ -141,23 +183,15 @@ protected:
 };
 
 TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPreviewed) {
-    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
-    ASSERT_NE(frame, nullptr);
-    FacilityPortalStudioEntryPage* page = openStudioFromSidebar();
-    ASSERT_NE(page, nullptr);
-    FacilityPortalStudioScreen* studio = choose(page, kLaboratory);
+    FacilityPortalStudioEntryPage* page = nullptr;
+    FacilityPortalStudioScreen* studio = administratorsStudio(kLaboratory, page);
     ASSERT_NE(studio, nullptr);
     EXPECT_EQ(studio->badgeLabel()->text(), QStringLiteral("مباشر على البوابة"));
     EXPECT_EQ(studio->pathLabel()->text(), QStringLiteral("/f/central-lab"));
     screenshot("01_laboratory_studio");
 
-    openLanguage(studio, "en");
-    QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
-    title->selectAll();
-    QTest::keyClicks(title, kEnglishTitle);
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
-        << toastText().toStdString();
+    typeEnglishTitle(studio, kEnglishTitle);
+    ASSERT_TRUE(savesWithToast(studio, QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة")));
 
     studio->tabs()->setCurrentIndex(4);
     const auto& services = studio->state().services();
@@ -191,11 +225,9 @@ TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPre
     EXPECT_FALSE(studio->servicesTab()->switches()[reread]->isChecked());
     screenshot("03_reopened");
 
-    studio->previewButton()->click();
-    auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+    auto* preview = loadedPreview(studio);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->locale(), QStringLiteral("en"));
-    ASSERT_TRUE(waitUntil([&] { return !preview->isLoading(); }, 10s));
     EXPECT_EQ(preview->titleLabel()->text(), kEnglishTitle);
     screenshotOf(preview, "04_preview_en");
     preview->close();
@@ -204,19 +236,14 @@ TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPre
     studio = choose(page, kEducation);
     ASSERT_NE(studio, nullptr);
     EXPECT_EQ(studio->badgeLabel()->text(), QStringLiteral("غير مفعّلة، احفظ لتفعيلها"));
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("عنوان المنشأة باللغة الافتراضية (ar) مطلوب"); }, 10s))
-        << toastText().toStdString();
+    ASSERT_TRUE(savesWithToast(studio, QStringLiteral("عنوان المنشأة باللغة الافتراضية (ar) مطلوب")));
     EXPECT_FALSE(studio->state().portal()->isPublished());
     screenshot("05_education_refused");
 }
 
 TEST_F(PortalStudioRoad, ATemplateWithAnUploadedPictureAndPastedQuestionsReachesTheEnglishPreview) {
-    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
-    ASSERT_NE(frame, nullptr);
-    FacilityPortalStudioEntryPage* page = openStudioFromSidebar();
-    ASSERT_NE(page, nullptr);
-    FacilityPortalStudioScreen* studio = choose(page, kEducation);
+    FacilityPortalStudioEntryPage* page = nullptr;
+    FacilityPortalStudioScreen* studio = administratorsStudio(kEducation, page);
     ASSERT_NE(studio, nullptr);
     auto dialogs = std::make_shared<nuvra::ScriptedFileDialogService>();
     studio->pageBuilderTab()->setFileDialogs(dialogs);
@@ -267,15 +294,11 @@ TEST_F(PortalStudioRoad, ATemplateWithAnUploadedPictureAndPastedQuestionsReaches
     ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("أُضيف 3 عنصر"); }, 10s)) << toastText().toStdString();
     screenshot("06_education_builder");
 
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
-        << toastText().toStdString();
+    ASSERT_TRUE(savesWithToast(studio, QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة")));
 
-    studio->previewButton()->click();
-    auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+    auto* preview = loadedPreview(studio);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->locale(), QStringLiteral("en"));
-    ASSERT_TRUE(waitUntil([&] { return !preview->isLoading(); }, 10s));
     const QList<QLabel*> headings = preview->blockHeadings();
     ASSERT_EQ(headings.size(), 7);
     EXPECT_EQ(headings.front()->text(), QStringLiteral("Hero: Education Online"));
@@ -293,11 +316,8 @@ namespace {
 class PortalConflictRoad : public PortalStudioRoad {};
 
 TEST_F(PortalConflictRoad, ASaveThatMeetsAnotherSessionsSaveReloadsTheServersCopyAndKeepsTheEdits) {
-    QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
-    ASSERT_NE(frame, nullptr);
-    FacilityPortalStudioEntryPage* page = openStudioFromSidebar();
-    ASSERT_NE(page, nullptr);
-    FacilityPortalStudioScreen* studio = choose(page, kLaboratory);
+    FacilityPortalStudioEntryPage* page = nullptr;
+    FacilityPortalStudioScreen* studio = administratorsStudio(kLaboratory, page);
     ASSERT_NE(studio, nullptr);
     saveThroughAConflict(studio, kEnglishTitle, "20_conflict_reloaded", "21_conflict_saved_again");
 }
@@ -328,18 +348,11 @@ TEST_F(PortalFacilityAdministratorRoad, TheLaboratorysAdministratorSavesADraftPr
     ASSERT_NE(studio, nullptr);
     screenshot("30_laboratory_administrator_studio");
 
-    openLanguage(studio, "en");
-    QLineEdit* title = studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit();
-    title->selectAll();
-    QTest::keyClicks(title, kEnglishTitle);
-    studio->saveButton()->click();
-    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة"); }, 10s))
-        << toastText().toStdString();
+    typeEnglishTitle(studio, kEnglishTitle);
+    ASSERT_TRUE(savesWithToast(studio, QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة")));
 
-    studio->previewButton()->click();
-    auto* preview = waitAnywhere<PortalPreviewDialog>("portalPreviewDialog");
+    auto* preview = loadedPreview(studio);
     ASSERT_NE(preview, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !preview->isLoading(); }, 10s));
     EXPECT_EQ(preview->titleLabel()->text(), kEnglishTitle) << "the preview renders the saved draft";
     screenshotOf(preview, "31_laboratory_administrator_preview");
     preview->close();

@@ -36,11 +36,7 @@ TEST_F(QueryDesignerRoad, TheAdministratorOpensTheDesignerFromTheHub) {
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(QueryDesignerRoad, TheTechnicianSeesTheSavedQueriesInArabic) {
-    startClient();
-    signInAs(QStringLiteral("lab.technician@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    openLaboratory(QStringLiteral("lab.statistical_reports"));
+    startInTheLaboratoryAs(QStringLiteral("lab.technician@demo.nuvra.local"), QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
     auto* list = waitFor<QAbstractItemView>("query-card-list", 30s);
     ASSERT_NE(list, nullptr);

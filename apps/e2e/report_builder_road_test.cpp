@@ -28,12 +28,8 @@ protected:
 
     // Picks the file and presses the upload button; `withNote`: waits for the validation note.
     void uploadTemplate(const QString& path, bool withNote) {
-        QWidget* picker = waitFor("reportBuilderPicker");
-        ASSERT_NE(picker, nullptr);
-        auto* add = picker->findChild<QAbstractButton*>(QStringLiteral("attachment_picker_add"));
-        ASSERT_NE(add, nullptr);
-        add->click();
-        answerFileDialog(path);
+        attachThroughPicker(waitFor("reportBuilderPicker"), path);
+        if (HasFatalFailure()) return;
         QAbstractButton* upload = nullptr;
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -55,13 +51,8 @@ TEST_F(ReportBuilderRoad, TheAdministratorCopiesAPlaceholderUploadsTemplatesAndD
     if (HasFatalFailure()) return;
 
     // The cube test, found by its code.
-    QWidget* picker = waitFor("reportBuilderTestPicker");
-    ASSERT_NE(picker, nullptr);
-    auto* text = picker->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
-    type(text, QStringLiteral("CONC-CUBE-COMP"));
-    ASSERT_TRUE(suggestionsShown(1)) << "the cube test is suggested";
-    QTest::keyClick(text, Qt::Key_Down);
-    QTest::keyClick(text, Qt::Key_Return);
+    takeFirstSuggestion("reportBuilderTestPicker", QStringLiteral("CONC-CUBE-COMP"), "the cube test is suggested", 1);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(visibleLabel("reportBuilderTemplateVersion"), "v1");
     screenshot("report_builder_01_template");
 

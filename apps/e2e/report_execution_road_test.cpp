@@ -181,11 +181,7 @@ TEST_F(ReportExecutionRoad, TheDirectorRunsTheMonthlyReportAndReadsTheIssuedDocu
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(ReportExecutionRoad, TheAdministratorRenamesATemplateAndTheListShowsTheNewName) {
-    startClient();
-    signInAs(QStringLiteral("lab.admin@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    openLaboratory(QStringLiteral("lab.statistical_reports"));
+    startInTheLaboratoryAs(QStringLiteral("lab.admin@demo.nuvra.local"), QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
 
     ReportExecutionHubPage* hub = openTemplatesTab();

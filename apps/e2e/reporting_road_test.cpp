@@ -131,11 +131,7 @@ TEST_F(ReportingRoad, TheAdministratorRenamesEditsAndOpensATemplate) {
 
 // Run in a process of its own (see CMakeLists.txt).
 TEST_F(ReportingRoad, TheDirectorSeesTheSavedQueriesInArabicWithoutEditing) {
-    startClient();
-    signInAs(QStringLiteral("lab.director@demo.nuvra.local"));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
-    openLaboratory(QStringLiteral("lab.statistical_reports"));
+    startInTheLaboratoryAs(QStringLiteral("lab.director@demo.nuvra.local"), QStringLiteral("lab.statistical_reports"));
     if (HasFatalFailure()) return;
     auto* list = waitFor<QueryCardList>("query-card-list", 30s);
     ASSERT_NE(list, nullptr);

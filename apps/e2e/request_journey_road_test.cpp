@@ -160,11 +160,8 @@ protected:
 
     void attachFile(const QString& path) {
         QWidget* section = waitFor("labRequestAttachmentsSection");
-        ASSERT_NE(section, nullptr);
-        auto* add = section->findChild<QAbstractButton*>(QStringLiteral("attachment_picker_add"));
-        ASSERT_NE(add, nullptr);
-        add->click();
-        answerFileDialog(path);
+        attachThroughPicker(section, path);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(waitUntil([&] { return shows(section, QString::fromLatin1(kFile)); }, 10s)) << "the file is listed";
     }
 };
@@ -289,11 +286,8 @@ TEST_F(RequestJourneyRoad, AFieldCollectedRequestWithAFileIsEditedReopenedAccept
     QWidget* booking = waitAnywhere("schedule_visit_dialog");
     ASSERT_NE(booking, nullptr);
     screenshotOf(booking, "journey_10_visit_booking_en");
-    auto* book = booking->findChild<QAbstractButton*>(QStringLiteral("schedule_confirm"));
-    ASSERT_NE(book, nullptr);
-    book->click();
-    ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QWidget>("schedule_visit_dialog") == nullptr; }, 15s))
-        << "the dialog closes with the booking";
+    confirmTheBooking(booking);
+    if (HasFatalFailure()) return;
 
     // Its task moved from the visit's detail, stage by stage, until its samples are handed over.
     QWidget* appointment = findVisitOnItsDay(visit);

@@ -31,6 +31,16 @@ protected:
         }
         openLaboratoryEntry(pageId);
     }
+
+    // Whether the calculated strength in `panel` comes to read `text`.
+    bool strengthReads(const char* panel, const QString& text) {
+        return waitUntil(
+            [&] {
+                QWidget* row = waitForChild(panel, "result_row_strength_mpa", 50ms);
+                return row != nullptr && labelReading(row, text) != nullptr;
+            },
+            10s);
+    }
 };
 
 TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
@@ -64,13 +74,7 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
         if (HasFatalFailure()) return;
     }
     ASSERT_NE(waitForChild("preliminary_result_panel", "result_row_strength_mpa"), nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            QWidget* row = waitForChild("preliminary_result_panel", "result_row_strength_mpa", 50ms);
-            return row != nullptr && labelReading(row, QStringLiteral("33.0")) != nullptr;
-        },
-        10s))
-        << "742.5 kN over 150 x 150 mm";
+    ASSERT_TRUE(strengthReads("preliminary_result_panel", QStringLiteral("33.0"))) << "742.5 kN over 150 x 150 mm";
     QTest::qWait(1500);  // past the autosave pause
     screenshot("result_road_03_preliminary_entered");
 
@@ -91,13 +95,7 @@ TEST_F(ResultRoad, ATestIsRunEnteredReviewedApprovedAndReported) {
     saveFinal->click();
     ASSERT_TRUE(waitUntil([&] { return saveFinal->isEnabled(); }, 10s));
     // The final strength follows the corrected load.
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            QWidget* row = waitForChild("final_result_panel", "result_row_strength_mpa", 50ms);
-            return row != nullptr && labelReading(row, QStringLiteral("32.0")) != nullptr;
-        },
-        10s))
-        << "720 kN over 150 x 150 mm";
+    EXPECT_TRUE(strengthReads("final_result_panel", QStringLiteral("32.0"))) << "720 kN over 150 x 150 mm";
     QTest::qWait(500);
     screenshot("result_road_05_final_saved");
 

@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace nuvra::e2e {
@@ -153,6 +154,27 @@ protected:
         return found;
     }
 
+    // The shown widget of `T` named `name` whose text is `text`, once there is one.
+    template <typename T = QLabel>
+    T* shownWithText(const char* name, const QString& text, std::chrono::milliseconds limit = 15s) {
+        T* found = nullptr;
+        waitUntil(
+            [&] {
+                found = nullptr;
+                for (T* widget : root()->findChildren<T*>(QString::fromLatin1(name)))
+                    if (widget->isVisible() && widget->text() == text) found = widget;
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+
+    // The line edit of the field `field` in `dialog`.
+    static QLineEdit* editorOf(QWidget* dialog, const char* field) {
+        auto* holder = dialog->findChild<QWidget*>(QString::fromLatin1(field));
+        return holder ? holder->findChild<QLineEdit*>() : nullptr;
+    }
+
     // The first visible widget whose name starts with `prefix`.
     template <typename T = QWidget>
     T* waitForPrefix(const char* prefix, std::chrono::milliseconds limit = 20s) {
@@ -231,13 +253,18 @@ protected:
 
     void reachHomeInEnglishAs(const QString& email) { reachHomeAs(email, "en"); }
 
+    // Presses home's tile of the application `appId` and waits for its shell `shellName`.
+    void openFromHome(const char* appId, const char* shellName) {
+        auto* tile = waitFor<QAbstractButton>((QByteArray("btnOpenApp:") + appId).constData());
+        ASSERT_NE(tile, nullptr) << appId;
+        tile->click();
+        ASSERT_NE(waitFor(shellName), nullptr) << shellName;
+    }
+
     // Opens the demo laboratory from its home tile, then the sidebar's page `route` when given.
     void openLaboratory(const QString& route = {}) {
-        auto* open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-        ASSERT_NE(open, nullptr);
-        open->click();
-        ASSERT_NE(waitFor("LaboratoryShell"), nullptr);
-        if (route.isEmpty()) return;
+        openFromHome("6f1c2a10-0000-4000-8000-000000002001", "LaboratoryShell");
+        if (::testing::Test::HasFatalFailure() || route.isEmpty()) return;
         auto* entry = waitFor<QAbstractButton>(("labNavItem:" + route).toUtf8().constData());
         ASSERT_NE(entry, nullptr);
         entry->click();
@@ -258,10 +285,8 @@ protected:
     void openDepartmentAs(const QString& email) {
         reachHomeInEnglishAs(email);
         if (::testing::Test::HasFatalFailure()) return;
-        auto* tile = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002003");
-        ASSERT_NE(tile, nullptr);
-        tile->click();
-        ASSERT_NE(waitFor("department_shell"), nullptr);
+        openFromHome("6f1c2a10-0000-4000-8000-000000002003", "department_shell");
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
     }
 
@@ -279,6 +304,29 @@ protected:
             limit);
     }
 
+    // Types `text` into the autocomplete field shown as `fieldName` and takes its first suggestion
+    // (of exactly `rows` suggestions, when given); `what` names the suggestion in a failure.
+    void takeFirstSuggestion(const char* fieldName, const QString& text, const char* what, int rows = 0) {
+        QWidget* field = waitFor(fieldName);
+        ASSERT_NE(field, nullptr) << fieldName;
+        auto* edit = field->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
+        type(edit, text);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(suggestionsShown(rows)) << what;
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Presses the add button of the attachment picker inside `holder` and answers its file
+    // dialog with `path`.
+    static void attachThroughPicker(QWidget* holder, const QString& path) {
+        ASSERT_NE(holder, nullptr);
+        auto* add = holder->findChild<QAbstractButton*>(QStringLiteral("attachment_picker_add"));
+        ASSERT_NE(add, nullptr);
+        add->click();
+        answerFileDialog(path);
+    }
+
     // Screenshots go under this folder of the artifacts.
     void useArtifacts(const char* folder) {
         artifacts = QDir(qEnvironmentVariable("NUVRA_ARTIFACTS_DIR", QDir::tempPath())).filePath(QString::fromLatin1(folder));
@@ -287,20 +335,25 @@ protected:
 
     void sendBack() { QTest::keyClick(root()->window(), Qt::Key_Left, Qt::AltModifier); }
 
-    // The laboratory shell shows the page of this id.
-    bool laboratoryShows(const QString& pageId) {
+    // A shell's content area `contentName` comes to hold a page that `isThePage` accepts.
+    bool contentShows(const char* contentName, const std::function<bool(const QWidget&)>& isThePage) {
         return waitUntil(
             [&] {
-                QWidget* content = waitFor("labShellContent", 100ms);
+                QWidget* content = waitFor(contentName, 100ms);
                 if (content == nullptr) return false;
                 for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (child->isVisible() &&
-                        child->property("labPageKey").toString().startsWith(QStringLiteral("page:") + pageId + u':'))
-                        return true;
+                    if (isThePage(*child)) return true;
                 }
                 return false;
             },
             10s);
+    }
+
+    // The laboratory shell shows the page of this id.
+    bool laboratoryShows(const QString& pageId) {
+        return contentShows("labShellContent", [&](const QWidget& page) {
+            return page.isVisible() && page.property("labPageKey").toString().startsWith(QStringLiteral("page:") + pageId + u':');
+        });
     }
 
     // Opens enterprise administration from home and waits for its ready frame.
@@ -332,16 +385,9 @@ protected:
 
     // The frame's content shows the page of this id.
     bool frameShows(const QString& pageId) {
-        return waitUntil(
-            [&] {
-                QWidget* content = waitFor("enterpriseShellContent", 100ms);
-                if (content == nullptr) return false;
-                for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (child->property("enterprisePageKey").toString().startsWith(pageId + u'_')) return true;
-                }
-                return false;
-            },
-            10s);
+        return contentShows("enterpriseShellContent", [&](const QWidget& page) {
+            return page.property("enterprisePageKey").toString().startsWith(pageId + u'_');
+        });
     }
 
     // Leaves the enterprise frame through its sidebar's home entry and waits for home.
@@ -367,6 +413,27 @@ protected:
         ASSERT_NE(entry, nullptr) << pageId.toStdString();
         entry->click();
         ASSERT_TRUE(frameShows(pageId)) << pageId.toStdString();
+    }
+
+    // Clicks the button `button` and waits for the dialog `dialogName` it opens; null when
+    // either is missing.
+    QDialog* openDialogFrom(const char* button, const char* dialogName) {
+        auto* opener = waitFor<QAbstractButton>(button);
+        if (opener == nullptr) {
+            ADD_FAILURE() << "no button " << button;
+            return nullptr;
+        }
+        opener->click();
+        return waitAnywhere<QDialog>(dialogName);
+    }
+
+    // Clicks the dialog's button `button` and waits for the dialog to close.
+    static void closeThrough(QDialog* dialog, const char* button) {
+        auto* press = dialog->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(press, nullptr) << button;
+        QPointer<QDialog> open(dialog);
+        press->click();
+        ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 15s)) << button;
     }
 
     // The file dialog the window shows, answered with `path`.

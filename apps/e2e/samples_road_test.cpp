@@ -56,14 +56,8 @@ TEST_F(SamplesRoad, TheTechnicianRegistersReceivesAcceptsPrintsScansAndOpensASam
     ASSERT_NE(registerSample, nullptr);
     registerSample->click();
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.samples.intake")));
-    QWidget* lookup = waitFor("requestLookupField");
-    ASSERT_NE(lookup, nullptr);
-    auto* requestText = lookup->findChild<QLineEdit*>(QStringLiteral("nuvra_autocomplete_text_field"));
-    type(requestText, QString::fromLatin1(kRequestNumber));
-    // The suggestions float over the window, outside the page.
-    ASSERT_TRUE(suggestionsShown()) << "the request is suggested";
-    QTest::keyClick(requestText, Qt::Key_Down);
-    QTest::keyClick(requestText, Qt::Key_Return);
+    takeFirstSuggestion("requestLookupField", QString::fromLatin1(kRequestNumber), "the request is suggested");
+    if (HasFatalFailure()) return;
     auto* count = waitFor<QLineEdit>("sampleCountField");
     ASSERT_NE(count, nullptr);
     type(count, QStringLiteral("2"));

@@ -31,6 +31,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 
 using namespace nuvra::e2e;
@@ -72,6 +74,24 @@ protected:
         return store;
     }
 
+    // Runs `read` over the stand-in's store under its own connection, closed and removed after.
+    void readStore(const QString& connection, const std::function<void(QSqlDatabase&)>& read) {
+        {
+            QSqlDatabase store = openStore(connection);
+            ASSERT_TRUE(store.isOpen());
+            read(store);
+            store.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    // Runs `sql` with the ticket's number bound; whether it ran.
+    static bool runForTicket(QSqlQuery& query, const QString& sql, const QString& number) {
+        query.prepare(sql);
+        query.addBindValue(number);
+        return query.exec();
+    }
+
     QString pill(QWidget* desk, const char* key) {
         auto* box = desk->findChild<QWidget*>(QStringLiteral("support_stat_") + QLatin1String(key));
         auto* count = box ? box->findChild<QLabel*>(QStringLiteral("support_stat_count")) : nullptr;
@@ -81,6 +101,19 @@ protected:
     QString toastText() {
         auto* toast = shownAnywhere<nuvra::design::NuvraToast>("");
         return toast ? toast->message() : QString();
+    }
+
+    // The lightbox of the open ticket's picture `attachmentId`, opened from its tile's zoom once it has loaded.
+    void openLightbox(nuvra::AdminSupportTicketsScreen* desk, const QString& attachmentId,
+                      QPointer<nuvra::SupportImageLightbox>& box) {
+        QWidget* pictureTile = desk->findChild<QWidget*>(QStringLiteral("support_tile_") + attachmentId);
+        ASSERT_NE(pictureTile, nullptr);
+        auto* zoom = pictureTile->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_zoom"));
+        ASSERT_NE(zoom, nullptr);
+        zoom->click();
+        ASSERT_TRUE(
+            waitUntil([&] { return (box = root()->window()->findChild<nuvra::SupportImageLightbox*>()) != nullptr; }, 5s));
+        ASSERT_TRUE(waitUntil([&] { return !box->isLoading(); }, 15s));
     }
 
     // The technician's ticket, searched by its number and opened in the panel.
@@ -171,13 +204,10 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
     screenshot("02_back_home_with_thanks");
 
     // The stand-in's store, read as it stands.
-    {
-        QSqlDatabase store = openStore(QStringLiteral("support_road"));
-        ASSERT_TRUE(store.isOpen());
+    readStore(QStringLiteral("support_road"), [&](QSqlDatabase& store) {
         QSqlQuery ticket(store);
-        ticket.prepare(QStringLiteral("SELECT id, document FROM support_tickets WHERE ticket_number = ?"));
-        ticket.addBindValue(number.captured(0));
-        ASSERT_TRUE(ticket.exec());
+        ASSERT_TRUE(runForTicket(ticket, QStringLiteral("SELECT id, document FROM support_tickets WHERE ticket_number = ?"),
+                                 number.captured(0)));
         ASSERT_TRUE(ticket.next()) << number.captured(0).toStdString();
         const Json document = Json::parse(ticket.value(1).toString().toStdString());
         EXPECT_EQ(document["ticket_type"], "SUGGESTION");
@@ -197,9 +227,8 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
         EXPECT_EQ(files.value(1).toString(), QStringLiteral("image/png"));
         EXPECT_EQ(files.value(2).toByteArray(), pictureBytes);
         EXPECT_FALSE(files.next()) << "one file went with the ticket";
-        store.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("support_road"));
+    });
+    if (HasFatalFailure()) return;
 
     // Inside the laboratory the top bar's menu shows the form in the shell, without a bar of its own.
     openLaboratory();
@@ -274,15 +303,9 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
     ASSERT_EQ(desk->selectedTicket()->attachments.size(), 1u);
     screenshot("07_ticket_in_hand");
 
-    const QString tile = QStringLiteral("support_tile_") + desk->selectedTicket()->attachments[0].id;
-    QWidget* pictureTile = desk->findChild<QWidget*>(tile);
-    ASSERT_NE(pictureTile, nullptr);
-    auto* zoom = pictureTile->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_zoom"));
-    ASSERT_NE(zoom, nullptr);
-    zoom->click();
     QPointer<nuvra::SupportImageLightbox> box;
-    ASSERT_TRUE(waitUntil([&] { return (box = root()->window()->findChild<nuvra::SupportImageLightbox*>()) != nullptr; }, 5s));
-    ASSERT_TRUE(waitUntil([&] { return !box->isLoading(); }, 15s));
+    openLightbox(desk, desk->selectedTicket()->attachments[0].id, box);
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(box->hasFailed()) << "the picture loads from its signed address, without credentials";
     screenshotOf(box, "08_picture_in_the_lightbox");
     box->closeButton()->click();
@@ -302,21 +325,17 @@ TEST_F(SupportRoad, ATechnicianFilesATicketWithAPictureFromTheHomeMenu) {
     ASSERT_TRUE(waitUntil([&] { return !desk->isLoading(); }, 15s));
     EXPECT_TRUE(desk->tickets().empty());
     screenshot("10_deleted");
-    {
-        QSqlDatabase store = openStore(QStringLiteral("support_road_deleted"));
-        ASSERT_TRUE(store.isOpen());
+    readStore(QStringLiteral("support_road_deleted"), [&](QSqlDatabase& store) {
         QSqlQuery ticket(store);
-        ticket.prepare(QStringLiteral("SELECT COUNT(*) FROM support_tickets WHERE ticket_number = ?"));
-        ticket.addBindValue(number.captured(0));
-        ASSERT_TRUE(ticket.exec() && ticket.next());
+        ASSERT_TRUE(runForTicket(ticket, QStringLiteral("SELECT COUNT(*) FROM support_tickets WHERE ticket_number = ?"),
+                                 number.captured(0)) &&
+                    ticket.next());
         EXPECT_EQ(ticket.value(0).toInt(), 0);
         QSqlQuery files(store);
         ASSERT_TRUE(files.exec(QStringLiteral("SELECT COUNT(*) FROM support_attachments WHERE file_name = 'export-shot.png'")));
         ASSERT_TRUE(files.next());
         EXPECT_EQ(files.value(0).toInt(), 0);
-        store.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("support_road_deleted"));
+    });
 }
 
 // A program is not a ticket's file: the form names it and why before anything is sent, and the
@@ -394,14 +413,9 @@ TEST_F(ShortLivedAddressRoad, AnExpiredPictureAddressIsRenewedAndThePictureOpens
     const QString firstAddress = picture.viewUrl;
 
     QTest::qWait(4500);  // past the address's three seconds
-    QWidget* pictureTile = desk->findChild<QWidget*>(QStringLiteral("support_tile_") + picture.id);
-    ASSERT_NE(pictureTile, nullptr);
-    auto* zoom = pictureTile->findChild<QAbstractButton*>(QStringLiteral("btn_support_tile_zoom"));
-    ASSERT_NE(zoom, nullptr);
-    zoom->click();
     QPointer<nuvra::SupportImageLightbox> box;
-    ASSERT_TRUE(waitUntil([&] { return (box = root()->window()->findChild<nuvra::SupportImageLightbox*>()) != nullptr; }, 5s));
-    ASSERT_TRUE(waitUntil([&] { return !box->isLoading(); }, 15s));
+    openLightbox(desk, picture.id, box);
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(box->hasFailed()) << "the picture loads under its renewed address";
     screenshotOf(box, "12_picture_after_its_address_expired");
     ASSERT_TRUE(desk->selectedTicket().has_value());

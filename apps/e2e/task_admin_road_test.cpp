@@ -201,12 +201,34 @@ protected:
     QNetworkAccessManager network;
     QString token;
 
-    void save(QDialog* dialog) {
-        QPointer<QDialog> open(dialog);
-        auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("automation_save"));
-        ASSERT_NE(button, nullptr);
-        button->click();
-        ASSERT_TRUE(waitUntil([&] { return open.isNull() || !open->isVisible(); }, 15s));
+    void save(QDialog* dialog) { closeThrough(dialog, "automation_save"); }
+
+    // Chooses entry `index` of the console's facility selector and waits for the console to settle on it.
+    void chooseFacility(int index) {
+        facilities->setCurrentIndex(index);
+        emit facilities->activated(index);
+        ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == index; }, 20s));
+    }
+
+    // The console's facility selector and the Central Laboratory's entry in it, once chosen.
+    QComboBox* facilities = nullptr;
+    int central = -1;
+
+    // Central Laboratory from the console's facility selector, once the selector has settled on it.
+    void chooseCentralLaboratory() {
+        auto* selector = waitFor("task_management_facility");
+        ASSERT_NE(selector, nullptr);
+        facilities = selector->findChild<QComboBox*>();
+        ASSERT_NE(facilities, nullptr);
+        ASSERT_TRUE(
+            waitUntil([&] { return facilities->isVisible() && facilities->isEnabled() && facilities->count() > 0; }, 20s));
+        central = facilities->findText(QStringLiteral("Central Laboratory"), Qt::MatchContains);
+        ASSERT_GE(central, 0);
+        if (facilities->currentIndex() != central) {
+            facilities->setCurrentIndex(central);
+            emit facilities->activated(central);
+        }
+        ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == central; }, 20s));
     }
 };
 
@@ -218,18 +240,8 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
     ASSERT_NE(tabs(), nullptr);
 
     // Central Laboratory from the facility selector.
-    auto* selector = waitFor("task_management_facility");
-    ASSERT_NE(selector, nullptr);
-    auto* facilities = selector->findChild<QComboBox*>();
-    ASSERT_NE(facilities, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return facilities->isVisible() && facilities->isEnabled() && facilities->count() > 0; }, 20s));
-    const int central = facilities->findText(QStringLiteral("Central Laboratory"), Qt::MatchContains);
-    ASSERT_GE(central, 0);
-    if (facilities->currentIndex() != central) {
-        facilities->setCurrentIndex(central);
-        emit facilities->activated(central);
-    }
-    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == central; }, 20s));
+    chooseCentralLaboratory();
+    if (HasFatalFailure()) return;
     screenshot("01_console");
 
     // A template whose contract asks for the instrument's reading.
@@ -372,9 +384,8 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
     const int other = central == 0 ? 1 : 0;
     ASSERT_GT(facilities->count(), 1);
     ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled(); }, 20s));
-    facilities->setCurrentIndex(other);
-    emit facilities->activated(other);
-    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == other; }, 20s));
+    chooseFacility(other);
+    if (HasFatalFailure()) return;
     showTab(2);
     ASSERT_NE(routingCreate("queues"), nullptr);
     ASSERT_TRUE(routingLists(QStringLiteral("ROAD-DESK"), false));
@@ -382,9 +393,8 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
     screenshot("13_other_facility");
 
     // Back at the laboratory, the queue is there and off.
-    facilities->setCurrentIndex(central);
-    emit facilities->activated(central);
-    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == central; }, 20s));
+    chooseFacility(central);
+    if (HasFatalFailure()) return;
     showTab(2);
     ASSERT_NE(routingCreate("queues"), nullptr);
     ASSERT_TRUE(routingLists(QStringLiteral("ROAD-DESK")));
@@ -411,18 +421,8 @@ TEST_F(TaskAdminRoad, ARoundRobinPolicyGivesThreeNewTasksToThreeMembersInTurn) {
     ASSERT_NE(frame, nullptr);
     openFrameEntry(QStringLiteral("enterprise.assets"), QStringLiteral("enterprise.tasks.management"));
     if (HasFatalFailure()) return;
-    auto* selector = waitFor("task_management_facility");
-    ASSERT_NE(selector, nullptr);
-    auto* facilities = selector->findChild<QComboBox*>();
-    ASSERT_NE(facilities, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return facilities->isVisible() && facilities->isEnabled() && facilities->count() > 0; }, 20s));
-    const int central = facilities->findText(QStringLiteral("Central Laboratory"), Qt::MatchContains);
-    ASSERT_GE(central, 0);
-    if (facilities->currentIndex() != central) {
-        facilities->setCurrentIndex(central);
-        emit facilities->activated(central);
-    }
-    ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == central; }, 20s));
+    chooseCentralLaboratory();
+    if (HasFatalFailure()) return;
     showTab(2);
     showRoutingTab(1);
     createPolicy(QStringLiteral("ROAD-TURNS"), QStringLiteral("Road turns"), true);

@@ -85,14 +85,65 @@ protected:
         return field ? field->findChild<QLineEdit*>() : nullptr;
     }
 
+    // Opens the studio's hub and from its card the page `pageId` (`hubShot` names a screenshot of
+    // the hub before the click, when given); whether the page shows.
+    ::testing::AssertionResult openHubCard(const char* pageId, const char* hubShot = nullptr) {
+        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
+        if (HasFatalFailure()) return ::testing::AssertionFailure() << "the studio hub opens";
+        QWidget* card = waitFor((std::string("theme_studio_card.") + pageId).c_str());
+        if (!card) return ::testing::AssertionFailure() << "the hub has the card of " << pageId;
+        if (hubShot) screenshot(hubShot);
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        if (!frameShows(QString::fromLatin1(pageId))) return ::testing::AssertionFailure() << pageId << " shows";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The newest toast's message once one shows ("no toast" when none does); the toast is hidden.
+    QString takeToast() {
+        nuvra::design::NuvraToast* toast = nullptr;
+        waitUntil([&] { return (toast = shownAnywhere<nuvra::design::NuvraToast>("")) != nullptr; }, 20s);
+        const QString message = toast ? toast->message() : QStringLiteral("no toast");
+        if (toast) toast->hide();
+        return message;
+    }
+
+    // Waits for a success toast: `toast` is the last one shown; a failure names its message.
+    ::testing::AssertionResult successToastShown(nuvra::design::NuvraToast*& toast) {
+        toast = nullptr;
+        const bool shown = waitUntil(
+            [&] {
+                toast = shownAnywhere<nuvra::design::NuvraToast>("");
+                return toast && toast->type() == nuvra::design::NuvraSnackBarType::success;
+            },
+            20s);
+        if (shown) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << (toast ? toast->message().toStdString() : std::string("no toast"));
+    }
+
+    // Leaves the frame for home, signs out and signs the demo administrator in again, as far as home.
+    void signInAgain(const QPointer<QWidget>& frame) {
+        leaveFrameForHome(frame);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
+        ASSERT_NE(waitFor("auth_login_email"), nullptr);
+        signInAs(QString::fromLatin1(kDemoEmail));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(reachHome());
+    }
+
+    // Activates the editor selector's entries in turn until the draft is the family `code`'s;
+    // the selector, null when there is none.
+    QComboBox* chooseFamily(nuvra::ThemeEditorPage* editor, const QString& code) {
+        auto* selector = waitFor("theme_editor_selector");
+        auto* combo = selector ? selector->findChild<QComboBox*>() : nullptr;
+        if (!combo) return nullptr;
+        for (int i = 0; i < combo->count() && editor->draft()->header().code != code; ++i) emit combo->activated(i);
+        return combo;
+    }
+
     // The editor opened from the studio hub's card once its draft is there; null otherwise.
     nuvra::ThemeEditorPage* openEditorFromHub() {
-        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
-        if (HasFatalFailure()) return nullptr;
-        QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
-        if (!card) return nullptr;
-        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-        if (!frameShows(QStringLiteral("enterprise.studios.theme.editor"))) return nullptr;
+        if (!openHubCard("enterprise.studios.theme.editor")) return nullptr;
         auto* editor = waitAnywhere<nuvra::ThemeEditorPage>("enterprise.studios.theme.editor");
         if (!editor || !waitUntil([&] { return editor->draft() != nullptr; }, 20s)) return nullptr;
         return editor;
@@ -108,11 +159,7 @@ protected:
             if (!dialog) return QStringLiteral("no dialog");
             dialog->confirmButton()->click();
         }
-        nuvra::design::NuvraToast* toast = nullptr;
-        waitUntil([&] { return (toast = shownAnywhere<nuvra::design::NuvraToast>("")) != nullptr; }, 20s);
-        const QString message = toast ? toast->message() : QStringLiteral("no toast");
-        if (toast) toast->hide();
-        return message;
+        return takeToast();
     }
 };
 
@@ -121,13 +168,7 @@ TEST_F(ThemeStudioRoad, AFamilyAppliedFromTheLibraryIsShownAndKeptAcrossASignIn)
     ASSERT_NE(frame, nullptr);
     // The demo organization's policy follows "ocean-teal".
     ASSERT_TRUE(waitUntil([] { return runningFamily() == QLatin1String("ocean-teal"); }, 15s)) << runningFamily().toStdString();
-    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
-    if (HasFatalFailure()) return;
-    QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.library");
-    ASSERT_NE(card, nullptr);
-    screenshot("01_hub");
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.library")));
+    ASSERT_TRUE(openHubCard("enterprise.studios.theme.library", "01_hub"));
 
     QWidget* healthcare = waitFor("theme_card.healthcare-pro");
     ASSERT_NE(healthcare, nullptr);
@@ -143,24 +184,14 @@ TEST_F(ThemeStudioRoad, AFamilyAppliedFromTheLibraryIsShownAndKeptAcrossASignIn)
     dialog->confirmButton()->click();
 
     nuvra::design::NuvraToast* toast = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            toast = shownAnywhere<nuvra::design::NuvraToast>("");
-            return toast && toast->type() == nuvra::design::NuvraSnackBarType::success;
-        },
-        20s));
+    ASSERT_TRUE(successToastShown(toast));
     EXPECT_EQ(toast->message(), QStringLiteral("تم تطبيق وحفظ المظهر بنجاح: الرعاية الصحية"));
     EXPECT_EQ(runningFamily(), QStringLiteral("healthcare-pro"));
     screenshot("04_applied");
 
     // Signed in again, the theme comes from the stored policy.
-    leaveFrameForHome(frame);
+    signInAgain(frame);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
-    ASSERT_NE(waitFor("auth_login_email"), nullptr);
-    signInAs(QString::fromLatin1(kDemoEmail));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
     ASSERT_TRUE(waitUntil([] { return runningFamily() == QLatin1String("healthcare-pro"); }, 15s))
         << runningFamily().toStdString();
     screenshot("05_signed_in_again");
@@ -172,12 +203,7 @@ class ThemeEditorRoad : public ThemeStudioRoad {};
 TEST_F(ThemeEditorRoad, AnEditedDraftIsSavedPublishedAndActivated) {
     QPointer<QWidget> frame = openEnterpriseFrameAsAdministrator();
     ASSERT_NE(frame, nullptr);
-    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
-    if (HasFatalFailure()) return;
-    QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.editor");
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.editor")));
+    ASSERT_TRUE(openHubCard("enterprise.studios.theme.editor"));
     ASSERT_NE(waitFor("theme_editor_tabs"), nullptr);
     ASSERT_TRUE(choosePackage(QStringLiteral("Night Indigo")));
     auto* status = waitFor<QLabel>("theme_editor_status_text");
@@ -219,12 +245,7 @@ protected:
     // Opens a studio page from the hub's card; its page object, or null.
     template <typename Page>
     Page* openFromHub(const char* pageId) {
-        openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
-        if (HasFatalFailure()) return nullptr;
-        QWidget* card = waitFor((std::string("theme_studio_card.") + pageId).c_str());
-        if (!card) return nullptr;
-        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-        if (!frameShows(QString::fromLatin1(pageId))) return nullptr;
+        if (!openHubCard(pageId)) return nullptr;
         return waitAnywhere<Page>(pageId);
     }
 
@@ -245,14 +266,6 @@ protected:
         market.tabs()->setCurrentIndex(tab);
         return waitUntil([&] { return market.isSettled() && market.content() == nuvra::ThemeMarketplacePage::Content::done; },
                          20s);
-    }
-
-    QString toastText() {
-        nuvra::design::NuvraToast* toast = nullptr;
-        waitUntil([&] { return (toast = shownAnywhere<nuvra::design::NuvraToast>("")) != nullptr; }, 20s);
-        const QString message = toast ? toast->message() : QStringLiteral("no toast");
-        if (toast) toast->hide();
-        return message;
     }
 };
 
@@ -315,7 +328,7 @@ TEST_F(ThemeMarketplaceRoad, ACloneIsInstalledPreviewedAppliedLiveAndComesBackAs
     const auto shownBefore = nuvra::theme::VisualThemeApplier::applicationTheme();
     ASSERT_TRUE(preview->applyButton()->isEnabled());
     preview->applyButton()->click();
-    EXPECT_EQ(toastText(), QStringLiteral("Applied theme live: Ocean Teal"));
+    EXPECT_EQ(takeToast(), QStringLiteral("Applied theme live: Ocean Teal"));
     EXPECT_EQ(ThemeProviderScope::of()->compiledPackage().source().id, cloneId);
     EXPECT_NE(nuvra::theme::VisualThemeApplier::applicationTheme(), shownBefore);
     // The preview keeps its own theme while the running one changes.
@@ -368,10 +381,7 @@ TEST_F(ThemeAssignmentsRoad, APinnedFacilityPolicySurvivesAConflictByOverwriting
     nuvra::ThemeEditorPage* editor = openEditorFromHub();
     ASSERT_NE(editor, nullptr);
     // "ocean-teal" itself, not its studio copy.
-    auto* selector = waitFor("theme_editor_selector");
-    auto* combo = selector ? selector->findChild<QComboBox*>() : nullptr;
-    ASSERT_NE(combo, nullptr);
-    for (int i = 0; i < combo->count() && editor->draft()->header().code != u"ocean-teal"; ++i) emit combo->activated(i);
+    ASSERT_NE(chooseFamily(editor, QStringLiteral("ocean-teal")), nullptr);
     ASSERT_EQ(editor->draft()->header().code, QStringLiteral("ocean-teal"));
     const QString version = editor->draft()->header().version;
     editor->tabs()->setCurrentIndex(7);
@@ -550,9 +560,8 @@ TEST_F(ThemeEditedFamilyRoad, AnEditedPublishedFamilyIsPublishedAsItsNextVersion
     const quint32 primaryBefore = runningPrimary();
     nuvra::ThemeEditorPage* editor = openEditorFromHub();
     ASSERT_NE(editor, nullptr);
-    auto* combo = waitFor("theme_editor_selector")->findChild<QComboBox*>();
+    QComboBox* combo = chooseFamily(editor, QStringLiteral("ocean-teal"));
     ASSERT_NE(combo, nullptr);
-    for (int i = 0; i < combo->count() && editor->draft()->header().code != u"ocean-teal"; ++i) emit combo->activated(i);
     ASSERT_EQ(editor->draft()->header().code, QStringLiteral("ocean-teal"));
     ASSERT_EQ(editor->draft()->header().status, nuvra::theme::ThemeStatus::published);
     ASSERT_EQ(editor->draft()->header().version, QStringLiteral("1.0.0"));
@@ -575,12 +584,7 @@ TEST_F(ThemeEditedFamilyRoad, AnEditedPublishedFamilyIsPublishedAsItsNextVersion
     EXPECT_EQ(run("theme_editor_action.publish", true).toStdString(), "Published version 1.0.1 successfully.");
 
     // The library shows the family and applies the published edit.
-    openFrameEntry(QStringLiteral("enterprise.studios"), QStringLiteral("enterprise.studios.theme"));
-    if (HasFatalFailure()) return;
-    QWidget* card = waitFor("theme_studio_card.enterprise.studios.theme.library");
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    ASSERT_TRUE(frameShows(QStringLiteral("enterprise.studios.theme.library")));
+    ASSERT_TRUE(openHubCard("enterprise.studios.theme.library"));
     QWidget* oceanTeal = waitFor("theme_card.ocean-teal");
     ASSERT_NE(oceanTeal, nullptr);
     auto* apply = oceanTeal->findChild<QAbstractButton*>(QStringLiteral("theme_apply"));
@@ -591,26 +595,15 @@ TEST_F(ThemeEditedFamilyRoad, AnEditedPublishedFamilyIsPublishedAsItsNextVersion
     ASSERT_NE(dialog, nullptr);
     dialog->confirmButton()->click();
     nuvra::design::NuvraToast* toast = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            toast = shownAnywhere<nuvra::design::NuvraToast>("");
-            return toast && toast->type() == nuvra::design::NuvraSnackBarType::success;
-        },
-        20s))
-        << (toast ? toast->message().toStdString() : std::string("no toast"));
+    ASSERT_TRUE(successToastShown(toast));
     const quint32 primaryApplied = runningPrimary();
     EXPECT_NE(primaryApplied, primaryBefore);
     EXPECT_EQ(ThemeProviderScope::of()->compiledPackage().source().version, QStringLiteral("1.0.1"));
     screenshot("31_edited_family_applied");
 
     // Signed in again, the edited version is still the running theme.
-    leaveFrameForHome(frame);
+    signInAgain(frame);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout")));
-    ASSERT_NE(waitFor("auth_login_email"), nullptr);
-    signInAs(QString::fromLatin1(kDemoEmail));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(reachHome());
     ASSERT_TRUE(waitUntil([&] { return runningPrimary() == primaryApplied; }, 15s)) << std::hex << runningPrimary();
     EXPECT_EQ(runningFamily(), QStringLiteral("ocean-teal"));
     screenshot("32_edited_family_signed_in_again");

@@ -144,6 +144,18 @@ protected:
         ASSERT_NE(waitFor("production_auth_screen"), nullptr);
     }
 
+    // The administrator signs out of the frame; the technician's home names the laboratory's
+    // card `name` (screenshot `shot`), and the technician signs out again.
+    void technicianHomeNames(const QString& name, const char* shot) {
+        signOutOfTheFrame();
+        if (HasFatalFailure()) return;
+        QPointer<nuvra::NuvraHomeLauncherScreen> home = technicianHome();
+        ASSERT_FALSE(home.isNull());
+        ASSERT_TRUE(waitUntil([&] { return homeCardName() == name; }, 10s)) << homeCardName().toStdString();
+        screenshot(shot);
+        signOutOfHome();
+    }
+
     QPointer<QWidget> frame;
 };
 
@@ -214,14 +226,7 @@ TEST_F(WorkLaunchRoad, TheTechnicianFollowsWhatTheAdministratorDecidesForTheLabo
     ASSERT_TRUE(waitUntil([&] { return shownAnywhere<QDialog>("presentationCustomizationDialog") == nullptr; }, 10s));
     EXPECT_EQ(laboratoryCard(page)->title(), renamed);
     screenshot("07_admin_laboratory_renamed");
-    signOutOfTheFrame();
-    if (HasFatalFailure()) return;
-
-    home = technicianHome();
-    ASSERT_FALSE(home.isNull());
-    ASSERT_TRUE(waitUntil([&] { return homeCardName() == renamed; }, 10s)) << homeCardName().toStdString();
-    screenshot("08_technician_home_renamed");
-    signOutOfHome();
+    technicianHomeNames(renamed, "08_technician_home_renamed");
     if (HasFatalFailure()) return;
 
     // The reset drops the facility's name: home shows the application's own again.
@@ -237,14 +242,7 @@ TEST_F(WorkLaunchRoad, TheTechnicianFollowsWhatTheAdministratorDecidesForTheLabo
         page, [](const auto& assignment) { return !assignment.isCustomized && !assignment.displayNameAr.has_value(); }));
     EXPECT_EQ(laboratoryCard(page)->title(), canonicalTitle);
     screenshot("10_admin_laboratory_reset");
-    signOutOfTheFrame();
-    if (HasFatalFailure()) return;
-
-    home = technicianHome();
-    ASSERT_FALSE(home.isNull());
-    ASSERT_TRUE(waitUntil([&] { return homeCardName() == canonicalName; }, 10s)) << homeCardName().toStdString();
-    screenshot("11_technician_home_reset");
-    signOutOfHome();
+    technicianHomeNames(canonicalName, "11_technician_home_reset");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // same change; results_ratio and results_widgets_created as above.
 
 #include "bench/run_benchmarks.h"
+#include "bench/step_timing.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_registration.h"
@@ -56,17 +57,14 @@ double bareUs(const DynamicDefinitionDTO& start, int keystrokes) {
     std::vector<std::unique_ptr<QLabel>> labels;
     for (int i = 0; i < kChangedLabels; ++i) labels.push_back(std::make_unique<QLabel>());
     DynamicDefinitionDTO d = start;
-    QElapsedTimer timer;
-    qint64 spentNs = 0;
-    for (int k = 0; k < keystrokes; ++k) {
-        timer.start();
-        d = d.copyWith({.nameEn = d.nameEn + QLatin1Char('x')});
-        const auto issues = DynamicDefinitionValidator::validate(d);
-        for (auto& label : labels) label->setText(d.nameEn + QString::number(issues.size()));
-        spentNs += timer.nsecsElapsed();
-        d = d.copyWith({.nameEn = d.nameEn.chopped(1)});
-    }
-    return double(spentNs) / 1e3 / keystrokes;
+    return nuvra::bench::meanStepUs(
+        keystrokes,
+        [&] {
+            d = d.copyWith({.nameEn = d.nameEn + QLatin1Char('x')});
+            const auto issues = DynamicDefinitionValidator::validate(d);
+            for (auto& label : labels) label->setText(d.nameEn + QString::number(issues.size()));
+        },
+        [&] { d = d.copyWith({.nameEn = d.nameEn.chopped(1)}); });
 }
 
 // The toolkit's own share: the same keystroke into a shown line edit that nothing listens to.
@@ -76,25 +74,25 @@ double lineEditUs(const QString& text, int keystrokes) {
     edit.setFocus();
     edit.end(false);
     QCoreApplication::processEvents();
-    QElapsedTimer timer;
-    qint64 spentNs = 0;
-    for (int k = 0; k < keystrokes; ++k) {
-        timer.start();
-        QTest::keyClick(&edit, Qt::Key_X);
-        spentNs += timer.nsecsElapsed();
-        QTest::keyClick(&edit, Qt::Key_Backspace);
-    }
-    return double(spentNs) / 1e3 / keystrokes;
+    return nuvra::bench::meanStepUs(
+        keystrokes, [&] { QTest::keyClick(&edit, Qt::Key_X); }, [&] { QTest::keyClick(&edit, Qt::Key_Backspace); });
+}
+
+// The builder over `definition` with every capability's plugin, shown at a desktop size.
+std::unique_ptr<DynamicDefinitionBuilderPage> shownBuilder(const DynamicDefinitionDTO& definition) {
+    DynamicDefinitionBuilderParams params;
+    params.definition = definition;
+    params.plugins = builderCapabilityPlugins();
+    auto page = std::make_unique<DynamicDefinitionBuilderPage>(std::move(params));
+    page->resize(1280, 800);
+    page->show();
+    return page;
 }
 
 void keystroke(benchmark::State& state) {
     const DynamicDefinitionDTO definition = hundredFields();
-    DynamicDefinitionBuilderParams params;
-    params.definition = definition;
-    params.plugins = builderCapabilityPlugins();
-    DynamicDefinitionBuilderPage page(std::move(params));
-    page.resize(1280, 800);
-    page.show();
+    const auto shown = shownBuilder(definition);
+    DynamicDefinitionBuilderPage& page = *shown;
     QCoreApplication::processEvents();
     auto* general = static_cast<DynamicGeneralInfoPanel*>(page.panel(QStringLiteral("general")));
     QLineEdit* name = general->field(DynamicGeneralInfoPanel::nameEn)->lineEdit();
@@ -102,25 +100,15 @@ void keystroke(benchmark::State& state) {
     name->end(false);
 
     const auto widgetsBefore = page.findChildren<QWidget*>().size();
-    qint64 keystrokes = 0;
-    QElapsedTimer timer;
-    qint64 spentNs = 0;
-    for (auto _ : state) {
-        timer.start();
-        QTest::keyClick(name, Qt::Key_X);
-        spentNs += timer.nsecsElapsed();
-        ++keystrokes;
+    const nuvra::bench::TimedSteps typed = nuvra::bench::timeEachIteration(
+        state, [&](qint64) { QTest::keyClick(name, Qt::Key_X); },
         // Untimed: keeps the name at a real length rather than hundreds of characters.
-        QTest::keyClick(name, Qt::Key_Backspace);
-    }
+        [&] { QTest::keyClick(name, Qt::Key_Backspace); });
     const auto widgetsAfter = page.findChildren<QWidget*>().size();
-    const double keystrokeUs = double(spentNs) / 1e3 / double(keystrokes);
-    const double bare = bareUs(definition, int(std::max<qint64>(keystrokes, 10)));
-    state.counters["keystroke_us"] = keystrokeUs;
-    state.counters["bare_us"] = bare;
-    state.counters["ratio"] = keystrokeUs / bare;
-    state.counters["line_edit_us"] = lineEditUs(definition.nameEn, int(std::max<qint64>(keystrokes, 10)));
-    state.counters["widgets_created"] = double(widgetsAfter - widgetsBefore) / double(keystrokes);
+    const int bareRuns = int(std::max<qint64>(typed.steps, 10));
+    nuvra::bench::reportAgainstBare(state, "", "keystroke", typed.meanUs, bareUs(definition, bareRuns),
+                                    double(widgetsAfter - widgetsBefore) / double(typed.steps));
+    state.counters["line_edit_us"] = lineEditUs(definition.nameEn, bareRuns);
 }
 
 BENCHMARK(keystroke)->Unit(benchmark::kMicrosecond)->Iterations(300);
@@ -147,29 +135,23 @@ DynamicDefinitionDTO twoHundredRanges() {
 
 double resultsBareUs(const DynamicDefinitionDTO& start, int keystrokes) {
     DynamicDefinitionDTO d = start;
-    QElapsedTimer timer;
-    qint64 spentNs = 0;
-    for (int k = 0; k < keystrokes; ++k) {
-        timer.start();
-        TestResultsCapabilityDTO results = TestResultsCapabilityDTO::fromJson(d.capabilitiesData["test_results"]);
-        results.clinicalSignificance += QLatin1Char('x');
-        Json capabilities = d.capabilitiesData;
-        capabilities["test_results"] = results.toJson();
-        d = d.copyWith({.capabilitiesData = std::move(capabilities)});
-        spentNs += timer.nsecsElapsed();
-    }
-    return double(spentNs) / 1e3 / keystrokes;
+    return nuvra::bench::meanStepUs(
+        keystrokes,
+        [&] {
+            TestResultsCapabilityDTO results = TestResultsCapabilityDTO::fromJson(d.capabilitiesData["test_results"]);
+            results.clinicalSignificance += QLatin1Char('x');
+            Json capabilities = d.capabilitiesData;
+            capabilities["test_results"] = results.toJson();
+            d = d.copyWith({.capabilitiesData = std::move(capabilities)});
+        },
+        [] {});
 }
 
 void resultsKeystroke(benchmark::State& state) {
     registerCapabilityPanels();
     const DynamicDefinitionDTO definition = twoHundredRanges();
-    DynamicDefinitionBuilderParams params;
-    params.definition = definition;
-    params.plugins = builderCapabilityPlugins();
-    DynamicDefinitionBuilderPage page(std::move(params));
-    page.resize(1280, 800);
-    page.show();
+    const auto shown = shownBuilder(definition);
+    DynamicDefinitionBuilderPage& page = *shown;
     page.jumpToTab(QStringLiteral("test_results"));
     QCoreApplication::processEvents();
     auto* results = static_cast<DynamicTestResultsPanel*>(page.panel(QStringLiteral("test_results")));
@@ -179,24 +161,13 @@ void resultsKeystroke(benchmark::State& state) {
     QCoreApplication::processEvents();
 
     const auto widgetsBefore = page.findChildren<QWidget*>().size();
-    qint64 keystrokes = 0;
-    QElapsedTimer timer;
-    qint64 spentNs = 0;
-    for (auto _ : state) {
-        timer.start();
-        QTest::keyClick(text, Qt::Key_X);
-        spentNs += timer.nsecsElapsed();
-        ++keystrokes;
-        QTest::keyClick(text, Qt::Key_Backspace);
-    }
+    const nuvra::bench::TimedSteps typed = nuvra::bench::timeEachIteration(
+        state, [&](qint64) { QTest::keyClick(text, Qt::Key_X); }, [&] { QTest::keyClick(text, Qt::Key_Backspace); });
     QCoreApplication::processEvents();
     const auto widgetsAfter = page.findChildren<QWidget*>().size();
-    const double keystrokeUs = double(spentNs) / 1e3 / double(keystrokes);
-    const double bare = resultsBareUs(definition, int(std::max<qint64>(keystrokes, 10)));
-    state.counters["results_keystroke_us"] = keystrokeUs;
-    state.counters["results_bare_us"] = bare;
-    state.counters["results_ratio"] = keystrokeUs / bare;
-    state.counters["results_widgets_created"] = double(widgetsAfter - widgetsBefore) / double(keystrokes);
+    nuvra::bench::reportAgainstBare(state, "results_", "keystroke", typed.meanUs,
+                                    resultsBareUs(definition, int(std::max<qint64>(typed.steps, 10))),
+                                    double(widgetsAfter - widgetsBefore) / double(typed.steps));
 }
 
 BENCHMARK(resultsKeystroke)->Unit(benchmark::kMicrosecond)->Iterations(100);

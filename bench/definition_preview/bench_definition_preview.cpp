@@ -6,6 +6,7 @@
 // quotient. widgets_created counts widgets made per entered value.
 
 #include "bench/run_benchmarks.h"
+#include "bench/step_timing.h"
 #include "platform/dynamic_builder/formula/formula_parser.h"
 #include "platform/dynamic_builder/presentation/dynamic_live_preview_panel.h"
 #include "platform/dynamic_builder/presentation/live_preview_computation.h"
@@ -94,23 +95,17 @@ void recompute(benchmark::State& state) {
     QCoreApplication::processEvents();
 
     const auto widgetsBefore = panel.findChildren<QWidget*>().size();
-    qint64 entries = 0;
-    QElapsedTimer timer;
-    qint64 spentNs = 0;
-    for (auto _ : state) {
-        timer.start();
-        panel.enterValue(QStringLiteral("F0"), double(entries % 30));
-        QCoreApplication::processEvents();
-        spentNs += timer.nsecsElapsed();
-        ++entries;
-    }
+    const nuvra::bench::TimedSteps entered = nuvra::bench::timeEachIteration(
+        state,
+        [&](qint64 done) {
+            panel.enterValue(QStringLiteral("F0"), double(done % 30));
+            QCoreApplication::processEvents();
+        },
+        [] {});
     const auto widgetsAfter = panel.findChildren<QWidget*>().size();
-    const double recomputeUs = double(spentNs) / 1e3 / double(entries);
-    const double bare = bareUs(definition, int(std::max<qint64>(entries, 10)));
-    state.counters["recompute_us"] = recomputeUs;
-    state.counters["bare_us"] = bare;
-    state.counters["ratio"] = recomputeUs / bare;
-    state.counters["widgets_created"] = double(widgetsAfter - widgetsBefore) / double(entries);
+    nuvra::bench::reportAgainstBare(state, "", "recompute", entered.meanUs,
+                                    bareUs(definition, int(std::max<qint64>(entered.steps, 10))),
+                                    double(widgetsAfter - widgetsBefore) / double(entered.steps));
 }
 
 BENCHMARK(recompute)->Unit(benchmark::kMicrosecond)->Iterations(300);

@@ -13,6 +13,7 @@
 // calling setEnabled and setVisible with the states the items resolved to on
 // as many bare tool buttons; goal: sync_ratio at most 3.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "nuvra_documents/src/capabilities/document_studio_pins.h"
 #include "nuvra_documents/src/capabilities/studio_capability.h"
@@ -112,7 +113,7 @@ const char* const kSelectionPayload = R"({"seq": 42,
 
 using Clock = std::chrono::steady_clock;
 
-double nsSince(Clock::time_point start) { return std::chrono::duration<double, std::nano>(Clock::now() - start).count(); }
+using nuvra::bench::nsSince;
 
 void BM_ValidateCanonicalDocument(benchmark::State& state) {
     const Json document = canonicalDocument();
@@ -132,11 +133,9 @@ void BM_ValidateCanonicalDocument(benchmark::State& state) {
         benchmark::DoNotOptimize(reparsed.has_value());
         baselineNs += nsSince(start);
     }
-    const double n = double(state.iterations());
     state.counters["document_bytes"] = double(document.dump().size());
-    state.counters["validate_ms"] = validateNs / n / 1e6;
-    state.counters["baseline_ms"] = baselineNs / n / 1e6;
-    state.counters["validate_ratio"] = validateNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "ms", "validate_ms", validateNs, "validate_ratio",
+                                        baselineNs);
 }
 BENCHMARK(BM_ValidateCanonicalDocument)->Unit(benchmark::kMillisecond);
 
@@ -155,10 +154,8 @@ void BM_ParseSelectionChange(benchmark::State& state) {
         benchmark::DoNotOptimize(parsed.has_value());
         baselineNs += nsSince(start);
     }
-    const double n = double(state.iterations());
-    state.counters["selection_parse_us"] = parseNs / n / 1e3;
-    state.counters["baseline_us"] = baselineNs / n / 1e3;
-    state.counters["selection_ratio"] = parseNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "us", "selection_parse_us", parseNs, "selection_ratio",
+                                        baselineNs);
 }
 BENCHMARK(BM_ParseSelectionChange)->Unit(benchmark::kMicrosecond);
 
@@ -184,10 +181,8 @@ void BM_ReconcileReport(benchmark::State& state) {
         benchmark::DoNotOptimize(parsed.size());
         baselineNs += nsSince(start);
     }
-    const double n = double(state.iterations());
-    state.counters["reconcile_us"] = reconcileNs / n / 1e3;
-    state.counters["baseline_us"] = baselineNs / n / 1e3;
-    state.counters["reconcile_ratio"] = reconcileNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "us", "reconcile_us", reconcileNs, "reconcile_ratio",
+                                        baselineNs);
 }
 BENCHMARK(BM_ReconcileReport)->Unit(benchmark::kMicrosecond);
 
@@ -275,11 +270,8 @@ void BM_RibbonSync(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     if (ribbon.replacements() < 2) state.SkipWithError("the tab list never followed the selection");
-    const double n = double(state.iterations());
     state.counters["items"] = items;
-    state.counters["sync_us"] = syncNs / n / 1e3;
-    state.counters["baseline_us"] = baselineNs / n / 1e3;
-    state.counters["sync_ratio"] = syncNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "us", "sync_us", syncNs, "sync_ratio", baselineNs);
 }
 BENCHMARK(BM_RibbonSync)->Unit(benchmark::kMicrosecond);
 

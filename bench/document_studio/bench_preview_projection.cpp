@@ -3,6 +3,7 @@
 // (project_ms), against QLocale::toString of the same numbers and of the
 // same dates in the same run; goal: project_ratio at most 4.
 
+#include "bench/bench_timing.h"
 #include "nuvra_documents/src/contracts/compiled_output_schema.h"
 #include "nuvra_documents/src/contracts/document_studio_report_binding.h"
 #include "platform/reporting/document_studio/preview/document_preview_projection.h"
@@ -54,7 +55,7 @@ Json tableResult() {
 
 using Clock = std::chrono::steady_clock;
 
-double nsSince(Clock::time_point start) { return std::chrono::duration<double, std::nano>(Clock::now() - start).count(); }
+using nuvra::bench::nsSince;
 
 void BM_ProjectTablePreview(benchmark::State& state) {
     const QString language = QString::fromLatin1(kLanguages[state.range(0)]);
@@ -89,11 +90,9 @@ void BM_ProjectTablePreview(benchmark::State& state) {
         benchmark::DoNotOptimize(characters);
         baselineNs += nsSince(start);
     }
-    const double n = double(state.iterations());
     state.SetLabel(language.toStdString());
-    state.counters["project_ms"] = projectNs / n / 1e6;
-    state.counters["baseline_ms"] = baselineNs / n / 1e6;
-    state.counters["project_ratio"] = projectNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "ms", "project_ms", projectNs, "project_ratio",
+                                        baselineNs);
 }
 BENCHMARK(BM_ProjectTablePreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 // (archive_filter_ms), against a case-insensitive QStringList::filter over the
 // same search lines in the same run; goal: archive_ratio at most 3.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
 #include "nuvra_documents/src/contracts/json_text_form.h"
 #include "platform/reporting/models/preview_results.h"
@@ -104,7 +105,7 @@ std::string catalogText() {
 
 using Clock = std::chrono::steady_clock;
 
-double nsSince(Clock::time_point start) { return std::chrono::duration<double, std::nano>(Clock::now() - start).count(); }
+using nuvra::bench::nsSince;
 
 void BM_ReadCatalog(benchmark::State& state) {
     const std::string text = catalogText();
@@ -126,11 +127,9 @@ void BM_ReadCatalog(benchmark::State& state) {
         benchmark::DoNotOptimize(baseline.has_value());
         baselineNs += nsSince(start);
     }
-    const double n = double(state.iterations());
     state.counters["catalog_bytes"] = double(text.size());
-    state.counters["catalog_read_ms"] = readNs / n / 1e6;
-    state.counters["baseline_ms"] = baselineNs / n / 1e6;
-    state.counters["read_ratio"] = readNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "ms", "catalog_read_ms", readNs, "read_ratio",
+                                        baselineNs);
 }
 BENCHMARK(BM_ReadCatalog)->Unit(benchmark::kMillisecond);
 
@@ -158,10 +157,8 @@ void BM_MemberIndex(benchmark::State& state) {
             return;
         }
     }
-    const double n = double(state.iterations());
-    state.counters["member_index_us"] = indexNs / n / 1e3;
-    state.counters["baseline_us"] = baselineNs / n / 1e3;
-    state.counters["index_ratio"] = indexNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "us", "member_index_us", indexNs, "index_ratio",
+                                        baselineNs);
 }
 BENCHMARK(BM_MemberIndex)->Unit(benchmark::kMicrosecond);
 
@@ -219,10 +216,8 @@ void BM_PreviewModel(benchmark::State& state) {
             return;
         }
     }
-    const double n = double(state.iterations());
-    state.counters["preview_model_ms"] = modelNs / n / 1e6;
-    state.counters["baseline_ms"] = baselineNs / n / 1e6;
-    state.counters["model_ratio"] = modelNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations()), "ms", "preview_model_ms", modelNs, "model_ratio",
+                                        baselineNs);
 }
 BENCHMARK(BM_PreviewModel)->Unit(benchmark::kMillisecond);
 
@@ -267,9 +262,7 @@ void BM_PickerFilter(benchmark::State& state) {
         }
     }
     const double n = double(state.iterations()) * double(searches.size());
-    state.counters["picker_filter_ms"] = pickerNs / n / 1e6;
-    state.counters["baseline_ms"] = baselineNs / n / 1e6;
-    state.counters["picker_ratio"] = pickerNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, n, "ms", "picker_filter_ms", pickerNs, "picker_ratio", baselineNs);
 }
 BENCHMARK(BM_PickerFilter)->Unit(benchmark::kMillisecond);
 
@@ -309,9 +302,8 @@ void BM_ArchiveFilter(benchmark::State& state) {
             }
         }
     }
-    state.counters["archive_filter_ms"] = archiveNs / double(state.iterations() * searches.size()) / 1e6;
-    state.counters["baseline_ms"] = baselineNs / double(state.iterations() * searches.size()) / 1e6;
-    state.counters["archive_ratio"] = archiveNs / baselineNs;
+    nuvra::bench::reportAgainstBaseline(state, double(state.iterations() * searches.size()), "ms", "archive_filter_ms", archiveNs,
+                                        "archive_ratio", baselineNs);
 }
 BENCHMARK(BM_ArchiveFilter)->Unit(benchmark::kMillisecond);
 

@@ -201,6 +201,21 @@ public:
     quint16 port = 0;
 };
 
+// Runs every client for `milliseconds`, stops them and lets the answers still on their way
+// arrive; the seconds the clients ran.
+double runClients(const std::vector<std::unique_ptr<Repeater>>& clients, int milliseconds) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (auto& c : clients) c->start();
+    while (elapsed.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (auto& c : clients) c->stop();
+    const double seconds = double(elapsed.elapsed()) / 1000.0;
+    QElapsedTimer drain;
+    drain.start();
+    while (drain.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return seconds;
+}
+
 QByteArray healthRequest(quint16 port) {
     return "GET /api/v1/health/ HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\nConnection: close\r\n\r\n";
 }
@@ -251,15 +266,7 @@ void BM_HealthUnderSignInsAndHugeBodies(benchmark::State& state) {
             },
             20));
 
-        QElapsedTimer elapsed;
-        elapsed.start();
-        for (auto& c : clients) c->start();
-        while (elapsed.elapsed() < kRunMilliseconds) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        for (auto& c : clients) c->stop();
-        const double seconds = double(elapsed.elapsed()) / 1000.0;
-        QElapsedTimer drain;
-        drain.start();
-        while (drain.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const double seconds = runClients(clients, kRunMilliseconds);
 
         std::vector<double> latencies = tally.healthMs;
         std::sort(latencies.begin(), latencies.end());
@@ -324,15 +331,7 @@ void BM_ContextAndHomeUnderManyReaders(benchmark::State& state) {
             },
             20));
 
-        QElapsedTimer elapsed;
-        elapsed.start();
-        for (auto& c : clients) c->start();
-        while (elapsed.elapsed() < kReaderRunMilliseconds) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        for (auto& c : clients) c->stop();
-        const double seconds = double(elapsed.elapsed()) / 1000.0;
-        QElapsedTimer drain;
-        drain.start();
-        while (drain.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const double seconds = runClients(clients, kReaderRunMilliseconds);
 
         state.counters["requests_per_second"] = double(completed) / seconds;
         state.counters["context_p99_ms"] = percentile(contextMs, 0.99);

@@ -35,14 +35,23 @@ protected:
     }
 };
 
+// A declaration of `code` with the identity fields every registration names.
+ApplicationContract declaration(const QString& code, const QString& titleKey, const QString& icon,
+                                const QStringList& screens = {}) {
+    ApplicationContract contract;
+    contract.code = code;
+    contract.titleKey = titleKey;
+    contract.icon = icon;
+    contract.screenCodes = screens;
+    return contract;
+}
+
 ApplicationContract laboratoryDeclaration() {
-    ApplicationContract lab;
-    lab.code = QStringLiteral("laboratory");
+    ApplicationContract lab =
+        declaration(QStringLiteral("laboratory"), QStringLiteral("apps.laboratory"), QStringLiteral("science"));
     lab.version = QStringLiteral("2.0.0");
-    lab.titleKey = QStringLiteral("apps.laboratory");
     lab.nameAr = QStringLiteral("منظومة المختبر الشاملة");
     lab.nameEn = QStringLiteral("Universal Laboratory Engine");
-    lab.icon = QStringLiteral("science");
     lab.order = 9;
     lab.screenCodes = {"laboratory.shell",          "laboratory.requests",   "laboratory.samples",
                        "laboratory.command_center", "laboratory.work_items", "laboratory.results",
@@ -122,14 +131,11 @@ TEST_F(ApplicationRuntimeRegistryTest, MergeRuleTable) {
     };
     for (const auto& c : cases) {
         SetUp();
-        ApplicationContract next;
-        next.code = QStringLiteral("pharmacy");
-        next.titleKey = QStringLiteral("apps.pharmacy");
-        next.icon = QStringLiteral("medication");
+        ApplicationContract next =
+            declaration(QStringLiteral("pharmacy"), QStringLiteral("apps.pharmacy"), QStringLiteral("medication"), c.screens);
         next.order = 42;
         next.version = QStringLiteral("9.9.9");
         next.nameEn = c.nameEn;
-        next.screenCodes = c.screens;
         next.additionalCodes = c.additional;
         if (c.withReporting) next.reportingConsumer = ReportingConsumerContract{"p", "p.builder", std::nullopt};
         ApplicationRuntimeRegistry::registerApplication(next);
@@ -161,11 +167,8 @@ TEST_F(ApplicationRuntimeRegistryTest, AnotherIconOrTitleKeyIsAConflict) {
          "Attempted: apps.lab"},
     };
     for (const auto& c : cases) {
-        ApplicationContract next;
-        next.code = QStringLiteral("laboratory");
-        next.titleKey = c.titleKey;
-        next.icon = c.icon;
-        next.screenCodes = {QStringLiteral("laboratory.extra")};
+        const ApplicationContract next =
+            declaration(QStringLiteral("laboratory"), c.titleKey, c.icon, {QStringLiteral("laboratory.extra")});
         try {
             ApplicationRuntimeRegistry::registerApplication(next);
             ADD_FAILURE() << "accepted " << c.titleKey.toStdString() << "/" << c.icon.toStdString();
@@ -177,20 +180,14 @@ TEST_F(ApplicationRuntimeRegistryTest, AnotherIconOrTitleKeyIsAConflict) {
 }
 
 TEST_F(ApplicationRuntimeRegistryTest, NewCodesAreAppendedInFirstRegistrationOrder) {
-    ApplicationContract teacher;
-    teacher.code = QStringLiteral("education.teacher");
-    teacher.titleKey = QStringLiteral("apps.education.teacher");
-    teacher.icon = QStringLiteral("school");
-    teacher.screenCodes = {QStringLiteral("teacher.home")};
-    ApplicationRuntimeRegistry::registerApplication(teacher);
+    ApplicationRuntimeRegistry::registerApplication(declaration(QStringLiteral("education.teacher"),
+                                                                QStringLiteral("apps.education.teacher"),
+                                                                QStringLiteral("school"), {QStringLiteral("teacher.home")}));
     EXPECT_EQ(codes(), (QStringList{"laboratory", "pharmacy", "radiology", "finance", "hr", "education.teacher"}));
 }
 
 TEST(ApplicationContractTest, CopyWithKeepsIdentityFieldsAndTextForm) {
-    ApplicationContract original;
-    original.code = QStringLiteral("hr");
-    original.titleKey = QStringLiteral("apps.hr");
-    original.icon = QStringLiteral("people");
+    ApplicationContract original = declaration(QStringLiteral("hr"), QStringLiteral("apps.hr"), QStringLiteral("people"));
     original.order = 5;
     const auto copy = original.copyWith(QStringLiteral("ع"), QStringLiteral("E"), QStringList{"a"});
     EXPECT_EQ(copy.code, original.code);

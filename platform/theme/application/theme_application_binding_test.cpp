@@ -17,6 +17,19 @@ protected:
         VisualThemeApplier::resetForTesting();
         ProviderFixture::TearDown();
     }
+
+    // An engine without an application library: its desktop settings alone.
+    static auto unloadedEngine() {
+        return engine::Engine::create(engine::Project{{}, {}, QStringLiteral("not-loaded.so"), {}, {}});
+    }
+
+    // A provider over the built-in catalogue that follows the engine through `events`.
+    static std::unique_ptr<ThemeProvider> providerFollowing(EngineAppearanceEvents& events) {
+        ThemeProviderSettings settings;
+        settings.resolver = std::make_shared<ThemeResolver>(BuiltInThemes::createDefaultCatalog());
+        settings.platformEvents = &events;
+        return std::make_unique<ThemeProvider>(std::move(settings));
+    }
 };
 
 TEST_F(ThemeApplicationTest, AppliesTheThemeOncePerSettledTransition) {
@@ -36,35 +49,29 @@ TEST_F(ThemeApplicationTest, AppliesTheThemeOncePerSettledTransition) {
 }
 
 TEST_F(ThemeApplicationTest, TheEnginesBrightnessReachesTheProvider) {
-    auto engine = engine::Engine::create(engine::Project{{}, {}, QStringLiteral("not-loaded.so"), {}, {}});
+    auto engine = unloadedEngine();
     ASSERT_TRUE(engine);
     EngineAppearanceEvents events(engine.get());
-    ThemeProviderSettings settings;
-    settings.resolver = std::make_shared<ThemeResolver>(BuiltInThemes::createDefaultCatalog());
-    settings.platformEvents = &events;
-    ThemeProvider provider(std::move(settings));
-    EXPECT_FALSE(provider.isDark());
+    const auto provider = providerFollowing(events);
+    EXPECT_FALSE(provider->isDark());
     engine->setPlatformBrightness(engine::Brightness::Dark);
     EXPECT_EQ(events.platformBrightness(), Brightness::dark);
-    EXPECT_TRUE(provider.isDark());
+    EXPECT_TRUE(provider->isDark());
 }
 
 // A desktop without animations counts from the start and is followed afterwards.
 TEST_F(ThemeApplicationTest, TheEnginesAnimationsSettingReachesTheProvider) {
-    auto engine = engine::Engine::create(engine::Project{{}, {}, QStringLiteral("not-loaded.so"), {}, {}});
+    auto engine = unloadedEngine();
     ASSERT_TRUE(engine);
     engine->setDisableAnimations(true);
     EngineAppearanceEvents events(engine.get());
-    ThemeProviderSettings settings;
-    settings.resolver = std::make_shared<ThemeResolver>(BuiltInThemes::createDefaultCatalog());
-    settings.platformEvents = &events;
-    ThemeProvider provider(std::move(settings));
-    EXPECT_TRUE(provider.reducedMotion());
+    const auto provider = providerFollowing(events);
+    EXPECT_TRUE(provider->reducedMotion());
     engine->setDisableAnimations(false);
     EXPECT_FALSE(events.disableAnimations());
-    EXPECT_FALSE(provider.reducedMotion());
+    EXPECT_FALSE(provider->reducedMotion());
     engine->setDisableAnimations(true);
-    EXPECT_TRUE(provider.reducedMotion());
+    EXPECT_TRUE(provider->reducedMotion());
 }
 
 }  // namespace
