@@ -4,6 +4,7 @@
 #include "modules/education/attendance/presentation/department/department_governance_rules.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -222,12 +223,8 @@ QCoro::Task<bool> DepartmentClaimRequestsPage::runWrite(ServiceCall call) {
     std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     setBusy(true);
     std::exception_ptr failure;
-    try {
-        auto calling = call(runtime->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto writing = awaitWrite(runtime, std::move(call), failure);
+    co_await std::move(writing);
     if (!self) co_return false;
     if (failure) {
         frame()->toastFailure(failure);

@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/department/department_timetable_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_timetable_views.h"
+#include "modules/education/attendance/presentation/department/department_workbook_save.h"
 #include "modules/education/attendance/presentation/department/dropdown_picks.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -17,7 +18,6 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/flow_layout.h"
-#include "platform/external/platform_file_viewer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -317,24 +317,13 @@ QCoro::Task<> DepartmentTimetablePage::exportExcel() {
     std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     const QString study = filter_.studyType;
     frame()->setBusy(true);
-    std::exception_ptr failure;
-    std::optional<QString> saved;
-    try {
-        auto reading = runtime->service.exportFacilityTimetable(*args_.facilityId, study, args_.termId);
-        const QByteArray bytes = co_await std::move(reading);
-        if (!self) co_return;
-        auto saving = PlatformFileViewer::download(bytes, timetableExportName(study));
-        saved = co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    // Only a written file is reported; a cancelled save shows nothing.
-    if (failure) {
-        frame()->toastFailure(failure);
-    } else if (saved) {
-        frame()->toastSaved(QStringLiteral("edu_export_ready"));
-    }
+    auto saving = saveDepartmentWorkbook(
+        this, frame(),
+        [runtime, facility = *args_.facilityId, study, term = args_.termId] {
+            return runtime->service.exportFacilityTimetable(facility, study, term);
+        },
+        timetableExportName(study), QStringLiteral("edu_export_ready"));
+    if (!co_await std::move(saving)) co_return;
     frame()->setBusy(false);
     emit actionFinished();
 }
