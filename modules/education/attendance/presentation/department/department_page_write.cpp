@@ -6,13 +6,15 @@
 
 namespace nuvra::attendance {
 
-QCoro::Task<> awaitWrite(std::shared_ptr<DepartmentRuntime> runtime, DepartmentWrite write, std::exception_ptr& failure) {
+QCoro::Task<bool> awaitWrite(QPointer<QWidget> page, std::shared_ptr<DepartmentRuntime> runtime, DepartmentWrite write,
+                             std::exception_ptr& failure) {
     try {
         auto calling = write(runtime->service);
         co_await std::move(calling);
     } catch (...) {
         failure = std::current_exception();
     }
+    co_return bool(page);
 }
 
 QCoro::Task<bool> runDepartmentWrite(QPointer<QWidget> page, DepartmentPageFrame* frame,
@@ -21,9 +23,8 @@ QCoro::Task<bool> runDepartmentWrite(QPointer<QWidget> page, DepartmentPageFrame
     if (!page || !runtime) co_return bool(page);
     frame->setBusy(true);
     std::exception_ptr failure;
-    auto writing = awaitWrite(runtime, std::move(write), failure);
-    co_await std::move(writing);
-    if (!page) co_return false;
+    auto writing = awaitWrite(page, runtime, std::move(write), failure);
+    if (!co_await std::move(writing)) co_return false;
     if (failure) {
         frame->toastFailure(failure);
     } else {

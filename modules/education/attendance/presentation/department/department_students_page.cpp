@@ -543,12 +543,10 @@ QCoro::Task<> DepartmentStudentsPage::selectStudent(FacilityStudent student) {
 QCoro::Task<bool> DepartmentStudentsPage::runWrite(std::function<QCoro::Task<>(DepartmentService&)> call) {
     QPointer<DepartmentStudentsPage> self(this);
     if (!runtime_) co_return false;
-    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
     setBusy(true);
     std::exception_ptr failure;
-    auto writing = awaitWrite(runtime, std::move(call), failure);
-    co_await std::move(writing);
-    if (!self) co_return false;
+    auto writing = awaitWrite(this, runtime_, std::move(call), failure);
+    if (!co_await std::move(writing)) co_return false;
     if (failure) {
         toastError(failure);
         setBusy(false);

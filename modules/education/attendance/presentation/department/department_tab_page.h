@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/department_runtime.h"
+#include "modules/education/attendance/presentation/department/department_busy_controls.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "platform/common/async.h"
 
@@ -74,6 +75,11 @@ protected:
     virtual void loadBegun() {}
     // A write has succeeded and the page has reloaded.
     virtual void written() {}
+
+    // `control`, named `name` and held back by the frame's busy flag while a write runs.
+    design::NuvraButton* held(const QString& name, design::NuvraButton* control);
+    design::NuvraIconButton* held(const QString& name, design::NuvraIconButton* control);
+    design::NuvraChip* held(const QString& name, design::NuvraChip* control);
 
     bool hasFacility() const { return facilityId_ && !facilityId_->isEmpty(); }
     // Without a facility the page shows this empty state in place of its

@@ -162,22 +162,17 @@ void DepartmentTimetablePage::showFilters() {
     if (!sections_.isEmpty()) addSlotHandler = [this] { start(addSlot(), QStringLiteral("add slot")); };
     design::NuvraButtonParams slotParams{.label = et("edu_tt_add_slot"), .onPressed = addSlotHandler};
     slotParams.icon = QStringLiteral("add");
-    auto* slotButton = new design::NuvraButton(std::move(slotParams));
-    slotButton->setObjectName(QStringLiteral("tt_add_slot"));
-    auto* roomButton = new design::NuvraButton({.label = et("edu_tt_add_room"),
-                                                .onPressed = [this] { start(addRoom(), QStringLiteral("add room")); },
-                                                .variant = design::NuvraButtonVariant::secondary,
-                                                .icon = QStringLiteral("meeting_room")});
-    roomButton->setObjectName(QStringLiteral("tt_add_room"));
-    auto* exportButton = new design::NuvraButton({.label = et("edu_export_excel"),
+    flow->addWidget(held(QStringLiteral("tt_add_slot"), new design::NuvraButton(std::move(slotParams))));
+    flow->addWidget(held(QStringLiteral("tt_add_room"),
+                         new design::NuvraButton({.label = et("edu_tt_add_room"),
+                                                  .onPressed = [this] { start(addRoom(), QStringLiteral("add room")); },
+                                                  .variant = design::NuvraButtonVariant::secondary,
+                                                  .icon = QStringLiteral("meeting_room")})));
+    flow->addWidget(held(QStringLiteral("tt_export"),
+                         new design::NuvraButton({.label = et("edu_export_excel"),
                                                   .onPressed = [this] { start(exportExcel(), QStringLiteral("export")); },
                                                   .variant = design::NuvraButtonVariant::secondary,
-                                                  .icon = QStringLiteral("download")});
-    exportButton->setObjectName(QStringLiteral("tt_export"));
-    for (design::NuvraButton* button : {slotButton, roomButton, exportButton}) {
-        frame()->controls().add(button);
-        flow->addWidget(button);
-    }
+                                                  .icon = QStringLiteral("download")})));
 }
 
 void DepartmentTimetablePage::showRooms() {
@@ -187,19 +182,16 @@ void DepartmentTimetablePage::showRooms() {
     auto* flow = new design::FlowLayout(box);
     flow->addWidget(plainLabel(et("edu_tt_rooms") + u':', {}, true));
     for (const FacilityRoomModel& room : rooms_) {
-        auto* chip = new design::NuvraChip(
-            room.code + QStringLiteral(" · ") + room.name + QStringLiteral(" (") + QString::number(room.capacity) + u')',
-            design::NuvraChipKind::tag);
-        chip->setObjectName(QStringLiteral("tt_room_") + room.id);
-        frame()->controls().add(chip);
+        auto* chip = held(QStringLiteral("tt_room_") + room.id,
+                          new design::NuvraChip(room.code + QStringLiteral(" · ") + room.name + QStringLiteral(" (") +
+                                                    QString::number(room.capacity) + u')',
+                                                design::NuvraChipKind::tag));
         connect(chip, &design::NuvraChip::deleteRequested, this, [this, room] {
             if (!isBusy()) start(deleteRoom(room), QStringLiteral("delete room"));
         });
         flow->addWidget(chip);
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("tt_rooms_card"));
-    roomsHolder_->addWidget(card);
+    roomsHolder_->addWidget(namedCard(box, QStringLiteral("tt_rooms_card")));
 }
 
 void DepartmentTimetablePage::showView() {

@@ -39,6 +39,12 @@ design::NuvraCard* raisedCard(QWidget* body, std::function<void()> onTap) {
         {.margin = QMargins(0, 0, 0, 8), .onTap = std::move(onTap), .style = {.variant = design::NuvraCardVariant::raised}});
 }
 
+design::NuvraCard* namedCard(QWidget* body, const QString& name) {
+    auto* card = new design::NuvraCard(body);
+    card->setObjectName(name);
+    return card;
+}
+
 QWidget* centredBox(QWidget* child) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);

@@ -23,6 +23,8 @@ inline QString dot() { return QStringLiteral(" · "); }
 QLabel* plainLabel(const QString& text, const QColor& colour = {}, bool bold = false);
 QLabel* sectionHeading(const QString& key, bool bold);
 design::NuvraCard* raisedCard(QWidget* body, std::function<void()> onTap = {});
+// A plain card around `body`, named `name`.
+design::NuvraCard* namedCard(QWidget* body, const QString& name);
 QWidget* centredBox(QWidget* child);
 void addStatusBadge(design::FlowLayout* row, const QString& status, const QString& text);
 // The failure's text with the retry action "edu_retry".
