@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
+#include "modules/education/attendance/data/education_data_forward.h"
 #include "modules/education/attendance/data/evidence_blob_store.h"
 #include "modules/education/attendance/data/evidence_store.h"
 #include "modules/education/attendance/data/student_attendance_service.h"
@@ -16,11 +17,6 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
-
-namespace nuvra {
-class Clock;
-class SecureStore;
-}  // namespace nuvra
 
 namespace nuvra::attendance {
 
