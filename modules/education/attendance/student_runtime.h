@@ -39,6 +39,8 @@ public:
     static QCoro::Task<std::shared_ptr<StudentRuntime>> ensure();
     // The same for an explicit setup (the one `ensure` makes from the identity runtime).
     static QCoro::Task<std::shared_ptr<StudentRuntime>> ensureFor(StudentRuntimeSetup setup);
+    // `given` when there is one, else the signed-in user's (see `ensure`).
+    static QCoro::Task<std::shared_ptr<StudentRuntime>> givenOrEnsure(std::shared_ptr<StudentRuntime> given);
     // Stops the loop and forgets the runtime; holders keep theirs until they let go.
     static void drop();
 
