@@ -129,13 +129,7 @@ void DepartmentInstructorsPage::showLists() {
 
 QWidget* DepartmentInstructorsPage::unassignedCard() {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QHBoxLayout;
-    auto* icon = new design::IconView;
-    icon->setIcon(QStringLiteral("warning"), 20, theme.warning);
-    heading->addWidget(icon);
+    const auto [box, column, heading] = iconHeadedColumn(QStringLiteral("warning"), 20, theme.warning);
     int count = 0;
     auto* badges = new QWidget;
     auto* flow = new design::FlowLayout(badges);
@@ -149,7 +143,6 @@ QWidget* DepartmentInstructorsPage::unassignedCard() {
     QLabel* title = plainLabel(et("edu_kpi_unassigned_sections", {{QStringLiteral("count"), QString::number(count)}}), {}, true);
     title->setObjectName(QStringLiteral("inst_unassigned_title"));
     heading->addWidget(title, 1);
-    column->addLayout(heading);
     column->addWidget(badges);
     return namedCard(box, QStringLiteral("inst_unassigned"));
 }
