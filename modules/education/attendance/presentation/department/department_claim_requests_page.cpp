@@ -181,23 +181,19 @@ QWidget* DepartmentClaimRequestsPage::requestCard(const ClaimRequestItem& reques
     } else {
         QPointer<DepartmentClaimRequestsPage> self(this);
         const QString id = request.id;
-        auto* approve =
-            held(QStringLiteral("claim_approve"),
-                 new design::NuvraButton({.label = et("edu_dept_approve"),
-                                          .onPressed =
-                                              [self, id] {
-                                                  if (self) self->start(self->decide(id, true), QStringLiteral("claim approve"));
-                                              },
-                                          .icon = QStringLiteral("check")}));
-        auto* reject =
-            held(QStringLiteral("claim_reject"), new design::NuvraButton({.label = et("edu_dept_reject"),
-                                                                          .onPressed =
-                                                                              [self, id] {
-                                                                                  if (self)
-                                                                                      self->start(self->decide(id, false),
-                                                                                                  QStringLiteral("claim reject"));
-                                                                              },
-                                                                          .variant = design::NuvraButtonVariant::text}));
+        const auto deciding = [self, id](bool approve, const QString& what) {
+            return [self, id, approve, what] {
+                if (self) self->start(self->decide(id, approve), what);
+            };
+        };
+        auto* approve = held(QStringLiteral("claim_approve"),
+                             new design::NuvraButton({.label = et("edu_dept_approve"),
+                                                      .onPressed = deciding(true, QStringLiteral("claim approve")),
+                                                      .icon = QStringLiteral("check")}));
+        auto* reject = held(QStringLiteral("claim_reject"),
+                            new design::NuvraButton({.label = et("edu_dept_reject"),
+                                                     .onPressed = deciding(false, QStringLiteral("claim reject")),
+                                                     .variant = design::NuvraButtonVariant::text}));
         row->addWidget(approve, 0, Qt::AlignVCenter);
         row->addWidget(reject, 0, Qt::AlignVCenter);
     }

@@ -111,28 +111,23 @@ QWidget* DepartmentExcusesPage::excuseCard(const ExcuseRequestItem& excuse) {
     if (excuse.status == u"PENDING") {
         auto* actions = new QHBoxLayout;
         QPointer<DepartmentExcusesPage> self(this);
-        auto* approve =
-            held(QStringLiteral("excuse_approve"),
-                 new design::NuvraButton({.label = et("edu_excuse_approve_btn"),
-                                          .onPressed =
-                                              [self, excuse] {
-                                                  if (self)
-                                                      self->start(self->decide(excuse, true), QStringLiteral("excuse approve"));
-                                              },
-                                          .icon = QStringLiteral("check_circle"),
-                                          .isLoading = isBusy(),
-                                          .isCompact = true}));
-        auto* reject =
-            held(QStringLiteral("excuse_reject"),
-                 new design::NuvraButton({.label = et("edu_excuse_reject_btn"),
-                                          .onPressed =
-                                              [self, excuse] {
-                                                  if (self)
-                                                      self->start(self->decide(excuse, false), QStringLiteral("excuse reject"));
-                                              },
-                                          .variant = design::NuvraButtonVariant::outlined,
-                                          .icon = QStringLiteral("cancel"),
-                                          .isCompact = true}));
+        const auto deciding = [self, excuse](bool approve, const QString& what) {
+            return [self, excuse, approve, what] {
+                if (self) self->start(self->decide(excuse, approve), what);
+            };
+        };
+        auto* approve = held(QStringLiteral("excuse_approve"),
+                             new design::NuvraButton({.label = et("edu_excuse_approve_btn"),
+                                                      .onPressed = deciding(true, QStringLiteral("excuse approve")),
+                                                      .icon = QStringLiteral("check_circle"),
+                                                      .isLoading = isBusy(),
+                                                      .isCompact = true}));
+        auto* reject = held(QStringLiteral("excuse_reject"),
+                            new design::NuvraButton({.label = et("edu_excuse_reject_btn"),
+                                                     .onPressed = deciding(false, QStringLiteral("excuse reject")),
+                                                     .variant = design::NuvraButtonVariant::outlined,
+                                                     .icon = QStringLiteral("cancel"),
+                                                     .isCompact = true}));
         approves_.append(approve);
         actions->addWidget(approve);
         actions->addWidget(reject);
