@@ -142,10 +142,7 @@ QWidget* DepartmentClaimRequestsPage::statusRow() {
             held(QStringLiteral("claims_approve_all"),
                  new design::NuvraButton(
                      {.label = et("edu_claim_approve_all", {{QStringLiteral("count"), QString::number(queue_.requests.size())}}),
-                      .onPressed =
-                          [self] {
-                              if (self) self->start(self->approveAll(), QStringLiteral("claims approve all"));
-                          },
+                      .onPressed = starter([this] { return approveAll(); }, QStringLiteral("claims approve all")),
                       .icon = QStringLiteral("done_all")}));
         row->addWidget(all, 0, Qt::AlignTop);
     }
@@ -179,12 +176,9 @@ QWidget* DepartmentClaimRequestsPage::requestCard(const ClaimRequestItem& reques
         decided->setObjectName(QStringLiteral("claim_decided"));
         row->addWidget(decided, 0, Qt::AlignVCenter);
     } else {
-        QPointer<DepartmentClaimRequestsPage> self(this);
         const QString id = request.id;
-        const auto deciding = [self, id](bool approve, const QString& what) {
-            return [self, id, approve, what] {
-                if (self) self->start(self->decide(id, approve), what);
-            };
+        const auto deciding = [this, id](bool approve, const QString& what) {
+            return starter([this, id, approve] { return decide(id, approve); }, what);
         };
         auto* approve = held(QStringLiteral("claim_approve"),
                              new design::NuvraButton({.label = et("edu_dept_approve"),

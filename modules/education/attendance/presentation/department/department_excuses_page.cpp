@@ -110,11 +110,8 @@ QWidget* DepartmentExcusesPage::excuseCard(const ExcuseRequestItem& excuse) {
     }
     if (excuse.status == u"PENDING") {
         auto* actions = new QHBoxLayout;
-        QPointer<DepartmentExcusesPage> self(this);
-        const auto deciding = [self, excuse](bool approve, const QString& what) {
-            return [self, excuse, approve, what] {
-                if (self) self->start(self->decide(excuse, approve), what);
-            };
+        const auto deciding = [this, excuse](bool approve, const QString& what) {
+            return starter([this, excuse, approve] { return decide(excuse, approve); }, what);
         };
         auto* approve = held(QStringLiteral("excuse_approve"),
                              new design::NuvraButton({.label = et("edu_excuse_approve_btn"),

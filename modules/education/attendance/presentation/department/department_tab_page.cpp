@@ -38,6 +38,12 @@ bool DepartmentTabPage::isBusy() const { return frame_->isBusy(); }
 
 void DepartmentTabPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
 
+std::function<void()> DepartmentTabPage::starter(std::function<QCoro::Task<>()> act, QString what) {
+    return [self = QPointer<DepartmentTabPage>(this), act = std::move(act), what = std::move(what)] {
+        if (self) self->start(act(), what);
+    };
+}
+
 QCoro::Task<> DepartmentTabPage::load() {
     QPointer<DepartmentTabPage> self(this);
     if (!hasFacility()) {

@@ -53,6 +53,8 @@ protected:
     void fillWithFrame();
     void startFirstLoad();
     void start(QCoro::Task<> task, const QString& what);
+    // A handler that starts what `act` makes, under `what`, while the page is still there.
+    std::function<void()> starter(std::function<QCoro::Task<>()> act, QString what);
 
     // What a load starting now reads for `facility`, its filters taken as they are now.
     virtual ReadLists listsToRead(const QString& facility) = 0;
