@@ -74,6 +74,12 @@ QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::ensure() {
     co_return co_await std::move(ensuring);
 }
 
+QCoro::Task<std::shared_ptr<StudentRuntime>> StudentRuntime::givenOrEnsure(std::shared_ptr<StudentRuntime> given) {
+    if (given) co_return given;
+    auto ensuring = ensure();
+    co_return co_await std::move(ensuring);
+}
+
 void StudentRuntime::drop() { studentSlot().drop(); }
 
 }  // namespace nuvra::attendance

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/data/bundle_cache.h"
 #include "modules/education/attendance/data/device_registration.h"
+#include "modules/education/attendance/data/education_data_forward.h"
 #include "modules/education/attendance/data/evidence_blob_store.h"
 #include "modules/education/attendance/data/evidence_store.h"
 #include "modules/education/attendance/data/student_attendance_service.h"
@@ -16,11 +17,6 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
-
-namespace nuvra {
-class Clock;
-class SecureStore;
-}  // namespace nuvra
 
 namespace nuvra::attendance {
 
@@ -43,6 +39,8 @@ public:
     static QCoro::Task<std::shared_ptr<StudentRuntime>> ensure();
     // The same for an explicit setup (the one `ensure` makes from the identity runtime).
     static QCoro::Task<std::shared_ptr<StudentRuntime>> ensureFor(StudentRuntimeSetup setup);
+    // `given` when there is one, else the signed-in user's (see `ensure`).
+    static QCoro::Task<std::shared_ptr<StudentRuntime>> givenOrEnsure(std::shared_ptr<StudentRuntime> given);
     // Stops the loop and forgets the runtime; holders keep theirs until they let go.
     static void drop();
 

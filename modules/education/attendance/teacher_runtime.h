@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/education/attendance/data/education_data_forward.h"
 #include "modules/education/attendance/data/teacher_session_service.h"
 #include "modules/education/attendance/education_user_services.h"
 #include "modules/education/attendance/methods/gateway_transport.h"
@@ -10,11 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace nuvra {
-class Clock;
-class SecureStore;
-}  // namespace nuvra
 
 namespace nuvra::attendance {
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-
-#include <exception>
-#include <string>
+#include "modules/education/attendance/domain/coded_error.h"
 
 namespace nuvra::attendance {
 
 // Why the device refused a check-in before any evidence was written.
-class AttendanceClientError : public std::exception {
+class AttendanceClientError : public CodedError {
 public:
     static inline const QString unknownSession = QStringLiteral("UNKNOWN_SESSION");
     static inline const QString methodNotAllowed = QStringLiteral("METHOD_NOT_ALLOWED");
@@ -17,17 +14,8 @@ public:
     static inline const QString qrExpired = QStringLiteral("QR_EXPIRED");
     static inline const QString notRegistered = QStringLiteral("NOT_REGISTERED");
 
-    explicit AttendanceClientError(QString code)
-        : code_(std::move(code)), text_(("AttendanceClientError(" + code_ + ")").toStdString()) {}
-
-    const QString& code() const { return code_; }
-    // "AttendanceClientError(CODE)".
-    QString toString() const { return QString::fromStdString(text_); }
-    const char* what() const noexcept override { return text_.c_str(); }
-
-private:
-    QString code_;
-    std::string text_;
+    // Its text: "AttendanceClientError(CODE)".
+    explicit AttendanceClientError(QString code) : CodedError(code, "AttendanceClientError(" + code + ")") {}
 };
 
 }  // namespace nuvra::attendance

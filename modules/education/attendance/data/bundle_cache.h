@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/education/attendance/data/education_data_forward.h"
 #include "modules/education/attendance/domain/excuse_request_item.h"
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/domain/student_session_info.h"
@@ -13,14 +14,7 @@
 #include <chrono>
 #include <optional>
 
-namespace nuvra {
-class Clock;
-}
-
 namespace nuvra::attendance {
-
-class EducationApi;
-class SecretStore;
 
 inline constexpr QLatin1StringView kBundleKey{"education.student.bundle"};
 inline constexpr QLatin1StringView kDashboardKey{"education.student.dashboard"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/education/attendance/data/education_data_forward.h"
 #include "modules/education/attendance/domain/session_open_config.h"
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/domain/teacher_records.h"
@@ -17,14 +18,7 @@
 
 #include <optional>
 
-namespace nuvra {
-class Clock;
-}
-
 namespace nuvra::attendance {
-
-class EducationApi;
-class SecretStore;
 
 inline constexpr QLatin1StringView kTeacherSectionsKey{"education.teacher.sections"};
 inline constexpr QLatin1StringView kTeacherScheduleKey{"education.teacher.my_schedule"};

@@ -3,10 +3,8 @@
 namespace nuvra::attendance {
 
 GatewayError::GatewayError(QString code, QString reason)
-    : code_(std::move(code)), reason_(std::move(reason)), text_(toString().toStdString()) {}
-
-QString GatewayError::toString() const {
-    return QStringLiteral("GatewayError(") + code_ + (reason_.isEmpty() ? QString() : QStringLiteral(": ") + reason_) + u')';
-}
+    : CodedError(code,
+                 QStringLiteral("GatewayError(") + code + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) + u')'),
+      reason_(std::move(reason)) {}
 
 }  // namespace nuvra::attendance

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-
-#include <exception>
-#include <string>
+#include "modules/education/attendance/domain/coded_error.h"
 
 namespace nuvra::attendance {
 
 // Why a classroom gateway did not vouch for an event.
-class GatewayError : public std::exception {
+class GatewayError : public CodedError {
 public:
     static inline const QString badService = QStringLiteral("BAD_SERVICE");
     static inline const QString refused = QStringLiteral("REFUSED");
@@ -17,18 +14,13 @@ public:
     // The reason of a handshake whose certificate is not the pinned one.
     static inline const QString pinMismatch = QStringLiteral("certificate does not match the QR");
 
+    // Its text: "GatewayError(CODE)" or "GatewayError(CODE: reason)".
     GatewayError(QString code, QString reason = {});
 
-    const QString& code() const { return code_; }
     const QString& reason() const { return reason_; }
-    // "GatewayError(CODE)" or "GatewayError(CODE: reason)".
-    QString toString() const;
-    const char* what() const noexcept override { return text_.c_str(); }
 
 private:
-    QString code_;
     QString reason_;
-    std::string text_;
 };
 
 }  // namespace nuvra::attendance

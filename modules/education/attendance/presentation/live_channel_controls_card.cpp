@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/attendance_channel.h"
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
@@ -46,19 +47,12 @@ void LiveChannelControlsCard::build() {
     badges_.clear();
     const design::ControlTheme theme = design::controlThemeFor(this);
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QHBoxLayout;
-    auto* sensors = new design::IconView;
-    sensors->setIcon(QStringLiteral("sensors"), 20, theme.primary);
+    const auto [content, column, title] = iconHeadedColumn(QStringLiteral("sensors"), 20, theme.primary);
     auto* heading = new QLabel(EducationText::et(QStringLiteral("edu_live_channels_title")));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    title->addWidget(sensors);
     title->addWidget(heading, 1);
-    column->addLayout(title);
 
     auto* chipRow = new QWidget;
     auto* chipFlow = new design::FlowLayout(chipRow);

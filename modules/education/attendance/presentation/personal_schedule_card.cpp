@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/personal_schedule_rules.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -124,19 +125,12 @@ void PersonalScheduleCard::build() {
     if (schedule_.allSlots.isEmpty()) return;
     const design::ControlTheme theme = design::controlThemeFor(this);
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QHBoxLayout;
-    auto* calendar = new design::IconView;
-    calendar->setIcon(QStringLiteral("calendar_today"), 20, theme.primary);
-    header->addWidget(calendar);
+    const auto [content, column, header] = iconHeadedColumn(QStringLiteral("calendar_today"), 20, theme.primary);
     header->addWidget(
         label(et("edu_tt_today_lectures") + QStringLiteral(" · ") + et(schedulecard::dayKey(schedule_.todayDay)), true), 1);
     const QString summary = QString::number(schedule_.allSlots.size()) + u' ' + et("edu_tt_lectures") + QStringLiteral(" · ") +
                             QString::number(std::llround(schedule_.totalWeeklyHours)) + u' ' + et("edu_tt_hrs");
     header->addWidget(new design::NuvraStatusBadge(QStringLiteral("INFO"), summary));
-    column->addLayout(header);
 
     if (schedule_.nextSlot) column->addWidget(nextLecture(*schedule_.nextSlot));
 

@@ -3,8 +3,6 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/live_roster_model.h"
 
-#include <QPainter>
-
 namespace nuvra::attendance {
 
 namespace {
@@ -17,8 +15,8 @@ constexpr int kCardGap = 8;
 
 }  // namespace
 
-QList<RosterPart> RosterCardDelegate::layout(const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card,
-                                             int* height) const {
+RosterRow RosterCardDelegate::layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QRect card = option.rect;
     const design::ControlTheme theme = themeOf(option);
     const LiveRosterModel& model = rosterModel(index);
     const LiveRosterStudent& student = model.student(index.row());
@@ -86,27 +84,7 @@ QList<RosterPart> RosterCardDelegate::layout(const QStyleOptionViewItem& option,
     const int groupTop = header.bottom() + 1 + kGroupGap;
     const int used = placeWrapping(group, QRect(inner.left(), groupTop, inner.width(), 1), 6, kCardChipLine, theme);
     made << group;
-    *height = groupTop + used + kCardPad + 1 - card.top();
-    return made;
-}
-
-QSize RosterCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int width = rowWidth(option);
-    int height = 0;
-    layout(option, index, QRect(0, 0, width, 1), &height);
-    return {width, height};
-}
-
-void RosterCardDelegate::paintBackground(QPainter& painter, const QStyleOptionViewItem& option,
-                                         const design::ControlTheme& theme) const {
-    painter.fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), theme.tableDivider);
-}
-
-QList<RosterPart> RosterCardDelegate::parts(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    int height = 0;
-    QList<RosterPart> made = layout(option, index, option.rect, &height);
-    mirror(made, option.rect, option.direction);
-    return made;
+    return {made, QSize(card.width(), groupTop + used + kCardPad + 1 - card.top())};
 }
 
 }  // namespace nuvra::attendance

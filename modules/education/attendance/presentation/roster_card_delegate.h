@@ -11,15 +11,9 @@ class RosterCardDelegate : public RosterDelegate {
 public:
     using RosterDelegate::RosterDelegate;
 
-    QList<RosterPart> parts(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-protected:
-    void paintBackground(QPainter& painter, const QStyleOptionViewItem& option, const design::ControlTheme& theme) const override;
-
 private:
-    // The parts for a card `width` wide with its top at `top`, in reading order; the card's height in `height`.
-    QList<RosterPart> layout(const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card, int* height) const;
+    // The card fills option.rect's width from its top; its height is what its parts need.
+    RosterRow layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 }  // namespace nuvra::attendance

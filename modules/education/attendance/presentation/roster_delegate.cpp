@@ -153,13 +153,23 @@ int RosterDelegate::rowWidth(const QStyleOptionViewItem& option) {
     return option.rect.width();
 }
 
-void RosterDelegate::paintBackground(QPainter&, const QStyleOptionViewItem&, const design::ControlTheme&) const {}
+QList<RosterPart> RosterDelegate::parts(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    RosterRow row = layoutRow(option, index);
+    mirror(row.parts, option.rect, option.direction);
+    return row.parts;
+}
+
+QSize RosterDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem laidOut(option);
+    laidOut.rect = QRect(0, 0, rowWidth(option), 1);
+    return layoutRow(laidOut, index).size;
+}
 
 void RosterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const design::ControlTheme theme = themeOf(option);
     painter->save();
     painter->setLayoutDirection(option.direction);
-    paintBackground(*painter, option, theme);
+    painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), dividerColor(theme));
     for (const RosterPart& part : parts(option, index)) {
         switch (part.kind) {
         case RosterPart::Kind::text: {

@@ -30,6 +30,13 @@ struct RosterPart {
     bool enabled = true;
 };
 
+// A row laid out in reading order (its parts placed as if left to right)
+// and the size it wants.
+struct RosterRow {
+    QList<RosterPart> parts;
+    QSize size;
+};
+
 // Paints a row of the live roster from its parts and turns a click on a
 // part into the part's action; no widget stands in any row.
 class RosterDelegate : public QStyledItemDelegate {
@@ -38,7 +45,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // The row's parts inside option.rect, placed for option.direction.
-    virtual QList<RosterPart> parts(const QStyleOptionViewItem& option, const QModelIndex& index) const = 0;
+    QList<RosterPart> parts(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The row's size, laid out as wide as the view.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -49,8 +58,10 @@ signals:
     void triggered(nuvra::attendance::RosterAction action, int row);
 
 protected:
-    // What the delegate draws under the parts (row borders, dividers).
-    virtual void paintBackground(QPainter& painter, const QStyleOptionViewItem& option, const design::ControlTheme& theme) const;
+    // The row inside option.rect, before it is turned for option.direction.
+    virtual RosterRow layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const = 0;
+    // The line under each row.
+    virtual QColor dividerColor(const design::ControlTheme& theme) const { return theme.tableDivider; }
 
     static const LiveRosterModel& rosterModel(const QModelIndex& index);
     static design::ControlTheme themeOf(const QStyleOptionViewItem& option);

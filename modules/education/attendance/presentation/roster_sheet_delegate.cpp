@@ -2,8 +2,6 @@
 
 #include "modules/education/attendance/presentation/live_roster_model.h"
 
-#include <QPainter>
-
 namespace nuvra::attendance {
 
 namespace {
@@ -18,18 +16,13 @@ constexpr int kSheetGap = 8;
 
 }  // namespace
 
-QSize RosterSheetDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {rowWidth(option), kSheetPad + kFirstLine + kLineGap + kSheetChipLine + kSheetPad};
-}
-
-void RosterSheetDelegate::paintBackground(QPainter& painter, const QStyleOptionViewItem& option,
-                                          const design::ControlTheme& theme) const {
+QColor RosterSheetDelegate::dividerColor(const design::ControlTheme& theme) const {
     QColor border = theme.tableDivider;
     border.setAlphaF(border.alphaF() * 0.5);
-    painter.fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), border);
+    return border;
 }
 
-QList<RosterPart> RosterSheetDelegate::parts(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+RosterRow RosterSheetDelegate::layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const design::ControlTheme theme = themeOf(option);
     const LiveRosterModel& model = rosterModel(index);
     const LiveRosterStudent& student = model.student(index.row());
@@ -71,8 +64,7 @@ QList<RosterPart> RosterSheetDelegate::parts(const QStyleOptionViewItem& option,
                 QRect(row.left() + kChipIndent, firstLine.bottom() + 1 + kLineGap, row.width() - kChipIndent, kSheetChipLine), 6,
                 theme);
     made << chips;
-    mirror(made, option.rect, option.direction);
-    return made;
+    return {made, QSize(rowWidth(option), kSheetPad + kFirstLine + kLineGap + kSheetChipLine + kSheetPad)};
 }
 
 }  // namespace nuvra::attendance

@@ -11,11 +11,11 @@ class RosterSheetDelegate : public RosterDelegate {
 public:
     using RosterDelegate::RosterDelegate;
 
-    QList<RosterPart> parts(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-protected:
-    void paintBackground(QPainter& painter, const QStyleOptionViewItem& option, const design::ControlTheme& theme) const override;
+private:
+    // The row's height is fixed; its width is the view's.
+    RosterRow layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Half as strong as the table's.
+    QColor dividerColor(const design::ControlTheme& theme) const override;
 };
 
 }  // namespace nuvra::attendance

@@ -3,8 +3,6 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/live_roster_model.h"
 
-#include <QPainter>
-
 namespace nuvra::attendance {
 
 namespace {
@@ -37,23 +35,14 @@ QList<RosterPart> RosterTableDelegate::cellParts(const QStyleOptionViewItem& opt
     }
 }
 
-QList<RosterPart> RosterTableDelegate::parts(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QList<RosterPart> made = cellParts(option, index);
-    placeInLine(made, option.rect.adjusted(kCellPad, 0, -kCellPad, 0), 0, themeOf(option));
-    mirror(made, option.rect, option.direction);
-    return made;
-}
-
-QSize RosterTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+// A cell as wide as its parts, whatever the view's width.
+RosterRow RosterTableDelegate::layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const design::ControlTheme theme = themeOf(option);
+    QList<RosterPart> made = cellParts(option, index);
     int width = 0;
-    for (const RosterPart& part : cellParts(option, index)) width += naturalSize(part, theme).width();
-    return {width + 2 * kCellPad, kRowHeight};
-}
-
-void RosterTableDelegate::paintBackground(QPainter& painter, const QStyleOptionViewItem& option,
-                                          const design::ControlTheme& theme) const {
-    painter.fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), theme.tableDivider);
+    for (const RosterPart& part : made) width += naturalSize(part, theme).width();
+    placeInLine(made, option.rect.adjusted(kCellPad, 0, -kCellPad, 0), 0, theme);
+    return {made, QSize(width + 2 * kCellPad, kRowHeight)};
 }
 
 }  // namespace nuvra::attendance

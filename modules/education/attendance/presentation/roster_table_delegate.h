@@ -11,13 +11,8 @@ class RosterTableDelegate : public RosterDelegate {
 public:
     using RosterDelegate::RosterDelegate;
 
-    QList<RosterPart> parts(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-protected:
-    void paintBackground(QPainter& painter, const QStyleOptionViewItem& option, const design::ControlTheme& theme) const override;
-
 private:
+    RosterRow layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QList<RosterPart> cellParts(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 };
 

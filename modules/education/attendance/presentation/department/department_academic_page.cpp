@@ -151,13 +151,12 @@ QWidget* DepartmentAcademicPage::toolbarCard() {
         {"edu_acad_new_section", design::NuvraButtonVariant::secondary, "class", [this] { return newSection(std::nullopt); }},
     };
     for (const Entry& entry : entries) {
-        auto* button = new design::NuvraButton(
-            {.label = et(entry.key),
-             .onPressed = [this, run = entry.run, key = QString::fromLatin1(entry.key)] { start(run(), key); },
-             .variant = entry.variant,
-             .icon = QString::fromLatin1(entry.icon)});
-        button->setObjectName(QStringLiteral("acad_btn_") + QString::fromLatin1(entry.key).mid(9));
-        frame()->controls().add(button);
+        auto* button = held(QStringLiteral("acad_btn_") + QString::fromLatin1(entry.key).mid(9),
+                            new design::NuvraButton({.label = et(entry.key),
+                                                     .onPressed = [this, run = entry.run,
+                                                                   key = QString::fromLatin1(entry.key)] { start(run(), key); },
+                                                     .variant = entry.variant,
+                                                     .icon = QString::fromLatin1(entry.icon)}));
         buttonFlow->addWidget(button);
     }
     column->addWidget(buttons);
@@ -178,9 +177,7 @@ QWidget* DepartmentAcademicPage::toolbarCard() {
     chips->addChip(QStringLiteral("EVENING"), et("edu_acad_evening"));
     filterChips_ = chips;  // its selection is shown with the cards
     column->addWidget(chips);
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("acad_toolbar"));
-    return card;
+    return namedCard(box, QStringLiteral("acad_toolbar"));
 }
 
 QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
@@ -217,22 +214,20 @@ QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
     column->addLayout(header);
     auto* buttons = new QWidget;
     auto* flow = new design::FlowLayout(buttons);
-    auto* importing = new design::NuvraButton(
-        {.label = et("edu_acad_import_students"),
-         .onPressed = [this, group] { start(importExcelForGroup(group), QStringLiteral("group import")); },
-         .icon = QStringLiteral("upload")});
-    importing->setObjectName(QStringLiteral("acad_group_import"));
-    frame()->controls().add(importing);
+    auto* importing = held(QStringLiteral("acad_group_import"),
+                           new design::NuvraButton(
+                               {.label = et("edu_acad_import_students"),
+                                .onPressed = [this, group] { start(importExcelForGroup(group), QStringLiteral("group import")); },
+                                .icon = QStringLiteral("upload")}));
     flow->addWidget(importing);
     // Without a course there is nothing to teach in a section.
     std::function<void()> sectionHandler;
     if (!structure_.courses.isEmpty()) sectionHandler = [this, group] { start(newSection(group), QStringLiteral("section")); };
-    auto* addSection = new design::NuvraButton({.label = et("edu_acad_new_section"),
-                                                .onPressed = std::move(sectionHandler),
-                                                .variant = design::NuvraButtonVariant::secondary,
-                                                .icon = QStringLiteral("add")});
-    addSection->setObjectName(QStringLiteral("acad_group_new_section"));
-    frame()->controls().add(addSection);
+    auto* addSection =
+        held(QStringLiteral("acad_group_new_section"), new design::NuvraButton({.label = et("edu_acad_new_section"),
+                                                                                .onPressed = std::move(sectionHandler),
+                                                                                .variant = design::NuvraButtonVariant::secondary,
+                                                                                .icon = QStringLiteral("add")}));
     flow->addWidget(addSection);
     column->addWidget(buttons);
     if (!own.isEmpty()) {
@@ -241,9 +236,7 @@ QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
         column->addWidget(line);
         for (const AcademicSection& section : own) column->addWidget(sectionRow(section));
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("acad_group_") + group.id);
-    return card;
+    return namedCard(box, QStringLiteral("acad_group_") + group.id);
 }
 
 QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
@@ -263,9 +256,8 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
     for (const AssignedInstructorRef& instructor : section.instructors) {
         // The remove mark exists only while nothing runs.
         auto* chip = new design::NuvraChip(instructor.fullName, design::NuvraChipKind::tag);
-        chip->setObjectName(QStringLiteral("acad_instructor_") + instructor.personUuid);
         chip->setLeadingIcon(QStringLiteral("person"), theme.muted);
-        frame()->controls().add(chip);
+        held(QStringLiteral("acad_instructor_") + instructor.personUuid, chip);
         connect(chip, &design::NuvraChip::deleteRequested, this,
                 [this, facility = *args_.facilityId, sectionId = section.id, person = instructor.personUuid] {
                     if (isBusy()) return;
@@ -282,12 +274,11 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
         flow->addWidget(unassigned);
     }
     const QString assignTip = et("edu_acad_assign_instructor");
-    auto* assign =
+    auto* assign = held(
+        QStringLiteral("acad_section_assign"),
         new design::NuvraIconButton({.icon = QStringLiteral("person_add"), .tooltip = assignTip, .onPressed = [this, section] {
                                          start(assignInstructor(section), QStringLiteral("assign instructor"));
-                                     }});
-    assign->setObjectName(QStringLiteral("acad_section_assign"));
-    frame()->controls().add(assign);
+                                     }}));
     flow->addWidget(assign);
     flow->addWidget(deleteButton(QStringLiteral("acad_section_delete"), section.label,
                                  [facility = *args_.facilityId, id = section.id](DepartmentService& service) {
@@ -299,22 +290,18 @@ QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
 
 QWidget* DepartmentAcademicPage::editButton(const QString& name, std::function<QCoro::Task<>()> edit) {
     const QString tooltip = et("edu_edit");
-    auto* button = new design::NuvraIconButton(
-        {.icon = QStringLiteral("edit"), .tooltip = tooltip, .onPressed = [this, edit, name] { start(edit(), name); }});
-    button->setObjectName(name);
-    frame()->controls().add(button);
-    return button;
+    return held(name,
+                new design::NuvraIconButton({.icon = QStringLiteral("edit"), .tooltip = tooltip, .onPressed = [this, edit, name] {
+                                                 start(edit(), name);
+                                             }}));
 }
 
 QWidget* DepartmentAcademicPage::deleteButton(const QString& name, const QString& shownName, ServiceCall remove) {
-    auto* button = new design::NuvraIconButton(
-        {.icon = QStringLiteral("delete"),
-         .tooltip = et("edu_delete"),
-         .onPressed = [this, name, shownName, remove] { start(confirmDelete(shownName, remove), name); },
-         .color = design::controlThemeFor(this).error});
-    button->setObjectName(name);
-    frame()->controls().add(button);
-    return button;
+    return held(name, new design::NuvraIconButton(
+                          {.icon = QStringLiteral("delete"),
+                           .tooltip = et("edu_delete"),
+                           .onPressed = [this, name, shownName, remove] { start(confirmDelete(shownName, remove), name); },
+                           .color = design::controlThemeFor(this).error}));
 }
 
 QWidget* DepartmentAcademicPage::recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove) {
@@ -340,9 +327,7 @@ QWidget* DepartmentAcademicPage::coursesCard() {
                                                    return service.deleteFacilityCourse(facility, id);
                                                })));
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("acad_courses"));
-    return card;
+    return namedCard(box, QStringLiteral("acad_courses"));
 }
 
 QWidget* DepartmentAcademicPage::termsCard() {
@@ -357,9 +342,7 @@ QWidget* DepartmentAcademicPage::termsCard() {
                 return service.deleteFacilityTerm(facility, id);
             })));
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("acad_terms"));
-    return card;
+    return namedCard(box, QStringLiteral("acad_terms"));
 }
 
 void DepartmentAcademicPage::written() {

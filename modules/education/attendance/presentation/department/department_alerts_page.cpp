@@ -4,12 +4,12 @@
 #include "modules/education/attendance/presentation/department/department_alerts_model.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_workbook_save.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
-#include "platform/external/platform_file_viewer.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -116,24 +116,13 @@ QCoro::Task<> DepartmentAlertsPage::exportExcel() {
     std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     exporting_ = true;
     renderExport();
-    std::exception_ptr failure;
-    std::optional<QString> saved;
-    try {
-        auto reading = runtime->service.exportFacilityAlerts(*facilityId(), filters_.stage, filters_.studyType, args_.termId);
-        const QByteArray bytes = co_await std::move(reading);
-        if (!self) co_return;
-        auto saving = PlatformFileViewer::download(bytes, QStringLiteral("department_absence_alerts.xlsx"));
-        saved = co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    // Only a written file is reported; a cancelled save shows nothing.
-    if (failure) {
-        frame()->toastFailure(failure);
-    } else if (saved) {
-        frame()->toastSaved();
-    }
+    auto saving = saveDepartmentWorkbook(
+        this, frame(),
+        [runtime, facility = *facilityId(), filters = filters_, term = args_.termId] {
+            return runtime->service.exportFacilityAlerts(facility, filters.stage, filters.studyType, term);
+        },
+        QStringLiteral("department_absence_alerts.xlsx"), QStringLiteral("edu_acad_saved"));
+    if (!co_await std::move(saving)) co_return;
     exporting_ = false;
     renderExport();
     emit exportFinished();

@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_alerts_model.h"
 #include "modules/education/attendance/presentation/department/department_governance_test_support.h"
+#include "modules/education/attendance/presentation/department/department_saving_test_support.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/department/department_widget_test_support.h"
 #include "modules/education/attendance/presentation/education_text.h"
@@ -96,17 +97,8 @@ TEST(AlertTextRules, BadgesPercentagesAndStages) {
     EXPECT_EQ(alertCourseText(alert(2, "MORNING", 50, "critical")), QStringLiteral("CE201 · Circuits (S1)"));
 }
 
-class AlertsPageTest : public EducationWidgetTest {
+class AlertsPageTest : public testing::SavingPageTest {
 protected:
-    void SetUp() override {
-        PlatformFileEnvironment environment;
-        environment.saveDialog = files;
-        PlatformFileEnvironment::setCurrent(environment);
-    }
-    void TearDown() override {
-        PlatformFileEnvironment::resetForTesting();
-        EducationWidgetTest::TearDown();
-    }
     DepartmentAlertsPage* open(DepartmentRuntimeSource source, DepartmentAlertsArgs args) {
         auto* page = host.show(new DepartmentAlertsPage(std::move(args), std::move(source)));
         EXPECT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
@@ -126,7 +118,6 @@ protected:
     }
 
     testing::ToastWindow host;
-    std::shared_ptr<ScriptedFileDialogService> files = std::make_shared<ScriptedFileDialogService>();
 };
 
 TEST_F(AlertsPageTest, TheTableNarrowsOnTheServerAndExportsTheSelection) {

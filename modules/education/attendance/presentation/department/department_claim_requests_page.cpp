@@ -4,6 +4,7 @@
 #include "modules/education/attendance/presentation/department/department_governance_rules.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -119,9 +120,7 @@ QWidget* DepartmentClaimRequestsPage::policyCard() {
         row->setEnabled(!isBusy());
         policyRows_.append(row);
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("claims_policy"));
-    return card;
+    return namedCard(box, QStringLiteral("claims_policy"));
 }
 
 QWidget* DepartmentClaimRequestsPage::statusRow() {
@@ -139,15 +138,12 @@ QWidget* DepartmentClaimRequestsPage::statusRow() {
     statuses->showSelected([this](const QString& id) { return status_ == id; });
     row->addWidget(statuses, 1);
     if (status_ == u"PENDING" && !queue_.requests.isEmpty()) {
-        auto* all = new design::NuvraButton(
-            {.label = et("edu_claim_approve_all", {{QStringLiteral("count"), QString::number(queue_.requests.size())}}),
-             .onPressed =
-                 [self] {
-                     if (self) self->start(self->approveAll(), QStringLiteral("claims approve all"));
-                 },
-             .icon = QStringLiteral("done_all")});
-        all->setObjectName(QStringLiteral("claims_approve_all"));
-        frame()->controls().add(all);
+        auto* all =
+            held(QStringLiteral("claims_approve_all"),
+                 new design::NuvraButton(
+                     {.label = et("edu_claim_approve_all", {{QStringLiteral("count"), QString::number(queue_.requests.size())}}),
+                      .onPressed = starter([this] { return approveAll(); }, QStringLiteral("claims approve all")),
+                      .icon = QStringLiteral("done_all")}));
         row->addWidget(all, 0, Qt::AlignTop);
     }
     return box;
@@ -180,32 +176,22 @@ QWidget* DepartmentClaimRequestsPage::requestCard(const ClaimRequestItem& reques
         decided->setObjectName(QStringLiteral("claim_decided"));
         row->addWidget(decided, 0, Qt::AlignVCenter);
     } else {
-        QPointer<DepartmentClaimRequestsPage> self(this);
         const QString id = request.id;
-        auto* approve = new design::NuvraButton({.label = et("edu_dept_approve"),
-                                                 .onPressed =
-                                                     [self, id] {
-                                                         if (self)
-                                                             self->start(self->decide(id, true), QStringLiteral("claim approve"));
-                                                     },
-                                                 .icon = QStringLiteral("check")});
-        approve->setObjectName(QStringLiteral("claim_approve"));
-        auto* reject = new design::NuvraButton({.label = et("edu_dept_reject"),
-                                                .onPressed =
-                                                    [self, id] {
-                                                        if (self)
-                                                            self->start(self->decide(id, false), QStringLiteral("claim reject"));
-                                                    },
-                                                .variant = design::NuvraButtonVariant::text});
-        reject->setObjectName(QStringLiteral("claim_reject"));
-        frame()->controls().add(approve);
-        frame()->controls().add(reject);
+        const auto deciding = [this, id](bool approve, const QString& what) {
+            return starter([this, id, approve] { return decide(id, approve); }, what);
+        };
+        auto* approve = held(QStringLiteral("claim_approve"),
+                             new design::NuvraButton({.label = et("edu_dept_approve"),
+                                                      .onPressed = deciding(true, QStringLiteral("claim approve")),
+                                                      .icon = QStringLiteral("check")}));
+        auto* reject = held(QStringLiteral("claim_reject"),
+                            new design::NuvraButton({.label = et("edu_dept_reject"),
+                                                     .onPressed = deciding(false, QStringLiteral("claim reject")),
+                                                     .variant = design::NuvraButtonVariant::text}));
         row->addWidget(approve, 0, Qt::AlignVCenter);
         row->addWidget(reject, 0, Qt::AlignVCenter);
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("claim_card_") + request.id);
-    return card;
+    return namedCard(box, QStringLiteral("claim_card_") + request.id);
 }
 
 void DepartmentClaimRequestsPage::setBusy(bool busy) {
@@ -219,16 +205,10 @@ void DepartmentClaimRequestsPage::setBusy(bool busy) {
 QCoro::Task<bool> DepartmentClaimRequestsPage::runWrite(ServiceCall call) {
     QPointer<DepartmentClaimRequestsPage> self(this);
     if (!this->runtime() || isBusy()) co_return false;
-    std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     setBusy(true);
     std::exception_ptr failure;
-    try {
-        auto calling = call(runtime->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return false;
+    auto writing = awaitWrite(this, this->runtime(), std::move(call), failure);
+    if (!co_await std::move(writing)) co_return false;
     if (failure) {
         frame()->toastFailure(failure);
     } else {

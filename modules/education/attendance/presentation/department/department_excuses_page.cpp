@@ -110,38 +110,28 @@ QWidget* DepartmentExcusesPage::excuseCard(const ExcuseRequestItem& excuse) {
     }
     if (excuse.status == u"PENDING") {
         auto* actions = new QHBoxLayout;
-        QPointer<DepartmentExcusesPage> self(this);
-        auto* approve =
-            new design::NuvraButton({.label = et("edu_excuse_approve_btn"),
-                                     .onPressed =
-                                         [self, excuse] {
-                                             if (self) self->start(self->decide(excuse, true), QStringLiteral("excuse approve"));
-                                         },
-                                     .icon = QStringLiteral("check_circle"),
-                                     .isLoading = isBusy(),
-                                     .isCompact = true});
-        approve->setObjectName(QStringLiteral("excuse_approve"));
-        auto* reject =
-            new design::NuvraButton({.label = et("edu_excuse_reject_btn"),
-                                     .onPressed =
-                                         [self, excuse] {
-                                             if (self) self->start(self->decide(excuse, false), QStringLiteral("excuse reject"));
-                                         },
-                                     .variant = design::NuvraButtonVariant::outlined,
-                                     .icon = QStringLiteral("cancel"),
-                                     .isCompact = true});
-        reject->setObjectName(QStringLiteral("excuse_reject"));
-        frame()->controls().add(approve);
-        frame()->controls().add(reject);
+        const auto deciding = [this, excuse](bool approve, const QString& what) {
+            return starter([this, excuse, approve] { return decide(excuse, approve); }, what);
+        };
+        auto* approve = held(QStringLiteral("excuse_approve"),
+                             new design::NuvraButton({.label = et("edu_excuse_approve_btn"),
+                                                      .onPressed = deciding(true, QStringLiteral("excuse approve")),
+                                                      .icon = QStringLiteral("check_circle"),
+                                                      .isLoading = isBusy(),
+                                                      .isCompact = true}));
+        auto* reject = held(QStringLiteral("excuse_reject"),
+                            new design::NuvraButton({.label = et("edu_excuse_reject_btn"),
+                                                     .onPressed = deciding(false, QStringLiteral("excuse reject")),
+                                                     .variant = design::NuvraButtonVariant::outlined,
+                                                     .icon = QStringLiteral("cancel"),
+                                                     .isCompact = true}));
         approves_.append(approve);
         actions->addWidget(approve);
         actions->addWidget(reject);
         actions->addStretch();
         column->addLayout(actions);
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("excuse_card_") + excuse.id);
-    return card;
+    return namedCard(box, QStringLiteral("excuse_card_") + excuse.id);
 }
 
 void DepartmentExcusesPage::setBusy(bool busy) {

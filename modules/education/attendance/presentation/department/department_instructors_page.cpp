@@ -129,13 +129,7 @@ void DepartmentInstructorsPage::showLists() {
 
 QWidget* DepartmentInstructorsPage::unassignedCard() {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QHBoxLayout;
-    auto* icon = new design::IconView;
-    icon->setIcon(QStringLiteral("warning"), 20, theme.warning);
-    heading->addWidget(icon);
+    const auto [box, column, heading] = iconHeadedColumn(QStringLiteral("warning"), 20, theme.warning);
     int count = 0;
     auto* badges = new QWidget;
     auto* flow = new design::FlowLayout(badges);
@@ -149,11 +143,8 @@ QWidget* DepartmentInstructorsPage::unassignedCard() {
     QLabel* title = plainLabel(et("edu_kpi_unassigned_sections", {{QStringLiteral("count"), QString::number(count)}}), {}, true);
     title->setObjectName(QStringLiteral("inst_unassigned_title"));
     heading->addWidget(title, 1);
-    column->addLayout(heading);
     column->addWidget(badges);
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("inst_unassigned"));
-    return card;
+    return namedCard(box, QStringLiteral("inst_unassigned"));
 }
 
 QWidget* DepartmentInstructorsPage::instructorCard(const FacilityInstructor& instructor) {
@@ -241,20 +232,20 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
         hoursFlow->addWidget(badge);
     }
     column->addWidget(hours);
-    auto* link = new design::NuvraButton(
-        {.label = et("edu_inst_link_course_group"),
-         .onPressed = [this, instructor] { start(openAssignCourseGroupDialog(instructor), QStringLiteral("link course")); },
-         .icon = QStringLiteral("link")});
-    link->setObjectName(QStringLiteral("inst_link"));
-    frame()->controls().add(link);
+    auto* link = held(
+        QStringLiteral("inst_link"),
+        new design::NuvraButton(
+            {.label = et("edu_inst_link_course_group"),
+             .onPressed = [this, instructor] { start(openAssignCourseGroupDialog(instructor), QStringLiteral("link course")); },
+             .icon = QStringLiteral("link")}));
     column->addWidget(link);
-    auto* profile = new design::NuvraButton(
-        {.label = et("edu_tt_edit_profile"),
-         .onPressed = [this, instructor] { start(openProfileDialog(instructor), QStringLiteral("profile")); },
-         .variant = design::NuvraButtonVariant::secondary,
-         .icon = QStringLiteral("badge")});
-    profile->setObjectName(QStringLiteral("inst_profile"));
-    frame()->controls().add(profile);
+    auto* profile =
+        held(QStringLiteral("inst_profile"),
+             new design::NuvraButton(
+                 {.label = et("edu_tt_edit_profile"),
+                  .onPressed = [this, instructor] { start(openProfileDialog(instructor), QStringLiteral("profile")); },
+                  .variant = design::NuvraButtonVariant::secondary,
+                  .icon = QStringLiteral("badge")}));
     column->addWidget(profile);
     column->addWidget(instructorDivider());
     const QList<AcademicSection> candidates = candidateSections(structure_.sections, person);
@@ -268,20 +259,19 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
                                                  [](const QString& id) { return id; });
         chooser->setObjectName(QStringLiteral("inst_candidates"));
         column->addWidget(chooser);
-        auto* assign =
-            new design::NuvraButton({.label = et("edu_acad_assign"),
-                                     .onPressed =
-                                         [this, instructor, candidates] {
-                                             const QString section =
-                                                 sectionToAssign(candidates, chosenSection_).value_or(QString());
-                                             for (const AcademicSection& each : candidates) {
-                                                 if (each.id == section)
-                                                     start(assignSection(instructor, each), QStringLiteral("assign section"));
-                                             }
-                                         },
-                                     .icon = QStringLiteral("add")});
-        assign->setObjectName(QStringLiteral("inst_assign"));
-        frame()->controls().add(assign);
+        auto* assign = held(QStringLiteral("inst_assign"),
+                            new design::NuvraButton({.label = et("edu_acad_assign"),
+                                                     .onPressed =
+                                                         [this, instructor, candidates] {
+                                                             const QString section =
+                                                                 sectionToAssign(candidates, chosenSection_).value_or(QString());
+                                                             for (const AcademicSection& each : candidates) {
+                                                                 if (each.id == section)
+                                                                     start(assignSection(instructor, each),
+                                                                           QStringLiteral("assign section"));
+                                                             }
+                                                         },
+                                                     .icon = QStringLiteral("add")}));
         column->addWidget(assign);
         column->addWidget(instructorDivider());
     }
@@ -302,22 +292,20 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
             section.code + QStringLiteral(" · ") + et(section.studyType == u"EVENING" ? "edu_acad_evening" : "edu_acad_morning"),
             theme.textSecondary));
         line->addLayout(texts, 1);
-        auto* remove = new design::NuvraIconButton({.icon = QStringLiteral("person_remove"),
-                                                    .tooltip = et("edu_delete"),
-                                                    .onPressed =
-                                                        [this, facility, person, id = section.id] {
-                                                            start(runAction([=](DepartmentService& service) {
-                                                                      return service.unassignInstructor(facility, id, person);
-                                                                  }),
-                                                                  QStringLiteral("unassign section"));
-                                                        },
-                                                    .color = theme.danger});
-        remove->setObjectName(QStringLiteral("inst_unassign"));
-        frame()->controls().add(remove);
+        auto* remove =
+            held(QStringLiteral("inst_unassign"),
+                 new design::NuvraIconButton({.icon = QStringLiteral("person_remove"),
+                                              .tooltip = et("edu_delete"),
+                                              .onPressed =
+                                                  [this, facility, person, id = section.id] {
+                                                      start(runAction([=](DepartmentService& service) {
+                                                                return service.unassignInstructor(facility, id, person);
+                                                            }),
+                                                            QStringLiteral("unassign section"));
+                                                  },
+                                              .color = theme.danger}));
         line->addWidget(remove);
-        auto* card = new design::NuvraCard(inner);
-        card->setObjectName(QStringLiteral("inst_section_") + section.id);
-        column->addWidget(card);
+        column->addWidget(namedCard(inner, QStringLiteral("inst_section_") + section.id));
     }
     column->addStretch();
     return box;

@@ -133,9 +133,7 @@ QWidget* buildClaimCodesCard(const StudentImportResult& result, std::function<vo
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(line);
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("students_claim_codes"));
-    return card;
+    return namedCard(box, QStringLiteral("students_claim_codes"));
 }
 
 }  // namespace nuvra::attendance

@@ -5,10 +5,12 @@
 #include "modules/education/attendance/presentation/department/department_academic_rules.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/department/department_student_drawer.h"
 #include "modules/education/attendance/presentation/department/department_students_delegates.h"
 #include "modules/education/attendance/presentation/department/department_students_model.h"
 #include "modules/education/attendance/presentation/department/department_students_rules.h"
+#include "modules/education/attendance/presentation/department/department_workbook_save.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/roster_view_toolbar.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -28,7 +30,6 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icons.h"
-#include "platform/external/platform_file_viewer.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -542,16 +543,10 @@ QCoro::Task<> DepartmentStudentsPage::selectStudent(FacilityStudent student) {
 QCoro::Task<bool> DepartmentStudentsPage::runWrite(std::function<QCoro::Task<>(DepartmentService&)> call) {
     QPointer<DepartmentStudentsPage> self(this);
     if (!runtime_) co_return false;
-    std::shared_ptr<DepartmentRuntime> runtime = runtime_;
     setBusy(true);
     std::exception_ptr failure;
-    try {
-        auto calling = call(runtime->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return false;
+    auto writing = awaitWrite(this, runtime_, std::move(call), failure);
+    if (!co_await std::move(writing)) co_return false;
     if (failure) {
         toastError(failure);
         setBusy(false);
@@ -669,32 +664,20 @@ QCoro::Task<> DepartmentStudentsPage::saveWorkbook(bool exporting) {
     std::shared_ptr<DepartmentRuntime> runtime = runtime_;
     const QString facility = *args_.facilityId;
     setBusy(true);
-    std::exception_ptr failure;
-    std::optional<QString> saved;
-    try {
-        QByteArray bytes;
-        if (exporting) {
-            // Only the stage and study type narrow the export.
-            auto reading = runtime->service.exportFacilityStudents(facility, stageFilter_, studyFilter_);
-            bytes = co_await std::move(reading);
-        } else {
-            auto reading = runtime->service.downloadStudentTemplate(facility);
-            bytes = co_await std::move(reading);
-        }
-        if (!self) co_return;
-        auto saving = PlatformFileViewer::download(
-            bytes, exporting ? QStringLiteral("department_students.xlsx") : QStringLiteral("students_import_template.xlsx"));
-        saved = co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
+    WorkbookRead read;
+    if (exporting) {
+        // Only the stage and study type narrow the export.
+        read = [runtime, facility, stage = stageFilter_, study = studyFilter_] {
+            return runtime->service.exportFacilityStudents(facility, stage, study);
+        };
+    } else {
+        read = [runtime, facility] { return runtime->service.downloadStudentTemplate(facility); };
     }
-    if (!self) co_return;
-    // A cancelled save shows nothing; only a written file is reported.
-    if (failure) {
-        toastError(failure);
-    } else if (saved) {
-        toastSuccess(et(exporting ? "edu_acad_saved" : "edu_acad_template_saved"));
-    }
+    auto saving = saveDepartmentWorkbook(
+        this, this, std::move(read),
+        exporting ? QStringLiteral("department_students.xlsx") : QStringLiteral("students_import_template.xlsx"),
+        exporting ? QStringLiteral("edu_acad_saved") : QStringLiteral("edu_acad_template_saved"));
+    if (!co_await std::move(saving)) co_return;
     setBusy(false);
     emit actionFinished();
 }

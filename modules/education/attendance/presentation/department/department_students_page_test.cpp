@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+#include "modules/education/attendance/presentation/department/department_saving_test_support.h"
 #include "modules/education/attendance/presentation/department/department_students_model.h"
 #include "modules/education/attendance/presentation/department/department_students_rules.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
@@ -61,18 +62,15 @@ struct PageWindow {
     design::NuvraToastHost toasts;
 };
 
-class StudentsPageFixture : public EducationWidgetTest {
+class StudentsPageFixture : public testing::SavingPageTest {
 protected:
     void SetUp() override {
         Clipboard::setCurrent(clipboard);
-        PlatformFileEnvironment environment;
-        environment.saveDialog = files;
-        PlatformFileEnvironment::setCurrent(environment);
+        SavingPageTest::SetUp();
     }
     void TearDown() override {
         Clipboard::setCurrent(nullptr);
-        PlatformFileEnvironment::resetForTesting();
-        EducationWidgetTest::TearDown();
+        SavingPageTest::TearDown();
     }
     DepartmentStudentsPage* openPage(DepartmentRuntimeSource source, std::optional<QString> facility = kFacility) {
         auto* page =
@@ -98,7 +96,6 @@ protected:
 
     PageWindow host;
     std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
-    std::shared_ptr<ScriptedFileDialogService> files = std::make_shared<ScriptedFileDialogService>();
 };
 
 class DepartmentStudentsPageTest : public StudentsPageFixture {

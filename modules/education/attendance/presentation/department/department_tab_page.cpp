@@ -5,7 +5,10 @@
 #include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/components/chips/nuvra_chip.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -34,6 +37,12 @@ void DepartmentTabPage::startFirstLoad() { start(load(), area_ + QStringLiteral(
 bool DepartmentTabPage::isBusy() const { return frame_->isBusy(); }
 
 void DepartmentTabPage::start(QCoro::Task<> task, const QString& what) { tasks_.start(std::move(task), what); }
+
+std::function<void()> DepartmentTabPage::starter(std::function<QCoro::Task<>()> act, QString what) {
+    return [self = QPointer<DepartmentTabPage>(this), act = std::move(act), what = std::move(what)] {
+        if (self) self->start(act(), what);
+    };
+}
 
 QCoro::Task<> DepartmentTabPage::load() {
     QPointer<DepartmentTabPage> self(this);
@@ -67,6 +76,29 @@ QCoro::Task<> DepartmentTabPage::load() {
     loading_ = false;
     render();
     emit settled();
+}
+
+namespace {
+
+template <typename Control>
+Control* heldByFrame(DepartmentPageFrame* frame, Control* control, const QString& name) {
+    control->setObjectName(name);
+    frame->controls().add(control);
+    return control;
+}
+
+}  // namespace
+
+design::NuvraButton* DepartmentTabPage::held(const QString& name, design::NuvraButton* control) {
+    return heldByFrame(frame_, control, name);
+}
+
+design::NuvraIconButton* DepartmentTabPage::held(const QString& name, design::NuvraIconButton* control) {
+    return heldByFrame(frame_, control, name);
+}
+
+design::NuvraChip* DepartmentTabPage::held(const QString& name, design::NuvraChip* control) {
+    return heldByFrame(frame_, control, name);
 }
 
 void DepartmentTabPage::setNoFacilityState(const QString& name, const QString& icon) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/department_runtime.h"
+#include "modules/education/attendance/presentation/department/department_busy_controls.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "platform/common/async.h"
 
@@ -52,6 +53,8 @@ protected:
     void fillWithFrame();
     void startFirstLoad();
     void start(QCoro::Task<> task, const QString& what);
+    // A handler that starts what `act` makes, under `what`, while the page is still there.
+    std::function<void()> starter(std::function<QCoro::Task<>()> act, QString what);
 
     // What a load starting now reads for `facility`, its filters taken as they are now.
     virtual ReadLists listsToRead(const QString& facility) = 0;
@@ -74,6 +77,11 @@ protected:
     virtual void loadBegun() {}
     // A write has succeeded and the page has reloaded.
     virtual void written() {}
+
+    // `control`, named `name` and held back by the frame's busy flag while a write runs.
+    design::NuvraButton* held(const QString& name, design::NuvraButton* control);
+    design::NuvraIconButton* held(const QString& name, design::NuvraIconButton* control);
+    design::NuvraChip* held(const QString& name, design::NuvraChip* control);
 
     bool hasFacility() const { return facilityId_ && !facilityId_->isEmpty(); }
     // Without a facility the page shows this empty state in place of its

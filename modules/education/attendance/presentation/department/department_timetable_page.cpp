@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/department/department_timetable_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_timetable_views.h"
+#include "modules/education/attendance/presentation/department/department_workbook_save.h"
 #include "modules/education/attendance/presentation/department/dropdown_picks.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -17,7 +18,6 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/flow_layout.h"
-#include "platform/external/platform_file_viewer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -162,22 +162,17 @@ void DepartmentTimetablePage::showFilters() {
     if (!sections_.isEmpty()) addSlotHandler = [this] { start(addSlot(), QStringLiteral("add slot")); };
     design::NuvraButtonParams slotParams{.label = et("edu_tt_add_slot"), .onPressed = addSlotHandler};
     slotParams.icon = QStringLiteral("add");
-    auto* slotButton = new design::NuvraButton(std::move(slotParams));
-    slotButton->setObjectName(QStringLiteral("tt_add_slot"));
-    auto* roomButton = new design::NuvraButton({.label = et("edu_tt_add_room"),
-                                                .onPressed = [this] { start(addRoom(), QStringLiteral("add room")); },
-                                                .variant = design::NuvraButtonVariant::secondary,
-                                                .icon = QStringLiteral("meeting_room")});
-    roomButton->setObjectName(QStringLiteral("tt_add_room"));
-    auto* exportButton = new design::NuvraButton({.label = et("edu_export_excel"),
+    flow->addWidget(held(QStringLiteral("tt_add_slot"), new design::NuvraButton(std::move(slotParams))));
+    flow->addWidget(held(QStringLiteral("tt_add_room"),
+                         new design::NuvraButton({.label = et("edu_tt_add_room"),
+                                                  .onPressed = [this] { start(addRoom(), QStringLiteral("add room")); },
+                                                  .variant = design::NuvraButtonVariant::secondary,
+                                                  .icon = QStringLiteral("meeting_room")})));
+    flow->addWidget(held(QStringLiteral("tt_export"),
+                         new design::NuvraButton({.label = et("edu_export_excel"),
                                                   .onPressed = [this] { start(exportExcel(), QStringLiteral("export")); },
                                                   .variant = design::NuvraButtonVariant::secondary,
-                                                  .icon = QStringLiteral("download")});
-    exportButton->setObjectName(QStringLiteral("tt_export"));
-    for (design::NuvraButton* button : {slotButton, roomButton, exportButton}) {
-        frame()->controls().add(button);
-        flow->addWidget(button);
-    }
+                                                  .icon = QStringLiteral("download")})));
 }
 
 void DepartmentTimetablePage::showRooms() {
@@ -187,19 +182,16 @@ void DepartmentTimetablePage::showRooms() {
     auto* flow = new design::FlowLayout(box);
     flow->addWidget(plainLabel(et("edu_tt_rooms") + u':', {}, true));
     for (const FacilityRoomModel& room : rooms_) {
-        auto* chip = new design::NuvraChip(
-            room.code + QStringLiteral(" · ") + room.name + QStringLiteral(" (") + QString::number(room.capacity) + u')',
-            design::NuvraChipKind::tag);
-        chip->setObjectName(QStringLiteral("tt_room_") + room.id);
-        frame()->controls().add(chip);
+        auto* chip = held(QStringLiteral("tt_room_") + room.id,
+                          new design::NuvraChip(room.code + QStringLiteral(" · ") + room.name + QStringLiteral(" (") +
+                                                    QString::number(room.capacity) + u')',
+                                                design::NuvraChipKind::tag));
         connect(chip, &design::NuvraChip::deleteRequested, this, [this, room] {
             if (!isBusy()) start(deleteRoom(room), QStringLiteral("delete room"));
         });
         flow->addWidget(chip);
     }
-    auto* card = new design::NuvraCard(box);
-    card->setObjectName(QStringLiteral("tt_rooms_card"));
-    roomsHolder_->addWidget(card);
+    roomsHolder_->addWidget(namedCard(box, QStringLiteral("tt_rooms_card")));
 }
 
 void DepartmentTimetablePage::showView() {
@@ -317,24 +309,13 @@ QCoro::Task<> DepartmentTimetablePage::exportExcel() {
     std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     const QString study = filter_.studyType;
     frame()->setBusy(true);
-    std::exception_ptr failure;
-    std::optional<QString> saved;
-    try {
-        auto reading = runtime->service.exportFacilityTimetable(*args_.facilityId, study, args_.termId);
-        const QByteArray bytes = co_await std::move(reading);
-        if (!self) co_return;
-        auto saving = PlatformFileViewer::download(bytes, timetableExportName(study));
-        saved = co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    // Only a written file is reported; a cancelled save shows nothing.
-    if (failure) {
-        frame()->toastFailure(failure);
-    } else if (saved) {
-        frame()->toastSaved(QStringLiteral("edu_export_ready"));
-    }
+    auto saving = saveDepartmentWorkbook(
+        this, frame(),
+        [runtime, facility = *args_.facilityId, study, term = args_.termId] {
+            return runtime->service.exportFacilityTimetable(facility, study, term);
+        },
+        timetableExportName(study), QStringLiteral("edu_export_ready"));
+    if (!co_await std::move(saving)) co_return;
     frame()->setBusy(false);
     emit actionFinished();
 }

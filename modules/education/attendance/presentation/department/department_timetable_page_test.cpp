@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
+#include "modules/education/attendance/presentation/department/department_saving_test_support.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
 #include "modules/education/attendance/presentation/department/department_timetable_views.h"
 #include "modules/education/attendance/presentation/department/department_widget_test_support.h"
@@ -49,18 +50,12 @@ ManualClock& saturday() {
     return clock;
 }
 
-class TimetablePageFixture : public EducationWidgetTest {
+class TimetablePageFixture : public testing::SavingPageTest {
 protected:
     void SetUp() override {
-        PlatformFileEnvironment environment;
-        environment.saveDialog = files;
-        PlatformFileEnvironment::setCurrent(environment);
+        SavingPageTest::SetUp();
         window.resize(1300, 900);
         window.show();
-    }
-    void TearDown() override {
-        PlatformFileEnvironment::resetForTesting();
-        EducationWidgetTest::TearDown();
     }
     DepartmentTimetablePage* open(DepartmentRuntimeSource source, std::optional<QString> facility) {
         auto* page =
@@ -89,7 +84,6 @@ protected:
         }
     }
 
-    std::shared_ptr<ScriptedFileDialogService> files = std::make_shared<ScriptedFileDialogService>();
     QWidget window;
     design::NuvraToastHost toasts{&window};
 };

@@ -78,9 +78,7 @@ QWidget* ReviewCasePage::buildBody() {
         QLabel* subtitle = plainLabel(evidenceSubtitle(row), theme.muted);
         subtitle->setObjectName(QStringLiteral("review_evidence_subtitle"));
         lines->addWidget(subtitle);
-        auto* card = new design::NuvraCard(box);
-        card->setObjectName(QStringLiteral("review_evidence"));
-        column->addWidget(card);
+        column->addWidget(namedCard(box, QStringLiteral("review_evidence")));
     }
     column->addSpacing(12);
     QPointer<ReviewCasePage> self(this);

@@ -43,11 +43,8 @@ QCoro::Task<> DeviceManagementPage::load() {
     error_ = nullptr;
     rebuild();
     try {
-        std::shared_ptr<StudentRuntime> runtime = runtime_;
-        if (!runtime) {
-            auto ensuring = StudentRuntime::ensure();
-            runtime = co_await std::move(ensuring);
-        }
+        auto ensuring = StudentRuntime::givenOrEnsure(runtime_);
+        std::shared_ptr<StudentRuntime> runtime = co_await std::move(ensuring);
         auto listing = runtime->registration.listDevices();
         QList<DeviceRecord> devices = co_await std::move(listing);
         auto reading = runtime->registration.current();

@@ -47,11 +47,8 @@ QCoro::Task<> StudentAttendancePage::load() {
     loading_ = true;
     rebuild();
     try {
-        std::shared_ptr<StudentRuntime> runtime = runtime_;
-        if (!runtime) {
-            auto ensuring = StudentRuntime::ensure();
-            runtime = co_await std::move(ensuring);
-        }
+        auto ensuring = StudentRuntime::givenOrEnsure(runtime_);
+        std::shared_ptr<StudentRuntime> runtime = co_await std::move(ensuring);
         auto loading = loadStudentAttendance(runtime->bundles, runtime->sync);
         StudentAttendanceData data = co_await std::move(loading);
         if (!self || generation != generation_) co_return;

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/icon_view.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,6 +38,24 @@ design::NuvraCard* raisedCard(QWidget* body, std::function<void()> onTap) {
     return new design::NuvraCard(
         body,
         {.margin = QMargins(0, 0, 0, 8), .onTap = std::move(onTap), .style = {.variant = design::NuvraCardVariant::raised}});
+}
+
+design::NuvraCard* namedCard(QWidget* body, const QString& name) {
+    auto* card = new design::NuvraCard(body);
+    card->setObjectName(name);
+    return card;
+}
+
+IconHeadedColumn iconHeadedColumn(const QString& icon, int size, const QColor& colour, Qt::Alignment iconAlignment) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QHBoxLayout;
+    column->addLayout(heading);
+    auto* view = new design::IconView;
+    view->setIcon(icon, size, colour);
+    heading->addWidget(view, 0, iconAlignment);
+    return {body, column, heading};
 }
 
 QWidget* centredBox(QWidget* child) {

@@ -6,7 +6,9 @@
 #include <exception>
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace nuvra::design {
@@ -23,7 +25,17 @@ inline QString dot() { return QStringLiteral(" · "); }
 QLabel* plainLabel(const QString& text, const QColor& colour = {}, bool bold = false);
 QLabel* sectionHeading(const QString& key, bool bold);
 design::NuvraCard* raisedCard(QWidget* body, std::function<void()> onTap = {});
+// A plain card around `body`, named `name`.
+design::NuvraCard* namedCard(QWidget* body, const QString& name);
 QWidget* centredBox(QWidget* child);
+// A card's body: a column without margins whose first row, `heading`,
+// starts with an icon.
+struct IconHeadedColumn {
+    QWidget* body;
+    QVBoxLayout* column;
+    QHBoxLayout* heading;
+};
+IconHeadedColumn iconHeadedColumn(const QString& icon, int size, const QColor& colour, Qt::Alignment iconAlignment = {});
 void addStatusBadge(design::FlowLayout* row, const QString& status, const QString& text);
 // The failure's text with the retry action "edu_retry".
 QWidget* errorPanel(std::exception_ptr error, std::function<void()> retry);

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/attendance_channel.h"
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/personal_schedule_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_filter_options.h"
 
 #include <algorithm>
@@ -67,17 +68,7 @@ QStringList sortedMethods(const QSet<QString>& methods) {
     return sorted;
 }
 
-QString dayNameKey(qint64 dayOfWeek) {
-    switch (dayOfWeek) {
-    case 0: return QStringLiteral("edu_tt_day_sun");
-    case 1: return QStringLiteral("edu_tt_day_mon");
-    case 2: return QStringLiteral("edu_tt_day_tue");
-    case 3: return QStringLiteral("edu_tt_day_wed");
-    case 4: return QStringLiteral("edu_tt_day_thu");
-    case 6: return QStringLiteral("edu_tt_day_sat");
-    default: return QStringLiteral("edu_tt_day_fri");
-    }
-}
+QString dayNameKey(qint64 dayOfWeek) { return schedulecard::dayKey(dayOfWeek); }
 
 QString slotTimeRange(const SectionScheduleSlotOption& slot) {
     if (!slot.startsAt.isEmpty() && !slot.endsAt.isEmpty()) return slot.startsAt + QStringLiteral(" - ") + slot.endsAt;

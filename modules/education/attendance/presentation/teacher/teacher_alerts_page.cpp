@@ -37,15 +37,8 @@ QString counted(const char* key, int count) { return et(key) + QStringLiteral(" 
 TeacherAlertsPage::~TeacherAlertsPage() = default;
 
 TeacherAlertsPage::TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource, QWidget* parent)
-    : TeacherPage(parent),
-      term_(std::move(term)),
-      runtimeSource_(std::move(runtimeSource)),
-      level_(QString::fromLatin1(kAlertLevelAll)) {
+    : TeacherLoadingPage(std::move(runtimeSource), parent), term_(std::move(term)), level_(QString::fromLatin1(kAlertLevelAll)) {
     setObjectName(QStringLiteral("teacher_alerts_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new ContentScrollArea(this);
-    column->addWidget(scroll_);
     search_ = new design::NuvraSearchBox(
         {.hint = et("edu_search_students"), .onChanged = [this](const QString& text) { setQuery(text); }}, this);
     search_->setObjectName(QStringLiteral("alert_search"));
@@ -58,22 +51,20 @@ QList<TeacherAlertItem> TeacherAlertsPage::shown() const { return shownAlerts(al
 
 QCoro::Task<> TeacherAlertsPage::load() {
     QPointer<TeacherAlertsPage> self(this);
-    const quint64 generation = ++loadGeneration_;
-    const std::optional<QString> term = term_;
-    loading_ = true;
     // A reload leaves the shown list, its filters and the typed search up until the answer.
-    if (!loaded_) rebuild();
+    const quint64 generation = beginLoad();
+    const std::optional<QString> term = term_;
     try {
-        auto ensuring = teacherRuntimeFrom(runtimeSource_);
+        auto ensuring = teacherRuntime();
         std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
         auto reading = runtime->service.alerts(term);
         QList<TeacherAlertItem> alerts = co_await std::move(reading);
-        if (!self || generation != loadGeneration_) co_return;
+        if (!self || !isNewestLoad(generation)) co_return;
         runtime_ = std::move(runtime);
         alerts_ = std::move(alerts);
         error_ = nullptr;
     } catch (...) {
-        if (!self || generation != loadGeneration_) co_return;
+        if (!self || !isNewestLoad(generation)) co_return;
         error_ = std::current_exception();
     }
     loading_ = false;

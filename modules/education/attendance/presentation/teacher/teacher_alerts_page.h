@@ -2,8 +2,7 @@
 
 #include "modules/education/attendance/domain/roster_ordering.h"
 #include "modules/education/attendance/domain/teacher_records.h"
-#include "modules/education/attendance/presentation/teacher/teacher_page.h"
-#include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
+#include "modules/education/attendance/presentation/teacher/teacher_loading_page.h"
 #include "platform/common/async.h"
 
 #include <QPointer>
@@ -22,12 +21,11 @@ class NuvraSearchBox;
 
 namespace nuvra::attendance {
 
-class ContentScrollArea;
 class RosterViewToolbar;
 
 // The students of the teacher's sections whose absences reached a warning
 // or critical level, filtered, searched and ordered; a tap opens the student.
-class TeacherAlertsPage : public TeacherPage {
+class TeacherAlertsPage : public TeacherLoadingPage {
     Q_OBJECT
 public:
     explicit TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource = {}, QWidget* parent = nullptr);
@@ -39,7 +37,6 @@ public:
     void setQuery(const QString& query);
     void setSortMode(RosterSortMode mode);
 
-    bool isLoading() const { return loading_; }
     bool hasError() const { return error_ != nullptr; }
     const QList<TeacherAlertItem>& alerts() const { return alerts_; }
     QList<TeacherAlertItem> shown() const;
@@ -53,17 +50,12 @@ private:
     QWidget* alertCard(const TeacherAlertItem& alert);
 
     std::optional<QString> term_;
-    TeacherRuntimeSource runtimeSource_;
     std::shared_ptr<TeacherRuntime> runtime_;
     QList<TeacherAlertItem> alerts_;
     QString level_;
     QString query_;
     RosterSortMode sortMode_ = RosterSortMode::alphabetical;
-    bool loading_ = true;
-    bool loaded_ = false;
     std::exception_ptr error_;
-    quint64 loadGeneration_ = 0;
-    ContentScrollArea* scroll_;
     // Kept across rebuilds so that typing keeps its focus.
     design::NuvraSearchBox* search_;
     QPointer<QWidget> cards_;

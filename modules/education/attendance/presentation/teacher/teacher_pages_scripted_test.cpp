@@ -101,6 +101,23 @@ protected:
         });
     }
 
+    // The alerts page over thirty students, st0 to st29 named "Student 0" to
+    // "Student 29", the odd ones warnings and the even ones critical; shown
+    // once its first load has ended.
+    void showThirtyAlerts(TeacherAlertsPage*& page) {
+        Json alerts = Json::array();
+        for (int i = 0; i < 30; ++i) {
+            const std::string id = "st" + std::to_string(i), name = "Student " + std::to_string(i);
+            alerts.push_back(alertOf(id.c_str(), name.c_str(), i % 2 ? "WARNING" : "CRITICAL"));
+        }
+        backend.on(QStringLiteral("GET"), kAlertsPath).reply(200, envelope(Json{{"alerts", alerts}}));
+        page = new TeacherAlertsPage(std::nullopt, source(), &window);
+        page->resize(800, 600);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
+    }
+
     // Shows the page 800 px wide, waits for its first load and scrolls it to
     // the middle; its scroll bar, or null when it never got to scroll.
     template <class Page>
@@ -359,19 +376,8 @@ TEST_F(TeacherPagesScriptedTest, AlertsLoadAgainWhenTheStudentPageCloses) {
 }
 
 TEST_F(TeacherPagesScriptedTest, TypingASearchKeepsTheCardsItStillShowsAndTheFocus) {
-    Json alerts = Json::array();
-    std::vector<std::string> ids, names;
-    for (int i = 0; i < 30; ++i) {
-        ids.push_back("st" + std::to_string(i));
-        names.push_back("Student " + std::to_string(i));
-    }
-    for (int i = 0; i < 30; ++i) alerts.push_back(alertOf(ids[i].c_str(), names[i].c_str(), i % 2 ? "WARNING" : "CRITICAL"));
-    backend.on(QStringLiteral("GET"), kAlertsPath).reply(200, envelope(Json{{"alerts", alerts}}));
-    auto* page = new TeacherAlertsPage(std::nullopt, source(), &window);
-    page->resize(800, 600);
-    page->show();
-    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-    QCoreApplication::processEvents();
+    TeacherAlertsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showThirtyAlerts(page));
     const auto card = [&](const char* id) { return page->findChild<QWidget*>(QStringLiteral("alert_%1_s1").arg(id)); };
     QWidget* fifteen = card("st15");
     ASSERT_NE(fifteen, nullptr);
@@ -397,17 +403,8 @@ TEST_F(TeacherPagesScriptedTest, TypingASearchKeepsTheCardsItStillShowsAndTheFoc
 }
 
 TEST_F(TeacherPagesScriptedTest, SortAndLevelFilterKeepTheTypedSearchTheCardsAndTheScroll) {
-    Json alerts = Json::array();
-    for (int i = 0; i < 30; ++i) {
-        const std::string id = "st" + std::to_string(i), name = "Student " + std::to_string(i);
-        alerts.push_back(alertOf(id.c_str(), name.c_str(), i % 2 ? "WARNING" : "CRITICAL"));
-    }
-    backend.on(QStringLiteral("GET"), kAlertsPath).reply(200, envelope(Json{{"alerts", alerts}}));
-    auto* page = new TeacherAlertsPage(std::nullopt, source(), &window);
-    page->resize(800, 600);
-    page->show();
-    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, std::chrono::seconds(10)));
-    QCoreApplication::processEvents();
+    TeacherAlertsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showThirtyAlerts(page));
     const auto card = [&](const char* id) { return page->findChild<QWidget*>(QStringLiteral("alert_%1_s1").arg(id)); };
     auto* field = page->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);

@@ -31,32 +31,26 @@ using edutext::et;
 }  // namespace
 
 TeacherSchedulePage::TeacherSchedulePage(TeacherRuntimeSource runtimeSource, QWidget* parent)
-    : TeacherPage(parent), runtimeSource_(std::move(runtimeSource)) {
+    : TeacherLoadingPage(std::move(runtimeSource), parent) {
     setObjectName(QStringLiteral("teacher_schedule_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new ContentScrollArea(this);
-    column->addWidget(scroll_);
     rebuild();
     tasks_.start(load(), QStringLiteral("teacher schedule load"));
 }
 
 QCoro::Task<> TeacherSchedulePage::load() {
     QPointer<TeacherSchedulePage> self(this);
-    const quint64 generation = ++loadGeneration_;
-    loading_ = true;
     // A reload leaves the shown week up until the answer.
-    if (!loaded_) rebuild();
+    const quint64 generation = beginLoad();
     try {
-        auto ensuring = teacherRuntimeFrom(runtimeSource_);
+        auto ensuring = teacherRuntime();
         std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
         auto reading = runtime->service.mySchedule();
         std::optional<PersonalScheduleModel> schedule = co_await std::move(reading);
-        if (!self || generation != loadGeneration_) co_return;
+        if (!self || !isNewestLoad(generation)) co_return;
         schedule_ = std::move(schedule);
     } catch (...) {
         // The last timetable stays; no error is shown.
-        if (!self || generation != loadGeneration_) co_return;
+        if (!self || !isNewestLoad(generation)) co_return;
     }
     loading_ = false;
     loaded_ = true;

@@ -54,12 +54,8 @@ design::NuvraButton* button(const char* labelKey, design::NuvraButtonVariant var
 }  // namespace
 
 TeacherSessionsPage::TeacherSessionsPage(TeacherSessionsInputs inputs, TeacherRuntimeSource runtimeSource, QWidget* parent)
-    : TeacherPage(parent), inputs_(std::move(inputs)), runtimeSource_(std::move(runtimeSource)) {
+    : TeacherLoadingPage(std::move(runtimeSource), parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("teacher_sessions_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new ContentScrollArea(this);
-    column->addWidget(scroll_);
     rebuild();
     run(load(), QStringLiteral("teacher sections load"));
 }
@@ -74,12 +70,10 @@ QStringList TeacherSessionsPage::departments() const { return sectionDepartments
 
 QCoro::Task<> TeacherSessionsPage::load() {
     QPointer<TeacherSessionsPage> self(this);
-    const quint64 generation = ++loadGeneration_;
-    loading_ = true;
     // A reload leaves the shown cards, with their choices, up until the answer.
-    if (!loaded_) rebuild();
+    const quint64 generation = beginLoad();
     try {
-        auto ensuring = teacherRuntimeFrom(runtimeSource_);
+        auto ensuring = teacherRuntime();
         std::shared_ptr<TeacherRuntime> runtime = co_await std::move(ensuring);
         try {
             auto flushing = runtime->service.flushManualQueue();
@@ -98,7 +92,7 @@ QCoro::Task<> TeacherSessionsPage::load() {
         } catch (...) {
             schedule.reset();
         }
-        if (!self || generation != loadGeneration_) co_return;
+        if (!self || !isNewestLoad(generation)) co_return;
         if (inputs_.onSectionsLoaded) inputs_.onSectionsLoaded(sections);
         if (!self) co_return;
         runtime_ = std::move(runtime);
@@ -109,7 +103,7 @@ QCoro::Task<> TeacherSessionsPage::load() {
         error_ = nullptr;
         loaded_ = true;
     } catch (...) {
-        if (!self || generation != loadGeneration_) co_return;
+        if (!self || !isNewestLoad(generation)) co_return;
         error_ = std::current_exception();
     }
     loading_ = false;

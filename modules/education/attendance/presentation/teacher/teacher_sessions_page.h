@@ -3,8 +3,7 @@
 #include "modules/education/attendance/domain/session_open_config.h"
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/domain/teacher_records.h"
-#include "modules/education/attendance/presentation/teacher/teacher_page.h"
-#include "modules/education/attendance/presentation/teacher/teacher_runtime_source.h"
+#include "modules/education/attendance/presentation/teacher/teacher_loading_page.h"
 #include "platform/common/async.h"
 #include "platform/design_system/support/keyed_rows.h"
 
@@ -26,7 +25,6 @@ struct NuvraButtonParams;
 
 namespace nuvra::attendance {
 
-class ContentScrollArea;
 class LectureTargetSelector;
 
 // What the teacher shell hands its courses page.
@@ -39,7 +37,7 @@ struct TeacherSessionsInputs {
 // The teacher's courses: a card per section with its counts and either the
 // start panel or the way back into its running session; the manual marks
 // waiting for upload and the personal schedule above them.
-class TeacherSessionsPage : public TeacherPage {
+class TeacherSessionsPage : public TeacherLoadingPage {
     Q_OBJECT
 public:
     // settled(): a load, a start or an upload has finished.
@@ -61,7 +59,6 @@ public:
     void toggleMethod(const QString& sectionId, const QString& method);
     void setLectureTarget(const QString& sectionId, const SessionOpenConfig& config);
 
-    bool isLoading() const { return loading_; }
     bool isBusy() const { return busy_; }
     bool hasError() const { return error_ != nullptr; }
     int pendingCount() const { return pendingCount_; }
@@ -91,7 +88,6 @@ private:
     void run(QCoro::Task<> task, const QString& what);
 
     TeacherSessionsInputs inputs_;
-    TeacherRuntimeSource runtimeSource_;
     std::shared_ptr<TeacherRuntime> runtime_;
     QList<TeacherSection> sections_;
     std::optional<PersonalScheduleModel> schedule_;
@@ -102,10 +98,6 @@ private:
     int pendingCount_ = 0;
     bool busy_ = false;
     std::exception_ptr error_;
-    bool loading_ = true;
-    bool loaded_ = false;
-    quint64 loadGeneration_ = 0;
-    ContentScrollArea* scroll_;
     design::KeyedVersions<TeacherSection> sectionLooks_;
     design::KeyedVersions<PersonalScheduleModel> scheduleLooks_;
     int cardsBuilt_ = 0;

@@ -9,6 +9,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_live_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_pages_test_support.h"
 #include "modules/education/attendance/presentation/teacher/teacher_schedule_page.h"
+#include "modules/education/attendance/presentation/teacher/teacher_section_test_support.h"
 #include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
@@ -38,6 +39,7 @@ namespace {
 namespace demo = nuvra::sandbox::education::educationdemo;
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
+using testing::teacherSection;
 
 using edutext::et;
 
@@ -49,15 +51,6 @@ T* shownChild(const QWidget& root, const QString& name) {
         if (widget->isVisibleTo(&root)) return widget;
     }
     return nullptr;
-}
-
-TeacherSection sectionOf(const char* id, const char* term, const char* termName, const char* department) {
-    TeacherSection made;
-    made.sectionId = QString::fromLatin1(id);
-    made.term = QString::fromLatin1(term);
-    made.termName = QString::fromUtf8(termName);
-    made.departmentName = QString::fromUtf8(department);
-    return made;
 }
 
 class TeacherShellTest : public EducationWidgetTest {
@@ -200,13 +193,13 @@ TEST_F(TeacherShellTest, FilterOptionsComeFromTheLoadedSections) {
     EXPECT_NE(shownChild<QWidget>(*shell->topBar(), "term_filter"), nullptr);
 
     // Two departments bring the department dropdown; the same counts later change nothing.
-    shell->onSectionsLoaded({sectionOf("a", "T1", "", "Physics"), sectionOf("b", "T2", "Spring", "Computing")});
+    shell->onSectionsLoaded({teacherSection("a", "T1", "", "Physics"), teacherSection("b", "T2", "Spring", "Computing")});
     settle();
     EXPECT_EQ(shell->filterOptions().departments, (QStringList{"Computing", "Physics"}));
     auto* departments = shownChild<design::DropdownView>(*shell->topBar(), "department_filter");
     ASSERT_NE(departments, nullptr);
     EXPECT_EQ(departments->viewParams().optionLabels, (QStringList{et("edu_dept_all"), "Computing", "Physics"}));
-    shell->onSectionsLoaded({sectionOf("a", "T8", "", "Other"), sectionOf("b", "T9", "", "Else")});
+    shell->onSectionsLoaded({teacherSection("a", "T8", "", "Other"), teacherSection("b", "T9", "", "Else")});
     EXPECT_EQ(shell->filterOptions().departments, (QStringList{"Computing", "Physics"}));
 
     // A choice makes a new page with the filter; the first breadcrumb goes back to courses.

@@ -100,13 +100,7 @@ QWidget* TeacherStudentDetailPage::buildBody() {
 
 QWidget* TeacherStudentDetailPage::buildSummaryCard(const CourseStudentHistory& student) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    auto* avatar = new design::IconView;
-    avatar->setIcon(QStringLiteral("person"), 28, theme.primary);
-    top->addWidget(avatar, 0, Qt::AlignTop);
+    const auto [body, column, top] = iconHeadedColumn(QStringLiteral("person"), 28, theme.primary, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->addWidget(plainLabel(displayNameOf(student), {}, true));
     const QString course = history_ ? history_->courseCode + u' ' + history_->courseName : QString();
@@ -116,7 +110,6 @@ QWidget* TeacherStudentDetailPage::buildSummaryCard(const CourseStudentHistory& 
     auto* badge = new design::NuvraStatusBadge(warning.type, warning.text);
     badge->setObjectName(QStringLiteral("warning_badge"));
     top->addWidget(badge, 0, Qt::AlignTop);
-    column->addLayout(top);
     auto* counts = new design::FlowLayout;
     addStatusBadge(counts, QStringLiteral("SUCCESS"), countText("edu_stu_status_present", student.presentCount));
     addStatusBadge(counts, QStringLiteral("INFO"), countText("edu_status_excused", student.excusedCount));

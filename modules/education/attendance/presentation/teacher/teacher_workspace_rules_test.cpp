@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_filter_options.h"
 #include "modules/education/attendance/presentation/teacher/teacher_schedule_rules.h"
+#include "modules/education/attendance/presentation/teacher/teacher_section_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,32 +11,27 @@ namespace nuvra::attendance {
 namespace {
 
 using edutext::et;
-
-TeacherSection section(const char* id, const char* term, const char* termName, const char* department) {
-    TeacherSection made;
-    made.sectionId = QString::fromLatin1(id);
-    made.term = QString::fromLatin1(term);
-    made.termName = QString::fromUtf8(termName);
-    made.departmentName = QString::fromUtf8(department);
-    return made;
-}
+using testing::teacherSection;
 
 TEST(TeacherFilterOptions, TermsKeepFirstPlaceAndDepartmentsAreSorted) {
     const TeacherFilterOptions options =
-        teacherFilterOptionsOf({section("a", "T2", "", "Physics"), section("b", "T1", "Autumn", "Computing"),
-                                section("c", "", "Ignored", ""), section("d", "T2", "Spring", "Physics")});
+        teacherFilterOptionsOf({teacherSection("a", "T2", "", "Physics"), teacherSection("b", "T1", "Autumn", "Computing"),
+                                teacherSection("c", "", "Ignored", ""), teacherSection("d", "T2", "Spring", "Physics")});
     // The later T2 label replaces the bare code in the first position.
     EXPECT_EQ(options.terms, (QList<TeacherTermOption>{{"T2", "Spring (T2)"}, {"T1", "Autumn (T1)"}}));
     EXPECT_EQ(options.departments, (QStringList{"Computing", "Physics"}));
-    EXPECT_EQ(teacherFilterOptionsOf({section("a", "T9", "", "")}).terms, (QList<TeacherTermOption>{{"T9", "T9"}}));
-    EXPECT_TRUE(teacherFilterOptionsOf({section("a", "", "Name", "")}).terms.isEmpty());
+    EXPECT_EQ(teacherFilterOptionsOf({teacherSection("a", "T9", "", "")}).terms, (QList<TeacherTermOption>{{"T9", "T9"}}));
+    EXPECT_TRUE(teacherFilterOptionsOf({teacherSection("a", "", "Name", "")}).terms.isEmpty());
 }
 
 TEST(TeacherFilterOptions, EqualCountsKeepTheHeldOptions) {
-    const TeacherFilterOptions held = teacherFilterOptionsOf({section("a", "T1", "", "X"), section("b", "T1", "", "Y")});
-    EXPECT_TRUE(keepsFilterOptions(held, teacherFilterOptionsOf({section("a", "T7", "", "P"), section("b", "T7", "", "Q")})));
-    EXPECT_FALSE(keepsFilterOptions(held, teacherFilterOptionsOf({section("a", "T1", "", "X")})));
-    EXPECT_FALSE(keepsFilterOptions(held, teacherFilterOptionsOf({section("a", "T1", "", "X"), section("b", "T2", "", "Y")})));
+    const TeacherFilterOptions held =
+        teacherFilterOptionsOf({teacherSection("a", "T1", "", "X"), teacherSection("b", "T1", "", "Y")});
+    EXPECT_TRUE(keepsFilterOptions(
+        held, teacherFilterOptionsOf({teacherSection("a", "T7", "", "P"), teacherSection("b", "T7", "", "Q")})));
+    EXPECT_FALSE(keepsFilterOptions(held, teacherFilterOptionsOf({teacherSection("a", "T1", "", "X")})));
+    EXPECT_FALSE(keepsFilterOptions(
+        held, teacherFilterOptionsOf({teacherSection("a", "T1", "", "X"), teacherSection("b", "T2", "", "Y")})));
 }
 
 TEST(TeacherFilterOptions, PageKeyAndSummary) {
@@ -118,7 +114,8 @@ TEST(SessionStartRules, DayNamesTimesAndSlotChips) {
 }
 
 TEST(SessionStartRules, TheShellDepartmentOverridesTheLocalOne) {
-    const QList<TeacherSection> all{section("a", "T1", "", "CE"), section("b", "T2", "", "EE"), section("c", "T1", "", "EE")};
+    const QList<TeacherSection> all{teacherSection("a", "T1", "", "CE"), teacherSection("b", "T2", "", "EE"),
+                                    teacherSection("c", "T1", "", "EE")};
     auto ids = [](const QList<TeacherSection>& list) {
         QStringList out;
         for (const TeacherSection& s : list) out << s.sectionId;
