@@ -84,10 +84,7 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     auto* add = makeThemeActionButton(
         QStringLiteral("add"), QStringLiteral("Add Assignment"), [this] { assign(); }, true);
     add->setObjectName(QStringLiteral("theme_assignment_add"));
-    auto* frame = flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeAssignmentTitle"), body_, {add}, this));
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
+    mountInStudioScaffold(this, QStringLiteral("themeAssignmentTitle"), body_, {add}, [this] { restyle(); });
     drawThemeField();
     arrangeFor(width());
     reload();

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
@@ -98,10 +100,7 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     emptyText_ = makeCentredStudioText(stack_, QStringLiteral("theme_editor_empty"), QStringLiteral("No themes found."));
     stack_->addWidget(emptyText_);
 
-    editorScroll_ = new QScrollArea(stack_);
-    editorScroll_->setObjectName(QStringLiteral("theme_editor_body"));
-    editorScroll_->setWidgetResizable(true);
-    editorScroll_->setFrameShape(QFrame::NoFrame);
+    editorScroll_ = design::makeFlatScrollArea(stack_, QStringLiteral("theme_editor_body"));
     auto* editor = new QWidget;
     auto* editorColumn = flushColumn(editor, 0);
     header_ = new ThemeEditorHeader(editor);

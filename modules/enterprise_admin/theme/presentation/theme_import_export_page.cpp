@@ -73,10 +73,7 @@ ThemeImportExportPage::ThemeImportExportPage(std::shared_ptr<ThemeStudioService>
     body_ = new ThemeSplitBody(importSide_, QStringLiteral("Installed Themes (Export)"), 1, 1);
     exportRows_ = std::make_unique<design::KeyedRows>(body_->listColumn());
 
-    auto* frame = flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeImportExportTitle"), body_, {}, this));
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
+    mountInStudioScaffold(this, QStringLiteral("themeImportExportTitle"), body_, {}, [this] { restyle(); });
     arrangeFor(width());
     loadThemes();
 }

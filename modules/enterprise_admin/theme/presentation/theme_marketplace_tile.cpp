@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -137,9 +139,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
         auto* divider = new QFrame(body);
         divider->setFrameShape(QFrame::HLine);
         column->addWidget(divider);
-        auto* iconScroll = new QScrollArea(body);
-        iconScroll->setFrameShape(QFrame::NoFrame);
-        iconScroll->setWidgetResizable(true);
+        auto* iconScroll = design::makeFlatScrollArea(body);
         iconScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         iconScroll->setWidget(icons);
         iconScroll->setFixedHeight(icons->sizeHint().height() + 4);

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
@@ -133,10 +135,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     auto* contentColumn = flushColumn(content, 0);
     contentColumn->addWidget(toolbar_);
     contentColumn->addWidget(areas_, 1);
-    bodyScroll_ = new QScrollArea;
-    bodyScroll_->setObjectName(QStringLiteral("theme_preview_body"));
-    bodyScroll_->setWidgetResizable(true);
-    bodyScroll_->setFrameShape(QFrame::NoFrame);
+    bodyScroll_ = design::makeFlatScrollArea(nullptr, QStringLiteral("theme_preview_body"));
     bodyScroll_->setWidget(content);
 
     auto* frame = flushColumn(this);

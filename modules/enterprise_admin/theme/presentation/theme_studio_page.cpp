@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -92,9 +94,7 @@ ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) 
     }
     auto* body = new QWidget;
     auto* bodyLayout = flushColumn(body);
-    scroll_ = new QScrollArea(body);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(body);
     bodyLayout->addWidget(scroll_);
     content_ = new QWidget;
     auto* column = new QVBoxLayout(content_);

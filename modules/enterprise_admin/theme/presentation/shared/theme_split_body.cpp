@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
@@ -24,10 +26,7 @@ ThemeSplitBody::ThemeSplitBody(QWidget* side, const QString& compactHeading, int
     heading_->setObjectName(QStringLiteral("theme_split_heading"));
     listSideColumn->addWidget(heading_);
     listStack_ = new QStackedWidget(listSide);
-    listScroll_ = new QScrollArea(listStack_);
-    listScroll_->setObjectName(QStringLiteral("theme_split_list"));
-    listScroll_->setWidgetResizable(true);
-    listScroll_->setFrameShape(QFrame::NoFrame);
+    listScroll_ = design::makeFlatScrollArea(listStack_, QStringLiteral("theme_split_list"));
     list_ = new QWidget;
     listColumn_ = new QVBoxLayout(list_);
     listColumn_->setSpacing(0);
@@ -41,10 +40,7 @@ ThemeSplitBody::ThemeSplitBody(QWidget* side, const QString& compactHeading, int
     sides_->addWidget(side_, sideStretch_);
     sides_->addWidget(divider_);
     sides_->addWidget(listSide, listStretch_);
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("theme_split_body"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("theme_split_body"));
     scroll_->setWidget(content);
     auto* frame = flushColumn(this);
     frame->addWidget(scroll_);

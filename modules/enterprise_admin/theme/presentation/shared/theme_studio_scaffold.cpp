@@ -25,6 +25,13 @@ design::NuvraButton* makeThemeActionButton(const QString& icon, const QString& l
     return new design::NuvraButton(params, parent);
 }
 
+void mountInStudioScaffold(QWidget* page, const QString& titleKey, QWidget* body, std::vector<QWidget*> actions,
+                           const std::function<void()>& restyle) {
+    flushColumn(page)->addWidget(new ThemeStudioScaffold(titleKey, body, std::move(actions), page));
+    design::watchRestyle(page, restyle);
+    restyle();
+}
+
 ThemeStudioScaffold::ThemeStudioScaffold(QString titleKey, QWidget* body, std::vector<QWidget*> actions, QWidget* parent)
     : QWidget(parent), titleKey_(std::move(titleKey)), body_(body) {
     setObjectName(QStringLiteral("theme_studio_scaffold"));

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -16,9 +18,7 @@ namespace nuvra {
 
 EditorTab::EditorTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged, QWidget* parent)
     : QWidget(parent), draft_(std::move(draft)), onChanged_(std::move(onChanged)) {
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(16, 16, 16, 16);

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/mini_app_shell.h"
+
 #include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -193,10 +195,7 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     column->addWidget(raisedCard(cardBody, body));
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("mini_app_scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("mini_app_scroll"));
     scroll->setWidget(body);
     auto* frame = flushColumn(this, 0);
     frame->addWidget(bar);
