@@ -1,27 +1,36 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QMargins>
 
 #include <optional>
 
 namespace nuvra::design {
 
-// Layouts of nested parts: no margins of their own (the part around them keeps the padding), `spacing` between
-// their items, else the style's spacing.
+// A part's box layout: `margins` around its items (none: the part around it keeps the padding), `spacing`
+// between them, else the style's spacing.
 template <typename Layout>
-Layout* flushLayout(QWidget* holder, std::optional<int> spacing) {
+Layout* boxLayout(QWidget* holder, const QMargins& margins, std::optional<int> spacing) {
     auto* layout = new Layout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(margins);
     if (spacing) layout->setSpacing(*spacing);
     return layout;
 }
 
+inline QVBoxLayout* paddedColumn(QWidget* holder, const QMargins& margins, std::optional<int> spacing = std::nullopt) {
+    return boxLayout<QVBoxLayout>(holder, margins, spacing);
+}
+
+inline QHBoxLayout* paddedRow(QWidget* holder, const QMargins& margins, std::optional<int> spacing = std::nullopt) {
+    return boxLayout<QHBoxLayout>(holder, margins, spacing);
+}
+
 inline QVBoxLayout* flushColumn(QWidget* holder = nullptr, std::optional<int> spacing = std::nullopt) {
-    return flushLayout<QVBoxLayout>(holder, spacing);
+    return paddedColumn(holder, QMargins(), spacing);
 }
 
 inline QHBoxLayout* flushRow(QWidget* holder = nullptr, std::optional<int> spacing = std::nullopt) {
-    return flushLayout<QHBoxLayout>(holder, spacing);
+    return paddedRow(holder, QMargins(), spacing);
 }
 
 }  // namespace nuvra::design

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"

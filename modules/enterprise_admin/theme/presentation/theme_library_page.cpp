@@ -1,7 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 #include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -70,7 +70,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
 
     doneScroll_ = design::makeFlatScrollArea(stack_, QStringLiteral("theme_library_done"));
     auto* done = new QWidget;
-    doneColumn_ = flushColumn(done, 0);
+    doneColumn_ = design::flushColumn(done, 0);
     toolbar_ = new ThemeLibraryToolbar(done);
     doneColumn_->addWidget(toolbar_);
     applyNote_ = design::makePlainLabel(QStringLiteral("Apply needs an organization in the current context."), done);
@@ -146,7 +146,7 @@ ThemeLibraryPage::~ThemeLibraryPage() = default;
 
 QWidget* ThemeLibraryPage::buildHeaderActions() {
     auto* holder = new QWidget;
-    auto* line = flushRow(holder);
+    auto* line = design::flushRow(holder);
     struct HeaderAction {
         const char* icon;
         const char* label;

@@ -1,7 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 #include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -61,7 +61,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.marketplace"));
     auto* content = new QWidget;
-    auto* column = flushColumn(content, 0);
+    auto* column = design::flushColumn(content, 0);
 
     tabs_ = new QTabBar(content);
     tabs_->setObjectName(QStringLiteral("theme_marketplace_tabs"));

@@ -1,7 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
 #include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -65,7 +65,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
 
     doneScroll_ = design::makeFlatScrollArea(stack_, QStringLiteral("theme_versions_done"));
     auto* done = new QWidget;
-    auto* doneColumn = flushColumn(done, 0);
+    auto* doneColumn = design::flushColumn(done, 0);
     auto* selectorHolder = new QWidget(done);
     selectorLine_ = new QBoxLayout(QBoxLayout::LeftToRight, selectorHolder);
     selectorLine_->setContentsMargins(16, 16, 16, 16);
