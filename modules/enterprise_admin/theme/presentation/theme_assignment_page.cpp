@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_assignment_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
@@ -84,10 +84,7 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     auto* add = makeThemeActionButton(
         QStringLiteral("add"), QStringLiteral("Add Assignment"), [this] { assign(); }, true);
     add->setObjectName(QStringLiteral("theme_assignment_add"));
-    auto* frame = flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeAssignmentTitle"), body_, {add}, this));
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
+    mountInStudioScaffold(this, QStringLiteral("themeAssignmentTitle"), body_, {add}, [this] { restyle(); });
     drawThemeField();
     arrangeFor(width());
     reload();

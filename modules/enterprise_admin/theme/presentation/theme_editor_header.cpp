@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 
+#include "platform/design_system/support/flat_scroll_area.h"
+
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -65,9 +67,7 @@ ThemeEditorHeader::ThemeEditorHeader(QWidget* parent) : QWidget(parent) {
     variants_->setObjectName(QStringLiteral("theme_editor_variant_switch"));
 
     firstRow_ = new QWidget(this);
-    secondRow_ = new QScrollArea(this);
-    secondRow_->setFrameShape(QFrame::NoFrame);
-    secondRow_->setWidgetResizable(true);
+    secondRow_ = design::makeFlatScrollArea(this);
     secondRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     secondRowContent_ = new QWidget;
     secondRow_->setWidget(secondRowContent_);

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
@@ -98,12 +100,9 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     emptyText_ = makeCentredStudioText(stack_, QStringLiteral("theme_editor_empty"), QStringLiteral("No themes found."));
     stack_->addWidget(emptyText_);
 
-    editorScroll_ = new QScrollArea(stack_);
-    editorScroll_->setObjectName(QStringLiteral("theme_editor_body"));
-    editorScroll_->setWidgetResizable(true);
-    editorScroll_->setFrameShape(QFrame::NoFrame);
+    editorScroll_ = design::makeFlatScrollArea(stack_, QStringLiteral("theme_editor_body"));
     auto* editor = new QWidget;
-    auto* editorColumn = flushColumn(editor, 0);
+    auto* editorColumn = design::flushColumn(editor, 0);
     header_ = new ThemeEditorHeader(editor);
     editorColumn->addWidget(header_);
     tabs_ = new QTabWidget(editor);
@@ -137,7 +136,7 @@ ThemeEditorPage::ThemeEditorPage(std::shared_ptr<ThemeStudioService> studio, QWi
     // Previewing moves to the preview tab, shown only once it is built.
     preview_->setVisible(kTabSlots[kPreviewTab].factory != nullptr);
 
-    auto* frame = flushColumn(this);
+    auto* frame = design::flushColumn(this);
     frame->addWidget(
         new ThemeStudioScaffold(QStringLiteral("themeEditorTitle"), stack_, {preview_, save_, publish_, activate_}, this));
     showContent(Content::loading);

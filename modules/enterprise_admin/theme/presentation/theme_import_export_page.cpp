@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_import_export_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
@@ -73,10 +73,7 @@ ThemeImportExportPage::ThemeImportExportPage(std::shared_ptr<ThemeStudioService>
     body_ = new ThemeSplitBody(importSide_, QStringLiteral("Installed Themes (Export)"), 1, 1);
     exportRows_ = std::make_unique<design::KeyedRows>(body_->listColumn());
 
-    auto* frame = flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeImportExportTitle"), body_, {}, this));
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
+    mountInStudioScaffold(this, QStringLiteral("themeImportExportTitle"), body_, {}, [this] { restyle(); });
     arrangeFor(width());
     loadThemes();
 }

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_entry.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -128,7 +128,7 @@ QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
 
 QWidget* ThemeLibraryEntryView::buildRow(bool canApply) {
     auto* body = new QWidget;
-    auto* line = flushRow(body, 8);
+    auto* line = design::flushRow(body, 8);
     preview_ = new ThemePreviewCard(entry_.package, variant_, 80.0, 56, body);
     line->addWidget(preview_);
     line->addWidget(variantToggles(Qt::Vertical, false));
@@ -193,7 +193,7 @@ QWidget* ThemeLibraryEntryView::statusChip() {
 
 QWidget* ThemeLibraryEntryView::actionButtons(QWidget* parent) {
     auto* holder = new QWidget(parent);
-    auto* line = flushRow(holder, 0);
+    auto* line = design::flushRow(holder, 0);
     for (const PageAction& action : kPageActions) {
         // Only pages that are built get their button.
         if (!isThemeStudioPageBuilt(QString::fromLatin1(action.pageId))) continue;

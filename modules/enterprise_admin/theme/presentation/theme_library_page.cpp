@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -66,12 +68,9 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     failed_ = failure.pane;
     errorText_ = failure.text;
 
-    doneScroll_ = new QScrollArea(stack_);
-    doneScroll_->setObjectName(QStringLiteral("theme_library_done"));
-    doneScroll_->setWidgetResizable(true);
-    doneScroll_->setFrameShape(QFrame::NoFrame);
+    doneScroll_ = design::makeFlatScrollArea(stack_, QStringLiteral("theme_library_done"));
     auto* done = new QWidget;
-    doneColumn_ = flushColumn(done, 0);
+    doneColumn_ = design::flushColumn(done, 0);
     toolbar_ = new ThemeLibraryToolbar(done);
     doneColumn_->addWidget(toolbar_);
     applyNote_ = design::makePlainLabel(QStringLiteral("Apply needs an organization in the current context."), done);
@@ -109,10 +108,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     grid_ = new design::NuvraFluidCardGrid(gridParams, themes_);
     grid_->setObjectName(QStringLiteral("theme_library_grid"));
     themes_->addWidget(grid_);
-    listScroll_ = new QScrollArea(themes_);
-    listScroll_->setObjectName(QStringLiteral("theme_library_list"));
-    listScroll_->setWidgetResizable(true);
-    listScroll_->setFrameShape(QFrame::NoFrame);
+    listScroll_ = design::makeFlatScrollArea(themes_, QStringLiteral("theme_library_list"));
     list_ = new QWidget;
     auto* listColumn = new QVBoxLayout(list_);
     listColumn->setContentsMargins(16, 16, 16, 16);
@@ -141,10 +137,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     });
     toolbar_->showState(filter_, sort_, listView_);
 
-    auto* frame = flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeLibraryTitle"), stack_, {buildHeaderActions()}, this));
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
+    mountInStudioScaffold(this, QStringLiteral("themeLibraryTitle"), stack_, {buildHeaderActions()}, [this] { restyle(); });
     arrangeFor(width());
     fetchLibrary();
 }
@@ -153,7 +146,7 @@ ThemeLibraryPage::~ThemeLibraryPage() = default;
 
 QWidget* ThemeLibraryPage::buildHeaderActions() {
     auto* holder = new QWidget;
-    auto* line = flushRow(holder);
+    auto* line = design::flushRow(holder);
     struct HeaderAction {
         const char* icon;
         const char* label;

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_toolbar.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
@@ -49,7 +49,7 @@ ThemeLibraryToolbar::ThemeLibraryToolbar(QWidget* parent) : QWidget(parent) {
             [this](QAction* action) { emit statusToggled(theme::ThemeStatus(action->data().toInt())); });
 
     controls_ = new QWidget(this);
-    auto* row = flushRow(controls_);
+    auto* row = design::flushRow(controls_);
     categories_ = new design::NuvraIconButton({QStringLiteral("filter_list"), QStringLiteral("Filter by category"),
                                                [this] { openMenuUnder(categories_, categoryMenu_); }},
                                               controls_);

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -59,7 +61,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     : ThemeWidthAwarePage(parent), studio_(std::move(studio)) {
     setObjectName(QStringLiteral("enterprise.studios.theme.marketplace"));
     auto* content = new QWidget;
-    auto* column = flushColumn(content, 0);
+    auto* column = design::flushColumn(content, 0);
 
     tabs_ = new QTabBar(content);
     tabs_->setObjectName(QStringLiteral("theme_marketplace_tabs"));
@@ -96,10 +98,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     emptyText_ = makeCentredStudioText(listStack_, QStringLiteral("theme_marketplace_empty"),
                                        QStringLiteral("No marketplace items found."));
     listStack_->addWidget(emptyText_);
-    listScroll_ = new QScrollArea(listStack_);
-    listScroll_->setObjectName(QStringLiteral("theme_marketplace_list"));
-    listScroll_->setWidgetResizable(true);
-    listScroll_->setFrameShape(QFrame::NoFrame);
+    listScroll_ = design::makeFlatScrollArea(listStack_, QStringLiteral("theme_marketplace_list"));
     list_ = new QWidget;
     listColumn_ = new QVBoxLayout(list_);
     listColumn_->setContentsMargins(16, 0, 16, 16);
@@ -108,10 +107,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     listStack_->addWidget(listScroll_);
     column->addWidget(listStack_, 1);
 
-    bodyScroll_ = new QScrollArea;
-    bodyScroll_->setObjectName(QStringLiteral("theme_marketplace_body"));
-    bodyScroll_->setWidgetResizable(true);
-    bodyScroll_->setFrameShape(QFrame::NoFrame);
+    bodyScroll_ = design::makeFlatScrollArea(nullptr, QStringLiteral("theme_marketplace_body"));
     bodyScroll_->setWidget(content);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
@@ -124,10 +120,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     importButton->setObjectName(QStringLiteral("theme_marketplace_import"));
     importButton->setVisible(isThemeStudioPageBuilt(QStringLiteral("enterprise.studios.theme.import_export")));
 
-    auto* frame = flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeMarketplaceTitle"), bodyScroll_, {importButton}, this));
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
+    mountInStudioScaffold(this, QStringLiteral("themeMarketplaceTitle"), bodyScroll_, {importButton}, [this] { restyle(); });
     drawSort();
     arrangeFor(width());
     reload();

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -105,7 +107,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
                                                : QStringLiteral("theme_marketplace_install"));
 
     auto* icons = new QWidget(body);
-    auto* iconLine = flushRow(icons, 0);
+    auto* iconLine = design::flushRow(icons, 0);
     for (const TileAction& action : kTileActions) {
         design::NuvraIconButtonParams params;
         params.icon = QString::fromLatin1(action.icon);
@@ -124,7 +126,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
     texts->addWidget(description);
     if (compact) {
         // Preview beside the texts; the figures with the main button; a divider; the icons scrolling sideways.
-        auto* column = flushColumn(body, 8);
+        auto* column = design::flushColumn(body, 8);
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
         head->addWidget(preview, 0, Qt::AlignTop);
@@ -137,16 +139,14 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
         auto* divider = new QFrame(body);
         divider->setFrameShape(QFrame::HLine);
         column->addWidget(divider);
-        auto* iconScroll = new QScrollArea(body);
-        iconScroll->setFrameShape(QFrame::NoFrame);
-        iconScroll->setWidgetResizable(true);
+        auto* iconScroll = design::makeFlatScrollArea(body);
         iconScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         iconScroll->setWidget(icons);
         iconScroll->setFixedHeight(icons->sizeHint().height() + 4);
         column->addWidget(iconScroll);
     } else {
         texts->addLayout(figures);
-        auto* row = flushRow(body, 16);
+        auto* row = design::flushRow(body, 16);
         row->addWidget(preview, 0, Qt::AlignTop);
         row->addLayout(texts, 1);
         auto* end = new QVBoxLayout;

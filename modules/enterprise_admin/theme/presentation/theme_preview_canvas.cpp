@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -68,7 +70,7 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     content->setSpacing(12);
 
     auto* cardBody = new QWidget;
-    auto* cardColumn = flushColumn(cardBody, 8);
+    auto* cardColumn = design::flushColumn(cardBody, 8);
     auto* dashboard = design::makePlainLabel(QStringLiteral("Dashboard"), cardBody);
     auto* metrics = design::makePlainLabel(QStringLiteral("Sample metrics card"), cardBody);
     cardColumn->addWidget(dashboard);
@@ -105,11 +107,9 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     content->addWidget(sampleTable);
     content->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     scroll->setWidget(column);
-    auto* frame = flushColumn(this, 0);
+    auto* frame = design::flushColumn(this, 0);
     frame->addWidget(bar);
     frame->addWidget(scroll, 1);
 

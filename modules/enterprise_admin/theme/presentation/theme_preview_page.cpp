@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
@@ -83,7 +85,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
 
     barControls_ = new QWidget;
     barControls_->setObjectName(QStringLiteral("theme_preview_bar_controls"));
-    flushRow(barControls_, 0);
+    design::flushRow(barControls_, 0);
 
     toolbar_ = new QWidget;
     toolbar_->setObjectName(QStringLiteral("theme_preview_toolbar"));
@@ -121,7 +123,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     frameLayout->setContentsMargins(1, 1, 1, 1);
     // The sample screen is built once and re-themed in place.
     scope_ = new ThemePreviewScope(frame_);
-    auto* scopeLayout = flushColumn(scope_);
+    auto* scopeLayout = design::flushColumn(scope_);
     scopeLayout->addWidget(new ThemePreviewCanvas(scope_));
     frameLayout->addWidget(scope_);
     previewScroll_->setWidget(previewHolder_);
@@ -130,16 +132,13 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     areas_->addWidget(previewScroll_);
 
     auto* content = new QWidget;
-    auto* contentColumn = flushColumn(content, 0);
+    auto* contentColumn = design::flushColumn(content, 0);
     contentColumn->addWidget(toolbar_);
     contentColumn->addWidget(areas_, 1);
-    bodyScroll_ = new QScrollArea;
-    bodyScroll_->setObjectName(QStringLiteral("theme_preview_body"));
-    bodyScroll_->setWidgetResizable(true);
-    bodyScroll_->setFrameShape(QFrame::NoFrame);
+    bodyScroll_ = design::makeFlatScrollArea(nullptr, QStringLiteral("theme_preview_body"));
     bodyScroll_->setWidget(content);
 
-    auto* frame = flushColumn(this);
+    auto* frame = design::flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themePreviewTitle"), bodyScroll_, {barControls_}, this));
     connect(&theme::ThemeProviderScope::instance(), &theme::ThemeProviderScope::providerChanged, this,
             [this] { drawControls(); });

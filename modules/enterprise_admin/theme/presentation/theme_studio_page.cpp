@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
@@ -91,10 +93,8 @@ ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) 
         if (isThemeStudioPageBuilt(card.pageId)) cards_.push_back(card);
     }
     auto* body = new QWidget;
-    auto* bodyLayout = flushColumn(body);
-    scroll_ = new QScrollArea(body);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* bodyLayout = design::flushColumn(body);
+    scroll_ = design::makeFlatScrollArea(body);
     bodyLayout->addWidget(scroll_);
     content_ = new QWidget;
     auto* column = new QVBoxLayout(content_);
@@ -115,7 +115,7 @@ ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) 
     column->addWidget(grid_, 1);
     scroll_->setWidget(content_);
 
-    auto* frame = flushColumn(this);
+    auto* frame = design::flushColumn(this);
     frame->addWidget(new ThemeStudioScaffold(QStringLiteral("navThemeStudio"), body, {}, this));
     design::retranslated(headline_, [](QLabel* label) { label->setText(eaTr(QStringLiteral("themeStudioHeadline"))); });
     design::retranslated(description_, [](QLabel* label) { label->setText(eaTr(QStringLiteral("themeStudioDescription"))); });

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_version_card.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -59,7 +59,7 @@ ThemeVersionCard::ThemeVersionCard(const ThemeVersionViewModel& entry, bool comp
         // A raised button in dark orange with white text: the running theme
         // with that primary pair, for this button only.
         auto* holder = new QWidget(body);
-        auto* holderLine = flushRow(holder);
+        auto* holderLine = design::flushRow(holder);
         design::ControlTheme orange = design::controlThemeFor(body);
         orange.primary = revertColour();
         orange.onPrimary = Qt::white;
@@ -76,7 +76,7 @@ ThemeVersionCard::ThemeVersionCard(const ThemeVersionViewModel& entry, bool comp
     titleLine->addStretch(1);
     if (compact) {
         // Badge, title and chip on one line; the status; the buttons wrapped.
-        auto* column = flushColumn(body, 8);
+        auto* column = design::flushColumn(body, 8);
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
         head->addWidget(badge);
@@ -88,7 +88,7 @@ ThemeVersionCard::ThemeVersionCard(const ThemeVersionViewModel& entry, bool comp
         if (revert) buttons->addWidget(revert->parentWidget());
         column->addLayout(buttons);
     } else {
-        auto* row = flushRow(body, 16);
+        auto* row = design::flushRow(body, 16);
         row->addWidget(badge, 0, Qt::AlignVCenter);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(4);

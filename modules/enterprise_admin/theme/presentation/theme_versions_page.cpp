@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -61,12 +63,9 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     failed_ = failure.pane;
     errorText_ = failure.text;
 
-    doneScroll_ = new QScrollArea(stack_);
-    doneScroll_->setObjectName(QStringLiteral("theme_versions_done"));
-    doneScroll_->setWidgetResizable(true);
-    doneScroll_->setFrameShape(QFrame::NoFrame);
+    doneScroll_ = design::makeFlatScrollArea(stack_, QStringLiteral("theme_versions_done"));
     auto* done = new QWidget;
-    auto* doneColumn = flushColumn(done, 0);
+    auto* doneColumn = design::flushColumn(done, 0);
     auto* selectorHolder = new QWidget(done);
     selectorLine_ = new QBoxLayout(QBoxLayout::LeftToRight, selectorHolder);
     selectorLine_->setContentsMargins(16, 16, 16, 16);
@@ -87,10 +86,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     emptyText_ =
         makeCentredStudioText(historyStack_, QStringLiteral("theme_versions_empty"), QStringLiteral("No version history."));
     historyStack_->addWidget(emptyText_);
-    listScroll_ = new QScrollArea(historyStack_);
-    listScroll_->setObjectName(QStringLiteral("theme_versions_list"));
-    listScroll_->setWidgetResizable(true);
-    listScroll_->setFrameShape(QFrame::NoFrame);
+    listScroll_ = design::makeFlatScrollArea(historyStack_, QStringLiteral("theme_versions_list"));
     list_ = new QWidget;
     auto* cards = new QVBoxLayout(list_);
     cards->setContentsMargins(16, 0, 16, 16);
@@ -103,10 +99,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     doneScroll_->setWidget(done);
     stack_->addWidget(doneScroll_);
 
-    auto* frame = flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themeVersionsTitle"), stack_, {}, this));
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
+    mountInStudioScaffold(this, QStringLiteral("themeVersionsTitle"), stack_, {}, [this] { restyle(); });
     drawSelector();
     arrangeFor(width());
     loadThemes();

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/shared/theme_list_card.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
@@ -14,7 +14,7 @@ namespace nuvra {
 design::NuvraCard* makeThemeListCard(const QString& objectName, const QString& title, const QString& subtitle, QWidget* trailing,
                                      QWidget* parent) {
     auto* row = new QWidget;
-    auto* line = flushRow(row, 12);
+    auto* line = design::flushRow(row, 12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     QLabel* titleLabel = design::makePlainLabel(title, row);

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/shared/theme_split_body.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
@@ -19,15 +21,12 @@ ThemeSplitBody::ThemeSplitBody(QWidget* side, const QString& compactHeading, int
     divider_->setObjectName(QStringLiteral("theme_split_divider"));
 
     auto* listSide = new QWidget;
-    auto* listSideColumn = flushColumn(listSide, 8);
+    auto* listSideColumn = design::flushColumn(listSide, 8);
     heading_ = design::makePlainLabel(compactHeading, listSide);
     heading_->setObjectName(QStringLiteral("theme_split_heading"));
     listSideColumn->addWidget(heading_);
     listStack_ = new QStackedWidget(listSide);
-    listScroll_ = new QScrollArea(listStack_);
-    listScroll_->setObjectName(QStringLiteral("theme_split_list"));
-    listScroll_->setWidgetResizable(true);
-    listScroll_->setFrameShape(QFrame::NoFrame);
+    listScroll_ = design::makeFlatScrollArea(listStack_, QStringLiteral("theme_split_list"));
     list_ = new QWidget;
     listColumn_ = new QVBoxLayout(list_);
     listColumn_->setSpacing(0);
@@ -41,12 +40,9 @@ ThemeSplitBody::ThemeSplitBody(QWidget* side, const QString& compactHeading, int
     sides_->addWidget(side_, sideStretch_);
     sides_->addWidget(divider_);
     sides_->addWidget(listSide, listStretch_);
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("theme_split_body"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("theme_split_body"));
     scroll_->setWidget(content);
-    auto* frame = flushColumn(this);
+    auto* frame = design::flushColumn(this);
     frame->addWidget(scroll_);
 
     design::watchRestyle(this, [this] { restyle(); });

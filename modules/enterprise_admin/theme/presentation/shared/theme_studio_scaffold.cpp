@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/shared/theme_studio_scaffold.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
@@ -25,11 +25,18 @@ design::NuvraButton* makeThemeActionButton(const QString& icon, const QString& l
     return new design::NuvraButton(params, parent);
 }
 
+void mountInStudioScaffold(QWidget* page, const QString& titleKey, QWidget* body, std::vector<QWidget*> actions,
+                           const std::function<void()>& restyle) {
+    design::flushColumn(page)->addWidget(new ThemeStudioScaffold(titleKey, body, std::move(actions), page));
+    design::watchRestyle(page, restyle);
+    restyle();
+}
+
 ThemeStudioScaffold::ThemeStudioScaffold(QString titleKey, QWidget* body, std::vector<QWidget*> actions, QWidget* parent)
     : QWidget(parent), titleKey_(std::move(titleKey)), body_(body) {
     setObjectName(QStringLiteral("theme_studio_scaffold"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* column = flushColumn(this, 0);
+    auto* column = design::flushColumn(this, 0);
     bar_ = new QWidget(this);
     bar_->setObjectName(QStringLiteral("theme_studio_title_bar"));
     bar_->setAttribute(Qt::WA_StyledBackground);

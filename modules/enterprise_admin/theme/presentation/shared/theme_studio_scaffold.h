@@ -42,6 +42,11 @@ private:
     QWidget* body_;
 };
 
+// Fills `page` with a scaffold titled `titleKey` around `body`, then restyles the page now and with every theme
+// change after.
+void mountInStudioScaffold(QWidget* page, const QString& titleKey, QWidget* body, std::vector<QWidget*> actions,
+                           const std::function<void()>& restyle);
+
 // A centred, wrapping plain-text label for a page's state (empty, failed).
 QLabel* makeCentredStudioText(QWidget* parent, const QString& objectName, const QString& text = {});
 

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/tabs/colour_swatch.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/contrast_ratio.h"
@@ -39,7 +39,7 @@ ColorTokenField::ColorTokenField(const QString& key, const QString& label, const
     : QWidget(parent), key_(key), label_(label), value_(value), onChanged_(std::move(onChanged)) {
     setObjectName(QStringLiteral("theme_editor_color_field.") + key);
     setFixedWidth(kWidth);
-    auto* column = flushColumn(this, 6);
+    auto* column = design::flushColumn(this, 6);
     caption_ = design::makePlainLabel(label, this);
     column->addWidget(caption_);
     auto* row = new QHBoxLayout;
@@ -49,7 +49,7 @@ ColorTokenField::ColorTokenField(const QString& key, const QString& label, const
     swatch_->setCursor(Qt::PointingHandCursor);
     swatch_->setAccessibleName(QStringLiteral("Choose color"));
     swatch_->installEventFilter(this);
-    auto* swatchLayout = flushColumn(swatch_);
+    auto* swatchLayout = design::flushColumn(swatch_);
     pipette_ = new QLabel(swatch_);
     pipette_->setAttribute(Qt::WA_TransparentForMouseEvents);
     swatchLayout->addWidget(pipette_, 0, Qt::AlignCenter);

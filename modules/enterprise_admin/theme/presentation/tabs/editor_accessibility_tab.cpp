@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/contrast_ratio.h"
@@ -117,7 +117,7 @@ EditorAccessibilityTab::EditorAccessibilityTab(std::shared_ptr<ThemeDraftEditing
     for (int i = 0; i < kPairCount; ++i) {
         const PairRow& row = kPairs[i];
         auto* content = new QWidget;
-        auto* line = flushRow(content, 16);
+        auto* line = design::flushRow(content, 16);
         PairView view{};
         view.sample = styledText(QStringLiteral("Aa Sample"), {}, content);
         view.sample->setFixedSize(140, 80);

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_assignments_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/policy_conflict_dialog.h"
@@ -113,7 +113,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     column()->addWidget(banner_);
 
     auto* scopeBody = new QWidget;
-    auto* scopeColumn = flushColumn(scopeBody);
+    auto* scopeColumn = design::flushColumn(scopeBody);
     auto* choices = new QHBoxLayout;
     scope_ = new design::NuvraDropdown<PolicyScope>({}, &policyScopeValue, scopeBody);
     scope_->setObjectName(QStringLiteral("editor_assignments_scope"));
@@ -136,7 +136,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     addCard(QStringLiteral("1. Target Scope & Version Binding"), scopeBody);
 
     auto* rights = new QWidget;
-    auto* rightsColumn = flushColumn(rights);
+    auto* rightsColumn = design::flushColumn(rights);
     auto addSwitch = [rights, rightsColumn](const QString& title, const QString& line, const QString& key) {
         auto* row = new QHBoxLayout;
         auto* texts = new QVBoxLayout;
@@ -179,7 +179,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
 
 QWidget* EditorAssignmentsTab::buildChain() {
     auto* chain = new QWidget;
-    auto* chainColumn = flushColumn(chain, 0);
+    auto* chainColumn = design::flushColumn(chain, 0);
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
             auto* connector = new QFrame(chain);

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_components_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/color_token_field.h"
@@ -92,7 +92,7 @@ EditorComponentsTab::~EditorComponentsTab() {
 QWidget* EditorComponentsTab::buildCard(const theme::ComponentTokenDefinition& definition) {
     const QString id = definition.componentId;
     auto* body = new QWidget;
-    auto* layout = flushColumn(body, 8);
+    auto* layout = design::flushColumn(body, 8);
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     auto* icon = new design::IconView(body);

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_general_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
@@ -109,7 +109,7 @@ EditorGeneralTab::EditorGeneralTab(std::shared_ptr<ThemeDraftEditingState> state
     addCard(QStringLiteral("Theme Identity (Translations)"), identity);
 
     auto* classification = new QWidget;
-    auto* rows = flushColumn(classification, 12);
+    auto* rows = design::flushColumn(classification, 12);
     design::NuvraDropdown<theme::ThemeCategory>::Params categoryParams;
     categoryParams.label = QStringLiteral("Category");
     for (int i = 0; i < int(std::size(theme::kThemeCategoryNames)); ++i) {

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_layout_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/common/numbers.h"
@@ -39,7 +39,7 @@ EditorLayoutTab::EditorLayoutTab(std::shared_ptr<ThemeDraftEditingState> state, 
     addScale(QStringLiteral("Corner Radius Scale"), kRadiusKeys, true);
 
     auto* boxes = new QWidget;
-    auto* row = flushRow(boxes, 24);
+    auto* row = design::flushRow(boxes, 24);
     for (const auto& [key, name] : {std::pair{"sm", "Small"}, std::pair{"md", "Medium"}, std::pair{"lg", "Large"}}) {
         auto* box = new RadiusBox(QString::fromLatin1(name), boxes);
         box->setObjectName(QStringLiteral("theme_editor_radius_box.") + QString::fromLatin1(key));
@@ -107,7 +107,7 @@ RadiusBox* EditorLayoutTab::box(const QString& radiusKey) const {
 }
 
 RadiusBox::RadiusBox(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {
-    auto* column = flushColumn(this, 6);
+    auto* column = design::flushColumn(this, 6);
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("radius_box"));
     box_->setFixedSize(80, 80);

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_motion_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/step_slider.h"
@@ -42,7 +42,7 @@ EditorMotionTab::EditorMotionTab(std::shared_ptr<ThemeDraftEditingState> state, 
     QVBoxLayout* cardColumn = variantCardColumn();
 
     auto* durations = new QWidget;
-    auto* rows = flushColumn(durations, 8);
+    auto* rows = design::flushColumn(durations, 8);
     for (const DurationSlot& slot : kDurations) {
         const QString key = QString::fromLatin1(slot.key);
         auto* heading = new QHBoxLayout;
@@ -71,7 +71,7 @@ EditorMotionTab::EditorMotionTab(std::shared_ptr<ThemeDraftEditingState> state, 
     cardColumn->addWidget(addCard(QStringLiteral("Transition & Animation Durations"), durations));
 
     auto* simulation = new QWidget;
-    auto* simulationColumn = flushColumn(simulation, 16);
+    auto* simulationColumn = design::flushColumn(simulation, 16);
     design::NuvraButtonParams triggerParams;
     triggerParams.label = QStringLiteral("Trigger Test Animation");
     triggerParams.icon = QStringLiteral("play_arrow");

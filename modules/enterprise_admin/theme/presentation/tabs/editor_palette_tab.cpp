@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_palette_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/colour_swatch.h"
@@ -45,7 +45,7 @@ EditorPaletteTab::EditorPaletteTab(std::shared_ptr<ThemeDraftEditingState> state
     setObjectName(QStringLiteral("theme_editor_palette"));
 
     auto* seeds = new QWidget;
-    auto* seedColumn = flushColumn(seeds, 12);
+    auto* seedColumn = design::flushColumn(seeds, 12);
     auto* headingRow = new QHBoxLayout;
     seedHeading_ = makeCardHeading({}, seeds);
     seedHeading_->setObjectName(QStringLiteral("theme_editor_seed_heading"));
@@ -61,12 +61,12 @@ EditorPaletteTab::EditorPaletteTab(std::shared_ptr<ThemeDraftEditingState> state
     headingRow->addWidget(regenerate_);
     seedColumn->addLayout(headingRow);
     auto* seedHolder = new QWidget(seeds);
-    seedRows_ = flushColumn(seedHolder, 8);
+    seedRows_ = design::flushColumn(seedHolder, 8);
     seedColumn->addWidget(seedHolder);
     seedCard_ = addCard({}, seeds);
 
     auto* roles = new QWidget;
-    auto* roleRows = flushColumn(roles, 8);
+    auto* roleRows = design::flushColumn(roles, 8);
     for (const QString& role : kRoles) {
         ColourRow row =
             makeRow(roles, role, 28, 14, [this, role](const QString& text) { draft().updateSemanticColor(role, text); });
@@ -77,7 +77,7 @@ EditorPaletteTab::EditorPaletteTab(std::shared_ptr<ThemeDraftEditingState> state
     semanticCard_ = addCard(QStringLiteral("Semantic Color Roles"), roles);
 
     familiesHolder_ = new QWidget;
-    families_ = flushColumn(familiesHolder_, 16);
+    families_ = design::flushColumn(familiesHolder_, 16);
     column()->addWidget(familiesHolder_);
     column()->addStretch(1);
     render();
@@ -86,7 +86,7 @@ EditorPaletteTab::EditorPaletteTab(std::shared_ptr<ThemeDraftEditingState> state
 EditorPaletteTab::ColourRow EditorPaletteTab::makeRow(QWidget* parent, const QString& key, int swatchSize, double radius,
                                                       std::function<void(const QString&)> store) {
     auto* line = new QWidget(parent);
-    auto* layout = flushRow(line, 12);
+    auto* layout = design::flushRow(line, 12);
     auto* swatch = new ColourSwatch(swatchSize, radius, line);
     layout->addWidget(swatch, 0, Qt::AlignVCenter);
     design::NuvraTextFieldParams params;
@@ -160,7 +160,7 @@ void EditorPaletteTab::rebuildFamilies(const QStringList& shape) {
     for (const auto& [key, family] : palette.materialFamilies) {
         const QString familyKey = key;
         auto* body = new QWidget;
-        auto* cardColumn = flushColumn(body, 12);
+        auto* cardColumn = design::flushColumn(body, 12);
         cardColumn->addWidget(makeCardHeading(familyKey.toUpper() + QStringLiteral(" Tonal Scale"), body));
         auto* tileHolder = new QWidget(body);
         auto* flow = new design::FlowLayout(tileHolder, 8, 8);

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_preview_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_scope.h"
@@ -65,7 +65,7 @@ EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft
 
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("editor_preview_controls"));
-    auto* barLine = flushRow(bar);
+    auto* barLine = design::flushRow(bar);
     QPointer<EditorPreviewTab> self(this);
     languageChoice_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& code) { return code; }, bar);
@@ -109,7 +109,7 @@ EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft
     auto* frameLayout = new QVBoxLayout(frame_);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     scope_ = new ThemePreviewScope(frame_);
-    auto* scopeLayout = flushColumn(scope_);
+    auto* scopeLayout = design::flushColumn(scope_);
     shell_ = new MiniAppShell(scope_);
     scopeLayout->addWidget(shell_);
     frameLayout->addWidget(scope_);

@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
@@ -16,9 +18,7 @@ namespace nuvra {
 
 EditorTab::EditorTab(std::shared_ptr<ThemeDraftEditingState> draft, std::function<void()> onChanged, QWidget* parent)
     : QWidget(parent), draft_(std::move(draft)), onChanged_(std::move(onChanged)) {
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(16, 16, 16, 16);
@@ -29,7 +29,7 @@ EditorTab::EditorTab(std::shared_ptr<ThemeDraftEditingState> draft, std::functio
     noVariants_->hide();
     column_->addWidget(noVariants_);
     scroll->setWidget(content);
-    auto* frame = flushColumn(this);
+    auto* frame = design::flushColumn(this);
     frame->addWidget(scroll);
 }
 
@@ -42,7 +42,7 @@ void EditorTab::changed() const {
 QVBoxLayout* EditorTab::variantCardColumn() {
     if (!variantCards_) {
         variantCards_ = new QWidget;
-        variantCardColumn_ = flushColumn(variantCards_, 16);
+        variantCardColumn_ = design::flushColumn(variantCards_, 16);
         column_->addWidget(variantCards_);
     }
     return variantCardColumn_;
@@ -57,7 +57,7 @@ const DraftVariant* EditorTab::showVariantCards() {
 
 QWidget* EditorTab::addCard(const QString& title, QWidget* content) {
     auto* body = new QWidget;
-    auto* layout = flushColumn(body, 12);
+    auto* layout = design::flushColumn(body, 12);
     if (!title.isEmpty()) layout->addWidget(makeCardHeading(title, body));
     layout->addWidget(content);
     auto* card = new design::NuvraCard(body);

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_typography_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/step_slider.h"
@@ -58,7 +58,7 @@ EditorTypographyTab::EditorTypographyTab(std::shared_ptr<ThemeDraftEditingState>
     QVBoxLayout* cardColumn = variantCardColumn();
 
     auto* scaling = new QWidget;
-    auto* rows = flushColumn(scaling, 12);
+    auto* rows = design::flushColumn(scaling, 12);
     design::NuvraDropdown<QString>::Params& fontParams = fontParams_;
     fontParams.label = QStringLiteral("Primary Application Font");
     for (const QString& family : fontFamilies()) fontParams.options.push_back({family, family});
@@ -86,7 +86,7 @@ EditorTypographyTab::EditorTypographyTab(std::shared_ptr<ThemeDraftEditingState>
     cardColumn->addWidget(scalingCard);
 
     auto* preview = new QWidget;
-    auto* lines = flushColumn(preview, 10);
+    auto* lines = design::flushColumn(preview, 10);
     for (const SpecimenLine& line : kSpecimen) {
         QLabel* label = design::makePlainLabel(QString::fromUtf8(line.text), preview);
         label->setWordWrap(true);

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_variants_tab.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_accessibility_tab.h"
@@ -133,7 +133,7 @@ EditorVariantsTab::EditorVariantsTab(std::shared_ptr<ThemeDraftEditingState> dra
     column()->addWidget(intro_);
 
     auto* activeBody = new QWidget;
-    auto* activeRow = flushRow(activeBody);
+    auto* activeRow = design::flushRow(activeBody);
     activeLabel_ = makeTabLabel(QStringLiteral("Active Editing Variant: "), 14, true, activeBody);
     activeRow->addWidget(activeLabel_);
     QPointer<EditorVariantsTab> self(this);

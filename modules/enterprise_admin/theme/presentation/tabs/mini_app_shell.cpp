@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/mini_app_shell.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
@@ -110,7 +112,7 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     auto* figures = new QHBoxLayout;
     for (const KpiFigure& figure : kFigures) {
         auto* card = new QWidget;
-        auto* cardColumn = flushColumn(card);
+        auto* cardColumn = design::flushColumn(card);
         auto* top = new QHBoxLayout;
         top->addStretch(1);
         auto* delta = design::makePlainLabel(QString::fromLatin1(figure.delta), card);
@@ -144,7 +146,7 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     column->addLayout(figures);
 
     auto* cardBody = new QWidget;
-    auto* cardColumn = flushColumn(cardBody);
+    auto* cardColumn = design::flushColumn(cardBody);
     auto* actions = new QHBoxLayout;
     auto* search = new design::NuvraSearchBox({}, cardBody);
     search->setObjectName(QStringLiteral("mini_app_search"));
@@ -193,12 +195,9 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     column->addWidget(raisedCard(cardBody, body));
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("mini_app_scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("mini_app_scroll"));
     scroll->setWidget(body);
-    auto* frame = flushColumn(this, 0);
+    auto* frame = design::flushColumn(this, 0);
     frame->addWidget(bar);
     frame->addWidget(scroll, 1);
 

@@ -1,5 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/step_slider.h"
-#include "modules/enterprise_admin/theme/presentation/shared/theme_flush_layouts.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/support/label_style.h"
 
@@ -26,7 +26,7 @@ double SliderSteps::valueAt(int position) const {
 }
 
 StepSlider::StepSlider(SliderSteps steps, QWidget* parent) : QWidget(parent), steps_(steps) {
-    auto* row = flushRow(this, 12);
+    auto* row = design::flushRow(this, 12);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setRange(0, steps_.divisions);
     slider_->setPageStep(1);
