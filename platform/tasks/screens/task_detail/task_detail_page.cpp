@@ -657,6 +657,16 @@ QCoro::Task<> TaskDetailPage::mutateTask(TaskCall call, QString successKey, bool
     if (self && done && !successKey.isEmpty()) toast(int(design::NuvraSnackBarType::success), successKey);
 }
 
+template <typename Call, typename... Args>
+QCoro::Task<> TaskDetailPage::callOnShownTask(Call call, Args... args) {
+    return mutateTask(
+        [call, args...](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto calling = std::invoke(call, service, task.uuid, args...);
+            co_await std::move(calling);
+        },
+        {}, false);
+}
+
 QCoro::Task<> TaskDetailPage::startTask() {
     return mutateTask(
         [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
@@ -699,13 +709,7 @@ QCoro::Task<> TaskDetailPage::revokeDelegation() {
                                 t(QStringLiteral("taskRevokeDelegationSubmit")), t(QStringLiteral("taskHubCancel")));
     const std::optional<QString> reason = co_await std::move(asking);
     if (!self || !reason) co_return;
-    const QString trimmed = reason->trimmed();
-    auto revoking = mutateTask(
-        [trimmed](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.revokeDelegation(task.uuid, trimmed);
-            co_await std::move(call);
-        },
-        {}, false);
+    auto revoking = callOnShownTask(&PlatformTaskService::revokeDelegation, reason->trimmed());
     co_await std::move(revoking);
 }
 
@@ -775,17 +779,8 @@ QCoro::Task<> TaskDetailPage::routeByPolicy() {
 }
 
 QCoro::Task<> TaskDetailPage::toggleWatch() {
-    return mutateTask(
-        [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            if (task.isWatching) {
-                auto call = service.unwatchTask(task.uuid);
-                co_await std::move(call);
-            } else {
-                auto call = service.watchTask(task.uuid);
-                co_await std::move(call);
-            }
-        },
-        {}, false);
+    if (task_ && task_->isWatching) return callOnShownTask(&PlatformTaskService::unwatchTask);
+    return callOnShownTask(&PlatformTaskService::watchTask);
 }
 
 QCoro::Task<> TaskDetailPage::openLinkedRecord() {
@@ -824,23 +819,11 @@ void TaskDetailPage::participantsCancelled() {
 // ---- participants ----
 
 QCoro::Task<> TaskDetailPage::claimParticipant(TaskParticipantModel participant) {
-    const QString id = participant.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.claimTaskParticipant(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::claimTaskParticipant, participant.uuid);
 }
 
 QCoro::Task<> TaskDetailPage::releaseParticipant(TaskParticipantModel participant) {
-    const QString id = participant.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.releaseTaskParticipant(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::releaseTaskParticipant, participant.uuid);
 }
 
 QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participant) {
@@ -871,19 +854,22 @@ QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participa
 
 // ---- conversation ----
 
-QCoro::Task<> TaskDetailPage::addComment() {
-    QPointer<TaskDetailPage> self(this);
-    const QString text = commentField_->toPlainText().trimmed();
+template <typename Call, typename Field>
+QCoro::Task<> TaskDetailPage::addFieldText(Call call, Field* field, QString text) {
     if (text.isEmpty()) co_return;
     const auto service = service_;
     const QString uuid = params_.taskUuid;
-    QPointer<TaskComposerField> field(commentField_);
-    auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
-        auto call = service->addComment(uuid, text);
-        co_await std::move(call);
-        if (field) field->clear();
+    QPointer<Field> entered(field);
+    auto running = runMutation([service, uuid, text, call, entered]() -> QCoro::Task<> {
+        auto calling = std::invoke(call, *service, uuid, text);
+        co_await std::move(calling);
+        if (entered) entered->clear();
     });
     co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::addComment() {
+    return addFieldText(&PlatformTaskService::addComment, commentField_, commentField_->toPlainText().trimmed());
 }
 
 QCoro::Task<> TaskDetailPage::mutateRethrowing(UuidCall call) {
@@ -962,37 +948,15 @@ QCoro::Task<> TaskDetailPage::addDroppedFileComments(std::vector<design::Dropped
 // ---- checklist and files ----
 
 QCoro::Task<> TaskDetailPage::addChecklistItem() {
-    const QString text = checklistField_->text().trimmed();
-    if (text.isEmpty()) co_return;
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
-    QPointer<QLineEdit> field(checklistField_);
-    auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
-        auto call = service->addChecklistItem(uuid, text);
-        co_await std::move(call);
-        if (field) field->clear();
-    });
-    co_await std::move(running);
+    return addFieldText(&PlatformTaskService::addChecklistItem, checklistField_, checklistField_->text().trimmed());
 }
 
 QCoro::Task<> TaskDetailPage::toggleChecklist(TaskChecklistItemModel item, bool completed) {
-    const QString id = item.uuid;
-    return mutateTask(
-        [id, completed](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.setChecklistItemCompleted(task.uuid, id, completed);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::setChecklistItemCompleted, item.uuid, completed);
 }
 
 QCoro::Task<> TaskDetailPage::removeChecklist(TaskChecklistItemModel item) {
-    const QString id = item.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.removeChecklistItem(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::removeChecklistItem, item.uuid);
 }
 
 QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
@@ -1006,13 +970,7 @@ QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
         co_return;
     }
     if (!self || !file) co_return;
-    const PickedFile picked = *file;
-    auto uploading = mutateTask(
-        [picked](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.uploadAndAttachFile(task.uuid, picked.bytes, picked.name);
-            co_await std::move(call);
-        },
-        {}, false);
+    auto uploading = callOnShownTask(&PlatformTaskService::uploadAndAttachFile, file->bytes, file->name);
     co_await std::move(uploading);
 }
 
@@ -1032,13 +990,7 @@ QCoro::Task<> TaskDetailPage::uploadDroppedFiles(std::vector<design::DroppedFile
 }
 
 QCoro::Task<> TaskDetailPage::removeAttachment(TaskAttachmentModel attachment) {
-    const QString id = attachment.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.removeAttachment(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::removeAttachment, attachment.uuid);
 }
 
 }  // namespace nuvra

@@ -172,10 +172,17 @@ private:
     // (when given) is shown only when it succeeded.
     using TaskCall = std::function<QCoro::Task<>(PlatformTaskService&, PlatformTaskModel)>;
     QCoro::Task<> mutateTask(TaskCall call, QString successKey, bool clearsMyWork);
+    // A quiet service call on the shown task's uuid and `args`, through mutateTask.
+    template <typename Call, typename... Args>
+    QCoro::Task<> callOnShownTask(Call call, Args... args);
     // A call on the page's task uuid through the runner; its failure is
     // passed back to the caller.
     using UuidCall = std::function<QCoro::Task<>(PlatformTaskService&, QString uuid)>;
     QCoro::Task<> mutateRethrowing(UuidCall call);
+    // Adds the text entered in `field` through `call` on the page's task uuid;
+    // the field empties once it was added.
+    template <typename Call, typename Field>
+    QCoro::Task<> addFieldText(Call call, Field* field, QString text);
 
     TaskDetailPageParams params_;
     std::shared_ptr<PlatformTaskService> service_;
