@@ -89,16 +89,7 @@ protected:
     std::unique_ptr<NotificationCenterPage> makePage(NotificationCenterPageOptions options = {}) {
         options.apiClient = notifications_test::clientOn(backend.baseUrl(), session);
         options.clock = &clock;
-        auto page = std::make_unique<NotificationCenterPage>(std::move(options));
-        page->resize(1000, 760);
-        page->show();
-        settle(*page);
-        return page;
-    }
-
-    static void settle(const NotificationCenterPage& page) {
-        EXPECT_TRUE(waitUntil([&] { return !page.isLoading(); }));
-        QCoreApplication::processEvents();
+        return notifications_test::showSettled(std::make_unique<NotificationCenterPage>(std::move(options)), {1000, 760});
     }
 
     std::vector<testing::RecordedRequest> inboxCalls() const { return backend.requestsTo("GET", kInbox); }

@@ -88,16 +88,7 @@ protected:
         options.service = std::make_shared<NotificationCenterService>(
             NotificationCenterService::Options{notifications_test::clientOn(backend.baseUrl(), session), std::nullopt});
         options.tenantId = std::move(tenant);
-        auto page = std::make_unique<NotificationSettingsPage>(std::move(options));
-        page->resize(720, 900);
-        page->show();
-        settle(*page);
-        return page;
-    }
-
-    static void settle(const NotificationSettingsPage& page) {
-        EXPECT_TRUE(waitUntil([&] { return !page.isLoading(); }));
-        QCoreApplication::processEvents();
+        return notifications_test::showSettled(std::make_unique<NotificationSettingsPage>(std::move(options)), {720, 900});
     }
 
     static NotificationSwitchRow* eventRow(NotificationSettingsPage& page, const char* channelCode, const char* code) {
