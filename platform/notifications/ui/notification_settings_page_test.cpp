@@ -40,13 +40,10 @@ Json event(const char* code, const char* labelKey, bool important, bool mandator
                 {"delivery", {{"IN_APP", inApp}, {"PUSH", push}}}};
 }
 
-class SettingsPage : public notifications_test::ScreenTest {
+class SettingsPage : public notifications_test::ScreenTest, protected notifications_test::SignedInLoopback {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         state = Json{{"application", "*"},
                      {"channels", Json::array({channel("EMAIL", true), channel("PUSH", false, false, "NO_DEVICE"),
                                                channel("IN_APP", true), channel("SMS", true)})},
@@ -98,8 +95,6 @@ protected:
 
     size_t saves() const { return backend.requestsTo("POST", kSettings).size(); }
 
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
     Json state;
     bool failLoad = false;
     bool failSave = false;

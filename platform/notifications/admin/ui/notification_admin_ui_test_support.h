@@ -73,12 +73,9 @@ inline Json demoSummary() {
                 {"oldest_pending_age_seconds", 420}};
 }
 
-class AdminScreenTest : public ::testing::Test {
+class AdminScreenTest : public ::testing::Test, protected notifications_test::SignedInLoopback {
 protected:
     void SetUp() override {
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         notifications_test::setContext("tenant-1", "org-1");
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
@@ -142,9 +139,6 @@ protected:
     static T* child(QWidget* root, const char* name) {
         return root->findChild<T*>(QLatin1String(name));
     }
-
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
 };
 
 }  // namespace nuvra::notifications_admin_test
