@@ -14,6 +14,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/contracts/task_form_scroll.h"
 #include "platform/tasks/contracts/task_idle_action.h"
 #include "platform/tasks/contracts/task_queue_autocomplete.h"
 #include "platform/tasks/contracts/task_text_label.h"
@@ -73,10 +74,7 @@ TaskAssignmentDialog::TaskAssignmentDialog(TaskAssignmentInputs inputs, QWidget*
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = taskFormScroll(this);
     auto* page = new QWidget(scroll);
     auto* centring = new QHBoxLayout(page);
     auto* content = new QWidget(page);

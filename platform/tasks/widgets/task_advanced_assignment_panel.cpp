@@ -12,6 +12,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/contracts/task_form_scroll.h"
 #include "platform/tasks/contracts/task_idle_action.h"
 #include "platform/tasks/contracts/task_queue_autocomplete.h"
 #include "platform/tasks/contracts/task_text_label.h"
@@ -68,10 +69,7 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = taskFormScroll(this);
     auto* body = new QWidget(scroll);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 12);

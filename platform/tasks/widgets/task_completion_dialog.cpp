@@ -7,6 +7,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/contracts/task_form_scroll.h"
 #include "platform/tasks/contracts/task_text_label.h"
 
 #include <QCheckBox>
@@ -55,10 +56,7 @@ TaskCompletionDialog::TaskCompletionDialog(PlatformTaskModel task, std::optional
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildHeader());
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = taskFormScroll(this);
     auto* body = new QWidget(scroll);
     body->setFixedWidth(520);
     auto* column = new QVBoxLayout(body);

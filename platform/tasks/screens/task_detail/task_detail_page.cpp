@@ -600,10 +600,17 @@ QCoro::Task<> TaskDetailPage::claimTask() {
     if (self && done) toast(int(design::NuvraSnackBarType::success), QStringLiteral("taskActionClaimSuccess"));
 }
 
-QCoro::Task<std::optional<QString>> TaskDetailPage::askCompletionRemarks() {
+QCoro::Task<std::optional<TaskCompletionResult>> TaskDetailPage::askCompletion(bool contractDialog, PlatformTaskModel task,
+                                                                               std::optional<TaskParticipantModel> participant) {
+    if (contractDialog) {
+        auto asking = TaskCompletionDialog::show(this, std::move(task), std::move(participant));
+        co_return co_await std::move(asking);
+    }
     auto asking = promptForText(this, t(QStringLiteral("taskHubCompleteTitle")), t(QStringLiteral("taskHubCompletionNotes")),
                                 t(QStringLiteral("taskHubConfirm")), t(QStringLiteral("taskHubCancel")));
-    co_return co_await std::move(asking);
+    const std::optional<QString> remarks = co_await std::move(asking);
+    if (!remarks) co_return std::nullopt;
+    co_return TaskCompletionResult{remarks->trimmed(), Json::object()};
 }
 
 QCoro::Task<> TaskDetailPage::completeTask() {
@@ -618,15 +625,8 @@ QCoro::Task<> TaskDetailPage::completeTask() {
         MyWorkController::invalidateCache();
         co_return;
     }
-    std::optional<TaskCompletionResult> result;
-    if (route.step == TaskCompletionStep::contractDialog) {
-        auto asking = TaskCompletionDialog::show(this, task);
-        result = co_await std::move(asking);
-    } else {
-        auto asking = askCompletionRemarks();
-        const std::optional<QString> remarks = co_await std::move(asking);
-        if (remarks) result = TaskCompletionResult{remarks->trimmed(), Json::object()};
-    }
+    auto asking = askCompletion(route.step == TaskCompletionStep::contractDialog, task);
+    const std::optional<TaskCompletionResult> result = co_await std::move(asking);
     if (!self || !result) co_return;
     const auto service = service_;
     const bool withData = task.hasCompletionContract();
@@ -830,15 +830,8 @@ QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participa
     QPointer<TaskDetailPage> self(this);
     if (!task_) co_return;
     const PlatformTaskModel task = *task_;
-    std::optional<TaskCompletionResult> result;
-    if (task.hasCompletionContract()) {
-        auto asking = TaskCompletionDialog::show(this, task, participant);
-        result = co_await std::move(asking);
-    } else {
-        auto asking = askCompletionRemarks();
-        const std::optional<QString> remarks = co_await std::move(asking);
-        if (remarks) result = TaskCompletionResult{remarks->trimmed(), Json::object()};
-    }
+    auto asking = askCompletion(task.hasCompletionContract(), task, participant);
+    const std::optional<TaskCompletionResult> result = co_await std::move(asking);
     if (!self || !result) co_return;
     const QString id = participant.uuid;
     const std::optional<Json> data = task.hasCompletionContract() ? std::optional<Json>(result->completionData) : std::nullopt;
