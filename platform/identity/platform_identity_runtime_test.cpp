@@ -24,7 +24,24 @@ using testing::runTask;
 using testing::ScriptedResponse;
 using testing::waitUntil;
 
-class IdentityRuntime : public identitytest::IdentityRuntimeFixture {};
+class IdentityRuntime : public identitytest::IdentityRuntimeFixture {
+protected:
+    // The push-token removal of the next runtime never ends; `started` (when
+    // given) tells that it began.
+    void stallPushTokenRemoval(bool* started = nullptr) {
+        auto never = std::make_shared<QObject>();
+        unregisterPushToken = [started, never]() -> QCoro::Task<> {
+            if (started != nullptr) *started = true;
+            co_await qCoro(never.get(), &QObject::objectNameChanged);
+        };
+    }
+
+    // A logout left running; `done` once it returned.
+    QCoro::Task<> loggingOut(bool& done) {
+        co_await runtime().logout();
+        done = true;
+    }
+};
 
 struct TimingCase {
     qint64 lifetime;
@@ -183,11 +200,7 @@ TEST_F(IdentityRuntime, RefreshThatTimesOutKeepsTheTokens) {
 
 TEST_F(IdentityRuntime, LogoutWaitsAtMostThreeSecondsForThePushTokenAndRaisesNothing) {
     bool unregisterStarted = false;
-    auto never = std::make_shared<QObject>();
-    unregisterPushToken = [&unregisterStarted, never]() -> QCoro::Task<> {
-        unregisterStarted = true;
-        co_await qCoro(never.get(), &QObject::objectNameChanged);
-    };
+    stallPushTokenRemoval(&unregisterStarted);
     rebuild();
     backend.on("POST", kLogoutPath).replyEmpty(204);
     establish();
@@ -196,11 +209,7 @@ TEST_F(IdentityRuntime, LogoutWaitsAtMostThreeSecondsForThePushTokenAndRaisesNot
     PlatformIdentityRuntime::offlineModeNotifier().setValue(true);
 
     bool done = false;
-    auto loggingOut = [&]() -> QCoro::Task<> {
-        co_await runtime().logout();
-        done = true;
-    };
-    auto running = loggingOut();
+    auto running = loggingOut(done);
     EXPECT_TRUE(unregisterStarted);
     clock.advance(2999ms);
     settle();
@@ -222,17 +231,12 @@ TEST_F(IdentityRuntime, LogoutWaitsAtMostThreeSecondsForThePushTokenAndRaisesNot
 }
 
 TEST_F(IdentityRuntime, ALateLogoutLeavesTheSessionOfTheNextPersonAlone) {
-    auto never = std::make_shared<QObject>();
-    unregisterPushToken = [never]() -> QCoro::Task<> { co_await qCoro(never.get(), &QObject::objectNameChanged); };
+    stallPushTokenRemoval();
     rebuild();
     backend.on("POST", kLogoutPath).replyEmpty(204);
     establish();
     bool done = false;
-    auto loggingOut = [&]() -> QCoro::Task<> {
-        co_await runtime().logout();
-        done = true;
-    };
-    auto running = loggingOut();
+    auto running = loggingOut(done);
     // While the first person's logout waits, the next one signs in on the same screen.
     runTask(runtime().establishAuthenticatedSession(QStringLiteral("a2"), 900, QStringLiteral("lee@example.org"),
                                                     QStringLiteral("r2"), QStringLiteral("keepMeSignedIn"),

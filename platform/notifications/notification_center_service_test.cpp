@@ -17,12 +17,9 @@ namespace {
 
 using testing::runTask;
 
-class NotificationCenterCalls : public ::testing::Test {
+class NotificationCenterCalls : public ::testing::Test, protected notifications_test::SignedInLoopback {
 protected:
     void SetUp() override {
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         notifications_test::setContext(nullptr, nullptr);
         MyWorkApplicationContext::resolver = {};
         PlatformLocalizationEngine::resetForTesting();
@@ -37,9 +34,6 @@ protected:
     NotificationCenterService service(std::optional<QString> defaultTenant = std::nullopt) {
         return NotificationCenterService({notifications_test::clientOn(backend.baseUrl(), session), defaultTenant});
     }
-
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
 };
 
 const QString kInbox = QString::fromLatin1(NotificationEndpoints::kInbox);

@@ -9,6 +9,7 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/network/client_test_support.h"
 #include "platform/network/platform_api_client.h"
+#include "testing/backend/test_backend.h"
 
 #include <QUrl>
 
@@ -26,6 +27,17 @@ inline PlatformApiClient clientOn(const QUrl& base, std::shared_ptr<testing::Fak
     options.session = std::move(session);
     return PlatformApiClient(std::move(options));
 }
+
+// The loopback back end of a fixture, started, and a session signed in to it.
+struct SignedInLoopback {
+    SignedInLoopback() {
+        backend.start();
+        session->token = QStringLiteral("tok");
+    }
+
+    testing::TestBackend backend;
+    std::shared_ptr<testing::FakeSession> session = std::make_shared<testing::FakeSession>(SystemClock::instance());
+};
 
 // Replaces the current context with one of this execution location (none
 // when both are null).

@@ -26,6 +26,7 @@
 #include "platform/notifications/notification_endpoints.h"
 #include "platform/notifications/ui/notification_bell_button.h"
 #include "platform/notifications/ui/notification_panel_overlay.h"
+#include "platform/onboarding/onboarding_test_support.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
 #include "testing/backend/test_backend.h"
@@ -86,14 +87,7 @@ protected:
         PlatformIdentityRuntime::resetForTesting();
     }
 
-    PlatformApiClient client() {
-        PlatformApiClientOptions options;
-        PlatformApiConfig config;
-        config.configuredBaseUrl = backend.baseUrl().toString();
-        options.config = config;
-        options.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
-        return PlatformApiClient(options);
-    }
+    PlatformApiClient client() { return onboarding_test::clientOn(backend.baseUrl()); }
 
     // A launcher on `context`, with the projection answering `projection`.
     NuvraHomeLauncherScreen* launcher(const Json& context, const Json& projection = Json("no projection"),

@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace nuvra {
 namespace {
 
@@ -143,6 +145,16 @@ protected:
         EXPECT_EQ(title->palette().color(QPalette::WindowText).rgb(), theme.onPrimary.rgb()) << name.toStdString();
     }
 
+    // A core screen of `context` at `size`.
+    template <typename Screen, typename Params>
+    static std::unique_ptr<Screen> coreScreen(const Json& context, QSize size) {
+        Params params;
+        params.platformContext = context;
+        auto screen = std::make_unique<Screen>(params);
+        screen->resize(size);
+        return screen;
+    }
+
     sandbox::SandboxServer server;
     QString origin;
     QByteArray previousOrigin;
@@ -172,20 +184,14 @@ TEST_F(HomeScreenshots, LauncherSwitcherAndInvitationCenter) {
             EXPECT_EQ(launcher.layoutDirection(), language == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
             save(&launcher, QStringLiteral("launcher_") + suffix);
 
-            FacilitySwitcherScreenParams switcherParams;
-            switcherParams.platformContext = context;
-            FacilitySwitcherScreen switcher(switcherParams);
-            switcher.resize(900, 640);
-            EXPECT_EQ(switcher.facilities().size(), 3u);
-            save(&switcher, QStringLiteral("switcher_") + suffix);
+            const auto switcher = coreScreen<FacilitySwitcherScreen, FacilitySwitcherScreenParams>(context, {900, 640});
+            EXPECT_EQ(switcher->facilities().size(), 3u);
+            save(switcher.get(), QStringLiteral("switcher_") + suffix);
 
-            InvitationCenterScreenParams invitationParams;
-            invitationParams.platformContext = context;
-            InvitationCenterScreen invitations(invitationParams);
-            invitations.resize(900, 600);
-            ASSERT_EQ(invitations.invitations().size(), 1u);
-            EXPECT_TRUE(invitations.invitations()[0].canAnswer());
-            save(&invitations, QStringLiteral("invitations_") + suffix);
+            const auto invitations = coreScreen<InvitationCenterScreen, InvitationCenterScreenParams>(context, {900, 600});
+            ASSERT_EQ(invitations->invitations().size(), 1u);
+            EXPECT_TRUE(invitations->invitations()[0].canAnswer());
+            save(invitations.get(), QStringLiteral("invitations_") + suffix);
         }
     }
 }
@@ -242,19 +248,13 @@ TEST_F(HomeScreenshots, CoreScreensWithThemedAppBarsAndTheOpenAvatarMenu) {
             const design::ControlTheme theme = dark ? design::ControlTheme::builtInDark() : design::ControlTheme::builtInLight();
             const QString suffix = language + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
 
-            FacilitySwitcherScreenParams switcherParams;
-            switcherParams.platformContext = context;
-            FacilitySwitcherScreen switcher(switcherParams);
-            switcher.resize(900, 640);
-            save(&switcher, QStringLiteral("facility_switcher_") + suffix, QStringLiteral("core"));
-            expectThemedAppBar(&switcher, theme, QStringLiteral("switcher ") + suffix);
+            const auto switcher = coreScreen<FacilitySwitcherScreen, FacilitySwitcherScreenParams>(context, {900, 640});
+            save(switcher.get(), QStringLiteral("facility_switcher_") + suffix, QStringLiteral("core"));
+            expectThemedAppBar(switcher.get(), theme, QStringLiteral("switcher ") + suffix);
 
-            InvitationCenterScreenParams invitationParams;
-            invitationParams.platformContext = context;
-            InvitationCenterScreen invitations(invitationParams);
-            invitations.resize(900, 600);
-            save(&invitations, QStringLiteral("invitation_center_") + suffix, QStringLiteral("core"));
-            expectThemedAppBar(&invitations, theme, QStringLiteral("invitations ") + suffix);
+            const auto invitations = coreScreen<InvitationCenterScreen, InvitationCenterScreenParams>(context, {900, 600});
+            save(invitations.get(), QStringLiteral("invitation_center_") + suffix, QStringLiteral("core"));
+            expectThemedAppBar(invitations.get(), theme, QStringLiteral("invitations ") + suffix);
 
             NuvraHomeLauncherScreenParams home;
             home.platformContext = context;

@@ -37,10 +37,14 @@ QLabel* homeLabel(const QString& text, const QFont& font, const QColor& color, Q
     // Latin names in an Arabic screen still start at the reading side.
     const bool rtl = (parent != nullptr ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
     label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setHomePaletteColor(label, QPalette::WindowText, color);
     return label;
+}
+
+void setHomePaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
 }
 
 QColor withAlpha(QColor color, int alpha) {

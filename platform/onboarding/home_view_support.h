@@ -3,6 +3,7 @@
 #include "platform/design_system/support/control_theme.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 class QLabel;
@@ -28,6 +29,9 @@ design::IconView* homeIcon(const QString& name, int size, const QColor& color);
 
 // A small rounded chip tinted with `color`.
 QWidget* homeChip(const QString& text, const QColor& color, const design::ControlTheme& theme, QWidget* parent = nullptr);
+
+// Sets one colour role of the widget's own palette.
+void setHomePaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 // `color` at `alpha` of 255.
 QColor withAlpha(QColor color, int alpha);

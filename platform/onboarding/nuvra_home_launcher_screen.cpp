@@ -108,9 +108,7 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     scroll->setWidget(canvas_);
     canvas_->setObjectName(QStringLiteral("homeCanvas"));
     canvas_->setAutoFillBackground(true);
-    QPalette palette = canvas_->palette();
-    palette.setColor(QPalette::Window, theme.canvas);
-    canvas_->setPalette(palette);
+    setHomePaletteColor(canvas_, QPalette::Window, theme.canvas);
     auto* centring = new QHBoxLayout(canvas_);
     centring->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
     auto* content = new QWidget(canvas_);
@@ -407,12 +405,8 @@ void NuvraHomeLauncherScreen::retranslateFixedTexts() {
 
 void NuvraHomeLauncherScreen::restyleFixedParts() {
     const design::ControlTheme theme = homeTheme(this);
-    QPalette palette = canvas_->palette();
-    palette.setColor(QPalette::Window, theme.canvas);
-    canvas_->setPalette(palette);
-    QPalette titlePalette = sectionTitle_->palette();
-    titlePalette.setColor(QPalette::WindowText, theme.muted);
-    sectionTitle_->setPalette(titlePalette);
+    setHomePaletteColor(canvas_, QPalette::Window, theme.canvas);
+    setHomePaletteColor(sectionTitle_, QPalette::WindowText, theme.muted);
     searchIcon_->setIcon(design::themedIcon(QStringLiteral("search"), 18, theme.muted));
     clearSearch_->setIcon(design::themedIcon(QStringLiteral("close_rounded"), 18, theme.muted));
 }

@@ -94,12 +94,8 @@ ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::functio
     QWidget* titleBar = frame.titleBar;
     const auto paintAppBar = [titleBar, titleLabel, backButton] {
         const design::ControlTheme current = homeTheme(titleBar);
-        QPalette barPalette = titleBar->palette();
-        barPalette.setColor(QPalette::Window, current.primary);
-        titleBar->setPalette(barPalette);
-        QPalette labelPalette = titleLabel->palette();
-        labelPalette.setColor(QPalette::WindowText, current.onPrimary);
-        titleLabel->setPalette(labelPalette);
+        setHomePaletteColor(titleBar, QPalette::Window, current.primary);
+        setHomePaletteColor(titleLabel, QPalette::WindowText, current.onPrimary);
         if (backButton != nullptr) {
             design::NuvraIconButtonParams params = backButton->iconParams();
             params.color = current.onPrimary;
@@ -113,9 +109,7 @@ ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::functio
     frame.body = new QWidget;
     frame.body->setObjectName(QStringLiteral("screenBody"));
     frame.body->setAutoFillBackground(true);
-    QPalette palette = frame.body->palette();
-    palette.setColor(QPalette::Window, theme.canvas);
-    frame.body->setPalette(palette);
+    setHomePaletteColor(frame.body, QPalette::Window, theme.canvas);
     auto* centring = new QHBoxLayout(frame.body);
     const int xl = int(theme.spacing.xl);
     centring->setContentsMargins(xl, xl, xl, xl);

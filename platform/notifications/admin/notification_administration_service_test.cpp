@@ -27,12 +27,9 @@ QCoro::Task<> loadInto(NotificationAdministrationService& calls, std::optional<N
     out = co_await calls.loadSnapshot();
 }
 
-class NotificationAdministrationCalls : public ::testing::Test {
+class NotificationAdministrationCalls : public ::testing::Test, protected notifications_test::SignedInLoopback {
 protected:
     void SetUp() override {
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         notifications_test::setContext("tenant-1", "org-1");
         backend.onMatch("*", QRegularExpression(QStringLiteral("/api/v1/notifications/.*"))).reply(200, envelope(Json::object()));
     }
@@ -51,9 +48,6 @@ protected:
         EXPECT_EQ(backend.requests().size(), 1u);
         return backend.requests().back();
     }
-
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
 };
 
 TEST_F(NotificationAdministrationCalls, SnapshotStartsItsFourReadsTogether) {

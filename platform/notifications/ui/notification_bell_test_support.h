@@ -24,7 +24,7 @@ inline Json notice(const QString& uuid, const QString& title, const QString& bod
                 {"created_at", "2024-03-07T09:05:00Z"}};
 }
 
-class BellTest : public ScreenTest {
+class BellTest : public ScreenTest, protected SignedInLoopback {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
@@ -35,9 +35,6 @@ protected:
             return theme;
         });
         design::notifyControlThemeChanged();
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         backend.on("GET", kUnreadCount).handle([this](const testing::RecordedRequest&) {
             if (failCount) return testing::ScriptedResponse::json(503, Json{{"message", "down"}});
             return testing::ScriptedResponse::json(200, envelope(Json{{"unread_count", count}}));
@@ -94,8 +91,6 @@ protected:
     const QString kInbox = QString::fromLatin1(NotificationEndpoints::kInbox);
     const QString kMarkAllRead = QString::fromLatin1(NotificationEndpoints::kMarkAllRead);
 
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
     ManualClock clock;
     std::unique_ptr<QWidget> window;
     design::NuvraToastHost* toasts = nullptr;

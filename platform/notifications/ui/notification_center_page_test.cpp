@@ -46,13 +46,10 @@ Json item(int number, bool read = false, const char* category = "GLOBAL", const 
                 {"created_at", "2026-03-07T09:05:00Z"}};
 }
 
-class InboxPage : public notifications_test::ScreenTest {
+class InboxPage : public notifications_test::ScreenTest, protected notifications_test::SignedInLoopback {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         backend.on("GET", kInbox).handle([this](const testing::RecordedRequest& request) { return inboxAnswer(request); });
         // Tests that need a failure script the exact path, which wins over these.
         backend.onMatch("POST", QRegularExpression(".*/read/$")).reply(200, notifications_test::envelope(Json::object()));
@@ -89,16 +86,7 @@ protected:
     std::unique_ptr<NotificationCenterPage> makePage(NotificationCenterPageOptions options = {}) {
         options.apiClient = notifications_test::clientOn(backend.baseUrl(), session);
         options.clock = &clock;
-        auto page = std::make_unique<NotificationCenterPage>(std::move(options));
-        page->resize(1000, 760);
-        page->show();
-        settle(*page);
-        return page;
-    }
-
-    static void settle(const NotificationCenterPage& page) {
-        EXPECT_TRUE(waitUntil([&] { return !page.isLoading(); }));
-        QCoreApplication::processEvents();
+        return notifications_test::showSettled(std::make_unique<NotificationCenterPage>(std::move(options)), {1000, 760});
     }
 
     std::vector<testing::RecordedRequest> inboxCalls() const { return backend.requestsTo("GET", kInbox); }
@@ -109,8 +97,6 @@ protected:
         for (int i = 1; i <= count; ++i) into.push_back(item(i, readEvery > 0 && i % readEvery == 0));
     }
 
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
     ManualClock clock;
     std::vector<Json> inbox;
     std::optional<int> totalOverride;

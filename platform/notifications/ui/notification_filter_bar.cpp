@@ -15,11 +15,19 @@ namespace {
 
 using Options = std::vector<design::NuvraDropdownOption<QString>>;
 
-Options optionsOf(const QString& allLabel, const QStringList& values, QString (*labelOf)(const QString&, const QString&)) {
+// A filter's dropdown at `value`: "all" (`allKey`) first, then each of `values` by its label.
+NotificationFilterBar::Dropdown::Params filterParams(QStringView labelKey, const QString& value, QStringView allKey,
+                                                     const QStringList& values,
+                                                     QString (*labelOf)(const QString&, const QString&),
+                                                     std::function<void(const QString&)> onChanged) {
     const QString language = notificationUiLanguage();
-    Options options{{QString(), allLabel}};
-    for (const QString& value : values) options.push_back({value, labelOf(language, value)});
-    return options;
+    NotificationFilterBar::Dropdown::Params params;
+    params.label = notificationText(labelKey);
+    params.value = value;
+    params.options = Options{{QString(), notificationText(allKey)}};
+    for (const QString& each : values) params.options.push_back({each, labelOf(language, each)});
+    params.onChanged = std::move(onChanged);
+    return params;
 }
 
 }  // namespace
@@ -53,21 +61,12 @@ void NotificationFilterBar::setValues(const QString& category, const QString& pr
     search.onClear = [this] { emit searchCleared(); };
     search_->setParams(std::move(search));
 
-    Dropdown::Params categories;
-    categories.label = notificationText(u"categoryFilter");
-    categories.value = category;
-    categories.options =
-        optionsOf(notificationText(u"categoryAll"), NotificationInboxRules::categories(), &NotificationInboxRules::categoryLabel);
-    categories.onChanged = [this](const QString& value) { emit categoryChosen(value); };
-    category_->setParams(std::move(categories));
-
-    Dropdown::Params priorities;
-    priorities.label = notificationText(u"priorityFilter");
-    priorities.value = priority;
-    priorities.options =
-        optionsOf(notificationText(u"priorityAll"), NotificationInboxRules::priorities(), &NotificationInboxRules::priorityLabel);
-    priorities.onChanged = [this](const QString& value) { emit priorityChosen(value); };
-    priority_->setParams(std::move(priorities));
+    category_->setParams(filterParams(u"categoryFilter", category, u"categoryAll", NotificationInboxRules::categories(),
+                                      &NotificationInboxRules::categoryLabel,
+                                      [this](const QString& value) { emit categoryChosen(value); }));
+    priority_->setParams(filterParams(u"priorityFilter", priority, u"priorityAll", NotificationInboxRules::priorities(),
+                                      &NotificationInboxRules::priorityLabel,
+                                      [this](const QString& value) { emit priorityChosen(value); }));
 }
 
 void NotificationFilterBar::resizeEvent(QResizeEvent* event) {

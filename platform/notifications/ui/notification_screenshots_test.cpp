@@ -33,16 +33,7 @@ protected:
         NotificationCenterPageOptions options;
         options.apiClient = notifications_test::clientOn(base, session);
         options.clock = &clock;
-        auto page = std::make_unique<NotificationCenterPage>(std::move(options));
-        page->resize(1100, 1250);
-        page->show();
-        settle(*page);
-        return page;
-    }
-
-    static void settle(const NotificationCenterPage& page) {
-        EXPECT_TRUE(waitUntil([&] { return !page.isLoading(); }));
-        QCoreApplication::processEvents();
+        return notifications_test::showSettled(std::make_unique<NotificationCenterPage>(std::move(options)), {1100, 1250});
     }
 
     static void save(QWidget* screen, const QString& name) {

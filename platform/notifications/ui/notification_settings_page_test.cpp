@@ -40,13 +40,10 @@ Json event(const char* code, const char* labelKey, bool important, bool mandator
                 {"delivery", {{"IN_APP", inApp}, {"PUSH", push}}}};
 }
 
-class SettingsPage : public notifications_test::ScreenTest {
+class SettingsPage : public notifications_test::ScreenTest, protected notifications_test::SignedInLoopback {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         state = Json{{"application", "*"},
                      {"channels", Json::array({channel("EMAIL", true), channel("PUSH", false, false, "NO_DEVICE"),
                                                channel("IN_APP", true), channel("SMS", true)})},
@@ -88,16 +85,7 @@ protected:
         options.service = std::make_shared<NotificationCenterService>(
             NotificationCenterService::Options{notifications_test::clientOn(backend.baseUrl(), session), std::nullopt});
         options.tenantId = std::move(tenant);
-        auto page = std::make_unique<NotificationSettingsPage>(std::move(options));
-        page->resize(720, 900);
-        page->show();
-        settle(*page);
-        return page;
-    }
-
-    static void settle(const NotificationSettingsPage& page) {
-        EXPECT_TRUE(waitUntil([&] { return !page.isLoading(); }));
-        QCoreApplication::processEvents();
+        return notifications_test::showSettled(std::make_unique<NotificationSettingsPage>(std::move(options)), {720, 900});
     }
 
     static NotificationSwitchRow* eventRow(NotificationSettingsPage& page, const char* channelCode, const char* code) {
@@ -107,8 +95,6 @@ protected:
 
     size_t saves() const { return backend.requestsTo("POST", kSettings).size(); }
 
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
     Json state;
     bool failLoad = false;
     bool failSave = false;

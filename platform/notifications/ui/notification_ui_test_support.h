@@ -7,6 +7,7 @@
 #include "platform/common/preference_store.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/notifications/notification_screen_test_support.h"
 #include "platform/notifications/notification_test_support.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -65,10 +66,11 @@ protected:
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
-    static void useLanguage(const QString& language) {
-        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-        const bool rtl = language == QLatin1String("ar") || language == QLatin1String("ku");
-        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    static void useLanguage(const QString& language) { speak(language); }
+
+    template <typename Screen>
+    static void settle(const Screen& screen) {
+        settleScreen(screen);
     }
 
     // The language switch as the scaffold sends it to every window.

@@ -7,6 +7,7 @@
 #include "platform/common/secure_store.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/onboarding/onboarding_test_support.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -44,14 +45,7 @@ protected:
         PlatformCacheManager::instance().clear();
     }
 
-    PlatformApiClient client() {
-        PlatformApiClientOptions options;
-        PlatformApiConfig config;
-        config.configuredBaseUrl = backend.baseUrl().toString();
-        options.config = config;
-        options.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
-        return PlatformApiClient(options);
-    }
+    PlatformApiClient client() { return onboarding_test::clientOn(backend.baseUrl()); }
 
     testing::TestBackend backend;
     std::shared_ptr<MemoryPreferenceStore> preferences = std::make_shared<MemoryPreferenceStore>();

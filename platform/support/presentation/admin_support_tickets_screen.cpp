@@ -22,6 +22,7 @@
 #include "platform/support/presentation/admin_desk_texts.h"
 #include "platform/support/presentation/admin_desk_widgets.h"
 #include "platform/support/presentation/support_image_lightbox.h"
+#include "platform/support/presentation/support_screen_canvas.h"
 #include "platform/support/presentation/support_ticket_card_delegate.h"
 #include "platform/support/presentation/support_ticket_detail_panel.h"
 #include "platform/support/presentation/support_ticket_list_model.h"
@@ -110,13 +111,7 @@ AdminSupportTicketsScreen::AdminSupportTicketsScreen(AdminSupportTicketsScreenPa
     if (!params_.opener) params_.opener = std::make_shared<DesktopExternalOpener>();
     service_ = std::make_shared<SupportTicketService>(params_.makeService ? params_.makeService()
                                                                           : SupportTicketService(PlatformApiClient()));
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    setAutoFillBackground(true);
-    QPalette canvas = palette();
-    canvas.setColor(QPalette::Window, theme.canvas);
-    setPalette(canvas);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
+    auto* root = supportCanvasColumn(this);
     pages_ = new QStackedWidget(this);
     root->addWidget(pages_);
     buildRefusal();

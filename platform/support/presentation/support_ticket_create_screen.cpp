@@ -20,6 +20,7 @@
 #include "platform/support/presentation/support_attachment_tile.h"
 #include "platform/support/presentation/support_form_rules.h"
 #include "platform/support/presentation/support_form_texts.h"
+#include "platform/support/presentation/support_screen_canvas.h"
 #include "platform/tasks/service/task_facility_scope.h"
 
 #include <QAbstractButton>
@@ -177,12 +178,7 @@ SupportTicketService SupportTicketCreateScreen::makeService() const {
 
 void SupportTicketCreateScreen::build() {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    setAutoFillBackground(true);
-    QPalette canvas = palette();
-    canvas.setColor(QPalette::Window, theme.canvas);
-    setPalette(canvas);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
+    auto* root = supportCanvasColumn(this);
     root->setSpacing(0);
 
     if (!params_.embedded) {

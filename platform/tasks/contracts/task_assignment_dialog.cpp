@@ -14,7 +14,10 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/contracts/task_form_scroll.h"
+#include "platform/tasks/contracts/task_idle_action.h"
 #include "platform/tasks/contracts/task_queue_autocomplete.h"
+#include "platform/tasks/contracts/task_text_label.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_facility_scope.h"
 
@@ -39,18 +42,8 @@ QString t(const QString& key, const TranslationArgs& args = {}) {
 
 const QStringList kAssigneeTypes{QStringLiteral("WORK_GROUP"), QStringLiteral("USER_ACCOUNT"), QStringLiteral("QUEUE")};
 
-QLabel* textLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    // Latin text in a right-to-left screen still starts at the right.
-    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
-    return label;
-}
-
 QLabel* fieldError(QWidget* parent, const QString& name) {
-    auto* label = textLabel(QString(), parent);
+    auto* label = taskTextLabel(QString(), parent);
     label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("color: #B3261E;"));
     label->hide();
@@ -81,10 +74,7 @@ TaskAssignmentDialog::TaskAssignmentDialog(TaskAssignmentInputs inputs, QWidget*
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = taskFormScroll(this);
     auto* page = new QWidget(scroll);
     auto* centring = new QHBoxLayout(page);
     auto* content = new QWidget(page);
@@ -119,7 +109,8 @@ void TaskAssignmentDialog::buildHeader(QVBoxLayout* column) {
     badge->setDisc(palette().color(QPalette::Highlight).lighter(185), 9);
     badge->setObjectName(QStringLiteral("task_assign_badge"));
     row->addWidget(badge);
-    auto* title = textLabel(t(isReassign() ? QStringLiteral("taskReassignTitle") : QStringLiteral("taskAssignTitle")), content);
+    auto* title =
+        taskTextLabel(t(isReassign() ? QStringLiteral("taskReassignTitle") : QStringLiteral("taskAssignTitle")), content);
     title->setObjectName(QStringLiteral("task_assign_title"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -146,9 +137,9 @@ void TaskAssignmentDialog::buildAssignee(QVBoxLayout* column) {
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* texts = new QVBoxLayout;
-        texts->addWidget(textLabel(title, row));
+        texts->addWidget(taskTextLabel(title, row));
         if (!subtitle.isEmpty()) {
-            auto* help = textLabel(subtitle, row);
+            auto* help = taskTextLabel(subtitle, row);
             help->setStyleSheet(QStringLiteral("color: palette(placeholder-text);"));
             texts->addWidget(help);
         }
@@ -163,10 +154,7 @@ void TaskAssignmentDialog::buildAssignee(QVBoxLayout* column) {
         connect(selfSwitch_, &design::NuvraSwitch::toggleRequested, this, [this](bool on) { onSelfAssignmentChanged(on); });
         column->addWidget(selfRow_);
     }
-    banner_ = textLabel(QString(), content);
-    banner_->setObjectName(QStringLiteral("task_assign_error"));
-    banner_->setStyleSheet(QStringLiteral("background: #F9DEDC; color: #410E0B; padding: 8px; border-radius: 6px;"));
-    banner_->hide();
+    banner_ = taskErrorBanner(QStringLiteral("task_assign_error"), content);
     column->addWidget(banner_);
 
     assigneeBox_ = new QWidget(content);
@@ -182,7 +170,7 @@ void TaskAssignmentDialog::buildAssignee(QVBoxLayout* column) {
     explicitBox_ = new QWidget(assigneeBox_);
     auto* explicitColumn = new QVBoxLayout(explicitBox_);
     explicitColumn->setContentsMargins(0, 0, 0, 0);
-    explicitColumn->addWidget(textLabel(t(QStringLiteral("taskAssigneeTarget")), explicitBox_));
+    explicitColumn->addWidget(taskTextLabel(t(QStringLiteral("taskAssigneeTarget")), explicitBox_));
     typeSelector_ = new design::NuvraSegmentedControl(
         {.segments = {{QStringLiteral("task_assignee_WORK_GROUP"), QStringLiteral("groups"), t(QStringLiteral("taskWorkGroup"))},
                       {QStringLiteral("task_assignee_USER_ACCOUNT"), QStringLiteral("person"),
@@ -210,7 +198,7 @@ void TaskAssignmentDialog::buildFields(QVBoxLayout* column) {
     row->addWidget(priorityBox_, 1);
     auto* dueColumn = new QVBoxLayout;
     dueColumn->setSpacing(2);
-    dueColumn->addWidget(textLabel(t(QStringLiteral("taskDueDate")), content));
+    dueColumn->addWidget(taskTextLabel(t(QStringLiteral("taskDueDate")), content));
     dueButton_ =
         new design::NuvraButton({.variant = design::NuvraButtonVariant::outlined, .icon = QStringLiteral("event")}, content);
     dueButton_->setObjectName(QStringLiteral("task_assign_due_date"));
@@ -223,7 +211,7 @@ void TaskAssignmentDialog::buildFields(QVBoxLayout* column) {
     reminder_->setObjectName(QStringLiteral("task_create_reminder_dropdown"));
     column->addWidget(reminder_);
 
-    auto caption = [&](const QString& key) { column->addWidget(textLabel(t(key), content)); };
+    auto caption = [&](const QString& key) { column->addWidget(taskTextLabel(t(key), content)); };
     if (!isReassign()) {
         caption(QStringLiteral("taskTitleLabel"));
         title_ = new QLineEdit(inputs_.defaultTitle.value_or(QString()), content);
@@ -275,15 +263,10 @@ bool TaskAssignmentDialog::canAssign() const {
 void TaskAssignmentDialog::refresh() {
     const bool permitted = canAssign();
     const bool idle = !submitting_;
-    QPointer<TaskAssignmentDialog> self(this);
-    auto whenIdle = [self](std::function<void()> action) -> std::function<void()> {
-        return [self, action] {
-            if (self && !self->submitting_) action();
-        };
+    const auto whenIdle = [this](std::function<void()> action) {
+        return taskIdleAction(this, &TaskAssignmentDialog::submitting_, std::move(action));
     };
-    close_->setParams({.icon = close_->params().icon,
-                       .tooltip = close_->params().tooltip,
-                       .onPressed = idle ? whenIdle([this] { finish(std::nullopt); }) : std::function<void()>()});
+    taskSetIconAction(close_, whenIdle([this] { finish(std::nullopt); }));
     if (selfSwitch_) {
         selfSwitch_->setChecked(choice_.assignToSelf);
         selfSwitch_->setEnabled(idle && permitted);
@@ -338,12 +321,9 @@ void TaskAssignmentDialog::refresh() {
                           .icon = QStringLiteral("notifications")});
     reminder_->setVisible(!isReassign() && dueDate_.has_value());
 
-    cancel_->setParams(
-        cancel_->params().copyWith({.onPressed = idle ? whenIdle([this] { finish(std::nullopt); }) : std::function<void()>()}));
+    cancel_->setParams(cancel_->params().copyWith({.onPressed = whenIdle([this] { finish(std::nullopt); })}));
     submit_->setParams(submit_->params().copyWith(
-        {.onPressed =
-             idle ? whenIdle([this] { fireAndForget(submit(), QStringLiteral("assign task")); }) : std::function<void()>(),
-         .isLoading = submitting_}));
+        {.onPressed = whenIdle([this] { fireAndForget(submit(), QStringLiteral("assign task")); }), .isLoading = submitting_}));
 }
 
 void TaskAssignmentDialog::refreshPolicyDropdown() {

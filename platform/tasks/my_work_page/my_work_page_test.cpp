@@ -85,8 +85,28 @@ protected:
         testing::ScreenshotLook::useFontFor(language);
     }
 
+    // Each language starts from an empty cache, as a fresh sign-in would.
+    static void useLanguageAfresh(const QString& language) {
+        useLanguage(language);
+        MyWorkController::invalidateCache();
+    }
+
     static bool settled(const MyWorkPage& page) {
         return page.controller()->hasLoaded() && !page.controller()->isLoading() && !page.isBusy();
+    }
+
+    static bool waitSettled(const MyWorkPage& page) {
+        return waitUntil([&] { return settled(page); }, std::chrono::seconds(15));
+    }
+
+    static void showAt(MyWorkPage& page, QSize size) {
+        page.resize(size);
+        page.show();
+    }
+
+    static bool showSettled(MyWorkPage& page, QSize size) {
+        showAt(page, size);
+        return waitSettled(page);
     }
 
     MyWorkPageParams params() {
@@ -106,12 +126,9 @@ protected:
 TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        MyWorkController::invalidateCache();
+        useLanguageAfresh(language);
         MyWorkPage page(params());
-        page.resize(1040, 820);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        ASSERT_TRUE(showSettled(page, {1040, 820}));
         ASSERT_FALSE(page.controller()->error());
         const auto& items = page.controller()->pageModel().items;
         ASSERT_EQ(items.size(), 50u);
@@ -138,7 +155,7 @@ TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
         EXPECT_TRUE(claim->isEnabled());
         claim->click();
         EXPECT_TRUE(page.isBusy());
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        ASSERT_TRUE(waitSettled(page));
         const auto& after = page.controller()->pageModel().items;
         const auto claimed = std::find_if(after.begin(), after.end(), [&](const WorkItemModel& item) { return item.id == id; });
         ASSERT_NE(claimed, after.end());
@@ -147,19 +164,16 @@ TEST_F(MyWorkPageAgainstStandIn, ShowsTheWorkItemsAsCardsAndClaims) {
         EXPECT_EQ(cards->cardFor(id), card) << "the card of the same item is kept";
         // Put the demo item back for the next language.
         card->findChild<QPushButton*>(QStringLiteral("btn_release_") + id)->click();
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        ASSERT_TRUE(waitSettled(page));
     }
 }
 
 TEST_F(MyWorkPageAgainstStandIn, KanbanAndCalendarViewsWithTheirNotes) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        MyWorkController::invalidateCache();
+        useLanguageAfresh(language);
         MyWorkPage page(params());
-        page.resize(1600, 900);
-        page.show();
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        ASSERT_TRUE(showSettled(page, {1600, 900}));
         testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::kanban));
         ASSERT_TRUE(waitUntil([&] { return settled(page) && page.resultView()->shownKey() == "my_work_kanban"; }));
         MyWorkKanbanBoard* kanban = page.resultView()->kanban();
@@ -183,14 +197,14 @@ TEST_F(MyWorkPageAgainstStandIn, KanbanAndCalendarViewsWithTheirNotes) {
         // A drop onto IN_PROGRESS claims; the card moves only with the reload.
         kanban->handleMoveItem(*open, QStringLiteral("IN_PROGRESS"));
         EXPECT_TRUE(page.isBusy());
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        ASSERT_TRUE(waitSettled(page));
         const auto& after = page.controller()->pageModel().items;
         const auto moved = std::find_if(after.begin(), after.end(), [&](const WorkItemModel& i) { return i.id == openId; });
         ASSERT_NE(moved, after.end());
         EXPECT_EQ(moved->status, "IN_PROGRESS");
         ASSERT_TRUE(moved->hasAction(QStringLiteral("RELEASE")));
         kanban->handleMoveItem(*moved, QStringLiteral("OPEN"));
-        ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+        ASSERT_TRUE(waitSettled(page));
 
         testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::calendar));
         ASSERT_TRUE(waitUntil([&] { return settled(page) && page.resultView()->shownKey() == "my_work_calendar"; }));
@@ -202,7 +216,7 @@ TEST_F(MyWorkPageAgainstStandIn, KanbanAndCalendarViewsWithTheirNotes) {
         auto* week = calendar->findChild<QAbstractButton*>(QStringLiteral("btn_calendar_mode_week"));
         if (week != nullptr) {
             week->click();
-            ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+            ASSERT_TRUE(waitSettled(page));
             EXPECT_EQ(page.controller()->calendarRangeMode(), design::NuvraCalendarRangeMode::week);
             shoot(&page, QStringLiteral("calendar_week"), language);
         }
@@ -213,9 +227,7 @@ TEST_F(MyWorkPageAgainstStandIn, KanbanAndCalendarViewsWithTheirNotes) {
 TEST_F(MyWorkPageAgainstStandIn, PanelWidthsCollapseAndFilteredEmpty) {
     useLanguage(QStringLiteral("en"));
     MyWorkPage page(params());
-    page.resize(959, 800);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+    ASSERT_TRUE(showSettled(page, {959, 800}));
     MyWorkOverviewPanel* panel = page.overviewPanel();
     EXPECT_EQ(panel->widthClass(), MyWorkLayoutRules::ControlRowWidth::middle);
     EXPECT_TRUE(panel->filterKeys().isEmpty()) << "folded at middle widths";
@@ -236,7 +248,7 @@ TEST_F(MyWorkPageAgainstStandIn, PanelWidthsCollapseAndFilteredEmpty) {
     QCoreApplication::processEvents();
     testing::runTask(page.controller()->setSort(QStringLiteral("due")));
     testing::runTask(page.controller()->setIncludeCompleted(true));
-    ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+    ASSERT_TRUE(waitSettled(page));
     EXPECT_EQ(panel->activeFiltersCount(), 2);
     EXPECT_EQ(panel->filterToggle()->activeCount(), 2);
     EXPECT_TRUE(panel->filterToggle()->isHighlighted());
@@ -275,11 +287,9 @@ QStringList actionNames(const QMenu* menu) {
 TEST_F(MyWorkPageAgainstStandIn, TableAndSavedViewsMenuAndDialogs) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        MyWorkController::invalidateCache();
+        useLanguageAfresh(language);
         MyWorkPage page(params());
-        page.resize(1600, 820);
-        page.show();
+        showAt(page, {1600, 820});
         ASSERT_TRUE(
             waitUntil([&] { return settled(page) && !page.controller()->savedViews().empty(); }, std::chrono::seconds(15)));
         testing::runTask(page.controller()->setViewMode(NuvraWorkbenchViewMode::table));
@@ -357,13 +367,10 @@ TEST_F(MyWorkPageAgainstStandIn, FilteredEmptyAndLoadFailedNotices) {
     const QUrl base = failing.baseUrl();
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        MyWorkController::invalidateCache();
+        useLanguageAfresh(language);
         {
             MyWorkPage page(params());
-            page.resize(1040, 820);
-            page.show();
-            ASSERT_TRUE(waitUntil([&] { return settled(page); }, std::chrono::seconds(15)));
+            ASSERT_TRUE(showSettled(page, {1040, 820}));
             page.overviewPanel()->searchBox()->lineEdit()->setText(QStringLiteral("zzz-nothing"));
             emit page.overviewPanel()->searchBox()->lineEdit()->textEdited(QStringLiteral("zzz-nothing"));
             clock.advance(MyWorkController::kSearchDebounce);
@@ -379,8 +386,7 @@ TEST_F(MyWorkPageAgainstStandIn, FilteredEmptyAndLoadFailedNotices) {
         failingParams.makeMyWorkService = [base] { return MyWorkService(testing::clientOn(base)); };
         failingParams.makeSavedViewService = [base] { return TaskSavedViewService(testing::clientOn(base)); };
         MyWorkPage page(std::move(failingParams));
-        page.resize(1040, 820);
-        page.show();
+        showAt(page, {1040, 820});
         ASSERT_TRUE(
             waitUntil([&] { return page.controller()->error() && !page.controller()->isLoading(); }, std::chrono::seconds(15)));
         EXPECT_EQ(page.resultView()->shownKey(), "my_work_load_failed");
@@ -427,12 +433,10 @@ TEST_F(MyWorkPageOutsideAnApplication, ContextRequiredOffersBackOnlyWhenTheHostC
     };
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        MyWorkController::invalidateCache();
+        useLanguageAfresh(language);
         canPop = false;
         MyWorkPage page(params());
-        page.resize(1040, 820);
-        page.show();
+        showAt(page, {1040, 820});
         const auto askedForContext = [&] {
             return page.controller()->contextRequired() && !page.controller()->isLoading() &&
                    page.resultView()->shownKey() == "my_work_context_required";

@@ -12,7 +12,10 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/contracts/task_form_scroll.h"
+#include "platform/tasks/contracts/task_idle_action.h"
 #include "platform/tasks/contracts/task_queue_autocomplete.h"
+#include "platform/tasks/contracts/task_text_label.h"
 #include "platform/tasks/service/platform_task_service.h"
 
 #include <QFrame>
@@ -42,22 +45,8 @@ QString typeIcon(const QString& type) {
     return QStringLiteral("person");
 }
 
-// Latin text in a right-to-left screen still starts at the right.
-Qt::Alignment startAlignment(const QWidget* parent) {
-    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    return Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
-}
-
-QLabel* textLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(startAlignment(parent));
-    return label;
-}
-
 QLabel* boldLabel(const QString& text, QWidget* parent) {
-    QLabel* label = textLabel(text, parent);
+    QLabel* label = taskTextLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -80,10 +69,7 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = taskFormScroll(this);
     auto* body = new QWidget(scroll);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 12);
@@ -118,13 +104,13 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     sequenceBox_ = new QWidget(add);
     auto* sequenceColumn = new QVBoxLayout(sequenceBox_);
     sequenceColumn->setContentsMargins(0, 0, 0, 0);
-    sequenceColumn->addWidget(textLabel(t(QStringLiteral("taskAdvancedSequence")), sequenceBox_));
+    sequenceColumn->addWidget(taskTextLabel(t(QStringLiteral("taskAdvancedSequence")), sequenceBox_));
     sequence_ = new QLineEdit(draft_.sequenceText, sequenceBox_);
     sequence_->setObjectName(QStringLiteral("advanced_sequence_field"));
     sequence_->setMaximumWidth(160);
     connect(sequence_, &QLineEdit::textEdited, this, [this](const QString& text) { setSequenceText(text); });
     sequenceColumn->addWidget(sequence_);
-    sequenceError_ = textLabel(QString(), sequenceBox_);
+    sequenceError_ = taskTextLabel(QString(), sequenceBox_);
     sequenceError_->setObjectName(QStringLiteral("advanced_sequence_error"));
     sequenceError_->setStyleSheet(QStringLiteral("color: #B3261E;"));
     sequenceColumn->addWidget(sequenceError_);
@@ -136,14 +122,14 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     required_->setObjectName(QStringLiteral("advanced_required_switch"));
     connect(required_, &design::NuvraSwitch::toggleRequested, this, [this](bool on) { setRequired(on); });
     switchRow->addWidget(required_);
-    switchRow->addWidget(textLabel(t(QStringLiteral("taskHubParticipantRequired")), switchBox), 1);
+    switchRow->addWidget(taskTextLabel(t(QStringLiteral("taskHubParticipantRequired")), switchBox), 1);
     addRow_->addWidget(switchBox, 1);
     add_ = new design::NuvraButton(
         {.label = t(QStringLiteral("taskAdvancedAddParticipant")), .icon = QStringLiteral("person_add")}, add);
     add_->setObjectName(QStringLiteral("advanced_add_participant"));
     addRow_->addWidget(add_);
     addColumn->addLayout(addRow_);
-    error_ = textLabel(QString(), add);
+    error_ = taskTextLabel(QString(), add);
     error_->setObjectName(QStringLiteral("advanced_error"));
     error_->setStyleSheet(QStringLiteral("color: #B3261E;"));
     addColumn->addWidget(error_);
@@ -188,7 +174,7 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
     taskTitle->setTextFormat(Qt::PlainText);
     taskTitle->setText(params_.task.title);
     taskTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    taskTitle->setAlignment(startAlignment(bar));
+    taskTitle->setAlignment(taskStartAlignment(bar));
     texts->addWidget(taskTitle);
     row->addLayout(texts, 1);
     return bar;
@@ -227,15 +213,10 @@ void TaskAdvancedAssignmentPanel::resizeEvent(QResizeEvent* event) {
 
 void TaskAdvancedAssignmentPanel::refresh() {
     const bool idle = !saving_;
-    QPointer<TaskAdvancedAssignmentPanel> self(this);
-    auto guarded = [self](std::function<void()> action) -> std::function<void()> {
-        return [self, action] {
-            if (self && !self->saving_) action();
-        };
+    const auto whenIdle = [this](std::function<void()> action) {
+        return taskIdleAction(this, &TaskAdvancedAssignmentPanel::saving_, std::move(action));
     };
-    back_->setParams({.icon = back_->params().icon,
-                      .tooltip = back_->params().tooltip,
-                      .onPressed = idle ? guarded(params_.onClose) : std::function<void()>()});
+    taskSetIconAction(back_, whenIdle(params_.onClose));
     std::vector<design::NuvraDropdownOption<QString>> modes;
     for (const QString& mode : advancedModes()) modes.push_back({mode, t(advancedModeLabel(mode))});
     mode_->setParams({.label = t(QStringLiteral("taskAdvancedAssignmentMode")),
@@ -255,16 +236,13 @@ void TaskAdvancedAssignmentPanel::refresh() {
     sequenceError_->setVisible(draft_.sequenceErrorKey.has_value());
     required_->setChecked(draft_.requiredShown());
     required_->setEnabled(idle && draft_.mode != QLatin1String("ALL"));
-    add_->setParams(
-        add_->params().copyWith({.onPressed = idle ? guarded([this] { addParticipant(); }) : std::function<void()>()}));
+    add_->setParams(add_->params().copyWith({.onPressed = whenIdle([this] { addParticipant(); })}));
     error_->setText(draft_.errorKey ? t(*draft_.errorKey) : QString());
     error_->setVisible(draft_.errorKey.has_value());
     rebuildParticipants();
-    cancel_->setParams(cancel_->params().copyWith({.onPressed = idle ? guarded(params_.onClose) : std::function<void()>()}));
+    cancel_->setParams(cancel_->params().copyWith({.onPressed = whenIdle(params_.onClose)}));
     save_->setParams(save_->params().copyWith(
-        {.onPressed =
-             idle ? guarded([this] { fireAndForget(save(), QStringLiteral("save participants")); }) : std::function<void()>(),
-         .isLoading = saving_}));
+        {.onPressed = whenIdle([this] { fireAndForget(save(), QStringLiteral("save participants")); }), .isLoading = saving_}));
 }
 
 void TaskAdvancedAssignmentPanel::rebuildPicker() {
@@ -319,7 +297,7 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
     participantsTitle_->setText(t(QStringLiteral("taskHubParticipants")) + QStringLiteral(" (") +
                                 QString::number(draft_.entries.size()) + QLatin1Char(')'));
     if (draft_.entries.empty()) {
-        QLabel* empty = textLabel(t(QStringLiteral("taskAdvancedNoParticipants")), parent);
+        QLabel* empty = taskTextLabel(t(QStringLiteral("taskAdvancedNoParticipants")), parent);
         empty->setObjectName(QStringLiteral("advanced_no_participants"));
         empty->setStyleSheet(QStringLiteral("color: palette(placeholder-text);"));
         participants_->addWidget(empty);
@@ -338,7 +316,7 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
         auto* name = new QLabel(entry.displayName.isEmpty() ? entry.assigneeUuid : entry.displayName, tile);
         name->setTextFormat(Qt::PlainText);
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        name->setAlignment(startAlignment(tile));
+        name->setAlignment(taskStartAlignment(tile));
         texts->addWidget(name);
         QString subtitle = t(advancedTypeLabel(entry.assigneeType));
         if (draft_.isSequential()) {
@@ -347,7 +325,7 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
         }
         subtitle += QStringLiteral(" • ") + t(entry.required ? QStringLiteral("taskHubParticipantRequired")
                                                              : QStringLiteral("taskHubParticipantOptional"));
-        QLabel* sub = textLabel(subtitle, tile);
+        QLabel* sub = taskTextLabel(subtitle, tile);
         sub->setObjectName(QStringLiteral("advanced_participant_subtitle"));
         texts->addWidget(sub);
         row->addLayout(texts, 1);

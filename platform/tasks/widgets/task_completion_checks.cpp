@@ -68,14 +68,14 @@ QStringList missingAttachmentRoles(const PlatformTaskModel& task) {
     return missing;
 }
 
-namespace {
-
-QString isoDate(const QDate& date) {
+QString completionIsoDay(const QDate& date) {
     return QStringLiteral("%1-%2-%3")
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 TaskCompletionCheck refused(const char* key) { return {std::nullopt, QString::fromLatin1(key)}; }
 
@@ -104,7 +104,7 @@ TaskCompletionCheck checkTaskCompletion(const PlatformTaskModel& task, const std
                 if (field.required) return refused("taskCompletionErrorFieldRequired");
                 continue;
             }
-            data[key] = isoDate(picked).toStdString();
+            data[key] = completionIsoDay(picked).toStdString();
             continue;
         }
         const QString text = inputs.texts.value(field.key).trimmed();

@@ -7,6 +7,8 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/tasks/contracts/task_form_scroll.h"
+#include "platform/tasks/contracts/task_text_label.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -23,23 +25,6 @@
 namespace nuvra {
 
 namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    // Latin text in a right-to-left screen still starts at the right.
-    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
-    return label;
-}
-
-QString isoDay(const QDate& date) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
-}
 
 QString rgba(QColor color, double alpha) {
     color.setAlphaF(alpha);
@@ -71,29 +56,23 @@ TaskCompletionDialog::TaskCompletionDialog(PlatformTaskModel task, std::optional
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildHeader());
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = taskFormScroll(this);
     auto* body = new QWidget(scroll);
     body->setFixedWidth(520);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     if (!task_.title.isEmpty()) {
-        QLabel* title = plainLabel(task_.title, body);
+        QLabel* title = taskTextLabel(task_.title, body);
         title->setObjectName(QStringLiteral("task_completion_task_title"));
         title->setStyleSheet(QStringLiteral("color: palette(placeholder-text);"));
         column->addWidget(title);
     }
-    error_ = plainLabel(QString(), body);
-    error_->setObjectName(QStringLiteral("task_completion_error"));
-    error_->setStyleSheet(QStringLiteral("background: #F9DEDC; color: #410E0B; padding: 8px; border-radius: 6px;"));
-    error_->hide();
+    error_ = taskErrorBanner(QStringLiteral("task_completion_error"), body);
     column->addWidget(error_);
     column->addWidget(buildRequirements());
     for (const TaskCompletionField& field : fields_) column->addWidget(buildFieldInput(field));
-    column->addWidget(plainLabel(translate(QStringLiteral("taskHubCompletionNotes")), body));
+    column->addWidget(taskTextLabel(translate(QStringLiteral("taskHubCompletionNotes")), body));
     remarks_ = new QPlainTextEdit(body);
     remarks_->setObjectName(QStringLiteral("task_completion_remarks"));
     remarks_->setFixedHeight(remarks_->fontMetrics().lineSpacing() * 3 + 14);
@@ -129,7 +108,7 @@ QWidget* TaskCompletionDialog::buildHeader() {
     auto* icon = new design::IconView(row);
     icon->setIcon(QStringLiteral("task_alt"), 24, palette().color(QPalette::Highlight));
     layout->addWidget(icon);
-    QLabel* title = plainLabel(translate(QStringLiteral("taskCompletionContractTitle")), row);
+    QLabel* title = taskTextLabel(translate(QStringLiteral("taskCompletionContractTitle")), row);
     title->setObjectName(QStringLiteral("task_completion_title"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -153,7 +132,7 @@ QWidget* TaskCompletionDialog::buildRequirementCard(const QString& name, bool sa
     icon->setIcon(satisfied ? QStringLiteral("check_circle") : QStringLiteral("warning"), 20, tone);
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    QLabel* headline = plainLabel(text, card);
+    QLabel* headline = taskTextLabel(text, card);
     headline->setObjectName(name + QStringLiteral("_text"));
     QFont semibold = headline->font();
     semibold.setWeight(QFont::DemiBold);
@@ -161,7 +140,7 @@ QWidget* TaskCompletionDialog::buildRequirementCard(const QString& name, bool sa
     headline->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     texts->addWidget(headline);
     if (!details.isEmpty()) {
-        QLabel* more = plainLabel(details, card);
+        QLabel* more = taskTextLabel(details, card);
         more->setObjectName(name + QStringLiteral("_details"));
         QFont small = more->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -222,7 +201,7 @@ QWidget* TaskCompletionDialog::buildFieldInput(const TaskCompletionField& field)
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(plainLabel(label, box));
+    column->addWidget(taskTextLabel(label, box));
     if (field.isDate()) {
         auto* button = new design::NuvraButton({.label = translate(QStringLiteral("taskCompletionSelectDate")),
                                                 .variant = design::NuvraButtonVariant::outlined,
@@ -243,7 +222,7 @@ QWidget* TaskCompletionDialog::buildFieldInput(const TaskCompletionField& field)
     connect(input, &QLineEdit::textChanged, this, [this, key](const QString& text) { inputs_.texts.insert(key, text); });
     textInputs_.insert(key, input);
     column->addWidget(input);
-    QLabel* error = plainLabel(QString(), box);
+    QLabel* error = taskTextLabel(QString(), box);
     error->setObjectName(name + QStringLiteral("_error"));
     error->setStyleSheet(QStringLiteral("color: #B3261E;"));
     error->hide();
@@ -269,7 +248,7 @@ void TaskCompletionDialog::storeDate(const QString& key, const QDate& date) {
     inputs_.dates.insert(key, date);
     setBanner(std::nullopt);
     if (design::NuvraButton* button = dateButtons_.value(key)) {
-        button->setParams(button->params().copyWith({.label = isoDay(date)}));
+        button->setParams(button->params().copyWith({.label = completionIsoDay(date)}));
     }
 }
 

@@ -41,12 +41,10 @@ protected:
 
     std::unique_ptr<NotificationAdministrationPage> pageFor(const QString& userId) {
         session->token = server.mintAccessToken(userId);
-        auto page = std::make_unique<NotificationAdministrationPage>(
-            std::make_shared<NotificationAdministrationService>(notifications_test::clientOn(origin, session)));
-        page->resize(1000, 760);
-        page->show();
-        settle(*page);
-        return page;
+        return notifications_test::showSettled(
+            std::make_unique<NotificationAdministrationPage>(
+                std::make_shared<NotificationAdministrationService>(notifications_test::clientOn(origin, session))),
+            {1000, 760});
     }
 
     void useInterface(const QString& language) {

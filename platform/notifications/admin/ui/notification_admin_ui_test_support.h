@@ -11,6 +11,7 @@
 #include "platform/notifications/admin/ui/notification_admin_dialog.h"
 #include "platform/notifications/admin/ui/notification_administration_page.h"
 #include "platform/notifications/notification_endpoints.h"
+#include "platform/notifications/notification_screen_test_support.h"
 #include "platform/notifications/notification_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -72,12 +73,9 @@ inline Json demoSummary() {
                 {"oldest_pending_age_seconds", 420}};
 }
 
-class AdminScreenTest : public ::testing::Test {
+class AdminScreenTest : public ::testing::Test, protected notifications_test::SignedInLoopback {
 protected:
     void SetUp() override {
-        backend.start();
-        session = std::make_shared<testing::FakeSession>(SystemClock::instance());
-        session->token = QStringLiteral("tok");
         notifications_test::setContext("tenant-1", "org-1");
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
@@ -91,11 +89,7 @@ protected:
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
-    static void useLanguage(const QString& language) {
-        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-        const bool rtl = language == QLatin1String("ar") || language == QLatin1String("ku");
-        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    }
+    static void useLanguage(const QString& language) { notifications_test::speak(language); }
 
     void answer(Json summary, Json templates, Json routes, Json dispatches) {
         backend.on("GET", QLatin1String(NotificationEndpoints::kOperationsSummary)).reply(200, envelope(std::move(summary)));
@@ -109,17 +103,10 @@ protected:
     }
 
     std::unique_ptr<NotificationAdministrationPage> makePage() {
-        auto page = std::make_unique<NotificationAdministrationPage>(service());
-        page->resize(1000, 760);
-        page->show();
-        settle(*page);
-        return page;
+        return notifications_test::showSettled(std::make_unique<NotificationAdministrationPage>(service()), {1000, 760});
     }
 
-    static void settle(const NotificationAdministrationPage& page) {
-        EXPECT_TRUE(testing::waitUntil([&] { return !page.isLoading(); }));
-        QCoreApplication::processEvents();
-    }
+    static void settle(const NotificationAdministrationPage& page) { notifications_test::settleScreen(page); }
 
     // The writes that reached the back end (anything but the four reads).
     std::vector<testing::RecordedRequest> writes() const {
@@ -152,9 +139,6 @@ protected:
     static T* child(QWidget* root, const char* name) {
         return root->findChild<T*>(QLatin1String(name));
     }
-
-    testing::TestBackend backend;
-    std::shared_ptr<testing::FakeSession> session;
 };
 
 }  // namespace nuvra::notifications_admin_test

@@ -103,9 +103,7 @@ TEST_F(TaskRoutingPage, LoadingThenFailedShowsOnlyTheRetryButton) {
 
 TEST_F(TaskRoutingPage, BothTabsWithTheirEmptyTexts) {
     answer(Json::array(), Json::array({policyJson("p1", "P-LAB", "FACILITY", "fac-1")}));
-    auto routing = page();
-    window.show();
-    settle(*routing);
+    auto routing = shownPage();
     ASSERT_EQ(routing->tabs()->count(), 2);
     EXPECT_EQ(routing->tabs()->tabText(0), QStringLiteral("taskRoutingQueuesTab"));
     EXPECT_EQ(routing->tabs()->tabText(1), QStringLiteral("taskRoutingPoliciesTab"));
@@ -124,9 +122,7 @@ TEST_F(TaskRoutingPage, WhileASwitchRunsNothingElseCanStartAndAFailureLeavesTheS
            Json::array());
     testing::Route& patch = backend.on("PATCH", kQueues + "q1/").reply(409, Json{{"code", "CONFLICT"}, {"message", "Locked"}});
     patch.hold();
-    auto routing = page();
-    window.show();
-    settle(*routing);
+    auto routing = shownPage();
     auto* first = routing->findChild<design::NuvraSwitch*>(QStringLiteral("routing_queue_active_LAB"));
     auto* second = routing->findChild<design::NuvraSwitch*>(QStringLiteral("routing_queue_active_REV"));
     auto* create = routing->findChild<QAbstractButton*>(QStringLiteral("task_routing_create_queues"));
@@ -174,9 +170,7 @@ TEST_F(TaskRoutingPage, TheQueueBodyFollowsTheScopeAndLeavesOutWhatIsEmpty) {
         backend.clearRequests();
         answer(Json::array(), Json::array());
         backend.on("POST", kQueues).reply(201, envelope(queueJson("new", "NEW", "FACILITY", "fac-1")));
-        auto routing = page();
-        window.show();
-        settle(*routing);
+        auto routing = shownPage();
         auto creating = routing->createQueue();
         auto* dialog = openedDialog<TaskRoutingQueueDialog>();
         ASSERT_NE(dialog, nullptr);
@@ -205,9 +199,7 @@ TEST_F(TaskRoutingPage, TheQueueBodyFollowsTheScopeAndLeavesOutWhatIsEmpty) {
 TEST_F(TaskRoutingPage, AQueueOfSpacesSendsNothingAndAFailureKeepsTheDialogAndItsInput) {
     answer(Json::array(), Json::array());
     backend.on("POST", kQueues).reply(409, Json{{"code", "QUEUE_CODE_EXISTS"}, {"message", "The code LAB already exists."}});
-    auto routing = page();
-    window.show();
-    settle(*routing);
+    auto routing = shownPage();
     auto creating = routing->createQueue();
     auto* dialog = openedDialog<TaskRoutingQueueDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -239,9 +231,7 @@ TEST_F(TaskRoutingPage, ThePolicyDialogsBannerSegmentsAndQueuePicker) {
     backend.on("POST", kPolicies)
         .reply(409,
                Json{{"code", "POLICY_CODE_EXISTS"}, {"message", "A policy with the code P-1 already exists in this tenant."}});
-    auto routing = page();
-    window.show();
-    settle(*routing);
+    auto routing = shownPage();
     auto creating = routing->createPolicy();
     auto* dialog = openedDialog<TaskRoutingPolicyDialog>();
     ASSERT_NE(dialog, nullptr);

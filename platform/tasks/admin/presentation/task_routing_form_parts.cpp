@@ -1,6 +1,7 @@
 #include "platform/tasks/admin/presentation/task_routing_form_parts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/tasks/contracts/task_form_scroll.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -22,10 +23,7 @@ DialogFrame dialogFrame(QDialog* dialog, const QString& title, int width) {
     bold.setWeight(QFont::Bold);
     heading->setFont(bold);
     frame.outer->addWidget(heading);
-    auto* scroll = new QScrollArea(dialog);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = taskFormScroll(dialog);
     frame.content = new QWidget(scroll);
     frame.content->setFixedWidth(width);
     frame.fields = new QVBoxLayout(frame.content);

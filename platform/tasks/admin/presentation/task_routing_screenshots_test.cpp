@@ -43,9 +43,7 @@ TEST_P(TaskRoutingScreenshots, TabsAndDialogs) {
     user["target_assignee_uuid"] = "6f1c2a10-0000-4000-8000-000000001003";
     user["target_display"] = "";
     answer(Json::array({lab, review}), Json::array({rotation, user}));
-    auto routing = page(platformTaskAdminText());
-    window.show();
-    settle(*routing);
+    auto routing = shownPage(platformTaskAdminText());
     EXPECT_EQ(routing->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     for (int i = 0; i < routing->tabs()->count(); ++i) {
         routing->tabs()->setCurrentIndex(i);

@@ -105,6 +105,13 @@ protected:
     static void settle(TaskRoutingAdminPage& routing) {
         ASSERT_TRUE(testing::waitUntil([&] { return !routing.isLoading() && !routing.isBusy(); }));
     }
+    // The page shown in the window, once it loaded.
+    std::unique_ptr<TaskRoutingAdminPage> shownPage(TaskAdminText text = task_admin_test::keyText()) {
+        auto routing = page(std::move(text));
+        window.show();
+        settle(*routing);
+        return routing;
+    }
     QString toastText() {
         design::NuvraToast* toast = host.current();
         return toast ? toast->message() : QString();

@@ -35,6 +35,16 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// The dialog's window title, larger and bold, over its content.
+QLabel* dialogTitle(QWidget* dialog) {
+    QLabel* title = plainLabel(dialog->windowTitle(), dialog);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title->setFont(bold);
+    return title;
+}
+
 }  // namespace
 
 MyWorkSavedViewsMenu::MyWorkSavedViewsMenu(MyWorkController* controller, MyWorkTranslate translate, QWidget* parent)
@@ -126,12 +136,7 @@ MyWorkSaveViewDialog::MyWorkSaveViewDialog(MyWorkController* controller, MyWorkT
     error_->setStyleSheet(QStringLiteral("color: %1;").arg(design::controlThemeFor(this).danger.name()));
     error_->hide();
     auto* layout = new QVBoxLayout(this);
-    auto* title = plainLabel(windowTitle(), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    title->setFont(bold);
-    layout->addWidget(title);
+    layout->addWidget(dialogTitle(this));
     layout->addWidget(plainLabel(translate_(QStringLiteral("myWorkViewName"), {}), this));
     layout->addWidget(name_);
     layout->addWidget(error_);
@@ -187,12 +192,7 @@ MyWorkManageViewsDialog::MyWorkManageViewsDialog(MyWorkController* controller, M
     setModal(true);
     setMinimumWidth(420);
     auto* layout = new QVBoxLayout(this);
-    auto* title = plainLabel(windowTitle(), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    title->setFont(bold);
-    layout->addWidget(title);
+    layout->addWidget(dialogTitle(this));
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(rows_);
     auto* close = new QPushButton(translate_(QStringLiteral("myWorkViewClose"), {}), this);

@@ -41,16 +41,8 @@
 namespace nuvra {
 namespace {
 
-using task_detail_test::kContractTask;
-using task_detail_test::kLaboratory;
-using task_detail_test::kMyWorkKey;
-using task_detail_test::kOrganization;
-using task_detail_test::kTechnician;
-using task_detail_test::kTenant;
-using tasks_test::tr;
-
-using testing::runTask;
-using testing::waitUntil;
+// The demo world of the stand-in and the test's helpers.
+using namespace task_detail_test;
 
 const char* const kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
 
@@ -89,10 +81,7 @@ protected:
     void useLanguage(const QString& language) { tasks_test::speakForScreenshots(language); }
 
     TaskDetailPage* openRouted(const QString& taskId) {
-        TaskDetailPage::registerRoutedPage([service = service] { return service; });
-        QWidget origin;
-        runTask(PlatformRoutingService::navigateTo(&origin, QStringLiteral("/my-work/tasks/") + taskId));
-        auto* page = qobject_cast<TaskDetailPage*>(pushed.get());
+        auto* page = pushRoutedTaskPage(pushed, taskId, [service = service] { return service; });
         if (page == nullptr) return nullptr;
         new design::NuvraToastHost(page);
         page->resize(980, 680);

@@ -1,14 +1,13 @@
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 
-#include <QGuiApplication>
+#include "platform/tasks/contracts/task_text_label.h"
 
 namespace nuvra {
 
 QLabel* startAlignedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+    label->setAlignment(taskStartAlignment(parent));
     return label;
 }
 

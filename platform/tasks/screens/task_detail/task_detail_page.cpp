@@ -600,10 +600,17 @@ QCoro::Task<> TaskDetailPage::claimTask() {
     if (self && done) toast(int(design::NuvraSnackBarType::success), QStringLiteral("taskActionClaimSuccess"));
 }
 
-QCoro::Task<std::optional<QString>> TaskDetailPage::askCompletionRemarks() {
+QCoro::Task<std::optional<TaskCompletionResult>> TaskDetailPage::askCompletion(bool contractDialog, PlatformTaskModel task,
+                                                                               std::optional<TaskParticipantModel> participant) {
+    if (contractDialog) {
+        auto asking = TaskCompletionDialog::show(this, std::move(task), std::move(participant));
+        co_return co_await std::move(asking);
+    }
     auto asking = promptForText(this, t(QStringLiteral("taskHubCompleteTitle")), t(QStringLiteral("taskHubCompletionNotes")),
                                 t(QStringLiteral("taskHubConfirm")), t(QStringLiteral("taskHubCancel")));
-    co_return co_await std::move(asking);
+    const std::optional<QString> remarks = co_await std::move(asking);
+    if (!remarks) co_return std::nullopt;
+    co_return TaskCompletionResult{remarks->trimmed(), Json::object()};
 }
 
 QCoro::Task<> TaskDetailPage::completeTask() {
@@ -618,15 +625,8 @@ QCoro::Task<> TaskDetailPage::completeTask() {
         MyWorkController::invalidateCache();
         co_return;
     }
-    std::optional<TaskCompletionResult> result;
-    if (route.step == TaskCompletionStep::contractDialog) {
-        auto asking = TaskCompletionDialog::show(this, task);
-        result = co_await std::move(asking);
-    } else {
-        auto asking = askCompletionRemarks();
-        const std::optional<QString> remarks = co_await std::move(asking);
-        if (remarks) result = TaskCompletionResult{remarks->trimmed(), Json::object()};
-    }
+    auto asking = askCompletion(route.step == TaskCompletionStep::contractDialog, task);
+    const std::optional<TaskCompletionResult> result = co_await std::move(asking);
     if (!self || !result) co_return;
     const auto service = service_;
     const bool withData = task.hasCompletionContract();
@@ -655,6 +655,16 @@ QCoro::Task<> TaskDetailPage::mutateTask(TaskCall call, QString successKey, bool
     });
     const bool done = co_await std::move(running);
     if (self && done && !successKey.isEmpty()) toast(int(design::NuvraSnackBarType::success), successKey);
+}
+
+template <typename Call, typename... Args>
+QCoro::Task<> TaskDetailPage::callOnShownTask(Call call, Args... args) {
+    return mutateTask(
+        [call, args...](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
+            auto calling = std::invoke(call, service, task.uuid, args...);
+            co_await std::move(calling);
+        },
+        {}, false);
 }
 
 QCoro::Task<> TaskDetailPage::startTask() {
@@ -699,13 +709,7 @@ QCoro::Task<> TaskDetailPage::revokeDelegation() {
                                 t(QStringLiteral("taskRevokeDelegationSubmit")), t(QStringLiteral("taskHubCancel")));
     const std::optional<QString> reason = co_await std::move(asking);
     if (!self || !reason) co_return;
-    const QString trimmed = reason->trimmed();
-    auto revoking = mutateTask(
-        [trimmed](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.revokeDelegation(task.uuid, trimmed);
-            co_await std::move(call);
-        },
-        {}, false);
+    auto revoking = callOnShownTask(&PlatformTaskService::revokeDelegation, reason->trimmed());
     co_await std::move(revoking);
 }
 
@@ -775,17 +779,8 @@ QCoro::Task<> TaskDetailPage::routeByPolicy() {
 }
 
 QCoro::Task<> TaskDetailPage::toggleWatch() {
-    return mutateTask(
-        [](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            if (task.isWatching) {
-                auto call = service.unwatchTask(task.uuid);
-                co_await std::move(call);
-            } else {
-                auto call = service.watchTask(task.uuid);
-                co_await std::move(call);
-            }
-        },
-        {}, false);
+    if (task_ && task_->isWatching) return callOnShownTask(&PlatformTaskService::unwatchTask);
+    return callOnShownTask(&PlatformTaskService::watchTask);
 }
 
 QCoro::Task<> TaskDetailPage::openLinkedRecord() {
@@ -824,38 +819,19 @@ void TaskDetailPage::participantsCancelled() {
 // ---- participants ----
 
 QCoro::Task<> TaskDetailPage::claimParticipant(TaskParticipantModel participant) {
-    const QString id = participant.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.claimTaskParticipant(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::claimTaskParticipant, participant.uuid);
 }
 
 QCoro::Task<> TaskDetailPage::releaseParticipant(TaskParticipantModel participant) {
-    const QString id = participant.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.releaseTaskParticipant(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::releaseTaskParticipant, participant.uuid);
 }
 
 QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participant) {
     QPointer<TaskDetailPage> self(this);
     if (!task_) co_return;
     const PlatformTaskModel task = *task_;
-    std::optional<TaskCompletionResult> result;
-    if (task.hasCompletionContract()) {
-        auto asking = TaskCompletionDialog::show(this, task, participant);
-        result = co_await std::move(asking);
-    } else {
-        auto asking = askCompletionRemarks();
-        const std::optional<QString> remarks = co_await std::move(asking);
-        if (remarks) result = TaskCompletionResult{remarks->trimmed(), Json::object()};
-    }
+    auto asking = askCompletion(task.hasCompletionContract(), task, participant);
+    const std::optional<TaskCompletionResult> result = co_await std::move(asking);
     if (!self || !result) co_return;
     const QString id = participant.uuid;
     const std::optional<Json> data = task.hasCompletionContract() ? std::optional<Json>(result->completionData) : std::nullopt;
@@ -871,19 +847,22 @@ QCoro::Task<> TaskDetailPage::completeParticipant(TaskParticipantModel participa
 
 // ---- conversation ----
 
-QCoro::Task<> TaskDetailPage::addComment() {
-    QPointer<TaskDetailPage> self(this);
-    const QString text = commentField_->toPlainText().trimmed();
+template <typename Call, typename Field>
+QCoro::Task<> TaskDetailPage::addFieldText(Call call, Field* field, QString text) {
     if (text.isEmpty()) co_return;
     const auto service = service_;
     const QString uuid = params_.taskUuid;
-    QPointer<TaskComposerField> field(commentField_);
-    auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
-        auto call = service->addComment(uuid, text);
-        co_await std::move(call);
-        if (field) field->clear();
+    QPointer<Field> entered(field);
+    auto running = runMutation([service, uuid, text, call, entered]() -> QCoro::Task<> {
+        auto calling = std::invoke(call, *service, uuid, text);
+        co_await std::move(calling);
+        if (entered) entered->clear();
     });
     co_await std::move(running);
+}
+
+QCoro::Task<> TaskDetailPage::addComment() {
+    return addFieldText(&PlatformTaskService::addComment, commentField_, commentField_->toPlainText().trimmed());
 }
 
 QCoro::Task<> TaskDetailPage::mutateRethrowing(UuidCall call) {
@@ -962,37 +941,15 @@ QCoro::Task<> TaskDetailPage::addDroppedFileComments(std::vector<design::Dropped
 // ---- checklist and files ----
 
 QCoro::Task<> TaskDetailPage::addChecklistItem() {
-    const QString text = checklistField_->text().trimmed();
-    if (text.isEmpty()) co_return;
-    const auto service = service_;
-    const QString uuid = params_.taskUuid;
-    QPointer<QLineEdit> field(checklistField_);
-    auto running = runMutation([service, uuid, text, field]() -> QCoro::Task<> {
-        auto call = service->addChecklistItem(uuid, text);
-        co_await std::move(call);
-        if (field) field->clear();
-    });
-    co_await std::move(running);
+    return addFieldText(&PlatformTaskService::addChecklistItem, checklistField_, checklistField_->text().trimmed());
 }
 
 QCoro::Task<> TaskDetailPage::toggleChecklist(TaskChecklistItemModel item, bool completed) {
-    const QString id = item.uuid;
-    return mutateTask(
-        [id, completed](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.setChecklistItemCompleted(task.uuid, id, completed);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::setChecklistItemCompleted, item.uuid, completed);
 }
 
 QCoro::Task<> TaskDetailPage::removeChecklist(TaskChecklistItemModel item) {
-    const QString id = item.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.removeChecklistItem(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::removeChecklistItem, item.uuid);
 }
 
 QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
@@ -1006,13 +963,7 @@ QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
         co_return;
     }
     if (!self || !file) co_return;
-    const PickedFile picked = *file;
-    auto uploading = mutateTask(
-        [picked](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.uploadAndAttachFile(task.uuid, picked.bytes, picked.name);
-            co_await std::move(call);
-        },
-        {}, false);
+    auto uploading = callOnShownTask(&PlatformTaskService::uploadAndAttachFile, file->bytes, file->name);
     co_await std::move(uploading);
 }
 
@@ -1032,13 +983,7 @@ QCoro::Task<> TaskDetailPage::uploadDroppedFiles(std::vector<design::DroppedFile
 }
 
 QCoro::Task<> TaskDetailPage::removeAttachment(TaskAttachmentModel attachment) {
-    const QString id = attachment.uuid;
-    return mutateTask(
-        [id](PlatformTaskService& service, PlatformTaskModel task) -> QCoro::Task<> {
-            auto call = service.removeAttachment(task.uuid, id);
-            co_await std::move(call);
-        },
-        {}, false);
+    return callOnShownTask(&PlatformTaskService::removeAttachment, attachment.uuid);
 }
 
 }  // namespace nuvra

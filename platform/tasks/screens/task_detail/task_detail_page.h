@@ -5,6 +5,7 @@
 #include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/files/file_drop_bridge.h"
 #include "platform/tasks/models/platform_task_model.h"
+#include "platform/tasks/models/task_lookup_records.h"
 #include "platform/tasks/screens/task_detail/task_dialog_inputs.h"
 
 #include <QCoro/QCoroTask>
@@ -164,18 +165,27 @@ private:
     template <typename Answer>
     QCoro::Task<> reloadWhenAnswered(QCoro::Task<std::optional<Answer>> asking);
     void run(QCoro::Task<> task, const char* what);
-    // Completion remarks for a task without a contract; none when declined.
-    QCoro::Task<std::optional<QString>> askCompletionRemarks();
+    // The completion of `task` (for `participant` when given): through the
+    // contract's dialog, else its remarks alone; none when declined.
+    QCoro::Task<std::optional<TaskCompletionResult>> askCompletion(
+        bool contractDialog, PlatformTaskModel task, std::optional<TaskParticipantModel> participant = std::nullopt);
     // The picked file, or none when cancelled; throws on an empty file.
     QCoro::Task<std::optional<PickedFile>> pickOneFile();
     // A service call on the shown task through the runner; `successKey`
     // (when given) is shown only when it succeeded.
     using TaskCall = std::function<QCoro::Task<>(PlatformTaskService&, PlatformTaskModel)>;
     QCoro::Task<> mutateTask(TaskCall call, QString successKey, bool clearsMyWork);
+    // A quiet service call on the shown task's uuid and `args`, through mutateTask.
+    template <typename Call, typename... Args>
+    QCoro::Task<> callOnShownTask(Call call, Args... args);
     // A call on the page's task uuid through the runner; its failure is
     // passed back to the caller.
     using UuidCall = std::function<QCoro::Task<>(PlatformTaskService&, QString uuid)>;
     QCoro::Task<> mutateRethrowing(UuidCall call);
+    // Adds the text entered in `field` through `call` on the page's task uuid;
+    // the field empties once it was added.
+    template <typename Call, typename Field>
+    QCoro::Task<> addFieldText(Call call, Field* field, QString text);
 
     TaskDetailPageParams params_;
     std::shared_ptr<PlatformTaskService> service_;

@@ -53,16 +53,8 @@
 namespace nuvra {
 namespace {
 
-using task_detail_test::kContractTask;
-using task_detail_test::kLaboratory;
-using task_detail_test::kMyWorkKey;
-using task_detail_test::kOrganization;
-using task_detail_test::kTechnician;
-using task_detail_test::kTenant;
-using tasks_test::tr;
-
-using testing::runTask;
-using testing::waitUntil;
+// The demo world of the stand-in and the test's helpers.
+using namespace task_detail_test;
 
 const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
 const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
@@ -98,27 +90,21 @@ protected:
         TaskNavigationRegistry::resetForTesting();
         PlatformRoutingService::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QApplication::setFont(QFont());
+        useSourceFontsFor({});
         tasks_test::resetTaskWorld(nullptr);
         standIn.stop();
     }
 
     static void useLanguage(const QString& language) {
         runTask(PlatformLocalizationEngine::setLanguage(language));
-        const bool arabic = language == QLatin1String("ar");
-        QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(arabic ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        useSourceFontsFor(language);
     }
 
     std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
 
     // The page the routing service pushes for the task's route.
     TaskDetailPage* openRouted(const QString& taskId, const QString& bearer) {
-        TaskDetailPage::registerRoutedPage([this, bearer] { return serviceFor(bearer); });
-        QWidget origin;
-        runTask(PlatformRoutingService::navigateTo(&origin, QStringLiteral("/my-work/tasks/") + taskId));
-        auto* page = qobject_cast<TaskDetailPage*>(pushed.get());
+        auto* page = pushRoutedTaskPage(pushed, taskId, [this, bearer] { return serviceFor(bearer); });
         if (page == nullptr) return nullptr;
         showPage(page);
         return page;
@@ -128,10 +114,7 @@ protected:
         host = new design::NuvraToastHost(page);
         page->resize(980, 680);
         page->show();
-        EXPECT_TRUE(waitUntil([&] {
-            return page->task().has_value() && !page->isBusy() && !page->isLoading() &&
-                   !page->overview()->reminders()->isLoading();
-        }));
+        EXPECT_TRUE(waitUntil([&] { return taskPageSettled(page); }));
         QCoreApplication::processEvents();
     }
 

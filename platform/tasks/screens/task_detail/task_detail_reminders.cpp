@@ -105,26 +105,31 @@ QCoro::Task<> TaskDetailReminders::showAddReminderDialog() {
     auto asking = TaskReminderAddDialog::show(this, task_->dueAt.has_value(), *clock_, pickers_);
     const std::optional<reminder_rules::TaskReminderChoice> choice = co_await std::move(asking);
     if (!self || !choice) co_return;
-    const std::shared_ptr<PlatformTaskService> service = service_;
-    try {
-        auto creating = service->createTaskReminder(uuid, choice->offsetMinutes, choice->remindAt);
+    const reminder_rules::TaskReminderChoice chosen = *choice;
+    auto writing = writeThenReload([uuid, chosen](PlatformTaskService& service) -> QCoro::Task<> {
+        auto creating = service.createTaskReminder(uuid, chosen.offsetMinutes, chosen.remindAt);
         co_await std::move(creating);
-    } catch (const std::exception& error) {
-        if (self) design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, nuvra::errorText(error));
-        co_return;
-    }
-    if (!self) co_return;
-    auto reloading = loadReminders();
-    co_await std::move(reloading);
+    });
+    co_await std::move(writing);
 }
 
 QCoro::Task<> TaskDetailReminders::deleteReminder(TaskReminderModel reminder) {
-    QPointer<TaskDetailReminders> self(this);
     if (!task_) co_return;
+    const QString uuid = task_->uuid;
+    const QString reminderUuid = reminder.uuid;
+    auto writing = writeThenReload([uuid, reminderUuid](PlatformTaskService& service) -> QCoro::Task<> {
+        auto deleting = service.deleteTaskReminder(uuid, reminderUuid);
+        co_await std::move(deleting);
+    });
+    co_await std::move(writing);
+}
+
+QCoro::Task<> TaskDetailReminders::writeThenReload(std::function<QCoro::Task<>(PlatformTaskService&)> write) {
+    QPointer<TaskDetailReminders> self(this);
     const std::shared_ptr<PlatformTaskService> service = service_;
     try {
-        auto deleting = service->deleteTaskReminder(task_->uuid, reminder.uuid);
-        co_await std::move(deleting);
+        auto writing = write(*service);
+        co_await std::move(writing);
     } catch (const std::exception& error) {
         if (self) design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, nuvra::errorText(error));
         co_return;

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,8 @@ public:
 
 private:
     QCoro::Task<> loadReminders();
+    // One write; its failure shows in a snack bar, its success reloads the list.
+    QCoro::Task<> writeThenReload(std::function<QCoro::Task<>(PlatformTaskService&)> write);
     void render();
     QWidget* rowFor(const TaskReminderModel& reminder);
 

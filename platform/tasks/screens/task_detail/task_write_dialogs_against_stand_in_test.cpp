@@ -47,13 +47,8 @@
 namespace nuvra {
 namespace {
 
-using task_detail_test::kLaboratory;
-using task_detail_test::kOrganization;
-using task_detail_test::kTenant;
-using tasks_test::tr;
-
-using testing::runTask;
-using testing::waitUntil;
+// The demo world of the stand-in and the test's helpers.
+using namespace task_detail_test;
 
 const QString kManualTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e008");
 const QString kAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
@@ -70,8 +65,7 @@ protected:
         ASSERT_FALSE(technician.isEmpty() || administrator.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         tasks_test::startLocalization(QString::fromLatin1(GetParam()));
-        QGuiApplication::setLayoutDirection(arabic() ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setFont(QFont(arabic() ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+        useSourceFontsFor(QString::fromLatin1(GetParam()));
         task_detail_test::catchPushedPages(pushed);
         setTaskErrorHandler([](const QString&, std::exception_ptr) {});
         // The user lookup belongs to the identity module; a plain field stands in.
@@ -92,22 +86,17 @@ protected:
         setTaskErrorHandler({});
         PlatformRoutingService::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QApplication::setFont(QFont());
+        useSourceFontsFor({});
         tasks_test::resetTaskWorld(nullptr);
         standIn.stop();
     }
 
-    bool arabic() const { return QLatin1String(GetParam()) == QLatin1String("ar"); }
     QString shot(const char* name) const { return QString::fromLatin1(name) + QLatin1Char('_') + QLatin1String(GetParam()); }
 
     std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
 
     TaskDetailPage* openRouted(const QString& bearer) {
-        TaskDetailPage::registerRoutedPage([this, bearer] { return serviceFor(bearer); });
-        QWidget origin;
-        runTask(PlatformRoutingService::navigateTo(&origin, QStringLiteral("/my-work/tasks/") + kManualTask));
-        auto* page = qobject_cast<TaskDetailPage*>(pushed.get());
+        auto* page = pushRoutedTaskPage(pushed, kManualTask, [this, bearer] { return serviceFor(bearer); });
         if (page == nullptr) return nullptr;
         host = new design::NuvraToastHost(page);
         page->resize(1180, 760);
@@ -116,10 +105,7 @@ protected:
         return page;
     }
     static void settle(TaskDetailPage* page) {
-        EXPECT_TRUE(waitUntil([&] {
-            return page->task().has_value() && !page->isBusy() && !page->isLoading() &&
-                   !page->overview()->reminders()->isLoading();
-        }));
+        EXPECT_TRUE(waitUntil([&] { return taskPageSettled(page); }));
         QCoreApplication::processEvents();
     }
     bool toastShows(const char* key) {

@@ -1,0 +1,28 @@
+#include "platform/tasks/contracts/task_text_label.h"
+
+#include <QGuiApplication>
+
+namespace nuvra {
+
+Qt::Alignment taskStartAlignment(const QWidget* parent) {
+    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    return Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+QLabel* taskTextLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(taskStartAlignment(parent));
+    return label;
+}
+
+QLabel* taskErrorBanner(const QString& objectName, QWidget* parent) {
+    QLabel* banner = taskTextLabel(QString(), parent);
+    banner->setObjectName(objectName);
+    banner->setStyleSheet(QStringLiteral("background: #F9DEDC; color: #410E0B; padding: 8px; border-radius: 6px;"));
+    banner->hide();
+    return banner;
+}
+
+}  // namespace nuvra
