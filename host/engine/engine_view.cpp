@@ -1,6 +1,7 @@
 #include "host/engine/engine_view.h"
 
 #include "host/engine/engine.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -9,9 +10,7 @@ namespace nuvra::engine {
 
 EngineView::EngineView(Engine* engine) : engine_(engine) {
     setObjectName(QStringLiteral("nuvra_engine_view"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    design::flushColumn(this, 0);
 }
 
 void EngineView::setRoot(QWidget* root) {

@@ -4,6 +4,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/logging/nuvra_logger.h"
@@ -49,9 +51,9 @@ void FacilitySwitcherScreen::build() {
 
     auto* banner = new GradientBanner(theme.primary, theme.secondary);
     banner->setObjectName(QStringLiteral("facilitySwitcherBanner"));
-    auto* row = new QHBoxLayout(banner);
-    row->setContentsMargins(int(theme.spacing.lg), int(theme.spacing.md), int(theme.spacing.lg), int(theme.spacing.md));
-    row->setSpacing(int(theme.spacing.md));
+    auto* row = design::paddedRow(
+        banner, QMargins(int(theme.spacing.lg), int(theme.spacing.md), int(theme.spacing.lg), int(theme.spacing.md)),
+        int(theme.spacing.md));
     auto* icon = homeIcon(QStringLiteral("swap_horiz_rounded"), 32, theme.onPrimary);
     row->addWidget(icon);
     auto* subtitle = homeLabel(nuvra::tr(u"facilitySwitcherSubtitle"), homeFont(theme, 15, 600), theme.onPrimary);
@@ -71,14 +73,10 @@ void FacilitySwitcherScreen::build() {
         column->addStretch(1);
         frame.column->addWidget(empty, 1);
     } else {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        auto* scroll = design::makeFlatScrollArea();
         auto* host = new QWidget;
         host->setAutoFillBackground(false);
-        list_ = new QVBoxLayout(host);
-        list_->setContentsMargins(0, int(theme.spacing.sm), 0, 0);
-        list_->setSpacing(int(theme.spacing.sm));
+        list_ = design::paddedColumn(host, QMargins(0, int(theme.spacing.sm), 0, 0), int(theme.spacing.sm));
         scroll->setWidget(host);
         scroll->viewport()->setAutoFillBackground(false);
         frame.column->addWidget(scroll, 1);
@@ -92,9 +90,7 @@ void FacilitySwitcherScreen::render() {
     clearLayout(list_);
     for (const FacilityMembership& facility : facilities_) {
         auto* tileContent = new QWidget;
-        auto* row = new QHBoxLayout(tileContent);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(int(theme.spacing.md));
+        auto* row = design::flushRow(tileContent, int(theme.spacing.md));
         auto* avatar = homeIcon(facility.isOwner ? QStringLiteral("star_rounded") : QStringLiteral("person_rounded"), 20,
                                 facility.isOwner ? theme.onPrimary : theme.onSurface);
         avatar->setDisc(facility.isOwner ? theme.primary : withAlpha(theme.subtle, 90), 10);

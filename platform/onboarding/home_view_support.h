@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/control_theme.h"
 
 #include <QColor>
@@ -9,10 +10,6 @@
 class QLabel;
 class QLayout;
 class QWidget;
-
-namespace nuvra::design {
-class IconView;
-}
 
 namespace nuvra {
 

@@ -4,6 +4,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/onboarding/home_view_support.h"
@@ -71,18 +73,16 @@ void InvitationCenterScreen::build() {
     stack_->addWidget(busy_);
 
     content_ = new QWidget;
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.md));
+    auto* column = design::flushColumn(content_, int(theme.spacing.md));
 
     auto* banner = new QFrame;
     banner->setObjectName(QStringLiteral("invitationBanner"));
     banner->setStyleSheet(
         QStringLiteral("QFrame#invitationBanner { background: %1; border: 1px solid %2; border-radius: 12px; }")
             .arg(withAlpha(theme.warning, 28).name(QColor::HexArgb), withAlpha(theme.warning, 90).name(QColor::HexArgb)));
-    auto* bannerRow = new QHBoxLayout(banner);
-    bannerRow->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
-    bannerRow->setSpacing(int(theme.spacing.md));
+    auto* bannerRow = design::paddedRow(
+        banner, QMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md)),
+        int(theme.spacing.md));
     auto* mail = homeIcon(QStringLiteral("mail_outline"), 28, theme.warning);
     bannerRow->addWidget(mail);
     auto* bannerText = new QVBoxLayout;
@@ -120,9 +120,7 @@ void InvitationCenterScreen::build() {
     skipButton->setObjectName(QStringLiteral("invitationSkip"));
     column->addWidget(skipButton, 0, Qt::AlignHCenter);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(content_);
     scroll->viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
@@ -134,9 +132,7 @@ void InvitationCenterScreen::build() {
 QWidget* InvitationCenterScreen::buildCard(const PendingInvitation& invitation) {
     const design::ControlTheme theme = homeTheme(this);
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(int(theme.spacing.md));
+    auto* row = design::flushRow(content, int(theme.spacing.md));
     auto* avatar = homeIcon(QStringLiteral("business"), 20, theme.onPrimary);
     avatar->setDisc(theme.primary, 10);
     row->addWidget(avatar);

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/logging/nuvra_logger.h"
@@ -27,9 +28,7 @@ QString homeInvitationsButtonText(qint64 invitationCount) {
 
 SummaryStatPill::SummaryStatPill(qint64 value, const QString& label, const QString& icon, QWidget* parent) : QWidget(parent) {
     const design::ControlTheme theme = homeTheme(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(2);
+    auto* column = design::paddedColumn(this, QMargins(8, 8, 8, 8), 2);
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
     top->addStretch(1);
@@ -105,9 +104,7 @@ NuvraHomeHeroHeader::NuvraHomeHeroHeader(NuvraHomeHeroHeaderParams params, QWidg
     setObjectName(QStringLiteral("homeHeroHeader"));
     const design::ControlTheme theme = homeTheme(parent);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.md));
+    auto* column = design::flushColumn(content, int(theme.spacing.md));
 
     auto* greeting = new QHBoxLayout;
     greeting->setSpacing(int(theme.spacing.md));
@@ -172,8 +169,7 @@ NuvraHomeHeroHeader::NuvraHomeHeroHeader(NuvraHomeHeroHeaderParams params, QWidg
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::raised;
     card.style.elevation = 1;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     layout->addWidget(new design::NuvraCard(content, card));
 }
 

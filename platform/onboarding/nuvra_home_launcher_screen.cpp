@@ -8,7 +8,9 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
@@ -54,9 +56,7 @@ QWidget* emptyState(const QString& key, const design::ControlTheme& theme, QWidg
     box->setObjectName(key);
     box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 12px; }")
                            .arg(key, theme.cardBackground.name(QColor::HexArgb)));
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(24, 32, 24, 32);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(box, QMargins(24, 32, 24, 32), 12);
     auto* icon = new design::IconView(box);
     icon->setIcon(QStringLiteral("business"), 48, theme.muted);
     column->addWidget(icon, 0, Qt::AlignHCenter);
@@ -79,9 +79,7 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     connect(controller_, &HomeLauncherController::changed, this, &NuvraHomeLauncherScreen::render);
 
     const design::ControlTheme theme = homeTheme(parent);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = design::flushColumn(this, 0);
     NuvraHomeTopBarParams bar;
     bar.onRefresh = [this] {
         fireAndForget(controller_->loadProjection(), QStringLiteral("home projection"));
@@ -98,10 +96,7 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     topBar_ = new NuvraHomeTopBar(bar, controller_->apiClient(), this);
     outer->addWidget(topBar_);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("homeScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("homeScroll"));
     canvas_ = new QWidget;
     // Placed while it is still empty: a filled widget moved into the scroll
     // area would be restyled whole.
@@ -109,17 +104,15 @@ NuvraHomeLauncherScreen::NuvraHomeLauncherScreen(NuvraHomeLauncherScreenParams p
     canvas_->setObjectName(QStringLiteral("homeCanvas"));
     canvas_->setAutoFillBackground(true);
     setHomePaletteColor(canvas_, QPalette::Window, theme.canvas);
-    auto* centring = new QHBoxLayout(canvas_);
-    centring->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
+    auto* centring = design::paddedRow(
+        canvas_, QMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md)));
     auto* content = new QWidget(canvas_);
     content->setMaximumWidth(kMaxContentWidth);
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     centring->addStretch(0);
     centring->addWidget(content, 1);
     centring->addStretch(0);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.md));
+    auto* column = design::flushColumn(content, int(theme.spacing.md));
     heroHost_ = new QVBoxLayout;
     heroHost_->setSpacing(int(theme.spacing.md));
     column->addLayout(heroHost_);
@@ -242,9 +235,9 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     banner->setStyleSheet(
         QStringLiteral("QFrame#homeInvitationsBanner { background: %1; border: 1px solid %2; border-radius: 12px; }")
             .arg(withAlpha(theme.warning, 28).name(QColor::HexArgb), withAlpha(theme.warning, 90).name(QColor::HexArgb)));
-    auto* row = new QHBoxLayout(banner);
-    row->setContentsMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm));
-    row->setSpacing(int(theme.spacing.md));
+    auto* row = design::paddedRow(
+        banner, QMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm)),
+        int(theme.spacing.md));
     auto* icon = new design::IconView(banner);
     icon->setIcon(QStringLiteral("mark_email_unread_outlined"), 24, theme.warning);
     row->addWidget(icon);

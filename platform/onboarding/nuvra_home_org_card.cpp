@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/onboarding/application_grid_layout.h"
@@ -63,14 +64,11 @@ NuvraHomeOrgCard::NuvraHomeOrgCard(NuvraHomeOrgCardParams params, QWidget* paren
     card.style.elevation = 1;
     card.style.backgroundColor = theme.cardBackground;
     card.margin = QMargins(0, 0, 0, int(theme.spacing.md));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     auto* content = new QWidget;
     layout->addWidget(new design::NuvraCard(content, card, this));
 
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::flushColumn(content, int(theme.spacing.sm));
     column->addWidget(buildHeader(content));
     const std::vector<const Json*> facilities = objectEntries(params_.organizationData, "facilities");
     if (const Json* list = listMember(params_.organizationData, "facilities"); list != nullptr && !list->empty()) {
@@ -109,9 +107,7 @@ QWidget* NuvraHomeOrgCard::buildHeader(QWidget* parent) {
     const Json& org = params_.organizationData;
     const QString orgId = textOrEmpty(org, "id");
     auto* header = new QWidget(parent);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(int(theme.spacing.md));
+    auto* row = design::flushRow(header, int(theme.spacing.md));
     row->addWidget(new NuvraHomeLogoTile(QStringLiteral("business"), imageOf(org), 42, header), 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;
@@ -166,9 +162,9 @@ QWidget* NuvraHomeOrgCard::buildFacility(const Json& facility, QWidget* parent) 
                     active ? theme.primary : withAlpha(theme.outlineVariant, 140), theme.cardBackground, theme.radius.md, parent);
     box->setProperty("facilityId", facilityId);
     box->setProperty("isActiveFacility", active);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.md));
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::paddedColumn(
+        box, QMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.md)),
+        int(theme.spacing.sm));
 
     auto* row = new QHBoxLayout;
     row->setSpacing(int(theme.spacing.sm));
@@ -236,9 +232,9 @@ QWidget* NuvraHomeOrgCard::buildApplication(const Json& application, const Json&
     auto* card = borderedBox(QStringLiteral("homeApplicationCard"), withAlpha(theme.outlineVariant, 140), theme.cardBackground,
                              theme.radius.md, parent);
     card->setProperty("assignmentId", assignmentId);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm));
-    row->setSpacing(int(theme.spacing.sm));
+    auto* row = design::paddedRow(
+        card, QMargins(int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm), int(theme.spacing.sm)),
+        int(theme.spacing.sm));
 
     auto* icon = new design::IconView(card);
     icon->setIcon(nuvraHomeIconForApplication(textOrEmpty(application, "application_code")), 18, theme.primary);

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/notifications/notification_center_service.h"
 #include "platform/notifications/ui/notification_bell_button.h"
@@ -17,8 +18,7 @@ NuvraHomeTopBar::NuvraHomeTopBar(NuvraHomeTopBarParams params, PlatformApiClient
     : QWidget(parent), params_(std::move(params)), apiClient_(std::move(apiClient)) {
     setObjectName(QStringLiteral("homeTopBar"));
     setFixedHeight(kHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
     NotificationBellButtonParams bell;
     bell.center = std::make_shared<NotificationCenterService>(NotificationCenterService::Options{apiClient_, std::nullopt});
     bell.pollInterval = NotificationBellButton::kPollInterval;

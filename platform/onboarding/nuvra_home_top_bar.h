@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/network/platform_api_client.h"
 
 #include <QString>
@@ -12,12 +13,6 @@
 namespace nuvra {
 
 class NotificationBellButton;
-
-namespace design {
-class NuvraUniversalTopBar;
-class NuvraUserAvatarMenu;
-struct NuvraUserAvatarMenuParams;
-}  // namespace design
 
 struct NuvraHomeTopBarParams {
     QString displayName;

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/onboarding/home_view_support.h"
@@ -20,9 +21,7 @@ namespace nuvra {
 
 QWidget* replaceScreenPage(QWidget* screen, QWidget* old) {
     if (screen->layout() == nullptr) {
-        auto* outer = new QVBoxLayout(screen);
-        outer->setContentsMargins(0, 0, 0, 0);
-        outer->setSpacing(0);
+        design::flushColumn(screen, 0);
     }
     if (old != nullptr) {
         screen->layout()->removeWidget(old);
@@ -66,16 +65,13 @@ void rebuildOnThemeAndCatalogChanges(QWidget* screen, std::function<void()> rebu
 ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::function<void()> onBack, int maxWidth) {
     const design::ControlTheme theme = homeTheme(screen);
     ScreenFrame frame;
-    auto* outer = new QVBoxLayout(screen);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = design::flushColumn(screen, 0);
 
     frame.titleBar = new QWidget;
     frame.titleBar->setObjectName(QStringLiteral("screenTitleBar"));
     frame.titleBar->setFixedHeight(56);
     frame.titleBar->setAutoFillBackground(true);
-    auto* bar = new QHBoxLayout(frame.titleBar);
-    bar->setContentsMargins(int(theme.spacing.sm), 0, int(theme.spacing.md), 0);
+    auto* bar = design::paddedRow(frame.titleBar, QMargins(int(theme.spacing.sm), 0, int(theme.spacing.md), 0));
     design::NuvraIconButton* backButton = nullptr;
     if (onBack) {
         const bool rtl = screen->layoutDirection() == Qt::RightToLeft;
@@ -118,9 +114,7 @@ ScreenFrame buildScreenFrame(QWidget* screen, const QString& title, std::functio
     centring->addStretch(0);
     centring->addWidget(content, 1);
     centring->addStretch(0);
-    frame.column = new QVBoxLayout(content);
-    frame.column->setContentsMargins(0, 0, 0, 0);
-    frame.column->setSpacing(int(theme.spacing.md));
+    frame.column = design::flushColumn(content, int(theme.spacing.md));
     outer->addWidget(frame.body, 1);
     return frame;
 }

@@ -1,5 +1,6 @@
 #include "platform/workspace_frame/workspace_frame.h"
 
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/workspace_frame/workspace_drawer.h"
 
 #include <QHBoxLayout>
@@ -11,17 +12,12 @@ WorkspaceFrame::WorkspaceFrame(WorkspaceFrameNames names, QWidget* parent)
     : QWidget(parent), content_(new QWidget), scrimName_(std::move(names.scrim)) {
     setObjectName(names.frame);
     content_->setObjectName(names.content);
-    auto* contentLayout = new QVBoxLayout(content_);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(content_);
 }
 
 void WorkspaceFrame::arrange(QWidget* navigation, QWidget* topBar, bool navigationInDrawer, int drawerWidth) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* row = design::flushRow(this, 0);
+    auto* column = design::flushColumn(nullptr, 0);
     if (topBar) column->addWidget(topBar);
     if (navigation && navigationInDrawer) {
         drawer_ = new WorkspaceDrawer(this, navigation, {.scrimName = scrimName_, .width = drawerWidth});
@@ -34,13 +30,9 @@ void WorkspaceFrame::arrange(QWidget* navigation, QWidget* topBar, bool navigati
 }
 
 void WorkspaceFrame::arrangeUnderTopBar(QWidget* topBar, QWidget* navigation, QWidget* drawerNavigation, QColor scrimColour) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     column->addWidget(topBar);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = design::flushRow(nullptr, 0);
     row->addWidget(navigation);
     row->addWidget(content_, 1);
     column->addLayout(row, 1);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 class QVariantAnimation;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-struct ControlTheme;
-}
 
 // Paints a side navigation's fill and the line along its end edge.
 void paintWorkspaceRail(QWidget& rail);

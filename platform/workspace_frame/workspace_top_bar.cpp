@@ -1,4 +1,5 @@
 #include "platform/workspace_frame/workspace_top_bar.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -7,12 +8,10 @@ namespace nuvra {
 
 WorkspaceTopBar::WorkspaceTopBar(const QString& bellSlotName, NotificationBellButtonParams bell, QWidget* parent)
     : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushRow(this);
     bellSlot_ = new QWidget(this);
     bellSlot_->setObjectName(bellSlotName);
-    auto* slot = new QHBoxLayout(bellSlot_);
-    slot->setContentsMargins(0, 0, 0, 0);
+    auto* slot = design::flushRow(bellSlot_);
     bell_ = new NotificationBellButton(std::move(bell));
     slot->addWidget(bell_);
 }

@@ -11,6 +11,8 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/back_keys.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/theme_binding/control_theme_binding.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
@@ -98,9 +100,7 @@ NuvraAppScaffold::NuvraAppScaffold(NuvraAppScaffoldParams params, QWidget* paren
       contextFeed_(new PlatformContextFeed(this)) {
     setObjectName(QStringLiteral("nuvra_app_scaffold"));
     setWindowTitle(params_.appTitle);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = design::flushColumn(this, 0);
     layout->addWidget(pageHost_, 1);
 
     // Start parameters (normally absent on the desktop).
@@ -429,8 +429,7 @@ QWidget* NuvraAppScaffold::makeLoadingView() {
     progress->setFixedSize(160, 4);
     layout->addWidget(progress, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    auto* label = new QLabel(PlatformLocalizationEngine::translate(u"authenticating"), view);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(PlatformLocalizationEngine::translate(u"authenticating"), view));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, scaffoldColors(this).outline);
     label->setPalette(palette);

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/localization_extension.h"
@@ -1111,8 +1112,7 @@ public:
     LiveScreen() {
         setObjectName(QStringLiteral("test_home"));
         auto* layout = new QVBoxLayout(this);
-        title = new QLabel(this);
-        title->setTextFormat(Qt::PlainText);
+        title = design::plainText(new QLabel(this));
         layout->addWidget(title);
         field = new QLineEdit(this);
         layout->addWidget(field);

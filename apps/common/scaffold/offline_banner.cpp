@@ -3,6 +3,7 @@
 #include "apps/common/scaffold/scaffold_colors.h"
 #include "apps/common/scaffold/scaffold_texts.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -17,9 +18,7 @@ OfflineBanner::OfflineBanner(const QString& language, std::function<void()> onRe
     setObjectName(QStringLiteral("nuvra_offline_banner"));
     const ScaffoldColors colors = scaffoldColors(parent);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 6, 8, 6);
-    layout->setSpacing(8);
+    auto* layout = design::paddedRow(this, QMargins(16, 6, 8, 6), 8);
     icon_ = new design::IconView(this);
     icon_->setIcon(QStringLiteral("cloud_off"), 16, colors.onTertiaryContainer);
     layout->addWidget(icon_, 0, Qt::AlignVCenter);

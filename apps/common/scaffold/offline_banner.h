@@ -1,16 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 #include <functional>
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class IconView;
-class LineLimitedLabel;
-}  // namespace design
 
 // The strip over every screen while the client works on the last user's
 // cached context; its button reconnects.

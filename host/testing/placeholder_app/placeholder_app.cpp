@@ -5,6 +5,7 @@
 //   NUVRA_PLACEHOLDER_CLOSE_AFTER_MS=<n>         closes the window n ms after it showed
 //   NUVRA_PLACEHOLDER_SCREENSHOT=<file.png>      saves a grab of the window
 #include "host/engine/engine.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QApplication>
 #include <QFile>
@@ -118,8 +119,7 @@ extern "C" Q_DECL_EXPORT int nuvra_app_main(int argc, const char* const* argv) {
     auto* heading = new QLabel(QStringLiteral("Arguments received: %1").arg(arguments.size()), root);
     layout->addWidget(heading);
     for (const QString& argument : arguments) {
-        auto* label = new QLabel(argument.left(200), root);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = nuvra::design::plainText(new QLabel(argument.left(200), root));
         layout->addWidget(label);
     }
     layout->addStretch();

@@ -8,8 +8,10 @@
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QLabel>
@@ -80,8 +82,7 @@ QWidget* EnterpriseAdminSidebar::header() {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("enterpriseSidebarHeader"));
     box->setFixedHeight(64);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(12, 8, 12, 8);
+    auto* layout = design::paddedRow(box, QMargins(12, 8, 12, 8));
     QToolButton* tile = brandingTile();
     if (!expanded) {
         tile->setToolTip(params_.organizationName + QStringLiteral(" • ") + platformText("tooltip_pin_sidebar"));
@@ -94,17 +95,15 @@ QWidget* EnterpriseAdminSidebar::header() {
     });
     layout->addWidget(tile);
     auto* titles = new QVBoxLayout;
-    auto* name = new QLabel(params_.organizationName);
+    auto* name = design::plainText(new QLabel(params_.organizationName));
     name->setObjectName(QStringLiteral("enterpriseSidebarOrgName"));
-    name->setTextFormat(Qt::PlainText);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     // One line, cut with an ellipsis: the width left beside the tile and the pin.
     const int nameWidth = kExpandedWidth - 24 - 36 - (params_.inDrawer ? 0 : 30) - 12;
     name->setText(QFontMetrics(bold).elidedText(params_.organizationName, Qt::ElideRight, nameWidth));
-    auto* subtitle = new QLabel(eaTr(QStringLiteral("enterpriseAdminTitle")));
-    subtitle->setTextFormat(Qt::PlainText);
+    auto* subtitle = design::plainText(new QLabel(eaTr(QStringLiteral("enterpriseAdminTitle"))));
     // Style sheets of the surrounding frame outrank a palette: colour the titles the same way.
     name->setStyleSheet(QStringLiteral("color:%1;").arg(theme.sidebarForeground.name()));
     subtitle->setStyleSheet(QStringLiteral("color:%1;").arg(theme.sidebarMutedForeground.name()));
@@ -179,9 +178,7 @@ void EnterpriseAdminSidebar::rebuild() {
     QWidget* body = replaceBody();
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool expanded = isExpanded();
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(body, 0);
     column->addWidget(header());
     column->addWidget(divider(theme));
     auto* home = new design::NuvraSidebarHomeItem(
@@ -203,9 +200,7 @@ void EnterpriseAdminSidebar::rebuild() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
-    auto* items = new QVBoxLayout(list);
-    items->setContentsMargins(0, 4, 0, 4);
-    items->setSpacing(2);
+    auto* items = design::paddedColumn(list, QMargins(0, 4, 0, 4), 2);
     for (const EnterpriseNavItem& item : EnterpriseNavigationProvider::allowedTree(state_.accessResolver(), params_.opensPage)) {
         if (!item.isGroup()) {
             items->addWidget(leaf(item, 0, {}));

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,10 +22,8 @@ using design::NuvraButtonParams;
 using design::NuvraButtonVariant;
 
 QLabel* text(const QString& value, const char* name, bool bold = false) {
-    auto* label = new QLabel(value);
+    auto* label = design::plainText(new QLabel(value), design::TextWrap::words);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     if (bold) {
         QFont font = label->font();

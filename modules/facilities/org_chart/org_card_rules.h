@@ -1,15 +1,12 @@
 #pragma once
 
 #include "modules/facilities/models/facility_org_node_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QString>
 
 namespace nuvra {
-
-namespace design {
-struct ControlTheme;
-}
 
 // The colours of one unit card.
 struct OrgCardPalette {

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QEvent>
@@ -27,9 +28,8 @@ OrgChartEmptyPanel::OrgChartEmptyPanel(QWidget* parent) : QWidget(parent) {
     icon_ = new design::IconView(empty);
     icon_->setIcon(QStringLiteral("account_tree_outlined"), 64, design::controlThemeFor(this).textSecondary);
     emptyLayout->addWidget(icon_, 0, Qt::AlignHCenter);
-    message_ = new QLabel(empty);
+    message_ = design::plainText(new QLabel(empty));
     message_->setObjectName(QStringLiteral("facility_node_no_tree"));
-    message_->setTextFormat(Qt::PlainText);
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
     emptyLayout->addWidget(message_);

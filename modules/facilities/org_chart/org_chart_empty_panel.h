@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -8,12 +10,6 @@ class QLabel;
 class QStackedLayout;
 
 namespace nuvra {
-
-namespace design {
-class IconView;
-class NuvraButton;
-class NuvraSpinner;
-}  // namespace design
 
 // What the chart shows instead of cards while the facility has no units:
 // a progress indicator while they load, else a centred panel that offers to

@@ -1,6 +1,7 @@
 #include "modules/facilities/org_chart/org_chart_overlays.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
@@ -53,8 +54,7 @@ OrgChartOverlays::OrgChartOverlays(QWidget* host, Zoom zoom) : QObject(host), ho
     toolbar_->setObjectName(QStringLiteral("org_chart_zoom_toolbar"));
     toolbar_->setAttribute(Qt::WA_StyledBackground);
     toolbar_->setStyleSheet(QStringLiteral("#org_chart_zoom_toolbar { %1 }").arg(panel));
-    auto* row = new QHBoxLayout(toolbar_);
-    row->setContentsMargins(4, 4, 4, 4);
+    auto* row = design::paddedRow(toolbar_, QMargins(4, 4, 4, 4));
     const std::function<void()> actions[4] = {zoom.in, zoom.out, zoom.reset, zoom.fit};
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = buildToolbarButton(QLatin1String(kButtons[i].icon), QLatin1String(kButtons[i].label), actions[i]);

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -31,8 +32,7 @@ FacilityOrgNodeFilterBar::FacilityOrgNodeFilterBar(FacilityOrgNodeRegistryUiServ
     view_->setObjectName(QStringLiteral("facility_node_view_mode_segmented"));
 
     controls_ = new QWidget(this);
-    controlsRow_ = new QHBoxLayout(controls_);
-    controlsRow_->setContentsMargins(0, 0, 0, 0);
+    controlsRow_ = design::flushRow(controls_);
     controlsRow_->addWidget(type_);
     controlsRow_->addSpacing(12);
     controlsRow_->addWidget(activeLabel_);

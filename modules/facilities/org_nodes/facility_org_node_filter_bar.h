@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,12 +10,6 @@ class QComboBox;
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraSearchBox;
-class NuvraSegmentedControl;
-class NuvraSwitch;
-}  // namespace design
 
 class FacilityOrgNodeRegistryUiService;
 

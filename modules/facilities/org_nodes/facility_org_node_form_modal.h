@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/models/facility_org_node_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -15,10 +16,6 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 class FacilityOrgNodeRegistryUiService;
 

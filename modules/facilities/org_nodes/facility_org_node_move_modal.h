@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/models/facility_org_node_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -11,10 +12,6 @@ class QComboBox;
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 class FacilityOrgNodeRegistryUiService;
 

@@ -17,8 +17,10 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QEvent>
@@ -66,8 +68,7 @@ FacilityOrgNodeRegistryScreen::FacilityOrgNodeRegistryScreen(QString facilityId,
 void FacilityOrgNodeRegistryScreen::build() {
     auto* layout = new QVBoxLayout(this);
     auto* headerContent = new QWidget(this);
-    header_ = new QVBoxLayout(headerContent);
-    header_->setContentsMargins(0, 0, 0, 0);
+    header_ = design::flushColumn(headerContent);
     titleRow_ = new QHBoxLayout;
     auto* icon = new design::IconView(headerContent);
     icon->setIcon(QStringLiteral("account_tree"), 28, design::controlThemeFor(this).primary);
@@ -88,8 +89,7 @@ void FacilityOrgNodeRegistryScreen::build() {
     header_->addLayout(titleRow_);
     headerControls_ = new QWidget(headerContent);
     headerControls_->setObjectName(QStringLiteral("orgNodeHeaderControls"));
-    auto* controls = new QHBoxLayout(headerControls_);
-    controls->setContentsMargins(0, 0, 0, 0);
+    auto* controls = design::flushRow(headerControls_);
     facilitySelector_ = new design::NuvraFacilitySelector({}, headerControls_);
     facilitySelector_->setObjectName(QStringLiteral("orgNodeFacilitySelector"));
     refreshButton_ = new QToolButton(headerControls_);
@@ -111,28 +111,22 @@ void FacilityOrgNodeRegistryScreen::build() {
     facilitiesSpinner_ = new design::NuvraSpinner(32, this);
     layout->addWidget(facilitiesSpinner_, 1, Qt::AlignCenter);
     body_ = new QWidget(this);
-    auto* body = new QVBoxLayout(body_);
-    body->setContentsMargins(0, 0, 0, 0);
+    auto* body = design::flushColumn(body_);
     filterBar_ = new FacilityOrgNodeFilterBar(service_, body_);
     body->addWidget(filterBar_);
-    banner_ = new QLabel(body_);
+    banner_ = design::plainText(new QLabel(body_), design::TextWrap::words);
     banner_->setObjectName(QStringLiteral("facility_node_error_banner"));
-    banner_->setTextFormat(Qt::PlainText);
-    banner_->setWordWrap(true);
     const design::ControlTheme theme = design::controlThemeFor(this);
     banner_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 8px; }")
                                .arg(theme.error.name(), theme.errorContainer.value_or(theme.surface).name()));
     body->addWidget(banner_);
-    status_ = new QLabel(body_);
+    status_ = design::plainText(new QLabel(body_), design::TextWrap::words);
     status_->setObjectName(QStringLiteral("orgNodeStatus"));
-    status_->setTextFormat(Qt::PlainText);
-    status_->setWordWrap(true);
     body->addWidget(status_);
     views_ = new QStackedLayout;
     chart_ = new InteractiveOrgChartView(service_, selection_.name, body_);
     tablePage_ = new QWidget(body_);
-    auto* tableLayout = new QVBoxLayout(tablePage_);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
+    auto* tableLayout = design::flushColumn(tablePage_);
     pagination_ = new QWidget(tablePage_);
     pagination_->setObjectName(QStringLiteral("facility_node_pagination"));
     auto* pages = new QHBoxLayout(pagination_);

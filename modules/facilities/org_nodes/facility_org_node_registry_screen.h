@@ -3,6 +3,7 @@
 #include "modules/facilities/models/facility_dto.h"
 #include "modules/facilities/org_nodes/org_node_facility_context.h"
 #include "modules/facilities/services/facility_org_node_registry_ui_service.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,14 +20,6 @@ class QStackedLayout;
 class QToolButton;
 
 namespace nuvra {
-
-namespace design {
-class AccessControlledAction;
-class NuvraButton;
-class NuvraCard;
-class NuvraFacilitySelector;
-class NuvraSpinner;
-}  // namespace design
 
 class FacilityOrgNodeFilterBar;
 class FacilityOrgNodeTableView;

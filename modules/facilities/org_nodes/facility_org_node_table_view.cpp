@@ -7,6 +7,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/tables/data_table_model.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 
@@ -250,9 +251,7 @@ void FacilityOrgNodeTableView::placeRowActions() {
 QWidget* FacilityOrgNodeTableView::rowActions(const FacilityOrgNodeDTO& node) {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("facility_node_row_actions"));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    auto* row = design::flushRow(box, 2);
     row->addStretch(1);
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QColor quiet = theme.onSurfaceVariant.value_or(theme.onSurface);

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -31,8 +32,7 @@ void addHeader(QDialog* dialog, QBoxLayout* layout, const QString& icon, const Q
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() + 2);
     heading->setFont(headingFont);
-    auto* below = new QLabel(subtitle, dialog);
-    below->setTextFormat(Qt::PlainText);
+    auto* below = design::plainText(new QLabel(subtitle, dialog));
     below->setObjectName(QStringLiteral("org_node_dialog_subtitle"));
     texts->addWidget(heading);
     texts->addWidget(below);
@@ -64,10 +64,8 @@ DialogFooter addFooter(QDialog* dialog, QBoxLayout* layout, const QString& actio
 }
 
 QLabel* addErrorBox(QWidget* parent, QBoxLayout* layout) {
-    auto* box = new QLabel(parent);
+    auto* box = design::plainText(new QLabel(parent), design::TextWrap::words);
     box->setObjectName(QStringLiteral("org_node_dialog_error"));
-    box->setTextFormat(Qt::PlainText);
-    box->setWordWrap(true);
     const design::ControlTheme theme = design::controlThemeFor(parent);
     box->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 8px; }")
                            .arg(theme.error.name(), theme.errorContainer.value_or(theme.surface).name()));

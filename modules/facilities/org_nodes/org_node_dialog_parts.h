@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/models/facility_org_node_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -18,9 +19,6 @@ class QWidget;
 
 namespace nuvra {
 
-namespace design {
-class NuvraButton;
-}
 class FacilityOrgNodeRegistryUiService;
 
 // The pieces the unit form and the move dialog share.

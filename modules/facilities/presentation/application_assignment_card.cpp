@@ -8,6 +8,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
 
@@ -35,9 +36,7 @@ ApplicationAssignmentCard::ApplicationAssignmentCard(ApplicationCardActions acti
     : QWidget(parent), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("applicationAssignmentCard"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(body, 10);
 
     auto* top = new QHBoxLayout;
     icon_ = new IconView;
@@ -79,8 +78,7 @@ ApplicationAssignmentCard::ApplicationAssignmentCard(ApplicationCardActions acti
     column->addWidget(divider_);
 
     assignedRow_ = new QWidget;
-    auto* bottom = new QHBoxLayout(assignedRow_);
-    bottom->setContentsMargins(0, 0, 0, 0);
+    auto* bottom = design::flushRow(assignedRow_);
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("workLaunchStatus"));
     toggleLabel_ = new QLabel;
@@ -100,8 +98,7 @@ ApplicationAssignmentCard::ApplicationAssignmentCard(ApplicationCardActions acti
     column->addWidget(assign_);
 
     card_ = new NuvraCard(body);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(card_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/models/facility_work_launch_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -8,15 +9,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-class LineLimitedLabel;
-class NuvraButton;
-class NuvraCard;
-class NuvraIconButton;
-class NuvraSwitch;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

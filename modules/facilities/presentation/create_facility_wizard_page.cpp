@@ -13,6 +13,8 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/module_route_registry.h"
@@ -56,9 +58,7 @@ NuvraTextField* requiredField(const char* label, const char* hint, const char* h
 QLabel* boldKeyLabel(const char* key) { return facilityTextLabel(facTr(QString::fromLatin1(key)), 0, true); }
 
 QWidget* scrolled(QWidget* content) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(content);
     return scroll;
 }
@@ -66,8 +66,7 @@ QWidget* scrolled(QWidget* content) {
 QWidget* summaryRow(const char* labelKey, const QString& value) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("wizardSummaryRow"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    auto* layout = design::paddedRow(row, QMargins(0, 4, 0, 4));
     QLabel* label = facilityTextLabel(facTr(QString::fromLatin1(labelKey)) + QStringLiteral(":"), -1);
     layout->addWidget(label);
     layout->addStretch();
@@ -87,9 +86,7 @@ CreateFacilityWizardPage::CreateFacilityWizardPage(std::optional<QString> organi
       types_(new FacilityWizardTypes(this)) {
     setObjectName(QStringLiteral("createFacilityWizardPage"));
     const ControlTheme theme = controlThemeFor(this);
-    root_ = new QVBoxLayout(this);
-    root_->setContentsMargins(24, 24, 24, 24);
-    root_->setSpacing(16);
+    root_ = design::paddedColumn(this, QMargins(24, 24, 24, 24), 16);
 
     auto* header = new QHBoxLayout;
     auto* tile = new IconView;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,11 +13,6 @@
 class QHBoxLayout;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra {
 struct CreateFacilityCommand;

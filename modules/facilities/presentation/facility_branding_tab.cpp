@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/files/nuvra_image_upload_card.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,8 +36,8 @@ FacilityBrandingTab::FacilityBrandingTab(FacilityBrandingCallbacks callbacks, QW
     : QWidget(parent), callbacks_(std::move(callbacks)) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    auto* title = new QLabel(facTr(QStringLiteral("tabVisualIdentity"), QStringLiteral("الهوية البصرية والأصول")));
-    title->setTextFormat(Qt::PlainText);
+    auto* title =
+        design::plainText(new QLabel(facTr(QStringLiteral("tabVisualIdentity"), QStringLiteral("الهوية البصرية والأصول"))));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/files/image_reference.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,11 +9,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraImageUploadCard;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

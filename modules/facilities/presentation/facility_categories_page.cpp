@@ -5,6 +5,7 @@
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,9 +39,7 @@ QCoro::Task<> FacilityCategoriesPage::loadCategories() {
 }
 
 QWidget* FacilityCategoriesPage::buildLoaded() const {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->addWidget(wrappedTextLabel(facTr(QStringLiteral("titleFacilityCategories")), 6, true));

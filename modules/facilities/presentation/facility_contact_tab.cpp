@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/services/iraq_geography_data.h"
 
 #include <QCompleter>
@@ -45,8 +46,8 @@ FacilityContactTab::FacilityContactTab(std::function<void()> onSave, QWidget* pa
     : QWidget(parent), onSave_(std::move(onSave)) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    auto* title = new QLabel(facTr(QStringLiteral("lblEditContactAndAddress"), QStringLiteral("Edit Contact & Address")));
-    title->setTextFormat(Qt::PlainText);
+    auto* title = design::plainText(
+        new QLabel(facTr(QStringLiteral("lblEditContactAndAddress"), QStringLiteral("Edit Contact & Address"))));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

@@ -7,6 +7,7 @@
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -54,9 +55,7 @@ QCoro::Task<> FacilityDashboardPage::loadStats() {
 
 QWidget* FacilityDashboardPage::buildLoaded() const {
     const FacilityStatsDTO stats = stats_.value_or(FacilityStatsDTO{});
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->addWidget(facilityTextLabel(facTr(QStringLiteral("titleFacilityDashboard")), 6, true));

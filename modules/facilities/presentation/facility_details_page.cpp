@@ -12,7 +12,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/services/error_presentation_service.h"
 
@@ -33,8 +35,7 @@ using namespace design;
 namespace {
 
 QLabel* plain(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text));
     return label;
 }
 
@@ -129,9 +130,7 @@ void FacilityDetailsPage::render() {
 }
 
 QWidget* FacilityDetailsPage::buildFacilityView() {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->addWidget(buildHeader());

@@ -1,5 +1,8 @@
 #include "modules/facilities/presentation/facility_lifecycle_page.h"
 
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+
 #include "modules/facilities/integration/facilities_localization_adapter.h"
 #include "modules/facilities/presentation/facility_page_states.h"
 
@@ -12,27 +15,21 @@ namespace nuvra::facilities {
 FacilityLifecyclePage::FacilityLifecyclePage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("enterprise.facilities.lifecycle"));
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(24);
+    auto* column = design::paddedColumn(content, QMargins(24, 24, 24, 24), 24);
     QLabel* title = facilityTextLabel(facTr(QStringLiteral("titleGlobalLifecycleAudit")), 6, true);
     title->setObjectName(QStringLiteral("lifecycleTitle"));
     column->addWidget(title);
     auto* body = new QWidget;
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(16, 16, 16, 16);
+    auto* inner = design::paddedColumn(body, QMargins(16, 16, 16, 16));
     QLabel* instruction = facilityTextLabel(facTr(QStringLiteral("msgLifecycleEventsInstruction")));
     instruction->setObjectName(QStringLiteral("lifecycleInstruction"));
     instruction->setWordWrap(true);
     inner->addWidget(instruction);
     column->addWidget(facilityRaisedCard(body));
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(scroll);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,8 +16,7 @@ namespace nuvra::facilities {
 using namespace design;
 
 QLabel* facilityTextLabel(const QString& text, int delta, bool bold) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text));
     QFont font = label->font();
     if (font.pointSize() > 0) {
         font.setPointSize(font.pointSize() + delta);
@@ -35,8 +35,7 @@ QWidget* facilityLoadingView(const QString& text) {
     column->addStretch();
     column->addWidget(new NuvraSpinner(32), 0, Qt::AlignHCenter);
     if (!text.isEmpty()) {
-        auto* label = new QLabel(text);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = design::plainText(new QLabel(text));
         column->addWidget(label, 0, Qt::AlignHCenter);
     }
     column->addStretch();
@@ -52,10 +51,9 @@ QWidget* facilityErrorView(const QString& message, std::function<void()> onRetry
     auto* glyph = new IconView;
     glyph->setIcon(QStringLiteral("error_outline"), 40, theme.error);
     column->addWidget(glyph, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(facTr(QStringLiteral("lblError")) + QStringLiteral(": ") + message);
+    auto* text = design::plainText(new QLabel(facTr(QStringLiteral("lblError")) + QStringLiteral(": ") + message),
+                                   design::TextWrap::words);
     text->setObjectName(QStringLiteral("facilityErrorText"));
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, theme.error);

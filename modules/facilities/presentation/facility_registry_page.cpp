@@ -12,7 +12,10 @@
 #include "platform/design_system/components/tables/data_table_model.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/registry/views/registry_empty_state.h"
 #include "platform/registry/views/registry_pagination_bar.h"
@@ -56,9 +59,8 @@ QLabel* statusChipLabel(const QString& status, const QWidget* context) {
     const QColor colour = chipColour(chip, context);
     QColor fill = colour;
     fill.setAlphaF(0.15);
-    auto* label = new QLabel(chip.text);
+    auto* label = design::plainText(new QLabel(chip.text));
     label->setObjectName(QStringLiteral("facilityStatusChip"));
-    label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px; font-weight: bold; }")
             .arg(colour.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
@@ -66,8 +68,7 @@ QLabel* statusChipLabel(const QString& status, const QWidget* context) {
 }
 
 QLabel* plainLabel(const QString& text, int lines = 1) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text));
     label->setWordWrap(lines > 1);
     if (lines == 1) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
@@ -89,8 +90,7 @@ FacilityRegistryPage::FacilityRegistryPage(QWidget* parent) : QWidget(parent) {
         QStringLiteral("Facility Registry"), nullptr, this);
 
     frame_ = new QStackedWidget;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(frame_);
     loading_ = facilityLoadingView(label("lblLoading"));
     frame_->addWidget(loading_);
@@ -288,10 +288,7 @@ void FacilityRegistryPage::renderList() {
 }
 
 QWidget* FacilityRegistryPage::buildCards() {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("facilityRegistryCards"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(nullptr, QStringLiteral("facilityRegistryCards"));
     auto* grid = new QWidget;
     auto* flow = new FlowLayout(grid, 12, 12);
     flow->setCentredAcross(false);

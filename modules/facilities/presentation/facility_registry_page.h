@@ -5,6 +5,7 @@
 #include "platform/controllers/registry_controller.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/services/workbench_view_mode.h"
 
 #include <QWidget>
@@ -13,10 +14,6 @@
 
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraViewModeSelector;
-}  // namespace nuvra::design
 
 namespace nuvra {
 class RegistryToolbar;

@@ -3,6 +3,8 @@
 #include "modules/facilities/integration/facilities_localization_adapter.h"
 #include "modules/facilities/presentation/facility_page_states.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,8 +60,7 @@ QFrame* divider(bool reached, const ControlTheme& theme) {
 }
 
 QLabel* title(const QString& text, bool bold, const QColor& color) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text));
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
@@ -92,8 +93,7 @@ void FacilityWizardStepIndicator::render() {
     discardView(view_);
     const ControlTheme theme = design::controlThemeFor(this);
     view_ = new QWidget;
-    auto* column = new QVBoxLayout(view_);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(view_);
     auto* row = new QHBoxLayout;
     for (int index = 0; index < 3; ++index) {
         row->addWidget(circle(index, step_, theme));

@@ -23,6 +23,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
@@ -118,8 +119,7 @@ protected:
     FacilityWorkLaunchPolicyPage* open(std::optional<QString> facilityId, int width = 1200) {
         window = std::make_unique<QWidget>();
         window->resize(width, 900);
-        auto* column = new QVBoxLayout(window.get());
-        column->setContentsMargins(0, 0, 0, 0);
+        auto* column = design::flushColumn(window.get());
         toasts = new design::NuvraToastHost(window.get());  // owned by the window
         auto* page = new FacilityWorkLaunchPolicyPage(std::move(facilityId));
         column->addWidget(page);

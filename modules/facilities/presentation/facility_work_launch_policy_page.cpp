@@ -17,7 +17,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -82,16 +84,11 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
       facilityId_(std::move(facilityId)),
       controller_(new FacilityWorkLaunchController(FacilityWorkLaunchService(), {}, this)) {
     setObjectName(QStringLiteral("facilityWorkLaunchPolicyPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    auto* scroll = design::makeFlatScrollArea();
     outer->addWidget(scroll);
     content_ = new QWidget;
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
+    auto* column = design::paddedColumn(content_, QMargins(24, 24, 24, 24), 16);
     column->addWidget(buildHeader());
     column->addWidget(buildFacilitySelector());
 
@@ -106,9 +103,7 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
     column->addWidget(buildPrompt());
 
     data_ = new QWidget;
-    auto* dataColumn = new QVBoxLayout(data_);
-    dataColumn->setContentsMargins(0, 0, 0, 0);
-    dataColumn->setSpacing(16);
+    auto* dataColumn = design::flushColumn(data_, 16);
     dataColumn->addWidget(buildKeyFigures());
     dataColumn->addWidget(buildFilterToolbar());
     grid_ = new QWidget;
@@ -143,8 +138,7 @@ FacilityWorkLaunchPolicyPage::FacilityWorkLaunchPolicyPage(std::optional<QString
 QWidget* FacilityWorkLaunchPolicyPage::buildHeader() {
     const ControlTheme theme = controlThemeFor(this);
     auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(header);
     refresh_ = new NuvraIconButton;
     refresh_->setObjectName(QStringLiteral("workLaunchRefresh"));
     fillTitledIconHeader(
@@ -163,8 +157,7 @@ QWidget* FacilityWorkLaunchPolicyPage::buildHeader() {
 QWidget* FacilityWorkLaunchPolicyPage::buildFacilitySelector() {
     const ControlTheme theme = controlThemeFor(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     auto* titleRow = new QHBoxLayout;
     auto* building = new IconView;
     building->setIcon(QStringLiteral("business"), 20, theme.primary);

@@ -9,7 +9,9 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -95,9 +97,7 @@ ApplicationPresentationCustomizationDialog::ApplicationPresentationCustomization
     setMaximumSize(620, 720);
     resize(620, 680);
     const ControlTheme theme = controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(this, QMargins(20, 20, 20, 16), 12);
 
     auto* header = new QHBoxLayout;
     auto* title = boldScaledLabel(1.15);
@@ -136,12 +136,9 @@ ApplicationPresentationCustomizationDialog::ApplicationPresentationCustomization
     noticeRow->addWidget(noticeLabel, 1);
     column->addWidget(notice);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     auto* middle = new QWidget;
-    auto* fields = new QVBoxLayout(middle);
-    fields->setContentsMargins(0, 0, 0, 0);
+    auto* fields = design::flushColumn(middle);
     const auto section = [&](const QString& key, const QString& fallback) {
         auto* label = new QLabel(facTr(key, fallback));
         label->setFont(bold);

@@ -2,6 +2,7 @@
 
 #include "modules/facilities/models/facility_work_launch_records.h"
 #include "modules/facilities/presentation/facility_work_launch_controller.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 class QVariantAnimation;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraIconButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 
 class QHBoxLayout;
 class QLabel;
 class QWidget;
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::facilities {
 

@@ -5,6 +5,7 @@
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/quillon_home.h"
@@ -42,9 +43,7 @@ QWidget* ProductionAuthScreen::buildQuillonHeader(QWidget* parent) {
     auto* frame = new QWidget(parent);
     // Narrow windows drop parts of the header instead of growing the window.
     frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto* stack = new QVBoxLayout(frame);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
+    auto* stack = design::flushColumn(frame, 0);
     header_ = new QWidget(frame);
     header_->setObjectName(QStringLiteral("auth_header"));
     header_->setFixedHeight(kHeaderHeight);
@@ -52,9 +51,7 @@ QWidget* ProductionAuthScreen::buildQuillonHeader(QWidget* parent) {
     QPalette palette = header_->palette();
     palette.setColor(QPalette::Window, theme.surface);
     header_->setPalette(palette);
-    auto* row = new QHBoxLayout(header_);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(12);
+    auto* row = design::paddedRow(header_, QMargins(16, 0, 16, 0), 12);
 
     const QString backLabel = backToHomeLabel(language);
     backButton_ = new QToolButton(header_);
@@ -82,9 +79,7 @@ QWidget* ProductionAuthScreen::buildQuillonHeader(QWidget* parent) {
     brand->setObjectName(QStringLiteral("auth_brand"));
     brand->setAutoRaise(true);
     brand->setCursor(Qt::PointingHandCursor);
-    auto* brandRow = new QHBoxLayout(brand);
-    brandRow->setContentsMargins(4, 2, 4, 2);
-    brandRow->setSpacing(8);
+    auto* brandRow = design::paddedRow(brand, QMargins(4, 2, 4, 2), 8);
     auto* mark = new QLabel(brand);
     mark->setPixmap(brandMark(theme));
     mark->setFixedSize(38, 38);
@@ -139,9 +134,7 @@ QWidget* ProductionAuthScreen::buildDiagnosticsPanel(QWidget* parent) {
     // The card takes the body while it is still empty.
     auto* card = new design::NuvraCard(body, params, parent);
     card->setObjectName(QStringLiteral("auth_diagnostics_panel"));
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(8);
+    auto* rows = design::flushColumn(body, 8);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(

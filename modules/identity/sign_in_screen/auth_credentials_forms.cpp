@@ -3,6 +3,7 @@
 #include "modules/identity/sign_in_screen/auth_view_helpers.h"
 #include "modules/identity/sign_in_screen/gradient_action_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -66,9 +67,7 @@ QWidget* ProductionAuthScreen::buildLoginTab(QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* form = new QWidget(parent);
     form->setObjectName(QStringLiteral("auth_login_form"));
-    auto* rows = new QVBoxLayout(form);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(12);
+    auto* rows = design::flushColumn(form, 12);
 
     auto* email = buildField(form, QStringLiteral("auth_login_email"), QStringLiteral("labelEmail"), QStringLiteral("hintEmail"),
                              &inputs_.loginEmail, false, nullptr, {QStringLiteral("username"), QStringLiteral("email")});
@@ -122,9 +121,7 @@ QWidget* ProductionAuthScreen::buildLoginTab(QWidget* parent) {
 QWidget* ProductionAuthScreen::buildRegisterTab(QWidget* parent) {
     auto* form = new QWidget(parent);
     form->setObjectName(QStringLiteral("auth_register_form"));
-    auto* rows = new QVBoxLayout(form);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(12);
+    auto* rows = design::flushColumn(form, 12);
     auto pair = [&](QWidget* a, QWidget* b) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -68,8 +69,7 @@ QWidget* ProductionAuthScreen::buildSeparatedAuthView(QWidget* parent) {
     const QColor errorFill = theme.errorContainer.value_or(theme.error.lighter(185));
     errorBanner_->setStyleSheet(QStringLiteral("#auth_error_banner{background:%1;border:1px solid %2;border-radius:8px;}")
                                     .arg(colorCss(errorFill), colorCss(theme.error)));
-    auto* bannerRow = new QHBoxLayout(errorBanner_);
-    bannerRow->setContentsMargins(12, 10, 12, 10);
+    auto* bannerRow = design::paddedRow(errorBanner_, QMargins(12, 10, 12, 10));
     bannerRow->addWidget(iconLabel(QStringLiteral("error_outline_rounded"), 20, theme.error, errorBanner_), 0, Qt::AlignTop);
     errorText_ = plainLabel(QString(), QStringLiteral("auth_error_text"), errorBanner_);
     errorText_->setStyleSheet(QStringLiteral("color:%1;").arg(colorCss(theme.error)));

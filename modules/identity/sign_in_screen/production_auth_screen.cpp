@@ -6,6 +6,8 @@
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -56,9 +58,7 @@ ProductionAuthScreen::ProductionAuthScreen(Options options, QWidget* parent) : Q
     if (!options_.playClick) options_.playClick = [] {};
     authService_ = std::make_shared<AuthenticationService>(options_.service);
     tab_ = options_.showRegistrationInitially ? 1 : 0;
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    design::flushColumn(this, 0);
     rebuild();
     connect(PlatformLocalizationEngine::notifier(), &LocalizationNotifier::currentLanguageChanged, this,
             [this](const QString&) { rebuild(); });
@@ -235,15 +235,10 @@ void ProductionAuthScreen::rebuild() {
     QPalette palette = content_->palette();
     palette.setColor(QPalette::Window, theme.canvas.isValid() ? theme.canvas : theme.surface);
     content_->setPalette(palette);
-    auto* layout = new QVBoxLayout(content_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = design::flushColumn(content_, 0);
     layout->addWidget(buildQuillonHeader(content_));
 
-    auto* scroll = new QScrollArea(content_);
-    scroll->setObjectName(QStringLiteral("auth_scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(content_, QStringLiteral("auth_scroll"));
     scroll->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget;
     page->setAutoFillBackground(false);
@@ -252,8 +247,7 @@ void ProductionAuthScreen::rebuild() {
     auto* columnHost = new QWidget(page);
     columnHost->setMaximumWidth(kColumnMaxWidth);
     columnHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    column_ = new QVBoxLayout(columnHost);
-    column_->setContentsMargins(0, 0, 0, 0);
+    column_ = design::flushColumn(columnHost);
     diagnosticsPanel_ = buildDiagnosticsPanel(columnHost);
     column_->addWidget(diagnosticsPanel_);
     column_->addWidget(buildSeparatedAuthView(columnHost));

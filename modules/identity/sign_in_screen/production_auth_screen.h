@@ -2,6 +2,7 @@
 
 #include "modules/identity/authentication/authentication_service.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/identity/session_mode.h"
 
 #include <QList>
@@ -22,13 +23,6 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-struct NuvraButtonParams;
-class NuvraCard;
-class NuvraTextField;
-}  // namespace design
 
 class GradientActionButton;
 

@@ -9,7 +9,10 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/quillon_home.h"
@@ -39,9 +42,7 @@ namespace {
 const QString kUnspecified = QStringLiteral("غير محدد");
 
 QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     if (name) label->setObjectName(QString::fromLatin1(name));
     return label;
 }
@@ -52,9 +53,7 @@ std::optional<QString> requiredMessage(const QString& text, const char* key) {
 }
 
 QWidget* scrolling(QWidget* content) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(content);
     return scroll;
 }
@@ -95,13 +94,10 @@ CreateOrganizationWizardPage::CreateOrganizationWizardPage(Params params, QWidge
     if (!params_.onClose) params_.onClose = &CreateOrganizationWizardPage::leave;
     const design::ControlTheme theme = design::controlThemeFor(this);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 24, 24, 24);
+    auto* outer = design::paddedColumn(this, QMargins(24, 24, 24, 24));
     auto* body = new QWidget;
     body->setMaximumSize(820, 720);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto* column = design::flushColumn(body, 16);
 
     auto* header = new QHBoxLayout;
     auto* iconBox = new QLabel(body);
@@ -177,8 +173,7 @@ CreateOrganizationWizardPage::CreateOrganizationWizardPage(Params params, QWidge
 
 QWidget* CreateOrganizationWizardPage::buildBasicStep() {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 8, 0, 8);
+    auto* column = design::paddedColumn(page, QMargins(0, 8, 0, 8));
     NuvraTextFieldParams code;
     code.validator = [](const QString& text) { return requiredMessage(text, "msgValidationCodeRequired"); };
     code_ = new NuvraTextField(code, page);
@@ -201,8 +196,7 @@ QWidget* CreateOrganizationWizardPage::buildBasicStep() {
 
 QWidget* CreateOrganizationWizardPage::buildRegistryStep() {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 8, 0, 8);
+    auto* column = design::paddedColumn(page, QMargins(0, 8, 0, 8));
     register_ = new NuvraTextField({}, page);
     register_->setObjectName(QStringLiteral("lblCrNumber"));
     tax_ = new NuvraTextField({}, page);
@@ -235,12 +229,10 @@ QWidget* CreateOrganizationWizardPage::buildRegistryStep() {
 QWidget* CreateOrganizationWizardPage::buildConfirmationStep() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 8, 0, 8);
+    auto* column = design::paddedColumn(page, QMargins(0, 8, 0, 8));
 
     auto* summary = new QWidget;
-    auto* rows = new QVBoxLayout(summary);
-    rows->setContentsMargins(0, 0, 0, 0);
+    auto* rows = design::flushColumn(summary);
     auto* heading = new QHBoxLayout;
     heading->addWidget(glyphLabel(QStringLiteral("check_circle"), 20, theme.primary, summary));
     QLabel* headingText = plainLabel(QStringLiteral("ملخص بيانات المؤسسة للتأكيد"), summary, "wizardSummaryTitle");

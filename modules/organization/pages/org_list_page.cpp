@@ -3,6 +3,8 @@
 #include "modules/organization/pages/org_page_parts.h"
 #include "modules/organization/pages/organization_localization.h"
 #include "platform/common/async.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/services/error_presentation_service.h"
 
@@ -16,8 +18,7 @@
 namespace nuvra::organization {
 
 OrgListPage::OrgListPage(QString titleKey, QWidget* parent) : QWidget(parent), titleKey_(std::move(titleKey)) {
-    layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_ = design::flushColumn(this);
 }
 
 OrgListPage::~OrgListPage() = default;
@@ -60,19 +61,12 @@ QCoro::Task<> OrgListPage::load() {
 void OrgListPage::render(const std::vector<OrgRow>& rows) {
     if (!rows_) {
         delete view_;
-        auto* scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("orgListScroll"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("orgListScroll"));
         auto* content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        column->setContentsMargins(24, 24, 24, 24);
-        column->setSpacing(16);
+        auto* column = design::paddedColumn(content, QMargins(24, 24, 24, 24), 16);
         column->addWidget(OrgPageParts::headline(orgTr(titleKey_), content));
         auto* list = new QWidget;
-        auto* lines = new QVBoxLayout(list);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(0);
+        auto* lines = design::flushColumn(list, 0);
         rows_ = std::make_unique<design::KeyedRows>(lines);
         column->addWidget(OrgPageParts::raisedCard(list, content));
         column->addStretch(1);
@@ -89,9 +83,7 @@ void OrgListPage::render(const std::vector<OrgRow>& rows) {
         keyed.append({key, QStringList{row.icon, row.title, row.subtitle, row.chip}.join(u'\n'), [row, key] {
                           auto* holder = new QWidget;
                           holder->setObjectName(QStringLiteral("orgRow_") + key);
-                          auto* stack = new QVBoxLayout(holder);
-                          stack->setContentsMargins(0, 0, 0, 0);
-                          stack->setSpacing(0);
+                          auto* stack = design::flushColumn(holder, 0);
                           auto* divider = new QFrame(holder);
                           divider->setFrameShape(QFrame::HLine);
                           divider->setObjectName(QStringLiteral("orgRowDivider"));

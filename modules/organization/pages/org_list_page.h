@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QString>
@@ -9,10 +11,6 @@
 #include <vector>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-class KeyedRows;
-}
 
 namespace nuvra::organization {
 

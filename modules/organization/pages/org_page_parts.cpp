@@ -5,7 +5,9 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,9 +18,7 @@ namespace nuvra::organization::OrgPageParts {
 namespace {
 
 QLabel* plain(const QString& text, QWidget* parent, const QString& name = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     if (!name.isEmpty()) label->setObjectName(name);
     return label;
 }
@@ -76,9 +76,7 @@ QWidget* row(const QString& icon, const QString& title, const QString& subtitleT
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* view = new QWidget(parent);
     view->setObjectName(QStringLiteral("orgStructureRow"));
-    auto* line = new QHBoxLayout(view);
-    line->setContentsMargins(8, 8, 8, 8);
-    line->setSpacing(12);
+    auto* line = design::paddedRow(view, QMargins(8, 8, 8, 8), 12);
     auto* glyph = new QLabel(view);
     glyph->setPixmap(design::iconPixmap(icon, 24, theme.primary));
     glyph->setFixedSize(24, 24);

@@ -5,7 +5,9 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/services/error_presentation_service.h"
 
 #include <QHBoxLayout>
@@ -62,8 +64,7 @@ QTreeWidgetItem* treeItem(const OrgNodeDTO& node, const QColor& color) {
 OrgTreePage::OrgTreePage(std::shared_ptr<OrganizationService> service, QWidget* parent)
     : QWidget(parent), service_(std::move(service)) {
     setObjectName(QStringLiteral("orgTreePage"));
-    layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_ = design::flushColumn(this);
     view_ = OrgPageParts::loading(this);
     layout_->addWidget(view_);
     refresh();
@@ -96,9 +97,7 @@ void OrgTreePage::render() {
     delete view_;
     tree_ = nullptr;
     view_ = new QWidget(this);
-    auto* column = new QVBoxLayout(view_);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
+    auto* column = design::paddedColumn(view_, QMargins(24, 24, 24, 24), 16);
     auto* header = new QHBoxLayout;
     header->addWidget(OrgPageParts::headline(orgTr(QStringLiteral("titleOrgHierarchy")), view_), 1);
     auto* refreshButton = new design::NuvraButton({orgTr(QStringLiteral("lblRefresh")), [this] { refresh(); },
@@ -129,14 +128,10 @@ void OrgTreePage::render() {
 
 OrgPositionsPage::OrgPositionsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("orgPositionsPage"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
+    auto* column = design::paddedColumn(this, QMargins(24, 24, 24, 24), 16);
     column->addWidget(OrgPageParts::headline(orgTr(QStringLiteral("titlePositionsAndRoles")), this));
-    auto* text = new QLabel(orgTr(QStringLiteral("msgPositionsInstruction")));
+    auto* text = design::plainText(new QLabel(orgTr(QStringLiteral("msgPositionsInstruction"))), design::TextWrap::words);
     text->setObjectName(QStringLiteral("msgPositionsInstruction"));
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
     column->addWidget(OrgPageParts::raisedCard(text, this));
     column->addStretch(1);
 }

@@ -3,6 +3,7 @@
 #include "modules/organization/data/organization_service.h"
 #include "modules/organization/pages/org_list_page.h"
 #include "modules/organization/pages/org_record_list_page.h"
+#include "platform/design_system/design_forward.h"
 
 #include <memory>
 #include <optional>
@@ -10,10 +11,6 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::organization {
 

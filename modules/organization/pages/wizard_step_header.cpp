@@ -1,6 +1,8 @@
 #include "modules/organization/pages/wizard_step_header.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QEvent>
@@ -26,17 +28,14 @@ QString rgba(const QColor& color, double opacity = 1.0) {
 
 WizardStepHeader::WizardStepHeader(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("wizardStepHeader"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = design::flushRow(this, 8);
     for (int i = 0; i < 3; ++i) {
         auto* circle = new QLabel(QString::number(i + 1), this);
         circle->setObjectName(QStringLiteral("wizardStepCircle%1").arg(i + 1));
         circle->setFixedSize(24, 24);
         circle->setAlignment(Qt::AlignCenter);
-        auto* label = new QLabel(this);
+        auto* label = design::plainText(new QLabel(this));
         label->setObjectName(QStringLiteral("wizardStepLabel%1").arg(i + 1));
-        label->setTextFormat(Qt::PlainText);
         circles_[i] = circle;
         labels_[i] = label;
         row->addWidget(circle);

@@ -2,7 +2,10 @@
 
 #include "platform/common/async.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/platform_api_client.h"
@@ -35,9 +38,7 @@ using theme::UserDensityMode;
 namespace {
 
 QLabel* plain(const QString& text, double scale = 1.0, bool bold = false) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text), design::TextWrap::words);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setBold(bold);
@@ -66,9 +67,8 @@ QFont previewFont(const QString& family, double pixelSize, bool bold) {
 }
 
 QLabel* lockChip() {
-    auto* chip = new QLabel;
+    auto* chip = design::plainText(new QLabel);
     chip->setObjectName(QStringLiteral("appearanceLockChip"));
-    chip->setTextFormat(Qt::PlainText);
     chip->setText(QStringLiteral("🔒 مقفل بالسياسة"));
     chip->setStyleSheet(
         QStringLiteral("QLabel { background: #33E6A23C; color: #8A5300; border-radius: 10px; padding: 2px 10px; }"));
@@ -96,8 +96,7 @@ QWidget* section(const QString& icon, QLabel* title, QLabel* lock, QWidget* body
 
 QWidget* stacked(std::initializer_list<QWidget*> widgets) {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     for (QWidget* widget : widgets) column->addWidget(widget);
     return box;
 }
@@ -129,8 +128,7 @@ ProfileAppearanceTab::ProfileAppearanceTab(QWidget* parent)
 ProfileAppearanceTab::~ProfileAppearanceTab() = default;
 
 void ProfileAppearanceTab::build() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     if (!provider_) {
         QLabel* unavailable = plain(QStringLiteral("Appearance management unavailable"));
         unavailable->setAlignment(Qt::AlignCenter);
@@ -317,9 +315,7 @@ void ProfileAppearanceTab::build() {
     page->setMaximumWidth(800);
     row->addWidget(page, 1);
     row->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(centred);
     outer->addWidget(scroll);
 

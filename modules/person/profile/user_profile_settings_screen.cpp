@@ -13,7 +13,10 @@
 #include "platform/design_system/components/details/nuvra_date_picker.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/routing/service/quillon_home.h"
 #include "platform/services/iraq_geography_data.h"
@@ -63,11 +66,8 @@ struct CaptionedField {
 
 CaptionedField captionedField(const QString& objectName, QLineEdit::EchoMode echo = QLineEdit::Normal) {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto* caption = new QLabel;
-    caption->setTextFormat(Qt::PlainText);
+    auto* column = design::flushColumn(box, 4);
+    auto* caption = design::plainText(new QLabel);
     auto* edit = new QLineEdit;
     edit->setObjectName(objectName);
     edit->setEchoMode(echo);
@@ -110,19 +110,15 @@ QWidget* centredCard(QWidget* content, int maxWidth) {
                                                 });
     card->setMaximumWidth(maxWidth);
     auto* page = new QWidget;
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(16, 16, 16, 16);
+    auto* row = design::paddedRow(page, QMargins(16, 16, 16, 16));
     row->addStretch();
     row->addWidget(card, 1);
     row->addStretch();
     auto* outer = new QWidget;
-    auto* column = new QVBoxLayout(outer);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(outer);
     column->addWidget(page);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(outer);
     return scroll;
 }
@@ -228,8 +224,7 @@ UserProfileSettingsScreen::UserProfileSettingsScreen(UserProfileSettingsScreenPa
     tabs_->addTab(formTabStack(centredCard(buildDevicesTab(), 800), 0), {});
     tabs_->addTab(formTabStack(new ProfileAppearanceTab, 0), {});
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 0);
+    auto* column = design::paddedColumn(this, QMargins(0, 8, 0, 0));
     column->addLayout(header);
     column->addWidget(tabs_, 1);
 
@@ -274,9 +269,8 @@ QWidget* UserProfileSettingsScreen::buildDemographicsTab() {
     auto* heading = new QHBoxLayout;
     heading->addWidget(f.sectionTitle("sectionCoreDemographics"));
     heading->addStretch();
-    f.personCode = new QLabel;
+    f.personCode = design::plainText(new QLabel);
     f.personCode->setObjectName(QStringLiteral("profilePersonCode"));
-    f.personCode->setTextFormat(Qt::PlainText);
     f.personCode->setStyleSheet(
         QStringLiteral("QLabel { border: 1px solid palette(mid); border-radius: 10px; padding: 2px 10px; }"));
     heading->addWidget(f.personCode);
@@ -292,9 +286,7 @@ QWidget* UserProfileSettingsScreen::buildDemographicsTab() {
     f.placeOfBirth = f.field(grid, 6, 1, "lblPlaceOfBirth", "profilePlaceOfBirth");
 
     auto* genderBox = new QWidget;
-    auto* genderColumn = new QVBoxLayout(genderBox);
-    genderColumn->setContentsMargins(0, 0, 0, 0);
-    genderColumn->setSpacing(4);
+    auto* genderColumn = design::flushColumn(genderBox, 4);
     genderColumn->addWidget(f.keyed("lblGender"));
     f.gender = new QComboBox;
     f.gender->setObjectName(QStringLiteral("profileGender"));
@@ -427,8 +419,7 @@ QWidget* UserProfileSettingsScreen::buildDevicesTab() {
     failedColumn->addWidget(retry, 0, Qt::AlignCenter);
     f.devicesStack->addWidget(failed);
     auto* rows = new QWidget;
-    f.deviceRows = new QVBoxLayout(rows);
-    f.deviceRows->setContentsMargins(0, 0, 0, 0);
+    f.deviceRows = design::flushColumn(rows);
     f.devicesStack->addWidget(rows);
     column->addWidget(f.devicesStack);
     return content;
@@ -592,9 +583,8 @@ void UserProfileSettingsScreen::showDevices() {
         texts->addWidget(detail);
         line->addLayout(texts, 1);
         if (device.trusted) {
-            auto* chip = new QLabel(nuvra::tr("currentDevice"));
+            auto* chip = design::plainText(new QLabel(nuvra::tr("currentDevice")));
             chip->setObjectName(QStringLiteral("profileCurrentDevice"));
-            chip->setTextFormat(Qt::PlainText);
             QColor fill = primary;
             fill.setAlphaF(0.1);
             chip->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 3px 10px; }")

@@ -5,6 +5,7 @@
 #include "modules/person/profile/profile_form.h"
 #include "platform/common/file_dialog_service.h"
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -23,11 +24,6 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraDatePicker;
-}  // namespace design
 
 class ProfileAvatarView;
 class ProfileAppearanceTab;

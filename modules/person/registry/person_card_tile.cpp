@@ -6,7 +6,9 @@
 #include "platform/common/ui/left_to_right_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QFrame>
@@ -39,8 +41,7 @@ QHBoxLayout* infoRow(const QString& iconName, const QString& text, QWidget* trai
 }
 
 QWidget* avatar(const PersonDTO& person, QWidget* parent) {
-    auto* view = new QLabel(initialOf(person), parent);
-    view->setTextFormat(Qt::PlainText);
+    auto* view = design::plainText(new QLabel(initialOf(person), parent));
     view->setAlignment(Qt::AlignCenter);
     view->setFixedSize(40, 40);
     design::watchRestyle(view, [view] {
@@ -70,9 +71,7 @@ PersonCardTile::PersonCardTile(PersonDTO person, const PersonActions& actions, Q
     setMaximumWidth(kMaxWidth);
     setFixedHeight(kHeight);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(body, 8);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
@@ -117,9 +116,7 @@ PersonCardTile::PersonCardTile(PersonDTO person, const PersonActions& actions, Q
         auto* locked = new QWidget(body);
         locked->setObjectName(QStringLiteral("personCardLocked"));
         locked->setToolTip(QString::fromUtf8(kLinkedReadOnly));
-        auto* lockRow = new QHBoxLayout(locked);
-        lockRow->setContentsMargins(0, 0, 0, 0);
-        lockRow->setSpacing(4);
+        auto* lockRow = design::flushRow(locked, 4);
         lockRow->addWidget(icon(QStringLiteral("lock"), locked));
         lockRow->addWidget(plainLabel(QString::fromUtf8(kReadOnly), locked));
         footer->addWidget(locked);
@@ -139,8 +136,7 @@ PersonCardTile::PersonCardTile(PersonDTO person, const PersonActions& actions, Q
     design::NuvraCardParams cardParams;
     cardParams.style.variant = design::NuvraCardVariant::raised;
     auto* card = new design::NuvraCard(body, cardParams, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(card);
 }
 

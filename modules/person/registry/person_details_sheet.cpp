@@ -4,7 +4,9 @@
 #include "platform/common/ui/left_to_right_text.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QFrame>
@@ -32,8 +34,7 @@ QString accountText(const PersonDTO& person) {
 // Aligned by the view's direction, not by the text's own (a Latin name in
 // an Arabic sheet still starts at the right).
 QLabel* sideAlignedLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (parent->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }
@@ -44,9 +45,7 @@ PersonDetailsSheet::PersonDetailsSheet(const PersonDTO& person, QWidget* parent)
     setObjectName(QStringLiteral("personDetailsSheet"));
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 24);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(this, QMargins(24, 20, 24, 24), 12);
 
     auto* header = new QHBoxLayout;
     header->setSpacing(12);

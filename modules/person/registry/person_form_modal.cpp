@@ -3,6 +3,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QHBoxLayout>
@@ -44,12 +46,10 @@ PersonFormModal::PersonFormModal(std::optional<PersonDTO> initialPerson, CreateC
       values_(PersonFormValues::of(initialPerson_)) {
     setObjectName(QStringLiteral("person_form_modal"));
     setFixedWidth(540);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    auto* layout = design::paddedColumn(this, QMargins(24, 24, 24, 24), 16);
 
-    auto* title = new QLabel(nuvra::tr(isEditMode() ? "person_modal_title_edit" : "person_modal_title_new"), this);
-    title->setTextFormat(Qt::PlainText);
+    auto* title =
+        design::plainText(new QLabel(nuvra::tr(isEditMode() ? "person_modal_title_edit" : "person_modal_title_new"), this));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     titleFont.setBold(true);

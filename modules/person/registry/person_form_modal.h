@@ -1,16 +1,13 @@
 #pragma once
 
 #include "modules/person/registry/person_form_values.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 
 #include <functional>
 
 namespace nuvra {
-
-namespace design {
-class NuvraTextField;
-}
 
 // Registers a new person or edits one's public data. It closes as soon as
 // the first name is given and hands the record to its opener, which saves.

@@ -16,7 +16,9 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/localization_extension.h"
@@ -55,19 +57,13 @@ QString failureText(const std::optional<QString>& message, const char* fallback)
 PersonRegistryScreen::PersonRegistryScreen(std::shared_ptr<PersonApiClient> client, QWidget* parent)
     : QWidget(parent), client_(std::move(client)) {
     setObjectName(QStringLiteral("PersonRegistryScreen"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("personRegistryScroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("personRegistryScroll"));
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll_);
 
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->setSpacing(kMargin);
+    auto* layout = design::paddedColumn(column, QMargins(kMargin, kMargin, kMargin, kMargin), kMargin);
     layout->addWidget(buildHeader());
     layout->addWidget(buildKpis());
     layout->addWidget(buildToolbar());
@@ -238,8 +234,7 @@ QWidget* PersonRegistryScreen::buildContent() {
 
 QWidget* PersonRegistryScreen::buildPagination() {
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(bar);
     pageText_ = plainLabel(QString(), bar);
     pageText_->setObjectName(QStringLiteral("personRegistryPageText"));
     row->addWidget(pageText_);

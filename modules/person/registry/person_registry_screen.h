@@ -3,6 +3,7 @@
 #include "modules/person/registry/person_registry_kpis.h"
 #include "modules/person/registry/person_registry_table.h"
 #include "modules/person/registry/person_registry_ui_service.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/services/workbench_view_mode.h"
 
 #include <QWidget>
@@ -13,14 +14,6 @@ class QBoxLayout;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-
-namespace nuvra::design {
-class FlowLayout;
-class NuvraIconButton;
-class NuvraKpiCard;
-class NuvraSearchBox;
-class NuvraViewModeSelector;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

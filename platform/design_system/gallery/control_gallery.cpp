@@ -17,6 +17,8 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QGridLayout>
@@ -38,9 +40,7 @@ QWidget* wizardOf(QWidget* wizard) {
 
 QWidget* row(std::initializer_list<QWidget*> widgets) {
     auto* box = new QWidget;
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto* layout = design::flushRow(box, 8);
     for (QWidget* w : widgets) layout->addWidget(w);
     layout->addStretch(1);
     return box;
@@ -50,8 +50,7 @@ QWidget* row(std::initializer_list<QWidget*> widgets) {
 class SidebarStrip : public QWidget {
 public:
     explicit SidebarStrip(QWidget* child) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 4, 0, 4);
+        auto* layout = design::paddedColumn(this, QMargins(0, 4, 0, 4));
         layout->addWidget(child);
         setFixedWidth(240);
         watchRestyle(this, [this] { update(); });
@@ -85,9 +84,7 @@ public:
 
 QWidget* buildControlGallery(QWidget* parent) {
     auto* page = new GalleryPage(parent);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(page, QMargins(0, 0, 0, 16), 12);
 
     auto* avatar = new NuvraUserAvatarMenu(
         {.userName = "Sara Ahmed", .role = QString("Administrator"), .onProfile = noop, .onLogout = noop});
@@ -102,9 +99,7 @@ QWidget* buildControlGallery(QWidget* parent) {
                                                 .userMenu = avatar}));
 
     auto* body = new QWidget;
-    auto* grid = new QVBoxLayout(body);
-    grid->setContentsMargins(16, 0, 16, 0);
-    grid->setSpacing(12);
+    auto* grid = design::paddedColumn(body, QMargins(16, 0, 16, 0), 12);
     column->addWidget(body);
 
     grid->addWidget(row({
@@ -139,15 +134,13 @@ QWidget* buildControlGallery(QWidget* parent) {
     }));
 
     auto* cards = new QWidget;
-    auto* cardRow = new QHBoxLayout(cards);
-    cardRow->setContentsMargins(0, 0, 0, 0);
+    auto* cardRow = design::flushRow(cards);
     const std::pair<const char*, NuvraCardVariant> variants[] = {{"Flat", NuvraCardVariant::flat},
                                                                  {"Outlined", NuvraCardVariant::outlined},
                                                                  {"Raised", NuvraCardVariant::raised},
                                                                  {"Sunken", NuvraCardVariant::sunken}};
     for (const auto& [name, variant] : variants) {
-        auto* label = new QLabel(QString::fromLatin1(name) + QStringLiteral(" card"));
-        label->setTextFormat(Qt::PlainText);
+        auto* label = design::plainText(new QLabel(QString::fromLatin1(name) + QStringLiteral(" card")));
         watchRestyle(label, [label] {
             QPalette p = label->palette();
             p.setColor(QPalette::WindowText, controlThemeFor(label).onSurface);
@@ -161,8 +154,7 @@ QWidget* buildControlGallery(QWidget* parent) {
     grid->addWidget(new NuvraGovernanceBanner("Record locked", "Approved results cannot be edited."));
 
     auto* inputs = new QWidget;
-    auto* inputRow = new QHBoxLayout(inputs);
-    inputRow->setContentsMargins(0, 0, 0, 0);
+    auto* inputRow = design::flushRow(inputs);
     inputRow->addWidget(
         new NuvraTextField({.label = "Full name", .hint = QString("Type a name"), .prefixIcon = "person_rounded"}), 1);
     inputRow->addWidget(

@@ -17,6 +17,7 @@
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "testing/screenshots.h"
 
 #include <QDir>
@@ -76,8 +77,7 @@ QImage renderVariant(const Variant& v) {
     window.setLayoutDirection(v.direction);
     setControlThemeOverride(
         &window, std::make_shared<const ControlTheme>(v.dark ? ControlTheme::builtInDark() : ControlTheme::builtInLight()));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(&window);
     QWidget* gallery = buildControlGallery();
     layout->addWidget(gallery);
     new NuvraToastHost(&window);

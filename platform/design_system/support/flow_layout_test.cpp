@@ -1,5 +1,6 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/fit_label.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -50,8 +51,7 @@ TEST(FlowLayout, ANestedFlowWrapsToEveryLineItNeeds) {
         for (const Case& c : {Case{360, 2}, Case{470, 2}, Case{1280, 1}}) {
             QWidget window;
             window.setLayoutDirection(direction);
-            auto* column = new QVBoxLayout(&window);
-            column->setContentsMargins(0, 0, 0, 0);
+            auto* column = design::flushColumn(&window);
             auto* row = new QWidget;
             auto* outer = new FlowLayout(row, 8, 8);
             outer->setSpaceBetween(true);

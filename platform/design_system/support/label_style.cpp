@@ -1,4 +1,5 @@
 #include "platform/design_system/support/label_style.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 
@@ -16,8 +17,7 @@ void applyLabelStyle(QLabel* label, const QFont& font, const QColor& color) {
 }
 
 QLabel* makePlainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(parent));
     label->setText(text);
     return label;
 }

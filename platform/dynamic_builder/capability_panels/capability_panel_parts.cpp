@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/text_sync.h"
@@ -23,9 +24,7 @@ QString labText(const char* key) { return PlatformLocalizationEngine::translate(
 QVBoxLayout* editorDialogColumn(QDialog* dialog, const QString& title, int spacing) {
     dialog->setModal(true);
     dialog->setWindowTitle(title);
-    auto* column = new QVBoxLayout(dialog);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(spacing);
+    auto* column = design::paddedColumn(dialog, QMargins(20, 16, 20, 16), spacing);
     return column;
 }
 

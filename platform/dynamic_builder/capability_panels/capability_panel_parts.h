@@ -2,6 +2,7 @@
 
 #include "platform/common/clock.h"
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 
 #include <QColor>
@@ -16,11 +17,6 @@ class QDialog;
 class QToolButton;
 class QHBoxLayout;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 // Small pieces the capability tabs and their dialogs share.
 namespace nuvra::dynamic_builder::panel_parts {

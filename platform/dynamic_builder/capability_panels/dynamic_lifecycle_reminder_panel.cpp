@@ -5,6 +5,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/capability_panels/dynamic_milestone_dialog.h"
 #include "platform/dynamic_builder/capability_panels/milestone_draft.h"
@@ -47,9 +48,7 @@ DynamicLifecycleReminderPanel::DynamicLifecycleReminderPanel(ChangeAction onChan
     body_ = new QBoxLayout(QBoxLayout::TopToBottom);
     body_->setSpacing(12);
     cardHost_ = new QWidget(body);
-    cardColumn_ = new QVBoxLayout(cardHost_);
-    cardColumn_->setContentsMargins(0, 0, 0, 0);
-    cardColumn_->setSpacing(8);
+    cardColumn_ = design::flushColumn(cardHost_, 8);
     body_->addWidget(cardHost_, 3, Qt::AlignTop);
     column->addLayout(body_);
     column->addStretch(1);
@@ -123,8 +122,7 @@ QWidget* DynamicLifecycleReminderPanel::milestoneCard(qsizetype index) {
     const LifecycleReminderRuleDTO& rule = rules_[index];
     const auto theme = design::controlThemeFor(this);
     auto* content = new QWidget();
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(content);
     auto* titleRow = new QHBoxLayout();
     auto* badge = views::label(QString::number(index + 1), content, true, theme.primary);
     badge->setAlignment(Qt::AlignCenter);
@@ -175,8 +173,7 @@ QWidget* DynamicLifecycleReminderPanel::milestoneCard(qsizetype index) {
 QWidget* DynamicLifecycleReminderPanel::previewCard() {
     const auto theme = design::controlThemeFor(this);
     auto* content = new QWidget();
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(content);
     auto* titleRow = new QHBoxLayout();
     titleRow->addWidget(views::icon(QStringLiteral("timeline"), 20, theme.primary, content));
     titleRow->addWidget(views::label(views::text("timelineSimulationPreview"), content, true, theme.onSurface), 1);
@@ -186,8 +183,7 @@ QWidget* DynamicLifecycleReminderPanel::previewCard() {
         block->setObjectName(QStringLiteral("timelineBlock"));
         block->setStyleSheet(
             QStringLiteral("#timelineBlock { border: 1px solid %1; border-radius: 8px; }").arg(theme.outlineVariant.name()));
-        auto* nodes = new QVBoxLayout(block);
-        nodes->setContentsMargins(10, 8, 10, 8);
+        auto* nodes = design::paddedColumn(block, QMargins(10, 8, 10, 8));
         nodes->addWidget(views::label(milestone_texts::title(rule), block, true, theme.onSurface));
         for (const milestone_texts::TimelineNode& node : milestone_texts::timelineNodes(rule)) {
             auto* row = new QHBoxLayout();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/models/capabilities/lifecycle_anchor_registry.h"
 #include "platform/dynamic_builder/models/capabilities/lifecycle_reminder_rule_dto.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_panel.h"
@@ -10,10 +11,6 @@
 
 class QBoxLayout;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::dynamic_builder {
 

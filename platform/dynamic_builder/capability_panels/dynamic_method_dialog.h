@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/capability_panels/method_draft.h"
 
 #include <QDialog>
@@ -10,11 +11,6 @@
 namespace nuvra {
 class Clock;
 }
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

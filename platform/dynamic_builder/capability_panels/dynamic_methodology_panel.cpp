@@ -5,6 +5,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/capability_panels/dynamic_method_dialog.h"
 #include "platform/dynamic_builder/capability_panels/method_draft.h"
@@ -102,8 +103,7 @@ QWidget* DynamicMethodologyPanel::methodTile(qsizetype index, const QString& lan
         isDefault
             ? QStringLiteral("#methodTile { border: 1.5px solid %1; border-radius: 8px; }").arg(border.name(QColor::HexArgb))
             : QStringLiteral("#methodTile { border: 1px solid %1; border-radius: 8px; }").arg(theme.outlineVariant.name()));
-    auto* row = new QHBoxLayout(tile);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto* row = design::paddedRow(tile, QMargins(12, 8, 12, 8));
     row->addWidget(views::icon(QStringLiteral("science"), 22, theme.primary, tile));
     auto* texts = new QVBoxLayout();
     auto* titleRow = new QHBoxLayout();

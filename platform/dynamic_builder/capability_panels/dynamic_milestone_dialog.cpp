@@ -6,6 +6,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/capability_panels/milestone_texts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
@@ -141,8 +142,7 @@ void DynamicMilestoneDialog::redrawReminders() {
     for (qsizetype i = 0; i < draft_.reminders.size(); ++i) {
         const PreDueReminderDTO& reminder = draft_.reminders[i];
         auto* row = new QWidget(body);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = design::flushRow(row);
         line->addWidget(
             views::label(QStringLiteral("🔔 ") + views::text("before") + QStringLiteral(": "), row, false, theme.onSurface));
 

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/capability_panels/reference_range_texts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
@@ -136,8 +137,7 @@ QWidget* DynamicReferenceRangeEditorDialog::definitionTab() {
     column->addLayout(chips);
 
     qualitative_ = new QWidget(body);
-    auto* q = new QVBoxLayout(qualitative_);
-    q->setContentsMargins(0, 0, 0, 0);
+    auto* q = design::flushColumn(qualitative_);
     q->addWidget(
         addField("expectedValueLabel", "e.g. NEGATIVE, PASS, NON-REACTIVE", &ReferenceRangeDraft::expectedValue, qualitative_));
     auto* addRow = new QHBoxLayout();
@@ -162,8 +162,7 @@ QWidget* DynamicReferenceRangeEditorDialog::definitionTab() {
     column->addWidget(qualitative_);
 
     numeric_ = new QWidget(body);
-    auto* n = new QVBoxLayout(numeric_);
-    n->setContentsMargins(0, 0, 0, 0);
+    auto* n = design::flushColumn(numeric_);
     n->addLayout(panel_parts::pairRow(addField("normalLowLabel", "e.g. 13.5", &ReferenceRangeDraft::normalLow, numeric_),
                                       addField("normalHighLabel", "e.g. 17.5", &ReferenceRangeDraft::normalHigh, numeric_)));
     n->addLayout(panel_parts::pairRow(addField("criticalLowLabel", "e.g. 7.0", &ReferenceRangeDraft::criticalLow, numeric_),

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/capability_panels/dynamic_reference_range_editor_dialog.h"
 #include "platform/dynamic_builder/capability_panels/reference_range_texts.h"
@@ -140,8 +141,7 @@ QWidget* DynamicTestResultsPanel::rangeRow(qsizetype index) {
     row->setObjectName(QStringLiteral("rangeRow"));
     row->setStyleSheet(
         QStringLiteral("#rangeRow { border: 1px solid %1; border-radius: 8px; }").arg(theme.outlineVariant.name()));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(12, 8, 12, 8);
+    auto* line = design::paddedRow(row, QMargins(12, 8, 12, 8));
     auto* texts = new QVBoxLayout();
     auto* titleRow = new QHBoxLayout();
     auto* title =

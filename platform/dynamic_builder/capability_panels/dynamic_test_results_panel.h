@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/models/capabilities/test_results_capability_dto.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_panel.h"
 
@@ -13,11 +14,6 @@ class QVBoxLayout;
 namespace nuvra {
 class Clock;
 }
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/models/capabilities/turnaround_capability_dto.h"
 #include "platform/dynamic_builder/models/json_reading.h"
@@ -32,9 +33,7 @@ DynamicTurnaroundPanel::DynamicTurnaroundPanel(ChangeAction onChanged, QWidget* 
     const auto theme = design::controlThemeFor(this);
 
     auto* content = new QWidget(body);
-    auto* inner = new QVBoxLayout(content);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(12);
+    auto* inner = design::flushColumn(content, 12);
     auto* titleRow = new QHBoxLayout();
     titleRow->addWidget(views::icon(QStringLiteral("timer"), 22, theme.primary, content));
     titleRow->addWidget(

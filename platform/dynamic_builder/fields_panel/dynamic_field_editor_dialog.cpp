@@ -8,6 +8,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/text_field_read_only.h"
@@ -24,8 +25,7 @@ namespace {
 // A switch with its label, reporting the asked-for position.
 QWidget* switchRow(const QString& label, design::NuvraSwitch*& toggle, std::function<void(bool)> onToggled, QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     toggle = new design::NuvraSwitch(row);
     toggle->setAccessibleName(label);
     QObject::connect(toggle, &design::NuvraSwitch::toggleRequested, row, std::move(onToggled));
@@ -57,8 +57,7 @@ DynamicFieldEditorDialog::DynamicFieldEditorDialog(Config config, QWidget* paren
     tint.setAlpha(24);
     header->setStyleSheet(
         QStringLiteral("#fieldEditorHeader { background: %1; border-radius: 8px; }").arg(tint.name(QColor::HexArgb)));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 8, 8, 8);
+    auto* headerRow = design::paddedRow(header, QMargins(12, 8, 8, 8));
     headerIcon_ = views::icon(QStringLiteral("tune"), 24, theme.primary, header);
     headerRow->addWidget(headerIcon_);
     headerRow->addWidget(views::label(title, header, true, theme.onSurface, theme.type.titleMedium.pixelSize), 1);
@@ -125,8 +124,7 @@ QWidget* DynamicFieldEditorDialog::typeTab() {
     column->addWidget(addField("fieldFormulaLabel", "e.g. (hematocrit * 10) / rbc_count", &FieldEditorDraft::formula, body));
 
     optionsBlock_ = new QWidget(body);
-    auto* options = new QVBoxLayout(optionsBlock_);
-    options->setContentsMargins(0, 0, 0, 0);
+    auto* options = design::flushColumn(optionsBlock_);
     options->addWidget(views::label(views::text("fieldOptionsTitle"), optionsBlock_, true, theme.onSurface));
     optionBox_ = panel_parts::textField(views::text("addOptionLabel"), QStringLiteral("Option text"), {}, {}, optionsBlock_);
     addOption_ = panel_parts::addButton(

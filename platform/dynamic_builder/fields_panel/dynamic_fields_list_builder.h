@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/fields_panel/dynamic_field_editor_dialog.h"
 #include "platform/dynamic_builder/fields_panel/field_list_edits.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_panel.h"
@@ -13,11 +14,6 @@
 
 class QListView;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraCard;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

@@ -2,6 +2,8 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/runtime/dynamic_field_type_registry.h"
@@ -17,8 +19,7 @@ namespace nuvra::dynamic_builder {
 namespace {
 
 QLabel* smallChip(const QString& text, const QColor& color, QWidget* parent) {
-    auto* chip = new QLabel(parent);
-    chip->setTextFormat(Qt::PlainText);
+    auto* chip = design::plainText(new QLabel(parent));
     chip->setText(text);
     QColor fill = color;
     fill.setAlpha(28);
@@ -39,9 +40,7 @@ FieldRowWidget::FieldRowWidget(const DynamicFieldDefinitionDTO& field, qsizetype
     setStyleSheet(QStringLiteral("FieldRowWidget { background: %1; border: 1px solid %2; border-radius: 8px; }")
                       .arg(theme.cardBackground.name(), theme.border.name()));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 4, 6, 4);
-    row->setSpacing(10);
+    auto* row = design::paddedRow(this, QMargins(10, 4, 6, 4), 10);
     if (readOnly) {
         leading_ = views::label(QString::number(position + 1), this, true, theme.onSurface);
     } else {

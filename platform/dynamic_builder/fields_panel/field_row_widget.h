@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/models/dynamic_field_definition_dto.h"
 
 #include <QWidget>
@@ -8,10 +9,6 @@
 
 class QLabel;
 class QToolButton;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::dynamic_builder {
 

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/formula/formula_dependency_graph.h"
 #include "platform/dynamic_builder/formula_panel/formula_editor_dialog.h"
@@ -44,8 +45,7 @@ DynamicFormulaBuilderPanel::DynamicFormulaBuilderPanel(ChangeAction onChanged, Q
     leading->setAttribute(Qt::WA_StyledBackground);
     leading->setStyleSheet(QStringLiteral("#formulaHeaderIcon { background: %1; border-radius: 8px; }")
                                .arg(withAlpha(theme.primary, 30).name(QColor::HexArgb)));
-    auto* leadingLayout = new QHBoxLayout(leading);
-    leadingLayout->setContentsMargins(8, 8, 8, 8);
+    auto* leadingLayout = design::paddedRow(leading, QMargins(8, 8, 8, 8));
     leadingLayout->addWidget(views::icon(QStringLiteral("calculate"), 24, theme.primary, leading));
     auto* add = panel_parts::addButton(
         views::text("btnAddCalculatedField"), [this] { openAddFormulaDialog(); }, body);
@@ -112,9 +112,7 @@ QWidget* DynamicFormulaBuilderPanel::buildFormulaCard(const FormulaDefinitionDTO
     badge->setAttribute(Qt::WA_StyledBackground);
     badge->setStyleSheet(QStringLiteral("#formulaVisibilityBadge { background: %1; border-radius: 6px; }")
                              .arg(formula.isVisible ? QStringLiteral("#E3F2FD") : QStringLiteral("#EEEEEE")));
-    auto* badgeRow = new QHBoxLayout(badge);
-    badgeRow->setContentsMargins(6, 2, 8, 2);
-    badgeRow->setSpacing(4);
+    auto* badgeRow = design::paddedRow(badge, QMargins(6, 2, 8, 2), 4);
     const QColor badgeColor = formula.isVisible ? QColor(QStringLiteral("#1565C0")) : QColor(QStringLiteral("#616161"));
     badgeRow->addWidget(
         views::icon(formula.isVisible ? QStringLiteral("visibility") : QStringLiteral("visibility_off"), 14, badgeColor, badge));

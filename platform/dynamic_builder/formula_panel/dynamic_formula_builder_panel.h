@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/formula_panel/formula_editor_dialog.h"
 #include "platform/dynamic_builder/formula_panel/formula_list_edits.h"
 #include "platform/dynamic_builder/formula_panel/formula_simulation_dialog.h"
@@ -12,11 +13,6 @@
 
 class QToolButton;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraCard;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

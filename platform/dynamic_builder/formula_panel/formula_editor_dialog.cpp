@@ -7,7 +7,9 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
 #include "platform/dynamic_builder/formula/formula_function.h"
 #include "platform/dynamic_builder/formula/formula_parser.h"
@@ -60,8 +62,7 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     isVisible_ = editing ? start.isVisible : true;
     description_ = editing ? start.description : QString();
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 16, 20, 16);
+    auto* outer = design::paddedColumn(this, QMargins(20, 16, 20, 16));
     auto* titleRow = new QHBoxLayout();
     titleRow->addWidget(views::icon(QStringLiteral("functions"), 24, theme.primary, this));
     title_ = views::label(views::text(editing ? "editFormula" : "createFormula"), this, true, theme.onSurface,
@@ -70,13 +71,9 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     outer->addLayout(titleRow);
     setWindowTitle(title_->text());
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 8, 8, 8);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(body, QMargins(0, 8, 8, 8), 12);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
@@ -169,8 +166,7 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
 
     // Drop zone with the expression.
     dropZone_ = new FormulaDropZone(tap, body);
-    auto* zone = new QVBoxLayout(dropZone_);
-    zone->setContentsMargins(10, 8, 10, 10);
+    auto* zone = design::paddedColumn(dropZone_, QMargins(10, 8, 10, 10));
     auto* zoneHeader = new QHBoxLayout();
     zoneHeader->addWidget(views::label(views::text("expressionPreview"), dropZone_, true, theme.onSurface), 1);
     deleteLast_ = new design::NuvraButton({.label = views::text("formulaDeleteLastToken"),
@@ -201,8 +197,7 @@ FormulaEditorDialog::FormulaEditorDialog(Config config, QWidget* parent) : QDial
     checkLine_ = new QWidget(body);
     checkLine_->setObjectName(QStringLiteral("formulaCheckLine"));
     checkLine_->setAttribute(Qt::WA_StyledBackground);
-    auto* checkRow = new QHBoxLayout(checkLine_);
-    checkRow->setContentsMargins(10, 6, 10, 6);
+    auto* checkRow = design::paddedRow(checkLine_, QMargins(10, 6, 10, 6));
     checkIcon_ = views::icon(QStringLiteral("check_circle"), 18, kDarkGreen, checkLine_);
     checkRow->addWidget(checkIcon_, 0, Qt::AlignTop);
     check_ = views::label({}, checkLine_, true, kDarkGreen, 12);

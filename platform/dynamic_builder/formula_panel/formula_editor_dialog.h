@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/formula_panel/formula_expression_edits.h"
 #include "platform/dynamic_builder/formula_panel/formula_list_edits.h"
 
@@ -14,13 +15,6 @@
 class QLabel;
 class QToolButton;
 class QWidget;
-
-namespace nuvra::design {
-class FlowLayout;
-class NuvraButton;
-class NuvraSwitch;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/formula/formula_definition.h"
 
 #include <QDialog>
@@ -10,11 +11,6 @@
 
 class QLabel;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

@@ -1,6 +1,7 @@
 #include "platform/dynamic_builder/formula_panel/formula_token_widgets.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 
 #include <QApplication>
@@ -47,9 +48,7 @@ FormulaTokenChip::FormulaTokenChip(QString token, Look look, std::function<void(
     fill.setAlpha(22);
     setStyleSheet(QStringLiteral("#formulaTokenChip { background: %1; border: 1px solid %2; border-radius: 8px; }")
                       .arg(fill.name(QColor::HexArgb), look_.color.name()));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 4, 10, 4);
-    row->setSpacing(6);
+    auto* row = design::paddedRow(this, QMargins(8, 4, 10, 4), 6);
     if (!look_.icon.isEmpty()) row->addWidget(views::icon(look_.icon, 16, look_.color, this));
     auto* texts = new QVBoxLayout();
     texts->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "platform/dynamic_builder/presentation/builder_content_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -7,9 +8,7 @@ namespace nuvra::dynamic_builder {
 
 BuilderContentArea::BuilderContentArea(QWidget* tabs, QWidget* preview, QWidget* parent)
     : QWidget(parent), tabs_(tabs), preview_(preview) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = design::flushRow(this, 0);
     row->addWidget(tabs_, 6);
     row->addWidget(preview_, 4);
     arrange();

@@ -2,7 +2,10 @@
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QBoxLayout>
@@ -27,8 +30,7 @@ void setLabelLook(QLabel* label, bool bold, const QColor& color, int pixelSize) 
 }
 
 QLabel* label(const QString& text, QWidget* parent, bool bold, const QColor& color, int pixelSize) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = design::plainText(new QLabel(text, parent));
     setLabelLook(l, bold, color, pixelSize);
     return l;
 }
@@ -45,16 +47,11 @@ QLabel* icon(const QString& name, int size, const QColor& color, QWidget* parent
 }
 
 QVBoxLayout* scrollingColumn(QWidget* panel, int spacing) {
-    auto* scroll = new QScrollArea(panel);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(panel);
     auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(spacing);
+    auto* column = design::paddedColumn(body, QMargins(16, 16, 16, 16), spacing);
     scroll->setWidget(body);
-    auto* outer = new QVBoxLayout(panel);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(panel);
     outer->addWidget(scroll);
     return column;
 }

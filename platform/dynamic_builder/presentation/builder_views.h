@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/contracts/definition_validation_issue.h"
 #include "platform/dynamic_builder/models/definition_enums.h"
 
@@ -13,11 +14,6 @@ class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-
-namespace nuvra::design {
-struct ControlTheme;
-class NuvraCard;
-}  // namespace nuvra::design
 
 // Small helpers the builder's views share.
 namespace nuvra::dynamic_builder::views {

@@ -1,6 +1,7 @@
 #include "platform/dynamic_builder/presentation/definition_builder_harness_page.h"
 
 #include "platform/common/clock.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
 #include "platform/dynamic_builder/presentation/demo_definition.h"
 
@@ -28,8 +29,7 @@ DefinitionBuilderHarnessPage::DefinitionBuilderHarnessPage(Options options, QWid
     params.canPublish = options.canPublish;
     params.clock = options.clock;
     builder_ = new DynamicDefinitionBuilderPage(std::move(params), this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(builder_);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/dynamic_panel_header.h"
@@ -63,8 +64,7 @@ void DynamicAttachmentsPanel::redraw() {
         tile->setObjectName(QStringLiteral("requirementTile"));
         tile->setStyleSheet(
             QStringLiteral("#requirementTile { border: 1px solid %1; border-radius: 8px; }").arg(theme.outlineVariant.name()));
-        auto* row = new QHBoxLayout(tile);
-        row->setContentsMargins(12, 8, 12, 8);
+        auto* row = design::paddedRow(tile, QMargins(12, 8, 12, 8));
         row->addWidget(views::icon(QStringLiteral("insert_drive_file"), 22, QColor(0x1e, 0x88, 0xe5), tile));
         auto* texts = new QVBoxLayout();
         auto* title = views::label(r.titleAr + QStringLiteral(" / ") + r.titleEn, tile, true, theme.onSurface);

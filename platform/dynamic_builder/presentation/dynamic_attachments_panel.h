@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/models/capabilities/attachments_capability_dto.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_panel.h"
 
 #include <QList>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::dynamic_builder {
 

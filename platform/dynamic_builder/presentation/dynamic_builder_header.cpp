@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/localization/platform_localization_engine.h"
 
@@ -96,9 +97,7 @@ DynamicBuilderHeader::DynamicBuilderHeader(BuilderActionHandlers handlers, QWidg
     identity->addLayout(texts, 1);
 
     auto* actions = new QWidget();
-    auto* actionRow = new QHBoxLayout(actions);
-    actionRow->setContentsMargins(0, 0, 0, 0);
-    actionRow->setSpacing(8);
+    auto* actionRow = design::flushRow(actions, 8);
     for (const ActionFace& face : kFaces) {
         if (!handlers_.value(face.action)) continue;
         design::NuvraButtonParams params{.label = face.labelKey ? views::text(face.labelKey) : QString(),

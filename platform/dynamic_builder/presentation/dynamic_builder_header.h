@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 
 #include <QMap>
@@ -9,10 +10,6 @@
 
 class QBoxLayout;
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::dynamic_builder {
 

@@ -1,6 +1,7 @@
 #include "platform/dynamic_builder/presentation/dynamic_builder_status_bar.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/tap_frame.h"
 
@@ -15,9 +16,7 @@ DynamicBuilderStatusBar::DynamicBuilderStatusBar(std::function<void()> onValidat
     setObjectName(QStringLiteral("builderStatusBar"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#builderStatusBar { border-top: 1px solid %1; }").arg(theme.outlineVariant.name()));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 6, 16, 6);
-    row->setSpacing(8);
+    auto* row = design::paddedRow(this, QMargins(16, 6, 16, 6), 8);
     dot_ = new QLabel(this);
     saveState_ = views::label({}, this);
     fields_ = views::label({}, this, false, theme.muted);
@@ -28,9 +27,7 @@ DynamicBuilderStatusBar::DynamicBuilderStatusBar(std::function<void()> onValidat
     row->addStretch(1);
 
     counts_ = new TapFrame(std::move(onValidationTap), this);
-    auto* counts = new QHBoxLayout(counts_);
-    counts->setContentsMargins(0, 0, 0, 0);
-    counts->setSpacing(6);
+    auto* counts = design::flushRow(counts_, 6);
     errorIcon_ = views::icon(QStringLiteral("error"), 16, theme.danger, counts_);
     errors_ = views::label({}, counts_, true, theme.danger);
     warningIcon_ = views::icon(QStringLiteral("warning"), 16, theme.warning, counts_);

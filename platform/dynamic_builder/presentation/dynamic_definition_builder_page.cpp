@@ -5,6 +5,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/dynamic_builder/presentation/builder_content_area.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
@@ -110,9 +111,7 @@ DynamicDefinitionBuilderPage::DynamicDefinitionBuilderPage(DynamicDefinitionBuil
         bringTabUpToDate(index);
     });
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     column->addWidget(header_);
     column->addWidget(tabBar_);
     column->addWidget(content_, 1);

@@ -4,6 +4,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -35,9 +37,7 @@ DynamicDraftsManagerDialog::DynamicDraftsManagerDialog(QString definitionType, s
     setMaximumSize(650, 600);
     resize(650, 480);
     const auto theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(10);
+    auto* column = design::paddedColumn(this, QMargins(20, 16, 20, 16), 10);
     auto* header = new QHBoxLayout();
     header->addWidget(views::icon(QStringLiteral("drafts"), 24, theme.primary, this));
     header->addWidget(views::label(views::text("lblManageDrafts"), this, true, theme.onSurface, 18), 1);
@@ -65,12 +65,9 @@ DynamicDraftsManagerDialog::DynamicDraftsManagerDialog(QString definitionType, s
     error_->setWordWrap(true);
     error_->hide();
     column->addWidget(error_);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* body = new QWidget(scroll);
-    auto* bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    auto* bodyColumn = design::flushColumn(body);
     list_ = new QVBoxLayout();
     list_->setSpacing(6);
     bodyColumn->addLayout(list_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/models/dynamic_definition_dto.h"
 
 #include <QDialog>
@@ -11,10 +12,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::dynamic_builder {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/dynamic_builder/presentation/dynamic_builder_panel.h"
 
 #include <QList>
@@ -7,11 +8,6 @@
 #include <array>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraChip;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

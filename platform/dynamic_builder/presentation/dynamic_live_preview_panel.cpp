@@ -3,6 +3,8 @@
 #include "platform/common/numbers.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/themed_divider.h"
 #include "platform/dynamic_builder/models/json_reading.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
@@ -106,9 +108,7 @@ const QColor kGreenBox(0xc8, 0xe6, 0xc9);
 DynamicLivePreviewPanel::DynamicLivePreviewPanel(QWidget* parent) : DynamicBuilderPanel(parent) {
     metadata::FieldRendererRegistry::initDefaults();
     const auto theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 0);
-    column->setSpacing(8);
+    auto* column = design::paddedColumn(this, QMargins(16, 12, 16, 0), 8);
 
     auto* header = new QHBoxLayout();
     header->addWidget(views::icon(QStringLiteral("visibility"), 20, theme.primary, this));
@@ -129,9 +129,7 @@ DynamicLivePreviewPanel::DynamicLivePreviewPanel(QWidget* parent) : DynamicBuild
     column->addWidget(description_);
     column->addWidget(design::themedDivider(this));
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this);
     column->addWidget(scroll_, 1);
 }
 
@@ -193,9 +191,7 @@ void DynamicLivePreviewPanel::rebuildRows() {
     rows_.clear();
     formulaCards_.clear();
     auto* body = new QWidget();
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 8, 0, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(body, QMargins(0, 8, 0, 16), 12);
 
     if (definition_.fields.isEmpty() && formulas_.isEmpty()) {
         QLabel* empty = views::label(views::text("previewNoFieldsYet"), body, false, theme.outline);
@@ -241,8 +237,7 @@ QWidget* DynamicLivePreviewPanel::buildCalculatedRow(QWidget* parent, FieldRow& 
     card->setStyleSheet(
         QStringLiteral("#previewCalculatedCard { background: %1; border: 1px solid %2; border-radius: 8px; }")
             .arg(tint(theme.primary, 0.06).name(QColor::HexArgb), tint(theme.primary, 0.25).name(QColor::HexArgb)));
-    auto* line = new QHBoxLayout(card);
-    line->setContentsMargins(12, 8, 12, 8);
+    auto* line = design::paddedRow(card, QMargins(12, 8, 12, 8));
     line->addWidget(circledIcon(QStringLiteral("calculate"), theme.primary, card));
     auto* texts = new QVBoxLayout();
     QLabel* name = views::label(nameOf(row.field) + QStringLiteral(" [") + row.field.fieldCode + QLatin1Char(']'), card, true,
@@ -266,9 +261,7 @@ QWidget* DynamicLivePreviewPanel::buildCalculatedRow(QWidget* parent, FieldRow& 
 QWidget* DynamicLivePreviewPanel::buildInputRow(QWidget* parent, FieldRow& row) {
     const auto theme = design::controlThemeFor(this);
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = design::flushColumn(box, 4);
     QWidget* input = buildFieldInput(box, row.field);
     input->setObjectName(QStringLiteral("previewInput_") + row.field.fieldCode);
     column->addWidget(input);
@@ -350,8 +343,7 @@ QWidget* DynamicLivePreviewPanel::buildFormulaCard(QWidget* parent, FormulaCard&
     const auto theme = design::controlThemeFor(this);
     card.card = new QFrame(parent);
     card.card->setObjectName(QStringLiteral("previewFormulaCard"));
-    auto* line = new QHBoxLayout(card.card);
-    line->setContentsMargins(12, 8, 12, 8);
+    auto* line = design::paddedRow(card.card, QMargins(12, 8, 12, 8));
     card.icon = circledIcon(QStringLiteral("functions"), theme.outline, card.card);
     line->addWidget(card.icon);
     auto* texts = new QVBoxLayout();

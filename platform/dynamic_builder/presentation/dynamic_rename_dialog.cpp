@@ -4,6 +4,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 
 #include <QLabel>
@@ -18,9 +19,7 @@ DynamicRenameDialog::DynamicRenameDialog(const QString& initialNameAr, const QSt
     setModal(true);
     setFixedWidth(420);
     const auto theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(this, QMargins(24, 20, 24, 20), 12);
     column->addWidget(views::label(views::text("renameTitle"), this, true, theme.onSurface, theme.type.titleMedium.pixelSize));
     nameAr_ = new design::NuvraTextField({.label = views::text("renameNameAr"), .initialValue = initialNameAr}, this);
     nameEn_ = new design::NuvraTextField({.label = views::text("renameNameEn"), .initialValue = initialNameEn}, this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QDialog>
 
 #include <QCoro/QCoroTask>
@@ -7,11 +9,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::dynamic_builder {
 

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/dynamic_builder/presentation/tap_frame.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -62,8 +63,7 @@ TapFrame* DynamicValidationPanel::tileFor(const DefinitionValidationIssue& issue
     auto* tile = new TapFrame(std::move(tap));
     tile->setObjectName(QStringLiteral("issueTile"));
     tile->setStyleSheet(QStringLiteral("#issueTile { border: 1px solid %1; border-radius: 8px; }").arg(color.name()));
-    auto* row = new QHBoxLayout(tile);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto* row = design::paddedRow(tile, QMargins(12, 8, 12, 8));
     row->addWidget(views::icon(isError ? QStringLiteral("error") : QStringLiteral("warning"), 22, color, tile));
     auto* texts = new QVBoxLayout();
     const QString translated = PlatformLocalizationEngine::findTranslation(issue.message).value_or(issue.message);

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace nuvra::design {
-class NuvraTextField;
-}  // namespace nuvra::design
+#include "platform/design_system/design_forward.h"
 
 namespace nuvra::dynamic_builder {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/identifications/services/label_template_dto.h"
 #include "platform/identifications/services/platform_identification_facade.h"
 
@@ -16,13 +17,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-class NuvraButton;
-class DropdownView;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::identifications {
 

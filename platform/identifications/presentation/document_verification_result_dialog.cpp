@@ -4,6 +4,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -84,9 +85,7 @@ void DocumentVerificationResultDialog::build() {
     delete layout();
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     rows_.clear();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(this, QMargins(24, 20, 24, 20), 12);
 
     auto* header = new QHBoxLayout;
     icon_ = new design::IconView;
@@ -126,8 +125,7 @@ void DocumentVerificationResultDialog::build() {
     fingerprintBox_ = new QWidget;
     fingerprintBox_->setObjectName(QStringLiteral("idv_doc_ver_fingerprint_box"));
     fingerprintBox_->setAttribute(Qt::WA_StyledBackground);
-    auto* fingerprintLayout = new QVBoxLayout(fingerprintBox_);
-    fingerprintLayout->setContentsMargins(10, 8, 10, 8);
+    auto* fingerprintLayout = design::paddedColumn(fingerprintBox_, QMargins(10, 8, 10, 8));
     fingerprint_ = design::makePlainLabel(verification_.fingerprint.isEmpty() ? QStringLiteral("SHA-256 Verified")
                                                                               : verification_.fingerprint);
     fingerprint_->setObjectName(QStringLiteral("idv_doc_ver_fingerprint_value"));
@@ -138,8 +136,7 @@ void DocumentVerificationResultDialog::build() {
     noticeBox_ = new QWidget;
     noticeBox_->setObjectName(QStringLiteral("idv_doc_ver_notice_box"));
     noticeBox_->setAttribute(Qt::WA_StyledBackground);
-    auto* noticeLayout = new QHBoxLayout(noticeBox_);
-    noticeLayout->setContentsMargins(10, 8, 10, 8);
+    auto* noticeLayout = design::paddedRow(noticeBox_, QMargins(10, 8, 10, 8));
     shield_ = new design::IconView;
     notice_ = design::makePlainLabel(nuvra::tr("idv_doc_ver_safe_notice"));
     notice_->setWordWrap(true);

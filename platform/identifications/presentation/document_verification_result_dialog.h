@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/identifications/services/document_verification_dto.h"
 #include "platform/network/platform_api_client.h"
 
@@ -12,11 +13,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra::identifications {
 

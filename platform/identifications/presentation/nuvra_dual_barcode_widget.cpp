@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/identifications/presentation/nuvra_document_qr_widget.h"
@@ -36,9 +37,7 @@ NuvraDualBarcodeWidget::NuvraDualBarcodeWidget(QString token, QString displayCod
     barcode_->setFixedHeight(32);
     qr_ = new NuvraDocumentQrWidget(token);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(2);
+    auto* column = design::paddedColumn(this, QMargins(12, 10, 12, 10), 2);
     auto* top = new QHBoxLayout;
     top->addWidget(brand_, 1);
     top->addWidget(code_);

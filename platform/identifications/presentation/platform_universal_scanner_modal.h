@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/identifications/presentation/barcode_frame_source.h"
 #include "platform/identifications/services/platform_identification_facade.h"
 #include "platform/identifications/services/universal_resolve_result_dto.h"
@@ -16,12 +17,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::identifications {
 

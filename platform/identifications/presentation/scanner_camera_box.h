@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,12 +9,6 @@
 
 class QLabel;
 class QVariantAnimation;
-
-namespace nuvra::design {
-class GlyphButton;
-class IconView;
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra::identifications {
 

@@ -1,6 +1,8 @@
 #include "platform/metadata/forms/metadata_form_engine.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/metadata/runtime/metadata_field_factory.h"
 
 #include <QLabel>
@@ -12,14 +14,11 @@ MetadataFormRenderer::MetadataFormRenderer(const MetadataEntitySchema& schema, c
                                            FieldValueChanged onChanged, QWidget* parent)
     : QWidget(parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.lg));
+    auto* column = design::flushColumn(this, int(theme.spacing.lg));
     for (const MetadataSectionConfig& section : schema.sections) {
         auto* sectionColumn = new QVBoxLayout;
         sectionColumn->setSpacing(int(theme.spacing.md));
-        auto* title = new QLabel(section.title, this);
-        title->setTextFormat(Qt::PlainText);
+        auto* title = design::plainText(new QLabel(section.title, this));
         title->setFont(design::themeFont(theme, theme.type.titleMedium, 600));
         title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         sectionColumn->addWidget(title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/notification_center_service.h"
 #include "platform/notifications/ui/notification_navigator.h"
 
@@ -17,10 +18,6 @@ namespace nuvra {
 
 class Clock;
 class NotificationRealtimeService;
-
-namespace design {
-class NuvraIconButton;
-}
 
 struct NotificationBellButtonParams {
     // None: a service with the client's defaults and the context's tenant.

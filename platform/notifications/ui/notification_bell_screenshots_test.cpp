@@ -6,6 +6,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/notifications/notification_center_service.h"
 #include "platform/notifications/ui/notification_panel_overlay.h"
 #include "platform/notifications/ui/notification_panel_tile.h"
@@ -42,8 +43,7 @@ protected:
         auto window = std::make_unique<QWidget>();
         window->resize(1000, 720);
         new design::NuvraToastHost(window.get(), &clock);
-        auto* column = new QVBoxLayout(window.get());
-        column->setContentsMargins(0, 0, 0, 0);
+        auto* column = design::flushColumn(window.get());
         NotificationBellButtonParams params;
         params.center = std::make_shared<NotificationCenterService>(
             NotificationCenterService::Options{notifications_test::clientOn(base, session), std::nullopt});

@@ -5,6 +5,7 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -34,8 +35,7 @@ QColor notificationPriorityColor(const design::ControlTheme& theme, const QStrin
 
 NotificationCard::NotificationCard(QWidget* parent) : QWidget(parent) {
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(content);
     tile_ = new design::IconView;
     row->addWidget(tile_, 0, Qt::AlignTop);
 
@@ -57,9 +57,7 @@ NotificationCard::NotificationCard(QWidget* parent) : QWidget(parent) {
     category_ = new NotificationChip;
     priority_ = new NotificationChip;
     auto* when = new QWidget;
-    auto* whenRow = new QHBoxLayout(when);
-    whenRow->setContentsMargins(0, 0, 0, 0);
-    whenRow->setSpacing(4);
+    auto* whenRow = design::flushRow(when, 4);
     clock_ = new design::IconView;
     time_ = design::makePlainLabel({});
     whenRow->addWidget(clock_);
@@ -76,8 +74,7 @@ NotificationCard::NotificationCard(QWidget* parent) : QWidget(parent) {
     design::NuvraCardParams card;
     card.onTap = [this] { emit openRequested(item_); };
     surface_ = new design::NuvraCard(content, card);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(surface_);
     design::watchRestyle(this, [this] { render(); });
     render();

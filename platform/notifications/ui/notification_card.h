@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/notification_records.h"
 #include "platform/notifications/ui/notification_unread_dot.h"
 
@@ -9,14 +10,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-struct ControlTheme;
-class IconView;
-class LineLimitedLabel;
-class NuvraCard;
-class NuvraIconButton;
-}  // namespace design
 
 class NotificationChip;
 

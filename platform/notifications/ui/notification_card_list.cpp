@@ -1,6 +1,7 @@
 #include "platform/notifications/ui/notification_card_list.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/notifications/ui/notification_card.h"
 
@@ -17,8 +18,7 @@ NotificationCardList::NotificationCardList(QWidget* parent) : QScrollArea(parent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column_ = new QWidget;
     column_->setAutoFillBackground(false);
-    layout_ = new QVBoxLayout(column_);
-    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_ = design::flushColumn(column_);
     layout_->addStretch(1);
     setWidget(column_);
     viewport()->setAutoFillBackground(false);

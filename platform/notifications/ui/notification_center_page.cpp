@@ -8,6 +8,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/text_controller.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -47,9 +48,7 @@ NotificationCenterPage::NotificationCenterPage(NotificationCenterPageOptions opt
       clock_(options_.clock != nullptr ? options_.clock : &SystemClock::instance()),
       search_(std::make_shared<design::NuvraTextController>()) {
     setObjectName(QStringLiteral("notification_center_page"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = design::flushColumn(this, 0);
 
     header_ = new NotificationPageHeader(options_.embedded ? NotificationPageHeader::Look::band
                                                            : NotificationPageHeader::Look::titleBar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/clock.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/network/platform_api_client.h"
 #include "platform/notifications/notification_center_service.h"
 
@@ -17,14 +18,6 @@
 class QStackedWidget;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraEmptyState;
-class NuvraIconButton;
-class NuvraSegmentedControl;
-class NuvraTextController;
-}  // namespace design
 
 class NotificationCardList;
 class NotificationFilterBar;

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/notifications/notification_settings_rules.h"
@@ -25,8 +26,7 @@ QString codeOf(const NotificationSwitchRow* row) { return row->property(kEventCo
 NotificationChannelCard::NotificationChannelCard(const QString& channel, QWidget* parent) : QWidget(parent), channel_(channel) {
     setObjectName(QStringLiteral("notification_channel_") + channel);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(content);
     channelRow_ = new NotificationSwitchRow;
     channelRow_->setObjectName(QStringLiteral("notification_channel_switch_") + channel);
     connect(channelRow_, &NotificationSwitchRow::toggleRequested, this,
@@ -51,8 +51,7 @@ NotificationChannelCard::NotificationChannelCard(const QString& channel, QWidget
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::outlined;
     surface_ = new design::NuvraCard(content, card);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(surface_);
     design::watchRestyle(this, [this] { restyle(); });
     restyle();

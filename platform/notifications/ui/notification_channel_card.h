@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/notification_records.h"
 
 #include <QSet>
@@ -12,10 +13,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraCard;
-}
 
 class NotificationSwitchRow;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,11 +11,6 @@
 class QGridLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraSearchBox;
-class NuvraTextController;
-}  // namespace design
 
 // Search, category and priority of the inbox. From the theme's middle
 // breakpoint on, one row with the search box twice as wide as each dropdown;

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 class QHBoxLayout;
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class IconView;
-class NuvraIconButton;
-}  // namespace design
 
 // The top of a notification screen: a flat title bar of its own, led by a
 // back control where the application offers one, or, inside another shell's

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/notifications/notification_inbox_rules.h"
@@ -16,8 +17,7 @@ namespace nuvra {
 
 NotificationPaginationRow::NotificationPaginationRow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("notification_pagination"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(this);
     showing_ = design::makePlainLabel({});
     showing_->setObjectName(QStringLiteral("notification_showing"));
     summary_ = design::makePlainLabel({});

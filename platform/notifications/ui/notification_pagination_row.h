@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraIconButton;
-}
 
 // "Showing 41-45 of 45", then previous, "Page 3 of 3" and next. The buttons
 // follow the server's flags, not the computed page count.

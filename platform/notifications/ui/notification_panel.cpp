@@ -5,6 +5,8 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/notifications/ui/notification_layout.h"
@@ -44,9 +46,7 @@ NotificationPanel::NotificationPanel(NotificationPanelParams params, QWidget* pa
     : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("notification_panel"));
     params_.navigate = notificationNavigatorOr(std::move(params_.navigate));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     auto divider = [this] {
         auto* line = new QWidget;
         line->setFixedHeight(1);
@@ -56,9 +56,7 @@ NotificationPanel::NotificationPanel(NotificationPanelParams params, QWidget* pa
     };
 
     header_ = new QWidget;
-    auto* headerRow = new QHBoxLayout(header_);
-    headerRow->setContentsMargins(16, 8, 8, 8);
-    headerRow->setSpacing(4);
+    auto* headerRow = design::paddedRow(header_, QMargins(16, 8, 8, 8), 4);
     title_ = design::makePlainLabel({});
     title_->setObjectName(QStringLiteral("notification_panel_title"));
     headerRow->addWidget(title_, 1);
@@ -78,16 +76,11 @@ NotificationPanel::NotificationPanel(NotificationPanelParams params, QWidget* pa
     retry_ = new design::NuvraButton;
     retry_->setObjectName(QStringLiteral("notification_panel_retry"));
     retryView_ = notification_layout::centred(retry_);
-    list_ = new QScrollArea;
-    list_->setObjectName(QStringLiteral("notification_panel_list"));
-    list_->setWidgetResizable(true);
-    list_->setFrameShape(QFrame::NoFrame);
+    list_ = design::makeFlatScrollArea(nullptr, QStringLiteral("notification_panel_list"));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listContent_ = new QWidget;
     listContent_->setAutoFillBackground(false);
-    auto* tiles = new QVBoxLayout(listContent_);
-    tiles->setContentsMargins(0, 0, 0, 0);
-    tiles->setSpacing(0);
+    design::flushColumn(listContent_, 0);
     list_->setWidget(listContent_);
     list_->viewport()->setAutoFillBackground(false);
     empty_ = design::makePlainLabel({});
@@ -102,8 +95,7 @@ NotificationPanel::NotificationPanel(NotificationPanelParams params, QWidget* pa
     column->addWidget(divider());
 
     footer_ = new QWidget;
-    auto* footerRow = new QHBoxLayout(footer_);
-    footerRow->setContentsMargins(8, 4, 8, 4);
+    auto* footerRow = design::paddedRow(footer_, QMargins(8, 4, 8, 4));
     viewAll_ = new design::NuvraButton;
     viewAll_->setObjectName(QStringLiteral("notification_panel_view_all"));
     footerRow->addWidget(viewAll_, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/notification_center_service.h"
 #include "platform/notifications/ui/notification_navigator.h"
 
@@ -17,11 +18,6 @@ class QScrollArea;
 class QStackedWidget;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace design
 
 class NotificationPanelTile;
 

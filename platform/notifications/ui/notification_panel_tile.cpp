@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -34,9 +35,7 @@ NotificationPanelTile::NotificationPanelTile(NotificationItem item, QWidget* par
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(item_.title);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
-    row->setSpacing(12);
+    auto* row = design::paddedRow(this, QMargins(16, 10, 16, 10), 12);
     dot_ = new NotificationUnreadDot;
     row->addWidget(dot_, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/notification_records.h"
 
 #include <QWidget>
@@ -9,10 +10,6 @@ class QLabel;
 namespace nuvra {
 
 class NotificationUnreadDot;
-
-namespace design {
-class LineLimitedLabel;
-}
 
 // One notification of the quick panel: the unread dot, the title on one
 // line, up to two lines of body and the short time; a press opens it.

@@ -6,6 +6,8 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/notifications/notification_center_service.h"
@@ -34,9 +36,7 @@ QString pageText(QStringView key) { return NotificationSettingsRules::text(notif
 NotificationSettingsPage::NotificationSettingsPage(NotificationSettingsPageOptions options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("notification_settings_page"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = design::flushColumn(this, 0);
     header_ = new NotificationPageHeader(NotificationPageHeader::Look::titleBar);
     refresh_ = new design::NuvraIconButton;
     refresh_->setObjectName(QStringLiteral("btn_notification_settings_refresh"));
@@ -51,9 +51,7 @@ NotificationSettingsPage::NotificationSettingsPage(NotificationSettingsPageOptio
     spinnerColumn->addWidget(new design::NuvraSpinner(32), 0, Qt::AlignHCenter);
     spinnerColumn->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     content_ = new QWidget;

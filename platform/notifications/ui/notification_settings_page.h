@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/notification_records.h"
 
 #include <QCoro/QCoroTask>
@@ -17,11 +18,6 @@ class QLabel;
 class QStackedWidget;
 
 namespace nuvra {
-
-namespace design {
-class NuvraEmptyState;
-class NuvraIconButton;
-}  // namespace design
 
 class NotificationCenterService;
 class NotificationChannelCard;

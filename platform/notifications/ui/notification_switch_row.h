@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class IconView;
-class NuvraSwitch;
-}  // namespace design
 
 class NotificationChip;
 

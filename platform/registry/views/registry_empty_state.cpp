@@ -2,7 +2,9 @@
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,8 +24,7 @@ RegistryEmptyState::RegistryEmptyState(const QString& message, const QString& ic
     auto* glyph = new IconView;
     glyph->setIcon(icon, 48, theme.outline);
     column->addWidget(glyph, 0, Qt::AlignHCenter);
-    message_ = new QLabel(message);
-    message_->setTextFormat(Qt::PlainText);
+    message_ = design::plainText(new QLabel(message));
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
     message_->setFont(themeFont(theme, theme.type.titleSmall));
@@ -33,8 +34,7 @@ RegistryEmptyState::RegistryEmptyState(const QString& message, const QString& ic
     column->addWidget(message_);
     NuvraCardParams card;
     card.style.variant = NuvraCardVariant::raised;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(new NuvraCard(body, card));
 }
 

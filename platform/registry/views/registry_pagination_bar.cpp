@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/localization/localization_extension.h"
 
@@ -32,8 +33,7 @@ RegistryPaginationBar::RegistryPaginationBar(int page, qint64 totalCount, bool h
     label_->setColor(controlThemeFor(this).onSurface);
     label_->setText(nuvra::tr("lblPage") + QLatin1Char(' ') + QString::number(page) + QStringLiteral(" (") +
                     nuvra::tr("lblShowingItems") + QStringLiteral(": ") + QString::number(totalCount) + QLatin1Char(')'));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(this);
     row->addWidget(label_, 1, Qt::AlignVCenter);
     row->addWidget(previous_);
     row->addWidget(next_);

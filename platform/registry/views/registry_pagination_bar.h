@@ -1,13 +1,10 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-class LineLimitedLabel;
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

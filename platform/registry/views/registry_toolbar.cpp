@@ -5,6 +5,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/registry/views/registry_toolbar_layout.h"
 
@@ -55,8 +57,7 @@ RegistryToolbar::RegistryToolbar(RegistryToolbarParams params, QWidget* parent) 
     search_->setObjectName(QStringLiteral("registrySearch"));
 
     filterSlot_ = new QWidget;
-    auto* filterRow = new QHBoxLayout(filterSlot_);
-    filterRow->setContentsMargins(0, 0, 0, 0);
+    auto* filterRow = design::flushRow(filterSlot_);
     if (params_.filter) filterRow->addWidget(params_.filter);
 
     NuvraButtonParams refresh;
@@ -73,24 +74,18 @@ RegistryToolbar::RegistryToolbar(RegistryToolbarParams params, QWidget* parent) 
     createGuard_ = AccessControlledAction::forScreen(params_.createScreenId, create_);
 
     buttonGroup_ = new QWidget;
-    buttonGroupRow_ = new QHBoxLayout(buttonGroup_);
-    buttonGroupRow_->setContentsMargins(0, 0, 0, 0);
+    buttonGroupRow_ = design::flushRow(buttonGroup_);
 
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(md);
+    auto* column = design::flushColumn(body, md);
     controls_ = new QVBoxLayout;
     controls_->setSpacing(md);
     column->addLayout(controls_);
 
     selectionBar_ = new QWidget;
     selectionBar_->setObjectName(QStringLiteral("registrySelectionBar"));
-    auto* selection = new QHBoxLayout(selectionBar_);
-    selection->setContentsMargins(0, 0, 0, 0);
-    selection->setSpacing(0);
-    selectedCount_ = new QLabel;
-    selectedCount_->setTextFormat(Qt::PlainText);
+    auto* selection = design::flushRow(selectionBar_, 0);
+    selectedCount_ = design::plainText(new QLabel);
     QFont bold = selectedCount_->font();
     bold.setWeight(QFont::Bold);
     selectedCount_->setFont(bold);
@@ -110,8 +105,7 @@ RegistryToolbar::RegistryToolbar(RegistryToolbarParams params, QWidget* parent) 
 
     NuvraCardParams card;
     card.style.variant = NuvraCardVariant::raised;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(new NuvraCard(body, card));
     layOut(Arrangement::wide);
 }

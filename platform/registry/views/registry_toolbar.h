@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -8,12 +10,6 @@
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class AccessControlledAction;
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

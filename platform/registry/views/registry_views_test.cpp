@@ -2,6 +2,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/access_context.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/registry/views/registry_empty_state.h"
@@ -56,8 +57,7 @@ protected:
         params.createScreenId = QStringLiteral("facility_create");
         params.bulkActionId = QStringLiteral("delete_facility");
         auto* toolbar = new RegistryToolbar(params, &window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = design::flushColumn(&window);
         layout->addWidget(toolbar);
         layout->addStretch();
         return toolbar;

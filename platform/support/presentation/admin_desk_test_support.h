@@ -9,6 +9,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/network/client_test_support.h"
@@ -167,8 +168,7 @@ protected:
         params.makeService = [base] { return SupportTicketService(testing::clientOn(base)); };
         params.images = pictures;
         params.opener = opener;
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = design::flushColumn(window.get());
         desk = new AdminSupportTicketsScreen(std::move(params), window.get());
         layout->addWidget(desk);
         window->show();

@@ -1,4 +1,5 @@
 #include "platform/support/presentation/admin_desk_widgets.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -9,8 +10,7 @@
 namespace nuvra::admin_desk {
 
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, bool wrap) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(parent));
     label->setWordWrap(wrap);
     label->setText(text);
     if (!name.isEmpty()) label->setObjectName(name);

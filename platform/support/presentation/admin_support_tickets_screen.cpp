@@ -13,7 +13,9 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/network/http_exception.h"
@@ -53,9 +55,7 @@ QWidget* deskAppBar(QWidget* parent, const QString& title, QWidget* action) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("support_desk_app_bar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 10, 12, 10);
-    row->setSpacing(10);
+    auto* row = design::paddedRow(bar, QMargins(8, 10, 12, 10), 10);
     auto* back = new design::GlyphButton({.icon = QStringLiteral("arrow_back"),
                                           .iconSize = 22,
                                           .color = theme.onSurface,
@@ -150,8 +150,7 @@ void AdminSupportTicketsScreen::buildRefusal() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     refusal_ = new QWidget(pages_);
     refusal_->setObjectName(QStringLiteral("support_desk_refusal"));
-    auto* column = new QVBoxLayout(refusal_);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(refusal_);
     column->addWidget(deskAppBar(refusal_, deskText(u"refusalTitle"), nullptr));
     column->addStretch(1);
     auto* icon = new design::IconView(refusal_);
@@ -180,9 +179,7 @@ void AdminSupportTicketsScreen::buildDesk() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     desk_ = new QWidget(pages_);
     desk_->setObjectName(QStringLiteral("support_desk"));
-    auto* column = new QVBoxLayout(desk_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(desk_, 0);
     auto* refresh = new design::GlyphButton({.icon = QStringLiteral("refresh"),
                                              .iconSize = 22,
                                              .color = theme.onSurface,
@@ -197,9 +194,7 @@ void AdminSupportTicketsScreen::buildDesk() {
     panes->setSpacing(0);
     auto* listPane = new QWidget(desk_);
     listPane->setObjectName(QStringLiteral("support_list_pane"));
-    auto* listColumn = new QVBoxLayout(listPane);
-    listColumn->setContentsMargins(16, 12, 16, 0);
-    listColumn->setSpacing(10);
+    auto* listColumn = design::paddedColumn(listPane, QMargins(16, 12, 16, 0), 10);
 
     // Stats bar: wraps onto further lines when the pane is narrow.
     auto* stats = new QWidget(listPane);
@@ -215,9 +210,7 @@ void AdminSupportTicketsScreen::buildDesk() {
         outline.setAlpha(70);
         box->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 14px; }")
                                .arg(box->objectName(), fill.name(QColor::HexArgb), outline.name(QColor::HexArgb)));
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(12, 4, 6, 4);
-        row->setSpacing(8);
+        auto* row = design::paddedRow(box, QMargins(12, 4, 6, 4), 8);
         QLabel* name = admin_desk::plainLabel(box, {}, pill.text, false);
         name->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(pill.color.name()));
         QLabel* count = admin_desk::plainLabel(box, QStringLiteral("support_stat_count"), QStringLiteral("0"), false);
@@ -283,9 +276,7 @@ void AdminSupportTicketsScreen::buildDesk() {
 
     panelPane_ = new QWidget(desk_);
     panelPane_->setObjectName(QStringLiteral("support_detail_pane"));
-    auto* panelRow = new QHBoxLayout(panelPane_);
-    panelRow->setContentsMargins(0, 0, 0, 0);
-    panelRow->setSpacing(0);
+    auto* panelRow = design::flushRow(panelPane_, 0);
     panelRow->addWidget(deskLine(panelPane_, QFrame::VLine));
     SupportTicketDetailPanel::Actions actions;
     actions.remove = [this] { deleteSelectedTicket(); };
@@ -310,9 +301,7 @@ void AdminSupportTicketsScreen::buildDesk() {
 QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
     auto* toolbar = new QWidget(parent);
     toolbar->setObjectName(QStringLiteral("support_filter_toolbar"));
-    auto* column = new QVBoxLayout(toolbar);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(toolbar, 8);
     auto* searchRow = new QHBoxLayout;
     search_ = new design::NuvraTextField({.hint = deskText(u"searchHint"),
                                           .prefixIcon = QStringLiteral("search"),
@@ -343,16 +332,11 @@ QWidget* AdminSupportTicketsScreen::buildFilterToolbar(QWidget* parent) {
     searchRow->addWidget(searchButton, 0, Qt::AlignBottom);
     column->addLayout(searchRow);
 
-    auto* scroller = new QScrollArea(toolbar);
-    scroller->setObjectName(QStringLiteral("support_filter_chips"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
+    auto* scroller = design::makeFlatScrollArea(toolbar, QStringLiteral("support_filter_chips"));
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* chips = new QWidget(scroller);
-    auto* row = new QHBoxLayout(chips);
-    row->setContentsMargins(0, 2, 0, 2);
-    row->setSpacing(6);
+    auto* row = design::paddedRow(chips, QMargins(0, 2, 0, 2), 6);
     const auto chip = [&](const QString& name, const QString& label) {
         auto* made = new design::NuvraChip(label, design::NuvraChipKind::choice, chips);
         made->setObjectName(name);

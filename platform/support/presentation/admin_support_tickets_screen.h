@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/external_opener.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/support/contracts/support_ticket_records.h"
 #include "platform/support/services/support_ticket_service.h"
@@ -20,11 +21,6 @@ class QListView;
 class QStackedWidget;
 
 namespace nuvra {
-
-namespace design {
-class NuvraChip;
-class NuvraTextField;
-}  // namespace design
 
 class SupportTicketDetailPanel;
 class SupportTicketListModel;

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/support/presentation/admin_desk_texts.h"
@@ -47,9 +48,7 @@ DeskFileTile::DeskFileTile(const SupportTicketAttachmentDTO& attachment, const Q
     setCursor(Qt::PointingHandCursor);
     const design::ControlTheme theme = design::controlThemeFor(parent);
     tileFrame(this, theme.border, 1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
+    auto* column = design::paddedColumn(this, QMargins(6, 6, 6, 6), 4);
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("support_tile_preview"));
     preview_->setFixedHeight(110);
@@ -104,9 +103,7 @@ DeskAudioTile::DeskAudioTile(const SupportTicketAttachmentDTO& attachment, std::
     : QFrame(parent) {
     setObjectName(QStringLiteral("support_tile_") + attachment.id);
     setFixedWidth(210);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 8, 10, 8);
-    column->setSpacing(6);
+    auto* column = design::paddedColumn(this, QMargins(10, 8, 10, 8), 6);
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* header = new QHBoxLayout;
     auto* mic = new design::IconView(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/support/contracts/support_ticket_records.h"
 #include "platform/support/presentation/admin_desk_rules.h"
@@ -12,12 +13,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class GlyphButton;
-class NuvraButton;
-class NuvraSpinner;
-}  // namespace design
 
 // A picture or another file of a ticket: a preview 110 high, the name, a
 // download button and, for pictures, a zoom button. A tap opens it.

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/support/presentation/support_form_rules.h"
 #include "platform/support/presentation/support_form_texts.h"
 
@@ -20,8 +21,7 @@ using support_form::AttachmentKind;
 using support_form::formText;
 
 QLabel* oneLine(const QString& value, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(parent));
     label->setText(label->fontMetrics().elidedText(value, Qt::ElideRight, 200));
     label->setToolTip(value);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -46,8 +46,7 @@ SupportAttachmentTile::SupportAttachmentTile(Params params, QWidget* parent) : Q
     auto* column = new QVBoxLayout(body);
     if (kind == AttachmentKind::voiceNote) {
         column->setContentsMargins(10, 8, 10, 8);
-        auto* heading = new QLabel(body);
-        heading->setTextFormat(Qt::PlainText);
+        auto* heading = design::plainText(new QLabel(body));
         heading->setText(formText(u"voiceNote", arabic));
         QFont bold = heading->font();
         bold.setBold(true);

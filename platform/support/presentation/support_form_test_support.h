@@ -10,6 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/network/client_test_support.h"
 #include "platform/routing/module_route_registry.h"
@@ -88,8 +89,7 @@ protected:
         params.fileDialogs = dialogs;
         const QUrl base = backend.baseUrl();
         params.makeService = [base] { return SupportTicketService(testing::clientOn(base)); };
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = design::flushColumn(window.get());
         form = new SupportTicketCreateScreen(std::move(params), window.get());
         layout->addWidget(form);
         window->show();

@@ -3,7 +3,9 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/support/presentation/admin_desk_rules.h"
 #include "platform/support/presentation/admin_desk_texts.h"
 
@@ -50,13 +52,11 @@ SupportImageLightbox::SupportImageLightbox(QString address, QString fileName, st
     QPalette dark = failure_->palette();
     dark.setColor(QPalette::Window, QColor(0x21, 0x21, 0x21));
     failure_->setPalette(dark);
-    auto* column = new QVBoxLayout(failure_);
-    column->setContentsMargins(24, 24, 24, 24);
+    auto* column = design::paddedColumn(failure_, QMargins(24, 24, 24, 24));
     auto* icon = new design::IconView(failure_);
     icon->setIcon(QStringLiteral("broken_image"), 48, Qt::white);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    failureText_ = new QLabel(failure_);
-    failureText_->setTextFormat(Qt::PlainText);
+    failureText_ = design::plainText(new QLabel(failure_));
     failureText_->setStyleSheet(QStringLiteral("color: white"));
     failureText_->setText(deskText(u"imageFailed") + fileName_);
     column->addWidget(failureText_, 0, Qt::AlignHCenter);

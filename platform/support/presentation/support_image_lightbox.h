@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/external_opener.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/image_loader.h"
 
 #include <QDialog>
@@ -12,11 +13,6 @@ class QGraphicsView;
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraSpinner;
-}  // namespace design
 
 // A ticket's picture over the window: loaded from its address without
 // credentials, fitted, panned and zoomed up to five times; download and

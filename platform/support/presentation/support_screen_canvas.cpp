@@ -1,6 +1,7 @@
 #include "platform/support/presentation/support_screen_canvas.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QPalette>
 
@@ -12,8 +13,7 @@ QVBoxLayout* supportCanvasColumn(QWidget* screen) {
     QPalette canvas = screen->palette();
     canvas.setColor(QPalette::Window, theme.canvas);
     screen->setPalette(canvas);
-    auto* root = new QVBoxLayout(screen);
-    root->setContentsMargins(0, 0, 0, 0);
+    auto* root = design::flushColumn(screen);
     return root;
 }
 

@@ -11,8 +11,11 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -64,9 +67,7 @@ void showSnack(QWidget* context, NuvraSnackBarType type, const QString& text, in
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& name = {}) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(parent), design::TextWrap::words);
     if (!name.isEmpty()) label->setObjectName(name);
     return label;
 }
@@ -184,8 +185,7 @@ void SupportTicketCreateScreen::build() {
     if (!params_.embedded) {
         topBar_ = new QWidget(this);
         topBar_->setObjectName(QStringLiteral("support_top_bar"));
-        auto* bar = new QHBoxLayout(topBar_);
-        bar->setContentsMargins(8, 8, 16, 8);
+        auto* bar = design::paddedRow(topBar_, QMargins(8, 8, 16, 8));
         backButton_ = new design::GlyphButton({.icon = QStringLiteral("arrow_back"),
                                                .iconSize = 22,
                                                .color = theme.onSurface,
@@ -202,21 +202,15 @@ void SupportTicketCreateScreen::build() {
         root->addWidget(topBar_);
     }
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("support_scroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("support_scroll"));
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body_ = new QWidget(scroll_);
     body_->setObjectName(QStringLiteral("support_body"));
-    auto* centring = new QHBoxLayout(body_);
-    centring->setContentsMargins(16, 16, 16, 24);
+    auto* centring = design::paddedRow(body_, QMargins(16, 16, 16, 24));
     auto* form = new QWidget(body_);
     form->setObjectName(QStringLiteral("support_form"));
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = design::flushColumn(form, 14);
     auto* card = new design::NuvraCard(
         form, {.padding = QMargins(24, 24, 24, 24), .style = {.variant = design::NuvraCardVariant::raised}}, body_);
     card->setObjectName(QStringLiteral("support_card"));

@@ -2,6 +2,7 @@
 
 #include "platform/common/clock.h"
 #include "platform/common/file_dialog_service.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/support/contracts/support_ticket_records.h"
 #include "platform/support/services/support_ticket_service.h"
 #include "platform/tasks/voice/task_voice_media.h"
@@ -23,14 +24,6 @@ class QScrollArea;
 class QVariantAnimation;
 
 namespace nuvra {
-
-namespace design {
-class FlowLayout;
-class GlyphButton;
-class NuvraButton;
-class NuvraChip;
-class NuvraTextField;
-}  // namespace design
 
 struct SupportTicketCreateScreenParams {
     // The route the form was opened from; "Mobile / Desktop" is sent without one.

@@ -5,7 +5,9 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/support/presentation/admin_desk_rules.h"
 #include "platform/support/presentation/admin_desk_texts.h"
 #include "platform/support/presentation/admin_desk_widgets.h"
@@ -59,14 +61,11 @@ SupportTicketDetailPanel::SupportTicketDetailPanel(std::shared_ptr<design::Image
     : QWidget(parent), images_(std::move(images)), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("support_detail_panel"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    auto* root = design::flushColumn(this, 0);
 
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("support_detail_header"));
-    auto* bar = new QHBoxLayout(header);
-    bar->setContentsMargins(16, 8, 8, 8);
+    auto* bar = design::paddedRow(header, QMargins(16, 8, 8, 8));
     title_ = admin_desk::heading(header, {}, 16);
     title_->setObjectName(QStringLiteral("support_detail_title"));
     bar->addWidget(title_, 1);
@@ -89,15 +88,10 @@ SupportTicketDetailPanel::SupportTicketDetailPanel(std::shared_ptr<design::Image
     root->addWidget(header);
     root->addWidget(panelDivider(this));
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("support_detail_scroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("support_detail_scroll"));
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget(scroll_);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(page, QMargins(16, 16, 16, 16), 12);
     body_ = new QWidget(page);
     column->addWidget(body_);
 
@@ -145,14 +139,11 @@ void SupportTicketDetailPanel::rebuildBody(const SupportTicketDTO& ticket) {
     status_ = nullptr;
     auto* fresh = new QWidget(body_->parentWidget());
     fresh->setObjectName(QStringLiteral("support_detail_body"));
-    auto* column = new QVBoxLayout(fresh);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = design::flushColumn(fresh, 12);
 
     // Status and severity.
     QFrame* statusBox = panelBox(fresh, QStringLiteral("support_status_box"), theme.surfaceContainer.value_or(theme.canvas));
-    auto* statusRow = new QHBoxLayout(statusBox);
-    statusRow->setContentsMargins(12, 8, 12, 8);
+    auto* statusRow = design::paddedRow(statusBox, QMargins(12, 8, 12, 8));
     statusRow->addWidget(admin_desk::heading(statusBox, deskText(u"statusHeading")));
     std::vector<design::NuvraDropdownOption<SupportTicketStatus>> options;
     for (SupportTicketStatus status : kSupportTicketStatuses) options.push_back({status, arabicLabel(status)});
@@ -172,9 +163,7 @@ void SupportTicketDetailPanel::rebuildBody(const SupportTicketDTO& ticket) {
 
     // Sender.
     QFrame* senderBox = panelBox(fresh, QStringLiteral("support_sender_box"), theme.surfaceContainer.value_or(theme.canvas));
-    auto* sender = new QVBoxLayout(senderBox);
-    sender->setContentsMargins(12, 10, 12, 10);
-    sender->setSpacing(6);
+    auto* sender = design::paddedColumn(senderBox, QMargins(12, 10, 12, 10), 6);
     sender->addWidget(admin_desk::heading(senderBox, deskText(u"senderHeading")));
     panelMetaRow(sender, senderBox, "name", deskText(u"name"), ticket.userDisplayName);
     panelMetaRow(sender, senderBox, "username", deskText(u"username"), ticket.userUsername);

@@ -2,6 +2,7 @@
 
 #include "platform/common/external_opener.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/support/contracts/support_ticket_records.h"
 
@@ -16,13 +17,6 @@ class QScrollArea;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class FlowLayout;
-class NuvraBadge;
-class NuvraButton;
-class NuvraTextField;
-}  // namespace design
 
 class DeskAudioTile;
 

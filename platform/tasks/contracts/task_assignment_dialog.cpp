@@ -11,6 +11,7 @@
 #include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -72,8 +73,7 @@ TaskAssignmentDialog::TaskAssignmentDialog(TaskAssignmentInputs inputs, QWidget*
     setObjectName(QStringLiteral("taskAssignmentDialog"));
     choice_.assignToSelf = !isReassign() && !inputs_.sourceResource.has_value();
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     QScrollArea* scroll = taskFormScroll(this);
     auto* page = new QWidget(scroll);
     auto* centring = new QHBoxLayout(page);
@@ -134,8 +134,7 @@ void TaskAssignmentDialog::buildAssignee(QVBoxLayout* column) {
     auto switchRow = [content](design::NuvraSwitch*& control, const QString& name, const QString& title,
                                const QString& subtitle) {
         auto* row = new QWidget(content);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = design::flushRow(row);
         auto* texts = new QVBoxLayout;
         texts->addWidget(taskTextLabel(title, row));
         if (!subtitle.isEmpty()) {
@@ -158,8 +157,7 @@ void TaskAssignmentDialog::buildAssignee(QVBoxLayout* column) {
     column->addWidget(banner_);
 
     assigneeBox_ = new QWidget(content);
-    auto* box = new QVBoxLayout(assigneeBox_);
-    box->setContentsMargins(0, 0, 0, 0);
+    auto* box = design::flushColumn(assigneeBox_);
     box->addWidget(switchRow(routingSwitch_, QStringLiteral("task_use_routing_policy"), t(QStringLiteral("taskUseRoutingPolicy")),
                              t(QStringLiteral("taskUseRoutingPolicyHelp"))));
     connect(routingSwitch_, &design::NuvraSwitch::toggleRequested, this, [this](bool on) { onUseRoutingPolicyChanged(on); });
@@ -168,8 +166,7 @@ void TaskAssignmentDialog::buildAssignee(QVBoxLayout* column) {
     policy_->setObjectName(QStringLiteral("task_routing_policy_dropdown"));
     box->addWidget(policy_);
     explicitBox_ = new QWidget(assigneeBox_);
-    auto* explicitColumn = new QVBoxLayout(explicitBox_);
-    explicitColumn->setContentsMargins(0, 0, 0, 0);
+    auto* explicitColumn = design::flushColumn(explicitBox_);
     explicitColumn->addWidget(taskTextLabel(t(QStringLiteral("taskAssigneeTarget")), explicitBox_));
     typeSelector_ = new design::NuvraSegmentedControl(
         {.segments = {{QStringLiteral("task_assignee_WORK_GROUP"), QStringLiteral("groups"), t(QStringLiteral("taskWorkGroup"))},

@@ -1,11 +1,10 @@
 #include "platform/tasks/contracts/task_form_scroll.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 namespace nuvra {
 
 QScrollArea* taskFormScroll(QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(parent);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return scroll;
 }

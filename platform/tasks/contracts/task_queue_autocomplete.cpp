@@ -1,5 +1,6 @@
 #include "platform/tasks/contracts/task_queue_autocomplete.h"
 
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_facility_scope.h"
 
@@ -56,8 +57,7 @@ TaskQueueAutocomplete::TaskQueueAutocomplete(TaskQueueAutocompleteParams params,
     const QString facility = TaskFacilityScope::activeFacilityId();
     // Named by the facility, so a picker for another facility starts afresh.
     setObjectName(QStringLiteral("task_queue_lookup_") + facility);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     field_ = new Field(settingsFor(params, facility), this);
     field_->setObjectName(QStringLiteral("task_queue_lookup_field"));
     layout->addWidget(field_);

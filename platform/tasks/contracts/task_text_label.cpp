@@ -1,4 +1,5 @@
 #include "platform/tasks/contracts/task_text_label.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QGuiApplication>
 
@@ -10,9 +11,7 @@ Qt::Alignment taskStartAlignment(const QWidget* parent) {
 }
 
 QLabel* taskTextLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     label->setAlignment(taskStartAlignment(parent));
     return label;
 }

@@ -1,6 +1,8 @@
 #include "platform/tasks/my_work_page/my_work_metric_strip.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/tasks/my_work_page/my_work_page_colors.h"
 
@@ -122,9 +124,7 @@ MyWorkMetricStrip::MyWorkMetricStrip(MyWorkTranslate translate, Callbacks callba
     : QWidget(parent), translate_(std::move(translate)), callbacks_(std::move(callbacks)), row_(new QWidget) {
     setObjectName(QStringLiteral("my_work_metric_strip"));
     const ControlTheme t = design::controlThemeFor(this);
-    auto* row = new QHBoxLayout(row_);
-    row->setContentsMargins(0, 2, 0, 2);
-    row->setSpacing(int(t.spacing.xs) + 2);
+    auto* row = design::paddedRow(row_, QMargins(0, 2, 0, 2), int(t.spacing.xs) + 2);
     const auto addTabs = [&](const auto& scopes) {
         for (const Scope& s : scopes) {
             auto* tab = new MyWorkMetricTab(QLatin1String(s.key), QLatin1String(s.icon), row_);
@@ -148,18 +148,14 @@ MyWorkMetricStrip::MyWorkMetricStrip(MyWorkTranslate translate, Callbacks callba
     row->addWidget(overdue);
     row->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("my_work_metric_scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("my_work_metric_scroll"));
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(row_);
     scroll->viewport()->setAutoFillBackground(false);
     row_->setAutoFillBackground(false);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(this);
     layout->addWidget(scroll);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setState(QStringLiteral("ALL"), false, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QWidget>
@@ -10,10 +11,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class IconView;
-}
 
 // A centred notice: a large icon, a title, an optional hint and the
 // actions side by side, wrapping when narrow.

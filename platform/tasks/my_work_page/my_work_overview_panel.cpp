@@ -8,6 +8,7 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/components/workbench/nuvra_workbench_toolbar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/tasks/my_work_page/my_work_filter_toggle.h"
 #include "platform/tasks/my_work_page/my_work_metric_strip.h"
 
@@ -111,12 +112,10 @@ MyWorkOverviewPanel::MyWorkOverviewPanel(MyWorkTranslate translate, MyWorkOvervi
     selector_ = new design::NuvraViewModeSelector({}, parking_);
     selector_->setObjectName(QStringLiteral("my_work_view_mode"));
 
-    auto* rowLayout = new QVBoxLayout(rowHolder_);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(rowHolder_);
     const ControlTheme t = design::controlThemeFor(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(int(t.spacing.md), int(t.spacing.xs), int(t.spacing.md), int(t.spacing.xs));
-    layout->setSpacing(int(t.spacing.xs));
+    auto* layout = design::paddedColumn(
+        this, QMargins(int(t.spacing.md), int(t.spacing.xs), int(t.spacing.md), int(t.spacing.xs)), int(t.spacing.xs));
     layout->addWidget(strip_);
     layout->addWidget(rowHolder_);
     setStyleSheet(QStringLiteral("#my_work_overview_panel { background: %1; border-bottom: 1px solid %2; }")

@@ -10,6 +10,8 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/errors/api_error.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -166,24 +168,20 @@ void MyWorkPage::build() {
     };
 
     inbox_ = new QWidget(this);
-    auto* column = new QVBoxLayout(inbox_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(inbox_, 0);
     if (!params_.embedded) {
         appBar_ = new QWidget(inbox_);
         appBar_->setObjectName(QStringLiteral("my_work_app_bar"));
         appBar_->setAttribute(Qt::WA_StyledBackground);
         appBar_->setStyleSheet(QStringLiteral("#my_work_app_bar { background: %1; }").arg(theme.cardBackground.name()));
-        auto* bar = new QHBoxLayout(appBar_);
-        bar->setContentsMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm));
-        bar->setSpacing(int(theme.spacing.sm));
-        title_ = new QLabel(appBar_);
+        auto* bar = design::paddedRow(
+            appBar_, QMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm)),
+            int(theme.spacing.sm));
+        title_ = design::plainText(new QLabel(appBar_));
         title_->setObjectName(QStringLiteral("myWorkTitle"));
-        title_->setTextFormat(Qt::PlainText);
         title_->setFont(design::themeFont(theme, theme.type.titleLarge, 700));
-        unread_ = new QLabel(appBar_);
+        unread_ = design::plainText(new QLabel(appBar_));
         unread_->setObjectName(QStringLiteral("my_work_unread_badge"));
-        unread_->setTextFormat(Qt::PlainText);
         unread_->setFont(design::themeFont(theme, theme.type.labelSmall, 700));
         unread_->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 1px 7px;")
                                    .arg(theme.danger.name(), theme.onError.name()));
@@ -206,8 +204,7 @@ void MyWorkPage::build() {
 
     stack_ = new QStackedWidget(this);
     stack_->addWidget(inbox_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     layout->addWidget(stack_);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#myWorkPage { background: %1; }").arg(theme.canvas.name()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/my_work/my_work_config.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 
@@ -18,10 +19,6 @@ class QStackedWidget;
 
 namespace nuvra {
 
-namespace design {
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace design
 class MyWorkOverviewPanel;
 class MyWorkProviderHealthBanners;
 class MyWorkResultView;

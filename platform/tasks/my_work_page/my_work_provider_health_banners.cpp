@@ -1,6 +1,7 @@
 #include "platform/tasks/my_work_page/my_work_provider_health_banners.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/tasks/my_work/ui/my_work_banner.h"
 #include "platform/tasks/my_work_page/my_work_page_colors.h"
 
@@ -18,9 +19,7 @@ MyWorkProviderHealthBanners::MyWorkProviderHealthBanners(MyWorkTranslate transla
     : QWidget(parent), translate_(std::move(translate)) {
     setObjectName(QStringLiteral("my_work_provider_health"));
     const design::ControlTheme t = design::controlThemeFor(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(int(t.spacing.md), int(t.spacing.xs), int(t.spacing.md), 0);
-    layout->setSpacing(int(t.spacing.xs));
+    design::paddedColumn(this, QMargins(int(t.spacing.md), int(t.spacing.xs), int(t.spacing.md), 0), int(t.spacing.xs));
     hide();
 }
 

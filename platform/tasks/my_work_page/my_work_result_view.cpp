@@ -3,6 +3,7 @@
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/tasks/my_work/ui/my_work_calendar_board.h"
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
 #include "platform/tasks/my_work/ui/my_work_kanban_board.h"
@@ -62,18 +63,15 @@ MyWorkResultView::MyWorkResultView(MyWorkTranslate translate, MyWorkResultCallba
     next_->setObjectName(QStringLiteral("btn_my_work_next"));
     pageLabel_->setObjectName(QStringLiteral("my_work_page_number"));
     pageLabel_->setTextFormat(Qt::PlainText);
-    auto* paging = new QHBoxLayout(pagination_);
-    paging->setContentsMargins(0, int(theme.spacing.sm), 0, int(theme.spacing.sm));
-    paging->setSpacing(int(theme.spacing.md));
+    auto* paging =
+        design::paddedRow(pagination_, QMargins(0, int(theme.spacing.sm), 0, int(theme.spacing.sm)), int(theme.spacing.md));
     paging->addStretch(1);
     paging->addWidget(previous_);
     paging->addWidget(pageLabel_);
     paging->addWidget(next_);
     paging->addStretch(1);
 
-    auto* itemsLayout = new QVBoxLayout(itemsPage_);
-    itemsLayout->setContentsMargins(0, 0, 0, 0);
-    itemsLayout->setSpacing(0);
+    auto* itemsLayout = design::flushColumn(itemsPage_, 0);
     itemsLayout->addWidget(views_, 1);
     itemsLayout->addWidget(pagination_);
 

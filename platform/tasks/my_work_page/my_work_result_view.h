@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/calendar/calendar_grid.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/services/workbench_view_mode.h"
 #include "platform/tasks/my_work/ui/my_work_item_actions.h"
 
@@ -14,11 +15,6 @@ class QLabel;
 
 namespace nuvra {
 
-namespace design {
-class NuvraButton;
-class NuvraProgressBar;
-class NuvraSpinner;
-}  // namespace design
 class MyWorkCalendarBoard;
 class MyWorkCardsGrid;
 class MyWorkKanbanBoard;

@@ -9,7 +9,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/contracts/task_form_scroll.h"
@@ -64,16 +66,12 @@ constexpr int kNarrowWidth = 640;
 TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentPanelParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)), draft_(AdvancedAssignmentDraft::fromTask(params_.task)) {
     setObjectName(QStringLiteral("task_advanced_assignment_panel"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = design::flushColumn(this, 0);
     layout->addWidget(buildHeader());
 
     QScrollArea* scroll = taskFormScroll(this);
     auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(body, QMargins(16, 12, 16, 12), 12);
 
     // Mode.
     mode_ = new design::NuvraDropdown<QString>(
@@ -83,12 +81,10 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
 
     // Add section.
     auto* add = new QWidget(body);
-    auto* addColumn = new QVBoxLayout(add);
-    addColumn->setContentsMargins(0, 0, 0, 0);
+    auto* addColumn = design::flushColumn(add);
     addColumn->addWidget(boldLabel(t(QStringLiteral("taskAdvancedAddParticipant")), add));
     chips_ = new QWidget(add);
-    auto* chipRow = new QHBoxLayout(chips_);
-    chipRow->setContentsMargins(0, 0, 0, 0);
+    auto* chipRow = design::flushRow(chips_);
     for (const QString& type : kAddTypes) {
         auto* chip = new design::NuvraChip(t(advancedTypeLabel(type)), design::NuvraChipKind::choice, chips_);
         chip->setObjectName(QStringLiteral("advanced_type_") + type);
@@ -102,8 +98,7 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     addColumn->addLayout(pickerHost_);
     addRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
     sequenceBox_ = new QWidget(add);
-    auto* sequenceColumn = new QVBoxLayout(sequenceBox_);
-    sequenceColumn->setContentsMargins(0, 0, 0, 0);
+    auto* sequenceColumn = design::flushColumn(sequenceBox_);
     sequenceColumn->addWidget(taskTextLabel(t(QStringLiteral("taskAdvancedSequence")), sequenceBox_));
     sequence_ = new QLineEdit(draft_.sequenceText, sequenceBox_);
     sequence_->setObjectName(QStringLiteral("advanced_sequence_field"));
@@ -116,8 +111,7 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
     sequenceColumn->addWidget(sequenceError_);
     addRow_->addWidget(sequenceBox_);
     auto* switchBox = new QWidget(add);
-    auto* switchRow = new QHBoxLayout(switchBox);
-    switchRow->setContentsMargins(0, 0, 0, 0);
+    auto* switchRow = design::flushRow(switchBox);
     required_ = new design::NuvraSwitch(switchBox);
     required_->setObjectName(QStringLiteral("advanced_required_switch"));
     connect(required_, &design::NuvraSwitch::toggleRequested, this, [this](bool on) { setRequired(on); });
@@ -137,8 +131,7 @@ TaskAdvancedAssignmentPanel::TaskAdvancedAssignmentPanel(TaskAdvancedAssignmentP
 
     // Participants.
     auto* list = new QWidget(body);
-    auto* listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(0, 0, 0, 0);
+    auto* listColumn = design::flushColumn(list);
     participantsTitle_ = boldLabel(QString(), list);
     listColumn->addWidget(participantsTitle_);
     participants_ = new QVBoxLayout;
@@ -156,8 +149,7 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("advanced_header"));
     bar->setStyleSheet(QStringLiteral("#advanced_header { border-bottom: 1px solid palette(mid); }"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto* row = design::paddedRow(bar, QMargins(12, 8, 12, 8));
     const QString backTooltip = t(QStringLiteral("tooltip_navigate_back"));
     back_ = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"), .tooltip = backTooltip}, bar);
     back_->setObjectName(QStringLiteral("advanced_back"));
@@ -170,8 +162,7 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
     QLabel* title = boldLabel(t(QStringLiteral("taskAdvancedAssignmentManage")), bar);
     title->setObjectName(QStringLiteral("advanced_title"));
     texts->addWidget(title);
-    auto* taskTitle = new QLabel(bar);
-    taskTitle->setTextFormat(Qt::PlainText);
+    auto* taskTitle = design::plainText(new QLabel(bar));
     taskTitle->setText(params_.task.title);
     taskTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     taskTitle->setAlignment(taskStartAlignment(bar));
@@ -184,8 +175,7 @@ QWidget* TaskAdvancedAssignmentPanel::buildActions() {
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("advanced_actions"));
     bar->setStyleSheet(QStringLiteral("#advanced_actions { border-top: 1px solid palette(mid); }"));
-    actionRow_ = new QHBoxLayout(bar);
-    actionRow_->setContentsMargins(12, 8, 12, 8);
+    actionRow_ = design::paddedRow(bar, QMargins(12, 8, 12, 8));
     cancel_ =
         new design::NuvraButton({.label = t(QStringLiteral("taskHubCancel")), .variant = design::NuvraButtonVariant::text}, bar);
     cancel_->setObjectName(QStringLiteral("advanced_cancel"));
@@ -313,8 +303,7 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
         icon->setIcon(typeIcon(entry.assigneeType), 22, palette().color(QPalette::Highlight));
         row->addWidget(icon);
         auto* texts = new QVBoxLayout;
-        auto* name = new QLabel(entry.displayName.isEmpty() ? entry.assigneeUuid : entry.displayName, tile);
-        name->setTextFormat(Qt::PlainText);
+        auto* name = design::plainText(new QLabel(entry.displayName.isEmpty() ? entry.assigneeUuid : entry.displayName, tile));
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         name->setAlignment(taskStartAlignment(tile));
         texts->addWidget(name);

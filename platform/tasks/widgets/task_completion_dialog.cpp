@@ -5,6 +5,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/contracts/task_form_scroll.h"
@@ -59,9 +60,7 @@ TaskCompletionDialog::TaskCompletionDialog(PlatformTaskModel task, std::optional
     QScrollArea* scroll = taskFormScroll(this);
     auto* body = new QWidget(scroll);
     body->setFixedWidth(520);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(body, 10);
     if (!task_.title.isEmpty()) {
         QLabel* title = taskTextLabel(task_.title, body);
         title->setObjectName(QStringLiteral("task_completion_task_title"));
@@ -103,8 +102,7 @@ TaskCompletionDialog::TaskCompletionDialog(PlatformTaskModel task, std::optional
 
 QWidget* TaskCompletionDialog::buildHeader() {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     auto* icon = new design::IconView(row);
     icon->setIcon(QStringLiteral("task_alt"), 24, palette().color(QPalette::Highlight));
     layout->addWidget(icon);
@@ -155,8 +153,7 @@ QWidget* TaskCompletionDialog::buildRequirementCard(const QString& name, bool sa
 
 QWidget* TaskCompletionDialog::buildRequirements() {
     auto* box = new QWidget(this);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     if (task_.requireChecklistComplete()) {
         QStringList pending;
         for (const auto& item : task_.checklist) {
@@ -198,9 +195,7 @@ QWidget* TaskCompletionDialog::buildFieldInput(const TaskCompletionField& field)
         return check;
     }
     auto* box = new QWidget(this);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = design::flushColumn(box, 2);
     column->addWidget(taskTextLabel(label, box));
     if (field.isDate()) {
         auto* button = new design::NuvraButton({.label = translate(QStringLiteral("taskCompletionSelectDate")),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/widgets/task_completion_checks.h"
 
 #include <QCoro/QCoroTask>
@@ -14,10 +15,6 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 // The completion form of a task with a completion contract: what the
 // contract requires, one input per required field, the remarks, and the

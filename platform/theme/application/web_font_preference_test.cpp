@@ -2,6 +2,7 @@
 // text of the running client, with the family downloaded from the stand-in
 // back end started as its own process.
 
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/network/client_test_support.h"
 #include "platform/theme/application/theme_application_binding.h"
 #include "platform/theme/applier/visual_theme_applier.h"
@@ -71,8 +72,7 @@ TEST_F(FontPreferenceAgainstStandIn, ChoosingCairoChangesTheTextOfTheRunningClie
     QWidget window;
     window.setLayoutDirection(Qt::RightToLeft);
     auto* layout = new QVBoxLayout(&window);
-    auto* label = new QLabel(QStringLiteral("مرحبا بكم في نوفرا - Welcome to Nuvra 2026"));
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(QStringLiteral("مرحبا بكم في نوفرا - Welcome to Nuvra 2026")));
     layout->addWidget(label);
     window.resize(520, 90);
     window.show();

@@ -1,3 +1,4 @@
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/theme/applier/visual_theme_applier.h"
 #include "platform/theme/applier/visual_theme_palette.h"
 #include "platform/theme/applier/visual_theme_style_sheet.h"
@@ -68,14 +69,11 @@ SampleForm buildForm(const Texts& texts, const NuvraTheme& tokens, Qt::LayoutDir
     form.page = std::make_unique<QWidget>();
     form.page->setLayoutDirection(direction);
     form.page->setAutoFillBackground(true);
-    auto* pageLayout = new QVBoxLayout(form.page.get());
-    pageLayout->setContentsMargins(24, 24, 24, 24);
+    auto* pageLayout = design::paddedColumn(form.page.get(), QMargins(24, 24, 24, 24));
 
     form.card = new QFrame(form.page.get());
     form.card->setProperty(kCardProperty, true);
-    auto* layout = new QVBoxLayout(form.card);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(12);
+    auto* layout = design::paddedColumn(form.card, QMargins(20, 20, 20, 20), 12);
     auto* title = new QLabel(QString::fromUtf8(texts.title), form.card);
     title->setFont(fontForStyle(tokens.heading2, title->font()));
     auto* label = new QLabel(QString::fromUtf8(texts.label), form.card);

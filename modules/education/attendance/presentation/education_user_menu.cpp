@@ -3,6 +3,7 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -36,8 +37,7 @@ EducationMenuIdentity educationMenuIdentity(const std::optional<RuntimeContext>&
 EducationUserMenu::EducationUserMenu(std::function<void()> onLogout, QWidget* parent)
     : QWidget(parent), onLogout_(std::move(onLogout)) {
     setObjectName(QStringLiteral("educationUserMenu"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(this);
     avatar_ = new design::NuvraUserAvatarMenu({}, this);
     avatar_->setObjectName(QStringLiteral("educationAvatarMenu"));
     layout->addWidget(avatar_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/identity/runtime_context.h"
 
 #include <QString>
@@ -7,10 +8,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraUserAvatarMenu;
-}
 
 namespace nuvra::attendance {
 

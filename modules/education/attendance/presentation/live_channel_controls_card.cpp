@@ -8,6 +8,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QEvent>
@@ -22,8 +23,7 @@ using design::NuvraStatusBadge;
 
 LiveChannelControlsCard::LiveChannelControlsCard(LiveChannelControlsInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
     build();
 }
 

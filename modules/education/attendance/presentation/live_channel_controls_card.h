@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -9,11 +11,6 @@
 #include <functional>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraChip;
-class NuvraStatusBadge;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -14,6 +14,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/text_controller.h"
 
 #include <QEvent>
@@ -68,11 +69,9 @@ QWidget* flowOf(const QList<QWidget*>& items) {
 
 LiveRosterPanel::LiveRosterPanel(LiveRosterPanelInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)), searchController_(std::make_shared<design::NuvraTextController>()) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* content = new QWidget;
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(0, 0, 0, 0);
+    column_ = design::flushColumn(content);
 
     design::NuvraTextFieldParams search;
     search.label = et(QStringLiteral("edu_roster_search_hint"));
@@ -144,8 +143,7 @@ QWidget* LiveRosterPanel::buildSummary() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const LiveSessionRoster& roster = inputs_.roster;
     auto* summary = new QWidget;
-    auto* column = new QVBoxLayout(summary);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(summary);
 
     auto* top = new QHBoxLayout;
     auto* heading = new QVBoxLayout;
@@ -241,8 +239,7 @@ QWidget* LiveRosterPanel::buildFilters() {
         chips << chip;
     }
     auto* part = new QWidget;
-    auto* column = new QVBoxLayout(part);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(part);
     column->addWidget(flowOf(chips));
     RosterViewToolbarInputs toolbar;
     toolbar.sortMode = sortMode_;

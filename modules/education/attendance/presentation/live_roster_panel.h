@@ -3,6 +3,7 @@
 #include "modules/education/attendance/domain/roster_ordering.h"
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/presentation/roster_panel_rules.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QList>
 #include <QWidget>
@@ -15,14 +16,6 @@ class QListView;
 class QStackedWidget;
 class QTableView;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraChip;
-class NuvraProgressBar;
-class NuvraTextController;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

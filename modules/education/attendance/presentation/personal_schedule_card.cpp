@@ -8,6 +8,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QEvent>
@@ -42,8 +43,7 @@ QString joined(const QStringList& parts) { return parts.join(QStringLiteral(" ·
 }  // namespace
 
 PersonalScheduleCard::PersonalScheduleCard(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
     build();
 }
 

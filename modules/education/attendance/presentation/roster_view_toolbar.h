@@ -1,16 +1,13 @@
 #pragma once
 
 #include "modules/education/attendance/domain/roster_ordering.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraChip;
-}
 
 namespace nuvra::attendance {
 

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/dashboard/nuvra_stat_card.h"
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -74,8 +75,7 @@ void navigate(const char* pageId) { EnterpriseAdminFacade::instance().navigation
 
 DashboardFigureTile::DashboardFigureTile(QWidget* card, QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     card->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(card);
 }
@@ -280,8 +280,7 @@ QWidget* EnterpriseDashboardPage::buildActivity(const std::vector<EnterpriseActi
         if (i > 0) column->addWidget(parts::divider());
         auto* row = new QWidget(body);
         row->setObjectName(QStringLiteral("dashboardActivityRow"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
+        auto* line = design::paddedRow(row, QMargins(0, 2, 0, 2));
         const dashboard_rules::ActivityGlyph mark = dashboard_rules::activityGlyph(activity.type);
         line->addWidget(toneDisc(mark.icon, 32, 16, mark.tone));
         auto* texts = new QVBoxLayout;

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/files/nuvra_image_upload_card.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/design_system/support/text_controller.h"
 #include "platform/localization/localization_extension.h"
@@ -67,8 +68,7 @@ QString EnterpriseProfilePage::byDirection(const char* arabic, const char* engli
 
 QWidget* EnterpriseProfilePage::wrapInMaxConstraint(QWidget* view) {
     auto* holder = new QWidget;
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(holder);
     view->setMaximumWidth(kContentMaxWidth);
     row->addWidget(view, 1, Qt::AlignTop);
     // What is left of a wide view stays empty at the end side.

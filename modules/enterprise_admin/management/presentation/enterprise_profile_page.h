@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/management/presentation/organization_watch.h"
 #include "modules/enterprise_admin/management/presentation/profile_form.h"
 #include "modules/enterprise_admin/management/presentation/profile_options.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -18,14 +19,6 @@
 class QHBoxLayout;
 class QStackedLayout;
 class QTabWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraImageUploadCard;
-class NuvraTagsInput;
-class NuvraTextController;
-struct NuvraPickedImageData;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/files/nuvra_image_upload_card.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -39,9 +40,7 @@ design::NuvraCard* raisedCard(QWidget* body, const QString& name) {
 // A tab's scrolling list: the cards one under another, capped in width.
 QScrollArea* tabList(std::initializer_list<QWidget*> cards, const QString& name) {
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 16, 16, 32);
-    layout->setSpacing(24);
+    auto* layout = design::paddedColumn(column, QMargins(16, 16, 16, 32), 24);
     for (QWidget* card : cards) layout->addWidget(card);
     layout->addStretch();
     auto* scroll = parts::scrollingColumn(EnterpriseProfilePage::wrapInMaxConstraint(column));
@@ -61,9 +60,7 @@ QWidget* column(std::initializer_list<QWidget*> items) {
 // the small muted subtitle.
 QWidget* sectionHeader(const QString& icon, const QString& title, const QString& subtitle) {
     auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = design::flushRow(header, 12);
     auto* tile = parts::glyph(icon, 22, parts::primary(), header);
     tile->setFixedSize(40, 40);
     design::watchRestyle(tile, [tile] {
@@ -115,9 +112,7 @@ design::NuvraDropdown<QString>* EnterpriseProfilePage::boundDropdown(const char*
 
 QWidget* EnterpriseProfilePage::buildForm() {
     auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = design::flushColumn(view, 0);
     tabs_ = new QTabWidget(view);
     tabs_->setObjectName(QStringLiteral("profileTabs"));
     tabs_->setDocumentMode(true);
@@ -135,8 +130,7 @@ QWidget* EnterpriseProfilePage::buildForm() {
 
     auto* bar = new QWidget(view);
     bar->setObjectName(QStringLiteral("profileSaveBar"));
-    saveBar_ = new QHBoxLayout(bar);
-    saveBar_->setContentsMargins(16, 12, 16, 12);
+    saveBar_ = design::paddedRow(bar, QMargins(16, 12, 16, 12));
     save_ = parts::primaryButton(nuvra::tr("btnSaveProfile"), QStringLiteral("save"), "profileSave", [this] { saveProfile(); });
     saveBar_->addWidget(save_, 0, Qt::AlignTrailing);
     layout->addWidget(bar);

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/theme/appearance/appearance_storage.h"
 #include "platform/theme/provider/theme_provider.h"
@@ -57,8 +58,7 @@ void setChoice(Dropdown* box, const QString& value, settings_choices::Options op
 // The switch row: title at the start, the switch at the end.
 QWidget* switchRow(const QString& title, design::NuvraSwitch*& made, const char* name, std::function<void(bool)> onToggle) {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
+    auto* line = design::paddedRow(row, QMargins(0, 4, 0, 4));
     line->addWidget(parts::label(title, &TypeScale::bodyMedium, 500, {}, row), 1);
     made = new design::NuvraSwitch(row);
     made->setObjectName(QString::fromLatin1(name));

@@ -9,6 +9,7 @@
 #include "modules/enterprise_admin/management/services/management_test_support.h"
 #include "modules/enterprise_admin/shell/shell_test_support.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/identity_runtime_test_support.h"
 #include "platform/localization/catalog_store.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -63,8 +64,7 @@ protected:
         publish("o1");
         window = std::make_unique<QWidget>();
         window->resize(1180, 820);
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
+        design::flushColumn(window.get());
         toasts = std::make_unique<design::NuvraToastHost>(window.get());
     }
     void TearDown() override {

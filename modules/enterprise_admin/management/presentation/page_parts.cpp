@@ -4,7 +4,9 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QFrame>
@@ -38,8 +40,7 @@ ThemeColour outlineVariant() {
 
 QLabel* label(const QString& shown, design::TypeStyle design::ControlTheme::TypeScale::*style, std::optional<int> weight,
               ThemeColour colour, QWidget* parent) {
-    auto* made = new QLabel(shown, parent);
-    made->setTextFormat(Qt::PlainText);
+    auto* made = design::plainText(new QLabel(shown, parent));
     design::watchRestyle(made, [made, style, weight, colour] {
         const design::ControlTheme theme = design::controlThemeFor(made);
         made->setFont(design::themeFont(theme, theme.type.*style, weight));
@@ -109,9 +110,7 @@ QWidget* failureView(const QString& prefix, const QString& text, const QString& 
 }
 
 QScrollArea* scrollingColumn(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = design::makeFlatScrollArea(parent);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);

@@ -7,6 +7,8 @@
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/dialogs/nuvra_wizard_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,12 +31,8 @@ namespace {
 
 QWidget* roleStepPage(const QString& heading, std::initializer_list<QWidget*> fields) {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    auto* title = new QLabel(heading, page);
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
+    auto* column = design::flushColumn(page, 12);
+    auto* title = design::plainText(new QLabel(heading, page), design::TextWrap::words);
     QFont font = title->font();
     font.setBold(true);
     title->setFont(font);
@@ -54,8 +52,7 @@ CreateSecurityRoleWizard::CreateSecurityRoleWizard(SecurityService& service, std
     steps_->addWidget(buildIdentificationStep());
     steps_->addWidget(buildDescriptionStep());
     frame_ = new design::NuvraWizardDialog({}, steps_, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     layout->addWidget(frame_);
     resize(design::NuvraWizardDialog::kMaxWidth, 460);
     // Next follows the typing of the code and the name.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,10 +12,6 @@
 
 class QLineEdit;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraWizardDialog;
-}
 
 namespace nuvra {
 

@@ -26,6 +26,7 @@
 #include "platform/design_system/components/timeline/nuvra_timeline_view.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -222,9 +223,7 @@ void EnterpriseInvitationsPage::renderResults() {
 
 QWidget* EnterpriseInvitationsPage::actionButtons(QWidget* parent, const FacilityInvitationDTO& invitation) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto* layout = design::flushRow(row, 4);
     const InvitationActionSet offered = listActionsFor(invitation.status);
     const auto add = [&](bool shown, const char* id, const QString& tooltip, const char* icon) {
         if (!shown) return;

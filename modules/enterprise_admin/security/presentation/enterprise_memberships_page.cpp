@@ -27,6 +27,7 @@
 #include "platform/design_system/components/timeline/nuvra_timeline_view.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -355,8 +356,7 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
     column->addWidget(boldLabel(text("memAccessOverview", "Effective Access Overview"), content));
     const bool active = membership.isCurrentlyActive();
     auto* access = new QWidget;
-    auto* accessColumn = new QVBoxLayout(access);
-    accessColumn->setContentsMargins(0, 0, 0, 0);
+    auto* accessColumn = design::flushColumn(access);
     auto* authorization = new QHBoxLayout;
     authorization->addWidget(plainLabel(QStringLiteral("Workspace Authorization:"), access), 1);
     auto* badge = new design::NuvraBadge(active ? QStringLiteral("ACTIVE") : QStringLiteral("DENIED"),

@@ -14,6 +14,8 @@
 #include "platform/design_system/components/dialogs/nuvra_wizard_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QButtonGroup>
@@ -34,9 +36,7 @@ using namespace invitation_wizard;
 namespace {
 
 QLabel* wrappedLabel(const QString& shown, QWidget* parent) {
-    auto* label = new QLabel(shown, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(shown, parent), design::TextWrap::words);
     return label;
 }
 
@@ -58,8 +58,7 @@ QString roleLabel(const EnterpriseRoleDTO& role) { return role.name + QStringLit
 
 QWidget* invitationStepPage(const QString& title, QWidget* body) {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(page);
     auto* heading = wrappedLabel(title, page);
     QFont font = heading->font();
     font.setBold(true);
@@ -88,8 +87,7 @@ InvitationWizardDialog::InvitationWizardDialog(const EnterpriseInvitationsContro
     steps_->addWidget(buildExpirationStep());
     steps_->addWidget(buildReviewStep());
     frame_ = new design::NuvraWizardDialog({}, steps_, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     layout->addWidget(frame_);
     resize(design::NuvraWizardDialog::kMaxWidth, 560);
     render();
@@ -97,8 +95,7 @@ InvitationWizardDialog::InvitationWizardDialog(const EnterpriseInvitationsContro
 
 QWidget* InvitationWizardDialog::buildEmailStep() {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     design::NuvraTextFieldParams field;
     field.label = text("invEmailLabel", "User Email Address");
     field.hint = text("invEmailHint", "name@example.com");
@@ -163,13 +160,11 @@ QWidget* InvitationWizardDialog::buildChoiceStep(design::NuvraDropdown<QString>*
     if (facility) return invitationStepPage(text("invStep2Title", "Step 2: Target Facility"), box);
     // The roles an invitation may not carry are left out; say why.
     auto* choice = new QWidget;
-    auto* column = new QVBoxLayout(choice);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(choice);
     column->addWidget(box);
-    auto* withheld = new QLabel(role_assignments::texts::withheldRoles(offered_.withheldReasons), choice);
+    auto* withheld = design::plainText(new QLabel(role_assignments::texts::withheldRoles(offered_.withheldReasons), choice),
+                                       design::TextWrap::words);
     withheld->setObjectName(QStringLiteral("invitationWizardWithheldRoles"));
-    withheld->setTextFormat(Qt::PlainText);
-    withheld->setWordWrap(true);
     withheld->setVisible(!offered_.withheldReasons.isEmpty());
     column->addWidget(withheld);
     return invitationStepPage(text("invStep3Title", "Step 3: Select Security Role"), choice);
@@ -199,8 +194,7 @@ QWidget* InvitationWizardDialog::buildReviewStep() {
     const QString labels[] = {text("invReviewEmail", "Email"), text("invReviewFacility", "Facility"),
                               text("invReviewRole", "Role"), text("invReviewExpires", "Expires in")};
     for (const QString& label : labels) {
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(0, 4, 0, 4);
+        auto* row = design::paddedRow(nullptr, QMargins(0, 4, 0, 4));
         auto* name = wrappedLabel(label, rows);
         name->setWordWrap(false);
         QFont font = name->font();

@@ -5,6 +5,7 @@
 #include "modules/facilities/models/facility_dto.h"
 #include "platform/common/json.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 
@@ -17,11 +18,6 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraWizardDialog;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

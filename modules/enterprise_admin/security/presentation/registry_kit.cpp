@@ -1,6 +1,8 @@
 #include "modules/enterprise_admin/security/presentation/registry_kit.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QHBoxLayout>
@@ -33,13 +35,9 @@ int overlayDrawerWidth(int pageWidth) { return pageWidth > 500 ? 420 : pageWidth
 QWidget* buildDrawerMetaRow(const QString& label, const QString& value, QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("drawerMetaRow"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    auto* name = new QLabel(label, row);
-    name->setTextFormat(Qt::PlainText);
-    auto* shown = new QLabel(value, row);
-    shown->setTextFormat(Qt::PlainText);
-    shown->setWordWrap(true);
+    auto* layout = design::paddedRow(row, QMargins(0, 4, 0, 4));
+    auto* name = design::plainText(new QLabel(label, row));
+    auto* shown = design::plainText(new QLabel(value, row), design::TextWrap::words);
     shown->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     QFont bold = shown->font();
     bold.setBold(true);

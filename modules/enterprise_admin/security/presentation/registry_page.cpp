@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QLineEdit>
@@ -21,8 +22,7 @@ RegistryPage::~RegistryPage() {
 
 void RegistryPage::mount(QWidget* states, QObject* controller) {
     followed_ = controller;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(states);
 }
 

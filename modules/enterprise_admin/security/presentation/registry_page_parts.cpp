@@ -17,7 +17,10 @@
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
@@ -34,8 +37,7 @@
 namespace nuvra::registry_kit {
 
 QLabel* plainLabel(const QString& shown, QWidget* parent) {
-    auto* label = new QLabel(shown, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(shown, parent));
     return label;
 }
 
@@ -94,9 +96,7 @@ RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializ
     body.scroll->setFrameShape(QFrame::NoFrame);
     body.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(margin);
+    auto* layout = design::paddedColumn(column, QMargins(margin, margin, margin, margin), margin);
     qsizetype left = qsizetype(sections.size());
     QScrollArea* results = nullptr;
     for (QWidget* section : sections) {
@@ -105,10 +105,7 @@ RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializ
             continue;
         }
         // The last section, the results, scrolls by itself while the chrome is fixed.
-        results = new QScrollArea(column);
-        results->setObjectName(prefix + QStringLiteral("ResultsScroll"));
-        results->setWidgetResizable(true);
-        results->setFrameShape(QFrame::NoFrame);
+        results = design::makeFlatScrollArea(column, prefix + QStringLiteral("ResultsScroll"));
         results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         results->setWidget(section);
         layout->addWidget(results, 1);
@@ -158,15 +155,12 @@ QWidget* buildKpiRow(const QString& prefix, std::span<const char* const> names, 
 RegistryFilterBar buildRegistryFilterBar(RegistryFilterBarParams params, QObject* receiver) {
     RegistryFilterBar bar;
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kRegistryGap);
+    auto* column = design::flushColumn(body, kRegistryGap);
     auto* inner = new QWidget(body);
     bar.filterRow = inner;
     column->addWidget(inner);
     bar.selectorRow = new QWidget(body);
-    auto* selectorLine = new QHBoxLayout(bar.selectorRow);
-    selectorLine->setContentsMargins(0, 0, 0, 0);
+    auto* selectorLine = design::flushRow(bar.selectorRow);
     selectorLine->addStretch();
     bar.selectorRow->hide();
     column->addWidget(bar.selectorRow);
@@ -293,9 +287,7 @@ RegistryHeader buildRegistryHeader(RegistryHeaderParams params) {
 RegistryResultsArea buildResultsArea(const QString& prefix, QWidget* table, QWidget* empty) {
     RegistryResultsArea area;
     area.view = new QWidget;
-    auto* column = new QVBoxLayout(area.view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = design::flushColumn(area.view, 4);
     area.refreshBar = new design::NuvraProgressBar(area.view);
     area.refreshBar->setObjectName(prefix + QStringLiteral("RefreshBar"));
     area.refreshBar->setValue(std::nullopt);
@@ -361,9 +353,7 @@ void addAuditSection(QVBoxLayout* column, QWidget* content, const QString& name,
 }
 
 QVBoxLayout* cardColumn(QWidget* body) {
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(body, 8);
     return column;
 }
 
@@ -399,8 +389,7 @@ QVBoxLayout* drawerColumn(QWidget* content) {
 
 design::NuvraCard* drawerMetaCard(std::initializer_list<std::pair<QString, QString>> rows) {
     auto* holder = new QWidget;
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(holder);
     for (const auto& [label, value] : rows) column->addWidget(buildDrawerMetaRow(label, value, holder));
     return new design::NuvraCard(holder);
 }

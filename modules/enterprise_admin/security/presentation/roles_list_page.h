@@ -4,16 +4,11 @@
 #include "modules/enterprise_admin/security/presentation/registry_page_of.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/design_system/design_forward.h"
 
 class QBoxLayout;
 class QLabel;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraFluidCardGrid;
-class NuvraKpiCard;
-class NuvraPagination;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

@@ -11,6 +11,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/design_system/components/tables/table_cell.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QFontMetricsF>
@@ -173,8 +174,7 @@ QWidget* SecurityAuditLogsPage::buildList(const std::vector<SecurityAuditLogDTO>
     card.style.variant = design::NuvraCardVariant::raised;
     auto* framed = new design::NuvraCard(body, card);
     auto* content = new QWidget;
-    auto* outer = new QVBoxLayout(content);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(content);
     outer->addWidget(framed);
     auto* scroll = parts::scrollingColumn(content);
     scroll->setObjectName(QStringLiteral("auditLogsContent"));

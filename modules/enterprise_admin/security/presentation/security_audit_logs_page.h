@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/management/presentation/load_slot.h"
 #include "modules/enterprise_admin/security/models/security_audit_log_dto.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QWidget>
@@ -9,10 +10,6 @@
 #include <vector>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra {
 

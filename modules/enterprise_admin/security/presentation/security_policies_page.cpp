@@ -12,6 +12,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QHBoxLayout>
@@ -32,8 +33,7 @@ using invitation_texts::text;
 QWidget* switchRow(const char* titleKey, const char* subtitleKey, const char* name, design::NuvraSwitch*& made,
                    std::function<void(bool)> onToggle) {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 6, 0, 6);
+    auto* line = design::paddedRow(row, QMargins(0, 6, 0, 6));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(parts::label(text(titleKey), &TypeScale::bodyMedium, 600, {}, row));

@@ -2,17 +2,13 @@
 
 #include "modules/enterprise_admin/management/presentation/load_slot.h"
 #include "modules/enterprise_admin/security/models/security_policy_dto.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraSwitch;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

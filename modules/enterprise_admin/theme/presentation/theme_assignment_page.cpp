@@ -52,9 +52,7 @@ ThemeAssignmentPage::ThemeAssignmentPage(std::shared_ptr<ThemeStudioService> stu
     setObjectName(QStringLiteral("enterprise.studios.theme.assignment"));
 
     form_ = new QWidget;
-    auto* formColumn = new QVBoxLayout(form_);
-    formColumn->setSpacing(12);
-    formColumn->setContentsMargins(16, 16, 16, 16);
+    auto* formColumn = design::paddedColumn(form_, QMargins(16, 16, 16, 16), 12);
     formHeading_ = design::makePlainLabel(QStringLiteral("Scope Cascade"), form_);
     formColumn->addWidget(formHeading_);
     scopeChain_ = formField(QStringLiteral("theme_assignment_scope_chain"), QStringLiteral("Scope Chain"),

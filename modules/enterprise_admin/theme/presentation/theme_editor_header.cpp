@@ -1,11 +1,11 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_header.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
-
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -39,9 +39,7 @@ ThemeEditorHeader::ThemeEditorHeader(QWidget* parent) : QWidget(parent) {
 
     status_ = new QWidget(this);
     status_->setObjectName(QStringLiteral("theme_editor_status"));
-    auto* statusLine = new QHBoxLayout(status_);
-    statusLine->setContentsMargins(8, 2, 10, 2);
-    statusLine->setSpacing(4);
+    auto* statusLine = design::paddedRow(status_, QMargins(8, 2, 10, 2), 4);
     statusIcon_ = new design::IconView(status_);
     statusLine->addWidget(statusIcon_);
     statusText_ = design::makePlainLabel({}, status_);
@@ -77,9 +75,7 @@ ThemeEditorHeader::ThemeEditorHeader(QWidget* parent) : QWidget(parent) {
         row->layout()->setContentsMargins(0, 0, 0, 0);
         row->layout()->setSpacing(12);
     }
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(16, 12, 16, 12);
-    frame->setSpacing(8);
+    auto* frame = design::paddedColumn(this, QMargins(16, 12, 16, 12), 8);
     frame->addWidget(firstRow_);
     frame->addWidget(secondRow_);
     design::watchRestyle(this, [this] { restyle(); });

@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_page.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/enterprise_admin_facade.h"
@@ -28,6 +27,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/theme/package/theme_metadata.h"
 
 #include <QCoro/QCoroTask>
@@ -23,10 +24,6 @@ class EditorTab;
 class ThemeDraftEditingState;
 class ThemeEditorHeader;
 class ThemeStudioService;
-
-namespace design {
-class NuvraButton;
-}
 
 // The theme editor: picks one of the tenant's packages, edits it on ten
 // tabs through one draft, and saves, publishes or activates it. The tabs

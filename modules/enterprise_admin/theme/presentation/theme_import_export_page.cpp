@@ -46,9 +46,7 @@ ThemeImportExportPage::ThemeImportExportPage(std::shared_ptr<ThemeStudioService>
     setObjectName(QStringLiteral("enterprise.studios.theme.import_export"));
 
     importSide_ = new QWidget;
-    auto* importColumn = new QVBoxLayout(importSide_);
-    importColumn->setSpacing(0);
-    importColumn->setContentsMargins(16, 16, 16, 16);
+    auto* importColumn = design::paddedColumn(importSide_, QMargins(16, 16, 16, 16), 0);
     payloadHeading_ = design::makePlainLabel(QStringLiteral("Payload"), importSide_);
     importColumn->addWidget(payloadHeading_);
     importColumn->addSpacing(12);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/theme/package/theme_metadata.h"
 
 #include <QCoro/QCoroTask>
@@ -17,11 +18,6 @@ namespace nuvra {
 
 class ThemeSplitBody;
 class ThemeStudioService;
-
-namespace design {
-class KeyedRows;
-class NuvraButton;
-}  // namespace design
 
 // Theme packages in and out as JSON text: a pasted payload is saved as a
 // draft package, and a stored package's JSON is written into the same field

@@ -55,8 +55,7 @@ ThemeLibraryEntryView::ThemeLibraryEntryView(ThemeSummaryViewModel entry, Form f
                                              ThemeEntryActionHandler onAction, QWidget* parent)
     : QWidget(parent), entry_(std::move(entry)), form_(form), onAction_(std::move(onAction)) {
     setObjectName((form_ == Form::card ? QStringLiteral("theme_card.") : QStringLiteral("theme_row.")) + entry_.code);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, form_ == Form::row ? 8 : 0);
+    auto* column = design::paddedColumn(this, QMargins(0, 0, 0, form_ == Form::row ? 8 : 0));
     QWidget* body = form_ == Form::card ? buildCard(canApply) : buildRow(canApply);
     design::NuvraCardParams params;
     params.padding = form_ == Form::card ? QMargins() : QMargins(12, 8, 12, 8);
@@ -71,9 +70,7 @@ ThemeLibraryEntryView::ThemeLibraryEntryView(ThemeSummaryViewModel entry, Form f
 
 QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 12);
-    column->setSpacing(6);
+    auto* column = design::paddedColumn(body, QMargins(0, 0, 0, 12), 6);
     // The miniature with its variant chip over the top corner.
     auto* top = new QWidget(body);
     auto* stack = new QGridLayout(top);
@@ -83,9 +80,7 @@ QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
     stack->addWidget(variantToggles(Qt::Horizontal, true), 0, 0, Qt::AlignTop | Qt::AlignTrailing);
     column->addWidget(top);
 
-    auto* texts = new QVBoxLayout;
-    texts->setContentsMargins(12, 4, 12, 0);
-    texts->setSpacing(6);
+    auto* texts = design::paddedColumn(nullptr, QMargins(12, 4, 12, 0), 6);
     auto* nameLine = new QHBoxLayout;
     QLabel* name = plain(entry_.name, body);
     name->setObjectName(QStringLiteral("theme_name"));

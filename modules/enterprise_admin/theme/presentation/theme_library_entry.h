@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/models/theme_view_models.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,13 +13,6 @@ class QLabel;
 namespace nuvra {
 
 class ThemePreviewCard;
-
-namespace design {
-class GlyphButton;
-class NuvraButton;
-class NuvraIconButton;
-class LineLimitedLabel;
-}  // namespace design
 
 // "apply", "edit", "preview" or "assign" for one library entry.
 using ThemeEntryActionHandler = std::function<void(const ThemeSummaryViewModel& entry, const QString& action)>;

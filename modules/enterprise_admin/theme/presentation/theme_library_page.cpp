@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -19,6 +18,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -80,8 +80,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
 
     warning_ = new QFrame(done);
     warning_->setObjectName(QStringLiteral("theme_library_warning"));
-    auto* warningLine = new QHBoxLayout(warning_);
-    warningLine->setContentsMargins(12, 8, 12, 8);
+    auto* warningLine = design::paddedRow(warning_, QMargins(12, 8, 12, 8));
     auto* warningIcon = new design::IconView(warning_);
     warningIcon->setObjectName(QStringLiteral("theme_library_warning_icon"));
     warningLine->addWidget(warningIcon, 0, Qt::AlignVCenter);
@@ -93,8 +92,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     stripRetry->setObjectName(QStringLiteral("theme_library_warning_retry"));
     warningLine->addWidget(stripRetry, 0, Qt::AlignVCenter);
     auto* warningHolder = new QWidget(done);
-    auto* warningMargin = new QVBoxLayout(warningHolder);
-    warningMargin->setContentsMargins(16, 0, 16, 8);
+    auto* warningMargin = design::paddedColumn(warningHolder, QMargins(16, 0, 16, 8));
     warningMargin->addWidget(warning_);
     doneColumn_->addWidget(warningHolder);
 
@@ -110,9 +108,7 @@ ThemeLibraryPage::ThemeLibraryPage(std::shared_ptr<ThemeStudioService> studio, s
     themes_->addWidget(grid_);
     listScroll_ = design::makeFlatScrollArea(themes_, QStringLiteral("theme_library_list"));
     list_ = new QWidget;
-    auto* listColumn = new QVBoxLayout(list_);
-    listColumn->setContentsMargins(16, 16, 16, 16);
-    listColumn->setSpacing(0);
+    design::paddedColumn(list_, QMargins(16, 16, 16, 16), 0);
     listScroll_->setWidget(list_);
     themes_->addWidget(listScroll_);
     doneColumn_->addWidget(themes_, 1);

@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/theme/models/theme_filter.h"
 #include "modules/enterprise_admin/theme/models/theme_view_models.h"
 #include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -22,10 +23,6 @@ class AppearancePolicyService;
 class ThemeLibraryEntryView;
 class ThemeLibraryToolbar;
 class ThemeStudioService;
-
-namespace design {
-class NuvraFluidCardGrid;
-}
 
 // The theme library: one entry per built-in family with a complete
 // published package, as cards or rows, with search, filters, sort and a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/models/theme_filter.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -9,11 +10,6 @@ class QMenu;
 class QBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraIconButton;
-class NuvraSearchBox;
-}  // namespace design
 
 // The library's search field, category and status menus, sort choice and
 // view toggle. Built once; it shows the state it is given and reports what

@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -15,6 +14,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/theme/provider/theme_provider.h"
@@ -100,9 +100,7 @@ ThemeMarketplacePage::ThemeMarketplacePage(std::shared_ptr<ThemeStudioService> s
     listStack_->addWidget(emptyText_);
     listScroll_ = design::makeFlatScrollArea(listStack_, QStringLiteral("theme_marketplace_list"));
     list_ = new QWidget;
-    listColumn_ = new QVBoxLayout(list_);
-    listColumn_->setContentsMargins(16, 0, 16, 16);
-    listColumn_->setSpacing(0);
+    listColumn_ = design::paddedColumn(list_, QMargins(16, 0, 16, 16), 0);
     listScroll_->setWidget(list_);
     listStack_->addWidget(listScroll_);
     column->addWidget(listStack_, 1);

@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_tile.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_preview_card.h"
@@ -8,6 +7,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -163,8 +163,7 @@ ThemeMarketplaceTile::ThemeMarketplaceTile(ThemeMarketplaceItemViewModel item, b
     params.style.elevation = 0;
     params.style.borderRadius = 12;
     auto* card = new design::NuvraCard(body, params, this);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 12);
+    auto* frame = design::paddedColumn(this, QMargins(0, 0, 0, 12));
     frame->addWidget(card);
 
     auto restyle = [this, card, name, badges, description, star, rating, download, installs, version] {

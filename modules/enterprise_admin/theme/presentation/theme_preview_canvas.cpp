@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_canvas.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -8,6 +7,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -55,8 +55,7 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("theme_preview_canvas_bar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    auto* barLine = new QHBoxLayout(bar);
-    barLine->setContentsMargins(16, 12, 16, 12);
+    auto* barLine = design::paddedRow(bar, QMargins(16, 12, 16, 12));
     auto* title = design::makePlainLabel(QStringLiteral("Preview"), bar);
     title->setObjectName(QStringLiteral("theme_preview_canvas_title"));
     barLine->addWidget(title);
@@ -65,9 +64,7 @@ ThemePreviewCanvas::ThemePreviewCanvas(QWidget* parent) : QWidget(parent) {
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("theme_preview_canvas_column"));
     column->setAttribute(Qt::WA_StyledBackground);
-    auto* content = new QVBoxLayout(column);
-    content->setContentsMargins(16, 16, 16, 16);
-    content->setSpacing(12);
+    auto* content = design::paddedColumn(column, QMargins(16, 16, 16, 16), 12);
 
     auto* cardBody = new QWidget;
     auto* cardColumn = design::flushColumn(cardBody, 8);

@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
@@ -18,6 +17,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -90,9 +90,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     toolbar_ = new QWidget;
     toolbar_->setObjectName(QStringLiteral("theme_preview_toolbar"));
     toolbar_->setAttribute(Qt::WA_StyledBackground);
-    auto* toolbarColumn = new QVBoxLayout(toolbar_);
-    toolbarColumn->setContentsMargins(12, 12, 12, 12);
-    toolbarColumn->setSpacing(8);
+    auto* toolbarColumn = design::paddedColumn(toolbar_, QMargins(12, 12, 12, 12), 8);
     toolbarFirstLine_ = new QHBoxLayout;
     toolbarSecondLine_ = new QHBoxLayout;
     toolbarColumn->addLayout(toolbarFirstLine_);
@@ -119,8 +117,7 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     previewHolder_ = new QWidget;
     frame_ = new QFrame(previewHolder_);
     frame_->setObjectName(QStringLiteral("theme_preview_frame"));
-    auto* frameLayout = new QVBoxLayout(frame_);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
+    auto* frameLayout = design::paddedColumn(frame_, QMargins(1, 1, 1, 1));
     // The sample screen is built once and re-themed in place.
     scope_ = new ThemePreviewScope(frame_);
     auto* scopeLayout = design::flushColumn(scope_);

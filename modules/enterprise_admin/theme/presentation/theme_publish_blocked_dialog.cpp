@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -14,9 +15,7 @@ ThemePublishBlockedDialog::ThemePublishBlockedDialog(const QStringList& lines, Q
     setObjectName(QStringLiteral("theme_editor_publish_blocked"));
     setWindowTitle(QStringLiteral("Cannot Publish Theme"));
     const design::ControlTheme theme = design::controlThemeFor(parent ? parent : this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 16);
-    layout->setSpacing(12);
+    auto* layout = design::paddedColumn(this, QMargins(24, 24, 24, 16), 12);
     auto* titleRow = new QHBoxLayout;
     auto* icon = new design::IconView(this);
     icon->setIcon(QStringLiteral("error"), 24, theme.error);

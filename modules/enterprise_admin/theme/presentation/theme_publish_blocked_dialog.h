@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QDialog>
 #include <QStringList>
 
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 // Lists the rules a package breaks before it may be published.
 class ThemePublishBlockedDialog : public QDialog {

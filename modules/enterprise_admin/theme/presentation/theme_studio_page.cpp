@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_studio_page.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/integration/localization_adapter.h"
@@ -8,6 +7,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -28,9 +28,7 @@ namespace {
 class StudioCardBody : public QWidget {
 public:
     StudioCardBody(const ThemeStudioCardEntry& entry, QWidget* parent) : QWidget(parent), entry_(entry) {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->setSpacing(0);
+        auto* column = design::paddedColumn(this, QMargins(16, 16, 16, 16), 0);
         icon_ = new design::IconView(this);
         column->addWidget(icon_, 0, Qt::AlignLeading);
         column->addSpacing(12);
@@ -97,9 +95,7 @@ ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) 
     scroll_ = design::makeFlatScrollArea(body);
     bodyLayout->addWidget(scroll_);
     content_ = new QWidget;
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(0);
+    auto* column = design::paddedColumn(content_, QMargins(24, 24, 24, 24), 0);
     headline_ = design::makePlainLabel({}, content_);
     headline_->setObjectName(QStringLiteral("theme_studio_headline"));
     headline_->setWordWrap(true);

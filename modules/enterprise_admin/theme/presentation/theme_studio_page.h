@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_width_aware_page.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,11 +12,6 @@ class QLabel;
 class QScrollArea;
 
 namespace nuvra {
-
-namespace design {
-class NuvraFluidCardGrid;
-struct NuvraFluidCardGridParams;
-}  // namespace design
 
 // One card of the studio hub.
 struct ThemeStudioCardEntry {

@@ -103,8 +103,7 @@ ThemeVersionCard::ThemeVersionCard(const ThemeVersionViewModel& entry, bool comp
     params.padding = QMargins(16, 12, 16, 12);
     params.style.variant = design::NuvraCardVariant::raised;
     auto* card = new design::NuvraCard(body, params, this);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 12);
+    auto* frame = design::paddedColumn(this, QMargins(0, 0, 0, 12));
     frame->addWidget(card);
 
     auto restyle = [this, badge, title, chip, status, compact] {

@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/theme_versions_page.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
@@ -16,6 +15,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -88,9 +88,7 @@ ThemeVersionsPage::ThemeVersionsPage(std::shared_ptr<ThemeStudioService> studio,
     historyStack_->addWidget(emptyText_);
     listScroll_ = design::makeFlatScrollArea(historyStack_, QStringLiteral("theme_versions_list"));
     list_ = new QWidget;
-    auto* cards = new QVBoxLayout(list_);
-    cards->setContentsMargins(16, 0, 16, 16);
-    cards->setSpacing(0);
+    auto* cards = design::paddedColumn(list_, QMargins(16, 0, 16, 16), 0);
     cards->addStretch(1);
     rows_ = std::make_unique<design::KeyedRows>(cards);
     listScroll_->setWidget(list_);

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -45,8 +46,7 @@ FacilityPortalStudioEntryPage::FacilityPortalStudioEntryPage(std::optional<QStri
       retry_(nullptr),
       studioHolder_(new QWidget) {
     setObjectName(QStringLiteral("facilityPortalStudioEntryPage"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
 
     auto* progress = new QWidget;
     (new QVBoxLayout(progress))->addWidget(new design::NuvraSpinner(32), 0, Qt::AlignCenter);
@@ -68,8 +68,7 @@ FacilityPortalStudioEntryPage::FacilityPortalStudioEntryPage(std::optional<QStri
     errorColumn->addStretch();
     views_->addWidget(errorPage);
 
-    auto* holderColumn = new QVBoxLayout(studioHolder_);
-    holderColumn->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(studioHolder_);
     views_->addWidget(studioHolder_);
 
     empty_->setObjectName(QStringLiteral("portalStudioEntryEmpty"));

@@ -3,6 +3,7 @@
 #include "modules/facilities/models/facility_dto.h"
 #include "modules/facilities/presentation/screens/facility_portal_studio_screen.h"
 #include "platform/design_system/components/facility/nuvra_facility_selector.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QString>
@@ -15,10 +16,6 @@
 
 class QLabel;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::facilities {
 

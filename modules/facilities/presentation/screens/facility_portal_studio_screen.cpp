@@ -17,6 +17,9 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/errors/nuvra_api_exception.h"
 
 #include <QBoxLayout>
@@ -37,17 +40,14 @@ const QString kStudioTitle = QStringLiteral("استوديو بوابة المن�
 constexpr int kCompactBelow = 768;
 
 QLabel* studioLabel(const QString& objectName, const QString& text = {}) {
-    auto* label = new QLabel(text);
+    auto* label = design::plainText(new QLabel(text));
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 // A tab whose content grows with the page scrolls as a whole.
 QWidget* scrolling(QWidget* content) {
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
+    auto* area = design::makeFlatScrollArea();
     area->setWidget(content);
     return area;
 }
@@ -66,8 +66,7 @@ FacilityPortalStudioScreen::FacilityPortalStudioScreen(QString facilityId, std::
       state_(new PortalStudioState(std::move(facilityId), this)),
       views_(new QStackedWidget) {
     setObjectName(QStringLiteral("facilityPortalStudioScreen"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     auto* loading = new QWidget;
     auto* loadingColumn = new QVBoxLayout(loading);
     loadingColumn->addWidget(new design::NuvraSpinner(32), 0, Qt::AlignCenter);

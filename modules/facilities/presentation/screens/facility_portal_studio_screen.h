@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,11 +13,6 @@ class QBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/presentation/views/portal_templates.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -12,10 +13,6 @@
 
 namespace nuvra {
 class Clock;
-}
-
-namespace nuvra::design {
-class NuvraButton;
 }
 
 namespace nuvra::facilities {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -9,11 +11,6 @@
 class QLabel;
 class QGraphicsOpacityEffect;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraIconButton;
-class NuvraSwitch;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

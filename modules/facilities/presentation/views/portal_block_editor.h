@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraTextField;
-}
 
 namespace nuvra::facilities {
 

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -59,8 +60,7 @@ PortalItemsEditor::PortalItemsEditor(PortalBuilderContext& context, QString bloc
     Json* items = block ? portalItemsOf(*block, language_) : nullptr;
     const Json list = items ? *items : Json::array();
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     auto* header = new QHBoxLayout;
     QLabel* heading =
         portalLabel(QString::fromUtf8(labels.heading) + QStringLiteral(" (") + QString::number(list.size()) + u')', true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/presentation/views/portal_blocks.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -8,10 +9,6 @@
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::facilities {
 

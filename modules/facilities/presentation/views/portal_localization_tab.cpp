@@ -5,6 +5,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,8 +34,7 @@ PortalLocalizationTab::PortalLocalizationTab(PortalStudioState& state, QWidget* 
         chipRow->addWidget(chip);
 
         auto* page = new QWidget;
-        auto* fields = new QVBoxLayout(page);
-        fields->setContentsMargins(0, 0, 0, 0);
+        auto* fields = design::flushColumn(page);
         design::NuvraTextFieldParams title;
         title.label = QStringLiteral("عنوان البوابة / اسم المنشأة المترجم");
         title.controller = state_.title(language);

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QHash>
 #include <QWidget>
 
 class QLabel;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraChip;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

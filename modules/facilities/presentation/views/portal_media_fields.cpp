@@ -10,6 +10,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/files/nuvra_image_upload_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QComboBox>
@@ -153,8 +154,7 @@ QWidget* PortalImageField::buildSizePanel() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("portalImageSizePanel"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(panel);
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(mediaIcon(QStringLiteral("aspect_ratio"), 18, theme.textSecondary));
     sizes->addWidget(portalLabel(QStringLiteral("أبعاد وحجم الصورة:"), true));

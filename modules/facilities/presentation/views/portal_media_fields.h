@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -11,11 +13,6 @@
 class QComboBox;
 class QLineEdit;
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraChip;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

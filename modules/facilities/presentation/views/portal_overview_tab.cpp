@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,10 +16,8 @@ namespace nuvra::facilities {
 namespace {
 
 QLabel* overviewLabel(const QString& objectName, const QString& text = {}) {
-    auto* label = new QLabel(text);
+    auto* label = design::plainText(new QLabel(text), design::TextWrap::words);
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -84,8 +83,7 @@ PortalOverviewTab::PortalOverviewTab(PortalStudioState& state, QWidget* parent)
     auto* choices = new QHBoxLayout;
     const auto labelled = [](const QString& label, QComboBox* box) {
         auto* cell = new QVBoxLayout;
-        auto* caption = new QLabel(label);
-        caption->setTextFormat(Qt::PlainText);
+        auto* caption = design::plainText(new QLabel(label));
         cell->addWidget(caption);
         cell->addWidget(box);
         return cell;

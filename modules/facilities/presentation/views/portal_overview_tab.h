@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
-
-namespace nuvra::design {
-class NuvraTextField;
-}
 
 namespace nuvra::facilities {
 

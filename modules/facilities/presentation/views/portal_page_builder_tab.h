@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/presentation/views/portal_builder_context.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QHash>
 #include <QSet>
@@ -11,10 +12,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraChip;
-}
 
 namespace nuvra::facilities {
 

@@ -5,6 +5,9 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,10 +26,8 @@ namespace nuvra::facilities {
 namespace {
 
 QLabel* previewLabel(const QString& objectName) {
-    auto* label = new QLabel;
+    auto* label = design::plainText(new QLabel, design::TextWrap::words);
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -67,9 +68,7 @@ PortalPreviewDialog::PortalPreviewDialog(QString portalId, QString language, QSt
         size = size.boundedTo(screen->availableSize() - QSize(48, 48));
     }
     resize(size);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
 
     auto* header = new QWidget;
     auto* headerRow = new QHBoxLayout(header);
@@ -114,18 +113,13 @@ PortalPreviewDialog::PortalPreviewDialog(QString portalId, QString language, QSt
     body_->addWidget(spinnerPage);
 
     auto* framePage = new QWidget;
-    auto* frameRow = new QHBoxLayout(framePage);
-    frameRow->setContentsMargins(16, 16, 16, 16);
+    auto* frameRow = design::paddedRow(framePage, QMargins(16, 16, 16, 16));
     frame_->setObjectName(QStringLiteral("portalPreviewFrame"));
-    auto* frameColumn = new QVBoxLayout(frame_);
-    frameColumn->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* frameColumn = design::flushColumn(frame_);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* page = new QWidget;
-    auto* pageColumn = new QVBoxLayout(page);
-    pageColumn->setContentsMargins(24, 24, 24, 24);
+    auto* pageColumn = design::paddedColumn(page, QMargins(24, 24, 24, 24));
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(title_, 1);
     badge_->setText(QStringLiteral("فتح مساحة العمل ↗"));
@@ -231,8 +225,7 @@ void PortalPreviewDialog::renderPage() {
         card->setStyleSheet(QStringLiteral("QFrame#portalPreviewBlock { background: %1; border: 1px solid rgba(128,128,128,0.3); "
                                            "border-radius: 12px; }")
                                 .arg(dark ? QStringLiteral("#0D1D31") : QStringLiteral("#FFFFFF")));
-        auto* cardColumn = new QVBoxLayout(card);
-        cardColumn->setContentsMargins(16, 16, 16, 16);
+        auto* cardColumn = design::paddedColumn(card, QMargins(16, 16, 16, 16));
         QLabel* heading = previewLabel(QStringLiteral("portalPreviewBlockHeading"));
         heading->setText(previewBlockHeading(block));
         heading->setStyleSheet(fontCss(15, true) + QStringLiteral("color: %1;").arg(ink));

@@ -2,7 +2,9 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,14 +17,11 @@ PortalSectionLoadError::PortalSectionLoadError(const QString& message, std::func
     setObjectName(QStringLiteral("portalSectionLoadError"));
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QColor ink = theme.onErrorContainer.value_or(theme.error);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 16, 12);
+    auto* row = design::paddedRow(this, QMargins(16, 12, 16, 12));
     auto* icon = new design::IconView;
     icon->setIcon(QStringLiteral("cloud_off"), 22, ink);
     row->addWidget(icon);
-    auto* text = new QLabel(message);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
+    auto* text = design::plainText(new QLabel(message), design::TextWrap::words);
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, ink);
     text->setPalette(palette);

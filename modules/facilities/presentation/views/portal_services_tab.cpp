@@ -5,6 +5,9 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +20,7 @@ namespace nuvra::facilities {
 namespace {
 
 QLabel* plainLabel(const QString& text = {}) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text));
     return label;
 }
 
@@ -61,13 +63,10 @@ PortalServicesTab::PortalServicesTab(PortalStudioState& state, std::function<voi
     empty_->setAlignment(Qt::AlignCenter);
     rows_->setContentsMargins(0, 0, 0, 0);
     rows_->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(list_);
     auto* errorPage = new QWidget;
-    auto* errorColumn = new QVBoxLayout(errorPage);
-    errorColumn->setContentsMargins(0, 0, 0, 0);
+    auto* errorColumn = design::flushColumn(errorPage);
     errorColumn->addWidget(errorPanel_);
     errorColumn->addStretch();
     body_->addWidget(errorPage);

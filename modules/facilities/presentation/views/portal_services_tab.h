@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -9,11 +11,6 @@
 class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraSwitch;
-}  // namespace nuvra::design
 
 namespace nuvra::facilities {
 

@@ -16,6 +16,8 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
@@ -79,18 +81,13 @@ LabCatalogPage::LabCatalogPage(QString tenantId, std::optional<QString> facility
 }
 
 void LabCatalogPage::build() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("labCatalogBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(12);
-    title_ = new QLabel(bar);
+    auto* row = design::paddedRow(bar, QMargins(16, 12, 16, 12), 12);
+    title_ = design::plainText(new QLabel(bar));
     title_->setObjectName(QStringLiteral("labCatalogTitle"));
-    title_->setTextFormat(Qt::PlainText);
     const auto theme = design::controlThemeFor(this);
     title_->setFont(design::themeFont(theme, theme.type.titleLarge, 700));
     row->addWidget(title_);

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/catalog/lab_catalog_repository.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -12,12 +13,6 @@
 
 class QLabel;
 class QTabWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraIconButton;
-class NuvraSearchBox;
-}  // namespace nuvra::design
 
 namespace nuvra::lab::catalog {
 

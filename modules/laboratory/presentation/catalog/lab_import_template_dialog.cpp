@@ -3,6 +3,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -28,17 +29,14 @@ LabImportTemplateDialog::LabImportTemplateDialog(const LabTestVersionDTO& versio
                            design::controlThemeFor(parent).primary, parent) {
     setObjectName(QStringLiteral("labImportTemplateDialog"));
     const QString name = version.nameAr.isEmpty() ? version.nameEn : version.nameAr;
-    template_ = new QLabel(version.testDefinitionId + QStringLiteral(" — ") + name, this);
+    template_ =
+        design::plainText(new QLabel(version.testDefinitionId + QStringLiteral(" — ") + name, this), design::TextWrap::words);
     template_->setObjectName(QStringLiteral("labImportTemplateName"));
-    template_->setTextFormat(Qt::PlainText);
-    template_->setWordWrap(true);
     QFont bold = template_->font();
     bold.setBold(true);
     template_->setFont(bold);
     content()->addWidget(template_);
-    auto* prompt = new QLabel(labSampleText("msg_import_template_prompt"), this);
-    prompt->setTextFormat(Qt::PlainText);
-    prompt->setWordWrap(true);
+    auto* prompt = design::plainText(new QLabel(labSampleText("msg_import_template_prompt"), this), design::TextWrap::words);
     content()->addWidget(prompt);
 
     design::NuvraSegmentedControlParams segments;

@@ -2,14 +2,11 @@
 
 #include "modules/laboratory/contracts/catalog/lab_test_catalog_records.h"
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_frame.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
 #include <optional>
-
-namespace nuvra::design {
-class NuvraSegmentedControl;
-}
 
 namespace nuvra::lab::catalog {
 

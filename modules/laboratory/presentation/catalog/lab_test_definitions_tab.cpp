@@ -11,7 +11,9 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/localization_extension.h"
 
@@ -24,8 +26,7 @@
 
 namespace nuvra::lab::catalog {
 LabTestDefinitionsTab::LabTestDefinitionsTab(QWidget* parent) : QWidget(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     outer->addWidget(stack_);
 
@@ -63,8 +64,7 @@ LabTestDefinitionsTab::LabTestDefinitionsTab(QWidget* parent) : QWidget(parent) 
         list_);
     list_->setItemDelegate(delegate_);
     auto* listPage = new QWidget;
-    auto* listLayout = new QVBoxLayout(listPage);
-    listLayout->setContentsMargins(16, 16, 16, 0);
+    auto* listLayout = design::paddedColumn(listPage, QMargins(16, 16, 16, 0));
     listLayout->addWidget(list_);
     stack_->addWidget(listPage);
     retranslate();
@@ -108,10 +108,8 @@ QWidget* LabTestDefinitionsTab::buildErrorView() {
     icon->setIcon(QStringLiteral("error_outline"), 48, theme.error);
     errorIcon_ = icon;
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    errorText_ = new QLabel(page);
+    errorText_ = design::plainText(new QLabel(page), design::TextWrap::words);
     errorText_->setObjectName(QStringLiteral("labCatalogErrorText"));
-    errorText_->setTextFormat(Qt::PlainText);
-    errorText_->setWordWrap(true);
     errorText_->setAlignment(Qt::AlignCenter);
     column->addWidget(errorText_);
     retry_ = new design::NuvraButton({lab("btn_retry"),

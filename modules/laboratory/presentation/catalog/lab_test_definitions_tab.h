@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/presentation/catalog/lab_card_actions.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -12,12 +13,6 @@
 class QLabel;
 class QListView;
 class QStackedWidget;
-
-namespace nuvra::design {
-class IconView;
-class NuvraButton;
-class NuvraEmptyState;
-}  // namespace nuvra::design
 
 namespace nuvra::lab::catalog {
 

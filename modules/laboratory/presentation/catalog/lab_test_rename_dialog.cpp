@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -30,10 +31,8 @@ LabTestRenameDialog::LabTestRenameDialog(const QString& nameAr, const QString& n
     english_ = addTextField(nameField("lbl_name_en", nameEn));
     english_->setObjectName(QStringLiteral("labRenameNameEn"));
     english_->setMinimumWidth(kContentWidth);
-    error_ = new QLabel(this);
+    error_ = design::plainText(new QLabel(this), design::TextWrap::words);
     error_->setObjectName(QStringLiteral("labRenameError"));
-    error_->setTextFormat(Qt::PlainText);
-    error_->setWordWrap(true);
     error_->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(parent).error.name()));
     error_->hide();
     content()->addWidget(error_);

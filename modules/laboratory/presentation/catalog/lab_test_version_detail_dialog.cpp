@@ -4,6 +4,9 @@
 #include "modules/laboratory/presentation/catalog/lab_catalog_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
@@ -18,9 +21,7 @@ constexpr int kWidth = 600;
 constexpr int kListHeight = 300;
 
 QLabel* plain(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     return label;
 }
 
@@ -42,9 +43,7 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
     const bool arabic = labCatalogUsesArabic();
     setWindowTitle(labVersionDisplayName(version, arabic));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(this, QMargins(24, 20, 24, 16), 12);
 
     auto* head = new QHBoxLayout;
     title_ = plain(labVersionDisplayName(version, arabic), this);
@@ -70,15 +69,10 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
         none->setStyleSheet(QStringLiteral("color:%1;").arg(theme.textSecondary.name()));
         column->addWidget(none);
     } else {
-        auto* scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("labVersionDetailParameters"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("labVersionDetailParameters"));
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* content = new QWidget;
-        auto* list = new QVBoxLayout(content);
-        list->setContentsMargins(0, 0, 0, 0);
-        list->setSpacing(8);
+        auto* list = design::flushColumn(content, 8);
         for (const LabTestParameterDefinitionDTO& parameter : version.parameters)
             list->addWidget(parameterCard(parameter, arabic));
         list->addStretch(1);
@@ -111,9 +105,7 @@ QWidget* LabTestVersionDetailDialog::parameterCard(const LabTestParameterDefinit
     card->setObjectName(QStringLiteral("labVersionParameter"));
     card->setStyleSheet(QStringLiteral("#labVersionParameter{border:1px solid %1;border-radius:8px;background:%2;}")
                             .arg(theme.outlineVariant.name(), theme.cardBackground.name()));
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(12);
+    auto* row = design::paddedRow(card, QMargins(12, 8, 12, 8), 12);
     auto* order = new QLabel(QString::number(parameter.displayOrder + 1), card);
     order->setObjectName(QStringLiteral("labVersionParameterOrder"));
     order->setAlignment(Qt::AlignCenter);

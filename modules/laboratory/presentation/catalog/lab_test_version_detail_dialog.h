@@ -1,14 +1,11 @@
 #pragma once
 
 #include "modules/laboratory/contracts/catalog/lab_test_catalog_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab::catalog {
 

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QHBoxLayout>
@@ -97,8 +98,7 @@ void CollectionVisitsColumnHeader::paintEvent(QPaintEvent*) {
 }
 
 QLabel* visitChip(const QString& text, const QColor& foreground, const QColor& background, QWidget* parent, int weight) {
-    auto* chip = new QLabel(text, parent);
-    chip->setTextFormat(Qt::PlainText);
+    auto* chip = design::plainText(new QLabel(text, parent));
     chip->setObjectName(QStringLiteral("cv_chip"));
     chip->setStyleSheet(QStringLiteral("QLabel#cv_chip { color: %1; background: %2; border-radius: 9px; padding: 1px 8px;"
                                        " font-size: 11px; font-weight: %3; }")
@@ -113,9 +113,7 @@ QWidget* visitIconLine(const QString& icon, const QString& text, const QColor& i
     QHBoxLayout* row = labIconRow(line, icon, 14, iconColor, 6, {}, Qt::AlignTop);
     QLabel* label = nullptr;
     if (lines > 1) {
-        label = new QLabel(text, line);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        label = design::plainText(new QLabel(text, line), design::TextWrap::words);
         label->setAlignment(Qt::AlignAbsolute | Qt::AlignTop |
                             (parent->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * lines + 4);

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QColor>
 #include <QDate>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-struct ControlTheme;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

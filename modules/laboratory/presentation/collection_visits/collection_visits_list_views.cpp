@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/request_status/request_status_badge.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 
@@ -171,8 +172,7 @@ CollectionVisitsEmptyView::CollectionVisitsEmptyView(QWidget* parent) : QWidget(
 CollectionVisitsTableView::CollectionVisitsTableView(VisitAction openDetail, QWidget* parent)
     : QWidget(parent), openDetail_(std::move(openDetail)) {
     setObjectName(QStringLiteral("cv_table_view"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     empty_ = new CollectionVisitsEmptyView(stack_);
     table_ = new CollectionVisitsTable({}, stack_);
@@ -319,8 +319,7 @@ QSize VisitCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
 CollectionVisitsCardsView::CollectionVisitsCardsView(VisitAction openDetail, QWidget* parent)
     : QWidget(parent), openDetail_(std::move(openDetail)) {
     setObjectName(QStringLiteral("cv_cards_view"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     empty_ = new CollectionVisitsEmptyView(stack_);
     list_ = new QListView(stack_);

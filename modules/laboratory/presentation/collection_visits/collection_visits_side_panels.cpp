@@ -3,7 +3,9 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visit_presentation_helpers.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/services/platform_map_launcher.h"
 
@@ -70,9 +72,7 @@ VisitCardFrame::VisitCardFrame(const QString& objectName, std::function<void()> 
     : QWidget(parent), onTap_(std::move(onTap)) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(12, 10, 12, 10);
-    column_->setSpacing(6);
+    column_ = design::paddedColumn(this, QMargins(12, 10, 12, 10), 6);
 }
 
 void VisitCardFrame::mouseReleaseEvent(QMouseEvent* event) {
@@ -156,9 +156,7 @@ public:
         setObjectName(QStringLiteral("cv_map_link"));
         setCursor(Qt::PointingHandCursor);
         const design::ControlTheme theme = design::controlThemeFor(parent);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        auto* row = design::flushRow(this, 4);
         auto* icon = new design::IconView(this);
         icon->setIcon(QStringLiteral("map_outlined"), 14, theme.primary);
         row->addWidget(icon);
@@ -215,22 +213,17 @@ TodayVisitLocationCard::TodayVisitLocationCard(int position, const CollectionVis
 
 VisitCardColumn::VisitCardColumn(const char* emptyKey, QWidget* parent) : QWidget(parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     empty_ = new QLabel(cvText(emptyKey), this);
     empty_->setObjectName(QStringLiteral("cv_panel_empty"));
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setWordWrap(true);
     empty_->setStyleSheet(QStringLiteral("color: %1; padding: 24px;").arg(theme.textSecondary.name()));
     outer->addWidget(empty_);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
+    auto* column = design::paddedColumn(list, QMargins(10, 10, 10, 10), 8);
     column->addStretch(1);
     scroll_->setWidget(list);
     outer->addWidget(scroll_);
@@ -249,9 +242,7 @@ QString visitLook(const CollectionVisitRequestDTO& visit) { return QString::from
 VisitCardsPanel::VisitCardsPanel(const Look& look, int count, QWidget* parent) : QWidget(parent) {
     setObjectName(QString::fromLatin1(look.objectName));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     header_ =
         new CollectionVisitsColumnHeader(QString::fromLatin1(look.icon), cvText(look.titleKey), count, theme.*look.accent, this);
     column->addWidget(header_);

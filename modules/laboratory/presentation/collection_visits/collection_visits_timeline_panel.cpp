@@ -4,6 +4,8 @@
 #include "modules/laboratory/presentation/collection_visits/collection_visits_hub_controller.h"
 #include "modules/laboratory/presentation/collection_visits/collection_visits_layout.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -52,9 +54,7 @@ private:
 };
 
 QScrollArea* scrolling(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(parent);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     return scroll;
@@ -62,9 +62,7 @@ QScrollArea* scrolling(QWidget* content, QWidget* parent) {
 
 QWidget* appointmentCards(const CollectionVisits& visits, const VisitAction& openDetail, QWidget* parent) {
     auto* stack = new QWidget(parent);
-    auto* column = new QVBoxLayout(stack);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = design::flushColumn(stack, 6);
     for (const CollectionVisitRequestDTO& visit : visits) {
         column->addWidget(new TimelineAppointmentCard(
             visit, [openDetail, visit] { openDetail(visit); }, stack));
@@ -78,9 +76,7 @@ QWidget* specialSection(const char* name, const char* titleKey, const QString& i
     const QColor fill = withAlpha(theme.surfaceContainerHighest.value_or(theme.canvas), 0.5);
     auto* section = new Tile(fill, theme.border, 1, theme.radius.md, parent);
     section->setObjectName(QLatin1String(name));
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(10, 8, 10, 10);
-    column->setSpacing(6);
+    auto* column = design::paddedColumn(section, QMargins(10, 8, 10, 10), 6);
     auto* header = new QHBoxLayout;
     auto* glyph = new design::IconView(section);
     glyph->setIcon(icon, 16, theme.primary);
@@ -101,9 +97,7 @@ TimelineAppointmentCard::TimelineAppointmentCard(const CollectionVisitRequestDTO
     setCursor(Qt::PointingHandCursor);
     const design::ControlTheme theme = design::controlThemeFor(parent);
     color_ = visitStatusColor(visitStatusTone(visit.status), theme);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 8, 10, 8);
-    column->setSpacing(4);
+    auto* column = design::paddedColumn(this, QMargins(10, 8, 10, 8), 4);
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
     auto* clock = new design::IconView(this);
@@ -165,12 +159,9 @@ DayHourlyTimeline::DayHourlyTimeline(const CollectionVisitsHubController& hub, V
     : QWidget(parent), openDetail_(std::move(openDetail)) {
     setObjectName(QStringLiteral("cv_day_timeline"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
+    auto* column = design::paddedColumn(content, QMargins(10, 10, 10, 10), 8);
     const auto section = [&](const char* name, const char* titleKey, const QString& icon) {
         auto cards = std::make_unique<Cards>();
         cards->box = specialSection(name, titleKey, icon, content, cards->count);
@@ -189,9 +180,7 @@ DayHourlyTimeline::DayHourlyTimeline(const CollectionVisitsHubController& hub, V
         row->addWidget(label, 0, Qt::AlignTop);
         auto* slot = new Tile({}, {}, 1, theme.radius.sm, content);
         slot->setObjectName(QStringLiteral("cv_hour_slot:%1").arg(hour));
-        auto* slotColumn = new QVBoxLayout(slot);
-        slotColumn->setContentsMargins(6, 6, 6, 6);
-        slotColumn->setSpacing(6);
+        auto* slotColumn = design::paddedColumn(slot, QMargins(6, 6, 6, 6), 6);
         auto cards = std::make_unique<Cards>();
         cards->box = slot;
         cards->none = new QLabel(cvText("lbl_no_appointments_in_slot"), slot);
@@ -243,8 +232,7 @@ void DayHourlyTimeline::setVisits(const CollectionVisitsHubController& hub) {
 WeekCalendarView::WeekCalendarView(CollectionVisitsHubController& hub, VisitAction openDetail, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("cv_week"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     matrix_ = buildMatrix(hub, openDetail);
     strip_ = buildStrip(hub, openDetail);
@@ -265,9 +253,7 @@ QWidget* WeekCalendarView::buildMatrix(CollectionVisitsHubController& hub, const
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* matrix = new QWidget(this);
     matrix->setObjectName(QStringLiteral("cv_week_matrix"));
-    auto* row = new QHBoxLayout(matrix);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(6);
+    auto* row = design::paddedRow(matrix, QMargins(8, 8, 8, 8), 6);
     const QDate today = hub.clock().now().toLocalTime().date();
     QPointer<CollectionVisitsHubController> owner(&hub);
     for (const QDateTime& day : weekDaysOf(hub.selectedDate())) {
@@ -277,9 +263,7 @@ QWidget* WeekCalendarView::buildMatrix(CollectionVisitsHubController& hub, const
         auto* column = new Tile(selected ? withAlpha(theme.primary, 0.04) : theme.surface, frame, selected ? 1.5 : 1.0,
                                 theme.radius.sm, matrix);
         column->setObjectName(QStringLiteral("cv_week_day:") + day.date().toString(Qt::ISODate));
-        auto* columnLayout = new QVBoxLayout(column);
-        columnLayout->setContentsMargins(2, 2, 2, 2);
-        columnLayout->setSpacing(0);
+        auto* columnLayout = design::paddedColumn(column, QMargins(2, 2, 2, 2), 0);
         const QColor headerFill = selected                     ? theme.primary
                                   : look == WeekDayLook::today ? withAlpha(theme.info, 0.15)
                                                                : theme.canvas;
@@ -289,9 +273,7 @@ QWidget* WeekCalendarView::buildMatrix(CollectionVisitsHubController& hub, const
         header->onTap = [owner, day] {
             if (owner) owner->setSelectedDate(day);
         };
-        auto* headerColumn = new QVBoxLayout(header);
-        headerColumn->setContentsMargins(4, 6, 4, 6);
-        headerColumn->setSpacing(2);
+        auto* headerColumn = design::paddedColumn(header, QMargins(4, 6, 4, 6), 2);
         QLabel* weekday = visitText(CollectionVisitPresentationHelpers::getLocalizedWeekday(day.date().dayOfWeek()),
                                     selected ? theme.onPrimary : theme.textSecondary, 11, 600, header);
         weekday->setAlignment(Qt::AlignCenter);
@@ -306,9 +288,7 @@ QWidget* WeekCalendarView::buildMatrix(CollectionVisitsHubController& hub, const
         divider->setStyleSheet(QStringLiteral("background: %1;").arg(css(theme.border)));
         columnLayout->addWidget(divider);
         auto* body = new QWidget;
-        auto* bodyColumn = new QVBoxLayout(body);
-        bodyColumn->setContentsMargins(4, 4, 4, 4);
-        bodyColumn->setSpacing(4);
+        auto* bodyColumn = design::paddedColumn(body, QMargins(4, 4, 4, 4), 4);
         int entries = 0;
         for (const CollectionVisitRequestDTO& visit : hub.scheduledVisits()) {
             if (!visitStartsOn(visit, day.date())) continue;
@@ -318,9 +298,7 @@ QWidget* WeekCalendarView::buildMatrix(CollectionVisitsHubController& hub, const
             entry->setObjectName(QStringLiteral("cv_week_entry:") + visit.uuid);
             entry->setCursor(Qt::PointingHandCursor);
             entry->onTap = [openDetail, visit] { openDetail(visit); };
-            auto* entryColumn = new QVBoxLayout(entry);
-            entryColumn->setContentsMargins(4, 3, 4, 3);
-            entryColumn->setSpacing(1);
+            auto* entryColumn = design::paddedColumn(entry, QMargins(4, 3, 4, 3), 1);
             if (const auto time = appointmentTimeLabel(visit)) {
                 QLabel* line = visitText(*time, theme.primary, 10, 700, entry);
                 line->setObjectName(QStringLiteral("cv_week_time"));
@@ -346,13 +324,9 @@ QWidget* WeekCalendarView::buildStrip(CollectionVisitsHubController& hub, const 
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("cv_week_strip"));
-    auto* column = new QVBoxLayout(strip);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(strip, 0);
     auto* days = new Tile(theme.canvas, theme.canvas, 0, 0, strip);
-    auto* dayRow = new QHBoxLayout(days);
-    dayRow->setContentsMargins(6, 6, 6, 6);
-    dayRow->setSpacing(4);
+    auto* dayRow = design::paddedRow(days, QMargins(6, 6, 6, 6), 4);
     const QDate today = hub.clock().now().toLocalTime().date();
     QPointer<CollectionVisitsHubController> owner(&hub);
     for (const QDateTime& day : weekDaysOf(hub.selectedDate())) {
@@ -365,9 +339,7 @@ QWidget* WeekCalendarView::buildStrip(CollectionVisitsHubController& hub, const 
         cell->onTap = [owner, day] {
             if (owner) owner->setSelectedDate(day);
         };
-        auto* cellColumn = new QVBoxLayout(cell);
-        cellColumn->setContentsMargins(2, 4, 2, 4);
-        cellColumn->setSpacing(2);
+        auto* cellColumn = design::paddedColumn(cell, QMargins(2, 4, 2, 4), 2);
         const QColor text = selected ? theme.onPrimary : theme.textPrimary;
         QLabel* weekday =
             visitText(CollectionVisitPresentationHelpers::getLocalizedWeekday(day.date().dayOfWeek()), text, 10, 500, cell);
@@ -398,8 +370,7 @@ QWidget* WeekCalendarView::buildStrip(CollectionVisitsHubController& hub, const 
         column->addWidget(none, 1);
     } else {
         auto* content = new QWidget;
-        auto* list = new QVBoxLayout(content);
-        list->setContentsMargins(10, 10, 10, 10);
+        auto* list = design::paddedColumn(content, QMargins(10, 10, 10, 10));
         list->addWidget(appointmentCards(visits, openDetail, content));
         list->addStretch(1);
         column->addWidget(scrolling(content, strip), 1);
@@ -412,9 +383,7 @@ CollectionVisitsTimelinePanel::CollectionVisitsTimelinePanel(CollectionVisitsHub
     : QWidget(parent) {
     setObjectName(QStringLiteral("cv_panel_timeline"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     header_ = new CollectionVisitsColumnHeader(QStringLiteral("calendar_today_outlined"), cvText("lbl_timeline_col"),
                                                int(hub.selectedDateVisits().size()), theme.primary, this);
     column->addWidget(header_);

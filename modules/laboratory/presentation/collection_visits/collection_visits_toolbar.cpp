@@ -12,6 +12,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QComboBox>
@@ -57,9 +58,7 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
     : QWidget(parent), hub_(hub) {
     setObjectName(QStringLiteral("cv_toolbar"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = design::flushColumn(this, 0);
     // The width decides the arrangement, so the current one must not hold the toolbar wide.
     outer->setSizeConstraint(QLayout::SetNoConstraint);
     row_ = new QWidget(this);
@@ -89,9 +88,7 @@ CollectionVisitsToolbar::CollectionVisitsToolbar(CollectionVisitsHubController& 
 
     dateNavigator_ = new QWidget(this);
     dateNavigator_->setObjectName(QStringLiteral("cv_date_navigator"));
-    auto* dateRow = new QHBoxLayout(dateNavigator_);
-    dateRow->setContentsMargins(0, 0, 0, 0);
-    dateRow->setSpacing(2);
+    auto* dateRow = design::flushRow(dateNavigator_, 2);
     const Qt::LayoutDirection direction = design::isRightToLeft(parent) ? Qt::RightToLeft : Qt::LeftToRight;
     QToolButton* previous = previous_ = iconButton(design::glyphIconName(design::DirectionalGlyph::previous, direction),
                                                    cvText("btn_previous_day"), dateNavigator_);
@@ -306,9 +303,7 @@ CollectionVisitsPanelSelector::CollectionVisitsPanelSelector(CollectionVisitsHub
     : QWidget(parent) {
     setObjectName(QStringLiteral("cv_panel_selector"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(4);
+    auto* row = design::paddedRow(this, QMargins(8, 8, 8, 8), 4);
     QPointer<CollectionVisitsHubController> owner(&hub);
     struct Tab {
         Panel panel;

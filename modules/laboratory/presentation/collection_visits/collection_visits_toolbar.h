@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -9,12 +11,6 @@ class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QToolButton;
-
-namespace nuvra::design {
-class FlowLayout;
-class NuvraSegmentedControl;
-class NuvraViewModeSelector;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

@@ -12,6 +12,8 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -60,15 +62,10 @@ LabCollectionVisitDetailScreen::LabCollectionVisitDetailScreen(LabCollectionVisi
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, theme.canvas);
     setPalette(canvas);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     appBar_ = buildAppBar();
     column->addWidget(appBar_);
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("lab_visit_detail_scroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("lab_visit_detail_scroll"));
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll_, 1);
@@ -86,9 +83,7 @@ QWidget* LabCollectionVisitDetailScreen::buildAppBar() {
     QPalette surface = bar->palette();
     surface.setColor(QPalette::Window, theme.surface);
     bar->setPalette(surface);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 16, 4);
-    row->setSpacing(8);
+    auto* row = design::paddedRow(bar, QMargins(8, 4, 16, 4), 8);
     design::NuvraIconButtonParams back;
     back.icon = QStringLiteral("arrow_back");
     back.tooltip = detailText("btn_back");
@@ -134,9 +129,7 @@ QWidget* LabCollectionVisitDetailScreen::buildBanner(QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* banner = new BannerBox(parent);
     banner->setObjectName(QStringLiteral("lab_visit_stage_error_banner"));
-    auto* row = new QHBoxLayout(banner);
-    row->setContentsMargins(12, 8, 8, 8);
-    row->setSpacing(8);
+    auto* row = design::paddedRow(banner, QMargins(12, 8, 8, 8), 8);
     auto* icon = new design::IconView(banner);
     icon->setIcon(QStringLiteral("error_outline"), 20, theme.danger);
     row->addWidget(icon);

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
 
@@ -50,9 +51,7 @@ LabCollectionVisitsHubPage::LabCollectionVisitsHubPage(LabCollectionVisitsHubPag
     setPalette(canvas);
     controller_ = std::make_unique<CollectionVisitsHubController>(inputs_.services);
     controller_->setStatusLabelResolver(visitStatusLabel);
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(0);
+    column_ = design::flushColumn(this, 0);
     // The width picks the layout: the one on screen must not keep the page from narrowing.
     column_->setSizeConstraint(QLayout::SetNoConstraint);
     toolbar_ = new CollectionVisitsToolbar(*controller_, this);
@@ -239,18 +238,14 @@ QWidget* LabCollectionVisitsHubPage::buildPanels(Face face) {
     auto* holder = new QWidget(this);
     holder->setObjectName(QStringLiteral("cv_planner"));
     if (face == Face::mobile) {
-        auto* column = new QVBoxLayout(holder);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
+        auto* column = design::flushColumn(holder, 0);
         column->addWidget(new CollectionVisitsPanelSelector(*controller_, holder));
         QWidget* panel = buildPanel(controller_->mobileActivePanel());
         panel->setParent(holder);
         column->addWidget(panel, 1);
         return holder;
     }
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = design::flushRow(holder, 0);
     const auto placed =
         face == Face::desktop ? desktopPanelSlots(controller_->visiblePanels()) : tabletPanelSlots(controller_->visiblePanels());
     bool first = true;

@@ -13,7 +13,10 @@
 #include "platform/design_system/components/inputs/nuvra_time_pick_dialog.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -40,9 +43,7 @@ QFrame* box(const QString& name, const QColor& fill, const QColor& border, QWidg
 }
 
 QLabel* plain(const QString& text, QWidget* parent, int weight = 400, const QColor& color = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     // Latin data in an Arabic dialog still starts at the reading edge.
     label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
                         (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
@@ -54,9 +55,7 @@ QLabel* plain(const QString& text, QWidget* parent, int weight = 400, const QCol
 
 QWidget* labelled(const QString& label, QWidget* field, QWidget* parent) {
     auto* column = new QWidget(parent);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto* layout = design::flushColumn(column, 4);
     layout->addWidget(plain(label, column, 600));
     layout->addWidget(field);
     return column;
@@ -87,23 +86,17 @@ ScheduleVisitDialog::ScheduleVisitDialog(ScheduleVisitDialogInputs inputs, QWidg
     form_ = initialScheduleVisitForm(inputs_.visit, inputs_.initialWorkGroupId, clock_->now());
     const design::ControlTheme theme = design::controlThemeFor(parent);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget;
     content->setFixedWidth(520);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 20, 20, 12);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(content, QMargins(20, 20, 20, 12), 12);
     scroll->setWidget(content);
     outer->addWidget(scroll);
 
     // Title.
     auto* title = new QWidget(content);
-    auto* titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(0, 0, 0, 0);
+    auto* titleRow = design::flushRow(title);
     auto* titleIcon = new design::IconView(title);
     titleIcon->setIcon(QStringLiteral("calendar_month"), 22, theme.primary);
     titleRow->addWidget(titleIcon);
@@ -131,8 +124,7 @@ ScheduleVisitDialog::ScheduleVisitDialog(ScheduleVisitDialogInputs inputs, QWidg
     // Date and time.
     const QDate today = clock_->now().toLocalTime().date();
     auto* when = new QWidget(content);
-    auto* whenRow = new QHBoxLayout(when);
-    whenRow->setContentsMargins(0, 0, 0, 0);
+    auto* whenRow = design::flushRow(when);
     QPointer<ScheduleVisitDialog> self(this);
     date_ = new design::NuvraDatePicker(
         design::NuvraDatePickerParams{cvText("lbl_visit_date"), form_.visitDate,
@@ -157,8 +149,7 @@ ScheduleVisitDialog::ScheduleVisitDialog(ScheduleVisitDialogInputs inputs, QWidg
 
     // Duration and team.
     auto* how = new QWidget(content);
-    auto* howRow = new QHBoxLayout(how);
-    howRow->setContentsMargins(0, 0, 0, 0);
+    auto* howRow = design::flushRow(how);
     duration_ = new QComboBox(how);
     duration_->setObjectName(QStringLiteral("schedule_duration"));
     for (int minutes : kScheduleDurations)
@@ -218,8 +209,7 @@ ScheduleVisitDialog::ScheduleVisitDialog(ScheduleVisitDialogInputs inputs, QWidg
     column->addStretch(1);
 
     // Actions.
-    auto* actions = new QHBoxLayout;
-    actions->setContentsMargins(20, 8, 20, 16);
+    auto* actions = design::paddedRow(nullptr, QMargins(20, 8, 20, 16));
     actions->addStretch(1);
     auto* cancel = new design::NuvraButton(
         design::NuvraButtonParams{cvText("btn_cancel"), [this] { reject(); }, design::NuvraButtonVariant::text}, this);

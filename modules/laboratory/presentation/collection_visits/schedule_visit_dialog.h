@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/collection_visits/schedule_visit_form.h"
 #include "platform/common/clock.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -19,12 +20,6 @@ namespace nuvra {
 class WorkGroupFacadeService;
 class NuvraWorkGroupAutocomplete;
 }  // namespace nuvra
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraDatePicker;
-class NuvraSwitch;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

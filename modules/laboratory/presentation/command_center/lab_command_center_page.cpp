@@ -10,8 +10,11 @@
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -62,8 +65,7 @@ qint64 tileCount(const LabOperationalKpiDTO& kpis, int index) {
 }
 
 QLabel* plain(const QString& text, QWidget* parent, const QString& style = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     if (!style.isEmpty()) label->setStyleSheet(style);
     return label;
 }
@@ -71,8 +73,7 @@ QLabel* plain(const QString& text, QWidget* parent, const QString& style = {}) {
 // A raised card with the section's icon and bold title over `body`.
 NuvraCard* section(const char* titleKey, const char* icon, QWidget* body, QWidget* parent) {
     auto* inner = new QWidget();
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(inner);
     auto* title = new QHBoxLayout();
     auto* glyph = new IconView(inner);
     glyph->setIcon(QString::fromLatin1(icon), 20, controlThemeFor(parent).primary);
@@ -99,9 +100,7 @@ LabCommandCenterPage::LabCommandCenterPage(LabCommandCenterInputs inputs, QWidge
         access_.operations = admin || shell_->hasCapability(QStringLiteral("laboratory.dashboard.view"));
         access_.kpis = admin || shell_->hasCapability(QStringLiteral("laboratory.report.view"));
     }
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     auto* top = new QHBoxLayout();
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("cc_tabs"));
@@ -292,9 +291,7 @@ QWidget* LabCommandCenterPage::buildOperations() {
     failedColumn->addStretch(1);
     operations_->addWidget(failed);
 
-    auto* scroll = new QScrollArea(operations_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(operations_);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(16);
@@ -320,8 +317,7 @@ QWidget* LabCommandCenterPage::buildOperations() {
     pair->setContentsMargins(0, 0, 0, 0);
     pair->setSpacing(16);
     auto* attentionBody = new QWidget();
-    attentionRows_ = new QVBoxLayout(attentionBody);
-    attentionRows_->setContentsMargins(0, 0, 0, 0);
+    attentionRows_ = design::flushColumn(attentionBody);
     attention_ = section("sec_needs_attention", "priority_high", attentionBody, pairRow_);
     auto* workflowBody = new QWidget();
     workflowSteps_ = new FlowLayout(workflowBody, 8, 8);
@@ -335,8 +331,7 @@ QWidget* LabCommandCenterPage::buildOperations() {
     column->addWidget(section("sec_turnaround_sla", "speed", turnaroundBody, content));
 
     auto* stagesBody = new QWidget();
-    stageRows_ = new QVBoxLayout(stagesBody);
-    stageRows_->setContentsMargins(0, 0, 0, 0);
+    stageRows_ = design::flushColumn(stagesBody);
     column->addWidget(section("sec_stage_bottlenecks", "route", stagesBody, content));
 
     auto* actionsBody = new QWidget();
@@ -406,8 +401,7 @@ void LabCommandCenterPage::renderAttention(const LabOperationalKpiDTO& kpis) {
         any = true;
         const QueueTile& queue = kQueueTiles[size_t(index)];
         auto* row = new QWidget();
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
+        auto* line = design::paddedRow(row, QMargins(0, 2, 0, 2));
         auto* icon = new IconView(row);
         icon->setIcon(QString::fromLatin1(queue.icon), 18, theme.danger);
         line->addWidget(icon);

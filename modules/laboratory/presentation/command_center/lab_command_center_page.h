@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/reporting/lab_page_load.h"
 #include "modules/laboratory/presentation/reporting/lab_reporting_dashboard_page.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,10 +19,6 @@ class QLayout;
 class QStackedWidget;
 class QTabBar;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraKpiCard;
-}
 
 namespace nuvra::lab {
 

@@ -6,8 +6,10 @@
 #include "modules/laboratory/presentation/execution/lab_test_status_badge.h"
 #include "modules/laboratory/presentation/hubs/lab_card_parts.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -50,8 +52,7 @@ double advanceOf(const QString& text, int weight) {
 }
 
 QLabel* textLabel(const QString& text, const QColor& color, int weight, QWidget* parent, int pixelSize = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     QString css = QStringLiteral("color:%1;font-weight:%2;").arg(color.name()).arg(weight);
     if (pixelSize > 0) css += QStringLiteral("font-size:%1px;").arg(pixelSize);
     label->setStyleSheet(css);
@@ -188,9 +189,7 @@ QWidget* labTestNameView(const LaboratoryTestDTO& test, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     const LabTestNameLines lines = labTestNameLines(test);
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = design::flushColumn(box, 2);
     QLabel* name = textLabel(lines.name, theme.textPrimary, 700, box);
     name->setWordWrap(true);
     column->addWidget(name);
@@ -208,9 +207,7 @@ QWidget* labTestStatusView(const LaboratoryTestDTO& test, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     const LabTestStatusLines lines = labTestStatusLines(test, QDateTime::currentDateTimeUtc());
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = design::flushColumn(box, 2);
     column->addWidget(new LabTestStatusBadge(test.status, box), 0, Qt::AlignLeading);
     if (!lines.samplesReady.isEmpty()) column->addWidget(textLabel(lines.samplesReady, theme.textSecondary, 400, box, 12));
     if (test.startedAt) column->addWidget(new LabTestElapsedLabel(test, box));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/tests/lab_test_statuses.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/localization/translation_text.h"
 
 #include <QColor>
@@ -8,10 +9,6 @@
 #include <QString>
 
 #include <chrono>
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::lab {
 

@@ -6,7 +6,9 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +26,7 @@ namespace {
 constexpr int kFadeMs = 300;
 
 QLabel* factLine(const QString& label, const QString& value, const design::ControlTheme& theme, QWidget* parent) {
-    auto* line = new QLabel(label + QStringLiteral(": ") + value, parent);
-    line->setTextFormat(Qt::PlainText);
+    auto* line = design::plainText(new QLabel(label + QStringLiteral(": ") + value, parent));
     line->setStyleSheet(QStringLiteral("color:%1;").arg(theme.textSecondary.name()));
     return line;
 }
@@ -71,9 +72,7 @@ LabExecutionTestCard::LabExecutionTestCard(LabExecutionTestCardParams params, QW
     setObjectName(QStringLiteral("lab.execution.card:") + params_.test.id);
     setCursor(Qt::PointingHandCursor);
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(6);
+    auto* column = design::paddedColumn(this, QMargins(14, 12, 14, 12), 6);
     auto* top = new QHBoxLayout;
     top->addWidget(labTestNameView(params_.test, this), 1);
     top->addWidget(labTestStatusView(params_.test, this), 0, Qt::AlignTop);

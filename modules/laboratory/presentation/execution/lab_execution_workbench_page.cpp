@@ -26,6 +26,9 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/components/workbench/nuvra_workbench_toolbar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/services/workbench_preference_service.h"
 #include "platform/tasks/contracts/task_launcher.h"
@@ -118,9 +121,7 @@ bool LabExecutionWorkbenchPage::isHighlighted(const LaboratoryTestDTO& test) con
 QWidget* LabExecutionWorkbenchPage::retryButton() const { return retry_; }
 
 void LabExecutionWorkbenchPage::build() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(this, 8);
     QPointer<LabExecutionWorkbenchPage> self(this);
 
     tabs_ = new QTabBar(this);
@@ -189,9 +190,7 @@ void LabExecutionWorkbenchPage::build() {
     errorBox_->setObjectName(QStringLiteral("lab.execution.error"));
     auto* errorColumn = new QVBoxLayout(errorBox_);
     errorColumn->addStretch();
-    errorLabel_ = new QLabel(errorBox_);
-    errorLabel_->setTextFormat(Qt::PlainText);
-    errorLabel_->setWordWrap(true);
+    errorLabel_ = design::plainText(new QLabel(errorBox_), design::TextWrap::words);
     errorLabel_->setAlignment(Qt::AlignCenter);
     errorLabel_->setStyleSheet(QStringLiteral("color:%1;").arg(theme.error.name()));
     errorColumn->addWidget(errorLabel_);
@@ -212,9 +211,7 @@ void LabExecutionWorkbenchPage::build() {
     table_ = new LabExecutionTestsTable();
     table_->setObjectName(QStringLiteral("lab.execution.table"));
 
-    cardsScroll_ = new QScrollArea;
-    cardsScroll_->setWidgetResizable(true);
-    cardsScroll_->setFrameShape(QFrame::NoFrame);
+    cardsScroll_ = design::makeFlatScrollArea();
     design::NuvraResponsiveCardGridParams<LaboratoryTestDTO> gridParams;
     gridParams.scrollable = false;
     gridParams.takesScrollGestures = false;

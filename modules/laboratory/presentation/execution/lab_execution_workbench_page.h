@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/hubs/lab_hub_date_period.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/services/workbench_view_mode.h"
 
 #include <QCoro/QCoroTask>
@@ -23,15 +24,6 @@ class QTabBar;
 namespace nuvra {
 class PreferenceStore;
 }
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraPagination;
-class NuvraResponsiveCardGrid;
-class NuvraSearchBox;
-class NuvraViewModeSelector;
-class NuvraWorkbenchToolbar;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

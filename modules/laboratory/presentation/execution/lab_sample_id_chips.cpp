@@ -7,6 +7,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -67,8 +68,7 @@ LabSampleIdChips::LabSampleIdChips(QStringList ids, int maxShown, QWidget* paren
     auto* flow = new design::FlowLayout(this, 6, 6);
     flow->setContentsMargins(0, 0, 0, 0);
     if (ids.isEmpty()) {
-        auto* dash = new QLabel(QStringLiteral("—"), this);
-        dash->setTextFormat(Qt::PlainText);
+        auto* dash = design::plainText(new QLabel(QStringLiteral("—"), this));
         dash->setStyleSheet(QStringLiteral("color:%1;").arg(theme.textSecondary.name()));
         flow->addWidget(dash);
         return;

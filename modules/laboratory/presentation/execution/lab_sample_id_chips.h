@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 
 class QPainter;
 class QRectF;
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::lab {
 

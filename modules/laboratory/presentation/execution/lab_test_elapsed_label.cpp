@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/execution/lab_elapsed_ticker.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -30,9 +31,7 @@ bool labElapsedLabelTicks(const LaboratoryTestDTO& test) {
 LabTestElapsedLabel::LabTestElapsedLabel(LaboratoryTestDTO test, QWidget* parent)
     : QWidget(parent), test_(std::move(test)), icon_(new design::IconView(this)), label_(new QLabel(this)) {
     setObjectName(QStringLiteral("lab.test_elapsed_label"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    auto* row = design::flushRow(this, 4);
     row->addWidget(icon_);
     row->addWidget(label_, 1);
     label_->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/tests/laboratory_test_dto.h"
 #include "modules/laboratory/presentation/execution/lab_execution_presentation.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -9,10 +10,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-}
 
 namespace nuvra::lab {
 

@@ -18,8 +18,11 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/contracts/task_launcher.h"
 
 #include <QFrame>
@@ -36,8 +39,7 @@ namespace {
 using namespace std::chrono_literals;
 
 QLabel* text(const QString& value, const QColor& color, int weight, QWidget* parent, int pixelSize = 0) {
-    auto* label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(value, parent));
     QString css = QStringLiteral("color:%1;font-weight:%2;").arg(color.name()).arg(weight);
     if (pixelSize > 0) css += QStringLiteral("font-size:%1px;").arg(pixelSize);
     label->setStyleSheet(css);
@@ -72,8 +74,7 @@ QWidget* section(QWidget* parent, const char* name, const QString& icon, const Q
                  QWidget* content) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     QFrame* box = raisedBox(parent, QStringLiteral("lab.execution.detail.") + QLatin1String(name));
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 12, 16, 14);
+    auto* column = design::paddedColumn(box, QMargins(16, 12, 16, 14));
     auto* head = new QHBoxLayout;
     head->addWidget(glyph(icon, 20, theme.primary, box));
     head->addWidget(text(title, theme.textPrimary, 700, box), 1);
@@ -98,9 +99,7 @@ QString dueStateKey(LabStageDueState state) {
 QWidget* miniFact(const QString& icon, const QString& label, const QString& value, LabStageDueState state, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    auto* row = design::flushRow(box, 4);
     row->addWidget(glyph(icon, 14, theme.textSecondary, box));
     row->addWidget(text(label + QStringLiteral(": "), theme.textSecondary, 400, box, 12));
     row->addWidget(text(value, theme.textPrimary, 500, box, 12));
@@ -117,9 +116,7 @@ QWidget* smallPill(const QString& icon, const QString& label, const QColor& colo
     auto* pill = new QWidget(parent);
     pill->setStyleSheet(
         QStringLiteral("background:%1;border-radius:10px;").arg(design::withOpacity(color, 0.12).name(QColor::HexArgb)));
-    auto* row = new QHBoxLayout(pill);
-    row->setContentsMargins(8, 2, 8, 2);
-    row->setSpacing(4);
+    auto* row = design::paddedRow(pill, QMargins(8, 2, 8, 2), 4);
     if (!icon.isEmpty()) row->addWidget(glyph(icon, 12, color, pill));
     row->addWidget(text(label, color, 600, pill, 11));
     return pill;
@@ -133,19 +130,14 @@ LabTestExecutionDetailScreen::LabTestExecutionDetailScreen(LabTestExecutionDetai
       context_(LabExecutionContext::of(params.tenantId, params.userId, params.facilityId, params.tests, params.results)),
       clock_(params.clock ? params.clock : &SystemClock::instance()) {
     setObjectName(QStringLiteral("lab.execution.detail"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    titleBar_ = new QLabel(this);
-    titleBar_->setTextFormat(Qt::PlainText);
+    auto* outer = design::flushColumn(this);
+    titleBar_ = design::plainText(new QLabel(this));
     titleBar_->setObjectName(QStringLiteral("lab.execution.detail.title"));
     titleBar_->setContentsMargins(16, 10, 16, 10);
     outer->addWidget(titleBar_);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* holder = new QWidget;
-    body_ = new QVBoxLayout(holder);
-    body_->setContentsMargins(16, 16, 16, 16);
+    body_ = design::paddedColumn(holder, QMargins(16, 16, 16, 16));
     scroll->setWidget(holder);
     outer->addWidget(scroll, 1);
     twoColumns_ = width() >= kTwoColumnsFrom;
@@ -252,9 +244,7 @@ void LabTestExecutionDetailScreen::rebuild() {
     if (content_) content_->deleteLater();
     clockLabel_ = nullptr;
     content_ = new QWidget;
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto* column = design::flushColumn(content_, 16);
     column->addWidget(header());
     const bool multi = test_.isMultiStage();
     if (twoColumns_) {
@@ -286,8 +276,7 @@ void LabTestExecutionDetailScreen::rebuild() {
 QWidget* LabTestExecutionDetailScreen::header() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     QFrame* box = raisedBox(this, QStringLiteral("lab.execution.detail.header"));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(16, 14, 16, 14);
+    auto* row = design::paddedRow(box, QMargins(16, 14, 16, 14));
     auto* names = new QVBoxLayout;
     names->addWidget(text(labTestDisplayName(test_), theme.textPrimary, 700, box, 18));
     names->addWidget(text(test_.laboratoryTestCode, theme.textSecondary, 400, box));
@@ -352,8 +341,7 @@ QWidget* LabTestExecutionDetailScreen::header() {
 QWidget* LabTestExecutionDetailScreen::timelineSection() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* steps = new QWidget;
-    auto* row = new QHBoxLayout(steps);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(steps);
     struct Step {
         const char* key;
         const char* icon;
@@ -397,9 +385,7 @@ QWidget* LabTestExecutionDetailScreen::infoSection() {
     const auto tile = [&](const char* icon, const char* key, const QString& value, bool alarm = false) {
         auto* box = new QWidget(tiles);
         box->setMinimumWidth(180);
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(2);
+        auto* column = design::flushColumn(box, 2);
         auto* head = new QHBoxLayout;
         head->addWidget(glyph(QString::fromLatin1(icon), 14, alarm ? theme.error : theme.textSecondary, box));
         head->addWidget(text(labTr(key), theme.textSecondary, 400, box, 12), 1);
@@ -449,9 +435,7 @@ QWidget* LabTestExecutionDetailScreen::stagesSection() {
     const int total = int(groups.size());
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("lab.execution.detail.stage_list"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(content, 10);
     auto* progress = new QProgressBar(content);
     progress->setRange(0, std::max(total, 1));
     progress->setValue(done);
@@ -472,9 +456,7 @@ QWidget* LabTestExecutionDetailScreen::stageTile(const LabStageGroup& group) {
     const bool dueIsSchedule = labStageDueIsSchedule(first);
     QFrame* tile = raisedBox(nullptr, QStringLiteral("lab.execution.detail.stage:") + group.stageCode);
     tile->setProperty("stageCode", group.stageCode);
-    auto* column = new QVBoxLayout(tile);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(6);
+    auto* column = design::paddedColumn(tile, QMargins(12, 10, 12, 10), 6);
     auto* head = new QHBoxLayout;
     head->addWidget(glyph(style.icon, 18, style.color, tile));
     QString name = first.stageNameAr.value_or(QString());

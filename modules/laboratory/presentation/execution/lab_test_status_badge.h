@@ -2,10 +2,7 @@
 
 #include "modules/laboratory/contracts/tests/lab_test_statuses.h"
 #include "modules/laboratory/presentation/hubs/lab_status_pill.h"
-
-namespace nuvra::design {
-struct ControlTheme;
-}
+#include "platform/design_system/design_forward.h"
 
 namespace nuvra::lab {
 

@@ -2,7 +2,9 @@
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,8 +22,7 @@ QString cardChipRgba(const QColor& color) {
 }  // namespace
 
 QLabel* labCardText(const QString& text, QWidget* parent, int weight, int lines) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     label->setWordWrap(lines > 1);
     QFont font = label->font();
     font.setWeight(QFont::Weight(weight));
@@ -32,9 +33,7 @@ QLabel* labCardText(const QString& text, QWidget* parent, int weight, int lines)
 
 QHBoxLayout* labIconRow(QWidget* box, const QString& icon, int iconSize, const QColor& color, int spacing,
                         const QMargins& margins, Qt::Alignment iconAlignment) {
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(margins);
-    row->setSpacing(spacing);
+    auto* row = design::paddedRow(box, margins, spacing);
     auto* glyph = new design::IconView(box);
     glyph->setIcon(icon, iconSize, color);
     row->addWidget(glyph, 0, iconAlignment);
@@ -78,8 +77,7 @@ void labRaisedCardAround(QWidget* card, QWidget* body, std::function<void()> onT
     params.style.variant = design::NuvraCardVariant::raised;
     params.onTap = std::move(onTap);
     auto* frame = new design::NuvraCard(body, std::move(params), card);
-    auto* outer = new QVBoxLayout(card);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(card);
     outer->addWidget(frame);
 }
 

@@ -3,6 +3,8 @@
 // The pieces the hubs' record cards share: their plain texts, their icon
 // chips, their overflow menu button and the raised card around the body.
 
+#include "platform/design_system/design_forward.h"
+
 #include <QColor>
 #include <QMargins>
 #include <QString>
@@ -13,10 +15,6 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraIconButton;
-}
 
 namespace nuvra::lab {
 

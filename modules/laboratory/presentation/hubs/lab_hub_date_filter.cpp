@@ -3,6 +3,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QEvent>
@@ -43,8 +44,7 @@ LabHubDateFilter::LabHubDateFilter(LabHubDatePeriod selected, std::function<void
       segments_(new design::NuvraSegmentedControl({}, this)),
       dropdown_(new design::DropdownView(this)) {
     setObjectName(QStringLiteral("lab.hub.date_filter"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(this);
     row->addWidget(segments_);
     row->addWidget(dropdown_);
     connect(dropdown_, &design::DropdownView::indexChosen, this, [this](int index) {

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "modules/laboratory/presentation/hubs/lab_hub_date_period.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraSegmentedControl;
-class DropdownView;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

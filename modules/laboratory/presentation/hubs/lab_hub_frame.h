@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/hubs/lab_pager_params.h"
 #include "modules/laboratory/presentation/hubs/lab_range_text.h"
 #include "modules/laboratory/presentation/hubs/lab_responsive_card_grid.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/services/workbench_view_mode.h"
 
 #include <QBoxLayout>
@@ -12,14 +13,6 @@
 
 #include <functional>
 #include <vector>
-
-namespace nuvra::design {
-class NuvraIconButton;
-class NuvraPagination;
-class NuvraSearchBox;
-class NuvraViewModeSelector;
-class NuvraWorkbenchToolbar;
-}  // namespace nuvra::design
 
 // The frame the laboratory hubs build alike around their own rows.
 namespace nuvra::lab {

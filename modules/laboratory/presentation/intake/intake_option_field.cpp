@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/intake/intake_remove_option_dialog.h"
 #include "modules/laboratory/presentation/intake/lab_intake_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QHBoxLayout>
@@ -93,9 +94,7 @@ IntakeOptionField::IntakeOptionField(IntakeOptionKind kind, QString labelKey, QS
     field_ = new Field(std::move(settings));
     field_->setObjectName(QStringLiteral("intakeOptionField"));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = design::flushRow(this, 6);
     row->addWidget(field_, 1);
     row->addWidget(removeButton_, 0, Qt::AlignBottom);
     design::NuvraButtonParams remove;

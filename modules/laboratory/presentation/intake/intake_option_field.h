@@ -2,14 +2,11 @@
 
 #include "modules/laboratory/services/facility_options/lab_facility_options_service.h"
 #include "platform/design_system/components/lookup/nuvra_entity_autocomplete.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/intake/lab_intake_widgets.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/platform_localization_engine.h"
 
@@ -39,8 +40,7 @@ IntakeReviewSection::IntakeReviewSection(QWidget* parent)
     column->addLayout(rows_);
 
     auto* hintBox = new QWidget;
-    auto* hintRow = new QHBoxLayout(hintBox);
-    hintRow->setContentsMargins(8, 6, 8, 6);
+    auto* hintRow = design::paddedRow(hintBox, QMargins(8, 6, 8, 6));
     auto* bulb = new design::IconView;
     bulb->setIcon(QStringLiteral("lightbulb"), 16, theme.secondary);
     hintRow->addWidget(bulb, 0, Qt::AlignTop);
@@ -65,8 +65,7 @@ void IntakeReviewSection::setInputs(const IntakeReviewInputs& in) {
     chips_.clear();
     const auto addRow = [&](const char* icon, const char* key, const QString& value, std::optional<QColor> color, bool bold) {
         auto* row = new QWidget;
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = design::flushRow(row);
         auto* glyph = new design::IconView;
         glyph->setIcon(QString::fromLatin1(icon), 16, theme.outline);
         auto* label = intakePlainLabel(intakeText(QString::fromLatin1(key)));

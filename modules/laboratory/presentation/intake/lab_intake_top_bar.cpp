@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/intake/lab_intake_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,9 +18,7 @@ LabIntakeTopBar::LabIntakeTopBar(const QString& icon, std::optional<QString> too
     : QWidget(parent), leading_(new design::NuvraButton), title_(new QLabel), fullTitle_(intakeText(titleKey)) {
     setObjectName(QStringLiteral("labIntakeTopBar"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 16, 8);
-    row->setSpacing(10);
+    auto* row = design::paddedRow(this, QMargins(12, 8, 16, 8), 10);
     design::NuvraButtonParams params;
     params.icon = icon;
     params.isIconOnly = true;

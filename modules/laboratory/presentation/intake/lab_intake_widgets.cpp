@@ -2,6 +2,8 @@
 
 #include "modules/laboratory/presentation/intake/lab_intake_rules.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,9 +15,7 @@ namespace nuvra::lab {
 QWidget* intakeStepHeading(int step, const QString& titleKey, QWidget* context) {
     const design::ControlTheme theme = design::controlThemeFor(context);
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto* layout = design::flushRow(row, 10);
     auto* badge = new QLabel(QString::number(step));
     badge->setObjectName(QStringLiteral("intakeStepBadge"));
     badge->setAlignment(Qt::AlignCenter);
@@ -31,9 +31,7 @@ QWidget* intakeStepHeading(int step, const QString& titleKey, QWidget* context) 
 }
 
 QLabel* intakePlainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     return label;
 }
 
@@ -47,13 +45,10 @@ QFrame* intakeBorderedBox(QWidget* context, QWidget* parent) {
 }
 
 QVBoxLayout* intakeSectionCard(QWidget* section, int spacing) {
-    auto* outer = new QVBoxLayout(section);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(section);
     QFrame* card = intakeBorderedBox(section);
     outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(spacing);
+    auto* column = design::paddedColumn(card, QMargins(14, 12, 14, 12), spacing);
     return column;
 }
 

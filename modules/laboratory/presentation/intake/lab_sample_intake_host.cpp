@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/intake/lab_intake_top_bar.h"
 #include "modules/laboratory/presentation/intake/lab_sample_intake_workspace.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -18,9 +19,7 @@ LabSampleIntakeWorkspace* buildSampleIntakeHost(QWidget* host, LabIntakeTopBar* 
     workspace.onCancel = std::move(onCancel);
     workspace.onSubmit = std::move(onSubmit);
     auto* view = new LabSampleIntakeWorkspace(std::move(workspace));
-    auto* column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(host, 0);
     column->addWidget(topBar);
     column->addWidget(view, 1);
     return view;

@@ -12,6 +12,8 @@
 #include "modules/laboratory/presentation/intake/test_allocation_section.h"
 #include "platform/common/async.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -25,9 +27,7 @@ namespace nuvra::lab {
 namespace {
 
 QScrollArea* scrollOver(QWidget* content) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     return scroll;
@@ -45,14 +45,11 @@ LabSampleIntakeWorkspace::LabSampleIntakeWorkspace(LabSampleIntakeWorkspaceInput
     const design::ControlTheme theme = design::controlThemeFor(this);
 
     auto* content = new QWidget;
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(20, 16, 20, 20);
-    column_->setSpacing(20);
+    column_ = design::paddedColumn(content, QMargins(20, 16, 20, 20), 20);
 
     banner_ = new QWidget;
     banner_->setObjectName(QStringLiteral("intakeErrorBanner"));
-    auto* bannerRow = new QHBoxLayout(banner_);
-    bannerRow->setContentsMargins(12, 10, 12, 10);
+    auto* bannerRow = design::paddedRow(banner_, QMargins(12, 10, 12, 10));
     bannerIcon_ = new design::IconView;
     bannerIcon_->setIcon(QStringLiteral("error"), 20, theme.onErrorContainer.value_or(theme.error));
     bannerText_ = intakePlainLabel(QString());
@@ -102,8 +99,7 @@ LabSampleIntakeWorkspace::LabSampleIntakeWorkspace(LabSampleIntakeWorkspaceInput
     columnScroll_ = scrollOver(content);
 
     auto* sideContent = new QWidget;
-    sideColumn_ = new QVBoxLayout(sideContent);
-    sideColumn_->setContentsMargins(16, 16, 16, 16);
+    sideColumn_ = design::paddedColumn(sideContent, QMargins(16, 16, 16, 16));
     sideColumn_->addStretch(1);
     sidePanel_ = scrollOver(sideContent);
     sidePanel_->setObjectName(QStringLiteral("intakeSummarySidePanel"));
@@ -113,9 +109,7 @@ LabSampleIntakeWorkspace::LabSampleIntakeWorkspace(LabSampleIntakeWorkspaceInput
     sidePanel_->setStyleSheet(QStringLiteral("QScrollArea#intakeSummarySidePanel { border: none; border-%1: 1px solid %2; }")
                                   .arg(startSide, theme.outlineVariant.name()));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = design::flushRow(this, 0);
     row->addWidget(columnScroll_, 1);
     row->addWidget(sidePanel_);
 

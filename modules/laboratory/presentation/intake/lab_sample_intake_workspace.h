@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/presentation/intake/request_lookup_section.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,10 +12,6 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class IconView;
-}
 
 namespace nuvra::lab {
 

@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/intake/lab_intake_rules.h"
 #include "modules/laboratory/presentation/intake/lab_intake_widgets.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QGridLayout>
@@ -67,9 +68,7 @@ RequestContextSection::RequestContextSection(std::optional<QString> taskNumber, 
     tileGrid_->setSpacing(kTileGap);
     for (const ContextTile& entry : kTiles) {
         auto* tile = new QWidget;
-        auto* tileColumn = new QVBoxLayout(tile);
-        tileColumn->setContentsMargins(8, 6, 8, 6);
-        tileColumn->setSpacing(2);
+        auto* tileColumn = design::paddedColumn(tile, QMargins(8, 6, 8, 6), 2);
         auto* tileIcon = new design::IconView;
         auto* caption = intakePlainLabel(intakeText(QString::fromLatin1(entry.labelKey)));
         intakeEmphasize(caption, false, 0.85);

@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/intake/lab_intake_rules.h"
 #include "modules/laboratory/presentation/intake/lab_intake_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -42,9 +43,7 @@ RequestLookupSection::RequestLookupSection(std::shared_ptr<Provider> provider,
     scanButton_->setParams(std::move(scan));
     scanButton_->setObjectName(QStringLiteral("requestScanButton"));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(this, 10);
     column->addWidget(intakeStepHeading(1, QStringLiteral("step_select_request"), this));
     auto* row = new QHBoxLayout;
     row->setSpacing(8);

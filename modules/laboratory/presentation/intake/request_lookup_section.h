@@ -2,15 +2,12 @@
 
 #include "modules/laboratory/contracts/requests/laboratory_request_records.h"
 #include "platform/design_system/components/lookup/nuvra_entity_autocomplete.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

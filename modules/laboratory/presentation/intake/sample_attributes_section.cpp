@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/intake/lab_sample_intake_controller.h"
 #include "platform/common/async.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QGridLayout>
@@ -33,9 +34,7 @@ SampleAttributesSection::SampleAttributesSection(QString facilityId, LabFacility
     storageCondition_ = new IntakeOptionField(IntakeOptionKind::storageCondition, QStringLiteral("lbl_storage_condition"),
                                               facilityId, service, setterOf(&LabSampleIntakeController::setStorageCondition));
 
-    auto* locationColumn = new QVBoxLayout(locationBox_);
-    locationColumn->setContentsMargins(0, 0, 0, 0);
-    locationColumn->setSpacing(4);
+    auto* locationColumn = design::flushColumn(locationBox_, 4);
     locationColumn->addWidget(intakePlainLabel(intakeText(QStringLiteral("lbl_storage_location"))));
     location_->setObjectName(QStringLiteral("storageLocationField"));
     location_->setPlaceholderText(intakeText(QStringLiteral("hint_storage_location")));
@@ -47,9 +46,7 @@ SampleAttributesSection::SampleAttributesSection(QString facilityId, LabFacility
         if (owner) owner->setStorageLocation(text);
     });
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(this, 10);
     column->addWidget(intakeStepHeading(step, QStringLiteral("section_sample_attributes"), this));
     grid_->setHorizontalSpacing(12);
     grid_->setVerticalSpacing(10);

@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/intake/lab_intake_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QEvent>
@@ -24,9 +25,7 @@ SampleCountSection::SampleCountSection(std::function<void(qint64)> onChanged, in
       hintIcon_(new design::IconView),
       hintText_(intakePlainLabel(QString())) {
     setObjectName(QStringLiteral("sampleCountSection"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(this, 10);
     column->addWidget(intakeStepHeading(step, QStringLiteral("section_sample_count"), this));
 
     field_->setObjectName(QStringLiteral("sampleCountField"));
@@ -46,8 +45,7 @@ SampleCountSection::SampleCountSection(std::function<void(qint64)> onChanged, in
     row->addStretch(1);
     column->addLayout(row);
 
-    auto* hintRow = new QHBoxLayout(hint_);
-    hintRow->setContentsMargins(10, 6, 10, 6);
+    auto* hintRow = design::paddedRow(hint_, QMargins(10, 6, 10, 6));
     hintRow->addWidget(hintIcon_);
     hintRow->addWidget(hintText_, 1);
     hint_->setAutoFillBackground(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -7,11 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-
-namespace nuvra::design {
-class IconView;
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,12 +42,9 @@ TestAllocationSection::TestAllocationSection(TestAllocationActions actions, int 
     setObjectName(QStringLiteral("testAllocationSection"));
     counter_->setObjectName(QStringLiteral("allocationCounter"));
     selectButton_->setObjectName(QStringLiteral("allocationSelectButton"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(this, 10);
     auto* titleRow = new QWidget;
-    auto* titleLayout = new QHBoxLayout(titleRow);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
+    auto* titleLayout = design::flushRow(titleRow);
     titleLayout->addWidget(heading_);
     titleLayout->addWidget(counter_);
     titleLayout->addStretch(1);
@@ -55,8 +53,7 @@ TestAllocationSection::TestAllocationSection(TestAllocationActions actions, int 
     column->addLayout(head_);
 
     column->addWidget(spinner_, 0, Qt::AlignHCenter);
-    auto* emptyColumn = new QVBoxLayout(emptyBox_);
-    emptyColumn->setContentsMargins(16, 20, 16, 20);
+    auto* emptyColumn = design::paddedColumn(emptyBox_, QMargins(16, 20, 16, 20));
     emptyText_->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyText_);
     column->addWidget(emptyBox_);
@@ -112,8 +109,7 @@ void TestAllocationSection::rebuildRows(const std::vector<LabRequestItemDTO>& it
         shownIds_.append(item.itemUuid());
         if (i > 0) listColumn_->addWidget(intakeDivider(this));
         auto* row = new QWidget;
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(8, 6, 8, 6);
+        auto* rowLayout = design::paddedRow(row, QMargins(8, 6, 8, 6));
         auto* texts = new QVBoxLayout;
         auto* check = new QCheckBox(intakeAllocationLabel(item, int(i) + 1, arabic));
         check->setObjectName(QStringLiteral("allocationRow"));

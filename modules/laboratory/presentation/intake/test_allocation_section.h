@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/requests/laboratory_request_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -12,10 +13,6 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

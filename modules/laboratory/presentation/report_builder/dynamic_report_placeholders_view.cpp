@@ -7,6 +7,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
@@ -33,14 +34,10 @@ DynamicReportPlaceholdersView::DynamicReportPlaceholdersView(std::function<void(
     : QWidget(parent), onCopyToken_(std::move(onCopyToken)), selectedCategory_(QString::fromLatin1(kAllPlaceholderCategories)) {
     setObjectName(QStringLiteral("reportBuilderPlaceholders"));
     const auto theme = design::controlThemeFor(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(12);
+    auto* outer = design::flushColumn(this, 12);
 
     auto* top = new QWidget;
-    auto* topLayout = new QVBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->setSpacing(12);
+    auto* topLayout = design::flushColumn(top, 12);
     header_ = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* title = new QLabel(lab(QStringLiteral("title_available_placeholders")), top);
     title->setFont(design::themeFont(theme, theme.type.titleLarge, 700));
@@ -72,8 +69,7 @@ DynamicReportPlaceholdersView::DynamicReportPlaceholdersView(std::function<void(
     topLayout->addWidget(search_);
 
     auto* chipsHost = new QWidget;
-    auto* chipsLayout = new QHBoxLayout(chipsHost);
-    chipsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* chipsLayout = design::flushRow(chipsHost);
     QStringList keys{QString::fromLatin1(kAllPlaceholderCategories)};
     keys += placeholderCategories();
     for (const QString& key : keys) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/report_templates/lab_report_template_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -13,11 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QToolButton;
-
-namespace nuvra::design {
-class NuvraChip;
-class NuvraSegmentedControl;
-}  // namespace nuvra::design
 
 namespace nuvra::lab::report_builder {
 

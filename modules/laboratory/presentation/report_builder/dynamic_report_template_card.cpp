@@ -6,8 +6,10 @@
 #include "platform/design_system/components/files/nuvra_attachment_picker.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QFrame>
@@ -32,9 +34,7 @@ QWidget* divider(QWidget* parent) {
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent, const QString& objectName = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     if (!objectName.isEmpty()) label->setObjectName(objectName);
     return label;
 }
@@ -57,8 +57,7 @@ QLabel* pill(const QString& text, const QColor& color, QWidget* parent, const QS
 DynamicReportTemplateCard::DynamicReportTemplateCard(DynamicReportTemplateCardActions actions, QWidget* parent)
     : QWidget(parent), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("reportBuilderTemplateCard"));
-    body_ = new QVBoxLayout(this);
-    body_->setContentsMargins(0, 0, 0, 0);
+    body_ = design::flushColumn(this);
 }
 
 QString DynamicReportTemplateCard::statusText(const QString& status) {
@@ -75,9 +74,7 @@ void DynamicReportTemplateCard::rebuild(const DynamicReportTemplateCardInputs& i
     }
     nameField_ = nullptr;
     content_ = new QWidget(this);
-    auto* layout = new QVBoxLayout(content_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = design::flushColumn(content_, 12);
     if (inputs.existingTemplate) {
         layout->addWidget(existingSection(*inputs.existingTemplate, inputs));
         if (inputs.isReplacing) {
@@ -96,8 +93,7 @@ QWidget* DynamicReportTemplateCard::emptySection() {
     const auto theme = design::controlThemeFor(this);
     auto* row = new QWidget(content_);
     row->setObjectName(QStringLiteral("reportBuilderNoTemplate"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     auto* icon = new design::IconView(row);
     icon->setIcon(QStringLiteral("info"), 20, theme.primary);
     icon->setDisc(theme.primaryContainer.value_or(theme.muted), 8);
@@ -113,8 +109,7 @@ QWidget* DynamicReportTemplateCard::existingSection(const LabExistingReportTempl
     const auto theme = design::controlThemeFor(this);
     auto* section = new QWidget(content_);
     section->setObjectName(QStringLiteral("reportBuilderExistingTemplate"));
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(section);
     auto* head = new QHBoxLayout;
     auto* icon = new design::IconView(section);
     icon->setIcon(QStringLiteral("description"), 24, theme.primary);
@@ -164,9 +159,7 @@ QWidget* DynamicReportTemplateCard::uploadSection(const DynamicReportTemplateCar
     const auto theme = design::controlThemeFor(this);
     auto* section = new QWidget(content_);
     section->setObjectName(QStringLiteral("reportBuilderUploadSection"));
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto* layout = design::flushColumn(section, 10);
     auto* title = plainLabel(lab(inputs.isReplacing ? "btn_replace_template" : "lbl_template_name"), section);
     title->setFont(design::themeFont(theme, theme.type.titleSmall, 700));
     layout->addWidget(title);

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/report_templates/lab_report_template_records.h"
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -11,11 +12,6 @@
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraAttachmentPicker;
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra::lab::report_builder {
 

@@ -5,7 +5,9 @@
 #include "modules/laboratory/presentation/report_builder/report_builder_text.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QHBoxLayout>
@@ -18,9 +20,7 @@ DynamicReportTestSelectorCard::DynamicReportTestSelectorCard(std::function<void(
     : QWidget(parent), onSelected_(std::move(onSelected)) {
     setObjectName(QStringLiteral("reportBuilderTestSelector"));
     const auto theme = design::controlThemeFor(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(int(theme.spacing.sm + 4));
+    auto* layout = design::flushColumn(this, int(theme.spacing.sm + 4));
 
     auto* titleRow = new QHBoxLayout;
     auto* icon = new design::IconView(this);
@@ -31,8 +31,7 @@ DynamicReportTestSelectorCard::DynamicReportTestSelectorCard(std::function<void(
     titleRow->addWidget(title, 1);
     layout->addLayout(titleRow);
 
-    pickerSlot_ = new QVBoxLayout;
-    pickerSlot_->setContentsMargins(0, 0, 0, 0);
+    pickerSlot_ = design::flushColumn();
     layout->addLayout(pickerSlot_);
 
     summary_ = new QWidget(this);
@@ -44,15 +43,12 @@ DynamicReportTestSelectorCard::DynamicReportTestSelectorCard(std::function<void(
     auto* check = new design::IconView(summary_);
     check->setIcon(QStringLiteral("check_circle"), 22, theme.primary);
     auto* texts = new QVBoxLayout;
-    summaryTitle_ = new QLabel(summary_);
+    summaryTitle_ = design::plainText(new QLabel(summary_));
     summaryTitle_->setObjectName(QStringLiteral("reportBuilderSummaryTitle"));
-    summaryTitle_->setTextFormat(Qt::PlainText);
     summaryTitle_->setFont(design::themeFont(theme, theme.type.titleSmall, 700));
     summaryTitle_->setWordWrap(true);
-    summaryLine_ = new QLabel(summary_);
+    summaryLine_ = design::plainText(new QLabel(summary_), design::TextWrap::words);
     summaryLine_->setObjectName(QStringLiteral("reportBuilderSummaryLine"));
-    summaryLine_->setTextFormat(Qt::PlainText);
-    summaryLine_->setWordWrap(true);
     countChip_ = new design::NuvraChip(QString(), design::NuvraChipKind::suggestion, summary_);
     countChip_->setObjectName(QStringLiteral("reportBuilderPlaceholderCount"));
     countChip_->setLeadingIcon(QStringLiteral("data_object"), theme.primary);

@@ -3,6 +3,7 @@
 #include "modules/laboratory/contracts/catalog/lab_test_catalog_records.h"
 #include "modules/laboratory/contracts/report_templates/lab_report_template_records.h"
 #include "platform/design_system/components/lookup/nuvra_entity_autocomplete.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -12,10 +13,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraChip;
-}
 
 namespace nuvra::lab::report_builder {
 

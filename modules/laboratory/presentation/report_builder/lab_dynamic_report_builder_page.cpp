@@ -12,7 +12,10 @@
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QHBoxLayout>
@@ -26,9 +29,7 @@ namespace nuvra::lab::report_builder {
 namespace {
 
 QLabel* wrapped(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     return label;
 }
 
@@ -60,8 +61,7 @@ LabDynamicReportBuilderPage::LabDynamicReportBuilderPage(QString tenantId, QStri
 
 void LabDynamicReportBuilderPage::build() {
     const auto theme = design::controlThemeFor(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     outer->addWidget(stack_);
 
@@ -72,18 +72,13 @@ void LabDynamicReportBuilderPage::build() {
     spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
     stack_->addWidget(spinnerPage);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("reportBuilderScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(nullptr, QStringLiteral("reportBuilderScroll"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("reportBuilderColumn"));
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(QStringLiteral("#reportBuilderColumn{background:%1;}").arg(theme.canvas.name()));
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(24, 24, 24, 24);
-    column_->setSpacing(16);
+    column_ = design::paddedColumn(content, QMargins(24, 24, 24, 24), 16);
     scroll->setWidget(content);
     stack_->addWidget(scroll);
 
@@ -122,9 +117,7 @@ QWidget* LabDynamicReportBuilderPage::banner() {
     const auto theme = design::controlThemeFor(this);
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("reportBuilderBanner"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    auto* layout = design::flushRow(row, 16);
     auto* icon = new design::IconView(row);
     icon->setIcon(QStringLiteral("document_scanner"), 28, theme.primary);
     icon->setDisc(theme.primaryContainer.value_or(theme.muted), 12);
@@ -143,8 +136,7 @@ QWidget* LabDynamicReportBuilderPage::banner() {
 QWidget* LabDynamicReportBuilderPage::instructionCard() {
     const auto theme = design::controlThemeFor(this);
     auto* body = new QWidget;
-    auto* layout = new QHBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(body);
     auto* icon = new design::IconView(body);
     icon->setIcon(QStringLiteral("lightbulb"), 24, theme.warning);
     auto* texts = new QVBoxLayout;
@@ -162,8 +154,7 @@ QWidget* LabDynamicReportBuilderPage::instructionCard() {
 QWidget* LabDynamicReportBuilderPage::errorCard() {
     const auto theme = design::controlThemeFor(this);
     auto* body = new QWidget;
-    auto* layout = new QHBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(body);
     auto* icon = new design::IconView(body);
     icon->setIcon(QStringLiteral("error"), 22, theme.error);
     errorText_ = wrapped(QString(), body);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/presentation/report_builder/report_builder_controller.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -9,12 +10,6 @@
 class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraCard;
-class NuvraProgressBar;
-}  // namespace nuvra::design
 
 namespace nuvra::lab::report_builder {
 

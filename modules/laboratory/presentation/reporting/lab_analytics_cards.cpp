@@ -8,6 +8,8 @@
 #include "platform/design_system/components/charts/nuvra_analytics_charts.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -58,9 +60,8 @@ QString tileValue(const LabAnalyticsSummaryDTO& summary, int index) {
 QWidget* changeBadge(const QString& text, bool rising, const QWidget* context) {
     const ControlTheme theme = controlThemeFor(context);
     const QColor color = rising ? theme.success : theme.danger;
-    auto* badge = new QLabel(text);
+    auto* badge = design::plainText(new QLabel(text));
     badge->setObjectName(QStringLiteral("analytics_change_badge"));
-    badge->setTextFormat(Qt::PlainText);
     badge->setStyleSheet(QStringLiteral("color:%1;background:rgba(%2,%3,%4,25);font-size:10pt;font-weight:700;"
                                         "border-radius:6px;padding:1px 6px;")
                              .arg(color.name())
@@ -71,8 +72,7 @@ QWidget* changeBadge(const QString& text, bool rising, const QWidget* context) {
 }
 
 QLabel* boldTitle(const QString& text) {
-    auto* title = new QLabel(text);
-    title->setTextFormat(Qt::PlainText);
+    auto* title = design::plainText(new QLabel(text));
     QFont font = title->font();
     font.setBold(true);
     title->setFont(font);
@@ -149,8 +149,7 @@ LabAnalyticsCards::LabAnalyticsCards(QWidget* owner) : QObject(owner), owner_(ow
     cards_.insert(QStringLiteral("kpis_summary"), tiles_);
 
     auto* volume = new QWidget(owner);
-    volumeBox_ = new QVBoxLayout(volume);
-    volumeBox_->setContentsMargins(0, 0, 0, 0);
+    volumeBox_ = design::flushColumn(volume);
     cards_.insert(QStringLiteral("volume_trend"), chartCard("analytics_volume_trend", volume, modeSwitch()));
 
     NuvraDonutChartParams donut;
@@ -166,8 +165,7 @@ LabAnalyticsCards::LabAnalyticsCards(QWidget* owner) : QObject(owner), owner_(ow
 
     topTests_ = new QWidget(owner);
     topTests_->setObjectName(QStringLiteral("analytics_top_tests_rows"));
-    topRows_ = new QVBoxLayout(topTests_);
-    topRows_->setContentsMargins(0, 0, 0, 0);
+    topRows_ = design::flushColumn(topTests_);
     cards_.insert(QStringLiteral("top_tests"), chartCard("analytics_top_tests", topTests_));
     for (auto it = cards_.cbegin(); it != cards_.cend(); ++it) it.value()->setProperty("analyticsCard", it.key());
     drawVolume();
@@ -175,8 +173,7 @@ LabAnalyticsCards::LabAnalyticsCards(QWidget* owner) : QObject(owner), owner_(ow
 
 QWidget* LabAnalyticsCards::chartCard(const char* titleKey, QWidget* body, QWidget* action) {
     auto* inner = new QWidget();
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(inner);
     auto* header = new QHBoxLayout();
     const QString key = QString::fromLatin1(titleKey);
     header->addWidget(retranslated(boldTitle(cardText(key)), [key](QLabel* label) { label->setText(cardText(key)); }), 1);
@@ -192,9 +189,7 @@ QWidget* LabAnalyticsCards::modeSwitch() {
     auto* frame = new QFrame();
     frame->setObjectName(QStringLiteral("analytics_volume_mode_switch"));
     frame->setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(0);
+    auto* row = design::paddedRow(frame, QMargins(2, 2, 2, 2), 0);
     areaButton_ = new NuvraIconButton({}, frame);
     areaButton_->setObjectName(QStringLiteral("btn_chart_mode_area"));
     barButton_ = new NuvraIconButton({}, frame);
@@ -314,10 +309,8 @@ void LabAnalyticsCards::drawTopTests() {
     for (size_t i = 0; i < tests.size() && i < kShownTests; ++i) {
         auto* row = new QWidget(topTests_);
         row->setObjectName(QStringLiteral("analytics_top_test_") + tests[i].code);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 4, 0, 4);
-        auto* name = new QLabel(labTestDisplayName(tests[i], language), row);
-        name->setTextFormat(Qt::PlainText);
+        auto* line = design::paddedRow(row, QMargins(0, 4, 0, 4));
+        auto* name = design::plainText(new QLabel(labTestDisplayName(tests[i], language), row));
         name->setObjectName(QStringLiteral("name"));
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* count = new QLabel(QString::number(tests[i].completedCount), row);

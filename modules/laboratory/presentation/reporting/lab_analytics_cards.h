@@ -3,6 +3,7 @@
 #include "modules/laboratory/contracts/analytics/lab_analytics_records.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_period.h"
 #include "modules/laboratory/services/dashboard/lab_dashboard_palette.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QHash>
 #include <QPointer>
@@ -14,13 +15,6 @@ class QGridLayout;
 class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraBarChart;
-class NuvraDonutChart;
-class NuvraIconButton;
-class NuvraKpiCard;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

@@ -7,7 +7,10 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QCheckBox>
@@ -53,9 +56,7 @@ std::function<void()> later(QObject* context, std::function<void()> action) {
 }
 
 QWidget* scrolled(QWidget* body, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(parent);
     scroll->setWidget(body);
     return scroll;
 }
@@ -77,8 +78,7 @@ LabDashboardConfigDialog::LabDashboardConfigDialog(std::shared_ptr<LabOrganizati
     auto* tune = new IconView(this);
     tune->setIcon(QStringLiteral("tune"), 22, theme.primary);
     header->addWidget(tune);
-    auto* title = new QLabel(dialogText(QStringLiteral("analytics_customize")), this);
-    title->setTextFormat(Qt::PlainText);
+    auto* title = design::plainText(new QLabel(dialogText(QStringLiteral("analytics_customize")), this));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -94,10 +94,8 @@ LabDashboardConfigDialog::LabDashboardConfigDialog(std::shared_ptr<LabOrganizati
     tabs_->addTab(dialogText(QStringLiteral("analytics_palette")));
     column->addWidget(tabs_);
 
-    banner_ = new QLabel(this);
+    banner_ = design::plainText(new QLabel(this), design::TextWrap::words);
     banner_->setObjectName(QStringLiteral("config_error_banner"));
-    banner_->setTextFormat(Qt::PlainText);
-    banner_->setWordWrap(true);
     banner_->setStyleSheet(QStringLiteral("color:%1;background:%2;border:1px solid %3;border-radius:8px;padding:8px;"
                                           "font-size:13pt;")
                                .arg(theme.danger.name(), rgba(theme.danger, 26), rgba(theme.danger, 77)));
@@ -237,8 +235,7 @@ void LabDashboardConfigDialog::renderCards() {
         auto* icon = new IconView(row);
         icon->setIcon(LabDashboardCardIds::getIcon(id), 20, theme.primary);
         line->addWidget(icon);
-        auto* title = new QLabel(dialogText(LabDashboardCardIds::getTitleKey(id)), row);
-        title->setTextFormat(Qt::PlainText);
+        auto* title = design::plainText(new QLabel(dialogText(LabDashboardCardIds::getTitleKey(id)), row));
         title->setStyleSheet(
             QStringLiteral("font-weight:600;color:%1;").arg((config_.isVisible(id) ? theme.textPrimary : theme.muted).name()));
         line->addWidget(title, 1);
@@ -285,8 +282,7 @@ void LabDashboardConfigDialog::renderPalettes() {
         mark->setIcon(selected ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked"), 20,
                       selected ? theme.primary : theme.muted);
         top->addWidget(mark);
-        auto* name = new QLabel(dialogText(palette.nameKey), row);
-        name->setTextFormat(Qt::PlainText);
+        auto* name = design::plainText(new QLabel(dialogText(palette.nameKey), row));
         name->setStyleSheet(QStringLiteral("font-weight:700;%1")
                                 .arg(selected ? QStringLiteral("color:%1;").arg(theme.primary.name()) : QString()));
         top->addWidget(name);
@@ -298,8 +294,7 @@ void LabDashboardConfigDialog::renderPalettes() {
         }
         top->addStretch(1);
         column->addLayout(top);
-        auto* swatches = new QHBoxLayout();
-        swatches->setContentsMargins(28, 0, 0, 0);
+        auto* swatches = design::paddedRow(nullptr, QMargins(28, 0, 0, 0));
         for (const QColor& color : palette.chartColors) {
             auto* swatch = new QLabel(row);
             swatch->setFixedSize(26, 26);

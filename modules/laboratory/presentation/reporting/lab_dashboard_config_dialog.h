@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/services/dashboard/lab_organization_dashboard_config_service.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -14,11 +15,6 @@ class QLabel;
 class QStackedWidget;
 class QTabBar;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

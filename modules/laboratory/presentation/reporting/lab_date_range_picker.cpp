@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/reporting/lab_date_range_picker.h"
 
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -17,8 +18,7 @@ QCoro::Task<std::optional<std::pair<QDate, QDate>>> LabCalendarRangePicker::pick
     auto* dialog = new QDialog(context);
     dialog->setObjectName(QStringLiteral("lab_date_range_dialog"));
     auto* column = new QVBoxLayout(dialog);
-    auto* help = new QLabel(request.helpText, dialog);
-    help->setTextFormat(Qt::PlainText);
+    auto* help = design::plainText(new QLabel(request.helpText, dialog));
     column->addWidget(help);
     auto* calendars = new QHBoxLayout();
     auto* start = new QCalendarWidget(dialog);

@@ -11,8 +11,11 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/retranslate_hook.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -60,8 +63,7 @@ LabReportingDashboardPage::LabReportingDashboardPage(LabReportingDashboardInputs
     shownPeriod_ = period_;
     shownGranularity_ = granularity_;
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(buildFilterBar());
     states_ = new QStackedWidget(this);
     auto* spinner = new QWidget(states_);
@@ -142,10 +144,7 @@ QWidget* LabReportingDashboardPage::buildFilterBar() {
 }
 
 QWidget* LabReportingDashboardPage::buildContent() {
-    auto* scroll = new QScrollArea(states_);
-    scroll->setObjectName(QStringLiteral("analytics_content"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(states_, QStringLiteral("analytics_content"));
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(16);
@@ -153,19 +152,15 @@ QWidget* LabReportingDashboardPage::buildContent() {
     auto* icon = new IconView(content);
     icon->setIcon(QStringLiteral("compare_arrows"), 18, controlThemeFor(this).primary);
     caption->addWidget(icon);
-    auto* comparison = new QLabel(content);
-    comparison->setTextFormat(Qt::PlainText);
+    auto* comparison = design::plainText(new QLabel(content));
     retranslated(comparison, [](QLabel* l) { l->setText(pageText(QStringLiteral("analytics_comparison_previous"))); });
     caption->addWidget(comparison, 1);
-    asOf_ = new QLabel(content);
+    asOf_ = design::plainText(new QLabel(content));
     asOf_->setObjectName(QStringLiteral("analytics_as_of"));
-    asOf_->setTextFormat(Qt::PlainText);
     caption->addWidget(asOf_);
     column->addLayout(caption);
     slotHost_ = new QWidget(content);
-    slotColumn_ = new QVBoxLayout(slotHost_);
-    slotColumn_->setContentsMargins(0, 0, 0, 0);
-    slotColumn_->setSpacing(16);
+    slotColumn_ = design::flushColumn(slotHost_, 16);
     slotHost_->installEventFilter(this);
     column->addWidget(slotHost_);
     column->addStretch(1);

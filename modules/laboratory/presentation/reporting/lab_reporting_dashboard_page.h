@@ -6,6 +6,7 @@
 #include "modules/laboratory/presentation/reporting/lab_page_load.h"
 #include "modules/laboratory/services/dashboard/lab_organization_dashboard_config_service.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,12 +25,6 @@ class QVBoxLayout;
 namespace nuvra {
 class Clock;
 }
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraEmptyState;
-class NuvraIconButton;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

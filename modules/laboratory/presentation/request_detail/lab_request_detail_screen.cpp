@@ -12,6 +12,8 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/routing/service/platform_routing_service.h"
 
@@ -39,8 +41,7 @@ QWidget* errorBannerFor(const QString& message, LabRequestDetailController* cont
     box->setStyleSheet(
         QStringLiteral("#lab\\.request_detail\\.error_banner { background: %1; border: 1px solid %2; border-radius: 8px; }")
             .arg(fill.name(QColor::HexArgb), border.name(QColor::HexArgb)));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 8, 8);
+    auto* row = design::paddedRow(box, QMargins(12, 8, 8, 8));
     auto* icon = new design::IconView(box);
     icon->setIcon(QStringLiteral("error_outline"), 20, theme.error);
     row->addWidget(icon);
@@ -96,15 +97,10 @@ LabRequestDetailScreen::LabRequestDetailScreen(LabRequestDetailInputs inputs, QW
             fireAndForget(RequestIntakeDialogs::showApproveDialog(self, self->controller_), QStringLiteral("request accept"));
     };
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     header_ = new RequestDetailHeader(controller_, std::move(actions), this);
     column->addWidget(header_);
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("lab.request_detail.body"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("lab.request_detail.body"));
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->installEventFilter(this);
     column->addWidget(scroll_, 1);
@@ -135,15 +131,11 @@ void LabRequestDetailScreen::rebuildBody() {
     const LaboratoryRequestDTO& request = controller_->request();
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("lab.request_detail.content"));
-    auto* outer = new QVBoxLayout(content);
-    outer->setContentsMargins(24, 24, 24, 24);
-    outer->setSpacing(16);
+    auto* outer = design::paddedColumn(content, QMargins(24, 24, 24, 24), 16);
     banner_ = controller_->errorMessage() ? errorBannerFor(*controller_->errorMessage(), controller_, content) : nullptr;
     summary_ = new RequestDetailSummarySidebar(request, content);
     auto* sections = new QWidget(content);
-    auto* list = new QVBoxLayout(sections);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(24);
+    auto* list = design::flushColumn(sections, 24);
     list->addWidget(requestStatusTimeline(request, sections));
     list->addWidget(requestRequesterContextCard(request, sections));
     list->addWidget(requestDeliveryDetailsCard(request, sections));

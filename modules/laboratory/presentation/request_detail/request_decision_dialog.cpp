@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
 #include "platform/common/async.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -16,9 +17,7 @@ RequestDecisionDialog::RequestDecisionDialog(RequestDecisionDialogParams params,
     setModal(true);
     setWindowTitle(params_.title);
     setFixedWidth(kWidth);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(this, QMargins(24, 20, 24, 16), 12);
 
     auto* head = new QHBoxLayout;
     head->setSpacing(8);

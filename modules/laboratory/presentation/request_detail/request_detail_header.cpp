@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
@@ -46,9 +47,7 @@ RequestDetailHeader::RequestDetailHeader(LabRequestDetailController* controller,
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, design::controlThemeFor(parent).surface);
     setPalette(palette);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(8);
+    auto* column = design::paddedColumn(this, QMargins(24, 12, 24, 12), 8);
     top_ = new QHBoxLayout;
     top_->setSpacing(12);
     title_ = labDetailLabel(QString(), LabTextRole::headline, this);
@@ -64,9 +63,7 @@ RequestDetailHeader::RequestDetailHeader(LabRequestDetailController* controller,
 
     actionBar_ = new QWidget(this);
     actionBar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* row = new QHBoxLayout(actionBar_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = design::flushRow(actionBar_, 6);
     print_ = actionButton("lab.request_detail.print", actionBar_);
     edit_ = actionButton("lab.request_detail.edit", actionBar_);
     delete_ = actionButton("lab.request_detail.delete", actionBar_);

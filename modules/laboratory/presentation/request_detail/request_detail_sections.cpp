@@ -9,6 +9,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -40,9 +42,7 @@ bool filled(const std::optional<QString>& value) { return value && !value->isEmp
 QWidget* timelineStage(const LabLifecycleStageViewModel& stage, const design::ControlTheme& theme, QWidget* parent) {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("lab.request_detail.stage.") + stage.code);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = design::flushColumn(box, 4);
     const QColor variant = theme.onSurfaceVariant.value_or(theme.subtle);
     QColor circle = theme.surfaceContainerHighest.value_or(theme.muted);
     QColor icon = withAlpha(variant, 0.6);
@@ -90,9 +90,7 @@ QWidget* connector(bool done, const design::ControlTheme& theme, QWidget* parent
 RequestInfoTile::RequestInfoTile(const QString& label, const QString& value, const QString& icon, QWidget* parent)
     : QWidget(parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = design::flushRow(this, 8);
     auto* view = new design::IconView(this);
     view->setIcon(icon, 18, theme.primary);
     row->addWidget(view, 0, Qt::AlignTop);
@@ -184,14 +182,10 @@ std::vector<RequestTileText> collectionVisitTiles(const LaboratoryRequestDTO& re
 
 QWidget* requestStatusTimeline(const LaboratoryRequestDTO& request, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget;
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(6);
+    auto* row = design::paddedRow(strip, QMargins(0, 4, 0, 4), 6);
     const std::vector<LabLifecycleStageViewModel> stages = LabRequestLifecyclePresentationMapper::resolve(request);
     for (std::size_t i = 0; i < stages.size(); ++i) {
         if (i > 0)
@@ -218,9 +212,7 @@ QWidget* requestRequesterContextCard(const LaboratoryRequestDTO& request, QWidge
 QWidget* requestDeliveryDetailsCard(const LaboratoryRequestDTO& request, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = design::flushColumn(body, 12);
     column->addWidget(
         new RequestInfoTile(text(QStringLiteral("section_delivery_mode")),
                             LabRequestStatusPresentationMapper::getLocalizedDeliveryMode(request.sampleDeliveryMode),

@@ -9,6 +9,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
@@ -67,9 +68,7 @@ RequestDetailSummarySidebar::RequestDetailSummarySidebar(const LaboratoryRequest
     setObjectName(QStringLiteral("lab.request_detail.summary"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = design::flushColumn(body, 12);
     auto* top = new QHBoxLayout;
     top->addWidget(labDetailLabel(text("lbl_summary_request"), LabTextRole::title, body), 1);
     top->addWidget(new RequestStatusBadge(LabRequestLifecyclePresentationMapper::resolveOperationalStatus(request), body));
@@ -90,8 +89,7 @@ RequestDetailSummarySidebar::RequestDetailSummarySidebar(const LaboratoryRequest
     addFact(column, "lbl_request_created_date", LabRequestDetailRules::datePart(request.createdAt), body);
     design::NuvraCardParams card;
     card.style.variant = design::NuvraCardVariant::raised;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(new design::NuvraCard(body, card, this));
 }
 

@@ -6,6 +6,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_parts.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -33,9 +34,7 @@ QLabel* sized(QLabel* label, int pixels, std::optional<QColor> colour = std::nul
 
 QWidget* executionCell(const LabRequestTestRow& row, const design::ControlTheme& theme, QWidget* parent) {
     auto* cell = new QWidget(parent);
-    auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = design::flushColumn(cell, 2);
     const QColor variant = theme.onSurfaceVariant.value_or(theme.subtle);
     if (row.executionTest) {
         column->addWidget(new RequestStatusBadge(LabTestStatus::toWireString(row.executionTest->status), cell), 0,
@@ -64,9 +63,7 @@ QWidget* buildTableView(const std::vector<LabRequestTestRow>& rows, const design
     int r = 1;
     for (const LabRequestTestRow& row : rows) {
         auto* name = new QWidget(table);
-        auto* column = new QVBoxLayout(name);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(2);
+        auto* column = design::flushColumn(name, 2);
         QLabel* display = sized(labDetailLabel(row.displayName, LabTextRole::body, name), 14, std::nullopt, true);
         display->setWordWrap(true);
         column->addWidget(display);
@@ -94,9 +91,7 @@ QWidget* buildTableView(const std::vector<LabRequestTestRow>& rows, const design
 QWidget* buildCardsView(const std::vector<LabRequestTestRow>& rows, const design::ControlTheme& theme, QWidget* parent) {
     auto* list = new QWidget(parent);
     list->setObjectName(QStringLiteral("lab.request_detail.tests_cards"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(list, 8);
     for (const LabRequestTestRow& row : rows) {
         auto* box = new QFrame(list);
         box->setFrameShape(QFrame::StyledPanel);
@@ -131,9 +126,7 @@ RequestTestsExecutionSection::RequestTestsExecutionSection(const LaboratoryReque
     const design::ControlTheme theme = design::controlThemeFor(parent);
     breakpoint_ = int(theme.breakpoints.sm);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(body, 8);
     const char* countKey = request.items.size() == 1 ? "lbl_selected_test_count" : "lbl_selected_tests_count";
     QLabel* count =
         labDetailLabel(QString::number(request.items.size()) + QLatin1Char(' ') + text(countKey), LabTextRole::bold, body);
@@ -153,8 +146,7 @@ RequestTestsExecutionSection::RequestTestsExecutionSection(const LaboratoryReque
         showTable(false);
     }
     auto* card = labSectionCard(QStringLiteral("science"), text("section_requested_tests_execution"), body, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(card);
 }
 

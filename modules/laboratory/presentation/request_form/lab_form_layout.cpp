@@ -2,7 +2,9 @@
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
@@ -40,15 +42,12 @@ void LabResponsiveRow::place(int width) {
 
 QWidget* labFormSection(const QString& title, const QString& icon, QWidget* body, QWidget* parent) {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = design::flushColumn(content, 10);
     auto* head = new QHBoxLayout;
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* glyph = new design::IconView;
     glyph->setIcon(icon, 20, theme.primary);
-    auto* caption = new QLabel(title);
-    caption->setTextFormat(Qt::PlainText);
+    auto* caption = design::plainText(new QLabel(title));
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);

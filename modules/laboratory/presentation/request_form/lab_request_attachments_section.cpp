@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/request_form/lab_form_layout.h"
 #include "modules/laboratory/presentation/request_form/lab_request_form_controller.h"
 #include "platform/design_system/components/files/nuvra_attachment_picker.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -34,8 +35,7 @@ LabRequestAttachmentsSection::LabRequestAttachmentsSection(LabRequestFormControl
         if (list.is_array()) copy.assign(list.begin(), list.end());
         controller_.update([&](LabRequestCreateScreenState& state) { state.attachments = std::move(copy); });
     }));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(
         labFormSection(labFormText(QStringLiteral("section_attachments")), QStringLiteral("attach_file"), picker_, this));
 }

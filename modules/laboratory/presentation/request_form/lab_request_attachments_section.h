@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/design_system/design_forward.h"
 
-namespace nuvra::design {
-class NuvraAttachmentPicker;
-}
+#include <QWidget>
 
 namespace nuvra::lab {
 

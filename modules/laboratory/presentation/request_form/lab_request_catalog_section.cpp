@@ -11,6 +11,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/lookup/nuvra_entity_autocomplete.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QHBoxLayout>
@@ -46,14 +47,11 @@ LabRequestCatalogSection::LabRequestCatalogSection(LabRequestFormController& con
     setObjectName(QStringLiteral("labRequestCatalogSection"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* body = new QWidget;
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(12);
+    auto* inner = design::flushColumn(body, 12);
     inner->addWidget(loading_, 0, Qt::AlignHCenter);
 
     error_->setObjectName(QStringLiteral("labCatalogError"));
-    auto* errorRow = new QHBoxLayout(error_);
-    errorRow->setContentsMargins(0, 0, 0, 0);
+    auto* errorRow = design::flushRow(error_);
     errorText_->setTextFormat(Qt::PlainText);
     errorText_->setWordWrap(true);
     errorText_->setStyleSheet(QStringLiteral("color: %1;").arg(theme.error.name()));
@@ -69,8 +67,7 @@ LabRequestCatalogSection::LabRequestCatalogSection(LabRequestFormController& con
     picker->setObjectName(QStringLiteral("labCatalogPicker"));
     labTintPanel(picker, theme.surfaceContainer.value_or(theme.canvas));
     auto* pickerColumn = new QVBoxLayout(picker);
-    auto* slotLayout = new QVBoxLayout(pickerSlot_);
-    slotLayout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(pickerSlot_);
     pickerColumn->addWidget(pickerSlot_);
 
     priority_ = newLabPriorityDropdown(labPriorityChoice(
@@ -85,8 +82,7 @@ LabRequestCatalogSection::LabRequestCatalogSection(LabRequestFormController& con
     notes_ = new LabFormTextField(
         QStringLiteral("lbl_item_notes"), labFormText(QStringLiteral("hint_item_notes")), QString(),
         [this](const QString& text) { controller_.update([&](State& state) { state.currentItemNotes = text; }); });
-    auto* fieldsColumn = new QVBoxLayout(itemFields_);
-    fieldsColumn->setContentsMargins(0, 0, 0, 0);
+    auto* fieldsColumn = design::flushColumn(itemFields_);
     fieldsColumn->addWidget(new LabResponsiveRow({priority_, count_, notes_}, {2, 1, 3}));
     design::NuvraButtonParams addParams;
     addParams.label = labFormText(QStringLiteral("btn_add_test_item"));
@@ -106,8 +102,7 @@ LabRequestCatalogSection::LabRequestCatalogSection(LabRequestFormController& con
     table_ = new LabRequestSelectedItemsTable(controller_);
     inner->addWidget(table_);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(
         labFormSection(labFormText(QStringLiteral("section_test_selection")), QStringLiteral("biotech"), body, this));
     render();

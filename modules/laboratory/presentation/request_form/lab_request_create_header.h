@@ -1,15 +1,12 @@
 #pragma once
 
 #include "modules/laboratory/presentation/request_form/lab_request_save_buttons.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 class QBoxLayout;
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

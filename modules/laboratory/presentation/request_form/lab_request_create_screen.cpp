@@ -15,6 +15,9 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -85,9 +88,7 @@ void LabRequestCreateScreen::build() {
 
 void LabRequestCreateScreen::buildForm() {
     form_ = new QWidget;
-    auto* column = new QVBoxLayout(form_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(form_, 0);
     header_ = new LabRequestCreateHeader;
     column->addWidget(header_);
 
@@ -100,9 +101,7 @@ void LabRequestCreateScreen::buildForm() {
     banner_->setPalette(onError);
     auto* bannerRow = new QHBoxLayout(banner_);
     bannerRow->addWidget(new QLabel(QStringLiteral("⚠")));
-    bannerText_ = new QLabel;
-    bannerText_->setTextFormat(Qt::PlainText);
-    bannerText_->setWordWrap(true);
+    bannerText_ = design::plainText(new QLabel, design::TextWrap::words);
     QFont semiBold = bannerText_->font();
     semiBold.setWeight(QFont::DemiBold);
     bannerText_->setFont(semiBold);
@@ -116,9 +115,7 @@ void LabRequestCreateScreen::buildForm() {
     bannerRow->addWidget(close);
 
     auto* left = new QWidget;
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(16);
+    auto* leftColumn = design::flushColumn(left, 16);
     requester_ = new LabRequestRequesterSection(*controller_);
     delivery_ = new LabRequestDeliverySection(*controller_);
     catalog_ = new LabRequestCatalogSection(*controller_);
@@ -139,10 +136,7 @@ void LabRequestCreateScreen::buildForm() {
     bodyLayout_->setSpacing(16);
     bodyLayout_->addWidget(left, 7);
     bodyLayout_->addWidget(summary_, 3, Qt::AlignTop);
-    scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("labRequestFormScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
+    scroll_ = design::makeFlatScrollArea(nullptr, QStringLiteral("labRequestFormScroll"));
     scroll_->setWidget(body_);
     scroll_->viewport()->installEventFilter(this);
     column->addWidget(scroll_, 1);

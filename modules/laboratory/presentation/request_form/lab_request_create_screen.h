@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/request_form/lab_request_form_controller.h"
 #include "modules/laboratory/presentation/request_form/lab_request_save_buttons.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QSet>
 #include <QWidget>
@@ -12,10 +13,6 @@
 class QBoxLayout;
 class QLabel;
 class QScrollArea;
-
-namespace nuvra::design {
-class NuvraEmptyState;
-}
 
 namespace nuvra::lab {
 

@@ -8,6 +8,8 @@
 #include "platform/design_system/components/details/nuvra_date_picker.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,9 +40,7 @@ LabRequestDeliverySection::LabRequestDeliverySection(LabRequestFormController& c
         return [this, field](const QString& text) { controller_.update([&](State& state) { state.*field = text; }); };
     };
     auto* body = new QWidget;
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(12);
+    auto* inner = design::flushColumn(body, 12);
     mode_ = new LabTwoWayChoice(getLocalizedLabel(SampleDeliveryMode::customerDelivery),
                                 getLocalizedLabel(SampleDeliveryMode::fieldCollection), [this](int index) {
                                     controller_.update([index](State& state) {
@@ -55,8 +55,7 @@ LabRequestDeliverySection::LabRequestDeliverySection(LabRequestFormController& c
     labTintPanel(visit_, theme.surfaceContainer.value_or(theme.canvas));
     auto* panel = new QVBoxLayout(visit_);
     panel->setSpacing(10);
-    auto* panelTitle = new QLabel(labFormText(QStringLiteral("section_field_collection_details")));
-    panelTitle->setTextFormat(Qt::PlainText);
+    auto* panelTitle = design::plainText(new QLabel(labFormText(QStringLiteral("section_field_collection_details"))));
     panel->addWidget(panelTitle);
     siteAddress_ = new LabFormTextField(QStringLiteral("lbl_site_address"), labFormText(QStringLiteral("hint_site_address")),
                                         QStringLiteral("location_on"), write(&State::siteAddress));
@@ -80,8 +79,7 @@ LabRequestDeliverySection::LabRequestDeliverySection(LabRequestFormController& c
     panel->addWidget(accessNotes_);
     inner->addWidget(visit_);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(
         labFormSection(labFormText(QStringLiteral("section_delivery_mode")), QStringLiteral("local_shipping"), body, this));
     render();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/design_system/design_forward.h"
 
-namespace nuvra::design {
-class NuvraDatePicker;
-class DropdownView;
-}  // namespace nuvra::design
+#include <QWidget>
 
 namespace nuvra::lab {
 

@@ -8,6 +8,7 @@
 #include "modules/laboratory/presentation/request_form/lab_request_form_controller.h"
 #include "modules/laboratory/presentation/request_form/lab_two_way_choice.h"
 #include "platform/design_system/components/lookup/nuvra_entity_autocomplete.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -35,12 +36,9 @@ RequesterPartyItem externalNamed(const QString& name) {
 LabRequestRequesterSection::LabRequestRequesterSection(LabRequestFormController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), lookupSlot_(new QWidget) {
     setObjectName(QStringLiteral("labRequestRequesterSection"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     auto* body = new QWidget;
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(12);
+    auto* inner = design::flushColumn(body, 12);
     type_ = new LabTwoWayChoice(labFormText(QStringLiteral("requester_type_registered")),
                                 labFormText(QStringLiteral("requester_type_external")), [this](int index) {
                                     controller_.update([index](LabRequestCreateScreenState& state) {
@@ -49,8 +47,7 @@ LabRequestRequesterSection::LabRequestRequesterSection(LabRequestFormController&
                                     });
                                 });
     inner->addWidget(type_);
-    auto* slotLayout = new QVBoxLayout(lookupSlot_);
-    slotLayout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(lookupSlot_);
     inner->addWidget(lookupSlot_);
     projectName_ =
         new LabFormTextField(QStringLiteral("lbl_reference_project"), labFormText(QStringLiteral("hint_reference_project")),

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "modules/laboratory/presentation/request_form/lab_request_create_state.h"
+#include "platform/design_system/design_forward.h"
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

@@ -6,6 +6,8 @@
 #include "modules/laboratory/presentation/request_form/lab_request_form_controller.h"
 #include "platform/design_system/components/tables/nuvra_table.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QHBoxLayout>
@@ -21,9 +23,7 @@ namespace {
 namespace actions = LabRequestCreateActions;
 
 QLabel* plain(const QString& text, bool bold = false, double scale = 1.0, const QColor& color = {}) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text), design::TextWrap::words);
     QFont font = label->font();
     font.setBold(bold);
     if (scale != 1.0) font.setPointSizeF(font.pointSizeF() * scale);
@@ -61,8 +61,7 @@ QString LabRequestSelectedItemsTable::titleOf(int index) const {
 
 QWidget* LabRequestSelectedItemsTable::countControls(int index, qint64 count) {
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(box);
     const auto change = [this, index](qint64 delta) {
         return [this, index, delta] {
             controller_.update([&](LabRequestCreateScreenState& state) { actions::updateItemCount(state, index, delta); });
@@ -100,8 +99,7 @@ QWidget* LabRequestSelectedItemsTable::buildTable() {
     for (int i = 0; i < int(items.size()); ++i) {
         const LabRequestDraftItem& line = items[size_t(i)];
         auto* name = new QWidget;
-        auto* stack = new QVBoxLayout(name);
-        stack->setContentsMargins(0, 0, 0, 0);
+        auto* stack = design::flushColumn(name);
         stack->addWidget(plain(titleOf(i), true));
         stack->addWidget(plain(line.testCode, false, 0.85, theme.textSecondary));
         if (line.notes && !line.notes->isEmpty()) {
@@ -124,8 +122,7 @@ QWidget* LabRequestSelectedItemsTable::buildTable() {
 QWidget* LabRequestSelectedItemsTable::buildBoxes() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(list);
     const auto& items = controller_.state().items;
     for (int i = 0; i < int(items.size()); ++i) {
         const LabRequestDraftItem& line = items[size_t(i)];

@@ -6,6 +6,8 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +20,7 @@ namespace {
 namespace actions = LabRequestCreateActions;
 
 QLabel* summaryLabel(const QString& text, bool bold = false) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text));
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
@@ -67,9 +68,7 @@ LabRequestSummarySidebar::LabRequestSummarySidebar(QWidget* parent)
       draft_(new design::NuvraButton) {
     setObjectName(QStringLiteral("labRequestSummarySidebar"));
     auto* content = new QWidget;
-    layout_ = new QVBoxLayout(content);
-    layout_->setContentsMargins(0, 0, 0, 0);
-    layout_->setSpacing(12);
+    layout_ = design::flushColumn(content, 12);
     auto* head = new QHBoxLayout;
     head->addWidget(summaryLabel(labFormText(QStringLiteral("summary_title")), true), 1);
     badge_->setObjectName(QStringLiteral("labSummaryBadge"));
@@ -89,8 +88,7 @@ LabRequestSummarySidebar::LabRequestSummarySidebar(QWidget* parent)
         button->setObjectName(QString::fromLatin1(name));
         layout_->addWidget(button);
     }
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(new design::NuvraCard(content));
 }
 
@@ -118,8 +116,7 @@ void LabRequestSummarySidebar::render(const LabRequestCreateScreenState& state, 
 
     delete checklist_;
     checklist_ = new QWidget;
-    auto* rows = new QVBoxLayout(checklist_);
-    rows->setContentsMargins(0, 0, 0, 0);
+    auto* rows = design::flushColumn(checklist_);
     const design::ControlTheme theme = design::controlThemeFor(this);
     for (const LabChecklistEntry& entry : labRequestChecklist(state)) {
         auto* row = new QHBoxLayout;

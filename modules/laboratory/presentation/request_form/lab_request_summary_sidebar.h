@@ -1,16 +1,12 @@
 #pragma once
 
 #include "modules/laboratory/presentation/request_form/lab_request_save_buttons.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraStatusBadge;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/request_form/lab_two_way_choice.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -11,9 +12,7 @@ namespace nuvra::lab {
 
 LabTwoWayChoice::LabTwoWayChoice(const QString& first, const QString& second, std::function<void(int)> onChosen, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = design::flushRow(this, 0);
     const design::ControlTheme theme = design::controlThemeFor(parent);
     const QString style = QStringLiteral(
                               "QPushButton { border: 1px solid %1; padding: 8px 14px; background: transparent; color: %2; }"

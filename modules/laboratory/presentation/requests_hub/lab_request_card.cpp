@@ -7,6 +7,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -42,9 +43,7 @@ LabRequestCard::LabRequestCard(LaboratoryRequestDTO request, LabRequestsHubActio
     setObjectName(QStringLiteral("lab.request_card.") + request_.id);
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::flushColumn(body, int(theme.spacing.sm));
 
     auto* header = new QHBoxLayout;
     auto* square = new design::IconView(body);

@@ -22,6 +22,7 @@
 #include "platform/design_system/components/workbench/nuvra_filter_sheet.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/components/workbench/nuvra_workbench_toolbar.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/tasks/contracts/task_launcher.h"
@@ -71,8 +72,7 @@ LabRequestsHubPage::LabRequestsHubPage(LabRequestsHubPageInputs inputs, QWidget*
     // follow through updateContext.
     controller_ = std::make_unique<LabRequestsHubController>(inputs_.facilityId, inputs_.initialStatusFilter, inputs_.tenantId,
                                                              inputs_.userId, inputs_.services);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     panel_ = new design::NuvraEmptyState({}, this);
     panel_->setObjectName(QStringLiteral("lab.requests.panel"));
     column->addWidget(panel_);
@@ -169,8 +169,7 @@ QCoro::Task<> LabRequestsHubPage::scanRequest() {
 void LabRequestsHubPage::buildHub() {
     hub_ = new QWidget(this);
     hub_->setObjectName(QStringLiteral("lab.requests.hub"));
-    auto* column = new QVBoxLayout(hub_);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(hub_);
     LabRequestsHubController* hub = controller_.get();
     QPointer<LabRequestsHubPage> self(this);
 

@@ -9,6 +9,8 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,9 +42,7 @@ LabResultDetailScreen::LabResultDetailScreen(LabResultDetailScreenInputs inputs,
     palette.setColor(QPalette::Window, theme.canvas);
     setPalette(palette);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = design::flushColumn(this, 0);
     pages_ = new QStackedWidget(this);
     outer->addWidget(pages_);
 
@@ -53,13 +53,8 @@ LabResultDetailScreen::LabResultDetailScreen(LabResultDetailScreenInputs inputs,
     pages_->addWidget(loading_);
 
     content_ = new QWidget(pages_);
-    auto* contentOuter = new QVBoxLayout(content_);
-    contentOuter->setContentsMargins(0, 0, 0, 0);
-    contentOuter->setSpacing(0);
-    auto* scroll = new QScrollArea(content_);
-    scroll->setObjectName(QStringLiteral("result_scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* contentOuter = design::flushColumn(content_, 0);
+    auto* scroll = design::makeFlatScrollArea(content_, QStringLiteral("result_scroll"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget(scroll);
     column->setAutoFillBackground(false);

@@ -5,15 +5,12 @@
 #include "modules/laboratory/contracts/tests/laboratory_test_dto.h"
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
 #include "modules/laboratory/presentation/results/result_diff_calculator.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::lab {
 

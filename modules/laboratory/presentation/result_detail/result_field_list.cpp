@@ -6,6 +6,7 @@
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
@@ -44,9 +45,7 @@ ResultFieldRow::ResultFieldRow(LabResultDetailController& controller, ResultValu
     calculated_ = controller_.isCalculatedField(code_) || controller_.calculatedCodes().contains(code_);
 
     nameBlock_ = new QWidget(this);
-    auto* nameColumn = new QVBoxLayout(nameBlock_);
-    nameColumn->setContentsMargins(0, 0, 0, 0);
-    nameColumn->setSpacing(2);
+    auto* nameColumn = design::flushColumn(nameBlock_, 2);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(4);
     functionIcon_ = iconLabel(QStringLiteral("functions"), 16, theme.primary, nameBlock_);
@@ -57,9 +56,7 @@ ResultFieldRow::ResultFieldRow(LabResultDetailController& controller, ResultValu
     nameLine->addWidget(name_, 1);
     nameColumn->addLayout(nameLine);
     calculatedBadge_ = new QWidget(nameBlock_);
-    auto* badgeLine = new QHBoxLayout(calculatedBadge_);
-    badgeLine->setContentsMargins(0, 0, 0, 0);
-    badgeLine->setSpacing(2);
+    auto* badgeLine = design::flushRow(calculatedBadge_, 2);
     badgeLine->addWidget(iconLabel(QStringLiteral("lock"), 12, theme.primary, calculatedBadge_));
     badgeLine->addWidget(resultLabel(resultText("lbl_calculated"), ResultTextStyle::smallBold, calculatedBadge_, theme.primary));
     badgeLine->addStretch(1);
@@ -72,9 +69,7 @@ ResultFieldRow::ResultFieldRow(LabResultDetailController& controller, ResultValu
     calculatedBadge_->setVisible(calculated_);
 
     rangeBox_ = resultPanelFrame(this, theme.surface, theme.outlineVariant, 6);
-    auto* rangeLine = new QHBoxLayout(rangeBox_);
-    rangeLine->setContentsMargins(6, 2, 6, 2);
-    rangeLine->setSpacing(4);
+    auto* rangeLine = design::paddedRow(rangeBox_, QMargins(6, 2, 6, 2), 4);
     rangeLine->addWidget(iconLabel(QStringLiteral("tune"), 14, theme.textSecondary, rangeBox_));
     rangeText_ = new ResultElidedLabel(rangeBox_);
     rangeText_->setObjectName(QStringLiteral("result_range"));
@@ -105,9 +100,7 @@ ResultFieldRow::ResultFieldRow(LabResultDetailController& controller, ResultValu
     styleResultPanelFrame(calculatedBox_, design::withOpacity(theme.primaryContainer.value_or(theme.primary), 0.35),
                           theme.primary, 6);
     calculatedBox_->setFixedWidth(kValueWidth);
-    auto* boxLine = new QHBoxLayout(calculatedBox_);
-    boxLine->setContentsMargins(8, 4, 8, 4);
-    boxLine->setSpacing(4);
+    auto* boxLine = design::paddedRow(calculatedBox_, QMargins(8, 4, 8, 4), 4);
     calculatedValue_ = resultLabel({}, ResultTextStyle::bold, calculatedBox_);
     calculatedValue_->setObjectName(QStringLiteral("result_calculated_value"));
     calculatedUnit_ = resultLabel({}, ResultTextStyle::small, calculatedBox_);
@@ -119,8 +112,7 @@ ResultFieldRow::ResultFieldRow(LabResultDetailController& controller, ResultValu
     calculatedBox_->setVisible(calculated_);
 
     evalSlot_ = new QWidget(this);
-    auto* evalLine = new QHBoxLayout(evalSlot_);
-    evalLine->setContentsMargins(0, 0, 0, 0);
+    auto* evalLine = design::flushRow(evalSlot_);
     evalLine->addStretch(1);
 
     if (calculated_) {
@@ -224,9 +216,7 @@ void ResultFieldRow::arrange() {
     valueCell->addWidget(input_);
     valueCell->addWidget(calculatedBox_);
     if (compact_) {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(gap, gap, gap, gap);
-        column->setSpacing(gap / 2);
+        auto* column = design::paddedColumn(this, QMargins(gap, gap, gap, gap), gap / 2);
         column->addWidget(nameBlock_);
         auto* rangeLine = new QHBoxLayout;
         rangeLine->addWidget(rangeCaption_);
@@ -242,9 +232,7 @@ void ResultFieldRow::arrange() {
         valueLine->addStretch(0);
         column->addLayout(valueLine);
     } else {
-        auto* line = new QHBoxLayout(this);
-        line->setContentsMargins(gap, gap, gap, gap);
-        line->setSpacing(gap);
+        auto* line = design::paddedRow(this, QMargins(gap, gap, gap, gap), gap);
         line->addWidget(nameBlock_, 4);
         auto* rangeCell = new QHBoxLayout;
         rangeCell->addWidget(rangeCaption_);
@@ -263,14 +251,10 @@ ResultFieldList::ResultFieldList(LabResultDetailController& controller, ResultVa
     setObjectName(QStringLiteral("result_field_list"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     const int gap = int(theme.spacing.sm);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(gap);
+    auto* column = design::flushColumn(this, gap);
     header_ = new QWidget(this);
     header_->setObjectName(QStringLiteral("result_column_header"));
-    auto* headerLine = new QHBoxLayout(header_);
-    headerLine->setContentsMargins(gap, 0, gap, 0);
-    headerLine->setSpacing(gap);
+    auto* headerLine = design::paddedRow(header_, QMargins(gap, 0, gap, 0), gap);
     const auto headerLabel = [this](const char* key) {
         QLabel* label = resultLabel(resultText(key), ResultTextStyle::smallBold, header_);
         return label;

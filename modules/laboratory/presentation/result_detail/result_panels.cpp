@@ -10,6 +10,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -24,8 +25,7 @@ namespace {
 
 QWidget* titleRow(const QString& icon, const QColor& color, const char* key, QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     line->addWidget(resultIcon(icon, 22, color, row));
     auto* title = new ResultElidedLabel(row);
     QFont font = title->font();
@@ -41,8 +41,7 @@ QWidget* noteBox(const QString& icon, const QColor& color, const QColor& tint, c
     QFrame* box = resultPanelFrame(parent, tint, design::withOpacity(color, 0.25));
     box->setObjectName(QStringLiteral("result_note"));
     styleResultPanelFrame(box, tint, design::withOpacity(color, 0.25));
-    auto* line = new QHBoxLayout(box);
-    line->setContentsMargins(8, 6, 8, 6);
+    auto* line = design::paddedRow(box, QMargins(8, 6, 8, 6));
     line->addWidget(resultIcon(icon, 16, color, box), 0, Qt::AlignTop);
     QLabel* text = resultLabel(resultText(key), ResultTextStyle::small, box);
     text->setWordWrap(true);
@@ -56,9 +55,7 @@ PreliminaryResultPanel::PreliminaryResultPanel(LabResultDetailController& contro
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("preliminary_result_panel"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::flushColumn(this, int(theme.spacing.sm));
     column->addWidget(titleRow(QStringLiteral("science"), theme.primary, "tab_preliminary_measurements", this));
     pill_ = new LabStatusPill({}, this);
     pill_->setObjectName(QStringLiteral("preliminary_autosave_pill"));
@@ -112,9 +109,7 @@ FinalResultPanel::FinalResultPanel(LabResultDetailController& controller, QWidge
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("final_result_panel"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::flushColumn(this, int(theme.spacing.sm));
 
     seedCard_ = resultPanelFrame(this, theme.surface, theme.outlineVariant, 12);
     seedCard_->setObjectName(QStringLiteral("final_seed_card"));
@@ -137,9 +132,7 @@ FinalResultPanel::FinalResultPanel(LabResultDetailController& controller, QWidge
     column->addWidget(seedCard_);
 
     draftContent_ = new QWidget(this);
-    auto* draftColumn = new QVBoxLayout(draftContent_);
-    draftColumn->setContentsMargins(0, 0, 0, 0);
-    draftColumn->setSpacing(int(theme.spacing.sm));
+    auto* draftColumn = design::flushColumn(draftContent_, int(theme.spacing.sm));
     draftColumn->addWidget(titleRow(QStringLiteral("verified"), theme.success, "tab_final_results", draftContent_));
     saveButton_ = new design::NuvraButton({}, draftContent_);
     saveButton_->setObjectName(QStringLiteral("btn_save_final_draft"));

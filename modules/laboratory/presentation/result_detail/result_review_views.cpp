@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QGridLayout>
@@ -21,8 +22,7 @@ namespace {
 QWidget* headerRow(const QString& icon, const char* titleKey, QWidget* trailing, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     line->addWidget(resultIcon(icon, 20, theme.primary, row));
     auto* title = new ResultElidedLabel(row);
     QFont font = title->font();
@@ -164,8 +164,7 @@ void ResultAuditTimeline::render() {
         auto* row = new QWidget(steps_);
         row->setObjectName(QStringLiteral("audit_step_%1").arg(i + 1));
         row->setProperty("done", step.done);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = design::flushRow(row);
         line->addWidget(resultIcon(step.done ? QStringLiteral("check_circle") : QStringLiteral("radio_button_unchecked"), 20,
                                    step.done ? theme.success : theme.outline, row),
                         0, Qt::AlignTop);

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 
@@ -30,9 +31,7 @@ ResultHeaderCard::ResultHeaderCard(QString displayName, std::function<void()> on
     : QWidget(parent), displayName_(std::move(displayName)), onBack_(std::move(onBack)) {
     setObjectName(QStringLiteral("result_header_card"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* line = new QHBoxLayout(this);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(int(theme.spacing.sm));
+    auto* line = design::flushRow(this, int(theme.spacing.sm));
     auto* back = new design::NuvraButton({resultText("btn_back"), [this] { goBack(); }, design::NuvraButtonVariant::text,
                                           QStringLiteral("arrow_back"), false, false, false, resultText("btn_back"), true},
                                          this);
@@ -42,8 +41,7 @@ ResultHeaderCard::ResultHeaderCard(QString displayName, std::function<void()> on
     QFrame* iconBox =
         resultPanelFrame(this, theme.primaryContainer.value_or(design::withOpacity(theme.primary, 0.15)), Qt::transparent, 10);
     iconBox->setFixedSize(44, 44);
-    auto* iconLine = new QHBoxLayout(iconBox);
-    iconLine->setContentsMargins(0, 0, 0, 0);
+    auto* iconLine = design::flushRow(iconBox);
     iconLine->addWidget(resultIcon(QStringLiteral("science"), 24, theme.primary, iconBox), 0, Qt::AlignCenter);
     line->addWidget(iconBox);
     auto* texts = new QVBoxLayout;
@@ -107,8 +105,8 @@ ResultActionBar::ResultActionBar(LabResultDetailController& controller, QWidget*
     const design::ControlTheme theme = design::controlThemeFor(parent);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#result_action_bar { border-top: 1px solid %1; }").arg(theme.outlineVariant.name()));
-    row_ = new QHBoxLayout(this);
-    row_->setContentsMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm));
+    row_ = design::paddedRow(
+        this, QMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm)));
     button_ = new design::NuvraButton({}, this);
     button_->setObjectName(QStringLiteral("result_review_action"));
     arrange(true);
@@ -165,9 +163,7 @@ ResultTabsWorkspace::ResultTabsWorkspace(LabResultDetailController& controller, 
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("result_tabs_workspace"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(int(theme.spacing.sm));
+    column_ = design::flushColumn(this, int(theme.spacing.sm));
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("result_tabs"));
     tabs_->setExpanding(false);
@@ -183,8 +179,7 @@ ResultTabsWorkspace::ResultTabsWorkspace(LabResultDetailController& controller, 
     }
     indicator_ = new LabStatusPill({}, this);
     indicator_->setObjectName(QStringLiteral("result_autosave_indicator"));
-    tabRow_ = new QHBoxLayout;
-    tabRow_->setContentsMargins(0, 0, 0, 0);
+    tabRow_ = design::flushRow();
     column_->addLayout(tabRow_);
     stack_ = new QStackedWidget(this);
     column_->addWidget(stack_, 1);

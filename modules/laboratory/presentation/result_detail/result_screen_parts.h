@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/tests/lab_test_statuses.h"
 #include "modules/laboratory/contracts/tests/laboratory_test_dto.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -12,10 +13,6 @@ class QLabel;
 class QStackedWidget;
 class QTabBar;
 class QBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

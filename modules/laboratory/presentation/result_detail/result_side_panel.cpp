@@ -12,6 +12,7 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 
@@ -210,9 +211,7 @@ ResultAmbientDialog* ResultSideSummaryCard::showEditAmbientDialog() {
 ResultSidePanel::ResultSidePanel(LabResultDetailController& controller, const LabResultSetDTO& openedWith, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("result_side_panel"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(design::controlThemeFor(parent).spacing.md));
+    auto* column = design::flushColumn(this, int(design::controlThemeFor(parent).spacing.md));
     summary_ = new ResultSideSummaryCard(controller_, this);
     column->addWidget(summary_);
     timeline_ = new ResultAuditTimeline(openedWith, controller_.status(), this);

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "modules/laboratory/contracts/tests/lab_test_statuses.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QToolButton>
 
 #include <functional>
 #include <optional>
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::lab {
 

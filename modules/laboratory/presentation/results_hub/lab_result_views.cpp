@@ -9,6 +9,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
@@ -42,8 +43,7 @@ private:
 QWidget* labelledLine(const QString& icon, const char* key, QWidget* value, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     line->addWidget(resultIcon(icon, 14, theme.textSecondary, row));
     line->addWidget(resultLabel(resultText(key) + QStringLiteral(": "), ResultTextStyle::muted, row));
     value->setParent(row);
@@ -95,8 +95,7 @@ LabResultCard::LabResultCard(LabResultSetDTO resultSet, const LabResultActions& 
     : QWidget(parent), resultSet_(std::move(resultSet)) {
     setObjectName(QStringLiteral("lab_result_card"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     const LabResultSetDTO set = resultSet_;

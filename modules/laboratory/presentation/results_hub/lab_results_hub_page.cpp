@@ -29,6 +29,7 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/components/workbench/nuvra_workbench_toolbar.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/external/platform_file_viewer.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/tasks/contracts/task_launcher.h"
@@ -106,8 +107,7 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
     controller_ =
         std::make_unique<LabResultsHubController>(inputs_.tenantId, inputs_.facilityId, inputs_.initialStatus, inputs_.services);
     LabResultsHubController* hub = controller_.get();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
 
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("lab.results.tabs"));

@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_text.h"
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -54,12 +55,9 @@ bool labIsArabicInterface(const QWidget* widget) {
 
 LabSampleAllocatedTestsCard::LabSampleAllocatedTestsCard(const LabSampleDTO& sample, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lab.sample_detail.allocated_tests"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(body, 8);
     auto* head = new QHBoxLayout;
     auto* icon = new design::IconView(body);
     icon->setIcon(QStringLiteral("science"), 20, laboratoryColour(parent));

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/theme/applier/visual_theme_applier.h"
@@ -63,12 +64,9 @@ QString labCustodyEventTitleKey(const LabCustodyLogDTO& entry) {
 
 LabCustodyChainWidget::LabCustodyChainWidget(const std::vector<LabCustodyLogDTO>& logs, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lab.custody.chain"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = design::flushColumn(body, 4);
     if (logs.empty()) {
         QLabel* empty = labDetailLabel(text("empty_custody_logs"), LabTextRole::muted, body);
         empty->setAlignment(Qt::AlignCenter);
@@ -83,9 +81,7 @@ LabCustodyChainWidget::LabCustodyChainWidget(const std::vector<LabCustodyLogDTO>
 
 LabSampleCustodySection::LabSampleCustodySection(const std::vector<LabCustodyLogDTO>& logs, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lab.custody.section"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(this, 8);
     auto* head = new QHBoxLayout;
     auto* icon = new design::IconView(this);
     icon->setIcon(QStringLiteral("timeline"), 20, design::controlThemeFor(parent).primary);

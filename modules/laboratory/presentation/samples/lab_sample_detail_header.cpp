@@ -7,6 +7,7 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
@@ -38,9 +39,7 @@ LabSampleDetailHeader::LabSampleDetailHeader(const LabSampleDTO& sample, const Q
     row_->setSpacing(16);
 
     auto* text = new QWidget(this);
-    auto* column = new QVBoxLayout(text);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = design::flushColumn(text, 6);
     auto* top = new QWidget(text);
     auto* wrap = new design::FlowLayout(top, 4, 4);
     wrap->setContentsMargins(0, 0, 0, 0);

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "modules/laboratory/contracts/samples/lab_sample_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 #include <functional>
 
 class QBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

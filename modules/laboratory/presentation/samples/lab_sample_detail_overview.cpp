@@ -6,6 +6,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_text.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -39,9 +40,7 @@ std::optional<QString> dispositionValue(const LabSampleDTO& sample, const char* 
 // An icon in a tinted square, the label small and muted, under it the value.
 QWidget* tile(const QString& icon, const QString& label, const std::function<QWidget*(QWidget*)>& makeValue, QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = design::flushRow(box, 8);
     auto* view = new design::IconView(box);
     const QColor primary = design::controlThemeFor(parent).primary;
     QColor tint = primary;
@@ -77,8 +76,7 @@ QWidget* itemView(const LabDetailItemData& item, QWidget* parent) {
         item.icon, label,
         [&item](QWidget* box) -> QWidget* {
             auto* line = new QWidget(box);
-            auto* row = new QHBoxLayout(line);
-            row->setContentsMargins(0, 0, 0, 0);
+            auto* row = design::flushRow(line);
             row->addWidget(labDetailLink(item.value, item.onTap, line));
             auto* open = new design::IconView(line);
             open->setIcon(QStringLiteral("open_in_new"), 14, design::controlThemeFor(box).primary);

@@ -4,7 +4,9 @@
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -40,8 +42,7 @@ void setColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 QLabel* labDetailLabel(const QString& text, LabTextRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     QFont font = label->font();
     const design::ControlTheme theme = design::controlThemeFor(parent);
     switch (role) {
@@ -77,9 +78,7 @@ QLabel* labAccentLabel(const QString& text, float tintAlpha, const QString& shap
 }
 
 QHBoxLayout* labDetailEntryLine(QWidget* row) {
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(12);
+    auto* line = design::paddedRow(row, QMargins(0, 4, 0, 4), 12);
     return line;
 }
 
@@ -107,9 +106,7 @@ QWidget* labDivider(QWidget* parent) {
 
 design::NuvraCard* labSectionCard(const QString& icon, const QString& title, QWidget* content, QWidget* parent) {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(body, 8);
     auto* head = new QHBoxLayout;
     auto* view = new design::IconView(body);
     view->setIcon(icon, 20, design::controlThemeFor(parent).primary);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -7,10 +9,6 @@
 #include <functional>
 
 class QHBoxLayout;
-
-namespace nuvra::design {
-class NuvraCard;
-}
 
 namespace nuvra::lab {
 

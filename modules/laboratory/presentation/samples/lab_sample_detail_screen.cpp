@@ -8,6 +8,8 @@
 #include "modules/laboratory/presentation/samples/lab_sample_reception_presentation.h"
 #include "modules/laboratory/presentation/samples/lab_sample_type_resolver.h"
 #include "modules/laboratory/presentation/shell/state/lab_request_opener.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QBoxLayout>
@@ -34,16 +36,12 @@ LabSampleDetailScreen::LabSampleDetailScreen(LabSampleDTO sample, QWidget* paren
         };
     }
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    auto* scroll = design::makeFlatScrollArea(this);
     outer->addWidget(scroll);
     auto* content = new QWidget;
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(kNarrowSpacing, kNarrowSpacing, kNarrowSpacing, kNarrowSpacing);
-    column_->setSpacing(kNarrowSpacing);
+    column_ =
+        design::paddedColumn(content, QMargins(kNarrowSpacing, kNarrowSpacing, kNarrowSpacing, kNarrowSpacing), kNarrowSpacing);
     header_ = new LabSampleDetailHeader(sample_, sampleTypeLabel, containerTypeLabel, onOpenRequest_, content);
     column_->addWidget(header_);
     overview_ = new LabSampleDetailOverview(sample_, LabSampleReceptionPresentation::fromSample(sample_), sampleTypeLabel,

@@ -1,6 +1,8 @@
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_frame.h"
 
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
@@ -18,9 +20,7 @@ LabSampleDialogFrame::LabSampleDialogFrame(const QString& title, const QString& 
     setModal(true);
     setWindowTitle(title);
     setMinimumWidth(420);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(16);
+    auto* column = design::paddedColumn(this, QMargins(24, 20, 24, 16), 16);
 
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
@@ -29,10 +29,8 @@ LabSampleDialogFrame::LabSampleDialogFrame(const QString& title, const QString& 
         view->setIcon(icon, 24, iconColour.value_or(palette().color(QPalette::WindowText)));
         head->addWidget(view);
     }
-    title_ = new QLabel(title, this);
+    title_ = design::plainText(new QLabel(title, this), design::TextWrap::words);
     title_->setObjectName(QStringLiteral("lab.sample_dialog.title"));
-    title_->setTextFormat(Qt::PlainText);
-    title_->setWordWrap(true);
     QFont font = title_->font();
     font.setPixelSize(20);
     font.setWeight(QFont::DemiBold);
@@ -69,8 +67,7 @@ design::NuvraButton* LabSampleDialogFrame::addAction(design::NuvraButtonParams p
 }
 
 QLabel* LabSampleDialogFrame::addSectionLabel(const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, this));
     QFont font = label->font();
     font.setPixelSize(12);
     font.setWeight(QFont::Bold);

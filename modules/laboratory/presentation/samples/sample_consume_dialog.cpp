@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -14,9 +15,7 @@ namespace nuvra::lab {
 namespace {
 
 QLabel* plainLabel(const QString& text, QWidget* parent, bool bold = false) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     if (bold) {
         QFont font = label->font();
         font.setWeight(QFont::Bold);

@@ -2,15 +2,12 @@
 
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_frame.h"
 #include "modules/laboratory/presentation/samples/sample_action_inputs.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
 
 #include <optional>
-
-namespace nuvra::design {
-class DropdownView;
-}
 
 namespace nuvra::lab {
 

@@ -4,6 +4,7 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -16,9 +17,7 @@ namespace {
 using design::NuvraButtonVariant;
 
 QLabel* plainLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(parent), design::TextWrap::words);
     return label;
 }
 

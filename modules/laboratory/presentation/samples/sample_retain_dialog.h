@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/samples/lab_sample_dialog_frame.h"
 #include "modules/laboratory/presentation/samples/sample_action_inputs.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -10,10 +11,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace nuvra::design {
-class DateField;
-}
 
 namespace nuvra::lab {
 

@@ -14,7 +14,9 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QGridLayout>
@@ -58,9 +60,7 @@ ReceptionProgressBadge::ReceptionProgressBadge(qint64 receivedCount, qint64 expe
     case ReceptionProgressTone::neutral: tone_ = theme.outline; break;
     case ReceptionProgressTone::warning: tone_ = theme.warning; break;
     }
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = design::flushColumn(this, 6);
     auto* row = new QHBoxLayout;
     const QString counts = samplesHubText("lbl_received_samples") + QStringLiteral(": ") + QString::number(receivedCount) +
                            QStringLiteral(" / ") + QString::number(expectedCount);
@@ -88,9 +88,7 @@ FieldCollectionTaskCard::FieldCollectionTaskCard(FieldCollectionReceptionTaskDTO
     setObjectName(QStringLiteral("field_collection_task_card_") + task.taskUuid);
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(body, 8);
     auto* top = new QHBoxLayout;
     top->addWidget(pill(task.taskNumber, theme.primary, body));
     top->addStretch(1);
@@ -142,15 +140,13 @@ FieldCollectionTaskCard::FieldCollectionTaskCard(FieldCollectionReceptionTaskDTO
     design::NuvraCardParams params;
     params.style.variant = design::NuvraCardVariant::raised;
     auto* card = new design::NuvraCard(body, std::move(params), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(card);
 }
 
 FieldCollectionsReceptionView::FieldCollectionsReceptionView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lab.samples.reception"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     auto* toolbar = new QHBoxLayout;
     QPointer<FieldCollectionsReceptionView> self(this);
     design::NuvraSearchBoxParams searchParams;
@@ -182,12 +178,9 @@ FieldCollectionsReceptionView::FieldCollectionsReceptionView(QWidget* parent) : 
     body_ = new QStackedWidget(this);
     empty_ = new design::NuvraEmptyState({});
     empty_->setObjectName(QStringLiteral("lab.samples.reception.empty"));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     gridBox_ = new QWidget;
-    auto* gridColumn = new QVBoxLayout(gridBox_);
-    gridColumn->setContentsMargins(0, 0, 0, 0);
+    auto* gridColumn = design::flushColumn(gridBox_);
     grid_ = new QGridLayout;
     grid_->setSpacing(int(design::controlThemeFor(this).spacing.md));
     gridColumn->addLayout(grid_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/samples/lab_sample_repository.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -13,13 +14,6 @@
 class QGridLayout;
 class QProgressBar;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraEmptyState;
-class NuvraIconButton;
-class NuvraSearchBox;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

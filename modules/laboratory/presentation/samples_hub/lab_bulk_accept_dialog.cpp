@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -13,9 +14,7 @@ namespace nuvra::lab {
 LabBulkAcceptDialog::LabBulkAcceptDialog(const QString& description, QWidget* parent)
     : LabSampleDialogFrame(labSampleText("dlg_bulk_accept_title"), QStringLiteral("done_all"), std::nullopt, parent) {
     setObjectName(QStringLiteral("lab.bulk_accept_dialog"));
-    description_ = new QLabel(description, this);
-    description_->setTextFormat(Qt::PlainText);
-    description_->setWordWrap(true);
+    description_ = design::plainText(new QLabel(description, this), design::TextWrap::words);
     content()->addWidget(description_);
     design::NuvraTextFieldParams field;
     field.label = labSampleText("lbl_bulk_accept_notes_optional");

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -77,9 +78,7 @@ LabSampleCard::LabSampleCard(LabSampleDTO sample, QSet<QString> capabilities, La
     entries_ = labSampleCardMenuEntries(sample_, capabilities_, bool(actions_.assignTask));
 
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::flushColumn(body, int(theme.spacing.sm));
 
     auto* header = new QHBoxLayout;
     header->addWidget(iconLine(QStringLiteral("qr_code_2"), cardLabel(sample_.barcode, nullptr, 700, theme.textPrimary),

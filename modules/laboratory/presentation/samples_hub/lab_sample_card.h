@@ -1,16 +1,12 @@
 #pragma once
 
 #include "modules/laboratory/presentation/samples_hub/lab_samples_view_actions.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QSet>
 #include <QWidget>
 
 class QMenu;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

@@ -10,7 +10,9 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -59,17 +61,12 @@ QString yes(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 LabSamplesGroupedByRequestView::LabSamplesGroupedByRequestView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lab.samples.grouped"));
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    column_ = design::flushColumn(this);
+    scroll_ = design::makeFlatScrollArea(this);
     column_->addWidget(scroll_);
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("lab.samples.grouped.content"));
-    auto* list = new QVBoxLayout(content_);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(12);
+    auto* list = design::flushColumn(content_, 12);
     list->addStretch();
     groupRows_ = std::make_unique<design::KeyedRows>(list);
     scroll_->setWidget(content_);
@@ -254,8 +251,7 @@ QWidget* LabSamplesGroupedByRequestView::bulkBar() {
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#samples_bulk_action_bar{background:%1;border:1px solid %2;border-radius:10px;}")
                            .arg(rgba(tint(theme.primary, 0.08)), rgba(tint(theme.primary, 0.3))));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto* row = design::paddedRow(bar, QMargins(12, 8, 12, 8));
     auto* icon = new design::IconView(bar);
     icon->setIcon(QStringLiteral("checklist"), 18, theme.primary);
     row->addWidget(icon);
@@ -295,9 +291,7 @@ QLabel* LabSamplesGroupedByRequestView::countChip(const QString& text, const QCo
 
 QWidget* LabSamplesGroupedByRequestView::groupFrame(const QString& key) {
     auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(inner, 0);
     groupParts_[key] = GroupParts{std::make_unique<design::KeyedRows>(column), {}};
     design::NuvraCardParams params;
     params.style.variant = design::NuvraCardVariant::raised;
@@ -401,14 +395,10 @@ QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup
                                          "border-top-right-radius:10px;}")
                               .arg(rgba(tint(theme.primary, 0.04)),
                                    expanded ? QStringLiteral("border-bottom:1px solid %1;").arg(rgba(theme.border)) : QString()));
-    auto* flow = new QHBoxLayout(header);
-    flow->setContentsMargins(12, 8, 12, 8);
-    flow->setSpacing(8);
+    auto* flow = design::paddedRow(header, QMargins(12, 8, 12, 8), 8);
 
     auto* start = new QWidget(header);
-    auto* startRow = new QHBoxLayout(start);
-    startRow->setContentsMargins(0, 0, 0, 0);
-    startRow->setSpacing(8);
+    auto* startRow = design::flushRow(start, 8);
     if (mayAccept) {
         // The group as it is at the click: its header outlives renders.
         auto* box = new GroupCheckBox(
@@ -456,9 +446,7 @@ QWidget* LabSamplesGroupedByRequestView::groupHeader(const LabSampleRequestGroup
     flow->addStretch(1);
 
     auto* end = new QWidget(header);
-    auto* endRow = new QHBoxLayout(end);
-    endRow->setContentsMargins(0, 0, 0, 0);
-    endRow->setSpacing(6);
+    auto* endRow = design::flushRow(end, 6);
     parts.samplesChip = countChip({}, theme.secondary, end);
     parts.samplesChip->setObjectName(QStringLiteral("lbl_group_samples_count_") + group.key);
     endRow->addWidget(parts.samplesChip);
@@ -611,9 +599,7 @@ QWidget* LabSamplesGroupedByRequestView::sampleCard(const LabSampleDTO& sample, 
     const bool mayAccept = state_.capabilities.contains(QStringLiteral("laboratory.sample.accept"));
     const bool selected = selection_.contains(sample.uuid);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = design::flushColumn(body, 6);
     auto* top = new QHBoxLayout;
     QCheckBox* check = nullptr;
     if (mayAccept && LabSampleActionEligibility::evaluate(sample, state_.capabilities).canAccept) {

@@ -4,6 +4,7 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_view_actions.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/services/workbench_view_mode.h"
 
 #include <QHash>
@@ -18,11 +19,6 @@ class QCheckBox;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class KeyedRows;
-class NuvraResponsiveCardGrid;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

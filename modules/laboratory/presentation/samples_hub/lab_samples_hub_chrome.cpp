@@ -12,6 +12,7 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/components/workbench/nuvra_workbench_toolbar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QHBoxLayout>
@@ -34,13 +35,10 @@ int activeFilterCount(const LabSamplesHubChromeState& state) {
 LabSamplesHubChrome::LabSamplesHubChrome(bool mayRegister, LabSamplesHubChromeCallbacks callbacks, QWidget* parent)
     : QWidget(parent), callbacks_(std::move(callbacks)) {
     setObjectName(QStringLiteral("lab.samples.chrome"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(this, 8);
     tabBar_ = new QWidget(this);
     tabBar_->setObjectName(QStringLiteral("lab.samples.tabs"));
-    auto* tabs = new QHBoxLayout(tabBar_);
-    tabs->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = design::flushRow(tabBar_);
     registerTab_ = new design::NuvraButton({}, tabBar_);
     registerTab_->setObjectName(QStringLiteral("lab.samples.tab.register"));
     receptionTab_ = new design::NuvraButton({}, tabBar_);

@@ -21,6 +21,8 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/tasks/contracts/task_launcher.h"
 
@@ -44,8 +46,7 @@ LabSamplesHubPage::LabSamplesHubPage(LabSamplesHubPageInputs inputs, QWidget* pa
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("lab.samples"));
     controller_ = std::make_unique<LabSamplesHubController>(inputs_.initialStatusFilter, inputs_.services);
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
+    column_ = design::flushColumn(this);
     panel_ = new design::NuvraEmptyState({}, this);
     panel_->setObjectName(QStringLiteral("lab.samples.panel"));
     column_->addWidget(panel_);
@@ -132,8 +133,7 @@ void LabSamplesHubPage::toast(bool success, const QString& text) {
 void LabSamplesHubPage::buildHub() {
     hub_ = new QWidget(this);
     hub_->setObjectName(QStringLiteral("lab.samples.hub"));
-    hubColumn_ = new QVBoxLayout(hub_);
-    hubColumn_->setContentsMargins(0, 0, 0, 0);
+    hubColumn_ = design::flushColumn(hub_);
     QPointer<LabSamplesHubPage> self(this);
     LabSamplesHubController* hub = controller_.get();
     LabSamplesHubChromeCallbacks callbacks;
@@ -166,12 +166,9 @@ void LabSamplesHubPage::buildHub() {
     chrome_ = new LabSamplesHubChrome(can("laboratory.sample.register"), std::move(callbacks), hub_);
     workbench_ = new LabSamplesWorkbench(hub_);
     reception_ = new FieldCollectionsReceptionView(hub_);
-    scroll_ = new QScrollArea(hub_);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(hub_);
     auto* scrolled = new QWidget;
-    scrollColumn_ = new QVBoxLayout(scrolled);
-    scrollColumn_->setContentsMargins(0, 0, 0, 0);
+    scrollColumn_ = design::flushColumn(scrolled);
     scroll_->setWidget(scrolled);
     hubColumn_->addWidget(chrome_);
     hubColumn_->addWidget(workbench_, 1);

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_controller.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_view_actions.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QSet>
@@ -9,10 +10,6 @@
 
 class QScrollArea;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraEmptyState;
-}
 
 namespace nuvra::lab {
 

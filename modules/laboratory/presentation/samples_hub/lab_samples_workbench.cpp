@@ -8,6 +8,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QPointer>
@@ -18,8 +19,7 @@ namespace nuvra::lab {
 
 LabSamplesWorkbench::LabSamplesWorkbench(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lab.samples.workbench"));
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
+    column_ = design::flushColumn(this);
     body_ = new QStackedWidget(this);
     spinner_ = new QWidget;
     auto* spinnerColumn = new QVBoxLayout(spinner_);

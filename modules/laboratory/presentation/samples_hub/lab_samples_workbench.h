@@ -3,18 +3,13 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_controller.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_table.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_view_actions.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QSet>
 #include <QWidget>
 
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraEmptyState;
-class NuvraPagination;
-class NuvraResponsiveCardGrid;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/test_builder/dynamic_test_builder_seeder.h"
 #include "platform/common/clock.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_registration.h"
 #include "platform/dynamic_builder/fields_panel/fields_panel_registration.h"
@@ -39,8 +40,7 @@ DynamicTestBuilderPage::DynamicTestBuilderPage(DynamicTestBuilderInputs inputs, 
     params.canPublish = inputs.canPublish;
     params.clock = inputs.clock;
     builder_ = new DynamicDefinitionBuilderPage(std::move(params), this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(builder_);
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "modules/work_groups/data/work_group_status.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QString>
 
 class QLabel;
 class QWidget;
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::work_groups_ui {
 

@@ -3,6 +3,7 @@
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,9 +15,7 @@ QWidget* dialogHeader(const QString& icon, const QString& title, const QString& 
                       std::function<void()> onClose, QWidget* trailing) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* header = new QWidget(parent);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = design::flushRow(header, 12);
     row->addWidget(iconTile(icon, theme, header));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

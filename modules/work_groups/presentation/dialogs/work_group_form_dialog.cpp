@@ -10,6 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,9 +29,7 @@ WorkGroupFormDialog::WorkGroupFormDialog(QString tenantId, QString facilityId, W
     setMaximumWidth(520);
     resize(520, sizeHint().height());
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(int(theme.spacing.md));
+    auto* column = design::paddedColumn(this, QMargins(20, 16, 20, 20), int(theme.spacing.md));
     column->addWidget(dialogHeader(QStringLiteral("groups"), wgTr("btn_create_work_group"), {}, this, [this] { reject(); }));
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);

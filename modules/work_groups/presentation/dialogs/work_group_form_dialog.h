@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/work_groups/data/work_group_facade_service.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -10,11 +11,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

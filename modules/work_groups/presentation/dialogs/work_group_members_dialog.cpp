@@ -15,6 +15,8 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/services/error_presentation_service.h"
 
@@ -66,9 +68,7 @@ WorkGroupMembersDialog::WorkGroupMembersDialog(WorkGroupDTO group, QString tenan
     setMaximumSize(720, 680);
     resize(720, 680);
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(int(theme.spacing.md));
+    auto* column = design::paddedColumn(this, QMargins(20, 16, 20, 20), int(theme.spacing.md));
 
     auto* toggle = new design::NuvraButton({wgTr("btn_add_member"), [this] { setAddFormShown(!addFormShown_); },
                                             design::NuvraButtonVariant::secondary, QStringLiteral("person_add")},
@@ -109,13 +109,9 @@ WorkGroupMembersDialog::WorkGroupMembersDialog(WorkGroupDTO group, QString tenan
     emptyColumn->addWidget(emptyText, 0, Qt::AlignCenter);
     emptyColumn->addStretch(1);
     body_->addWidget(empty);
-    auto* scroll = new QScrollArea(body_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(body_);
     auto* listHost = new QWidget(scroll);
-    list_ = new QVBoxLayout(listHost);
-    list_->setContentsMargins(0, 0, 0, 0);
-    list_->setSpacing(int(theme.spacing.sm));
+    list_ = design::flushColumn(listHost, int(theme.spacing.sm));
     scroll->setWidget(listHost);
     body_->addWidget(scroll);
     column->addWidget(body_, 1);
@@ -125,8 +121,7 @@ WorkGroupMembersDialog::WorkGroupMembersDialog(WorkGroupDTO group, QString tenan
 
 void WorkGroupMembersDialog::buildAddForm() {
     auto* content = new QWidget(this);
-    auto* form = new QVBoxLayout(content);
-    form->setContentsMargins(0, 0, 0, 0);
+    auto* form = design::flushColumn(content);
     QLabel* title = plainLabel(wgTr("btn_add_member"), content);
     title->setFont(design::themeFont(design::controlThemeFor(this), design::controlThemeFor(this).type.titleSmall));
     form->addWidget(title);
@@ -219,9 +214,7 @@ QWidget* WorkGroupMembersDialog::memberCard(const WorkGroupMembershipDTO& member
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool leader = member.isLeader();
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = design::flushRow(content, 12);
     const QColor avatarColor = leader ? theme.warning : theme.primary;
     QLabel* avatar = plainLabel(avatarChar(member), content, QStringLiteral("member_avatar"));
     avatar->setFixedSize(36, 36);

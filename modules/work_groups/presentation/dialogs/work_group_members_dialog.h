@@ -3,6 +3,7 @@
 #include "modules/identity/lookups/user_account_lookup_item.h"
 #include "modules/person/lookup/person_lookup_item.h"
 #include "modules/work_groups/data/work_group_facade_service.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,10 +17,6 @@ class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra {
 

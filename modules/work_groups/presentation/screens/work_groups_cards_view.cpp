@@ -5,6 +5,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QFrame>
@@ -41,9 +42,7 @@ void WorkGroupsCardsView::setGroups(const std::vector<WorkGroupDTO>& groups) {
 QWidget* WorkGroupsCardsView::card(const WorkGroupDTO& group, QWidget* parent) const {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = design::flushColumn(content, 6);
     auto* top = new QHBoxLayout;
     QLabel* name = plainLabel(group.name, content, QStringLiteral("work_group_card_name"));
     name->setFont(design::themeFont(theme, theme.type.titleSmall, 700));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/work_groups/data/work_group_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 
@@ -8,10 +9,6 @@
 
 class QToolButton;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraIconButton;
-}
 
 namespace nuvra {
 

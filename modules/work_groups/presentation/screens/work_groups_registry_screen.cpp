@@ -19,6 +19,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
 
@@ -198,8 +199,7 @@ QWidget* WorkGroupsRegistryScreen::buildHeader() {
     headerGrid_ = new QGridLayout(content);
     headerGrid_->setContentsMargins(0, 0, 0, 0);
     titleBlock_ = new QWidget(content);
-    auto* titleRow = new QHBoxLayout(titleBlock_);
-    titleRow->setContentsMargins(0, 0, 0, 0);
+    auto* titleRow = design::flushRow(titleBlock_);
     titleRow->addWidget(iconTile(QStringLiteral("groups"), theme, titleBlock_, 44));
     auto* texts = new QVBoxLayout;
     QLabel* title = plainLabel(wgTr("eaNavWorkGroups"), titleBlock_, QStringLiteral("work_groups_title"));

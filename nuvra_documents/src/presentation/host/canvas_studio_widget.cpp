@@ -1,4 +1,5 @@
 #include "nuvra_documents/src/presentation/host/canvas_studio_widget.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -14,8 +15,7 @@ CanvasStudioWidget::CanvasStudioWidget(DocumentStudioController& controller, Can
       fallbackBuilder_(std::move(fallbackBuilder)),
       options_(std::move(options)) {
     setObjectName(QStringLiteral("canvasStudioWidget"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
     buildHostView();
 }
 

@@ -1,5 +1,6 @@
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 
+#include "platform/design_system/support/plain_text_label.h"
 #include "testing/screenshots.h"
 
 #include <QLabel>
@@ -17,8 +18,7 @@ QWidget* emptyState(QWidget* parent, const QString& title, const QString& descri
     auto* layout = new QVBoxLayout(panel);
     layout->addStretch();
     for (const QString& text : {title, description}) {
-        auto* label = new QLabel(text, panel);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = design::plainText(new QLabel(text, panel));
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }

@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/presentation/host/canvas_studio_widget.h"
 #include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
 #include "nuvra_documents/src/ribbon/status/document_studio_status_bar.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -13,9 +14,7 @@ NuvraDocumentStudio::NuvraDocumentStudio(DocumentStudioController& controller, S
                                          QWidget* headerActions, DocumentStudioHostOptions hostOptions, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("documentStudio"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     ribbon_ = new NuvraDocumentStudioRibbon(controller, std::move(configuration), std::move(dataActions), headerActions, this);
     canvas_ = new CanvasStudioWidget(controller, CanvasStudioAssetLocator::canvas(), std::move(fallbackBuilder),
                                      std::move(hostOptions), this);

@@ -1,6 +1,8 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -26,16 +28,13 @@ RibbonGroup::RibbonGroup(const QString& label, const QList<QWidget*>& children, 
     tint.setAlphaF(0.04f);
     setStyleSheet(QStringLiteral("QFrame#ribbonGroup { border: 1px solid %1; border-radius: 6px; background: %2; }")
                       .arg(theme.outlineVariant.name(), tint.name(QColor::HexArgb)));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 2);
-    layout->setSpacing(2);
+    auto* layout = design::paddedColumn(this, QMargins(6, 4, 6, 2), 2);
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     for (QWidget* child : children) row->addWidget(child);
     layout->addLayout(row, 1);
-    auto* caption = new QLabel(label, this);
+    auto* caption = design::plainText(new QLabel(label, this));
     caption->setObjectName(QStringLiteral("ribbonGroupLabel"));
-    caption->setTextFormat(Qt::PlainText);
     caption->setAlignment(Qt::AlignHCenter);
     caption->setStyleSheet(QStringLiteral("font-size: 10px; color: %1;").arg(theme.muted.name()));
     layout->addWidget(caption);

@@ -2,6 +2,8 @@
 
 #include "nuvra_documents/src/ribbon/controls/ribbon_glyphs.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
@@ -20,8 +22,7 @@ namespace {
 constexpr int kRowHeight = 48;
 
 QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     label->setStyleSheet(style);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -36,9 +37,7 @@ QToolButton* paletteRow(const RibbonPaletteEntry& entry, int index, int width, Q
     row->setAutoRaise(true);
     row->setFixedSize(width, kRowHeight);
     row->setAccessibleName(entry.title);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 4, 12, 4);
-    layout->setSpacing(12);
+    auto* layout = design::paddedRow(row, QMargins(12, 4, 12, 4), 12);
     if (!entry.glyph.isEmpty()) {
         auto* glyph = new QLabel(row);
         glyph->setPixmap(ribbonIconNamed(entry.glyph, 20, ink).pixmap(20, 20));

@@ -12,6 +12,7 @@
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_review.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_view.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -98,13 +99,10 @@ NuvraDocumentStudioRibbon::NuvraDocumentStudioRibbon(DocumentStudioController& c
     const design::ControlTheme theme = design::controlThemeFor(this);
     setStyleSheet(QStringLiteral("#documentStudioRibbon { border-bottom: 1px solid %1; }").arg(theme.outline.name()));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 1);
-    column->setSpacing(0);
+    auto* column = design::paddedColumn(this, QMargins(0, 0, 0, 1), 0);
     auto* strip = new QWidget(this);
     strip->setFixedHeight(kStripHeight);
-    auto* stripRow = new QHBoxLayout(strip);
-    stripRow->setContentsMargins(4, 0, 4, 0);
+    auto* stripRow = design::paddedRow(strip, QMargins(4, 0, 4, 0));
     tabBar_ = new RibbonTabStrip(strip);
     tabBar_->setObjectName(QStringLiteral("ribbonTabBar"));
     tabBar_->setExpanding(false);

@@ -8,6 +8,9 @@
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "nuvra_documents/src/runtime/studio_commands.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -22,9 +25,8 @@ namespace {
 QString t(const char* key) { return DocumentStudioLocalizations::ribbon().text(QString::fromLatin1(key)); }
 
 QLabel* plainLabel(const QString& objectName, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = design::plainText(new QLabel(parent));
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -47,9 +49,7 @@ DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& contr
     base.setColor(QPalette::Window, theme.surface);
     setPalette(base);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 0, 10, 0);
-    row->setSpacing(0);
+    auto* row = design::paddedRow(this, QMargins(10, 0, 10, 0), 0);
 
     dot_ = plainLabel(QStringLiteral("status-dot"), this);
     dot_->setFixedSize(8, 8);
@@ -61,9 +61,7 @@ DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& contr
 
     readOnly_ = new QWidget(this);
     readOnly_->setObjectName(QStringLiteral("status-read-only"));
-    auto* readOnlyRow = new QHBoxLayout(readOnly_);
-    readOnlyRow->setContentsMargins(12, 0, 0, 0);
-    readOnlyRow->setSpacing(4);
+    auto* readOnlyRow = design::paddedRow(readOnly_, QMargins(12, 0, 0, 0), 4);
     auto* lock = plainLabel(QStringLiteral("status-lock"), readOnly_);
     lock->setPixmap(ribbonIconNamed(QStringLiteral("lock"), 12, theme.warning).pixmap(12, 12));
     readOnlyText_ = plainLabel(QStringLiteral("status-read-only-text"), readOnly_);
@@ -76,17 +74,12 @@ DocumentStudioStatusBar::DocumentStudioStatusBar(DocumentStudioController& contr
     unsaved_->setStyleSheet(QStringLiteral("font-style: italic; margin-left: 12px; margin-right: 12px;"));
     row->addWidget(unsaved_);
 
-    auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("status-strip"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
+    auto* scroller = design::makeFlatScrollArea(this, QStringLiteral("status-strip"));
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* stripBox = new QWidget(scroller);
-    strip_ = new QHBoxLayout(stripBox);
-    strip_->setContentsMargins(0, 0, 0, 0);
-    strip_->setSpacing(8);
+    strip_ = design::flushRow(stripBox, 8);
     scroller->setWidget(stripBox);
     row->addSpacing(12);
     row->addWidget(scroller, 1);

@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_glyphs.h"
 #include "nuvra_documents/src/ribbon/status/zoom_target.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -53,9 +54,7 @@ ZoomControls::ZoomControls(const Labels& labels, Callbacks callbacks, QWidget* p
 
     setLabels(labels);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    auto* row = design::flushRow(this, 2);
     for (QWidget* part : {static_cast<QWidget*>(stepDown_), static_cast<QWidget*>(slider_), static_cast<QWidget*>(stepUp_),
                           static_cast<QWidget*>(percent_)})
         row->addWidget(part);

@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_glyphs.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_host_buttons.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QBoxLayout>
 #include <QMenu>
@@ -47,8 +48,7 @@ RibbonImportExportGroup::RibbonImportExportGroup(DocumentStudioController& contr
         controller,
         hostActionItem("act_export_menu", StudioCapability::dataExportWord, RibbonIcon::exportMenu, false, anyExport(actions_)),
         RibbonIconButton::Size::large, [this] { return showExportMenu(); });
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(this);
     layout->addWidget(new RibbonGroup(DocumentStudioLocalizations::ribbon().text(QStringLiteral("grp_import_export")),
                                       {hostActionButton(controller, kImportFile, actions_),
                                        hostActionButton(controller, kPrintPreview, actions_), exportButton_},

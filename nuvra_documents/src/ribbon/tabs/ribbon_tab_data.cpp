@@ -2,6 +2,7 @@
 
 #include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_host_buttons.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QBoxLayout>
 #include <QScrollBar>
@@ -54,9 +55,7 @@ QWidget* ribbonTabRow(QScrollArea* area, const QList<QWidget*>& groups) {
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setLayoutDirection(DocumentStudioLocalizations::ribbon().textDirection());
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(6);
+    auto* layout = design::paddedRow(row, QMargins(4, 4, 4, 4), 6);
     for (QWidget* group : groups) layout->addWidget(group);
     layout->addStretch(1);
     area->setWidget(row);

@@ -1,4 +1,5 @@
 #include "nuvra_documents/src/ribbon/tabs/studio_command_dialog.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,8 +25,7 @@ QLineEdit* StudioCommandDialog::addField(const QString& objectName, const QStrin
     auto* field = new QLineEdit(text, this);
     field->setObjectName(objectName);
     field->setInputMethodHints(hints);
-    auto* caption = new QLabel(label, this);
-    caption->setTextFormat(Qt::PlainText);
+    auto* caption = design::plainText(new QLabel(label, this));
     fields_->addRow(caption, field);
     return field;
 }

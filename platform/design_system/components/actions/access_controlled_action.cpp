@@ -1,6 +1,7 @@
 #include "platform/design_system/components/actions/access_controlled_action.h"
 
 #include "platform/design_system/support/access_context.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -19,8 +20,7 @@ AccessControlledAction* AccessControlledAction::forScreen(QString screenCode, QW
 }
 
 void AccessControlledAction::setUp() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     if (child_) layout->addWidget(child_);
     // The connection ends with this widget.
     connect(&AccessContext::current(), &AccessContext::changed, this, [this] { refresh(); });

@@ -1,12 +1,12 @@
 #include "platform/design_system/components/buttons/nuvra_fixed_control_height.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
 namespace nuvra::design {
 
 NuvraFixedControlHeight::NuvraFixedControlHeight(QWidget* child, QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     if (child) layout->addWidget(child);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/calendar/calendar_grid.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QMouseEvent>
@@ -32,9 +33,7 @@ CalendarDayCell::CalendarDayCell(CalendarDayLook look, std::function<void(QDate)
     }
     column->setSpacing(0);
     column->addSpacing(kPillHeight + 4);
-    items_ = new QVBoxLayout;
-    items_->setContentsMargins(0, 0, 0, 0);
-    items_->setSpacing(4);
+    items_ = design::flushColumn(nullptr, 4);
     column->addLayout(items_);
     column->addStretch(1);
 }

@@ -3,6 +3,8 @@
 #include "platform/design_system/components/calendar/calendar_grid.h"
 #include "platform/design_system/components/calendar/nuvra_calendar_board.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/nuvra_date_formatter.h"
 #include "testing/screenshots.h"
 
@@ -184,16 +186,14 @@ struct BoardWindow {
         const bool rtl = direction == Qt::RightToLeft;
         window.setLayoutDirection(direction);
         setControlThemeOverride(&window, std::make_shared<const ControlTheme>(ControlTheme::builtInLight()));
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
+        auto* column = design::flushColumn(&window);
         NuvraCalendarBoardParams<Task> p;
         p.items = std::move(items);
         p.unscheduledItems = std::move(unscheduled);
         p.dateOf = [](const Task& t) { return t.due; };
         p.itemBuilder = [](QWidget* parent, const Task& t) {
-            QLabel* label = new QLabel(t.title, parent);
+            QLabel* label = design::plainText(new QLabel(t.title, parent));
             label->setObjectName(QStringLiteral("task_") + t.title);
-            label->setTextFormat(Qt::PlainText);
             label->setStyleSheet(
                 QStringLiteral("QLabel{background:%1;color:white;border-radius:4px;padding:2px 6px;}").arg(t.color.name()));
             return label;

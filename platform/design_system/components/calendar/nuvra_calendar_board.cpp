@@ -7,7 +7,9 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -68,12 +70,8 @@ void NuvraCalendarBoard::init(const NuvraCalendarBoardConfig& config, CalendarIt
     anchor_ = calendar::localDateOf(config_.anchorDate, zone());
     mode_ = config_.rangeMode;
     selected_ = today();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("nuvra_calendar_scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("nuvra_calendar_scroll"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_ = scroll;
     outer->addWidget(scroll);
@@ -192,9 +190,7 @@ QWidget* NuvraCalendarBoard::buildHeaderBar(QWidget* parent, const NuvraCalendar
     flow->setSpaceBetween(true);
 
     auto* nav = new QWidget(bar);
-    auto* navRow = new QHBoxLayout(nav);
-    navRow->setContentsMargins(0, 0, 0, 0);
-    navRow->setSpacing(int(theme.spacing.xs));
+    auto* navRow = design::flushRow(nav, int(theme.spacing.xs));
     auto* prev = new NuvraIconButton({.icon = glyphIconName(DirectionalGlyph::previous, layoutDirection()),
                                       .tooltip = t.previousTooltip,
                                       .onPressed = [this] { navigate(-1); }},
@@ -219,17 +215,13 @@ QWidget* NuvraCalendarBoard::buildHeaderBar(QWidget* parent, const NuvraCalendar
     flow->addWidget(nav);
 
     auto* modes = new QWidget(bar);
-    auto* modeRow = new QHBoxLayout(modes);
-    modeRow->setContentsMargins(0, 0, 0, 0);
-    modeRow->setSpacing(0);
+    auto* modeRow = design::flushRow(modes, 0);
     auto* badge = new QFrame(modes);
     badge->setObjectName(QStringLiteral("calendar_read_only_badge"));
     badge->setStyleSheet(QStringLiteral("QFrame#calendar_read_only_badge{background:%1;border:1px solid %2;border-radius:%3px;}")
                              .arg(tint(theme.primary, 0.06), theme.border.name(QColor::HexArgb))
                              .arg(theme.radius.sm));
-    auto* badgeRow = new QHBoxLayout(badge);
-    badgeRow->setContentsMargins(8, 4, 8, 4);
-    badgeRow->setSpacing(4);
+    auto* badgeRow = design::paddedRow(badge, QMargins(8, 4, 8, 4), 4);
     auto* eye = new IconView(badge);
     eye->setIcon(QStringLiteral("visibility_outlined"), 14, theme.textSecondary);
     badgeRow->addWidget(eye);
@@ -305,9 +297,7 @@ QWidget* NuvraCalendarBoard::buildSelectedDayList(QWidget* parent, const std::ma
     const ControlTheme theme = controlThemeFor(this);
     auto* list = new QWidget(parent);
     list->setObjectName(QStringLiteral("calendar_selected_day_list"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.xs));
+    auto* column = design::flushColumn(list, int(theme.spacing.xs));
     column->addWidget(styledLabel(list, calendar::selectedDayHeading(selected_, language()),
                                   themeFont(theme, theme.type.titleSmall, 700), theme.onSurface));
     const auto found = byDay.find(calendar::dayKey(selected_));

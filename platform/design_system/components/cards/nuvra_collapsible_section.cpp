@@ -1,6 +1,7 @@
 #include "platform/design_system/components/cards/nuvra_collapsible_section.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -15,15 +16,12 @@ namespace nuvra::design {
 
 NuvraCollapsibleSection::NuvraCollapsibleSection(QString icon, QWidget* body, QWidget* trailing, QWidget* parent)
     : QWidget(parent), iconName_(std::move(icon)), body_(body) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     header_ = new QWidget;
     header_->setObjectName(QStringLiteral("collapsible_header"));
     header_->setCursor(Qt::PointingHandCursor);
     header_->installEventFilter(this);
-    auto* row = new QHBoxLayout(header_);
-    row->setContentsMargins(16, 8, 16, 8);
+    auto* row = design::paddedRow(header_, QMargins(16, 8, 16, 8));
     icon_ = new IconView;
     title_ = makePlainLabel({});
     subtitle_ = makePlainLabel({});

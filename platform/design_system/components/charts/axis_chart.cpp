@@ -4,6 +4,7 @@
 #include "platform/design_system/components/charts/chart_legend_entry.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QVBoxLayout>
@@ -14,9 +15,7 @@ namespace nuvra::design {
 
 AxisChart::AxisChart(QWidget* parent) : QWidget(parent) {
     const ControlTheme theme = controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::flushColumn(this, int(theme.spacing.sm));
     canvas_ = new ChartCanvas(this);
     canvas_->setPointerHandler([this](std::optional<QPointF> pointer) { setPointer(pointer); });
     column->addWidget(canvas_);

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/charts/line_chart_painter.h"
 #include "platform/design_system/components/charts/nuvra_analytics_charts.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include "testing/screenshots.h"
 
@@ -221,8 +222,7 @@ TEST(DonutChart, LegendStandsBesideTheRingOrUnderIt) {
     for (const auto& c : cases) {
         QWidget host;
         host.setLayoutDirection(c.direction);
-        auto* layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = design::flushColumn(&host);
         auto* donut = new NuvraDonutChart({.data = makeChartList<NuvraBarDatum>({{"Approved", 12, kGreen}})});
         layout->addWidget(donut);
         host.resize(c.width, 500);

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/charts/donut_geometry.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -29,9 +30,7 @@ NuvraDonutChart::NuvraDonutChart(NuvraDonutChartParams params, QWidget* parent) 
 
     ring_ = new ChartCanvas(this);
     ring_->setMouseTracking(false);
-    auto* middle = new QVBoxLayout(ring_);
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
+    auto* middle = design::flushColumn(ring_, 0);
     total_ = makePlainLabel(QString(), ring_);
     caption_ = makePlainLabel(QString(), ring_);
     middle->addStretch(1);
@@ -42,9 +41,7 @@ NuvraDonutChart::NuvraDonutChart(NuvraDonutChartParams params, QWidget* parent) 
 
     legend_ = new QWidget(this);
     legend_->setFixedWidth(kLegendWidth);
-    legendColumn_ = new QVBoxLayout(legend_);
-    legendColumn_->setContentsMargins(0, 0, 0, 0);
-    legendColumn_->setSpacing(0);
+    legendColumn_ = design::flushColumn(legend_, 0);
     row->addWidget(legend_);
 
     markAsChartNode(this);

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -25,16 +26,13 @@ void clearFlow(FlowLayout* flow) {
 }  // namespace
 
 NuvraTagsInput::NuvraTagsInput(NuvraTagsInputParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(this, 8);
     caption_ = makePlainLabel(QString(), this);
     column->addWidget(caption_);
 
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("tags_input_box"));
-    auto* row = new QHBoxLayout(box_);
-    row->setContentsMargins(12, 4, 4, 4);
+    auto* row = design::paddedRow(box_, QMargins(12, 4, 4, 4));
     icon_ = new IconView(box_);
     entry_ = new QLineEdit(box_);
     entry_->setObjectName(QStringLiteral("tags_input_entry"));

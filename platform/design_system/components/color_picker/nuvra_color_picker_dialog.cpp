@@ -6,6 +6,7 @@
 #include "platform/design_system/components/color_picker/hue_saturation_wheel.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -64,9 +65,7 @@ NuvraColorPickerDialog::NuvraColorPickerDialog(const QString& title, QWidget* pa
 
     auto* content = new QWidget;
     content->setFixedWidth(kContentWidth);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = design::flushColumn(content, 12);
     heading_ = makePlainLabel(QStringLiteral("Choose a color"), content);
     column->addWidget(heading_);
     visualHeading_ = makePlainLabel(QStringLiteral("Visual picker"), content);
@@ -126,9 +125,7 @@ NuvraColorPickerDialog::NuvraColorPickerDialog(const QString& title, QWidget* pa
 
     done_ = new NuvraButton({.label = QStringLiteral("Done"), .onPressed = [this] { accept(); }});
     done_->setObjectName(QStringLiteral("nuvra_color_picker_done"));
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(24, 24, 24, 16);
-    frame->setSpacing(16);
+    auto* frame = design::paddedColumn(this, QMargins(24, 24, 24, 16), 16);
     frame->addWidget(scroll, 1);
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fit_label.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -58,8 +59,7 @@ QColor kpiAccentColor(const ControlTheme& theme, NuvraKpiAccent accent) {
 }
 
 NuvraKpiCard::NuvraKpiCard(NuvraKpiCardParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     body_ = new AccentBarBody;
     label_ = new LineLimitedLabel(body_);
     label_->setMaxLines(2);
@@ -94,9 +94,7 @@ void NuvraKpiCard::arrange() {
     delete body_->layout();
     const ControlTheme theme = controlThemeFor(this);
     const KpiCardMetrics metrics = kpiCardMetrics(theme, params_.compact);
-    auto* column = new QVBoxLayout(body_);
-    column->setSpacing(0);
-    column->setContentsMargins(startSideMargins(metrics.contentStartPadding, layoutDirection()));
+    auto* column = design::paddedColumn(body_, startSideMargins(metrics.contentStartPadding, layoutDirection()), 0);
     const bool showCaption = !params_.caption.isEmpty() && !(params_.compact && trailing_);
     caption_->setVisible(showCaption);
     if (trailing_) trailing_->setVisible(params_.compact);

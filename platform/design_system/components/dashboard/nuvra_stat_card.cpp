@@ -4,6 +4,7 @@
 #include "platform/design_system/components/dashboard/icon_badge.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fit_label.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -12,13 +13,10 @@
 namespace nuvra::design {
 
 NuvraStatCard::NuvraStatCard(NuvraStatCardParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* body = new QWidget;
     const ControlTheme theme = controlThemeFor(parent);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.xs));
+    auto* column = design::flushColumn(body, int(theme.spacing.xs));
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     label_ = new LineLimitedLabel(body);

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/calendar_localizations.h"
 
@@ -22,8 +23,8 @@ NuvraDateDialog::NuvraDateDialog(const QDate& initial, const QDate& first, const
                     : std::make_shared<const MaterialLocalizations>();
     setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
     const ControlTheme theme = controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(int(theme.spacing.lg), int(theme.spacing.md), int(theme.spacing.lg), int(theme.spacing.md));
+    auto* column = design::paddedColumn(
+        this, QMargins(int(theme.spacing.lg), int(theme.spacing.md), int(theme.spacing.lg), int(theme.spacing.md)));
 
     help_ = makePlainLabel(texts_->datePickerHelpText(), this);
     applyLabelStyle(help_, themeFont(theme, theme.type.labelMedium), theme.onSurfaceVariant.value_or(theme.subtle));

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -69,8 +70,7 @@ void DateField::keyPressEvent(QKeyEvent* event) {
 }
 
 NuvraDatePicker::NuvraDatePicker(NuvraDatePickerParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     label_ = makePlainLabel(params_.label, this);
     field_ = new DateField(this);
     field_->setObjectName(QStringLiteral("date_picker_field"));

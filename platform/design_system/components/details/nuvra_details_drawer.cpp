@@ -2,7 +2,9 @@
 
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/support/component_tokens.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -50,9 +52,7 @@ DrawerStyle drawerStyle(const ControlTheme& theme) {
 NuvraDetailsDrawer::NuvraDetailsDrawer(QWidget* content, NuvraDetailsDrawerParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)) {
     setFixedWidth(kWidth);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(1, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::paddedColumn(this, QMargins(1, 0, 0, 0), 0);
 
     header_ = new Band(true, this);
     auto* headerRow = new QHBoxLayout(header_);
@@ -75,9 +75,7 @@ NuvraDetailsDrawer::NuvraDetailsDrawer(QWidget* content, NuvraDetailsDrawerParam
     headerRow->addWidget(close_, 0, Qt::AlignVCenter);
     column->addWidget(header_);
 
-    body_ = new QScrollArea(this);
-    body_->setWidgetResizable(true);
-    body_->setFrameShape(QFrame::NoFrame);
+    body_ = design::makeFlatScrollArea(this);
     body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body_->viewport()->setAutoFillBackground(false);
     auto* holder = new QWidget;

@@ -5,6 +5,8 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -77,9 +79,7 @@ NuvraWizardDialog::NuvraWizardDialog(NuvraWizardParams params, QWidget* content,
     errorLayout->addWidget(error_);
     column->addWidget(errorBox_);
 
-    scroll_ = new QScrollArea;
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea();
     column->addWidget(scroll_, 1);
     column->addSpacing(16);
     divider_ = new QWidget;
@@ -90,8 +90,7 @@ NuvraWizardDialog::NuvraWizardDialog(NuvraWizardParams params, QWidget* content,
 
     auto* footer = new QHBoxLayout;
     backSlot_ = new QWidget;
-    auto* backLayout = new QHBoxLayout(backSlot_);
-    backLayout->setContentsMargins(0, 0, 0, 0);
+    auto* backLayout = design::flushRow(backSlot_);
     back_ = new NuvraButton(NuvraButtonParams{});
     back_->setObjectName(QStringLiteral("nuvra_wizard_back"));
     backLayout->addWidget(back_);

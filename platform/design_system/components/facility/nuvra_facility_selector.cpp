@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -20,9 +21,7 @@ NuvraFacilitySelector::NuvraFacilitySelector(NuvraFacilitySelectorParams params,
     : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("facility_selector"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(8);
+    auto* row = design::paddedRow(this, QMargins(12, 8, 12, 8), 8);
     icon_ = new IconView(this);
     row->addWidget(icon_, 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout;

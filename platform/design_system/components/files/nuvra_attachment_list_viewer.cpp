@@ -13,6 +13,7 @@
 #include "platform/design_system/components/files/attachment_tile.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/external/platform_file_viewer.h"
 #include "platform/external/state_error.h"
@@ -45,9 +46,7 @@ void openInBrowser(const QUrl& url) {
 QWidget* viewerActions(const Json& entry, QWidget* parent) {
     const ControlTheme theme = controlThemeFor(parent);
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(int(theme.spacing.sm));
+    auto* row = design::flushRow(box, int(theme.spacing.sm));
     NuvraButtonParams preview;
     preview.label = translateIn(kLaboratory, QStringLiteral("btn_preview"));
     preview.variant = NuvraButtonVariant::outlined;
@@ -83,9 +82,7 @@ QWidget* viewerActions(const Json& entry, QWidget* parent) {
 
 NuvraAttachmentListViewer::NuvraAttachmentListViewer(Json attachments, QWidget* parent)
     : QWidget(parent), attachments_(std::move(attachments)) {
-    entries_ = new QVBoxLayout(this);
-    entries_->setContentsMargins(0, 0, 0, 0);
-    entries_->setSpacing(int(controlThemeFor(this).spacing.xs));
+    entries_ = design::flushColumn(this, int(controlThemeFor(this).spacing.xs));
     rebuild();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/design_system/components/files/attachment_tile.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/external/platform_file_environment.h"
@@ -46,8 +47,7 @@ QCoro::Task<std::vector<PickedFile>> openWithFallback(std::shared_ptr<FileDialog
 
 NuvraAttachmentPicker::NuvraAttachmentPicker(NuvraAttachmentPickerParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     auto* head = new QHBoxLayout;
     hint_ = makePlainLabel(params_.hint, this);
     hint_->setWordWrap(true);
@@ -64,8 +64,7 @@ NuvraAttachmentPicker::NuvraAttachmentPicker(NuvraAttachmentPickerParams params,
     head->addWidget(add_, 0, Qt::AlignVCenter);
     column->addLayout(head);
     list_ = new QWidget(this);
-    entries_ = new QVBoxLayout(list_);
-    entries_->setContentsMargins(0, 0, 0, 0);
+    entries_ = design::flushColumn(list_);
     column->addWidget(list_);
     watchRestyle(this, [this] { restyle(); });
     restyle();

@@ -4,6 +4,7 @@
 #include "platform/common/ui/clipboard.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QAction>
@@ -80,8 +81,7 @@ bool isPlainRightClick(const QMouseEvent* event) {
 NuvraFileDropZone::NuvraFileDropZone(QWidget* child, NuvraFileDropZoneParams params, QWidget* parent)
     : QWidget(parent), child_(child), params_(std::move(params)) {
     setFocusPolicy(Qt::NoFocus);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     if (child_) {
         layout->addWidget(child_);
         watchChildren(child_);

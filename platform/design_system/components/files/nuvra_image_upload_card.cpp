@@ -11,6 +11,7 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/image_loader.h"
 #include "platform/design_system/support/label_style.h"
@@ -138,9 +139,7 @@ NuvraImageUploadCard::NuvraImageUploadCard(NuvraImageUploadCardParams params, QW
     thumbnail_ = new ImageThumbnail(this);
 
     auto* info = new QWidget(this);
-    auto* column = new QVBoxLayout(info);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(info, 0);
     auto* titleRow = new QHBoxLayout;
     title_ = makePlainLabel(QString(), info);
     title_->setObjectName(QStringLiteral("image_card_title"));
@@ -160,8 +159,7 @@ NuvraImageUploadCard::NuvraImageUploadCard(NuvraImageUploadCardParams params, QW
     info->setObjectName(QStringLiteral("image_card_info"));
 
     actions_ = new QWidget(this);
-    auto* actionRow = new QHBoxLayout(actions_);
-    actionRow->setContentsMargins(0, 0, 0, 0);
+    auto* actionRow = design::flushRow(actions_);
     QPointer<NuvraImageUploadCard> self(this);
     GlyphButtonParams removeParams;
     removeParams.onPressed = [self] {

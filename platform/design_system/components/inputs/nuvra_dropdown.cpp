@@ -3,6 +3,7 @@
 #include "platform/design_system/components/inputs/field_style.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -65,12 +66,10 @@ QString filterSelectionText(const std::optional<QString>& label, const QString& 
 }
 
 DropdownView::DropdownView(QWidget* parent) : QWidget(parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     caption_ = makePlainLabel({});
     caption_->setObjectName(QStringLiteral("nuvra_dropdown_label"));
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow();
     icon_ = new IconView;
     auto* combo = new CaptionComboBox;
     combo_ = combo;

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/inputs/field_style.h"
 #include "platform/design_system/components/inputs/nuvra_line_edit.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -21,8 +22,7 @@
 namespace nuvra::design {
 
 NuvraTextField::NuvraTextField(NuvraTextFieldParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     caption_ = makePlainLabel({});
     caption_->setObjectName(QStringLiteral("nuvra_text_field_label"));
     error_ = makePlainLabel({});

@@ -2,6 +2,8 @@
 
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -25,13 +27,11 @@ constexpr int kFadeMs = 150;
 KanbanColumnView::KanbanColumnView(KanbanColumnLook look, QWidget* parent) : QFrame(parent), look_(std::move(look)) {
     setObjectName(QStringLiteral("kanban_column_") + look_.id);
     const ControlTheme theme = controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(2, 2, 2, 2);
-    column->setSpacing(0);
+    auto* column = design::paddedColumn(this, QMargins(2, 2, 2, 2), 0);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm));
-    header->setSpacing(int(theme.spacing.xs));
+    auto* header = design::paddedRow(
+        nullptr, QMargins(int(theme.spacing.md), int(theme.spacing.sm), int(theme.spacing.md), int(theme.spacing.sm)),
+        int(theme.spacing.xs));
     auto* icon = new IconView(this);
     icon->setIcon(look_.icon, 18, look_.color);
     header->addWidget(icon);
@@ -73,9 +73,7 @@ KanbanColumnView::KanbanColumnView(KanbanColumnLook look, QWidget* parent) : QFr
         empty->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
         column->addWidget(empty, 1);
     } else {
-        auto* scroll = new QScrollArea(this);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
+        auto* scroll = design::makeFlatScrollArea(this);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
         auto* list = new QWidget;

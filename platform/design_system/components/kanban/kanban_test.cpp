@@ -3,6 +3,8 @@
 #include "platform/design_system/components/kanban/kanban_layout.h"
 #include "platform/design_system/components/kanban/nuvra_kanban_board.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/shadow_painter.h"
 #include "testing/screenshots.h"
 
@@ -112,8 +114,7 @@ struct BoardWindow {
         ControlTheme theme = ControlTheme::builtInLight();
         theme.reduceAnimations = true;
         setControlThemeOverride(&window, std::make_shared<const ControlTheme>(theme));
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
+        auto* column = design::flushColumn(&window);
         board = new NuvraKanbanBoard(params(readOnly, rtl));
         column->addWidget(board);
         window.resize(width, height);
@@ -139,8 +140,7 @@ struct BoardWindow {
                       {{"t3", "IN_PROGRESS", rtl ? "معايرة الجهاز" : "Calibrate analyser"}}},
                      {"DONE", rtl ? "منجزة" : "Done", "check_circle_outline", QColor("#1F9B74"), {}}};
         p.cardBuilder = [](QWidget* parent, const Card& c) {
-            auto* label = new QLabel(c.title, parent);
-            label->setTextFormat(Qt::PlainText);
+            auto* label = design::plainText(new QLabel(c.title, parent));
             label->setMinimumHeight(56);
             label->setStyleSheet("QLabel{background:white;border:1px solid #DCE8F7;border-radius:8px;padding:8px;}");
             return label;

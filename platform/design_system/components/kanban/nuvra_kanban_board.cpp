@@ -3,6 +3,7 @@
 #include "platform/design_system/components/kanban/kanban_column_view.h"
 #include "platform/design_system/components/kanban/kanban_drag_controller.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -22,12 +23,9 @@ const char* const kPositionRow = "nuvraKanbanRow";
 
 void NuvraKanbanBoard::init() {
     setObjectName(QStringLiteral("nuvra_kanban_board"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     headerSlot_ = new QWidget(this);
-    auto* headerLayout = new QVBoxLayout(headerSlot_);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(headerSlot_);
     column->addWidget(headerSlot_);
     area_ = new QScrollArea(this);
     area_->setObjectName(QStringLiteral("kanban_columns_scroll"));

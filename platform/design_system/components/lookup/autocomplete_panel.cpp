@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -57,17 +58,14 @@ AutocompletePanel::AutocompletePanel(QWidget* window) : QFrame(window) {
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(1, 1, 1, 1);
-    column->setSpacing(0);
+    auto* column = design::paddedColumn(this, QMargins(1, 1, 1, 1), 0);
     progress_ = new NuvraProgressBar(this);
     progress_->setFixedHeight(3);
     column->addWidget(progress_);
 
     header_ = new QWidget(this);
     header_->setObjectName(QStringLiteral("autocomplete_recent_header"));
-    auto* headerRow = new QHBoxLayout(header_);
-    headerRow->setContentsMargins(12, 8, 12, 4);
+    auto* headerRow = design::paddedRow(header_, QMargins(12, 8, 12, 4));
     headerIcon_ = new IconView(header_);
     headerText_ = makePlainLabel(QString(), header_);
     headerRow->addWidget(headerIcon_);

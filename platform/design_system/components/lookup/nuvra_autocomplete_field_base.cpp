@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -62,9 +63,7 @@ protected:
 }  // namespace
 
 NuvraAutocompleteFieldBase::NuvraAutocompleteFieldBase(QWidget* parent) : QWidget(parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = design::flushColumn(this, 4);
     auto* captionRow = new QHBoxLayout;
     captionRow->setSpacing(4);
     caption_ = makePlainLabel(QString(), this);
@@ -77,9 +76,7 @@ NuvraAutocompleteFieldBase::NuvraAutocompleteFieldBase(QWidget* parent) : QWidge
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("autocomplete_box"));
     box_->setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(box_);
-    row->setContentsMargins(10, 0, 6, 0);
-    row->setSpacing(6);
+    auto* row = design::paddedRow(box_, QMargins(10, 0, 6, 0), 6);
     prefix_ = new IconView(box_);
     input_ = new QLineEdit(box_);
     input_->setObjectName(QStringLiteral("nuvra_autocomplete_text_field"));

@@ -1,6 +1,7 @@
 #include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/logging/nuvra_logger.h"
 
 #include <QHash>
@@ -30,8 +31,7 @@ void NuvraLookupFieldRegistry::resetForTesting() { builders().clear(); }
 
 NuvraRegisteredLookupField::NuvraRegisteredLookupField(QString lookupKey, NuvraLookupFieldRequest request, QWidget* parent)
     : QWidget(parent), key_(std::move(lookupKey)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     if (const auto builder = NuvraLookupFieldRegistry::resolve(key_)) {
         registered_ = true;
         content_ = (*builder)(this, request);

@@ -3,6 +3,7 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -28,9 +29,7 @@ public:
         setObjectName(QStringLiteral("nuvra_breadcrumb_item"));
         setAccessibleName(item.label);
         setAttribute(Qt::WA_Hover);
-        auto* row = new QHBoxLayout(this);
-        row->setSpacing(6);
-        row->setContentsMargins(state.tappable ? QMargins(4, 2, 4, 2) : QMargins());
+        auto* row = design::paddedRow(this, QMargins(state.tappable ? QMargins(4, 2, 4, 2) : QMargins()), 6);
         if (!item.icon.isEmpty()) {
             auto* icon = new IconView;
             icon->setIcon(item.icon, 18, state.current ? theme.sidebarSelectedIcon : theme.sidebarMutedForeground);
@@ -81,8 +80,7 @@ std::vector<CrumbState> breadcrumbStates(const std::vector<NuvraBreadcrumbItem>&
 }
 
 NuvraBreadcrumb::NuvraBreadcrumb(std::vector<NuvraBreadcrumbItem> items, QWidget* parent) : QWidget(parent) {
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushRow(this);
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -92,9 +90,7 @@ NuvraBreadcrumb::NuvraBreadcrumb(std::vector<NuvraBreadcrumbItem> items, QWidget
     scroll->viewport()->setAutoFillBackground(false);
     row_ = new QWidget;
     row_->setAutoFillBackground(false);
-    rowLayout_ = new QHBoxLayout(row_);
-    rowLayout_->setContentsMargins(0, 0, 0, 0);
-    rowLayout_->setSpacing(0);
+    rowLayout_ = design::flushRow(row_, 0);
     scroll->setWidget(row_);
     // The bar paints the background; the scroller and its row stay clear.
     scroll->viewport()->setAutoFillBackground(false);

@@ -5,6 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -44,9 +45,7 @@ public:
         : action_(action), menu_(menu) {
         setMinimumHeight(32);
         setCursor(Qt::PointingHandCursor);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(12, 0, 12, 0);
-        row->setSpacing(8);
+        auto* row = design::paddedRow(this, QMargins(12, 0, 12, 0), 8);
         auto* number = makePlainLabel(QString::number(size));
         applyLabelStyle(number, themeFont(theme, theme.type.bodySmall, current ? 700 : 400),
                         current ? theme.primary : theme.onSurface);
@@ -122,9 +121,7 @@ NuvraPagination::NuvraPagination(NuvraPaginationParams params, QWidget* parent) 
     range_->setObjectName(QStringLiteral("nuvra_pagination_range"));
     infoFlow->addWidget(range_);
     auto* perPageGroup = new QWidget;
-    auto* perPageRow = new QHBoxLayout(perPageGroup);
-    perPageRow->setContentsMargins(0, 0, 0, 0);
-    perPageRow->setSpacing(4);
+    auto* perPageRow = design::flushRow(perPageGroup, 4);
     perPage_ = makePlainLabel({});
     perPage_->setObjectName(QStringLiteral("nuvra_pagination_per_page"));
     auto* chip = new SizeChip;
@@ -132,9 +129,7 @@ NuvraPagination::NuvraPagination(NuvraPaginationParams params, QWidget* parent) 
     chip_->setObjectName(QStringLiteral("nuvra_pagination_page_size"));
     chip_->setCursor(Qt::PointingHandCursor);
     chip_->setAttribute(Qt::WA_StyledBackground, true);
-    auto* chipRow = new QHBoxLayout(chip_);
-    chipRow->setContentsMargins(8, 2, 8, 2);
-    chipRow->setSpacing(2);
+    auto* chipRow = design::paddedRow(chip_, QMargins(8, 2, 8, 2), 2);
     chipText_ = makePlainLabel({});
     auto* arrow = new IconView;
     chipArrow_ = arrow;
@@ -148,9 +143,7 @@ NuvraPagination::NuvraPagination(NuvraPaginationParams params, QWidget* parent) 
     flow_->addWidget(info);
 
     auto* nav = new QWidget;
-    auto* navRow = new QHBoxLayout(nav);
-    navRow->setContentsMargins(0, 0, 0, 0);
-    navRow->setSpacing(2);
+    auto* navRow = design::flushRow(nav, 2);
     first_ = new GlyphButton;
     previous_ = new GlyphButton;
     next_ = new GlyphButton;

@@ -9,6 +9,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/image_loader.h"
@@ -185,8 +186,7 @@ LanguageDialog::LanguageDialog(const QString& currentCode, Qt::LayoutDirection d
                                    .arg(theme.radius.sm)
                                    .arg(theme.onPrimary.name(QColor::HexArgb)));
         }
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(12, 8, 12, 8);
+        auto* layout = design::paddedRow(row, QMargins(12, 8, 12, 8));
         auto* icon = new IconView;
         icon->setIcon(current ? QStringLiteral("check_circle_rounded") : QStringLiteral("language_rounded"), 20,
                       current ? theme.onPrimary : theme.onSurfaceVariant.value_or(theme.onSurface));
@@ -313,9 +313,7 @@ QMenu* NuvraUserAvatarMenu::openMenu() {
 
     // Header: avatar, name and role; not choosable.
     auto* header = new QWidget;
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 6, 16, 6);
-    headerRow->setSpacing(int(theme.spacing.sm));
+    auto* headerRow = design::paddedRow(header, QMargins(12, 6, 16, 6), int(theme.spacing.sm));
     headerRow->addWidget(new AvatarHeader(image_, initials(), theme));
     headerRow->itemAt(0)->widget()->setFixedWidth(36 + 12);
     auto* lines = new QVBoxLayout;

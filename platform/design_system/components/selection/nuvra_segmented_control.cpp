@@ -1,6 +1,7 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -114,9 +115,7 @@ void NuvraSegmentButton::paintEvent(QPaintEvent*) {
 
 NuvraSegmentedControl::NuvraSegmentedControl(NuvraSegmentedControlParams params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)) {
-    row_ = new QHBoxLayout(this);
-    row_->setContentsMargins(kFrame, kFrame, kFrame, kFrame);
-    row_->setSpacing(kFrame);
+    row_ = design::paddedRow(this, QMargins(kFrame, kFrame, kFrame, kFrame), kFrame);
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/tables/nuvra_table_layout_toolbar.h"
 #include "platform/design_system/components/tables/table_header.h"
 #include "platform/design_system/components/tables/table_layout_controller.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -234,8 +235,8 @@ TEST(NuvraTableWidget, PaintsStripesAndKeepsAnOwnHeaderColour) {
             NuvraTableRow row;
             if (r == 0) row.decoration = NuvraBoxDecoration{QColor("#FFE0B2")};
             for (int c = 0; c < 3; ++c) {
-                auto* label = new QLabel(r == 0 ? QStringLiteral("Head %1").arg(c) : QStringLiteral("Cell %1.%2").arg(r).arg(c));
-                label->setTextFormat(Qt::PlainText);
+                auto* label = design::plainText(
+                    new QLabel(r == 0 ? QStringLiteral("Head %1").arg(c) : QStringLiteral("Cell %1.%2").arg(r).arg(c)));
                 label->setContentsMargins(8, 8, 8, 8);
                 row.cells.append(label);
             }

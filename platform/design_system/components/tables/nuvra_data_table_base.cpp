@@ -8,6 +8,7 @@
 #include "platform/design_system/components/tables/table_header.h"
 #include "platform/design_system/components/tables/table_layout_scope.h"
 #include "platform/design_system/support/component_tokens.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QEvent>
@@ -42,9 +43,7 @@ private:
 
 NuvraDataTableBase::NuvraDataTableBase(QWidget* parent) : QWidget(parent), config_(std::make_shared<DataTableConfig>()) {
     setObjectName(QStringLiteral("nuvra_data_table"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     toolbar_ = new NuvraTableLayoutToolbar(this);
     column->addWidget(toolbar_);
     stack_ = new QStackedWidget(this);

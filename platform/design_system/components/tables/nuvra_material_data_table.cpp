@@ -6,6 +6,7 @@
 #include "platform/design_system/components/tables/table_layout_scope.h"
 #include "platform/design_system/components/tables/table_widths.h"
 #include "platform/design_system/support/component_tokens.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QAbstractTableModel>
@@ -129,9 +130,7 @@ private:
 
 NuvraMaterialDataTable::NuvraMaterialDataTable(NuvraMaterialDataTableParams params, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("nuvra_material_data_table"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     toolbar_ = new NuvraTableLayoutToolbar(this);
     column->addWidget(toolbar_);
     frameHost_ = new TableFrameHost(this);

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -155,9 +156,7 @@ NuvraTableColumnsDialog::NuvraTableColumnsDialog(NuvraTableLayoutController* con
     setObjectName(QStringLiteral("nuvra_table_columns_dialog"));
     setModal(true);
     setMaximumSize(kMaxWidth, kMaxHeight);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     title_ = makePlainLabel(translatePlatform(QStringLiteral("table_columns_title")), this);
     title_->setContentsMargins(20, 16, 20, 4);
     hint_ = makePlainLabel(translatePlatform(QStringLiteral("table_columns_hint")), this);

@@ -1,6 +1,7 @@
 #include "platform/design_system/components/tables/table_frame.h"
 
 #include "platform/design_system/components/tables/table_header.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/shadow_painter.h"
 
 #include <QHeaderView>
@@ -52,8 +53,7 @@ void TableFrameHost::paintEvent(QPaintEvent*) {
 FramedTableView framedTableView(TableFrameHost* host, const QString& viewName) {
     auto* view = new QTableView(host->frame());
     view->setObjectName(viewName);
-    auto* frameLayout = new QVBoxLayout(host->frame());
-    frameLayout->setContentsMargins(0, 0, 0, 0);
+    auto* frameLayout = design::flushColumn(host->frame());
     frameLayout->addWidget(view);
     auto* header = new NuvraTableHeader(view);
     view->setHorizontalHeader(header);

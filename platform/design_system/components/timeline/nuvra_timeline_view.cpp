@@ -1,6 +1,7 @@
 #include "platform/design_system/components/timeline/nuvra_timeline_view.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -55,9 +56,7 @@ void TimelineMarker::paintEvent(QPaintEvent*) {
 NuvraTimelineView::NuvraTimelineView(std::vector<NuvraTimelineItem> items, QWidget* parent)
     : QWidget(parent), items_(std::move(items)) {
     setObjectName(QStringLiteral("nuvra_timeline_view"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    design::flushColumn(this, 0);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rebuild();
     watchRestyle(this, [this] { rebuild(); });
@@ -80,13 +79,10 @@ void NuvraTimelineView::rebuild() {
         const NuvraTimelineItem& item = items_[i];
         auto* row = new QWidget(this);
         row->setObjectName(QStringLiteral("timeline_entry_%1").arg(i));
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(int(theme.spacing.sm));
+        auto* rowLayout = design::flushRow(row, int(theme.spacing.sm));
         rowLayout->addWidget(new TimelineMarker(lines[i], row));
 
-        auto* cardColumn = new QVBoxLayout;
-        cardColumn->setContentsMargins(0, 0, 0, int(theme.spacing.md));
+        auto* cardColumn = design::paddedColumn(nullptr, QMargins(0, 0, 0, int(theme.spacing.md)));
         auto* card = new QFrame(row);
         card->setObjectName(QStringLiteral("timeline_card"));
         card->setStyleSheet(QStringLiteral("QFrame#timeline_card{background:%1;border:1px solid %2;border-radius:%3px;}")

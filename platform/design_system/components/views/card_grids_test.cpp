@@ -2,6 +2,7 @@
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "testing/screenshots.h"
 
 #include <QLabel>
@@ -62,8 +63,7 @@ struct Window {
     explicit Window(Qt::LayoutDirection direction) {
         window.setLayoutDirection(direction);
         setControlThemeOverride(&window, std::make_shared<const ControlTheme>(ControlTheme::builtInLight()));
-        column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
+        column = design::flushColumn(&window);
     }
     void show(int width, int height) {
         window.resize(width, height);

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/views/card_grid_layout.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -48,9 +49,7 @@ void NuvraFluidCardGrid::reset() {
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("fluid_grid_content"));
     content_->setAutoFillBackground(false);
-    column_ = new QVBoxLayout(content_);
-    column_->setContentsMargins(params_.padding);
-    column_->setSpacing(int(spacing()));
+    column_ = design::paddedColumn(content_, params_.padding, int(spacing()));
     tail_ = new QWidget(content_);
     tail_->setFixedHeight(0);
     column_->addWidget(tail_);
@@ -63,15 +62,12 @@ void NuvraFluidCardGrid::reset() {
 void NuvraFluidCardGrid::buildRow(int index) {
     auto* row = new QWidget(content_);
     row->setObjectName(QStringLiteral("fluid_grid_row_%1").arg(index));
-    auto* cells = new QHBoxLayout(row);
-    cells->setContentsMargins(0, 0, 0, 0);
-    cells->setSpacing(int(spacing()));
+    auto* cells = design::flushRow(row, int(spacing()));
     for (const std::optional<int>& card : cardgrid::rowCells(index, columns_, params_.itemCount)) {
         auto* cell = new QWidget(row);
         cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         cell->setMinimumHeight(int(params_.minItemHeight));
-        auto* holder = new QVBoxLayout(cell);
-        holder->setContentsMargins(0, 0, 0, 0);
+        auto* holder = design::flushColumn(cell);
         if (card && params_.itemBuilder) {
             cell->setObjectName(QStringLiteral("fluid_grid_cell_%1").arg(*card));
             if (QWidget* view = params_.itemBuilder(cell, *card)) holder->addWidget(view);

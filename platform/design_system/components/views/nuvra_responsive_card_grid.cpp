@@ -2,7 +2,9 @@
 
 #include "platform/design_system/components/views/card_grid_layout.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -20,11 +22,8 @@ constexpr int kGap = 16;
 
 void NuvraResponsiveCardGrid::init() {
     setObjectName(QStringLiteral("nuvra_responsive_card_grid"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
+    auto* outer = design::flushColumn(this);
+    scroll_ = design::makeFlatScrollArea(this);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll_);
@@ -51,8 +50,7 @@ void NuvraResponsiveCardGrid::newContent() {
 
 QWidget* NuvraResponsiveCardGrid::newBox() {
     auto* box = new QWidget(content_);
-    auto* holder = new QVBoxLayout(box);
-    holder->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(box);
     return box;
 }
 

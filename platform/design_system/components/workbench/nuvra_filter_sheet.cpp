@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/workbench/toolbar_texts.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QHBoxLayout>
@@ -22,9 +23,7 @@ NuvraFilterSheet::NuvraFilterSheet(std::vector<QWidget*> filters, std::function<
     setAttribute(Qt::WA_TranslucentBackground);
     const ControlTheme theme = controlThemeFor(window);
     const int lg = int(theme.spacing.lg);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(lg, lg, lg, lg);
-    column->setSpacing(0);
+    auto* column = design::paddedColumn(this, QMargins(lg, lg, lg, lg), 0);
 
     auto* header = new QHBoxLayout;
     QLabel* title = makePlainLabel(toolbarText(QStringLiteral("filters")), this);

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/workbench/nuvra_filter_sheet.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -26,9 +27,7 @@ QScrollArea* scrollingLine(QWidget* owner, const std::vector<QWidget*>& widgets,
     area->viewport()->setAutoFillBackground(false);
     auto* line = new QWidget;
     line->setAutoFillBackground(false);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
+    auto* row = design::flushRow(line, spacing);
     if (alignEnd) row->addStretch(1);
     for (QWidget* w : widgets) {
         row->addWidget(w);
@@ -57,9 +56,7 @@ struct ToolbarLines {
 };
 
 ToolbarLines linesUnderSearch(QWidget* content, QWidget* searchBox) {
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(content, 0);
     auto* first = new QHBoxLayout;
     first->setSpacing(0);
     first->addWidget(searchBox, 1);
@@ -74,8 +71,7 @@ NuvraWorkbenchToolbar::NuvraWorkbenchToolbar(NuvraWorkbenchToolbarParams params,
     setObjectName(QStringLiteral("nuvra_workbench_toolbar"));
     parking_ = new QWidget(this);
     parking_->hide();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(params_.padding);
+    auto* outer = design::paddedColumn(this, params_.padding);
     auto* marker = new NuvraFixedControlHeight(nullptr, this);
     outer->addWidget(marker);
     content_ = new QWidget(marker);
@@ -194,9 +190,7 @@ void NuvraWorkbenchToolbar::buildDesktop(const Shape&) {
     const ControlTheme theme = controlThemeFor(this);
     // The width the shape was chosen for: the widget may not have its size yet.
     const DesktopToolbarMetrics m = desktopToolbarMetrics(arrangedWidth_, theme);
-    auto* row = new QHBoxLayout(content_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = design::flushRow(content_, 0);
     params_.searchBox->setMinimumWidth(int(m.searchMinWidth));
     params_.searchBox->setMaximumWidth(int(m.searchMaxWidth));
     // The search box takes its full width first; the filters line what is left.

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 
 class QLabel;
 class QWidget;
-
-namespace nuvra::design {
-class IconView;
-}
 
 // The pieces every panel of the field builder is made of. Labels and icons
 // follow the running theme.

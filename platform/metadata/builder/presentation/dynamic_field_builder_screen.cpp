@@ -10,6 +10,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
 #include "platform/metadata/builder/presentation/field_builder_canvas.h"
@@ -59,9 +60,7 @@ DynamicFieldBuilderScreen::DynamicFieldBuilderScreen(std::shared_ptr<DynamicAttr
       controller_(new FieldBuilderController(std::move(service), std::move(entityType), std::move(clock), this)) {
     setObjectName(QStringLiteral("DynamicFieldBuilderScreen"));
     setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     column->addWidget(buildAppBar());
 
     body_ = new QStackedWidget(this);
@@ -102,9 +101,7 @@ DynamicFieldBuilderScreen::~DynamicFieldBuilderScreen() = default;
 QWidget* DynamicFieldBuilderScreen::buildAppBar() {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("builder_app_bar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 8, 12, 8);
-    row->setSpacing(8);
+    auto* row = design::paddedRow(bar, QMargins(8, 8, 12, 8), 8);
     auto* back = new design::NuvraIconButton({QStringLiteral("arrow_back"),
                                               {},
                                               [this] {

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/themed_divider.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
@@ -71,8 +72,7 @@ FieldBuilderCanvas::FieldBuilderCanvas(FieldBuilderController& controller, QWidg
     body_->addWidget(list_);
     column->addWidget(body_, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(panelCard(content, QStringLiteral("builder_canvas"), this));
     retranslate();
     render();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/metadata/builder/workspace/field_builder_controller.h"
 
 #include <QWidget>
@@ -7,11 +8,6 @@
 class QLabel;
 class QListView;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraBadge;
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra::metadata::builder {
 

@@ -1,6 +1,8 @@
 #include "platform/metadata/builder/presentation/field_builder_design_workspace.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -17,23 +19,16 @@ FieldBuilderDesignWorkspace::FieldBuilderDesignWorkspace(QWidget* library, QWidg
     pages_ = new QStackedLayout(this);
     rowPage_ = new QWidget(this);
     rowPage_->setObjectName(QStringLiteral("builder_workspace_row"));
-    row_ = new QHBoxLayout(rowPage_);
-    row_->setContentsMargins(0, 0, 0, 0);
-    row_->setSpacing(gap);
+    row_ = design::flushRow(rowPage_, gap);
     // Neither arrangement's minimum may hold the workspace wider than the
     // width it was given: that width is what chooses between them.
     rowPage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pages_->addWidget(rowPage_);
-    columnPage_ = new QScrollArea(this);
-    columnPage_->setObjectName(QStringLiteral("builder_workspace_column"));
-    columnPage_->setWidgetResizable(true);
-    columnPage_->setFrameShape(QFrame::NoFrame);
+    columnPage_ = design::makeFlatScrollArea(this, QStringLiteral("builder_workspace_column"));
     columnPage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columnPage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* columnContent = new QWidget;
-    column_ = new QVBoxLayout(columnContent);
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(gap);
+    column_ = design::flushColumn(columnContent, gap);
     column_->addStretch(1);
     columnPage_->setWidget(columnContent);
     pages_->addWidget(columnPage_);

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/themed_divider.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
 
@@ -50,8 +51,7 @@ FieldBuilderInspector::FieldBuilderInspector(FieldBuilderController& controller,
     none->setWordWrap(true);
     pages_->addWidget(none);
     pages_->addWidget(panelScroll(buildForm(), pages_));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(panelCard(pages_, QStringLiteral("builder_inspector"), this));
     render();
 }
@@ -110,8 +110,7 @@ QWidget* FieldBuilderInspector::buildForm() {
 
     optionsSection_ = new QWidget(form);
     optionsSection_->setObjectName(QStringLiteral("builder_options_section"));
-    auto* options = new QVBoxLayout(optionsSection_);
-    options->setContentsMargins(0, 0, 0, 0);
+    auto* options = design::flushColumn(optionsSection_);
     options->addWidget(design::themedDivider(optionsSection_));
     options->addWidget(panelHeading(QStringLiteral("الخيارات (سطر لكل خيار)"), 14, optionsSection_));
     options->addWidget(addInput(FieldInput::options, QStringLiteral("الخيارات"), optionsSection_));

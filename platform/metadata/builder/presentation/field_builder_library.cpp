@@ -1,6 +1,7 @@
 #include "platform/metadata/builder/presentation/field_builder_library.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/themed_divider.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/metadata/builder/presentation/builder_panel.h"
@@ -39,8 +40,7 @@ public:
         setObjectName(QStringLiteral("builder_library_") + apiName(entry.type));
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 6, 8, 6);
+        auto* row = design::paddedRow(this, QMargins(8, 6, 8, 6));
         auto* icon = primaryIcon(QString::fromLatin1(entry.icon), 20, this);
         row->addWidget(icon);
         label = lookLabel({}, TextLook::body, this);
@@ -84,8 +84,7 @@ FieldBuilderLibrary::FieldBuilderLibrary(std::function<void(DynamicFieldType)> o
         column->addWidget(row);
     }
     column->addStretch(1);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(panelCard(panelScroll(content, this), QStringLiteral("builder_library"), this));
     retranslate();
 }

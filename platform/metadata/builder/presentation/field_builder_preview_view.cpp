@@ -1,6 +1,8 @@
 #include "platform/metadata/builder/presentation/field_builder_preview_view.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/metadata/forms/metadata_form_engine.h"
 
 #include <QScrollArea>
@@ -10,14 +12,11 @@ namespace nuvra::metadata::builder {
 
 FieldBuilderPreviewView::FieldBuilderPreviewView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("builder_preview"));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* page = new QWidget;
     auto* pageColumn = new QVBoxLayout(page);
     auto* formHolder = new QWidget;
-    cardColumn_ = new QVBoxLayout(formHolder);
-    cardColumn_->setContentsMargins(0, 0, 0, 0);
+    cardColumn_ = design::flushColumn(formHolder);
     design::NuvraCardParams params;
     params.style.variant = design::NuvraCardVariant::raised;
     auto* card = new design::NuvraCard(formHolder, params, page);
@@ -25,8 +24,7 @@ FieldBuilderPreviewView::FieldBuilderPreviewView(QWidget* parent) : QWidget(pare
     pageColumn->addWidget(card);
     pageColumn->addStretch(1);
     scroll->setWidget(page);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(scroll);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -21,9 +22,7 @@ namespace nuvra::metadata::builder {
 FieldCanvasCard::FieldCanvasCard(Actions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("builder_field_card"));
     setFixedHeight(FieldCanvasModel::kRowHeight);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 8, 8);
-    row->setSpacing(8);
+    auto* row = design::paddedRow(this, QMargins(12, 8, 8, 8), 8);
     handle_ = new design::IconView(this);
     handle_->setObjectName(QStringLiteral("builder_card_handle"));
     handle_->setCursor(Qt::OpenHandCursor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/metadata/builder/builder_field.h"
 
 #include <QWidget>
@@ -7,12 +8,6 @@
 #include <functional>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-class NuvraBadge;
-class NuvraIconButton;
-}  // namespace nuvra::design
 
 namespace nuvra::metadata::builder {
 

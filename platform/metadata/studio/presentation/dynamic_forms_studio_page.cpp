@@ -10,6 +10,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -62,8 +63,7 @@ DynamicFormsStudioPage::DynamicFormsStudioPage(std::shared_ptr<DynamicAttributes
                                                std::function<ScopeIds()> scopeIds, QWidget* parent)
     : QWidget(parent), service_(std::move(service)), scopeIds_(std::move(scopeIds)) {
     setObjectName(QStringLiteral("DynamicFormsStudioPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     views_ = new QStackedWidget(this);
     outer->addWidget(views_);
 
@@ -260,8 +260,7 @@ QWidget* DynamicFormsStudioPage::buildMetricsRow() {
          "account_tree_rounded", theme.secondary},
     };
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     for (const Metric& metric : metrics) {
         auto* content = new QWidget;
         auto* line = new QHBoxLayout(content);

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
 #include "platform/metadata/studio/presentation/forms_studio_widgets.h"
@@ -67,8 +68,7 @@ FormsStudioBindingsTab::FormsStudioBindingsTab(FormsStudioActions actions, QWidg
     grid_ = new QGridLayout(cells);
     scroll->setWidget(cells);
     column->addWidget(scroll, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(raisedCard(content, this, QStringLiteral("bindings_card")));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
 #include "platform/metadata/studio/presentation/forms_studio_widgets.h"
@@ -61,8 +62,7 @@ FormsStudioBuilderTab::FormsStudioBuilderTab(FormsStudioActions actions, QWidget
                 QTimer::singleShot(0, this, [this, start, to] { actions_.moveField(start, to); });
             });
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(raisedCard(content, this, QStringLiteral("builder_card")));
 }
 
@@ -77,8 +77,7 @@ void FormsStudioBuilderTab::render(const FormsStudioState& state) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("builder_row"));
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(8, 4, 8, 4);
+        auto* layout = design::paddedRow(row, QMargins(8, 4, 8, 4));
         auto* handle = new design::IconView(row);
         handle->setIcon(QStringLiteral("drag_indicator_rounded"), 20, theme.textSecondary);
         layout->addWidget(handle);

@@ -6,6 +6,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
@@ -67,8 +68,7 @@ FormsStudioCatalogTab::FormsStudioCatalogTab(FormsStudioActions actions, const Q
 
     auto* scroll = plainScroll(content);
     auto* list = new QWidget(scroll);
-    rowsLayout_ = new QVBoxLayout(list);
-    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_ = design::flushColumn(list);
     rowsLayout_->addStretch(1);
     rows_ = std::make_unique<design::KeyedRows>(rowsLayout_);
     scroll->setWidget(list);
@@ -80,8 +80,7 @@ FormsStudioCatalogTab::FormsStudioCatalogTab(FormsStudioActions actions, const Q
     empty_->setAlignment(Qt::AlignCenter);
     column->addWidget(empty_);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(raisedCard(content, this, QStringLiteral("catalog_card")));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/metadata/studio/presentation/forms_studio_state.h"
 
 #include <QWidget>
@@ -8,12 +9,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class KeyedRows;
-class NuvraTextField;
-class NuvraButton;
-}  // namespace nuvra::design
 
 namespace nuvra::metadata::studio {
 

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/metadata/forms/metadata_form_engine.h"
 #include "platform/metadata/services/dynamic_attributes_platform_service.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
@@ -31,8 +32,7 @@ QString definitionsLook(const QList<DynamicAttributeDefinitionDTO>& definitions,
 FormsStudioPlaygroundTab::FormsStudioPlaygroundTab(FormsStudioActions actions, QWidget* parent)
     : QWidget(parent), actions_(std::move(actions)) {
     const bool rtl = design::isRightToLeft(parent ? parent : this);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(this);
 
     auto* formContent = new QWidget(this);
     auto* formCardColumn = new QVBoxLayout(formContent);

@@ -1,6 +1,8 @@
 #include "platform/metadata/studio/presentation/forms_studio_widgets.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QFont>
 #include <QFrame>
@@ -10,8 +12,7 @@
 namespace nuvra::metadata::studio {
 
 QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize, int weight) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
@@ -28,9 +29,7 @@ QFrame* divider(QWidget* parent) {
 }
 
 QScrollArea* plainScroll(QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(parent);
     return scroll;
 }
 

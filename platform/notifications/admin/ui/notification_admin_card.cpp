@@ -1,6 +1,7 @@
 #include "platform/notifications/admin/ui/notification_admin_card.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -20,8 +21,7 @@ void NotificationAdminCard::frame(QWidget* content) {
     cardParams.padding = QMargins();
     cardParams.style.variant = design::NuvraCardVariant::outlined;
     auto* card = new design::NuvraCard(content, cardParams);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(card);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -24,9 +25,7 @@ QString notificationAdminTone(const QString& status, std::initializer_list<Notif
 
 NotificationAdminCardRow::NotificationAdminCardRow(QString icon, const QString& title, bool dense, QWidget* parent)
     : QWidget(parent), iconName_(std::move(icon)) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, dense ? 4 : 8, 16, dense ? 4 : 8);
-    row->setSpacing(12);
+    auto* row = design::paddedRow(this, QMargins(16, dense ? 4 : 8, 16, dense ? 4 : 8), 12);
     icon_ = new design::IconView;
     title_ = design::makePlainLabel(title);
     subtitle_ = new QVBoxLayout;

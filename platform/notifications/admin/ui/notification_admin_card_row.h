@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,12 +15,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class IconView;
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace design
 
 // One list row of the administration cards: a leading icon, a title, the
 // lines under it and the actions at the end.

@@ -5,6 +5,8 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QHBoxLayout>
@@ -36,13 +38,9 @@ NotificationAdminDialog::NotificationAdminDialog(QWidget* parent, NotificationAd
     auto* content = content_ = new QWidget;
     content->setObjectName(QStringLiteral("dialog_content"));
     content->setFixedWidth(contentWidth);
-    fields_ = new QVBoxLayout(content);
-    fields_->setContentsMargins(0, 0, 0, 0);
-    fields_->setSpacing(int(theme.spacing.sm));
+    fields_ = design::flushColumn(content, int(theme.spacing.sm));
     if (scrollable) {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        auto* scroll = design::makeFlatScrollArea();
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
         content->setAutoFillBackground(false);
@@ -55,8 +53,7 @@ NotificationAdminDialog::NotificationAdminDialog(QWidget* parent, NotificationAd
     }
 
     actions_ = new QWidget;
-    auto* row = new QHBoxLayout(actions_);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(actions_);
     row->addStretch(1);
     outer->addWidget(actions_);
 }
@@ -97,8 +94,7 @@ QWidget* NotificationAdminDialog::addChoice(const QString& objectName, const QSt
 design::NuvraSwitch* NotificationAdminDialog::addSwitch(const QString& objectName, const QString& labelKey,
                                                         std::shared_ptr<bool> value) {
     auto* holder = new QWidget;
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(holder);
     row->addWidget(design::makePlainLabel(t_(labelKey)), 1);
     auto* toggle = new design::NuvraSwitch;
     toggle->setObjectName(objectName);

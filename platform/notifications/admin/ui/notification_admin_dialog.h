@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/admin/notification_admin_strings.h"
 
 #include <QDialog>
@@ -12,12 +13,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraSwitch;
-class NuvraTextField;
-}  // namespace design
 
 // The frame of every administration dialog: a title, a column of fields and
 // a row of actions. The shell look (card background, large corners) is the

@@ -10,10 +10,6 @@
 
 namespace nuvra {
 
-namespace design {
-class NuvraTextField;
-}
-
 // The fields shared by the create and edit dialogs of one kind.
 struct ProviderFieldValues {
     QString code, channel, provider, precedence, secret, configuration;
@@ -38,6 +34,7 @@ QCoro::Task<std::optional<T>> runNotificationAdminDialog(NotificationAdminDialog
 }  // namespace nuvra
 
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/design_forward.h"
 
 namespace nuvra {
 

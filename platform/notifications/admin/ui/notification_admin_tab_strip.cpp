@@ -1,6 +1,7 @@
 #include "platform/notifications/admin/ui/notification_admin_tab_strip.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -14,9 +15,7 @@ namespace nuvra {
 NotificationAdminTabStrip::NotificationAdminTabStrip(int count, QWidget* parent) : QWidget(parent) {
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
-    row_ = new QHBoxLayout(this);
-    row_->setContentsMargins(8, 0, 8, 3);
-    row_->setSpacing(0);
+    row_ = design::paddedRow(this, QMargins(8, 0, 8, 3), 0);
     for (int i = 0; i < count; ++i) {
         auto* button = new QToolButton;
         button->setObjectName(QStringLiteral("tab_") + QString::number(i));

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_collapsible_section.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/notifications/admin/notification_admin_strings.h"
 #include "platform/notifications/admin/ui/notification_admin_card_row.h"
 
@@ -31,9 +32,7 @@ NotificationAdminTemplateCard::NotificationAdminTemplateCard(NotificationAdminTe
     editButton->setObjectName(QStringLiteral("btn_edit_template"));
 
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 0, 16, 8);
-    column->setSpacing(0);
+    auto* column = design::paddedColumn(body, QMargins(16, 0, 16, 8), 0);
     design::NuvraButtonParams add;
     add.label = t(QStringLiteral("newVersion"));
     add.icon = QStringLiteral("add");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/admin/notification_admin_records.h"
 #include "platform/notifications/admin/ui/notification_admin_card.h"
 
@@ -9,10 +10,6 @@
 #include <functional>
 
 namespace nuvra {
-
-namespace design {
-class NuvraCollapsibleSection;
-}
 
 using NotificationVersionAction = std::function<void(const NotificationTemplateVersionItem&)>;
 

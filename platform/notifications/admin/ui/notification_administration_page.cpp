@@ -12,7 +12,9 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/label_style.h"
@@ -63,10 +65,7 @@ constexpr TileRow kTiles[] = {
 };
 
 QScrollArea* scrollingView(const QString& objectName) {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(objectName);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(nullptr, objectName);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     return scroll;
@@ -85,9 +84,7 @@ NotificationAdministrationPage::NotificationAdministrationPage(std::shared_ptr<N
                                                                QWidget* parent)
     : QWidget(parent), service_(std::move(service)) {
     setObjectName(QStringLiteral("notification_administration_page"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = design::flushColumn(this, 0);
 
     headerBar_ = new QWidget;
     headerBar_->setObjectName(QStringLiteral("notification_admin_header"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/notifications/admin/notification_admin_records.h"
 #include "platform/notifications/admin/notification_admin_strings.h"
 
@@ -19,13 +20,6 @@ class QScrollArea;
 class QStackedWidget;
 
 namespace nuvra {
-
-namespace design {
-class KeyedRows;
-class NuvraEmptyState;
-class NuvraIconButton;
-class NuvraPagination;
-}  // namespace design
 
 class NotificationAdministrationService;
 class NotificationAdminTabStrip;

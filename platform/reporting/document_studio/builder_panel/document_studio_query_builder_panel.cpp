@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/presentation/designer/query_builder_entry.h"
@@ -26,8 +27,7 @@ DocumentStudioQueryBuilderPanel::DocumentStudioQueryBuilderPanel(QueryBuilderPan
     QPalette surface = palette();
     surface.setColor(QPalette::Window, design::controlThemeFor(this).surface);
     setPalette(surface);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
     buildEntry();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/reporting/document_studio/issue/document_studio_issue_dialog.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/external/platform_file_viewer.h"
 
 #include <QCheckBox>
@@ -122,9 +124,7 @@ DocumentStudioIssueDialog::DocumentStudioIssueDialog(StatisticalReportRepository
     setWindowTitle(texts.text(QStringLiteral("issue_title")));
     setFixedWidth(kWidth);
     auto* layout = new QVBoxLayout(this);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this);
     layout->addWidget(scroll_, 1);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(texts.text(QStringLiteral("btn_close")), QDialogButtonBox::RejectRole);
@@ -263,8 +263,7 @@ void DocumentStudioIssueDialog::renderChooser(QVBoxLayout* layout, bool rejected
     layout->addWidget(wrappedLabel(texts.text(QStringLiteral("issue_choose_approvers")), content));
     for (const DocumentStudioApprover& approver : state_.approvers) {
         auto* row = new QWidget(content);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto* rowLayout = design::flushRow(row);
         auto* tick = new QCheckBox(approver.name, row);
         tick->setObjectName(QStringLiteral("issue-approver-") + approver.uuid);
         tick->setChecked(state_.selected.contains(approver.uuid));

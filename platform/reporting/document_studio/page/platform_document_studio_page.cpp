@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/contracts/document_studio_schema_validator.h"
 #include "platform/common/error_kinds.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/localization_extension.h"
@@ -66,8 +67,7 @@ PlatformDocumentStudioPage::PlatformDocumentStudioPage(DocumentStudioPageParamet
                                                        QWidget* parent)
     : QWidget(parent), parameters_(std::move(parameters)), options_(std::move(options)) {
     setObjectName(QStringLiteral("lab.document_studio"));
-    layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_ = design::flushColumn(this);
     connect(&ImmersiveMode::instance(), &ImmersiveMode::immersiveChanged, this, [this] { syncImmersive(); });
     const auto shortcut = [this](QKeyCombination keys, void (PlatformDocumentStudioPage::*run)()) {
         auto* made = new QShortcut(QKeySequence(keys), this);

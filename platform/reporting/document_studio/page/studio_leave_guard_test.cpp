@@ -5,6 +5,7 @@
 #include "platform/design_system/components/dialogs/leave_confirmation.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/navigation/leave_guard.h"
 #include "platform/reporting/document_studio/page/page_test_rig.h"
@@ -58,8 +59,7 @@ TEST_F(StudioLeaveGuard, TheGuardIsACardOverABackdropThatCoversTheCanvas) {
     t.open();
     window.setLayoutDirection(Qt::RightToLeft);
     window.resize(1280, 800);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(&window);
     layout->addWidget(t.page.get());
     window.show();
     ASSERT_TRUE(t.logged(QStringLiteral("loaded r1")));

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
@@ -71,9 +72,7 @@ DocumentStudioParametersDialog::DocumentStudioParametersDialog(const PlatformDoc
         column->addWidget(none, 1);
     } else {
         auto* list = new QWidget;
-        auto* cards = new QVBoxLayout(list);
-        cards->setContentsMargins(0, 0, 0, 0);
-        cards->setSpacing(12);
+        auto* cards = design::flushColumn(list, 12);
         for (const QueryManagementRow& row : rows_) cards->addWidget(queryCard(row));
         cards->addStretch();
         column->addWidget(makePlainScroll(list), 1);
@@ -113,8 +112,7 @@ QWidget* DocumentStudioParametersDialog::queryCard(const QueryManagementRow& row
         const QString code = textMemberOf(parameter, "code");
         auto* line = new QWidget;
         line->setObjectName(QStringLiteral("parameter_%1_%2").arg(row.id, code));
-        auto* lineRow = new QHBoxLayout(line);
-        lineRow->setContentsMargins(0, 2, 0, 2);
+        auto* lineRow = design::paddedRow(line, QMargins(0, 2, 0, 2));
         auto* icon = new design::IconView;
         icon->setIcon(QStringLiteral("data_object"), 18, theme.textSecondary);
         lineRow->addWidget(icon);

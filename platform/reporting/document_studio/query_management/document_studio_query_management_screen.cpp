@@ -9,6 +9,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
@@ -46,17 +47,14 @@ DocumentStudioQueryManagementScreen::DocumentStudioQueryManagementScreen(QueryMa
         controller_ = new QueryManagementController(inputs_.facilityId, inputs_.repository, inputs_.tenantId, {}, this);
         ownsController_ = true;
     }
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
 
     toolbar_ = new QWidget(this);
     toolbar_->setObjectName(QStringLiteral("query-management-toolbar"));
     toolbar_->setAttribute(Qt::WA_StyledBackground);
     toolbar_->setStyleSheet(QStringLiteral("#query-management-toolbar { border-bottom: 1px solid %1; }")
                                 .arg(design::controlThemeFor(this).border.name()));
-    auto* toolbarColumn = new QVBoxLayout(toolbar_);
-    toolbarColumn->setContentsMargins(12, 8, 12, 8);
+    auto* toolbarColumn = design::paddedColumn(toolbar_, QMargins(12, 8, 12, 8));
     firstRow_ = new QHBoxLayout;
     toolbarColumn->addLayout(firstRow_);
     secondRowHost_ = new QWidget(toolbar_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/query_management/query_card_layout.h"
 #include "platform/reporting/models/query_management_records.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
@@ -18,13 +19,6 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
-
-namespace nuvra::design {
-class FlowLayout;
-class NuvraButton;
-class NuvraIconButton;
-class NuvraSearchBox;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_status_chip.h"
 
@@ -21,9 +22,7 @@ std::function<void()> when(bool enabled, const std::function<void()>& handler) {
 DocumentStudioHeaderActions::DocumentStudioHeaderActions(DocumentStudioHeaderHandlers handlers, QWidget* parent)
     : QWidget(parent), handlers_(std::move(handlers)) {
     setObjectName(QStringLiteral("studio-header-actions"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(2);
+    auto* row = design::paddedRow(this, QMargins(4, 0, 4, 0), 2);
     status_ = new DocumentStudioStatusChip(this);
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::VLine);

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/workspace_view/studio_action_rules.h"
 
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-class GlyphButton;
-class NuvraSpinner;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 
@@ -18,9 +19,7 @@ DocumentStudioPreviewBanner::DocumentStudioPreviewBanner(std::function<void()> o
     const QColor strip = theme.warning.lighter(185);
     setStyleSheet(QStringLiteral("#studio-preview-banner { background: %1; }").arg(strip.name()));
     const PlatformDocumentStudioLocalizations texts = PlatformDocumentStudioLocalizations::current();
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 6, 16, 6);
-    row->setSpacing(8);
+    auto* row = design::paddedRow(this, QMargins(16, 6, 16, 6), 8);
     auto* eye = new QLabel(this);
     const QString eyeIcon = QStringLiteral("visibility");
     eye->setPixmap(design::themedIcon(eyeIcon, 18, theme.onSurface).pixmap(18, 18));

@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/workspace_view/document_studio_status_chip.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 
 #include <QHBoxLayout>
@@ -31,9 +32,7 @@ ChipColours coloursFor(StudioChipTone tone, const design::ControlTheme& theme) {
 
 DocumentStudioStatusChip::DocumentStudioStatusChip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("studio-status"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    auto* row = design::flushRow(this, 4);
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("studio-status-chip"));
     mark_ = new QWidget(this);

@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
@@ -57,21 +58,16 @@ Actions::Action Actions::*slotOf(StudioDataAction action) {
 PlatformDocumentStudioWorkspace::PlatformDocumentStudioWorkspace(DocumentStudioWorkspaceInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)), workspace_(inputs_.workspace) {
     setObjectName(QStringLiteral("studio-workspace"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     panes_ = new QStackedWidget(this);
     panes_->setObjectName(QStringLiteral("studio-panes"));
     outer->addWidget(panes_);
 
     editor_ = new QWidget(panes_);
     editor_->setObjectName(QStringLiteral("studio-editor-pane"));
-    auto* editorRow = new QHBoxLayout(editor_);
-    editorRow->setContentsMargins(0, 0, 0, 0);
-    editorRow->setSpacing(0);
+    auto* editorRow = design::flushRow(editor_, 0);
     editorColumn_ = new QWidget(editor_);
-    auto* column = new QVBoxLayout(editorColumn_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(editorColumn_, 0);
     DocumentStudioHeaderHandlers header = inputs_.header;
     header.onDataPane = [this] { toggleDataPane(); };
     header_ = new DocumentStudioHeaderActions(std::move(header));
@@ -104,8 +100,7 @@ PlatformDocumentStudioWorkspace::PlatformDocumentStudioWorkspace(DocumentStudioW
     management_ = new DocumentStudioQueryManagementScreen(std::move(management), panes_);
     builderSlot_ = new QWidget(panes_);
     builderSlot_->setObjectName(QStringLiteral("studio-builder-slot"));
-    auto* slot = new QVBoxLayout(builderSlot_);
-    slot->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(builderSlot_);
     panes_->addWidget(editor_);
     panes_->addWidget(management_);
     panes_->addWidget(builderSlot_);

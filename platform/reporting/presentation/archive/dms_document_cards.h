@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/keyed_list_model.h"
 #include "platform/reporting/models/runnable_report_records.h"
 #include "platform/reporting/presentation/card_hit_area.h"
 
 #include <QColor>
 #include <QListView>
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::reporting {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/models/runnable_report_records.h"
 
 #include <QDialog>
@@ -7,10 +8,6 @@
 #include <functional>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::reporting {
 

@@ -9,6 +9,8 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -88,14 +90,10 @@ DmsDocumentsArchiveTab::DmsDocumentsArchiveTab(DmsDocumentsArchiveInputs inputs,
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* column = new QVBoxLayout(this);
 
-    auto* chipScroll = new QScrollArea(this);
-    chipScroll->setObjectName(QStringLiteral("dms-chips"));
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setWidgetResizable(true);
+    auto* chipScroll = design::makeFlatScrollArea(this, QStringLiteral("dms-chips"));
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* chipRow = new QWidget;
-    auto* chips = new QHBoxLayout(chipRow);
-    chips->setContentsMargins(0, 0, 0, 0);
+    auto* chips = design::flushRow(chipRow);
     for (const ChipSpec& spec : kChips) {
         auto* chip = new design::NuvraChip(dmsText(QString::fromLatin1(spec.labelKey)), design::NuvraChipKind::choice, chipRow);
         chip->setObjectName(QStringLiteral("dms-chip-") + spec.value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/presentation/archive/dms_documents_archive_controller.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
 
@@ -15,11 +16,6 @@
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraChip;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

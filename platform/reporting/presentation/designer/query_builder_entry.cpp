@@ -7,6 +7,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
@@ -42,8 +43,7 @@ bool sameSource(const StatisticalDataSourceDescriptor& a, const StatisticalDataS
 QueryBuilderEntry::QueryBuilderEntry(QueryBuilderEntryService service, QueryBuilderEntryInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)), controller_(new QueryBuilderEntryController(std::move(service), this)) {
     setObjectName(QStringLiteral("query-builder-entry"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     column->addWidget(stack_);
     auto* waiting = new QWidget(stack_);

@@ -3,6 +3,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -32,9 +34,7 @@ SemanticQueryDesignerHeader::SemanticQueryDesignerHeader(const QString& title, Q
     setStyleSheet(QStringLiteral("#query-designer-header { border-bottom: 1px solid %1; }").arg(theme.border.name()));
     if (!title_.isEmpty()) {
         titleGroup_ = new QWidget(this);
-        auto* line = new QHBoxLayout(titleGroup_);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(int(theme.spacing.sm));
+        auto* line = design::flushRow(titleGroup_, int(theme.spacing.sm));
         auto* icon = new design::IconView(titleGroup_);
         icon->setIcon(QStringLiteral("query_stats"), 20, theme.primary);
         line->addWidget(icon);
@@ -71,9 +71,7 @@ SemanticQueryDesignerHeader::SemanticQueryDesignerHeader(const QString& title, Q
     });
     close_ = new design::NuvraIconButton({}, this);
     close_->setObjectName(QStringLiteral("btn-back-to-editor"));
-    commandScroll_ = new QScrollArea(this);
-    commandScroll_->setFrameShape(QFrame::NoFrame);
-    commandScroll_->setWidgetResizable(true);
+    commandScroll_ = design::makeFlatScrollArea(this);
     commandScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     commandScroll_->setWidget(new QWidget(commandScroll_));
     commandScroll_->hide();
@@ -143,18 +141,14 @@ void SemanticQueryDesignerHeader::arrange(bool narrow) {
     delete layout();
     if (!narrow) {
         commandScroll_->hide();
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(md, sm, md, sm);
-        row->setSpacing(sm);
+        auto* row = design::paddedRow(this, QMargins(md, sm, md, sm), sm);
         if (titleGroup_) row->addWidget(titleGroup_, 0, Qt::AlignVCenter);
         if (extra_) row->addWidget(extra_, 1, Qt::AlignVCenter);
         row->addStretch(0);
         for (QWidget* widget : commands) row->addWidget(widget, 0, Qt::AlignVCenter);
         row->addWidget(close_, 0, Qt::AlignVCenter);
     } else {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(md, sm, md, sm);
-        column->setSpacing(sm);
+        auto* column = design::paddedColumn(this, QMargins(md, sm, md, sm), sm);
         if (titleGroup_) {
             auto* titleRow = new QHBoxLayout;
             titleRow->addWidget(titleGroup_, 1);
@@ -164,9 +158,7 @@ void SemanticQueryDesignerHeader::arrange(bool narrow) {
             close_->setParent(this);
         }
         if (extra_) column->addWidget(extra_);
-        auto* inner = new QHBoxLayout(commandScroll_->widget());
-        inner->setContentsMargins(0, 0, 0, 0);
-        inner->setSpacing(sm);
+        auto* inner = design::flushRow(commandScroll_->widget(), sm);
         for (QWidget* widget : commands) {
             widget->setParent(commandScroll_->widget());
             inner->addWidget(widget, 0, Qt::AlignVCenter);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QFrame>
 #include <QPointer>
 #include <QString>
@@ -9,12 +11,6 @@
 class QLabel;
 class QScrollArea;
 class QToolButton;
-
-namespace nuvra::design {
-class IconView;
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/contracts/query_binding/query_binding_format_error.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
 #include "platform/reporting/presentation/designer/semantic_query_designer_header.h"
@@ -52,9 +53,7 @@ void mergeValues(Json& into, const Json& values) {
 SemanticQueryDesignerPage::SemanticQueryDesignerPage(SemanticQueryDesignerPageInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("semantic-query-designer-page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     header_ = new SemanticQueryDesignerHeader(inputs_.title, inputs_.headerExtra, this);
     column->addWidget(header_);
     if (inputs_.notice) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/models/statistical_data_source_descriptor.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_service.h"
@@ -21,10 +22,6 @@ class QStackedWidget;
 
 namespace nuvra {
 class Clock;
-}
-
-namespace nuvra::design {
-class NuvraEmptyState;
 }
 
 namespace nuvra::reporting {

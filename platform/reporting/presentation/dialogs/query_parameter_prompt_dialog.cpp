@@ -9,6 +9,8 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/utils/query_parameter_prompt_rules.h"
@@ -62,9 +64,7 @@ QueryParameterPromptDialog::QueryParameterPromptDialog(QList<QueryParameterDefin
     divider->setFrameShape(QFrame::HLine);
     root->addWidget(divider);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* list = new QWidget(scroll);
     auto* cards = new QVBoxLayout(list);
     for (const QueryParameterDefinition& definition : parameters_) cards->addWidget(buildCard(definition));
@@ -136,8 +136,7 @@ QWidget* QueryParameterPromptDialog::buildInput(const QueryParameterDefinition& 
     }
     case Rules::date: {
         auto* row = new QWidget(this);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = design::flushRow(row);
         const QDate shown = QDate::fromString(textForm(current).left(10), QStringLiteral("yyyy-MM-dd"));
         auto* picker = new design::NuvraDatePicker(
             {.label = QString(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
 #include "platform/reporting/utils/query_parameter_helper.h"
 
@@ -11,12 +12,6 @@
 
 class QLabel;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraEmptyState;
-class NuvraMaterialDataTable;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

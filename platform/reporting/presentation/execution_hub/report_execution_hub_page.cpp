@@ -11,7 +11,9 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/label_style.h"
@@ -120,9 +122,7 @@ ReportExecutionHubPage::ReportExecutionHubPage(ReportExecutionHubInputs inputs, 
     emptyView_->setObjectName(QStringLiteral("report-hub-empty"));
 
     contentView_ = new QWidget(body_);
-    auto* panes = new QHBoxLayout(contentView_);
-    panes->setContentsMargins(0, 0, 0, 0);
-    panes->setSpacing(0);
+    auto* panes = design::flushRow(contentView_, 0);
     listPane_ = new QStackedWidget(contentView_);
     list_ = new RunnableReportCardList(listPane_);
     connect(list_->delegate(), &RunnableReportCardDelegate::hitAreaTriggered, this, [this](int row, const QString&) {
@@ -146,10 +146,7 @@ ReportExecutionHubPage::ReportExecutionHubPage(ReportExecutionHubInputs inputs, 
     QLabel* prompt = design::makePlainLabel(hubText(QStringLiteral("report_hub_select_report")));
     selectPrompt_ = centred(prompt, detailPane_);
     selectPrompt_->setObjectName(QStringLiteral("report-hub-select-report"));
-    auto* scroll = new QScrollArea(detailPane_);
-    scroll->setObjectName(QStringLiteral("report-hub-detail-body"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(detailPane_, QStringLiteral("report-hub-detail-body"));
     auto* detailBody = new QWidget;
     buildDetail(detailBody);
     scroll->setWidget(detailBody);
@@ -198,8 +195,7 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     column->addWidget(actions);
 
     auto* parameters = new QWidget;
-    auto* parameterColumn = new QVBoxLayout(parameters);
-    parameterColumn->setContentsMargins(0, 0, 0, 0);
+    auto* parameterColumn = design::flushColumn(parameters);
     QLabel* parameterTitle = design::makePlainLabel(hubText(QStringLiteral("report_hub_parameters")), parameters);
     QFont bold = parameterTitle->font();
     bold.setBold(true);
@@ -235,8 +231,7 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     column->addLayout(run);
 
     auto* generated = new QWidget;
-    auto* generatedColumn = new QVBoxLayout(generated);
-    generatedColumn->setContentsMargins(0, 0, 0, 0);
+    auto* generatedColumn = design::flushColumn(generated);
     auto* generatedTitleRow = new QHBoxLayout;
     auto* check = new design::IconView(generated);
     check->setIcon(QStringLiteral("check_circle"), 22, design::controlThemeFor(this).success);

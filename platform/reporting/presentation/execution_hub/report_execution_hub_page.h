@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/clock.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/presentation/execution_hub/report_execution_hub_controller.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
 
@@ -18,10 +19,6 @@ class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::reporting {
 

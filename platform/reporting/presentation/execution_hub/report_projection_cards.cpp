@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/reporting/presentation/execution_hub/report_execution_hub_rules.h"
@@ -68,8 +69,7 @@ QWidget* projectionTable(const ReportPreviewProjection& projection, QWidget* par
 
 QWidget* makeProjectionCard(const ReportPreviewProjection& projection, QWidget* parent) {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(content);
     if (projection.kind == QLatin1String("SCALAR")) {
         QLabel* line = design::makePlainLabel(
             projection.bindingId + QStringLiteral(": ") + ReportExecutionHubRules::projectionValueText(projection.value),

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
@@ -15,9 +16,7 @@ namespace nuvra::reporting {
 
 SimpleQueryFilterEditor::SimpleQueryFilterEditor(QWidget* parent) : QWidget(parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     junction_ =
         new design::NuvraSegmentedControl({.segments = {{.objectName = QStringLiteral("segment-match-all"),
                                                          .icon = QStringLiteral("done_all"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/contracts/query_binding/semantic_filter_node.h"
 #include "platform/reporting/models/saved_query_records.h"
 #include "platform/reporting/models/statistical_semantic_catalog.h"
@@ -13,12 +14,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class KeyedRows;
-class NuvraButton;
-class NuvraSegmentedControl;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -1,6 +1,7 @@
 #include "platform/reporting/presentation/filter_editor/simple_query_operator_picker.h"
 
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
 
 #include <QVBoxLayout>
@@ -8,8 +9,7 @@
 namespace nuvra::reporting {
 
 SimpleQueryOperatorPicker::SimpleQueryOperatorPicker(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     dropdown_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& code) { return code; }, this);
     dropdown_->setObjectName(QStringLiteral("filter-operator-dropdown"));

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/reporting/models/label_map.h"
@@ -92,9 +93,7 @@ void SimpleQueryValueInput::setInputs(const StatisticalSemanticMember& member, c
 
 QWidget* SimpleQueryValueInput::buildHalf(int bound, const Json& value) {
     auto* half = new QWidget(this);
-    auto* line = new QHBoxLayout(half);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
+    auto* line = design::flushRow(half, 4);
     const bool parameter = QueryParameterHelper::isParameterValue(value);
     std::optional<QString> hint;
     if (bound == 0) hint = QStringLiteral("من...");
@@ -115,8 +114,7 @@ QWidget* SimpleQueryValueInput::buildBadge(int bound, const Json& value, const Q
     border.setAlphaF(0.4);
     box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
                            .arg(box->objectName(), fill.name(QColor::HexArgb), border.name(QColor::HexArgb)));
-    auto* line = new QHBoxLayout(box);
-    line->setContentsMargins(8, 0, 8, 0);
+    auto* line = design::paddedRow(box, QMargins(8, 0, 8, 0));
     auto* help = new design::IconView(box);
     help->setIcon(QStringLiteral("help_outline"), 16, theme.primary);
     help->setToolTip(QStringLiteral("معلمة استعلام (يُطلب إدخالها عند التشغيل)"));

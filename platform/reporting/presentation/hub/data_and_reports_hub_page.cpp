@@ -3,6 +3,7 @@
 #include "platform/common/async.h"
 #include "platform/common/json.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/reporting/document_studio/builder_panel/document_studio_query_builder_panel.h"
@@ -45,8 +46,7 @@ QCoro::Task<> editThrough(QPointer<DataAndReportsHubPage> hub, QueryManagementRo
 DataAndReportsHubPage::DataAndReportsHubPage(DataAndReportsHubInputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("lab.statistical_reports"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     if (!inputs_.tenantId || !inputs_.facilityId) {
         const QString title = hubLibraryText(u"report_library_context_unavailable");
         const QString message = hubLibraryText(u"report_library_context_unavailable_desc");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/card_keyboard_focus.h"
 #include "platform/design_system/support/keyed_list_model.h"
 #include "platform/reporting/models/document_studio_records.h"
@@ -12,11 +13,6 @@
 #include <functional>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraStatusBadge;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -10,6 +10,7 @@
 #include "platform/design_system/support/card_keyboard_focus.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
@@ -120,9 +121,7 @@ StatisticalReportLibraryPage::StatisticalReportLibraryPage(StatisticalReportLibr
     (new QVBoxLayout(serviceView_))->addWidget(serviceCard, 0, Qt::AlignCenter);
 
     contentView_ = new QWidget(body_);
-    auto* content = new QHBoxLayout(contentView_);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
+    auto* content = design::flushRow(contentView_, 0);
     listStack_ = new QStackedWidget(contentView_);
     table_ = new design::NuvraDataTable<DocumentStudioAsset>({.tableId = QStringLiteral("reporting.library")}, listStack_);
     table_->setObjectName(QStringLiteral("report-library-table"));

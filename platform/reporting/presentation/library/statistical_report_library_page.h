@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/tables/nuvra_data_table.h"
 #include "platform/design_system/components/tables/table_sort.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/models/document_studio_records.h"
 #include "platform/reporting/presentation/library/statistical_report_library_controller.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
@@ -18,12 +19,6 @@ class QBoxLayout;
 class QLabel;
 class QListView;
 class QStackedWidget;
-
-namespace nuvra::design {
-class CardKeyboardFocus;
-class NuvraChip;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
 
 #include <QBoxLayout>
@@ -12,8 +13,7 @@ namespace nuvra::reporting {
 BuilderSearchField::BuilderSearchField(const QString& hint, const QString& clearName,
                                        std::function<void(const QString&)> onChanged, QWidget* parent)
     : QWidget(parent), hint_(hint), clearName_(clearName), onChanged_(std::move(onChanged)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     box_ = new design::NuvraSearchBox({}, this);
     layout->addWidget(box_);
     box_->clearButton()->setObjectName(clearName_);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
 class QLineEdit;
-
-namespace nuvra::design {
-class NuvraSearchBox;
-}
 
 namespace nuvra::reporting {
 

@@ -4,6 +4,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
 #include "platform/reporting/presentation/filter_editor/simple_query_filter_editor.h"
@@ -27,8 +29,7 @@ SimpleQueryBuilderView::SimpleQueryBuilderView(SemanticQueryWorkspaceController*
     setObjectName(QStringLiteral("simple-query-builder"));
     const design::ControlTheme theme = design::controlThemeFor(this);
     const int md = int(theme.spacing.md);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     outer->addWidget(stack_);
 
@@ -37,13 +38,9 @@ SimpleQueryBuilderView::SimpleQueryBuilderView(SemanticQueryWorkspaceController*
     waitingLayout->addWidget(new design::NuvraSpinner(32, waiting), 0, Qt::AlignCenter);
     stack_->addWidget(waiting);
 
-    scroll_ = new QScrollArea(stack_);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(stack_);
     auto* body = new QWidget(scroll_);
-    rows_ = new QVBoxLayout(body);
-    rows_->setContentsMargins(md, md, md, md);
-    rows_->setSpacing(md);
+    rows_ = design::paddedColumn(body, QMargins(md, md, md, md), md);
     scroll_->setWidget(body);
     stack_->addWidget(scroll_);
 

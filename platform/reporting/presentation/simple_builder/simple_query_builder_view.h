@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_state.h"
 #include "platform/reporting/presentation/query_builder/query_entity_rules.h"
 
@@ -9,10 +10,6 @@
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::reporting {
 

@@ -6,6 +6,8 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/design_system/support/label_style.h"
@@ -34,9 +36,7 @@ QWidget* entityRow(const QString& code, const QString& label, const std::optiona
                    std::function<void(bool)> onClicked) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
-    line->setSpacing(int(theme.spacing.sm));
+    auto* line = design::paddedRow(row, QMargins(0, 2, 0, 2), int(theme.spacing.sm));
     auto* icon = new design::IconView(row);
     icon->setIcon(QStringLiteral("hub"), 18, ticked ? theme.primary : theme.muted);
     line->addWidget(icon, 0, Qt::AlignTop);
@@ -73,9 +73,7 @@ QWidget* entityRow(const QString& code, const QString& label, const std::optiona
 SimpleQueryEntitySelector::SimpleQueryEntitySelector(SemanticQueryWorkspaceController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::flushColumn(this, int(theme.spacing.sm));
     auto* rootLabel = design::makePlainLabel(selectorText(u"report_query_root_entity"), this);
     rootLabel->setFont(design::themeFont(theme, theme.type.labelLarge, 700));
     column->addWidget(rootLabel);
@@ -95,14 +93,10 @@ SimpleQueryEntitySelector::SimpleQueryEntitySelector(SemanticQueryWorkspaceContr
         this);
     searchBox_->setObjectName(QStringLiteral("entity-selector-search"));
     column->addWidget(searchBox_);
-    listArea_ = new QScrollArea(this);
-    listArea_->setWidgetResizable(true);
-    listArea_->setFrameShape(QFrame::NoFrame);
+    listArea_ = design::makeFlatScrollArea(this);
     listArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(listArea_);
-    listLayout_ = new QVBoxLayout(list);
-    listLayout_->setContentsMargins(0, 0, 0, 0);
-    listLayout_->setSpacing(0);
+    listLayout_ = design::flushColumn(list, 0);
     empty_ = design::makePlainLabel(selectorText(u"report_query_no_related_entities"), list);
     empty_->setObjectName(QStringLiteral("entity-selector-empty"));
     empty_->setAlignment(Qt::AlignCenter);

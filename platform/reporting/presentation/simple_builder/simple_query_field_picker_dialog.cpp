@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/themed_divider.h"
@@ -34,9 +35,9 @@ SimpleQueryFieldPickerDialog::SimpleQueryFieldPickerDialog(StatisticalSemanticCa
     for (const SemanticQueryMember& member : members) selectedCodes_.insert(member.memberCode);
     const design::ControlTheme theme = design::controlThemeFor(this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
-    column->setSpacing(int(theme.spacing.sm));
+    auto* column = design::paddedColumn(
+        this, QMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md)),
+        int(theme.spacing.sm));
     auto* header = new QHBoxLayout;
     auto* icon = new design::IconView(this);
     icon->setIcon(QStringLiteral("view_column"), 20, theme.primary);

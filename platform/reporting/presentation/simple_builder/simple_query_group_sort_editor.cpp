@@ -5,6 +5,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
@@ -40,9 +41,7 @@ SimpleQueryGroupSortEditor::SimpleQueryGroupSortEditor(SemanticQueryWorkspaceCon
     : QWidget(parent), controller_(controller) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const int xs = int(theme.spacing.xs);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
 
     column->addWidget(sectionLabel(u"report_query_group_by", this));
     column->addSpacing(xs);
@@ -58,9 +57,7 @@ SimpleQueryGroupSortEditor::SimpleQueryGroupSortEditor(SemanticQueryWorkspaceCon
     column->addWidget(sectionLabel(u"report_query_sort_by", this));
     column->addSpacing(xs);
     sortRow_ = new QWidget(this);
-    auto* sortLine = new QHBoxLayout(sortRow_);
-    sortLine->setContentsMargins(0, 0, 0, 0);
-    sortLine->setSpacing(int(theme.spacing.sm));
+    auto* sortLine = design::flushRow(sortRow_, int(theme.spacing.sm));
     sortMember_ = new design::NuvraDropdown<QString>(
         {}, [](const QString& code) { return code; }, sortRow_);
     sortMember_->setObjectName(QStringLiteral("sort-member-selector"));

@@ -1,6 +1,7 @@
 #include "platform/reporting/presentation/simple_builder/simple_query_section_card.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -14,9 +15,9 @@ SimpleQuerySectionCard::SimpleQuerySectionCard(const QString& title, const QStri
     : QFrame(parent), icon_(icon), iconView_(new design::IconView(this)), content_(content) {
     setProperty("sectionCard", true);
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md));
-    column->setSpacing(int(theme.spacing.md));
+    auto* column = design::paddedColumn(
+        this, QMargins(int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md), int(theme.spacing.md)),
+        int(theme.spacing.md));
     auto* header = new QHBoxLayout;
     header->setSpacing(int(theme.spacing.sm));
     header->addWidget(iconView_);

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QFrame>
 #include <QString>
 
 class QHBoxLayout;
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-}
 
 namespace nuvra::reporting {
 

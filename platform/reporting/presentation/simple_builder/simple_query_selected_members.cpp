@@ -3,6 +3,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -16,8 +17,7 @@ namespace nuvra::reporting {
 
 SimpleQuerySelectedMembers::SimpleQuerySelectedMembers(QWidget* parent) : QWidget(parent) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     empty_ = design::makePlainLabel(FilterEditorRules::builderText(u"report_query_no_fields_selected"), this);
     empty_->setObjectName(QStringLiteral("selected-members-empty"));
     empty_->setStyleSheet(QStringLiteral("color: %1;").arg(theme.muted.name()));

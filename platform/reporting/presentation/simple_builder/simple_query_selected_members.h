@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/contracts/query_binding/semantic_query_parts.h"
 #include "platform/reporting/presentation/query_builder/query_member_rules.h"
 
@@ -12,11 +13,6 @@
 
 class QLabel;
 #include <QMenu>
-
-namespace nuvra::design {
-class FlowLayout;
-class NuvraChip;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

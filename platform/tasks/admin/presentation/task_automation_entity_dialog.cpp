@@ -5,6 +5,9 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/admin/presentation/task_completion_contract_editor.h"
 
 #include <QFrame>
@@ -33,9 +36,7 @@ std::vector<std::pair<QString, QString>> activeEntries(const std::vector<T>& lis
 }
 
 QLabel* plain(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     return label;
 }
 
@@ -68,9 +69,7 @@ TaskAutomationEntityDialog::TaskAutomationEntityDialog(std::optional<TaskAdminEn
     header->addWidget(close);
     layout->addLayout(header);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget(scroll);
     fields_ = new QVBoxLayout(content);
     scroll->setWidget(content);
@@ -158,8 +157,7 @@ TaskAutomationEntityDialog::TaskAutomationEntityDialog(std::optional<TaskAdminEn
 TaskAutomationEntityDialog::Field& TaskAutomationEntityDialog::addBox(const QString& key, const QString& label, QWidget* input) {
     auto* box = new QWidget(fields_->parentWidget());
     box->setObjectName(QStringLiteral("automation_box_") + key);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     if (!label.isEmpty()) column->addWidget(plain(label, box));
     input->setParent(box);
     column->addWidget(input);
@@ -210,8 +208,7 @@ void TaskAutomationEntityDialog::addNumber(const char* key, const char* label, Q
 void TaskAutomationEntityDialog::addDate(const char* key, const char* label, QString& target, bool required) {
     const QString name = QLatin1String(key);
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     auto* edit = new QLineEdit(target, row);
     edit->setObjectName(QStringLiteral("automation_") + name);
     edit->setAccessibleName(text(label));

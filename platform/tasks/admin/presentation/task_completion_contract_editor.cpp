@@ -5,6 +5,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,17 +33,14 @@ QString typeLabelKey(const QString& type) {
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     return label;
 }
 
 // A switch with its label; the switch shows what `apply` accepted.
 QWidget* switchRow(const QString& objectName, const QString& text, bool on, std::function<void(bool)> apply, QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     layout->addWidget(plainLabel(text, row), 1);
     auto* toggle = new NuvraSwitch(row);
     toggle->setObjectName(objectName);
@@ -69,8 +68,7 @@ QLineEdit* textInput(const QString& objectName, const QString& label, const QStr
 TaskCompletionContractEditor::TaskCompletionContractEditor(const Json& initialContract, TaskAdminText t, QWidget* parent)
     : QWidget(parent), t_(std::move(t)), draft_(TaskContractDraft::fromJson(initialContract)) {
     setObjectName(QStringLiteral("completion_contract_editor"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     auto* title = plainLabel(t_(QStringLiteral("taskAdminCompletionContract"), {}), this);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
@@ -163,8 +161,7 @@ QWidget* TaskCompletionContractEditor::fieldCard(int row) {
     const QString index = QString::number(row);
     TaskContractField& field = draft_.fields[std::size_t(row)];
     auto* body = new QWidget;
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(body);
     auto* keyRow = new QHBoxLayout;
     auto* key =
         textInput(QStringLiteral("contract_field_key_") + index, t_(QStringLiteral("taskAdminFieldKey"), {}), field.key, body);

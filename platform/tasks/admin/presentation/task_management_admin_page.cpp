@@ -9,8 +9,10 @@
 #include "platform/design_system/components/feedback/centred_spinner_page.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/admin/presentation/task_automation_entity_dialog.h"
@@ -33,9 +35,7 @@ namespace nuvra {
 namespace {
 
 QLabel* pageLabel(const QString& text, QWidget* parent = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     return label;
 }
@@ -318,9 +318,7 @@ void TaskManagementAdminPage::rebuildTabs() {
 }
 
 QWidget* TaskManagementAdminPage::overviewTab() {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     auto* content = new QWidget(scroll);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(pageLabel(text("taskManagementOverviewHelp"), content));
@@ -399,9 +397,7 @@ QWidget* TaskManagementAdminPage::entityTab(TaskAdminEntityKind kind, bool slaAc
         layout->addWidget(none, 1);
         return tab;
     }
-    auto* scroll = new QScrollArea(tab);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(tab);
     auto* content = new QWidget(scroll);
     auto* list = new QVBoxLayout(content);
     list->setSpacing(8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/facility/nuvra_facility_directory.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/admin/models/task_admin_models.h"
 #include "platform/tasks/admin/presentation/task_admin_page_frame.h"
 #include "platform/tasks/admin/presentation/task_admin_text.h"
@@ -21,11 +22,6 @@ class QStackedWidget;
 class QTabWidget;
 
 namespace nuvra {
-
-namespace design {
-class NuvraFacilitySelector;
-class NuvraIconButton;
-}  // namespace design
 
 class TaskManagementTaskTab;
 class TaskRoutingAdminPage;

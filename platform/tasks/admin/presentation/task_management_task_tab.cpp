@@ -5,6 +5,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/admin/presentation/task_list_delegate.h"
 
 #include <QGridLayout>
@@ -110,14 +111,12 @@ TaskManagementTaskTab::TaskManagementTaskTab(TaskAdminText t, std::function<void
     pagination_ = new QWidget(this);
     pagination_->setObjectName(QStringLiteral("task_management_pagination"));
     auto* bar = new QHBoxLayout(pagination_);
-    summary_ = new QLabel(pagination_);
-    summary_->setTextFormat(Qt::PlainText);
+    summary_ = design::plainText(new QLabel(pagination_));
     bar->addWidget(summary_, 1);
     previous_ = new design::NuvraIconButton({}, pagination_);
     previous_->setObjectName(QStringLiteral("task_management_previous_page"));
     bar->addWidget(previous_);
-    pageNumber_ = new QLabel(pagination_);
-    pageNumber_->setTextFormat(Qt::PlainText);
+    pageNumber_ = design::plainText(new QLabel(pagination_));
     bar->addWidget(pageNumber_);
     next_ = new design::NuvraIconButton({}, pagination_);
     next_->setObjectName(QStringLiteral("task_management_next_page"));

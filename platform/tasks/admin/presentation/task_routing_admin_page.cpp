@@ -7,6 +7,8 @@
 #include "platform/design_system/components/feedback/centred_spinner_page.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/keyed_rows.h"
@@ -49,8 +51,7 @@ TaskRoutingAdminPage::TaskRoutingAdminPage(QString key, TaskRoutingAdminPageOpti
       frame_(
           this, t_, [this] { startLoad(); }, [this] { return load(); }, [this] { render(); }) {
     setObjectName(QStringLiteral("task_routing_admin_page"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     QStackedWidget* body = frame_.buildBody(QStringLiteral("task_routing"));
     tabs_ = new QTabWidget(body);
     tabs_->setObjectName(QStringLiteral("task_routing_tabs"));
@@ -95,9 +96,7 @@ void TaskRoutingAdminPage::buildTab(Tab& tab, const char* name, const char* titl
     tab.empty->setAlignment(Qt::AlignCenter);
     tab.empty->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(tab.empty, 1);
-    auto* scroll = new QScrollArea(tab.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(tab.page);
     auto* content = new QWidget(scroll);
     auto* list = new QVBoxLayout(content);
     list->setSpacing(8);

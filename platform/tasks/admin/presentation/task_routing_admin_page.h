@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/admin/presentation/task_admin_page_frame.h"
 #include "platform/tasks/admin/presentation/task_admin_text.h"
 #include "platform/tasks/admin/presentation/task_routing_rules.h"
@@ -20,11 +21,6 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class KeyedRows;
-class NuvraButton;
-}  // namespace design
 
 // What the page reaches outside itself; tests point the service at their
 // back end.

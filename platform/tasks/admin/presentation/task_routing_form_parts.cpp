@@ -1,6 +1,8 @@
 #include "platform/tasks/admin/presentation/task_routing_form_parts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/contracts/task_form_scroll.h"
 
 #include <QDialog>
@@ -26,9 +28,7 @@ DialogFrame dialogFrame(QDialog* dialog, const QString& title, int width) {
     QScrollArea* scroll = taskFormScroll(dialog);
     frame.content = new QWidget(scroll);
     frame.content->setFixedWidth(width);
-    frame.fields = new QVBoxLayout(frame.content);
-    frame.fields->setContentsMargins(0, 0, 0, 0);
-    frame.fields->setSpacing(10);
+    frame.fields = design::flushColumn(frame.content, 10);
     scroll->setWidget(frame.content);
     scroll->setMinimumWidth(width + 24);
     dialog->setMinimumWidth(width + 56);
@@ -37,18 +37,14 @@ DialogFrame dialogFrame(QDialog* dialog, const QString& title, int width) {
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     return label;
 }
 
 namespace {
 void addCaptioned(const DialogFrame& frame, const QString& label, QWidget* input) {
     auto* box = new QWidget(frame.content);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = design::flushColumn(box, 4);
     column->addWidget(plainLabel(label, box));
     input->setParent(box);
     input->setAccessibleName(label);

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/tasks/admin/presentation/task_routing_form_parts.h"
 
@@ -89,8 +90,7 @@ TaskRoutingPolicyDialog::TaskRoutingPolicyDialog(TaskRoutingDialogContext contex
     frame.fields->addWidget(poolHelp_);
 
     auto* autoRow = new QWidget(frame.content);
-    auto* autoLine = new QHBoxLayout(autoRow);
-    autoLine->setContentsMargins(0, 0, 0, 0);
+    auto* autoLine = design::flushRow(autoRow);
     auto* autoText = new QVBoxLayout;
     autoText->addWidget(routing_form::plainLabel(text("taskRoutingAutoApply"), autoRow));
     auto* autoHelp = routing_form::plainLabel(text("taskRoutingAutoApplyHelp"), autoRow);
@@ -121,8 +121,7 @@ TaskRoutingPolicyDialog::TaskRoutingPolicyDialog(TaskRoutingDialogContext contex
     segments_ = new design::NuvraSegmentedControl(segments, frame.content);
     segments_->setObjectName(QStringLiteral("routing_target_type"));
     frame.fields->addWidget(segments_, 0, Qt::AlignLeading);
-    pickerHost_ = new QVBoxLayout;
-    pickerHost_->setContentsMargins(0, 0, 0, 0);
+    pickerHost_ = design::flushColumn();
     frame.fields->addLayout(pickerHost_);
     frame.fields->addStretch(1);
     routing_form::addActions(frame, this, text("taskHubCancel"), text("taskRoutingCreate"), "routing_policy",

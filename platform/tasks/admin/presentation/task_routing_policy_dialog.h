@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/admin/presentation/task_routing_dialog_context.h"
 #include "platform/tasks/admin/presentation/task_routing_rules.h"
 
@@ -15,12 +16,6 @@ class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class DropdownView;
-class NuvraSegmentedControl;
-class NuvraSwitch;
-}  // namespace design
 
 // Creates one routing policy. Incomplete input and failures show in the
 // banner at the top; the input stays.

@@ -1,6 +1,7 @@
 #include "platform/tasks/my_work/ui/my_work_banner.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -16,9 +17,8 @@ MyWorkBanner::MyWorkBanner(const QString& key, const QString& message, const MyW
                       .arg(key, look.background.name(QColor::HexArgb), look.border.name(QColor::HexArgb))
                       .arg(int(t.radius.sm)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(int(t.spacing.sm), int(t.spacing.xs) + 2, int(t.spacing.sm), int(t.spacing.xs) + 2);
-    layout->setSpacing(int(t.spacing.xs));
+    auto* layout = design::paddedRow(
+        this, QMargins(int(t.spacing.sm), int(t.spacing.xs) + 2, int(t.spacing.sm), int(t.spacing.xs) + 2), int(t.spacing.xs));
     auto* icon = new design::IconView(this);
     icon->setIcon(look.icon, look.iconSize, look.iconColor);
     layout->addWidget(icon, 0, Qt::AlignTop);

@@ -2,7 +2,9 @@
 
 #include "platform/design_system/components/calendar/nuvra_calendar_board.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/models/task_ui_labels.h"
 #include "platform/tasks/my_work/ui/my_work_banner.h"
 
@@ -39,8 +41,7 @@ private:
 };
 
 QLabel* plainLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& color) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -57,8 +58,7 @@ MyWorkCalendarBoard::MyWorkCalendarBoard(MyWorkTranslate translate, std::functio
       onOpenDetails_(std::move(onOpenDetails)),
       onRangeChanged_(std::move(onRangeChanged)) {
     setObjectName(QStringLiteral("my_work_calendar"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
 }
 
 MyWorkCalendarBoard::Split MyWorkCalendarBoard::split(const std::vector<WorkItemModel>& items) {
@@ -96,9 +96,7 @@ QWidget* MyWorkCalendarBoard::buildHeader(const Split& split) {
     if (header_ == nullptr) {
         header_ = new QWidget(this);
         header_->setObjectName(QStringLiteral("my_work_calendar_header"));
-        auto* layout = new QVBoxLayout(header_);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(int(t.spacing.xs));
+        design::flushColumn(header_, int(t.spacing.xs));
     }
     for (QWidget* old : header_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete old;
     MyWorkBannerLook neutral;
@@ -146,12 +144,9 @@ QWidget* MyWorkCalendarBoard::buildCalendarCard(QWidget* parent, const WorkItemM
                              .arg(overdue ? 1.5 : 1.0)
                              .arg(border.name(QColor::HexArgb))
                              .arg(int(t.radius.sm)));
-    auto* outer = new QVBoxLayout(tile);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(tile);
     outer->addWidget(inner);
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(6, 5, 6, 5);
-    column->setSpacing(2);
+    auto* column = design::paddedColumn(inner, QMargins(6, 5, 6, 5), 2);
 
     auto* first = new QHBoxLayout;
     first->setSpacing(4);

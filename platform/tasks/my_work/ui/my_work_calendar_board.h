@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/calendar/calendar_grid.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/tasks/my_work/my_work_item_presentation.h"
 
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace nuvra {
-
-namespace design {
-class NuvraCalendarBoard;
-}
 
 // The native tasks of a page on the days they are due, read-only, with the
 // tasks without a usable due date listed apart and up to three notes above

@@ -1,6 +1,7 @@
 #include "platform/tasks/my_work/ui/my_work_cards_grid.h"
 
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/tasks/my_work/ui/my_work_item_card.h"
 
 #include <QVBoxLayout>
@@ -13,8 +14,7 @@ MyWorkCardsGrid::MyWorkCardsGrid(MyWorkTranslate translate, MyWorkItemCallbacks 
       callbacks_(std::move(callbacks)),
       grid_(new design::NuvraResponsiveCardGrid(design::NuvraResponsiveCardGridParams<WorkItemModel>{}, this)) {
     setObjectName(QStringLiteral("my_work_cards"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     layout->addWidget(grid_);
 }
 

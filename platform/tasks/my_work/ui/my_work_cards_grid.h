@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/my_work/ui/my_work_item_card.h"
 
 #include <QDateTime>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace nuvra {
-
-namespace design {
-class NuvraResponsiveCardGrid;
-}
 
 // The items of a page as cards of 340 units in a responsive grid, in the
 // order given. A card stays the same widget for the same item id.

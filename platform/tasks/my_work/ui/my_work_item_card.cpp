@@ -3,8 +3,10 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/my_work/ui/my_work_item_elements.h"
 #include "platform/tasks/my_work/ui/my_work_pill.h"
 
@@ -24,9 +26,7 @@ QString chipText(const MyWorkTranslate& translate, const WorkItemContextChip& ch
 
 QWidget* header(QWidget* parent, const WorkItemModel& item, const MyWorkTranslate& translate, const ControlTheme& t) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(int(t.spacing.sm));
+    auto* layout = design::flushRow(row, int(t.spacing.sm));
     const QColor container = t.primaryContainer.value_or(t.muted);
     auto* avatar = new design::IconView(row);
     avatar->setIcon(MyWorkItemCard::providerIcon(item.provider), 20, t.primary);
@@ -34,14 +34,11 @@ QWidget* header(QWidget* parent, const WorkItemModel& item, const MyWorkTranslat
     layout->addWidget(avatar, 0, Qt::AlignTop);
 
     auto* column = new QWidget(row);
-    auto* stack = new QVBoxLayout(column);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(int(t.spacing.xs));
+    auto* stack = design::flushColumn(column, int(t.spacing.xs));
     const QString code = MyWorkItemPresentation::code(item);
     if (!code.isEmpty()) {
-        auto* tag = new QLabel(code, column);
+        auto* tag = design::plainText(new QLabel(code, column));
         tag->setObjectName(QStringLiteral("code_") + item.id);
-        tag->setTextFormat(Qt::PlainText);
         tag->setFont(design::themeFont(t, t.type.labelSmall, 700));
         tag->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; padding: 1px 6px;")
                                .arg(container.name(), t.primary.name())
@@ -76,9 +73,8 @@ QWidget* instructions(QWidget* parent, const WorkItemModel& item, const MyWorkTr
     box->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
                            .arg(box->objectName(), tint.name(QColor::HexArgb), line.name(QColor::HexArgb))
                            .arg(int(t.radius.sm)));
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(int(t.spacing.sm), int(t.spacing.xs), int(t.spacing.sm), int(t.spacing.xs));
-    layout->setSpacing(int(t.spacing.xs));
+    auto* layout = design::paddedColumn(box, QMargins(int(t.spacing.sm), int(t.spacing.xs), int(t.spacing.sm), int(t.spacing.xs)),
+                                        int(t.spacing.xs));
     layout->addWidget(MyWorkItemElements::textLines(box, translate(QStringLiteral("myWorkInstructions"), {}), 1,
                                                     design::themeFont(t, t.type.labelSmall, 700), t.textSecondary));
     layout->addWidget(MyWorkItemElements::textLines(box, item.summary, 2, design::themeFont(t, t.type.bodySmall), t.textPrimary));
@@ -122,9 +118,7 @@ QWidget* pills(QWidget* parent, const WorkItemModel& item, const MyWorkTranslate
 QWidget* body(QWidget* parent, const WorkItemModel& item, const MyWorkTranslate& translate, const ControlTheme& t,
               const QDateTime& now) {
     auto* content = new QWidget(parent);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(int(t.spacing.xs));
+    auto* layout = design::flushColumn(content, int(t.spacing.xs));
     if (!item.summary.isEmpty()) layout->addWidget(instructions(content, item, translate, t));
     if (QWidget* badges = MyWorkItemElements::relationBadges(content, item, translate)) layout->addWidget(badges);
     if (MyWorkItemElements::hasRelationBadge(item)) layout->addSpacing(int(t.spacing.xs));
@@ -146,8 +140,7 @@ QString MyWorkItemCard::providerIcon(const QString& provider) {
 
 MyWorkItemCard::MyWorkItemCard(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
 }
 
 void MyWorkItemCard::render(const WorkItemModel& item, bool busy, const MyWorkTranslate& translate,
@@ -156,9 +149,7 @@ void MyWorkItemCard::render(const WorkItemModel& item, bool busy, const MyWorkTr
     setObjectName(QStringLiteral("my_work_card_") + item.id);
     const ControlTheme t = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(t.spacing.xs));
+    auto* column = design::flushColumn(content, int(t.spacing.xs));
     column->addWidget(header(content, item, translate, t));
     column->addWidget(body(content, item, translate, t, now), 1);
     column->addWidget(new MyWorkItemActions(item, busy, translate, callbacks, content));

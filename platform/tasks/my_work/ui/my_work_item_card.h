@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/my_work/ui/my_work_item_actions.h"
 
 #include <QDateTime>
 #include <QWidget>
 
 namespace nuvra {
-
-namespace design {
-class NuvraCard;
-}
 
 // One item as a card of fixed height: header with the provider avatar,
 // code and title, a scrolling body of pills and badges, and the actions at

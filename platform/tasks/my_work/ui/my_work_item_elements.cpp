@@ -2,8 +2,10 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/models/task_ui_labels.h"
 #include "platform/tasks/my_work/ui/my_work_pill.h"
 
@@ -97,17 +99,14 @@ QWidget* activityLabel(QWidget* parent, const WorkItemModel& item, const MyWorkT
     const ControlTheme t = themeOf(parent);
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("activity_") + item.id);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(int(t.spacing.xs));
+    auto* layout = design::flushRow(row, int(t.spacing.xs));
     if (item.lastActivityIsComment()) {
         auto* icon = new design::IconView(row);
         icon->setObjectName(QStringLiteral("activity_comment_") + item.id);
         icon->setIcon(QStringLiteral("forum"), 14, t.textSecondary);
         layout->addWidget(icon);
     }
-    auto* label = new QLabel(*text, row);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(*text, row));
     label->setFont(design::themeFont(t, t.type.labelSmall));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(t.textSecondary.name()));
     layout->addWidget(label, 1);

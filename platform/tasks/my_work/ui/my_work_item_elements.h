@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/my_work/my_work_item_presentation.h"
 
 #include <QColor>
@@ -8,9 +9,6 @@
 #include <QWidget>
 
 namespace nuvra {
-namespace design {
-class LineLimitedLabel;
-}
 
 // The small parts every view shows an item with. Each builder gives a new
 // widget under `parent`, or null when the item has nothing to show there.

@@ -4,7 +4,9 @@
 #include "platform/design_system/components/kanban/nuvra_kanban_board.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/line_limited_label.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/models/task_ui_labels.h"
 #include "platform/tasks/my_work/ui/my_work_banner.h"
 #include "platform/tasks/my_work/ui/my_work_item_elements.h"
@@ -27,8 +29,7 @@ const QString kInProgress = QStringLiteral("IN_PROGRESS");
 const QString kCompleted = QStringLiteral("COMPLETED");
 
 QWidget* codeTag(QWidget* parent, const QString& code, const ControlTheme& t) {
-    auto* tag = new QLabel(code, parent);
-    tag->setTextFormat(Qt::PlainText);
+    auto* tag = design::plainText(new QLabel(code, parent));
     tag->setFont(design::themeFont(t, t.type.labelSmall, 700));
     tag->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; padding: 1px 6px;")
                            .arg(t.primaryContainer.value_or(t.muted).name(), t.primary.name())
@@ -56,8 +57,7 @@ public:
 MyWorkKanbanBoard::MyWorkKanbanBoard(MyWorkTranslate translate, MyWorkItemCallbacks callbacks, QWidget* parent)
     : QWidget(parent), translate_(std::move(translate)), callbacks_(std::move(callbacks)) {
     setObjectName(QStringLiteral("my_work_kanban"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
 }
 
 const QStringList& MyWorkKanbanBoard::columnIds() {
@@ -125,9 +125,7 @@ QWidget* MyWorkKanbanBoard::banner() {
 QWidget* MyWorkKanbanBoard::buildCard(QWidget* parent, const WorkItemModel& item) const {
     const ControlTheme t = design::controlThemeFor(parent);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(t.spacing.xs));
+    auto* column = design::flushColumn(content, int(t.spacing.xs));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(int(t.spacing.xs));
@@ -178,8 +176,7 @@ QWidget* MyWorkKanbanBoard::buildCard(QWidget* parent, const WorkItemModel& item
     }
     // The board names the widget it drags; the card inside keeps its own key.
     auto* holder = new QWidget(parent);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(holder);
     auto* card = new design::NuvraCard(content, params, holder);
     card->setObjectName(QStringLiteral("kanban_card_") + item.id);
     layout->addWidget(card);

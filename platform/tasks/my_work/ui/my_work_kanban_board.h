@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/my_work/ui/my_work_item_actions.h"
 
 #include <QDateTime>
@@ -9,9 +10,6 @@
 
 namespace nuvra {
 
-namespace design {
-class NuvraKanbanBoard;
-}
 class MyWorkBanner;
 
 // The native tasks of a page in five status columns. A drop claims,

@@ -2,7 +2,9 @@
 
 #include "platform/common/async.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 
 #include <QCoro/QCoroSignal>
@@ -30,8 +32,7 @@ QString elided(const QWidget* widget, const QString& text) {
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     return label;
 }
 
@@ -220,8 +221,7 @@ void MyWorkManageViewsDialog::rebuild() {
     for (const TaskSavedViewModel& view : views) {
         auto* row = new QWidget(rows_);
         row->setObjectName(QStringLiteral("manage_view_") + view.uuid);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = design::flushRow(row);
         line->addWidget(plainLabel(elided(this, view.name), row), 1);
         auto* star = new QToolButton(row);
         star->setObjectName(QStringLiteral("manage_default_") + view.uuid);

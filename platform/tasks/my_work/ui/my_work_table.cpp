@@ -1,6 +1,7 @@
 #include "platform/tasks/my_work/ui/my_work_table.h"
 
 #include "platform/design_system/components/tables/data_table_model.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/tasks/models/task_ui_labels.h"
 
@@ -127,8 +128,7 @@ MyWorkTable::MyWorkTable(MyWorkTranslate translate, MyWorkItemCallbacks callback
       callbacks_(std::move(callbacks)),
       table_(new design::NuvraDataTable<WorkItemModel>({}, this)) {
     setObjectName(QStringLiteral("my_work_table"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     layout->addWidget(table_);
     table_->view()->viewport()->installEventFilter(this);
 }

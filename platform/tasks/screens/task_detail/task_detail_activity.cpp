@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_measured_row.h"
@@ -197,8 +198,7 @@ void TaskDetailActivity::setTask(const PlatformTaskModel& task, const std::optio
 
 QWidget* TaskDetailActivity::entryRow(const TaskActivityModel& entry) {
     auto* content = new QWidget;
-    auto* line = new QHBoxLayout(content);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(content);
     line->addWidget(
         new design::NuvraIconButton({.icon = iconFor(entry.type), .variant = design::NuvraIconButtonVariant::outlined}, content));
     auto* texts = new QVBoxLayout;

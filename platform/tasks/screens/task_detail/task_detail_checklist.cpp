@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
@@ -81,8 +82,7 @@ void TaskDetailChecklist::setTask(const PlatformTaskModel& task, bool busy) {
 QWidget* TaskDetailChecklist::rowFor(const TaskChecklistItemModel& item) {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("checklist_item_") + item.uuid);
-    auto* line = new QHBoxLayout(content);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(content);
     auto* tick = new QCheckBox(content);
     tick->setObjectName(QStringLiteral("checklist_tick"));
     tick->setChecked(item.isCompleted);

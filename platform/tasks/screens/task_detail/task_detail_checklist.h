@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/models/platform_task_model.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
@@ -10,10 +11,6 @@
 class QLineEdit;
 
 namespace nuvra {
-
-namespace design {
-class NuvraIconButton;
-}
 
 struct TaskChecklistActions {
     std::function<void()> add;

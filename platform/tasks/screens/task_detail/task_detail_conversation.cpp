@@ -8,6 +8,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/services/platform_map_launcher.h"
 #include "platform/tasks/screens/task_detail/task_comment_delegate.h"
@@ -66,8 +67,7 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
     auto* layout = new QVBoxLayout(this);
 
     auto* area = new QWidget;
-    auto* areaLayout = new QVBoxLayout(area);
-    areaLayout->setContentsMargins(0, 0, 0, 0);
+    auto* areaLayout = design::flushColumn(area);
     messages_ = new TaskCommentListView;
     messages_->setModel(model_);
     connect(model_, &TaskCommentListModel::imageSettled, messages_->bubbles(), &TaskCommentDelegate::forgetSize);
@@ -88,8 +88,7 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
 
     composer_ = new QWidget(area);
     composer_->setObjectName(QStringLiteral("task_conversation_composer"));
-    auto* composer = new QHBoxLayout(composer_);
-    composer->setContentsMargins(0, 0, 0, 0);
+    auto* composer = design::flushRow(composer_);
     commentField_->setParent(composer_);
     commentField_->setObjectName(QStringLiteral("task_conversation_input"));
     commentField_->setPlaceholderText(t(QStringLiteral("taskDetailCommentHint")));
@@ -124,8 +123,7 @@ TaskDetailConversation::TaskDetailConversation(TaskComposerField* commentField, 
 
     selectionBar_ = new QWidget(area);
     selectionBar_->setObjectName(QStringLiteral("task_conversation_selection_bar"));
-    auto* bar = new QHBoxLayout(selectionBar_);
-    bar->setContentsMargins(16, 8, 16, 8);
+    auto* bar = design::paddedRow(selectionBar_, QMargins(16, 8, 16, 8));
     cancelSelection_ = iconButton(QStringLiteral("close"), t(QStringLiteral("taskDetailCancel")),
                                   design::NuvraButtonVariant::secondary, selectionBar_);
     cancelSelection_->setObjectName(QStringLiteral("btn_task_conversation_cancel_selection"));

@@ -2,6 +2,7 @@
 
 #include "platform/common/clock.h"
 #include "platform/design_system/components/files/file_drop_bridge.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/models/platform_task_model.h"
 #include "platform/tasks/voice/task_voice_media.h"
 
@@ -17,11 +18,6 @@ class QMenu;
 class QModelIndex;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraFileDropZone;
-}  // namespace design
 
 class TaskCommentListModel;
 class TaskCommentListView;

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
@@ -22,8 +23,7 @@ using task_detail_text::t;
 
 TaskDetailFiles::TaskDetailFiles(TaskFilesActions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("task_detail_files"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     auto* top = new QHBoxLayout;
@@ -113,8 +113,7 @@ void TaskDetailFiles::download(const TaskAttachmentModel& attachment) {
 QWidget* TaskDetailFiles::rowFor(const TaskAttachmentModel& attachment) {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("task_file_") + attachment.uuid);
-    auto* line = new QHBoxLayout(content);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(content);
     line->addWidget(new design::NuvraIconButton({.icon = QStringLiteral("insert_drive_file")}, content));
     auto* texts = new QVBoxLayout;
     QLabel* name = startAlignedLabel(attachment.filenameSnapshot, content);

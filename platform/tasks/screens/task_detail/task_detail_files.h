@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/files/file_drop_bridge.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/models/platform_task_model.h"
 #include "platform/tasks/screens/task_detail/task_detail_rows.h"
 
@@ -12,11 +13,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraFileDropZone;
-}  // namespace design
 
 struct TaskFilesActions {
     std::function<void()> pickAndUpload;

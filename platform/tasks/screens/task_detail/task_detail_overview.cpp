@@ -4,6 +4,8 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/models/task_ui_labels.h"
@@ -64,8 +66,7 @@ struct CardBody {
 };
 CardBody cardBody(const QString& headingKey = {}, const QString& icon = {}) {
     auto* widget = new QWidget;
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(widget);
     if (!headingKey.isEmpty()) {
         auto* row = new QHBoxLayout;
         if (!icon.isEmpty()) row->addWidget(new design::NuvraIconButton({.icon = icon}, widget));
@@ -84,8 +85,7 @@ design::NuvraCard* raised(QWidget* body, const char* name) {
 // An icon, a small label and a semi-bold value.
 QWidget* infoItem(const QString& icon, const QString& labelKey, const QString& value, QWidget* parent) {
     auto* item = new QWidget(parent);
-    auto* row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 12, 0);
+    auto* row = design::paddedRow(item, QMargins(0, 0, 12, 0));
     row->addWidget(new design::NuvraIconButton({.icon = icon}, item));
     auto* texts = new QVBoxLayout;
     texts->addWidget(styled(t(labelKey), item, false, 0.85, "#6B6B6B"));
@@ -99,8 +99,7 @@ QWidget* infoItem(const QString& icon, const QString& labelKey, const QString& v
 // Rows of items that wrap to the next line when they do not fit.
 QWidget* wrapRow(const std::vector<QWidget*>& items, QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* grid = new QVBoxLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* grid = design::flushColumn(box);
     QHBoxLayout* row = nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i % 2 == 0) {
@@ -119,11 +118,8 @@ TaskDetailOverview::TaskDetailOverview(std::shared_ptr<PlatformTaskService> serv
                                        QWidget* parent)
     : QWidget(parent), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("task_detail_overview"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    auto* scroll = design::makeFlatScrollArea(this);
     outer->addWidget(scroll);
     content_ = new QWidget(scroll);
     root_ = new QVBoxLayout(content_);
@@ -182,9 +178,7 @@ void TaskDetailOverview::arrange() {
     clear(root_);
     remindersCard_->setParent(content_);
     const auto column = [](QBoxLayout* into) {
-        auto* rows = new QVBoxLayout;
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(kSectionGap);
+        auto* rows = design::flushColumn(nullptr, kSectionGap);
         into->addLayout(rows);
         return rows;
     };
@@ -383,8 +377,7 @@ QWidget* TaskDetailOverview::participantRow(const PlatformTaskModel& task, const
                                             QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("task_participant_") + participant.uuid);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     const QString icon = participant.assigneeType == QLatin1String("WORK_GROUP") ? QStringLiteral("groups")
                          : participant.assigneeType == QLatin1String("QUEUE")    ? QStringLiteral("inbox")
                                                                                  : QStringLiteral("person");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/models/platform_task_model.h"
 
 #include <QPointer>
@@ -14,12 +15,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class KeyedRows;
-class NuvraCard;
-class NuvraProgressBar;
-}  // namespace design
 
 class PlatformTaskService;
 class TaskDetailReminders;

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -106,15 +107,12 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
       pickers_(params_.pickers ? *params_.pickers : TaskMomentPickers::standard()),
       fileDialogs_(params_.fileDialogs ? params_.fileDialogs : std::make_shared<WidgetFileDialogService>(this)) {
     setObjectName(QStringLiteral("task_detail_page"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = design::flushColumn(this, 0);
 
     header_ = new QWidget(this);
     header_->setObjectName(params_.embedded ? QStringLiteral("task_detail_embedded_header")
                                             : QStringLiteral("task_detail_app_bar"));
-    auto* headerRow = new QHBoxLayout(header_);
-    headerRow->setContentsMargins(12, 8, 12, 8);
+    auto* headerRow = design::paddedRow(header_, QMargins(12, 8, 12, 8));
     if (params_.embedded) {
         back_ = new design::NuvraIconButton({.icon = QStringLiteral("arrow_back"), .onPressed = params_.onBack}, header_);
         back_->setObjectName(QStringLiteral("btn_task_detail_back"));
@@ -129,8 +127,7 @@ TaskDetailPage::TaskDetailPage(TaskDetailPageParams params, QWidget* parent)
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     headerRow->addWidget(title_, 1);
     auto* actionsBox = new QWidget(header_);
-    actions_ = new QHBoxLayout(actionsBox);
-    actions_->setContentsMargins(0, 0, 0, 0);
+    actions_ = design::flushRow(actionsBox);
     headerRow->addWidget(actionsBox);
     layout->addWidget(header_);
 

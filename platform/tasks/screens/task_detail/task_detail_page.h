@@ -4,6 +4,7 @@
 #include "platform/common/clock.h"
 #include "platform/common/file_dialog_service.h"
 #include "platform/design_system/components/files/file_drop_bridge.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/models/platform_task_model.h"
 #include "platform/tasks/models/task_lookup_records.h"
 #include "platform/tasks/screens/task_detail/task_dialog_inputs.h"
@@ -26,10 +27,6 @@ class QHBoxLayout;
 
 namespace nuvra {
 
-namespace design {
-class NuvraButton;
-class NuvraIconButton;
-}  // namespace design
 class PlatformTaskService;
 class TaskDetailActivity;
 class TaskComposerField;

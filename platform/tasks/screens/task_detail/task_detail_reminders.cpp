@@ -4,6 +4,8 @@
 #include "platform/common/clock.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 #include "platform/tasks/screens/task_detail/task_reminder_rules.h"
 #include "platform/tasks/service/platform_task_service.h"
@@ -24,8 +26,7 @@ namespace reminder_rules = task_reminder_rules;
 TaskDetailReminders::TaskDetailReminders(std::shared_ptr<PlatformTaskService> service, QWidget* parent)
     : QWidget(parent), service_(std::move(service)), clock_(&SystemClock::instance()), pickers_(TaskMomentPickers::standard()) {
     setObjectName(QStringLiteral("task_detail_reminders"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     auto* heading = new QHBoxLayout;
     auto* title = new QLabel(t(QStringLiteral("taskRemindersTitle")), this);
     QFont bold = title->font();
@@ -41,9 +42,7 @@ TaskDetailReminders::TaskDetailReminders(std::shared_ptr<PlatformTaskService> se
             [this] { fireAndForget(showAddReminderDialog(), QStringLiteral("add a task reminder")); });
     heading->addWidget(add_);
     layout->addLayout(heading);
-    state_ = new QLabel(this);
-    state_->setTextFormat(Qt::PlainText);
-    state_->setWordWrap(true);
+    state_ = design::plainText(new QLabel(this), design::TextWrap::words);
     layout->addWidget(state_);
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -142,20 +141,17 @@ QCoro::Task<> TaskDetailReminders::writeThenReload(std::function<QCoro::Task<>(P
 QWidget* TaskDetailReminders::rowFor(const TaskReminderModel& reminder) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("task_reminder_") + reminder.uuid);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 2, 4, 2);
+    auto* layout = design::paddedRow(row, QMargins(4, 2, 4, 2));
     auto* icon = new QLabel(reminder.isSent() ? QStringLiteral("🔕") : QStringLiteral("⏰"), row);
     layout->addWidget(icon);
     auto* texts = new QVBoxLayout;
-    auto* label = new QLabel(reminderLabel(reminder), row);
-    label->setTextFormat(Qt::PlainText);
-    auto* when = new QLabel(shortDate(reminder.fireAt ? reminder.fireAt->toString(Qt::ISODateWithMs) : QString()), row);
-    when->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(reminderLabel(reminder), row));
+    auto* when =
+        design::plainText(new QLabel(shortDate(reminder.fireAt ? reminder.fireAt->toString(Qt::ISODateWithMs) : QString()), row));
     texts->addWidget(label);
     texts->addWidget(when);
     layout->addLayout(texts, 1);
-    auto* status = new QLabel(reminder.status, row);
-    status->setTextFormat(Qt::PlainText);
+    auto* status = design::plainText(new QLabel(reminder.status, row));
     status->setObjectName(QStringLiteral("task_reminder_status"));
     layout->addWidget(status);
     auto* remove = new QToolButton(row);

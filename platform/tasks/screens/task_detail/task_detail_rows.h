@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,11 +13,6 @@ class QScrollArea;
 class QWidget;
 
 namespace nuvra {
-
-namespace design {
-class KeyedRows;
-class NuvraCard;
-}  // namespace design
 
 // The pieces the list tabs share: each row a raised card, a centred note
 // for an empty list, and emptying a rebuilt list.

@@ -3,6 +3,7 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/files/nuvra_attachment_list_viewer.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QGraphicsPixmapItem>
@@ -31,8 +32,7 @@ design::NuvraButton* roundButton(const QString& icon, const QString& tooltip, QW
 TaskImageViewer::TaskImageViewer(const QImage& image, TaskAttachmentModel attachment, QWidget* parent)
     : QDialog(parent), attachment_(std::move(attachment)) {
     setObjectName(QStringLiteral("task_image_viewer"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     auto* scene = new QGraphicsScene(this);
     scene->addItem(new QGraphicsPixmapItem(QPixmap::fromImage(image)));
     view_ = new QGraphicsView(scene, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/models/task_sub_records.h"
 
 #include <QDialog>
@@ -8,10 +9,6 @@
 class QGraphicsView;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 // A conversation picture full screen: pan and zoom up to six times, a close
 // button at the top of the start side and a download button at the end side.

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_pulsing_dot.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/tasks/screens/task_detail/task_conversation_rules.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
@@ -50,8 +51,7 @@ TaskRecordingBar::TaskRecordingBar(QWidget* parent) : QWidget(parent) {
     pulse_->setKeyValueAt(0.5, 1.25);
     pulse_->setEndValue(0.8);
     pulse_->setLoopCount(-1);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(this);
     cancel_ = recordingIconButton(QStringLiteral("delete"), QStringLiteral("taskDetailCancel"),
                                   design::NuvraButtonVariant::secondary, this);
     cancel_->setObjectName(QStringLiteral("btn_task_recording_cancel"));
@@ -60,8 +60,7 @@ TaskRecordingBar::TaskRecordingBar(QWidget* parent) : QWidget(parent) {
     pill->setFixedHeight(44);
     pill->setStyleSheet(QStringLiteral("#task_recording_pill { background: %1; border-radius: 22px; }")
                             .arg(palette().color(QPalette::Base).name()));
-    auto* pillRow = new QHBoxLayout(pill);
-    pillRow->setContentsMargins(16, 0, 16, 0);
+    auto* pillRow = design::paddedRow(pill, QMargins(16, 0, 16, 0));
     dot_ = new design::NuvraPulsingDot(pulse_, kErrorColour, 5.5, pill);
     time_ = new QLabel(pill);
     time_->setObjectName(QStringLiteral("task_recording_time"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -8,10 +10,6 @@ class QLabel;
 class QVariantAnimation;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 // What replaces the composer's row while a voice note is recorded, or while
 // one whose sending failed waits: cancel, the pulsing mark with the running

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_time_pick_dialog.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QButtonGroup>
@@ -65,9 +66,8 @@ TaskReminderAddDialog::TaskReminderAddDialog(bool hasDueMoment, const Clock& clo
     timeButton_->setObjectName(QStringLiteral("reminder_pick_time"));
     layout->addWidget(dateButton_);
     layout->addWidget(timeButton_);
-    error_ = new QLabel(this);
+    error_ = design::plainText(new QLabel(this));
     error_->setObjectName(QStringLiteral("reminder_error"));
-    error_->setTextFormat(Qt::PlainText);
     error_->setStyleSheet(QStringLiteral("color: #b3261e;"));
     layout->addWidget(error_);
     auto* buttons = new QDialogButtonBox(this);

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -18,14 +19,12 @@ QCoro::Task<std::optional<QString>> promptForText(QWidget* context, QString titl
     dialog->setWindowTitle(title);
     dialog->setModal(true);
     auto* layout = new QVBoxLayout(dialog);
-    auto* heading = new QLabel(title, dialog);
-    heading->setTextFormat(Qt::PlainText);
+    auto* heading = design::plainText(new QLabel(title, dialog));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    auto* label = new QLabel(fieldLabel, dialog);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(fieldLabel, dialog));
     layout->addWidget(label);
     auto* field = new QPlainTextEdit(dialog);
     field->setObjectName(QStringLiteral("task_text_prompt_field"));

@@ -2,6 +2,9 @@
 
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/screens/task_detail/task_detail_texts.h"
 
 #include <QEvent>
@@ -30,20 +33,15 @@ TaskWriteDialog::TaskWriteDialog(const QString& objectName, const QString& title
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     title->setFont(bold);
     layout->addWidget(title);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* body = new QWidget(scroll);
     body->setFixedWidth(width);
-    form_ = new QVBoxLayout(body);
-    form_->setContentsMargins(0, 0, 0, 0);
+    form_ = design::flushColumn(body);
     scroll->setWidget(body);
     scroll->setMinimumWidth(width + 4);
     layout->addWidget(scroll, 1);
-    error_ = new QLabel(this);
+    error_ = design::plainText(new QLabel(this), design::TextWrap::words);
     error_->setObjectName(QStringLiteral("task_dialog_error"));
-    error_->setTextFormat(Qt::PlainText);
-    error_->setWordWrap(true);
     error_->hide();
     if (place == ErrorPlace::banner) {
         error_->setStyleSheet(QStringLiteral("background: #F9DEDC; color: #410E0B; padding: 8px; border-radius: 4px;"));
@@ -106,8 +104,7 @@ void TaskWriteDialog::setSaving(bool saving) {
 }
 
 void TaskWriteDialog::addCaption(const QString& key) {
-    auto* caption = new QLabel(form_->parentWidget());
-    caption->setTextFormat(Qt::PlainText);
+    auto* caption = design::plainText(new QLabel(form_->parentWidget()));
     translated(key, [caption](const QString& text) { caption->setText(text); });
     form_->addWidget(caption);
 }

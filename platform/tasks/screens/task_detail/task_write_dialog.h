@@ -2,6 +2,7 @@
 
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/screens/task_detail/task_dialog_inputs.h"
 
 #include <QCoro/QCoroTask>
@@ -20,10 +21,6 @@ class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 // The frame of the task dialogs that write: a title, a scrollable form of a
 // fixed width, an error line, cancel, and a submit button that turns into a

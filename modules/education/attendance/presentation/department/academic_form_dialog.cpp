@@ -6,7 +6,9 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,12 +60,9 @@ AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title
     heading->setObjectName(QStringLiteral("acad_dialog_title"));
     column->addWidget(heading);
     auto* body = new QWidget;
-    fields_ = new QVBoxLayout(body);
-    fields_->setContentsMargins(0, 0, 0, 0);
+    fields_ = design::flushColumn(body);
     if (scrolling) {
-        scroll_ = new QScrollArea;
-        scroll_->setWidgetResizable(true);
-        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_ = design::makeFlatScrollArea();
         scroll_->setWidget(body);
         column->addWidget(scroll_, 1);
     } else {
@@ -100,8 +99,7 @@ design::NuvraTextField* formTextField(const QString& name, const QString& label,
 
 QWidget* formFieldPair(QWidget* first, QWidget* second) {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     line->addWidget(first, 1);
     line->addWidget(second, 1);
     return row;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QDialog>
@@ -11,11 +13,6 @@
 
 class QScrollArea;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraChip;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -19,6 +19,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/localization/platform_localization_engine.h"
 
@@ -37,8 +38,7 @@ QWidget* boxed(QWidget* child, const QString& name) {
     auto* frame = new QFrame;
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(8, 6, 8, 6);
+    auto* row = design::paddedRow(frame, QMargins(8, 6, 8, 6));
     row->addWidget(child, 1);
     return frame;
 }
@@ -106,8 +106,7 @@ void DepartmentAcademicPage::showLists() {
         add(QStringLiteral("loose"), {sectionsLook(loose)}, [this, loose] {
             auto* list = new QWidget;
             list->setObjectName(QStringLiteral("acad_loose_sections"));
-            auto* column = new QVBoxLayout(list);
-            column->setContentsMargins(0, 0, 0, 0);
+            auto* column = design::flushColumn(list);
             for (const AcademicSection& section : loose) column->addWidget(sectionRow(section));
             return new design::NuvraCard(list);
         });
@@ -134,8 +133,7 @@ void DepartmentAcademicPage::showLists() {
 
 QWidget* DepartmentAcademicPage::toolbarCard() {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     auto* buttons = new QWidget;
     auto* buttonFlow = new design::FlowLayout(buttons);
     struct Entry {
@@ -184,8 +182,7 @@ QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QList<AcademicSection> own = sectionsOfGroup(structure_.sections, group.id);
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     auto* titleRow = new QHBoxLayout;
@@ -242,8 +239,7 @@ QWidget* DepartmentAcademicPage::cohortCard(const AcademicGroup& group) {
 QWidget* DepartmentAcademicPage::sectionRow(const AcademicSection& section) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     auto* texts = new QVBoxLayout;
     QLabel* title = plainLabel(sectionRowTitle(section), {}, true);
     title->setObjectName(QStringLiteral("acad_section_title"));
@@ -306,8 +302,7 @@ QWidget* DepartmentAcademicPage::deleteButton(const QString& name, const QString
 
 QWidget* DepartmentAcademicPage::recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove) {
     auto* item = new QWidget;
-    auto* row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(item);
     row->addWidget(plainLabel(text));
     row->addWidget(edit);
     row->addWidget(remove);

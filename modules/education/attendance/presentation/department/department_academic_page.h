@@ -3,16 +3,13 @@
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/presentation/department/department_structure_page.h"
 #include "platform/common/file_dialog_service.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace nuvra::design {
-class KeyedRows;
-}
 
 namespace nuvra::attendance {
 

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,8 +64,7 @@ void DepartmentAlertsPage::buildContent() {
     auto* column = paddedColumn(content_, 16);
 
     auto* filters = new QWidget;
-    auto* row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(filters);
     chips_ = new ChoiceChipRow(QStringLiteral("alert_chip"), [this](const QString& id) { chooseChip(id); });
     chips_->addChip(QStringLiteral("all"), et("edu_filter_all"));
     for (int stage = 1; stage <= 6; ++stage)

@@ -3,6 +3,7 @@
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/presentation/department/department_governance_rules.h"
 #include "modules/education/attendance/presentation/department/department_tab_page.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -10,10 +11,6 @@
 #include <optional>
 
 class QTableView;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::attendance {
 

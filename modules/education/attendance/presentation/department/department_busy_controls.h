@@ -1,15 +1,11 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QList>
 #include <QPointer>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraChip;
-class NuvraIconButton;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -15,6 +15,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,8 +83,7 @@ void DepartmentClaimRequestsPage::showLists() {
 QWidget* DepartmentClaimRequestsPage::policyCard() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     column->addWidget(plainLabel(et("edu_claim_policy_title"), {}, true));
     QLabel* description = plainLabel(et("edu_claim_policy_desc"), theme.muted);
     description->setWordWrap(true);
@@ -125,8 +125,7 @@ QWidget* DepartmentClaimRequestsPage::policyCard() {
 
 QWidget* DepartmentClaimRequestsPage::statusRow() {
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(box);
     QPointer<DepartmentClaimRequestsPage> self(this);
     // These stay usable while an action runs.
     auto* statuses = new ChoiceChipRow(QStringLiteral("claim_status"), [self](const QString& status) {
@@ -152,8 +151,7 @@ QWidget* DepartmentClaimRequestsPage::statusRow() {
 QWidget* DepartmentClaimRequestsPage::requestCard(const ClaimRequestItem& request) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(box);
     auto* texts = new QVBoxLayout;
     auto* first = new QHBoxLayout;
     QLabel* name = plainLabel(request.studentName + QStringLiteral(" (") + request.studentNumber + u')', {}, true);

@@ -6,6 +6,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,8 +56,7 @@ DepartmentExcelSheetDialog::DepartmentExcelSheetDialog(const QString& fileName, 
     auto* column = new QVBoxLayout(this);
     column->addWidget(plainLabel(et("edu_excel_pick_sheet_title"), {}, true));
     auto* body = new QWidget;
-    auto* content = new QVBoxLayout(body);
-    content->setContentsMargins(0, 0, 0, 0);
+    auto* content = design::flushColumn(body);
     content->addWidget(plainLabel(et("edu_excel_pick_sheet_desc", {{QStringLiteral("file"), fileName},
                                                                    {QStringLiteral("count"), QString::number(sheets_.size())}}),
                                   theme.muted));
@@ -86,9 +87,7 @@ DepartmentExcelSheetDialog::DepartmentExcelSheetDialog(const QString& fileName, 
     problems_->setObjectName(QStringLiteral("excel_preview_problems"));
     problems_->setWordWrap(true);
     content->addWidget(problems_);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
     auto* actions = new QHBoxLayout;

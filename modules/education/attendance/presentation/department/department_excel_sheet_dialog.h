@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/domain/department_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -11,10 +12,6 @@
 class QLabel;
 class QStandardItemModel;
 class QTableView;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::attendance {
 

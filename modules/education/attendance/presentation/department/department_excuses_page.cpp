@@ -12,6 +12,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,8 +85,7 @@ void DepartmentExcusesPage::showLists() {
 QWidget* DepartmentExcusesPage::excuseCard(const ExcuseRequestItem& excuse) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     auto* first = new QHBoxLayout;
     first->addWidget(plainLabel(excuse.studentName + QStringLiteral(" (") + excuse.studentNumber + u')', {}, true), 1);
     const StatusLabel badge = excuseBadge(excuse);

@@ -2,16 +2,13 @@
 
 #include "modules/education/attendance/domain/excuse_request_item.h"
 #include "modules/education/attendance/presentation/department/department_tab_page.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <exception>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::attendance {
 

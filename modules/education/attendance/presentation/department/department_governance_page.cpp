@@ -6,6 +6,7 @@
 #include "modules/education/attendance/presentation/department/review_case_pages.h"
 #include "modules/education/attendance/presentation/department/roster_approval_pages.h"
 #include "modules/education/attendance/presentation/education_text.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -18,9 +19,7 @@ DepartmentGovernancePage::DepartmentGovernancePage(std::optional<QString> facili
                                                    QWidget* parent)
     : QWidget(parent), facilityId_(std::move(facilityId)), runtimeSource_(std::move(runtimeSource)) {
     setObjectName(QStringLiteral("dept_governance_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     chips_ = new ChoiceChipRow(QStringLiteral("governance_section"), [this](const QString& id) { selectSection(id.toInt()); });
     chips_->setContentsMargins(16, 12, 16, 12);
     chips_->addChip(QString::number(reviews), et("edu_dept_tab_reviews"), QStringLiteral("fact_check"));

@@ -8,6 +8,7 @@
 #include "platform/common/numbers.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -96,8 +97,7 @@ QCoro::Task<std::optional<AssignCourseGroupsInput>> showAssignCourseGroupDialog(
         et("edu_inst_link_course_group") + QStringLiteral(" · ") + instructor.displayWithTitle(), et("edu_acad_assign"), true);
     dialog->setMinimumWidth(480);
     auto* newBox = new QWidget;
-    auto* newColumn = new QVBoxLayout(newBox);
-    newColumn->setContentsMargins(0, 0, 0, 0);
+    auto* newColumn = design::flushColumn(newBox);
     QPointer<design::NuvraTextField> code =
         formTextField(QStringLiteral("inst_field_course_code"), et("edu_acad_course_code"), {}, true);
     std::vector<design::NuvraDropdownOption<int>> stages;

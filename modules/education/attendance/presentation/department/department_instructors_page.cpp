@@ -21,6 +21,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -68,12 +69,10 @@ DepartmentInstructorsPage::DepartmentInstructorsPage(DepartmentInstructorsArgs a
                                                      QWidget* parent)
     : DepartmentStructurePage(QStringLiteral("instructors"), args.facilityId, std::move(runtimeSource), parent),
       args_(std::move(args)) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(this);
     row->addWidget(frame(), 1);
     auto* side = new QWidget(this);
-    side_ = new QVBoxLayout(side);
-    side_->setContentsMargins(0, 8, 8, 8);
+    side_ = design::paddedColumn(side, QMargins(0, 8, 8, 8));
     row->addWidget(side);
     setNoFacilityState(QStringLiteral("inst_no_facility"), QStringLiteral("apartment"));
     startFirstLoad();
@@ -150,8 +149,7 @@ QWidget* DepartmentInstructorsPage::unassignedCard() {
 QWidget* DepartmentInstructorsPage::instructorCard(const FacilityInstructor& instructor) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(box);
     auto* avatar = new design::IconView;
     avatar->setIcon(QStringLiteral("person"), 22, theme.primaryContainer ? theme.onPrimary : theme.onPrimary);
     avatar->setDisc(theme.primaryContainer.value_or(theme.primary), 9);
@@ -215,8 +213,7 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
     const QString facility = args_.facilityId.value_or(QString());
     const QString person = instructor.personUuid;
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     column->addWidget(new DepartmentWorkloadBar(instructor));
     auto* hours = new QWidget;
     auto* hoursFlow = new design::FlowLayout(hours);
@@ -284,8 +281,7 @@ QWidget* DepartmentInstructorsPage::drawerContent(const FacilityInstructor& inst
     }
     for (const AcademicSection& section : own) {
         auto* inner = new QWidget;
-        auto* line = new QHBoxLayout(inner);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = design::flushRow(inner);
         auto* texts = new QVBoxLayout;
         texts->addWidget(plainLabel(section.courseCode + QStringLiteral(" · ") + section.courseName, {}, true));
         texts->addWidget(plainLabel(

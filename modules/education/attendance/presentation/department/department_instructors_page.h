@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/presentation/department/department_structure_page.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 
@@ -9,11 +10,6 @@
 #include <optional>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-class KeyedRows;
-class NuvraDetailsDrawer;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -13,6 +13,7 @@
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
@@ -45,8 +46,7 @@ DepartmentOverviewPage::DepartmentOverviewPage(DepartmentOverviewArgs args, Depa
                                                QWidget* parent)
     : QWidget(parent), args_(std::move(args)), runtimeSource_(std::move(runtimeSource)) {
     setObjectName(QStringLiteral("dept_overview_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     frame_ = new DepartmentPageFrame(
         QStringLiteral("dept_overview_frame"), [this] { tasks_.start(load(), QStringLiteral("department overview reload")); },
         this);
@@ -153,8 +153,7 @@ QWidget* DepartmentOverviewPage::headerCard() {
     auto* body = new QWidget;
     auto* row = new design::FlowLayout(body);
     auto* who = new QWidget;
-    auto* whoRow = new QHBoxLayout(who);
-    whoRow->setContentsMargins(0, 0, 0, 0);
+    auto* whoRow = design::flushRow(who);
     QLabel* avatar = iconBadge(QStringLiteral("apartment"), theme.primary, 28);
     avatar->setFixedSize(44, 44);
     avatar->setAlignment(Qt::AlignCenter);

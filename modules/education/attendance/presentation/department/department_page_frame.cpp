@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -14,8 +15,7 @@ namespace nuvra::attendance {
 DepartmentPageFrame::DepartmentPageFrame(const QString& name, std::function<void()> reload, QWidget* parent)
     : QWidget(parent), reload_(std::move(reload)) {
     setObjectName(name);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     stack_ = new QStackedWidget(this);
     status_ = new ContentScrollArea(stack_);
     scroll_ = new ContentScrollArea(stack_);

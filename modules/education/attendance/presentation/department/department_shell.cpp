@@ -16,6 +16,8 @@
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QHBoxLayout>
@@ -185,8 +187,7 @@ QWidget* DepartmentShell::sidebarTopBlock(bool forDrawer) {
     if (!selectors && !card) return nullptr;
     auto* block = new QWidget;
     block->setObjectName(forDrawer ? QStringLiteral("dept_drawer_top") : QStringLiteral("dept_sidebar_top"));
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(8, 8, 8, 8);
+    auto* column = design::paddedColumn(block, QMargins(8, 8, 8, 8));
     if (forDrawer && hasFacilitySelector()) column->addWidget(facilityDropdown(false));
     if (forDrawer && hasTermSelector()) column->addWidget(termDropdown(false));
     if (card) {
@@ -236,8 +237,7 @@ void DepartmentShell::rebuildContextStrip() {
         delete item;
     }
     row->addWidget(shellIconLabel(QStringLiteral("account_balance"), theme.primary));
-    auto* text = new QLabel;
-    text->setTextFormat(Qt::PlainText);
+    auto* text = design::plainText(new QLabel);
     text->setObjectName(QStringLiteral("dept_context_text"));
     // Names in another script must not turn the line around.
     text->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,8 +27,7 @@ using edutext::et;
 
 QWidget* courseCard(const StudentCourseAttendance& course, const design::ControlTheme& theme) {
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(box);
     auto* texts = new QVBoxLayout;
     texts->addWidget(plainLabel(course.courseCode + QStringLiteral(" · ") + course.courseName, {}, true));
     texts->addWidget(plainLabel(et("edu_col_attended") + QStringLiteral(": ") + QString::number(course.attendedSessions) + u'/' +
@@ -113,8 +113,7 @@ design::NuvraDetailsDrawer* buildStudentDrawer(const StudentDrawerInputs& in) {
 
 QWidget* buildClaimCodesCard(const StudentImportResult& result, std::function<void()> onCopy) {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     auto* header = new QHBoxLayout;
     header->addWidget(plainLabel(et("edu_acad_claim_codes"), {}, true), 1);
     // Never held back: the codes can be copied while anything runs.

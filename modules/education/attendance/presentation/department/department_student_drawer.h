@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/education/attendance/domain/department_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QList>
 #include <QString>
@@ -9,10 +10,6 @@
 #include <optional>
 
 class QWidget;
-
-namespace nuvra::design {
-class NuvraDetailsDrawer;
-}
 
 namespace nuvra::attendance {
 

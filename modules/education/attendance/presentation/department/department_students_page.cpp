@@ -28,7 +28,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QHBoxLayout>
@@ -56,8 +58,7 @@ enum ListPage { emptyList, tableList, rowsList };
 QWidget* holder(const QString& name) {
     auto* box = new QWidget;
     box->setObjectName(name);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(box);
     return box;
 }
 
@@ -91,8 +92,7 @@ DepartmentStudentsPage::DepartmentStudentsPage(DepartmentStudentsArgs args, Depa
     setObjectName(QStringLiteral("dept_students_page"));
     if (!args_.files) args_.files = std::make_shared<WidgetFileDialogService>(this);
     model_ = new DepartmentStudentsModel(this);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(this);
     stack_ = new QStackedWidget(this);
     auto* none = new design::NuvraEmptyState({.title = et("edu_acad_no_facility_title"),
                                               .message = et("edu_acad_no_facility_desc"),
@@ -104,8 +104,7 @@ DepartmentStudentsPage::DepartmentStudentsPage(DepartmentStudentsArgs args, Depa
     stack_->addWidget(errorHolder_);
     row->addWidget(stack_, 1);
     auto* side = new QWidget(this);
-    drawerColumn_ = new QVBoxLayout(side);
-    drawerColumn_->setContentsMargins(0, 8, 8, 8);
+    drawerColumn_ = design::paddedColumn(side, QMargins(0, 8, 8, 8));
     row->addWidget(side);
     refresh_ = new QAction(et("edu_dept_refresh"), this);
     refresh_->setObjectName(QStringLiteral("dept_refresh"));
@@ -206,8 +205,7 @@ void DepartmentStudentsPage::buildContent() {
     column->addWidget(codesHolder_);
 
     auto* filters = new QWidget;
-    auto* filterColumn = new QVBoxLayout(filters);
-    filterColumn->setContentsMargins(0, 0, 0, 0);
+    auto* filterColumn = design::flushColumn(filters);
     search_ = new design::NuvraSearchBox(
         {.hint = et("edu_search_students"), .onChanged = [this](const QString& text) { searchChanged(text); }});
     search_->setObjectName(QStringLiteral("students_search"));
@@ -276,10 +274,7 @@ void DepartmentStudentsPage::buildContent() {
     for (QWidget* view : std::as_const(listViews_)) column->addWidget(view);
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("students_scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(nullptr, QStringLiteral("students_scroll"));
     scroll->setWidget(content_);
     dropZone_ = new design::NuvraFileDropZone(scroll, {});
     dropZone_->setObjectName(QStringLiteral("students_drop_zone"));
@@ -293,8 +288,7 @@ void DepartmentStudentsPage::renderGroups() {
         return;
     }
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     column->addWidget(plainLabel(et("edu_acad_groups"), {}, true));
     auto* chips = new ChoiceChipRow(QStringLiteral("students_group"), [this](const QString& id) { chooseGroupChip(id); });
     // The count is of every loaded student, whatever the group filter hides.
@@ -322,8 +316,7 @@ void DepartmentStudentsPage::chooseGroupChip(const QString& id) {
 
 void DepartmentStudentsPage::renderImportCard() {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel;

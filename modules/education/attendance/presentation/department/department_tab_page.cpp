@@ -9,6 +9,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -27,8 +28,7 @@ DepartmentTabPage::DepartmentTabPage(const QString& area, std::optional<QString>
 DepartmentTabPage::~DepartmentTabPage() = default;
 
 void DepartmentTabPage::fillWithFrame() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(frame_);
 }
 

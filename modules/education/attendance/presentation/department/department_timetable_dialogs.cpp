@@ -12,6 +12,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QDialog>
@@ -56,8 +57,7 @@ Options studyOptions() {
 QWidget* detailRow(const QWidget* context, const char* icon, const QString& text, const QString& name) {
     auto* row = new QWidget;
     row->setObjectName(name);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = design::flushRow(row);
     auto* glyph = new design::IconView;
     glyph->setIcon(QString::fromLatin1(icon), 18, design::controlThemeFor(context).textSecondary);
     line->addWidget(glyph, 0, Qt::AlignTop);

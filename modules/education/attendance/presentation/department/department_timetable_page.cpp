@@ -18,6 +18,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,13 +100,11 @@ void DepartmentTimetablePage::buildContent() {
     column->addWidget(actions_);
     new design::FlowLayout(actions_);
     auto* rooms = new QWidget;
-    roomsHolder_ = new QVBoxLayout(rooms);
-    roomsHolder_->setContentsMargins(0, 0, 0, 0);
+    roomsHolder_ = design::flushColumn(rooms);
     column->addWidget(rooms);
 
     auto* filters = new QWidget;
-    auto* filterColumn = new QVBoxLayout(filters);
-    filterColumn->setContentsMargins(0, 0, 0, 0);
+    auto* filterColumn = design::flushColumn(filters);
     viewChips_ = new ChoiceChipRow(QStringLiteral("tt_view_chip"), [this](const QString& id) { setViewMode(id.toInt()); });
     for (int mode = 0; mode < 6; ++mode) viewChips_->addChip(QString::number(mode), et(kViewKeys[mode]));
     filterColumn->addWidget(viewChips_);
@@ -143,8 +142,7 @@ void DepartmentTimetablePage::buildContent() {
     column->addWidget(filterCard);
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("tt_view"));
-    viewHolder_ = new QVBoxLayout(view);
-    viewHolder_->setContentsMargins(0, 0, 0, 0);
+    viewHolder_ = design::flushColumn(view);
     column->addWidget(view);
     column->addStretch();
 }

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QGridLayout>
@@ -69,9 +70,7 @@ QWidget* flowOfCards(const QList<ScheduleSlotModel>& lectures, const TimetableVi
 // Cards one under the other, 4 apart.
 QWidget* stackOfCards(const QList<ScheduleSlotModel>& lectures, const TimetableViewInputs& in) {
     auto* box = new QWidget;
-    auto* stack = new QVBoxLayout(box);
-    stack->setContentsMargins(4, 4, 4, 4);
-    stack->setSpacing(4);
+    auto* stack = design::paddedColumn(box, QMargins(4, 4, 4, 4), 4);
     for (const ScheduleSlotModel& slot : lectures) stack->addWidget(lectureCard(slot, in));
     stack->addStretch();
     return box;
@@ -174,8 +173,7 @@ TimetableLectureCard::TimetableLectureCard(const ScheduleSlotModel& slot, std::f
     : design::NuvraCard(new QWidget, {.onTap = std::move(onTap)}, parent), slot_(slot) {
     setObjectName(QStringLiteral("tt_card_") + slot.id);
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* body = new QVBoxLayout(child());
-    body->setContentsMargins(0, 0, 0, 0);
+    auto* body = design::flushColumn(child());
     auto* top = new QHBoxLayout;
     QLabel* title = plainLabel(slot.courseName.isEmpty() ? slot.courseCode : slot.courseName, {}, true);
     title->setObjectName(QStringLiteral("tt_card_title"));
@@ -206,9 +204,7 @@ TimetableLectureCard::TimetableLectureCard(const ScheduleSlotModel& slot, std::f
     if (!slot.roomCode.isEmpty()) {
         auto* room = new QWidget;
         room->setObjectName(QStringLiteral("tt_card_room"));
-        auto* line = new QHBoxLayout(room);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(2);
+        auto* line = design::flushRow(room, 2);
         auto* place = new design::IconView;
         place->setIcon(QStringLiteral("place"), 14, theme.primary);
         line->addWidget(place);
@@ -283,8 +279,7 @@ QWidget* buildDailyScheduleView(const TimetableViewInputs& in) {
         if (atPeriod.isEmpty()) continue;
         auto* heading = new QWidget;
         heading->setObjectName(QStringLiteral("tt_period_heading"));
-        auto* line = new QHBoxLayout(heading);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = design::flushRow(heading);
         line->addWidget(plainLabel(et("edu_tt_period") + u' ' + QString::number(period) + QStringLiteral(" ·"), {}, true));
         line->addWidget(timeLabel(atPeriod.first().timeRange(), true));
         line->addStretch();
@@ -337,8 +332,7 @@ QWidget* buildRoomsDailyView(const TimetableViewInputs& in) {
     for (int r = 0; r < in.rooms.size(); ++r) {
         const FacilityRoomModel& room = in.rooms[r];
         auto* label = new QWidget;
-        auto* texts = new QVBoxLayout(label);
-        texts->setContentsMargins(8, 6, 8, 6);
+        auto* texts = design::paddedColumn(label, QMargins(8, 6, 8, 6));
         texts->addWidget(plainLabel(room.code, {}, true));
         texts->addWidget(
             plainLabel(room.name + QStringLiteral(" (") + QString::number(room.capacity) + u')', theme.textSecondary));

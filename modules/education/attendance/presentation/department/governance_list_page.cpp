@@ -11,6 +11,7 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QGuiApplication>
@@ -27,8 +28,7 @@ GovernanceListPage::GovernanceListPage(GovernanceListTexts texts, Read read, Dep
                                        QWidget* parent)
     : QWidget(parent), texts_(std::move(texts)), read_(std::move(read)), runtimeSource_(std::move(runtimeSource)) {
     setObjectName(texts_.name + QStringLiteral("_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     frame_ = new DepartmentPageFrame(
         texts_.name + QStringLiteral("_frame"), [this] { start(load(), QStringLiteral("governance list reload")); }, this);
     column->addWidget(frame_);
@@ -123,9 +123,7 @@ QCoro::Task<> GovernanceListPage::open(QString key) {
 GovernanceFullPage::GovernanceFullPage(const QString& name, std::shared_ptr<DepartmentRuntime> runtime, QWidget* parent)
     : QWidget(parent), runtime_(std::move(runtime)) {
     setObjectName(name);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     topBar_ = new design::NuvraUniversalTopBar({}, this);
     column->addWidget(topBar_);
     body_ = new ContentScrollArea(this);

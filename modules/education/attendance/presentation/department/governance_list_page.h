@@ -2,16 +2,13 @@
 
 #include "modules/education/attendance/department_runtime.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 #include <exception>
 #include <functional>
 #include <memory>
-
-namespace nuvra::design {
-class NuvraUniversalTopBar;
-}
 
 namespace nuvra::attendance {
 

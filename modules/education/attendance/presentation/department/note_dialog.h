@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QDialog>
@@ -8,11 +10,6 @@
 #include <optional>
 
 class QPlainTextEdit;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

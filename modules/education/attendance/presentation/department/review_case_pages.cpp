@@ -10,6 +10,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -72,8 +73,7 @@ QWidget* ReviewCasePage::buildBody() {
     }
     for (const EvidenceRow& row : case_.evidence) {
         auto* box = new QWidget;
-        auto* lines = new QVBoxLayout(box);
-        lines->setContentsMargins(0, 0, 0, 0);
+        auto* lines = design::flushColumn(box);
         lines->addWidget(plainLabel(row.method + QStringLiteral(" · ") + row.outcome, {}, true));
         QLabel* subtitle = plainLabel(evidenceSubtitle(row), theme.muted);
         subtitle->setObjectName(QStringLiteral("review_evidence_subtitle"));

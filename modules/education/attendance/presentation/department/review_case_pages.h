@@ -4,13 +4,10 @@
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/presentation/department/governance_list_page.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <functional>
 #include <memory>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::attendance {
 

@@ -11,6 +11,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -100,8 +101,7 @@ QWidget* RosterDetailPage::buildBody(const RosterDetail& detail) {
     file->setObjectName(QStringLiteral("roster_file"));
     column->addWidget(file);
     auto* report = new QWidget;
-    auto* lines = new QVBoxLayout(report);
-    lines->setContentsMargins(0, 0, 0, 0);
+    auto* lines = design::flushColumn(report);
     for (const QString& line : rosterReportLines(detail)) {
         QLabel* label = plainLabel(line);
         label->setObjectName(QStringLiteral("roster_report_line"));
@@ -114,8 +114,7 @@ QWidget* RosterDetailPage::buildBody(const RosterDetail& detail) {
     for (const RosterEntryRow& entry : unmatchedEntries(detail)) {
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("roster_entry"));
-        auto* texts = new QVBoxLayout(row);
-        texts->setContentsMargins(8, 4, 8, 4);
+        auto* texts = design::paddedColumn(row, QMargins(8, 4, 8, 4));
         texts->addWidget(plainLabel(entry.studentNumber + QStringLiteral(" · ") + entry.name));
         texts->addWidget(plainLabel(et(QStringLiteral("edu_roster_s_") + entry.status), theme.muted));
         column->addWidget(row);

@@ -4,14 +4,11 @@
 #include "modules/education/attendance/domain/department_records.h"
 #include "modules/education/attendance/presentation/department/governance_list_page.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <exception>
 #include <memory>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::attendance {
 

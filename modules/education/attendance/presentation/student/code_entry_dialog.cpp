@@ -5,6 +5,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,8 +27,7 @@ QString filterSessionCode(const QString& text, int length) {
 CodeEntryDialog::CodeEntryDialog(Clock& clock, QWidget* parent) : QDialog(parent), clock_(clock) {
     setWindowTitle(EducationText::et(QStringLiteral("edu_code_title")));
     auto* column = new QVBoxLayout(this);
-    auto* title = new QLabel(EducationText::et(QStringLiteral("edu_code_title")), this);
-    title->setTextFormat(Qt::PlainText);
+    auto* title = design::plainText(new QLabel(EducationText::et(QStringLiteral("edu_code_title")), this));
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);

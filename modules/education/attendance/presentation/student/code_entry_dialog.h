@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QDateTime>
@@ -12,11 +14,6 @@ class QLineEdit;
 namespace nuvra {
 class Clock;
 }
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -1,4 +1,5 @@
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -28,8 +29,7 @@ void ContentScrollArea::showRows(const QList<design::KeyedRows::Row>& rows) {
         return;
     }
     list_ = new QWidget;
-    auto* column = new QVBoxLayout(list_);
-    column->setContentsMargins(16, 16, 16, 16);
+    auto* column = design::paddedColumn(list_, QMargins(16, 16, 16, 16));
     column->addStretch();
     rows_ = std::make_unique<design::KeyedRows>(column);
     rows_->apply(rows);

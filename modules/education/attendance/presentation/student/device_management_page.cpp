@@ -12,6 +12,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -29,8 +30,7 @@ using edutext::et;
 DeviceManagementPage::DeviceManagementPage(std::shared_ptr<StudentRuntime> runtime, QWidget* parent)
     : QWidget(parent), runtime_(std::move(runtime)) {
     setObjectName(QStringLiteral("device_management_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     scroll_ = new ContentScrollArea(this);
     column->addWidget(scroll_);
     rebuild();
@@ -117,8 +117,7 @@ QWidget* DeviceManagementPage::buildContent() {
     if (error_) return errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("student devices retry")); });
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(16, 16, 16, 16);
+    auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
     list->addWidget(sectionHeading(QStringLiteral("edu_device_title"), true));
     list->addWidget(plainLabel(et("edu_device_limit_hint"), theme.muted));
     if (!currentId_) {
@@ -148,8 +147,7 @@ QWidget* DeviceManagementPage::buildContent() {
 QWidget* DeviceManagementPage::deviceCard(const DeviceRecord& device) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(body);
     auto* icon = new design::IconView(body);
     icon->setIcon(QStringLiteral("smartphone"), 24, theme.primary);
     row->addWidget(icon, 0, Qt::AlignTop);

@@ -5,6 +5,7 @@
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/workspace_frame/workspace_frame.h"
 
 #include <QEvent>
@@ -21,8 +22,7 @@ EducationShellFrame::EducationShellFrame(const QString& name, std::function<void
     : QWidget(parent) {
     setObjectName(name + QStringLiteral("_shell"));
     setFocusPolicy(Qt::StrongFocus);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     userMenu_ = new EducationUserMenu(std::move(onLogout));
     frame_ = new WorkspaceFrame({.frame = name + QStringLiteral("_frame"),
                                  .content = name + QStringLiteral("_main"),

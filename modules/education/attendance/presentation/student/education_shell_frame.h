@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/student/student_shell_layout.h"
 #include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/workspace_frame/workspace_page_slot.h"
 
 #include <QWidget>
@@ -14,10 +15,6 @@ class QVBoxLayout;
 
 namespace nuvra {
 class WorkspaceFrame;
-}
-
-namespace nuvra::design {
-class NuvraUniversalTopBar;
 }
 
 namespace nuvra::attendance {

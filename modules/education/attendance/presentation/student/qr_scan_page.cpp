@@ -4,6 +4,8 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identifications/presentation/camera_frame_source.h"
 #include "platform/routing/service/platform_routing_service.h"
 
@@ -43,9 +45,7 @@ QrScanPage::QrScanPage(std::shared_ptr<std::optional<QString>> result, QWidget* 
     : QWidget(parent), result_(std::move(result)) {
     setObjectName(QStringLiteral("qr_scan_page"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
 
     auto* bar = new QWidget(this);
     bar->setFixedHeight(56);
@@ -58,8 +58,7 @@ QrScanPage::QrScanPage(std::shared_ptr<std::optional<QString>> result, QWidget* 
                                          bar);
     back->setObjectName(QStringLiteral("scan_back"));
     barRow->addWidget(back);
-    auto* title = new QLabel(EducationText::et(QStringLiteral("edu_scan_title")), bar);
-    title->setTextFormat(Qt::PlainText);
+    auto* title = design::plainText(new QLabel(EducationText::et(QStringLiteral("edu_scan_title")), bar));
     QFont titleFont = title->font();
     titleFont.setPixelSize(20);
     title->setFont(titleFont);
@@ -71,17 +70,15 @@ QrScanPage::QrScanPage(std::shared_ptr<std::optional<QString>> result, QWidget* 
     view_->setMinimumSize(240, 240);
     column->addWidget(view_, 1);
     auto* overlay = new QVBoxLayout(view_);
-    denied_ = new QLabel(EducationText::et(QStringLiteral("edu_camera_denied")), view_);
+    denied_ = design::plainText(new QLabel(EducationText::et(QStringLiteral("edu_camera_denied")), view_));
     denied_->setObjectName(QStringLiteral("camera_denied"));
-    denied_->setTextFormat(Qt::PlainText);
     denied_->setAlignment(Qt::AlignCenter);
     denied_->setWordWrap(true);
     denied_->setStyleSheet(QStringLiteral("color: white;"));
     denied_->hide();
     overlay->addWidget(denied_, 1);
-    auto* hint = new QLabel(EducationText::et(QStringLiteral("edu_scan_hint")), view_);
+    auto* hint = design::plainText(new QLabel(EducationText::et(QStringLiteral("edu_scan_hint")), view_));
     hint->setObjectName(QStringLiteral("scan_hint"));
-    hint->setTextFormat(Qt::PlainText);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: %1; padding: 16px;").arg(theme.onPrimary.name()));

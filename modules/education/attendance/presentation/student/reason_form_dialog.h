@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -10,10 +11,6 @@
 
 #include <optional>
 #include <vector>
-
-namespace nuvra::design {
-class NuvraTextField;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

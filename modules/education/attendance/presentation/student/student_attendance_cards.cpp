@@ -10,6 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -38,8 +39,7 @@ QWidget* studentIdentityHeader(const StudentDashboardSnapshot& dashboard) {
     const design::ControlTheme theme = design::controlThemeFor(nullptr);
     const StudentProfileInfo& profile = dashboard.profile;
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     auto* top = new QHBoxLayout;
     auto* avatar = new design::IconView(body);
     avatar->setIcon(QStringLiteral("school"), 28, theme.onPrimary);
@@ -93,8 +93,7 @@ QWidget* studentSessionCard(const StudentSessionInfo& session, const QList<Evide
                             const SessionCardActions& actions) {
     const design::ControlTheme theme = design::controlThemeFor(nullptr);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     column->addWidget(plainLabel(session.sectionLabel, {}, true));
     if (!session.lectureType.isEmpty() || !session.roomCode.isEmpty() || session.isMakeup || session.alreadyRecordedInLecture) {
         auto* badges = new design::FlowLayout;
@@ -151,8 +150,7 @@ QWidget* studentCourseCard(const StudentEnrolledCourse& course, bool live, std::
     const CourseStanding standing = courseStandingOf(course.warningLevel);
     const QColor colour = standingColour(theme, standing.colour);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     auto* first = new design::FlowLayout;
     first->addWidget(plainLabel(course.courseCode + dot() + course.courseName, {}, true));
     if (live) addStatusBadge(first, QStringLiteral("SUCCESS"), et("edu_stu_live_now"));
@@ -200,15 +198,13 @@ PendingBanner::PendingBanner(EvidenceStore& store, std::function<void()> syncNow
     : QWidget(parent), syncNow_(std::move(syncNow)) {
     setObjectName(QStringLiteral("pending_banner"));
     auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(body);
     text_ = plainLabel({});
     row->addWidget(text_, 1);
     button_ = new design::NuvraButton(design::NuvraButtonParams{});
     button_->setObjectName(QStringLiteral("sync_now"));
     row->addWidget(button_);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(raisedCard(body));
     connect(&store, &EvidenceStore::pendingCountChanged, this, &PendingBanner::follow);
     follow(store.pendingCount());

@@ -2,16 +2,13 @@
 
 #include "modules/education/attendance/data/evidence_envelope.h"
 #include "modules/education/attendance/domain/student_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::attendance {
 

@@ -15,7 +15,9 @@
 #include "platform/common/clock.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QKeyEvent>
@@ -30,8 +32,7 @@ StudentAttendancePage::StudentAttendancePage(std::shared_ptr<StudentRuntime> run
     : QWidget(parent), runtime_(std::move(runtime)), onProfile_(std::move(onProfile)) {
     setObjectName(QStringLiteral("student_attendance_page"));
     setFocusPolicy(Qt::StrongFocus);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     scroll_ = new ContentScrollArea(this);
     column->addWidget(scroll_);
     history_ = new EvidenceHistoryModel(this);
@@ -175,9 +176,8 @@ QWidget* StudentAttendancePage::buildClaimCard() {
 QWidget* StudentAttendancePage::buildHistory() {
     history_->setItems(runtime_->evidence.items());
     if (history_->rowCount() == 0) {
-        auto* empty = new QLabel(EducationText::et(QStringLiteral("edu_history_empty")));
+        auto* empty = design::plainText(new QLabel(EducationText::et(QStringLiteral("edu_history_empty"))));
         empty->setObjectName(QStringLiteral("history_empty"));
-        empty->setTextFormat(Qt::PlainText);
         return empty;
     }
     auto* view = new QListView;

@@ -14,6 +14,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QEvent>
@@ -61,8 +62,7 @@ StudentClaimCard::StudentClaimCard(BundleCache& bundles, ClaimAction claim, std:
     make("new_name", "edu_acad_student_name", false);
     make("new_number", "edu_claim_number", true);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     body_ = new QWidget;
     new QVBoxLayout(body_);
     body_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -289,8 +289,7 @@ void StudentClaimCard::rebuild() {
     keepFieldsFrom(old);
     const design::ControlTheme theme = design::controlThemeFor(this);
     content_ = new QWidget;
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(content_);
     column->addWidget(plainLabel(et("edu_claim_title"), {}, true));
     column->addWidget(plainLabel(et("edu_claim_desc"), theme.muted));
     if (request_) column->addWidget(buildRequestBanner());
@@ -302,8 +301,7 @@ QWidget* StudentClaimCard::buildRequestBanner() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* banner = new QWidget;
     banner->setObjectName(QStringLiteral("claim_request_banner"));
-    auto* row = new QHBoxLayout(banner);
-    row->setContentsMargins(0, 4, 0, 4);
+    auto* row = design::paddedRow(banner, QMargins(0, 4, 0, 4));
     const ClaimRequestLook look = claimRequestLookOf(request_->status);
     row->addWidget(new design::NuvraStatusBadge(look.badgeStatus, EducationText::et(look.labelKey)));
     QString text = request_->studentName + QStringLiteral(" (") + request_->studentNumber + QStringLiteral(")") + dot() +
@@ -321,8 +319,7 @@ QWidget* StudentClaimCard::buildRequestBanner() {
 QWidget* StudentClaimCard::buildDepartmentStep() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* step = new QWidget;
-    auto* column = new QVBoxLayout(step);
-    column->setContentsMargins(0, 8, 0, 0);
+    auto* column = design::paddedColumn(step, QMargins(0, 8, 0, 0));
     column->addWidget(plainLabel(et("edu_claim_step1_title"), {}, true));
     auto* search = field(QStringLiteral("dept_search"));
     column->addWidget(search);
@@ -337,8 +334,7 @@ QWidget* StudentClaimCard::buildDepartmentStep() {
     }
     for (const ClaimableDepartment& department : departments_) {
         auto* body = new QWidget;
-        auto* lines = new QVBoxLayout(body);
-        lines->setContentsMargins(0, 0, 0, 0);
+        auto* lines = design::flushColumn(body);
         lines->addWidget(plainLabel(department.facilityName, {}, true));
         QString second = department.organizationName;
         if (!department.shortCode.isEmpty()) second += dot() + department.shortCode;
@@ -362,8 +358,7 @@ QWidget* StudentClaimCard::buildDepartmentStep() {
 QWidget* StudentClaimCard::buildClaimStep() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* step = new QWidget;
-    auto* column = new QVBoxLayout(step);
-    column->setContentsMargins(0, 8, 0, 0);
+    auto* column = design::paddedColumn(step, QMargins(0, 8, 0, 0));
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("claim_department_header"));
     header->setStyleSheet(QStringLiteral("#claim_department_header { background: %1; border-radius: 8px; }")
@@ -422,8 +417,7 @@ QWidget* StudentClaimCard::submitButton(const QString& labelKey, const QString& 
 QWidget* StudentClaimCard::buildSearchForm() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(form);
     auto* search = field(QStringLiteral("record_search"));
     column->addWidget(search);
     search->show();
@@ -432,8 +426,7 @@ QWidget* StudentClaimCard::buildSearchForm() {
     } else {
         for (const ClaimableStudentCandidate& candidate : candidates_) {
             auto* body = new QWidget;
-            auto* row = new QHBoxLayout(body);
-            row->setContentsMargins(0, 0, 0, 0);
+            auto* row = design::flushRow(body);
             const bool selected = candidate_ && candidate_->studentId == candidate.studentId;
             auto* icon = new design::IconView;
             icon->setIcon(selected ? QStringLiteral("check_circle") : QStringLiteral("person_outline"), 22,
@@ -471,8 +464,7 @@ QWidget* StudentClaimCard::buildSearchForm() {
 
 QWidget* StudentClaimCard::buildCodeForm() {
     auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(form);
     for (const char* name : {"code_number", "code_code"}) {
         auto* input = field(QString::fromLatin1(name));
         column->addWidget(input);
@@ -484,8 +476,7 @@ QWidget* StudentClaimCard::buildCodeForm() {
 
 QWidget* StudentClaimCard::buildNewStudentForm() {
     auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(form);
     for (const char* name : {"new_name", "new_number"}) {
         auto* input = field(QString::fromLatin1(name));
         column->addWidget(input);

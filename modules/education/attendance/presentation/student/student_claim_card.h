@@ -3,16 +3,13 @@
 #include "modules/education/attendance/domain/claim_request_item.h"
 #include "modules/education/attendance/domain/student_records.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraTextField;
-}
 
 namespace nuvra::attendance {
 

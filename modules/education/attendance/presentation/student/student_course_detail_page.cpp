@@ -22,6 +22,7 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/localization/localization_extension.h"
 
@@ -71,9 +72,7 @@ StudentCourseDetailPage::StudentCourseDetailPage(std::shared_ptr<StudentRuntime>
                                                  std::optional<StudentSessionInfo> live, QWidget* parent)
     : QWidget(parent), runtime_(std::move(runtime)), course_(std::move(course)), active_(activeSessionOf(course_, live)) {
     setObjectName(QStringLiteral("student_course_detail_page"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(this, 0);
     topBar_ = new design::NuvraUniversalTopBar(
         {.canGoBack = true,
          .onBack = [this] { close(); },
@@ -105,8 +104,7 @@ void StudentCourseDetailPage::setBusy(bool busy) {
 
 void StudentCourseDetailPage::rebuild() {
     auto* content = new QWidget;
-    auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(16, 16, 16, 16);
+    auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
     list->addWidget(buildSummary());
     list->addWidget(buildTabs());
     list->addWidget(tab_ == kCheckInTab ? buildCheckInPanel() : buildHistoryPanel());
@@ -117,8 +115,7 @@ void StudentCourseDetailPage::rebuild() {
 QWidget* StudentCourseDetailPage::buildSummary() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     auto* top = new QHBoxLayout;
     top->addWidget(plainLabel(course_.courseCode + dot() + course_.courseName, {}, true), 1);
     auto* percent =
@@ -170,8 +167,7 @@ QWidget* StudentCourseDetailPage::buildSummary() {
 QWidget* StudentCourseDetailPage::buildTabs() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 4, 0, 8);
+    auto* row = design::paddedRow(box, QMargins(0, 4, 0, 8));
     const QString labels[] = {et("edu_stu_tab_checkin"), et("edu_stu_tab_course_history") + QStringLiteral(" (") +
                                                              QString::number(course_.history.size()) + u')'};
     const QString icons[] = {QStringLiteral("qr_code_scanner"), QStringLiteral("history")};
@@ -205,8 +201,7 @@ QWidget* StudentCourseDetailPage::buildTrustBadge(const StudentSessionInfo& sess
 QWidget* StudentCourseDetailPage::buildCheckInPanel() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     const QStringList methods = active_ ? active_->methods : course_.allowedMethods;
     QLabel* heading =
         active_
@@ -272,12 +267,10 @@ QWidget* StudentCourseDetailPage::buildHistoryPanel() {
         return empty;
     }
     auto* box = new QWidget;
-    auto* list = new QVBoxLayout(box);
-    list->setContentsMargins(0, 0, 0, 0);
+    auto* list = design::flushColumn(box);
     for (const StudentSessionHistoryRow& row : rows) {
         auto* body = new QWidget;
-        auto* line = new QHBoxLayout(body);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = design::flushRow(body);
         auto* texts = new QVBoxLayout;
         QLabel* title = plainLabel(row.startsAt ? formatDateTime(row.startsAt->toLocalTime()) : row.sessionId);
         QFont font = title->font();

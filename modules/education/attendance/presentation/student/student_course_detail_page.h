@@ -3,6 +3,7 @@
 #include "modules/education/attendance/domain/student_records.h"
 #include "modules/education/attendance/presentation/student/student_check_in.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -10,10 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraUniversalTopBar;
-}
 
 namespace nuvra::attendance {
 

@@ -4,6 +4,7 @@
 #include "modules/education/attendance/presentation/student/student_shell_layout.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/workspace_frame/workspace_rail.h"
 
@@ -92,9 +93,7 @@ StudentSidebar::StudentSidebar(bool forDrawer, QWidget* parent)
 StudentSidebar::StudentSidebar(bool forDrawer, QList<StudentTab> tabs, int expandedWidth, QWidget* parent)
     : QWidget(parent), forDrawer_(forDrawer), expandedWidth_(expandedWidth) {
     setObjectName(forDrawer ? QStringLiteral("student_drawer_sidebar") : QStringLiteral("student_sidebar"));
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 8, 0, 8);
-    column_->setSpacing(4);
+    column_ = design::paddedColumn(this, QMargins(0, 8, 0, 8), 4);
     for (int index = 0; index < int(tabs.size()); ++index) {
         auto* row = new SidebarTabRow(index, tabs[index], this);
         connect(row, &SidebarTabRow::chosen, this, &StudentSidebar::tabChosen);

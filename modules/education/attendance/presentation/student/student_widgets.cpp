@@ -5,7 +5,9 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,9 +15,7 @@
 namespace nuvra::attendance {
 
 QLabel* plainLabel(const QString& text, const QColor& colour, bool bold) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(text), design::TextWrap::words);
     if (colour.isValid()) label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
     if (bold) {
         QFont font = label->font();
@@ -48,8 +48,7 @@ design::NuvraCard* namedCard(QWidget* body, const QString& name) {
 
 IconHeadedColumn iconHeadedColumn(const QString& icon, int size, const QColor& colour, Qt::Alignment iconAlignment) {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     auto* heading = new QHBoxLayout;
     column->addLayout(heading);
     auto* view = new design::IconView;

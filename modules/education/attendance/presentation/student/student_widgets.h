@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,11 +12,6 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-
-namespace nuvra::design {
-class FlowLayout;
-class NuvraCard;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/roster_panel_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_history_rules.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -209,9 +210,7 @@ HistoryTable::HistoryTable(QAbstractTableModel* model, bool frozenFirstColumn, s
                            QWidget* parent)
     : QWidget(parent), model_(model) {
     model->setParent(this);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = design::flushRow(this, 0);
     main_ = makeView(model, this);
     main_->setObjectName(QStringLiteral("history_table"));
     main_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 
 #include <QEvent>
@@ -30,8 +31,7 @@ using edutext::et;
 LectureTargetSelector::LectureTargetSelector(TeacherSection section, SessionOpenConfig config, Report report, QWidget* parent)
     : QWidget(parent), section_(std::move(section)), config_(std::move(config)), report_(std::move(report)) {
     setObjectName(QStringLiteral("lecture_target_selector"));
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(12, 10, 12, 10);
+    column_ = design::paddedColumn(this, QMargins(12, 10, 12, 10));
     rebuild();
 }
 
@@ -90,8 +90,7 @@ void LectureTargetSelector::rebuild() {
         body_->deleteLater();
     }
     body_ = new QWidget(this);
-    auto* lines = new QVBoxLayout(body_);
-    lines->setContentsMargins(0, 0, 0, 0);
+    auto* lines = design::flushColumn(body_);
     column_->addWidget(body_);
 
     auto* header = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/domain/session_open_config.h"
 #include "modules/education/attendance/domain/teacher_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,10 +10,6 @@
 #include <functional>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraTextField;
-}
 
 namespace nuvra::attendance {
 

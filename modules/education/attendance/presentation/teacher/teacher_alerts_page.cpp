@@ -16,6 +16,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
 #include "platform/routing/service/platform_routing_service.h"
 
@@ -126,8 +127,7 @@ void TeacherAlertsPage::rebuild() {
         content = errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("teacher alerts retry")); });
     } else {
         content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        column->setContentsMargins(16, 16, 16, 16);
+        auto* column = design::paddedColumn(content, QMargins(16, 16, 16, 16));
         chipRow_ = new QWidget;
         chipRow_->setObjectName(QStringLiteral("alert_level_chips"));
         auto* chips = new design::FlowLayout(chipRow_);
@@ -141,8 +141,7 @@ void TeacherAlertsPage::rebuild() {
                                           .showStatusSort = false});
         column->addWidget(toolbar_);
         auto* cards = new QWidget;
-        auto* cardColumn = new QVBoxLayout(cards);
-        cardColumn->setContentsMargins(0, 0, 0, 0);
+        auto* cardColumn = design::flushColumn(cards);
         const QString emptyTitle = et("edu_alerts_empty_title");
         const QString emptyMessage = et("edu_alerts_empty_desc");
         empty_ = new design::NuvraEmptyState({.title = emptyTitle, .message = emptyMessage, .icon = QStringLiteral("verified")});

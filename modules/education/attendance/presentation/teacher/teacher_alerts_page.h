@@ -4,6 +4,7 @@
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/presentation/teacher/teacher_loading_page.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,11 +14,6 @@
 #include <optional>
 
 class QVBoxLayout;
-
-namespace nuvra::design {
-class KeyedRows;
-class NuvraSearchBox;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 
 #include <functional>
-
-namespace nuvra::design {
-class FlowLayout;
-}
 
 namespace nuvra::attendance {
 

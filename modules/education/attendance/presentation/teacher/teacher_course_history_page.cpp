@@ -21,6 +21,7 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/external/platform_file_viewer.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -133,8 +134,7 @@ void TeacherCourseHistoryPage::rebuild() {
         content = errorPanel(loadError_, [this] { tasks_.start(load(), QStringLiteral("course history retry")); });
     } else {
         content = new QWidget;
-        auto* list = new QVBoxLayout(content);
-        list->setContentsMargins(16, 16, 16, 16);
+        auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
         summaryCard_ = buildSummaryCard();
         list->addWidget(summaryCard_);
         list->addWidget(search_);
@@ -142,8 +142,7 @@ void TeacherCourseHistoryPage::rebuild() {
         filters_ = buildFilters();
         list->addWidget(filters_);
         auto* holder = new QWidget;
-        auto* holderLayout = new QVBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 0, 0, 0);
+        design::flushColumn(holder);
         studentsHolder_ = holder;
         list->addWidget(holder);
         list->addStretch();
@@ -199,8 +198,7 @@ QWidget* TeacherCourseHistoryPage::buildSummaryCard() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const CourseHistory& h = *history_;
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     column->addWidget(plainLabel(h.courseCode + QStringLiteral(" · ") + h.courseName, {}, true));
     auto* figures = plainLabel(et("edu_course_summary", {{QStringLiteral("sessions"), QString::number(h.sessions.size())},
                                                          {QStringLiteral("students"), QString::number(h.students.size())},
@@ -245,8 +243,7 @@ QWidget* TeacherCourseHistoryPage::buildSummaryCard() {
 
 QWidget* TeacherCourseHistoryPage::buildFilters() {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(box);
     auto* levels = new design::FlowLayout;
     const std::pair<const char*, const char*> chips[] = {
         {kLevelAll, "edu_filter_all"}, {kLevelWarning, "edu_filter_warning"}, {kLevelCritical, "edu_filter_critical"}};
@@ -275,9 +272,7 @@ QWidget* TeacherCourseHistoryPage::buildStudents() {
     if (showMatrix_) return buildMatrix(students);
     if (viewMode_ == RosterViewMode::table) return buildSummaryTable(students);
     auto* box = new QWidget;
-    auto* list = new QVBoxLayout(box);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(viewMode_ == RosterViewMode::compactSheet ? 4 : 8);
+    auto* list = design::flushColumn(box, viewMode_ == RosterViewMode::compactSheet ? 4 : 8);
     for (int i = 0; i < students.size(); ++i) list->addWidget(buildStudentCard(students.at(i), i + 1));
     return box;
 }
@@ -286,8 +281,7 @@ QWidget* TeacherCourseHistoryPage::buildStudentCard(const CourseStudentHistory& 
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool compact = viewMode_ == RosterViewMode::compactSheet;
     auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, compact ? 0 : 4, 0, compact ? 0 : 4);
+    auto* row = design::paddedRow(body, QMargins(0, compact ? 0 : 4, 0, compact ? 0 : 4));
     auto* place = plainLabel(QString::number(number), theme.textSecondary, true);
     place->setFixedWidth(30);
     row->addWidget(place, 0, Qt::AlignTop);

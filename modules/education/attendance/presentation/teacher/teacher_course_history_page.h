@@ -4,6 +4,7 @@
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/presentation/teacher/teacher_page.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -13,11 +14,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraTextField;
-class NuvraUniversalTopBar;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -25,6 +25,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/external/platform_file_viewer.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -67,8 +68,7 @@ QCoro::Task<> feedBroadcaster(std::shared_ptr<BleBroadcaster> broadcaster, QByte
 
 QWidget* boxed(QWidget* child, Qt::Alignment alignment) {
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(box);
     row->addWidget(child, 0, alignment);
     return box;
 }
@@ -89,19 +89,15 @@ TeacherLivePage::TeacherLivePage(std::shared_ptr<TeacherRuntime> runtime, Teache
     loadingView_ = centredBox(new design::NuvraSpinner(32));
     stack_->addWidget(loadingView_);
     content_ = new QWidget;
-    auto* halves = new QHBoxLayout(content_);
-    halves->setContentsMargins(0, 0, 0, 0);
-    halves->setSpacing(0);
+    auto* halves = design::flushRow(content_, 0);
     startScroll_ = new ContentScrollArea(content_);
     endScroll_ = new ContentScrollArea(content_);
     halves->addWidget(startScroll_, 1);
     halves->addWidget(endScroll_, 1);
     auto* startHolder = new QWidget;
-    startColumn_ = new QVBoxLayout(startHolder);
-    startColumn_->setContentsMargins(16, 16, 16, 16);
+    startColumn_ = design::paddedColumn(startHolder, QMargins(16, 16, 16, 16));
     auto* endHolder = new QWidget;
-    endColumn_ = new QVBoxLayout(endHolder);
-    endColumn_->setContentsMargins(16, 16, 16, 16);
+    endColumn_ = design::paddedColumn(endHolder, QMargins(16, 16, 16, 16));
     startScroll_->setContent(startHolder);
     endScroll_->setContent(endHolder);
     stack_->addWidget(content_);
@@ -594,13 +590,10 @@ void TeacherLivePage::resizeEvent(QResizeEvent* event) {
 
 void TeacherLivePage::buildControls() {
     controls_ = new QWidget;
-    auto* column = new QVBoxLayout(controls_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = design::flushColumn(controls_, 12);
 
     auto* modeBody = new QWidget;
-    auto* modeRow = new QHBoxLayout(modeBody);
-    modeRow->setContentsMargins(0, 0, 0, 0);
+    auto* modeRow = design::flushRow(modeBody);
     onlineChip_ = new design::NuvraChip({}, design::NuvraChipKind::choice);
     onlineChip_->setObjectName(QStringLiteral("mode_online"));
     connect(onlineChip_, &QAbstractButton::clicked, this,
@@ -659,8 +652,7 @@ void TeacherLivePage::buildControls() {
     column->addWidget(offlineBanner_);
 
     buttonRow_ = new QWidget;
-    auto* buttons = new QHBoxLayout(buttonRow_);
-    buttons->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = design::flushRow(buttonRow_);
     buttons->addStretch();
     extendButton_ = new design::NuvraButton();
     extendButton_->setObjectName(QStringLiteral("extend"));

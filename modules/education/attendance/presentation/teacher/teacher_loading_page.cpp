@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_loading_page.h"
 
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -8,8 +9,7 @@ namespace nuvra::attendance {
 
 TeacherLoadingPage::TeacherLoadingPage(TeacherRuntimeSource runtimeSource, QWidget* parent)
     : TeacherPage(parent), runtimeSource_(std::move(runtimeSource)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     scroll_ = new ContentScrollArea(this);
     column->addWidget(scroll_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -28,9 +29,7 @@ protected:
     // order (the focus goes through the top bar first).
     template <typename Body>
     std::pair<design::NuvraUniversalTopBar*, Body*> topBarOver() {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
+        auto* column = design::flushColumn(this, 0);
         auto* topBar = new design::NuvraUniversalTopBar({}, this);
         column->addWidget(topBar);
         auto* body = new Body(this);

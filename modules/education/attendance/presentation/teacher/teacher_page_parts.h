@@ -2,14 +2,11 @@
 
 #include "modules/education/attendance/presentation/teacher/teacher_history_rules.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 
 #include <functional>
-
-namespace nuvra::design {
-struct ControlTheme;
-}
 
 namespace nuvra::attendance {
 

@@ -3,6 +3,7 @@
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/teacher_runtime.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -10,8 +11,7 @@ namespace nuvra::attendance {
 
 TeacherRuntimePage::TeacherRuntimePage(TeacherPageMaker make, QWidget* parent) : QWidget(parent), make_(std::move(make)) {
     setObjectName(QStringLiteral("teacher_runtime_page"));
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
+    column_ = design::flushColumn(this);
     show(centredBox(new design::NuvraSpinner(32)));
     tasks_.start(start(), QStringLiteral("teacher page runtime"));
 }

@@ -18,6 +18,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/routing/service/platform_routing_service.h"
@@ -386,8 +387,7 @@ QWidget* TeacherSessionsPage::startPanel(const TeacherSection& section) {
     const QString id = section.sectionId;
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("start_panel"));
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 8, 0, 0);
+    auto* column = design::paddedColumn(panel, QMargins(0, 8, 0, 0));
     StartControls& controls = startControls_[id];
     controls = {.section = section};
     auto* selector = new LectureTargetSelector(section, targets_.value(id),

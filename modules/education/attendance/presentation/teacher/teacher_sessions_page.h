@@ -5,6 +5,7 @@
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/presentation/teacher/teacher_loading_page.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/design_system/support/keyed_rows.h"
 
 #include <QHash>
@@ -16,12 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraChip;
-struct NuvraButtonParams;
-}  // namespace nuvra::design
 
 namespace nuvra::attendance {
 

@@ -10,6 +10,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -110,8 +111,7 @@ QWidget* TeacherShell::drawerFilters() {
     if (!hasDepartmentFilter() && !hasTermFilter()) return nullptr;
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("drawer_filters"));
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(block);
     if (hasDepartmentFilter()) column->addWidget(departmentDropdown(false));
     if (hasTermFilter()) column->addWidget(termDropdown(false));
     return block;

@@ -19,6 +19,7 @@
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -79,8 +80,7 @@ QWidget* TeacherStudentDetailPage::buildBody() {
     }
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(16, 16, 16, 16);
+    auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
     list->addWidget(buildSummaryCard(*student_));
     auto* hint = plainLabel(et("edu_tap_toggle_hint"), theme.muted);
     hint->setObjectName(QStringLiteral("toggle_hint"));
@@ -128,8 +128,7 @@ QWidget* TeacherStudentDetailPage::buildSessionRow(const StudentSessionEntry& en
     const bool updating = updating_ == entry.sessionId;
     const std::function<void()> toggle = [this, entry] { startStatusChange(entry, toggledStatus(entry.status)); };
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(body);
     auto* line = new QHBoxLayout;
     auto* icon = new design::GlyphButton({.icon = look.icon,
                                           .iconSize = 24,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/document_registry/contracts/document_registry_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QString>
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace nuvra {
-
-namespace design {
-struct ControlTheme;
-}
 
 // The scope's label, "UNIT" to "PLATFORM".
 QString scopeLabel(ScopeType scope);

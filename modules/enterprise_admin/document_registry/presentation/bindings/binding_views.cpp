@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -50,9 +51,7 @@ QWidget* bindingRow(const DocumentNumberingBindingDTO& binding, const BindingTog
                     QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("binding_row_") + binding.id);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(16, 12, 16, 12);
-    line->setSpacing(12);
+    auto* line = design::paddedRow(row, QMargins(16, 12, 16, 12), 12);
     const QColor tone = scopeColour(binding.scopeType, theme);
     auto* badge = new design::IconView(row);
     badge->setIcon(QStringLiteral("route"), 20, tone);
@@ -95,9 +94,7 @@ QWidget* bindingCard(const DocumentNumberingBindingDTO& binding, const BindingTo
     card->setObjectName(QStringLiteral("binding_card"));
     card->setStyleSheet(QStringLiteral("QFrame#binding_card { border: 1px solid %1; border-radius: 12px; background: %2; }")
                             .arg(theme.outlineVariant.name(), theme.surface.name()));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
+    auto* column = design::paddedColumn(card, QMargins(16, 16, 16, 16), 10);
     auto* top = new QHBoxLayout;
     QLabel* type = typeLabel(binding, theme, card);
     type->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/document_registry/contracts/document_registry_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -9,10 +10,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-struct ControlTheme;
-}
 
 // Asked with the binding whose switch was pressed.
 using BindingToggle = std::function<void(const DocumentNumberingBindingDTO&)>;

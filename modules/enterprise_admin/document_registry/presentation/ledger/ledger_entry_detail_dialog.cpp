@@ -8,6 +8,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QBoxLayout>
@@ -30,8 +31,7 @@ QLabel* selectable(const QString& text, QWidget* parent) {
 QWidget* infoRow(const LedgerInfoRow& row, const design::ControlTheme& theme, QWidget* parent) {
     auto* line = new QWidget(parent);
     line->setObjectName(QStringLiteral("ledger_info_row"));
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 4, 0, 4);
+    auto* layout = design::paddedRow(line, QMargins(0, 4, 0, 4));
     auto* label = design::makePlainLabel(row.label, line);
     label->setObjectName(QStringLiteral("ledger_info_label"));
     label->setFixedWidth(180);
@@ -82,8 +82,7 @@ LedgerEntryDetailDialog::LedgerEntryDetailDialog(OfficialDocumentRegistryEntryDT
     numberPanel->setStyleSheet(
         QStringLiteral("QFrame#ledger_number_panel { background: %1; border: 1px solid %2; border-radius: 8px; }")
             .arg(registryTint(container, registryAlpha(20)), registryTint(theme.primary, registryAlpha(30))));
-    auto* panelLine = new QHBoxLayout(numberPanel);
-    panelLine->setContentsMargins(16, 12, 16, 12);
+    auto* panelLine = design::paddedRow(numberPanel, QMargins(16, 12, 16, 12));
     auto* numberTexts = new QVBoxLayout;
     auto* caption = design::makePlainLabel(registryText("lbl_official_number"), numberPanel);
     design::applyLabelStyle(caption, design::themeFont(theme, theme.type.bodySmall), theme.textSecondary);

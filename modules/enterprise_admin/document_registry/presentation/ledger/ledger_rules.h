@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/document_registry/contracts/document_registry_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QString>
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace nuvra {
-
-namespace design {
-struct ControlTheme;
-}
 
 // "status_issued" and the like.
 const char* ledgerStatusKey(OfficialRegistryStatus status);

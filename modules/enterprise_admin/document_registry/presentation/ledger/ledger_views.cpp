@@ -6,6 +6,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -33,9 +34,7 @@ QWidget* ledgerRow(const OfficialDocumentRegistryEntryDTO& entry,
                    const design::ControlTheme& theme, QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("ledger_row_") + entry.id);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(16, 12, 16, 12);
-    line->setSpacing(12);
+    auto* line = design::paddedRow(row, QMargins(16, 12, 16, 12), 12);
 
     const QColor container = theme.primaryContainer.value_or(theme.primary);
     auto* number = design::makePlainLabel(entry.officialNumber, row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/document_registry/contracts/document_registry_records.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
@@ -10,10 +11,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-struct ControlTheme;
-}
 
 // The status chip of a row (`large`: the dialog's badge).
 QLabel* makeLedgerStatusChip(OfficialRegistryStatus status, bool large, const design::ControlTheme& theme, QWidget* parent);

@@ -5,6 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -21,9 +22,7 @@ namespace nuvra {
 PatternBuilderWidget::PatternBuilderWidget(QLineEdit* patternEditor, QString prefix, QString suffix, int padding, QWidget* parent)
     : QWidget(parent), editor_(patternEditor), prefix_(std::move(prefix)), suffix_(std::move(suffix)), padding_(padding) {
     setObjectName(QStringLiteral("pattern_builder"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(this, 8);
     caption_ = design::makePlainLabel({}, this);
     column->addWidget(caption_);
     auto* chipsHost = new QWidget(this);

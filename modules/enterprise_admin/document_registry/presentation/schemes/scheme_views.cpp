@@ -6,6 +6,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -38,9 +39,7 @@ QWidget* schemeRow(const DocumentNumberingSchemeDTO& scheme,
                    QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("scheme_row_") + scheme.id);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(16, 12, 16, 12);
-    line->setSpacing(12);
+    auto* line = design::paddedRow(row, QMargins(16, 12, 16, 12), 12);
     auto* badge = new design::IconView(row);
     badge->setIcon(QStringLiteral("format_list_numbered"), 20, theme.primary);
     badge->setDisc(theme.primary.lighter(185), 8);
@@ -104,9 +103,7 @@ QWidget* schemeCard(const DocumentNumberingSchemeDTO& scheme, const design::Cont
     card->setObjectName(QStringLiteral("scheme_card"));
     card->setStyleSheet(QStringLiteral("QFrame#scheme_card { border: 1px solid %1; border-radius: 12px; background: %2; }")
                             .arg(theme.outlineVariant.name(), theme.cardBackground.name()));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(card, QMargins(16, 16, 16, 16), 12);
     auto* top = new QHBoxLayout;
     auto* name = design::makePlainLabel(scheme.name, card);
     name->setObjectName(QStringLiteral("scheme_name"));

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_create_form.h"
 #include "platform/common/async.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -12,10 +13,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}  // namespace design
 
 // What a registry create dialog shows besides its fields: the error box
 // and Save, for the tenant it creates in.

@@ -2,6 +2,7 @@
 
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -17,10 +18,6 @@
 class QVBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}  // namespace design
 
 // The foot of a registry create dialog: Cancel (which rejects) and Save,
 // at the end of the line, then the stretch under the form.

@@ -5,6 +5,8 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -19,19 +21,14 @@ namespace nuvra {
 RegistryDialogBody buildRegistryDialogBody(QDialog* dialog, const QString& icon, const QString& title,
                                            const QString& closeObjectName) {
     const design::ControlTheme theme = design::controlThemeFor(dialog->parentWidget() ? dialog->parentWidget() : dialog);
-    auto* outer = new QVBoxLayout(dialog);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(dialog);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(dialog);
+    auto* scroll = design::makeFlatScrollArea(dialog);
     // The content follows the dialog's width; only the height scrolls.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     RegistryDialogBody made;
     made.body = new QWidget;
-    made.column = new QVBoxLayout(made.body);
-    made.column->setContentsMargins(24, 20, 24, 20);
-    made.column->setSpacing(14);
+    made.column = design::paddedColumn(made.body, QMargins(24, 20, 24, 20), 14);
     scroll->setWidget(made.body);
 
     auto* titleLine = new QHBoxLayout;

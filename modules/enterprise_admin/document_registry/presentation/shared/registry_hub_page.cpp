@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QBoxLayout>
 
@@ -12,8 +13,7 @@ namespace nuvra {
 RegistryHubPage::RegistryHubPage(const QString& objectName, QString tenantId, QWidget* parent)
     : QWidget(parent), tenantId_(std::move(tenantId)) {
     setObjectName(objectName);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushColumn(this);
     frame_ = new RegistryListPage(this);
     layout->addWidget(frame_);
     connect(frame_, &RegistryListPage::compactChanged, this, [this] { renderList(); });

@@ -2,6 +2,8 @@
 
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -47,22 +49,15 @@ design::NuvraPaginationParams registryPagination(int page, int pageSize, qint64 
 }
 
 RegistryListPage::RegistryListPage(QWidget* parent) : QWidget(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("registry_page_scroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("registry_page_scroll"));
     outer->addWidget(scroll_);
     column_ = new QWidget;
-    auto* column = new QVBoxLayout(column_);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
+    auto* column = design::paddedColumn(column_, QMargins(24, 24, 24, 24), 16);
     scroll_->setWidget(column_);
 
     auto* header = new QWidget(column_);
-    headerLine_ = new QHBoxLayout(header);
-    headerLine_->setContentsMargins(0, 0, 0, 0);
+    headerLine_ = design::flushRow(header);
     auto* texts = new QVBoxLayout;
     title_ = design::makePlainLabel({}, header);
     title_->setObjectName(QStringLiteral("registry_page_title"));
@@ -75,9 +70,7 @@ RegistryListPage::RegistryListPage(QWidget* parent) : QWidget(parent) {
 
     filterPanel_ = new QFrame(column_);
     filterPanel_->setObjectName(QStringLiteral("registry_filter_bar"));
-    filterColumn_ = new QVBoxLayout(filterPanel_);
-    filterColumn_->setContentsMargins(12, 12, 12, 12);
-    filterColumn_->setSpacing(8);
+    filterColumn_ = design::paddedColumn(filterPanel_, QMargins(12, 12, 12, 12), 8);
     column->addWidget(filterPanel_);
 
     stack_ = new QStackedWidget(column_);
@@ -90,8 +83,7 @@ RegistryListPage::RegistryListPage(QWidget* parent) : QWidget(parent) {
     empty_ = centredLabel(stack_);
     empty_->setObjectName(QStringLiteral("registry_empty"));
     listHost_ = new QWidget(stack_);
-    auto* hostLayout = new QVBoxLayout(listHost_);
-    hostLayout->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(listHost_);
     for (QWidget* page : {loading_, static_cast<QWidget*>(error_), static_cast<QWidget*>(empty_), listHost_})
         stack_->addWidget(page);
     column->addWidget(stack_, 1);

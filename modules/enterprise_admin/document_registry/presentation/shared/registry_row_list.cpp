@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/views/card_grid_layout.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QApplication>
@@ -30,8 +31,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* cell = new QWidget(parent);
         cell->setObjectName(QStringLiteral("registry_row_cell"));
-        auto* layout = new QVBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
+        design::flushColumn(cell);
         fill(cell, index);
         return cell;
     }

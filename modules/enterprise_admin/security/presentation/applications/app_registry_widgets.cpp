@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QBoxLayout>
@@ -21,8 +22,7 @@ QString localizedName(const QString& nameAr, const QString& nameEn) {
 }
 
 QLabel* textLabel(const QString& shown, QWidget* parent, bool bold, int pixels, QColor color) {
-    auto* label = new QLabel(shown, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(shown, parent));
     QFont font = label->font();
     font.setBold(bold);
     if (pixels > 0) font.setPixelSize(pixels);

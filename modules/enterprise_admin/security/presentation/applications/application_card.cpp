@@ -7,6 +7,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -21,9 +22,7 @@ QWidget* ApplicationsRegistryPage::buildApplicationCard(QWidget* parent, const A
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QColor tone = app.isPlatformCatalog() ? theme.primary : theme.secondary;
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = design::flushColumn(body, 8);
 
     auto* top = new QHBoxLayout;
     top->addWidget(glyphAvatar(resolveAppIcon(app.icon), tone, body), 0, Qt::AlignTop);

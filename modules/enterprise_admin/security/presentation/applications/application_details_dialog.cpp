@@ -8,6 +8,8 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QFrame>
@@ -45,9 +47,7 @@ ApplicationDetailsDialog::ApplicationDetailsDialog(ApplicationRegistryDTO applic
     if (parent) setLayoutDirection(parent->layoutDirection());
     resize(750, 620);
     auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     content_ = new QWidget;
     column_ = new QVBoxLayout(content_);
     scroll->setWidget(content_);
@@ -81,8 +81,7 @@ QCoro::Task<> ApplicationDetailsDialog::fetchDetails() {
 
 QWidget* ApplicationDetailsDialog::buildDetailRow(const QString& label, const QString& value) {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
+    auto* line = design::paddedRow(row, QMargins(0, 2, 0, 2));
     QLabel* name = textLabel(label, row, true, 12);
     line->addWidget(name);
     line->addStretch();
@@ -108,8 +107,7 @@ void ApplicationDetailsDialog::render() {
     }
     // Header.
     auto* header = new QWidget(content_);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
+    auto* headerRow = design::flushRow(header);
     headerRow->addWidget(glyphAvatar(QStringLiteral("apps"), theme.primary, header));
     auto* names = new QVBoxLayout;
     names->addWidget(textLabel(localizedName(application_.nameAr, application_.nameEn), header, true, 17));
@@ -180,8 +178,7 @@ void ApplicationDetailsDialog::addFacilities(const Json& facilities) {
         auto* row = new QWidget(content_);
         row->setObjectName(QStringLiteral("appDetailsFacility"));
         row->setProperty("facilityEnabled", enabled);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
+        auto* line = design::paddedRow(row, QMargins(0, 2, 0, 2));
         auto* icon = new design::IconView(row);
         icon->setIcon(QStringLiteral("business"), 20, enabled ? theme.success : theme.textSecondary);
         line->addWidget(icon);
@@ -209,8 +206,7 @@ void ApplicationDetailsDialog::addScreens(const Json& screens) {
         ++shown;
         auto* row = new QWidget(content_);
         row->setObjectName(QStringLiteral("appDetailsScreen"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
+        auto* line = design::paddedRow(row, QMargins(0, 2, 0, 2));
         auto* icon = new design::IconView(row);
         icon->setIcon(QStringLiteral("web"), 18, theme.primary);
         line->addWidget(icon);

@@ -22,7 +22,9 @@
 #include "platform/design_system/components/navigation/nuvra_pagination.h"
 #include "platform/design_system/components/views/nuvra_fluid_card_grid.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -92,16 +94,10 @@ ApplicationsRegistryPage::ApplicationsRegistryPage(Dependencies dependencies, QW
       security_(dependencies.security ? dependencies.security : &EnterpriseAdminFacade::instance().security()),
       organizationId_(std::move(dependencies.organizationId)) {
     setObjectName(QStringLiteral("ApplicationsRegistryPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("appRegistryScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(this);
+    auto* scroll = design::makeFlatScrollArea(this, QStringLiteral("appRegistryScroll"));
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    auto* layout = design::paddedColumn(column, QMargins(24, 24, 24, 24), 16);
     layout->addWidget(buildHeader());
     layout->addWidget(buildKpis());
     tabs_ = new QTabWidget(column);
@@ -111,8 +107,7 @@ ApplicationsRegistryPage::ApplicationsRegistryPage(Dependencies dependencies, QW
     tabs_->addTab(buildInstalledTab(), QString());
     catalogTab_ = new QWidget;
     catalogTab_->setObjectName(QStringLiteral("appCatalogTab"));
-    catalogLayout_ = new QVBoxLayout(catalogTab_);
-    catalogLayout_->setContentsMargins(0, kGap, 0, 0);
+    catalogLayout_ = design::paddedColumn(catalogTab_, QMargins(0, kGap, 0, 0));
     tabs_->addTab(catalogTab_, QString());
     tabs_->addTab(buildPlatformCoreTab(), QString());
     layout->addWidget(tabs_, 1);
@@ -228,9 +223,7 @@ QWidget* ApplicationsRegistryPage::buildKpis() {
 QWidget* ApplicationsRegistryPage::buildInstalledTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("appInstalledTab"));
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, kGap, 0, 0);
-    layout->setSpacing(kGap);
+    auto* layout = design::paddedColumn(tab, QMargins(0, kGap, 0, 0), kGap);
     layout->addWidget(buildToolbar());
     layout->addWidget(buildResults(), 1);
     design::NuvraPaginationParams paging;
@@ -242,9 +235,7 @@ QWidget* ApplicationsRegistryPage::buildInstalledTab() {
 
 QWidget* ApplicationsRegistryPage::buildToolbar() {
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(kGap);
+    auto* row = design::flushRow(bar, kGap);
     const auto searchParams = [this] {
         design::NuvraSearchBoxParams search;
         search.hint = eaText("eaAppRegistrySearchHint", "بحث باسم التطبيق أو الكود أو الفئة...");
@@ -349,8 +340,7 @@ QWidget* ApplicationsRegistryPage::buildResults() {
     resultsStack_->addWidget(table_);
 
     cardsHost_ = new QWidget;
-    cardsLayout_ = new QVBoxLayout(cardsHost_);
-    cardsLayout_->setContentsMargins(0, 0, 0, 0);
+    cardsLayout_ = design::flushColumn(cardsHost_);
     resultsStack_->addWidget(cardsHost_);
 
     design::NuvraCardParams card;

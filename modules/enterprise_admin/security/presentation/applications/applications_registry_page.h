@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/security/models/application_registry_models.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QCoro/QCoroTask>
 
@@ -23,13 +24,6 @@ class QVBoxLayout;
 namespace nuvra {
 class SecurityService;
 }
-
-namespace nuvra::design {
-class NuvraFluidCardGrid;
-class NuvraKpiCard;
-class NuvraPagination;
-class NuvraSearchBox;
-}  // namespace nuvra::design
 
 namespace nuvra::app_registry {
 class InstalledApplicationsModel;

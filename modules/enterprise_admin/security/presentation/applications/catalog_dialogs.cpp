@@ -11,6 +11,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 
@@ -58,9 +59,7 @@ QVBoxLayout* frameDialog(QDialog* dialog, const QString& title, const QString& s
 }
 
 QVBoxLayout* scrollingBody(QDialog* dialog, QVBoxLayout* outer, QWidget** body) {
-    auto* scroll = new QScrollArea(dialog);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(dialog);
     *body = new QWidget;
     (*body)->setObjectName(QStringLiteral("catalogBody"));
     auto* layout = new QVBoxLayout(*body);

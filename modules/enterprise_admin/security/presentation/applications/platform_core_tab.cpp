@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/security/presentation/applications/app_registry_widgets.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -34,8 +35,7 @@ constexpr PlatformCoreComponent kComponents[] = {
 
 QWidget* componentCard(const PlatformCoreComponent& component, const design::ControlTheme& theme) {
     auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = design::flushRow(body);
     row->addWidget(glyphAvatar(QLatin1String(component.icon), theme.primary, body), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     auto* titleRow = new QHBoxLayout;
@@ -69,9 +69,7 @@ QWidget* buildPlatformCoreTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("appPlatformCoreTab"));
     const design::ControlTheme theme = design::controlThemeFor(nullptr);
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(tab, QMargins(0, 12, 0, 0), 12);
     auto* banner = new QWidget(tab);
     auto* bannerRow = new QHBoxLayout(banner);
     auto* shield = new design::IconView(banner);

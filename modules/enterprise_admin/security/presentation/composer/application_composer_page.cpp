@@ -9,8 +9,11 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QCheckBox>
@@ -52,9 +55,7 @@ constexpr Choice kAudiences[] = {{"EMPLOYEE", "composerAudienceEmployee"},
 QString say(const char* key, const TranslationArgs& args = {}) { return eaTr(QString::fromLatin1(key), args); }
 
 QLabel* label(const QString& text, QWidget* parent, bool bold = false, int pixels = 0, QColor color = {}) {
-    auto* shown = new QLabel(text, parent);
-    shown->setTextFormat(Qt::PlainText);
-    shown->setWordWrap(true);
+    auto* shown = design::plainText(new QLabel(text, parent), design::TextWrap::words);
     QFont font = shown->font();
     font.setBold(bold);
     if (pixels > 0) font.setPixelSize(pixels);
@@ -72,8 +73,7 @@ QComboBox* choiceBox(std::span<const Choice> choices, const QString& current, QW
 
 QWidget* field(const QString& caption, QWidget* editor, QWidget* parent) {
     auto* holder = new QWidget(parent);
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(holder);
     column->addWidget(label(caption, holder, true, 12));
     column->addWidget(editor);
     return holder;
@@ -97,8 +97,7 @@ ApplicationComposerPage::ApplicationComposerPage(ApplicationComposerDependencies
       clock_(dependencies.clock ? dependencies.clock : &SystemClock::instance()) {
     setObjectName(QStringLiteral("ApplicationComposerPage"));
     const design::ControlTheme theme = design::controlThemeFor(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 16);
+    auto* column = design::paddedColumn(this, QMargins(24, 16, 24, 16));
     auto* titleRow = new QHBoxLayout;
     title_ = label(QString(), this, true, 20);
     title_->setObjectName(QStringLiteral("composerTitle"));
@@ -112,14 +111,11 @@ ApplicationComposerPage::ApplicationComposerPage(ApplicationComposerDependencies
     titleRow->addWidget(preview);
     column->addLayout(titleRow);
 
-    auto* strip = new QScrollArea(this);
-    strip->setFrameShape(QFrame::NoFrame);
-    strip->setWidgetResizable(true);
+    auto* strip = design::makeFlatScrollArea(this);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setFixedHeight(48);
     auto* stripRow = new QWidget;
-    auto* steps = new QHBoxLayout(stripRow);
-    steps->setContentsMargins(0, 0, 0, 0);
+    auto* steps = design::flushRow(stripRow);
     for (int i = 0; i < kStepCount; ++i) {
         auto* step = new QPushButton(stripRow);
         step->setObjectName(QStringLiteral("composerStep:%1").arg(i));
@@ -132,10 +128,7 @@ ApplicationComposerPage::ApplicationComposerPage(ApplicationComposerDependencies
     strip->setWidget(stripRow);
     column->addWidget(strip);
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("composerContent"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(this, QStringLiteral("composerContent"));
     column->addWidget(scroll_, 1);
 
     auto* nav = new QHBoxLayout;

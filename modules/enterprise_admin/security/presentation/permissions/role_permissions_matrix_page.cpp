@@ -16,6 +16,8 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -80,8 +82,7 @@ QWidget* centredCard(const char* icon, QColor design::ControlTheme::*colour, QLi
 RolePermissionsMatrixPage::RolePermissionsMatrixPage(QString roleId, SecurityService* service, QWidget* parent)
     : QWidget(parent), service_(service ? *service : EnterpriseAdminFacade::instance().security()), roleId_(std::move(roleId)) {
     setObjectName(QStringLiteral("RolePermissionsMatrixPage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(buildRolesStates());
     if (!roleId_.isEmpty()) selectedRoleId_ = roleId_;
     // What is drawn from the state (the role choice, the badge, the catalog) follows the language too.
@@ -108,13 +109,9 @@ QWidget* RolePermissionsMatrixPage::buildRolesStates() {
                                                 nullptr, 0, true),
                      retryButton(nullptr, [this] { fireAndForget(loadRoles(), QStringLiteral("matrix roles")); })}));
 
-    scroll_ = new QScrollArea;
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea();
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(content, QMargins(16, 16, 16, 16), 12);
     column->addWidget(buildHeader());
     column->addWidget(buildBody(), 1);
     scroll_->setWidget(content);
@@ -156,8 +153,7 @@ QWidget* RolePermissionsMatrixPage::buildHeader() {
     column->addLayout(row);
 
     readOnlyRow_ = new QWidget(body);
-    auto* notice = new QHBoxLayout(readOnlyRow_);
-    notice->setContentsMargins(0, 0, 0, 0);
+    auto* notice = design::flushRow(readOnlyRow_);
     auto* lock = new design::IconView(readOnlyRow_);
     design::watchRestyle(lock, [lock] { lock->setIcon(QStringLiteral("lock"), 18, design::controlThemeFor(lock).warning); });
     notice->addWidget(lock);

@@ -5,7 +5,10 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QHBoxLayout>
@@ -20,9 +23,7 @@ namespace {
 using Colour = QColor design::ControlTheme::*;
 
 QLabel* coloured(const QString& shown, Colour colour, bool bold, bool mono, QWidget* parent) {
-    auto* label = new QLabel(shown, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(shown, parent), design::TextWrap::words);
     if (mono) {
         QFont font = nuvra::design::fixedPitchFont();
         label->setFont(font);
@@ -37,8 +38,7 @@ QLabel* coloured(const QString& shown, Colour colour, bool bold, bool mono, QWid
 
 QWidget* heading(const char* icon, const QString& shown, Colour colour, QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     auto* view = new design::IconView(row);
     design::watchRestyle(
         view, [view, icon, colour] { view->setIcon(QString::fromLatin1(icon), 20, design::controlThemeFor(view).*colour); });
@@ -60,9 +60,7 @@ RolePermissionsReviewDialog::RolePermissionsReviewDialog(QStringList additions, 
     setModal(true);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading("rate_review", eaTr(QStringLiteral("secReviewDialogTitle")), &design::ControlTheme::primary, this));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget;
     content->setFixedWidth(kContentWidth);
     auto* column = new QVBoxLayout(content);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QDialog>
 #include <QStringList>
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::permissions {
 

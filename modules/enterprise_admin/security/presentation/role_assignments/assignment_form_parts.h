@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/facilities/contracts/ui/lookup/nuvra_facility_autocomplete.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 
@@ -12,9 +13,6 @@ class QWidget;
 namespace nuvra {
 class Clock;
 class RoleAssignmentsState;
-namespace design {
-class NuvraButton;
-}
 }  // namespace nuvra
 
 // The assignment form pieces the role page and the role holders dialog share.

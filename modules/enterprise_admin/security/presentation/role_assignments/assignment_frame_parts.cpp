@@ -3,6 +3,8 @@
 #include "modules/enterprise_admin/security/presentation/role_assignments/role_assignments_state.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,11 +15,8 @@
 namespace nuvra::role_assignments {
 
 QScrollArea* fillWithScrollArea(QWidget* owner) {
-    auto* outer = new QVBoxLayout(owner);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(owner);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = design::flushColumn(owner);
+    auto* scroll = design::makeFlatScrollArea(owner);
     outer->addWidget(scroll);
     return scroll;
 }
@@ -43,9 +42,7 @@ void renderFormToggle(design::NuvraButton* toggle, bool open, const QString& ope
 }
 
 QVBoxLayout* formColumn(QWidget* body) {
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = design::flushColumn(body, 12);
     return column;
 }
 

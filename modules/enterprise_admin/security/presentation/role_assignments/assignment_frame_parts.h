@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,9 +13,6 @@ class QWidget;
 
 namespace nuvra {
 class RoleAssignmentsState;
-}
-namespace nuvra::design {
-class NuvraButton;
 }
 
 // The frame the role page and the role holders dialog build alike.

@@ -7,6 +7,7 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -17,8 +18,7 @@ namespace {
 
 QWidget* progress(QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 24, 0, 24);
+    auto* column = design::paddedColumn(box, QMargins(0, 24, 0, 24));
     column->addWidget(new design::NuvraSpinner(28, box), 0, Qt::AlignHCenter);
     box->setObjectName(QStringLiteral("assignmentListProgress"));
     return box;
@@ -26,9 +26,7 @@ QWidget* progress(QWidget* parent) {
 
 // Rows separated by thin lines.
 QWidget* rows(const std::vector<QWidget*>& made, QWidget* box) {
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(box, 0);
     for (size_t i = 0; i < made.size(); ++i) {
         if (i > 0) column->addWidget(divider(box));
         column->addWidget(made[i]);

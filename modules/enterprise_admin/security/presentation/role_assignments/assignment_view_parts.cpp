@@ -6,7 +6,9 @@
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,9 +18,7 @@
 namespace nuvra::role_assignments {
 
 QLabel* plainLabel(const QString& shown, QWidget* parent, int pixels, bool bold) {
-    auto* label = new QLabel(shown, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = design::plainText(new QLabel(shown, parent), design::TextWrap::words);
     QFont font = label->font();
     if (pixels > 0) font.setPixelSize(pixels);
     font.setBold(bold);
@@ -34,9 +34,8 @@ QWidget* avatar(const QString& letter, const QString& icon, QWidget* parent, int
         view->setDisc(theme.primaryContainer.value_or(theme.surface), 8);
         return view;
     }
-    auto* label = new QLabel(letter, parent);
+    auto* label = design::plainText(new QLabel(letter, parent));
     label->setObjectName(QStringLiteral("assignmentAvatar"));
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFixedSize(diameter, diameter);
     label->setStyleSheet(
@@ -49,9 +48,7 @@ QWidget* assignmentRow(AssignmentRowParams params, QWidget* parent) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("assignmentRow"));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 8, 8, 8);
-    line->setSpacing(12);
+    auto* line = design::paddedRow(row, QMargins(8, 8, 8, 8), 12);
     params.leading->setParent(row);
     line->addWidget(params.leading, 0, Qt::AlignTop);
     auto* body = new QVBoxLayout;
@@ -93,9 +90,7 @@ QWidget* listMessage(const QString& icon, std::optional<QColor> iconColor, const
                      const QString& actionText, std::function<void()> onAction) {
     const design::ControlTheme theme = design::controlThemeFor(parent);
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 24, 16, 24);
-    column->setSpacing(8);
+    auto* column = design::paddedColumn(box, QMargins(16, 24, 16, 24), 8);
     auto* view = new design::IconView(box);
     view->setIcon(icon, 40, iconColor.value_or(theme.onSurfaceVariant.value_or(theme.textSecondary)));
     column->addWidget(view, 0, Qt::AlignHCenter);

@@ -23,7 +23,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -63,9 +65,7 @@ QWidget* accountChip(const UserAccountLookupItem& account, std::function<void()>
     const QString name = account.personName && !account.personName->isEmpty() ? *account.personName : account.username;
     auto* item = new QWidget(parent);
     item->setObjectName(QStringLiteral("selectedAccount"));
-    auto* line = new QHBoxLayout(item);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
+    auto* line = design::flushRow(item, 4);
     line->addWidget(avatar(avatarLetter(name, QStringLiteral("?")), {}, item, 24));
     auto* chip = new design::NuvraChip(name, design::NuvraChipKind::tag, item);
     chip->setObjectName(QStringLiteral("selectedAccountChip"));
@@ -102,9 +102,7 @@ RoleAssignedUsersDialog::RoleAssignedUsersDialog(QString roleId, QString roleCod
 
     QScrollArea* scroll = fillWithScrollArea(this);
     auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(16);
+    auto* column = design::paddedColumn(content, QMargins(20, 20, 20, 20), 16);
     column->addWidget(buildHeader());
 
     toggle_ = addHeadingWithToggle(column, plainLabel(texts::currentHolders(), content, 16, true), content, "roleHoldersToggle");
@@ -116,14 +114,10 @@ RoleAssignedUsersDialog::RoleAssignedUsersDialog(QString roleId, QString roleCod
     grantRefusal_->hide();
     column->addWidget(grantRefusal_);
 
-    listScroll_ = new QScrollArea(content);
-    listScroll_->setObjectName(QStringLiteral("roleHoldersListArea"));
-    listScroll_->setWidgetResizable(true);
-    listScroll_->setFrameShape(QFrame::NoFrame);
+    listScroll_ = design::makeFlatScrollArea(content, QStringLiteral("roleHoldersListArea"));
     listScroll_->setMaximumHeight(kListMaxHeight);
     auto* listHost = new QWidget(listScroll_);
-    listArea_ = new QVBoxLayout(listHost);
-    listArea_->setContentsMargins(0, 0, 0, 0);
+    listArea_ = design::flushColumn(listHost);
     listScroll_->setWidget(listHost);
     column->addWidget(listScroll_);
     column->addStretch();
@@ -153,9 +147,7 @@ QStringList RoleAssignedUsersDialog::offeredScopeTypes() const {
 QWidget* RoleAssignedUsersDialog::buildHeader() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* header = new QWidget(this);
-    auto* line = new QHBoxLayout(header);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    auto* line = design::flushRow(header, 12);
     auto* people = new design::IconView(header);
     people->setIcon(QStringLiteral("people"), 28, theme.primary);
     line->addWidget(people, 0, Qt::AlignTop);

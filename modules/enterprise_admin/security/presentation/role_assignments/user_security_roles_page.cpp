@@ -21,6 +21,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -62,9 +63,7 @@ void followHint(QLineEdit* edit, QString (*text)()) {
 
 QWidget* captioned(QString (*caption)(), QWidget* input, QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = design::flushColumn(box, 4);
     column->addWidget(textLabel(caption, box));
     input->setParent(box);
     column->addWidget(input);
@@ -93,14 +92,11 @@ UserSecurityRolesPage::UserSecurityRolesPage(QString userId, QString userDisplay
 
     QScrollArea* scroll = fillWithScrollArea(this);
     auto* content = new QWidget(scroll);
-    auto* centring = new QHBoxLayout(content);
-    centring->setContentsMargins(16, 16, 16, 16);
+    auto* centring = design::paddedRow(content, QMargins(16, 16, 16, 16));
     auto* columnWidget = new QWidget(content);
     columnWidget->setMaximumWidth(kMaxWidth);
     centring->addWidget(columnWidget, 1, Qt::AlignTop);
-    auto* column = new QVBoxLayout(columnWidget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto* column = design::flushColumn(columnWidget, 16);
     column->addWidget(buildHeader());
 
     toggle_ =
@@ -130,9 +126,7 @@ UserSecurityRolesPage::~UserSecurityRolesPage() = default;
 QWidget* UserSecurityRolesPage::buildHeader() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* header = new QWidget(this);
-    auto* line = new QHBoxLayout(header);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    auto* line = design::flushRow(header, 12);
     design::NuvraIconButtonParams back;
     back.icon = QStringLiteral("arrow_back");
     back.tooltip = texts::back();

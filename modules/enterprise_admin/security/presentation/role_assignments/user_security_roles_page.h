@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,12 +17,6 @@ namespace nuvra {
 class Clock;
 class NuvraFacilityAutocomplete;
 class RoleAssignmentsState;
-
-namespace design {
-class NuvraButton;
-class NuvraSpinner;
-class NuvraTextField;
-}  // namespace design
 
 namespace role_assignments {
 class ScopeRow;

@@ -19,7 +19,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QHBoxLayout>
@@ -62,8 +64,7 @@ void setPressed(design::NuvraButton* target, std::function<void()> onPressed, bo
 UIAccessMatrixPage::UIAccessMatrixPage(SecurityService* security, QWidget* parent)
     : QWidget(parent), security_(security ? *security : EnterpriseAdminFacade::instance().security()) {
     setObjectName(QStringLiteral("UIAccessMatrixPage"));
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
+    auto* page = design::flushColumn(this);
     design::NuvraIconButtonParams preview;
     preview.icon = QStringLiteral("preview");
     preview.tooltip = uiText("eaUIMatrixBtnPreview");
@@ -93,13 +94,9 @@ UIAccessMatrixPage::UIAccessMatrixPage(SecurityService* security, QWidget* paren
 }
 
 void UIAccessMatrixPage::buildContent() {
-    scroll_ = new QScrollArea(body_);
-    scroll_->setObjectName(QStringLiteral("uiMatrixScroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = design::makeFlatScrollArea(body_, QStringLiteral("uiMatrixScroll"));
     column_ = new QWidget(scroll_);
-    auto* column = new QVBoxLayout(column_);
-    column->setContentsMargins(16, 8, 16, 16);
+    auto* column = design::paddedColumn(column_, QMargins(16, 8, 16, 16));
     column->addWidget(headerCard());
     model_ = new QStandardItemModel(this);
     tree_ = new QTreeView(column_);
@@ -119,8 +116,7 @@ void UIAccessMatrixPage::buildContent() {
 
 QWidget* UIAccessMatrixPage::headerCard() {
     auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(inner);
     auto* subtitle = plainLabel(uiText("eaUIMatrixRoleSelectorSubtitle"), inner, 12);
     subtitle->setWordWrap(true);
     column->addWidget(subtitle);
@@ -135,8 +131,7 @@ QWidget* UIAccessMatrixPage::headerCard() {
     roleSelector_->setFixedWidth(280);
     flow->addWidget(roleSelector_);
     auto* actions = new QWidget(row);
-    auto* actionRow = new QHBoxLayout(actions);
-    actionRow->setContentsMargins(0, 0, 0, 0);
+    auto* actionRow = design::flushRow(actions);
     unsavedBadge_ = new design::NuvraBadge({}, design::NuvraBadgeVariant::warning, actions);
     unsavedBadge_->setObjectName(QStringLiteral("uiMatrixUnsavedBadge"));
     actionRow->addWidget(unsavedBadge_);
@@ -155,8 +150,7 @@ QWidget* UIAccessMatrixPage::headerCard() {
 
     rulesBanner_ = new QWidget(inner);
     rulesBanner_->setObjectName(QStringLiteral("uiMatrixRulesError"));
-    auto* bannerRow = new QHBoxLayout(rulesBanner_);
-    bannerRow->setContentsMargins(0, 0, 0, 0);
+    auto* bannerRow = design::flushRow(rulesBanner_);
     rulesBannerText_ = plainLabel({}, rulesBanner_);
     rulesBannerText_->setWordWrap(true);
     QPalette palette = rulesBannerText_->palette();

@@ -5,7 +5,10 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -20,16 +23,14 @@ namespace nuvra::ui_access {
 namespace {
 
 QLabel* plain(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     return label;
 }
 
 QWidget* changeLine(const RuleChange& change, const QColor& primary, QWidget* parent) {
     auto* line = new QWidget(parent);
     line->setObjectName(QStringLiteral("reviewChange_") + change.screen);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 4, 0, 4);
+    auto* row = design::paddedRow(line, QMargins(0, 4, 0, 4));
     auto* key = plain(change.screen, line);
     QFont mono = nuvra::design::fixedPitchFont(QFont());
     mono.setBold(true);
@@ -67,9 +68,7 @@ UIAccessMatrixReviewDialog::UIAccessMatrixReviewDialog(std::vector<RuleChange> c
     header->addWidget(title, 1);
     column->addLayout(header);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     scroll->setFixedWidth(480);
     auto* body = new QWidget(scroll);
     auto* lines = new QVBoxLayout(body);

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_matrix_rules.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::ui_access {
 

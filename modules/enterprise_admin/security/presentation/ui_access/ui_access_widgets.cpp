@@ -4,6 +4,9 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QHBoxLayout>
@@ -15,8 +18,7 @@
 namespace nuvra::ui_access {
 
 QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize, bool bold) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = design::plainText(new QLabel(text, parent));
     QFont font = label->font();
     if (pixelSize > 0) font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -44,8 +46,7 @@ design::NuvraButton* withTranslatedLabel(design::NuvraButton* button, const char
 QWidget* titleBar(const QString& title, QWidget* action, std::function<void()> onBack, QWidget* parent) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("uiAccessTitleBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto* row = design::paddedRow(bar, QMargins(12, 8, 12, 8));
     if (onBack) {
         design::NuvraIconButtonParams back;
         back.icon = QStringLiteral("arrow_back");
@@ -66,15 +67,11 @@ QWidget* titleBar(const QString& title, QWidget* action, std::function<void()> o
 
 QWidget* filterChipRow(const std::vector<std::pair<QString, QString>>& chips, const QString& prefix,
                        std::function<void(const QString&)> onChosen, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(prefix + QStringLiteral("row"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = design::makeFlatScrollArea(parent, prefix + QStringLiteral("row"));
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* strip = new QWidget(scroll);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 2, 0, 2);
+    auto* row = design::paddedRow(strip, QMargins(0, 2, 0, 2));
     for (const auto& [text, value] : chips) {
         auto* chip = new design::NuvraChip(text, design::NuvraChipKind::filter, strip);
         chip->setObjectName(prefix + value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 
 #include <functional>
@@ -8,11 +10,6 @@
 
 class QLabel;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraChip;
-}  // namespace nuvra::design
 
 namespace nuvra::ui_access {
 

@@ -18,6 +18,8 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
@@ -143,19 +145,14 @@ QCoro::Task<> AddOverrideDialog::save() {
 UserOverridesPage::UserOverridesPage(SecurityService* service, QWidget* parent)
     : QWidget(parent), service_(service ? *service : EnterpriseAdminFacade::instance().security()) {
     setObjectName(QStringLiteral("UserOverridesPage"));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
+    auto* column = design::paddedColumn(content, QMargins(16, 16, 16, 16), 16);
     column->addWidget(buildHeader());
     column->addWidget(buildSection());
     column->addStretch();
     scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     outer->addWidget(scroll);
     // The cards' own texts follow the language too.
     design::watchRetranslate(this, [this] {
@@ -236,9 +233,7 @@ QWidget* UserOverridesPage::buildSection() {
 
     list_ = new QWidget;
     list_->setObjectName(QStringLiteral("overridesList"));
-    listColumn_ = new QVBoxLayout(list_);
-    listColumn_->setContentsMargins(0, 0, 0, 0);
-    listColumn_->setSpacing(8);
+    listColumn_ = design::flushColumn(list_, 8);
     section_->addWidget(list_);
     return section_;
 }

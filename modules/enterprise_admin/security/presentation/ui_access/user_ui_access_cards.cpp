@@ -8,6 +8,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -107,11 +108,9 @@ void UserUIAccessStatsOverview::setSummary(const Json& summary) {
 }
 
 UserUIAccessScreenCard::UserUIAccessScreenCard(QWidget* parent) : QWidget(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = design::flushColumn(this);
     auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(inner);
     auto* first = new QHBoxLayout;
     icon_ = new design::IconView(inner);
     first->addWidget(icon_, 0, Qt::AlignTop);
@@ -133,8 +132,7 @@ UserUIAccessScreenCard::UserUIAccessScreenCard(QWidget* parent) : QWidget(parent
     fill.setAlpha(24);
     tint.setColor(QPalette::Window, fill);
     reasonBox->setPalette(tint);
-    auto* reasonRow = new QHBoxLayout(reasonBox);
-    reasonRow->setContentsMargins(8, 6, 8, 6);
+    auto* reasonRow = design::paddedRow(reasonBox, QMargins(8, 6, 8, 6));
     auto* info = new design::IconView(reasonBox);
     info->setIcon(QStringLiteral("info_outline"), 16, design::controlThemeFor(this).info);
     reasonRow->addWidget(info);
@@ -143,8 +141,7 @@ UserUIAccessScreenCard::UserUIAccessScreenCard(QWidget* parent) : QWidget(parent
     reasonRow->addWidget(reason_, 1);
     column->addWidget(reasonBox);
     permissions_ = new QWidget(inner);
-    permissionsLayout_ = new QVBoxLayout(permissions_);
-    permissionsLayout_->setContentsMargins(0, 0, 0, 0);
+    permissionsLayout_ = design::flushColumn(permissions_);
     column->addWidget(permissions_);
     outer->addWidget(new design::NuvraCard(inner, {}, this));
 }

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QWidget>
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class FlowLayout;
-class IconView;
-class NuvraBadge;
-}  // namespace nuvra::design
 
 namespace nuvra::ui_access {
 

@@ -12,7 +12,9 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 
 #include <QHBoxLayout>
@@ -37,30 +39,22 @@ QString personOption(const FacilityMembershipDTO& member) {
 UserUIAccessPreviewPage::UserUIAccessPreviewPage(SecurityService* security, QWidget* parent)
     : QWidget(parent), security_(security ? *security : EnterpriseAdminFacade::instance().security()) {
     setObjectName(QStringLiteral("UserUIAccessPreviewPage"));
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
+    auto* page = design::flushColumn(this);
     QPointer<UserUIAccessPreviewPage> guard(this);
     // Back closes the pushed page; deleted from the event loop, not inside the click.
     page->addWidget(titleBar(
         uiText("eaUIPreviewTitle"), nullptr, [guard] { QTimer::singleShot(0, guard, [guard] { delete guard.data(); }); }, this));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(content, QMargins(16, 8, 16, 16), 12);
     column->addWidget(controlsCard());
 
     previewPart_ = new QWidget(content);
-    auto* previewColumn = new QVBoxLayout(previewPart_);
-    previewColumn->setContentsMargins(0, 0, 0, 0);
-    previewColumn->setSpacing(12);
+    auto* previewColumn = design::flushColumn(previewPart_, 12);
     stats_ = new UserUIAccessStatsOverview(previewPart_);
     previewColumn->addWidget(stats_);
     auto* filters = new QWidget;
-    auto* filterColumn = new QVBoxLayout(filters);
-    filterColumn->setContentsMargins(0, 0, 0, 0);
+    auto* filterColumn = design::flushColumn(filters);
     design::NuvraSearchBoxParams searchParams;
     searchParams.hint = uiText("eaUIPreviewSearchHint");
     searchParams.onChanged = [this](const QString&) { renderScreens(); };
@@ -99,8 +93,7 @@ UserUIAccessPreviewPage::UserUIAccessPreviewPage(SecurityService* security, QWid
 QWidget* UserUIAccessPreviewPage::controlsCard() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(inner);
     auto* header = new QHBoxLayout;
     auto* icon = new design::IconView(inner);
     icon->setIcon(QStringLiteral("preview"), 28, theme.primary);
@@ -138,8 +131,7 @@ QWidget* UserUIAccessPreviewPage::controlsCard() {
     QPalette fill = errorBanner_->palette();
     fill.setColor(QPalette::Window, theme.errorContainer.value_or(QColor(0xfd, 0xe7, 0xe9)));
     errorBanner_->setPalette(fill);
-    auto* bannerRow = new QHBoxLayout(errorBanner_);
-    bannerRow->setContentsMargins(10, 8, 10, 8);
+    auto* bannerRow = design::paddedRow(errorBanner_, QMargins(10, 8, 10, 8));
     auto* errorIcon = new design::IconView(errorBanner_);
     errorIcon->setIcon(QStringLiteral("error_outline"), 18, theme.error);
     bannerRow->addWidget(errorIcon);

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace nuvra {
-
-namespace design {
-class NuvraCard;
-}
 
 // A raised card of one list entry: its title and subtitle as plain text, and
 // one control at the end (an export or delete button).

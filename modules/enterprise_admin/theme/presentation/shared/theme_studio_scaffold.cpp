@@ -40,9 +40,7 @@ ThemeStudioScaffold::ThemeStudioScaffold(QString titleKey, QWidget* body, std::v
     bar_ = new QWidget(this);
     bar_->setObjectName(QStringLiteral("theme_studio_title_bar"));
     bar_->setAttribute(Qt::WA_StyledBackground);
-    auto* line = new QHBoxLayout(bar_);
-    line->setContentsMargins(16, 8, 16, 8);
-    line->setSpacing(8);
+    auto* line = design::paddedRow(bar_, QMargins(16, 8, 16, 8), 8);
     title_ = design::makePlainLabel({}, bar_);
     title_->setObjectName(QStringLiteral("theme_studio_title"));
     line->addWidget(title_, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -10,10 +12,6 @@ class QLabel;
 class QHBoxLayout;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 // A title-bar button of the studio pages: icon and label, raised when
 // primary, outlined otherwise.

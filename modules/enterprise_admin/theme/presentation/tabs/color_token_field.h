@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design_system/components/color_picker/nuvra_color_picker_dialog.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QPointer>
@@ -13,10 +14,6 @@ class QLabel;
 class QLineEdit;
 
 namespace nuvra {
-
-namespace design {
-class NuvraTextField;
-}
 
 class ColourSwatch;
 

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -16,9 +17,7 @@ EditToneDialog::EditToneDialog(const QString& family, const QString& tone, const
     setObjectName(QStringLiteral("theme_editor_edit_tone"));
     const QString title = QStringLiteral("Edit Tone ") + family + QLatin1Char('-') + tone;
     setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 16);
-    layout->setSpacing(16);
+    auto* layout = design::paddedColumn(this, QMargins(24, 24, 24, 16), 16);
     QLabel* heading = makeCardHeading(title, this);
     heading->setObjectName(QStringLiteral("title"));
     layout->addWidget(heading);

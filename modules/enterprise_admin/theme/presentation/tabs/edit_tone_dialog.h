@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
+
 #include <QDialog>
 
 #include <QCoro/QCoroTask>
@@ -7,11 +9,6 @@
 #include <optional>
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace design
 
 // Asks for one tone's colour text; Apply gives the field's text as it
 // stands (empty when cleared), Cancel gives nothing.

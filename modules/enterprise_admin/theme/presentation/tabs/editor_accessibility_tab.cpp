@@ -75,9 +75,7 @@ QWidget* makeBadge(const QString& key, const QString& text, QWidget* parent) {
     auto* badge = new QWidget(parent);
     badge->setObjectName(key);
     badge->setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(badge);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->setSpacing(4);
+    auto* row = design::paddedRow(badge, QMargins(8, 4, 8, 4), 4);
     auto* icon = new QLabel(badge);
     icon->setObjectName(QStringLiteral("badge_icon"));
     row->addWidget(icon);

@@ -72,8 +72,7 @@ EditorAssignmentsTab::EditorAssignmentsTab(std::shared_ptr<ThemeDraftEditingStat
     banner_->setStyleSheet(QStringLiteral("#editor_assignments_conflict { background: #FFF8E1; border: 1.5px solid %1;"
                                           " border-radius: 8px; }")
                                .arg(kAmber.name()));
-    auto* bannerRow = new QHBoxLayout(banner_);
-    bannerRow->setContentsMargins(16, 12, 16, 12);
+    auto* bannerRow = design::paddedRow(banner_, QMargins(16, 12, 16, 12));
     auto* warning = new design::IconView(banner_);
     warning->setIcon(QStringLiteral("warning"), 28, kAmber);
     bannerRow->addWidget(warning, 0, Qt::AlignTop);
@@ -186,8 +185,7 @@ QWidget* EditorAssignmentsTab::buildChain() {
             connector->setFixedSize(2, 20);
             connector->setStyleSheet(
                 QStringLiteral("QFrame { background: %1; }").arg(design::controlThemeFor(chain).outlineVariant.name()));
-            auto* indent = new QHBoxLayout;
-            indent->setContentsMargins(20, 0, 0, 0);
+            auto* indent = design::paddedRow(nullptr, QMargins(20, 0, 0, 0));
             indent->addWidget(connector);
             indent->addStretch(1);
             chainColumn->addLayout(indent);
@@ -195,8 +193,7 @@ QWidget* EditorAssignmentsTab::buildChain() {
         TierView tier;
         tier.box = new QFrame(chain);
         tier.box->setObjectName(QStringLiteral("editor_assignments_tier_") + QString::number(i));
-        auto* row = new QHBoxLayout(tier.box);
-        row->setContentsMargins(12, 10, 12, 10);
+        auto* row = design::paddedRow(tier.box, QMargins(12, 10, 12, 10));
         tier.icon = new design::IconView(tier.box);
         row->addWidget(tier.icon);
         auto* texts = new QVBoxLayout;

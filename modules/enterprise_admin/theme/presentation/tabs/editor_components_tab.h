@@ -3,6 +3,7 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
 #include "platform/common/clock.h"
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/theme/compiler/compiled_theme_package.h"
 
 #include <optional>
@@ -11,10 +12,6 @@
 namespace nuvra {
 
 class ColorTokenField;
-
-namespace design {
-class NuvraTextField;
-}
 
 // The card icon of a component.
 QString componentCardIcon(const QString& componentId);

@@ -24,9 +24,7 @@ QString wireText(std::string_view wire) { return QString::fromLatin1(wire.data()
 }  // namespace
 
 ReadOnlyField::ReadOnlyField(const QString& label, QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 16, 0);
-    layout->setSpacing(2);
+    auto* layout = design::paddedColumn(this, QMargins(0, 0, 16, 0), 2);
     QLabel* caption = design::makePlainLabel(label, this);
     QFont small = caption->font();
     design::setLogicalPixelSize(small, 11);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QStringList>
 
@@ -9,10 +10,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraTextField;
-}
 
 class RadiusBox;
 

@@ -83,8 +83,7 @@ EditorMotionTab::EditorMotionTab(std::shared_ptr<ThemeDraftEditingState> state, 
     box_->setObjectName(QStringLiteral("theme_editor_motion_box"));
     box_->setFixedHeight(50);
     box_->setFixedWidth(targetWidth());
-    auto* boxLayout = new QHBoxLayout(box_);
-    boxLayout->setContentsMargins(4, 0, 4, 0);
+    auto* boxLayout = design::paddedRow(box_, QMargins(4, 0, 4, 0));
     boxText_ = design::makePlainLabel({}, box_);
     boxText_->setAlignment(Qt::AlignCenter);
     QFont white = boxText_->font();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QPointer>
 
@@ -12,10 +13,6 @@ class QPropertyAnimation;
 namespace nuvra {
 
 class StepSlider;
-
-namespace design {
-class NuvraButton;
-}
 
 // The fast, medium and slow durations of the active variant, with a box
 // whose width animates over the medium duration.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QStringList>
 
@@ -13,11 +14,6 @@ namespace nuvra {
 
 class ColourSwatch;
 class ToneTile;
-
-namespace design {
-class NuvraButton;
-class NuvraTextField;
-}  // namespace design
 
 // The active variant's palette: a seed (tone 40) per colour family, the
 // four semantic roles, and every tone of each family as a tile.

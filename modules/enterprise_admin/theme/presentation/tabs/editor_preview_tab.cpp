@@ -106,8 +106,7 @@ EditorPreviewTab::EditorPreviewTab(std::shared_ptr<ThemeDraftEditingState> draft
     frame_ = new QWidget;
     frame_->setObjectName(QStringLiteral("editor_preview_frame"));
     frame_->setAttribute(Qt::WA_StyledBackground);
-    auto* frameLayout = new QVBoxLayout(frame_);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
+    auto* frameLayout = design::paddedColumn(frame_, QMargins(1, 1, 1, 1));
     scope_ = new ThemePreviewScope(frame_);
     auto* scopeLayout = design::flushColumn(scope_);
     shell_ = new MiniAppShell(scope_);

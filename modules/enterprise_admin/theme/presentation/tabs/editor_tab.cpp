@@ -1,10 +1,10 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QBoxLayout>
@@ -20,9 +20,7 @@ EditorTab::EditorTab(std::shared_ptr<ThemeDraftEditingState> draft, std::functio
     : QWidget(parent), draft_(std::move(draft)), onChanged_(std::move(onChanged)) {
     auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget;
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(16, 16, 16, 16);
-    column_->setSpacing(16);
+    column_ = design::paddedColumn(content, QMargins(16, 16, 16, 16), 16);
     noVariants_ = design::makePlainLabel(QStringLiteral("This theme has no variants."), content);
     noVariants_->setObjectName(QStringLiteral("theme_editor_no_variants"));
     noVariants_->setAlignment(Qt::AlignCenter);

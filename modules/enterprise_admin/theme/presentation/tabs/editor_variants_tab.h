@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_tab.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 
@@ -10,11 +11,6 @@
 class QLabel;
 
 namespace nuvra {
-
-namespace design {
-class NuvraMaterialDataTable;
-class NuvraSegmentedControl;
-}  // namespace design
 
 // The first variant whose lower-cased code is "light" (or "dark"), or whose
 // type is; null when there is none.

@@ -1,6 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/mini_app_shell.h"
 
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -9,6 +8,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
@@ -79,8 +79,7 @@ MiniAppShell::MiniAppShell(QWidget* parent) : QWidget(parent), language_(QString
     bar->setAttribute(Qt::WA_StyledBackground);
     sheets.push_back(
         {bar, [](const auto& t) { return QStringLiteral("#mini_app_bar { background: %1; }").arg(t.cardBackground.name()); }});
-    auto* barLine = new QHBoxLayout(bar);
-    barLine->setContentsMargins(16, 10, 16, 10);
+    auto* barLine = design::paddedRow(bar, QMargins(16, 10, 16, 10));
     title_ = design::makePlainLabel({}, bar);
     title_->setObjectName(QStringLiteral("mini_app_title"));
     sheets.push_back(

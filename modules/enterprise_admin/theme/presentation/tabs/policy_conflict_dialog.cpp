@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 
@@ -35,9 +36,7 @@ PolicyConflictDialog::PolicyConflictDialog(const std::vector<PolicyConflictRow>&
     const QString title = QStringLiteral("Policy Concurrency Conflict (409)");
     setWindowTitle(title);
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 16);
-    column->setSpacing(12);
+    auto* column = design::paddedColumn(this, QMargins(24, 24, 24, 16), 12);
     auto* header = new QHBoxLayout;
     auto* icon = new design::IconView(this);
     icon->setIcon(QStringLiteral("compare_arrows"), 24, kConflictOrange);

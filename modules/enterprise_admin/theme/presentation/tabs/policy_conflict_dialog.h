@@ -1,14 +1,11 @@
 #pragma once
 
 #include "modules/enterprise_admin/theme/presentation/tabs/policy_assignment_rules.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QDialog>
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-}
 
 // Local edits beside the server's stored policy after a refused write; each
 // action closes the dialog with its own result code.

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/collection_visits/detail/lab_detail_blocks.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -82,9 +83,7 @@ QWidget* detailChip(const QString& text, const QColor& foreground, const QColor&
     auto* chip = new ChipFrame(fill, outline, radius, parent);
     chip->setObjectName(QStringLiteral("lab_detail_chip"));
     chip->setAccessibleName(text);
-    auto* row = new QHBoxLayout(chip);
-    row->setContentsMargins(8, 3, 8, 3);
-    row->setSpacing(4);
+    auto* row = design::paddedRow(chip, QMargins(8, 3, 8, 3), 4);
     if (!iconName.isEmpty()) row->addWidget(detailIconView(iconName, 14, foreground, chip));
     auto* label = detailLabel(text, 11, weight, foreground, chip, 1);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -98,9 +97,7 @@ LabDetailSectionTitle::LabDetailSectionTitle(QString iconName, QString title, QW
     : QWidget(parent), title_(std::move(title)) {
     setObjectName(QStringLiteral("lab_detail_section_title"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(int(theme.spacing.sm));
+    auto* row = design::flushRow(this, int(theme.spacing.sm));
     row->addWidget(detailIconView(iconName, 20, theme.primary, this));
     auto* label = detailLabel(title_, theme.type.titleSmall.pixelSize, 700, theme.textPrimary, this, 1);
     keepTextWidth(label, 300);
@@ -112,9 +109,7 @@ LabDetailTile::LabDetailTile(LabDetailTileData data, QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("lab_detail_tile"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
     const int pad = int(theme.spacing.sm) + 2;
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(pad, pad, pad, pad);
-    row->setSpacing(int(theme.spacing.sm));
+    auto* row = design::paddedRow(this, QMargins(pad, pad, pad, pad), int(theme.spacing.sm));
     row->addWidget(detailIconView(data_.icon, 16, data_.highlighted ? theme.primary : theme.subtle, this), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);

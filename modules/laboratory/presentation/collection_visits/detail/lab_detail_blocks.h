@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/presentation/collection_visits/detail/lab_visit_detail_rules.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QColor>
 #include <QWidget>
@@ -9,11 +10,6 @@
 #include <vector>
 
 class QLabel;
-
-namespace nuvra::design {
-class IconView;
-class LineLimitedLabel;
-}  // namespace nuvra::design
 
 namespace nuvra::lab {
 

@@ -1,4 +1,5 @@
 #include "modules/laboratory/presentation/collection_visits/detail/lab_detail_card.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QVBoxLayout>
 
@@ -15,9 +16,7 @@ design::NuvraCardParams raised() {
 }  // namespace
 
 LabDetailCard::LabDetailCard(QWidget* parent) : design::NuvraCard(new QWidget, raised(), parent) {
-    column_ = new QVBoxLayout(body());
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(8);
+    column_ = design::flushColumn(body(), 8);
 }
 
 }  // namespace nuvra::lab

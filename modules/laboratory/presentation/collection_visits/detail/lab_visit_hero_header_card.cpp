@@ -8,6 +8,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
 #include "platform/design_system/support/line_limited_label.h"
@@ -97,9 +98,7 @@ void LabVisitHeroHeaderCard::build(bool compact) {
     const design::ControlTheme theme = design::controlThemeFor(this);
     content_ = new QWidget(body());
     column()->addWidget(content_);
-    auto* outer = new QVBoxLayout(content_);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(int(theme.spacing.md));
+    auto* outer = design::flushColumn(content_, int(theme.spacing.md));
     auto* row = new QHBoxLayout;
     row->setSpacing(int(theme.spacing.md));
     outer->addLayout(row);
@@ -123,8 +122,7 @@ void LabVisitHeroHeaderCard::build(bool compact) {
     if (!visit_.laboratoryRequestNumber.isEmpty()) {
         auto* link = new ClickableRow([this] { copyRequestNumber(); }, content_);
         link->setObjectName(QStringLiteral("lab_visit_request_link"));
-        auto* linkRow = new QHBoxLayout(link);
-        linkRow->setContentsMargins(0, 0, 0, 0);
+        auto* linkRow = design::flushRow(link);
         linkRow->addWidget(iconText(QStringLiteral("link"),
                                     detailText("lbl_request_number") + QStringLiteral(": ") + visit_.laboratoryRequestNumber,
                                     theme.primary, 600, link));

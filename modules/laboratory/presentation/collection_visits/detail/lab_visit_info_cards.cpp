@@ -6,6 +6,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/line_limited_label.h"
 
@@ -80,9 +81,7 @@ LabVisitAppointmentAndTeamCard::LabVisitAppointmentAndTeamCard(const CollectionV
         auto* date =
             new DetailBox(detailColorAt(theme.primary, 0.05), detailColorAt(theme.primary, 0.15), theme.radius.md, body());
         date->setObjectName(QStringLiteral("lab_scheduled_date_box"));
-        auto* dateColumn = new QVBoxLayout(date);
-        dateColumn->setContentsMargins(12, 10, 12, 10);
-        dateColumn->setSpacing(4);
+        auto* dateColumn = design::paddedColumn(date, QMargins(12, 10, 12, 10), 4);
         auto* dateHeading = new QHBoxLayout;
         dateHeading->setSpacing(6);
         dateHeading->addWidget(detailIconView(QStringLiteral("schedule"), 16, theme.primary, date));
@@ -118,9 +117,7 @@ LabVisitAppointmentAndTeamCard::LabVisitAppointmentAndTeamCard(const CollectionV
     column()->addWidget(new LabDetailTile({detailText("lbl_assigned_team"), team, QStringLiteral("people_alt"), false}, body()));
     auto* empty = new DetailBox(theme.canvas, theme.border, theme.radius.md, body());
     empty->setObjectName(QStringLiteral("lab_needs_scheduling_box"));
-    auto* emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->setContentsMargins(16, 16, 16, 16);
-    emptyColumn->setSpacing(int(theme.spacing.sm));
+    auto* emptyColumn = design::paddedColumn(empty, QMargins(16, 16, 16, 16), int(theme.spacing.sm));
     emptyColumn->addWidget(detailIconView(QStringLiteral("event_busy"), 36, theme.subtle, empty), 0, Qt::AlignHCenter);
     auto* text = detailLabel(detailText("lbl_needs_scheduling"), theme.type.bodyMedium.pixelSize, 400, theme.subtle, empty);
     text->setHorizontalAlignment(Qt::AlignHCenter);
@@ -159,8 +156,7 @@ LabVisitTargetTestsCard::LabVisitTargetTestsCard(const std::vector<LabTargetTest
     if (targetTests.empty()) {
         auto* empty = new DetailBox(theme.canvas, theme.border, theme.radius.md, body());
         empty->setObjectName(QStringLiteral("lab_target_tests_empty"));
-        auto* box = new QVBoxLayout(empty);
-        box->setContentsMargins(16, 16, 16, 16);
+        auto* box = design::paddedColumn(empty, QMargins(16, 16, 16, 16));
         auto* text = detailLabel(detailText("empty_target_tests_desc"), theme.type.bodySmall.pixelSize, 400, theme.subtle, empty);
         text->setHorizontalAlignment(Qt::AlignHCenter);
         box->addWidget(text);
@@ -170,16 +166,13 @@ LabVisitTargetTestsCard::LabVisitTargetTestsCard(const std::vector<LabTargetTest
     for (const LabTargetTestDTO& test : targetTests) {
         auto* entry = new DetailBox(theme.surface, theme.border, theme.radius.md, body());
         entry->setObjectName(QStringLiteral("lab_target_test"));
-        auto* entryColumn = new QVBoxLayout(entry);
-        entryColumn->setContentsMargins(12, 12, 12, 12);
-        entryColumn->setSpacing(int(theme.spacing.sm));
+        auto* entryColumn = design::paddedColumn(entry, QMargins(12, 12, 12, 12), int(theme.spacing.sm));
         auto* top = new QHBoxLayout;
         top->setSpacing(12);
         auto* square =
             new DetailBox(detailColorAt(theme.primary, 0.08), detailColorAt(theme.primary, 0.0), theme.radius.sm, entry);
         square->setFixedSize(38, 38);
-        auto* squareLayout = new QVBoxLayout(square);
-        squareLayout->setContentsMargins(8, 8, 8, 8);
+        auto* squareLayout = design::paddedColumn(square, QMargins(8, 8, 8, 8));
         squareLayout->addWidget(detailIconView(QStringLiteral("biotech"), 22, theme.primary, square));
         top->addWidget(square, 0, Qt::AlignTop);
         auto* names = new QVBoxLayout;
@@ -191,9 +184,7 @@ LabVisitTargetTestsCard::LabVisitTargetTestsCard(const std::vector<LabTargetTest
         top->addLayout(names, 1);
         entryColumn->addLayout(top);
         auto* count = new DetailBox(theme.canvas, theme.border, theme.radius.sm, entry);
-        auto* countRow = new QHBoxLayout(count);
-        countRow->setContentsMargins(8, 4, 8, 4);
-        countRow->setSpacing(6);
+        auto* countRow = design::paddedRow(count, QMargins(8, 4, 8, 4), 6);
         countRow->addWidget(detailIconView(QStringLiteral("inventory_2"), 14, theme.subtle, count));
         countRow->addWidget(detailLabel(detailText("lbl_expected_samples_count") + QStringLiteral(": ") +
                                             QString::number(test.expectedSamplesCount),
@@ -218,9 +209,7 @@ LabVisitSiteLocationCard::LabVisitSiteLocationCard(const CollectionVisitRequestD
             new DetailBox(Qt::transparent, detailColorAt(theme.primary, 0.4), theme.radius.sm, heading, [this] { copyMapUrl(); });
         button->setObjectName(QStringLiteral("lab_open_in_maps"));
         button->setAccessibleName(detailText("btn_open_in_maps"));
-        auto* row = new QHBoxLayout(button);
-        row->setContentsMargins(10, 4, 10, 4);
-        row->setSpacing(6);
+        auto* row = design::paddedRow(button, QMargins(10, 4, 10, 4), 6);
         row->addWidget(detailIconView(QStringLiteral("map"), 16, theme.primary, button));
         row->addWidget(detailLabel(detailText("btn_open_in_maps"), 12, 600, theme.primary, button, 1));
         button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

@@ -2,13 +2,10 @@
 
 #include "modules/laboratory/contracts/collection_visits/collection_visit_records.h"
 #include "modules/laboratory/presentation/collection_visits/detail/lab_detail_card.h"
+#include "platform/design_system/design_forward.h"
 
 #include <functional>
 #include <optional>
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::lab {
 

@@ -8,7 +8,10 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QHBoxLayout>
@@ -67,8 +70,7 @@ QWidget* LabSidebar::header() {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("labSidebarHeader"));
     box->setFixedHeight(64);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto* row = design::paddedRow(box, QMargins(12, 8, 12, 8));
     auto* logo = new LabFacilityLogo(state_.facilityLogoBase64(), state_.facilityLogoUrl());
     connect(logo, &QToolButton::clicked, this, [this] { state_.toggleSidebarPin(); });
     if (!isExpanded()) {
@@ -81,9 +83,8 @@ QWidget* LabSidebar::header() {
     titles->setSpacing(0);
     const int textWidth = kExpandedWidth - 24 - LabFacilityLogo::kSize - (params_.inDrawer ? 0 : 30) - 12;
     auto addLine = [&](const char* name, const QString& text, bool bold, int pointSize) {
-        auto* label = new QLabel;
+        auto* label = design::plainText(new QLabel);
         label->setObjectName(QString::fromLatin1(name));
-        label->setTextFormat(Qt::PlainText);
         QFont font = label->font();
         font.setBold(bold);
         if (pointSize > 0) font.setPixelSize(pointSize);
@@ -170,23 +171,17 @@ void LabSidebar::rebuild() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const bool expanded = isExpanded();
     QWidget* body = replaceBody();
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = design::flushColumn(body, 0);
     column->addWidget(header());
     column->addWidget(divider(theme));
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The sidebar paints its own background under the list.
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#labSidebarList{background:transparent;}"));
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("labSidebarList"));
-    auto* items = new QVBoxLayout(list);
-    items->setContentsMargins(expanded ? 12 : 14, 8, expanded ? 12 : 14, 8);
-    items->setSpacing(2);
+    auto* items = design::paddedColumn(list, QMargins(expanded ? 12 : 14, 8, expanded ? 12 : 14, 8), 2);
     auto* home = new design::NuvraSidebarHomeItem(
         expanded,
         [this] {
@@ -208,9 +203,8 @@ void LabSidebar::rebuild() {
         }
         if (open.empty()) continue;
         if (expanded) {
-            auto* heading = new QLabel(labText(group.labelKey).toUpper());
+            auto* heading = design::plainText(new QLabel(labText(group.labelKey).toUpper()));
             heading->setObjectName(QStringLiteral("labNavGroup:") + group.id);
-            heading->setTextFormat(Qt::PlainText);
             QFont font = heading->font();
             font.setBold(true);
             font.setPixelSize(11);

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/dialogs/leave_confirmation.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/navigation/immersive_mode.h"
 #include "platform/routing/service/quillon_home.h"
 #include "platform/workspace_frame/workspace_frame.h"
@@ -55,8 +56,7 @@ LaboratoryShell::LaboratoryShell(LaboratoryShellParams params, QWidget* parent) 
     state_ = new LabShellState(std::move(options), this);
     state_->setLeaveCheck([this] { return design::confirmLeavingUnsavedWork(this); });
     LabShellScope::attach(this, state_);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(this);
     connect(state_, &LabShellState::changed, this, &LaboratoryShell::placeContent);
     connect(&ImmersiveMode::instance(), &ImmersiveMode::immersiveChanged, this, &LaboratoryShell::buildFrame);
     buildFrame();

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QLabel>
@@ -31,15 +32,13 @@ QWidget* labPlaceholderPage(const QString& pageId, const QString& objectName) {
     auto* icon = new design::IconView;
     icon->setIcon(QStringLiteral("layers"), 48, theme.primary);
     layout->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* title = new QLabel(pageId);
+    auto* title = design::plainText(new QLabel(pageId));
     title->setObjectName(QStringLiteral("labPlaceholderPageId"));
-    title->setTextFormat(Qt::PlainText);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    auto* note = new QLabel(nuvra::tr("lab_canvas_placeholder", {}, "laboratory"));
-    note->setTextFormat(Qt::PlainText);
+    auto* note = design::plainText(new QLabel(nuvra::tr("lab_canvas_placeholder", {}, "laboratory")));
     QFont small = note->font();
     small.setPixelSize(12);
     note->setFont(small);
@@ -51,9 +50,8 @@ QWidget* labPlaceholderPage(const QString& pageId, const QString& objectName) {
 QWidget* labRecordNotFoundPage(const QString& text) {
     QWidget* panel = surfacePanel(QStringLiteral("labRecordNotFound"));
     auto* layout = new QVBoxLayout(panel);
-    auto* label = new QLabel(text);
+    auto* label = design::plainText(new QLabel(text));
     label->setObjectName(QStringLiteral("labRecordNotFoundText"));
-    label->setTextFormat(Qt::PlainText);
     layout->addWidget(label, 0, Qt::AlignCenter);
     return panel;
 }

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/tables/nuvra_material_data_table.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/management/binding_editor_launch.h"
@@ -215,8 +216,7 @@ void DocumentBindingManagementDialog::renderActions() {
     for (int row = 0; row < shown_.size(); ++row) {
         const DocumentStudioReportBinding binding = shown_[row];
         auto* cell = new QWidget;
-        auto* buttons = new QHBoxLayout(cell);
-        buttons->setContentsMargins(4, 0, 4, 0);
+        auto* buttons = design::paddedRow(cell, QMargins(4, 0, 4, 0));
         const QString editTip = texts_.text(QStringLiteral("action_edit"));
         auto* edit = new NuvraButton({.onPressed = [this, binding] { this->edit(binding); },
                                       .variant = NuvraButtonVariant::text,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuvra_documents/src/contracts/document_studio_report_binding.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 
 #include <QDialog>
@@ -10,11 +11,6 @@
 
 class QLabel;
 class QLineEdit;
-
-namespace nuvra::design {
-class NuvraMaterialDataTable;
-class NuvraSegmentedControl;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
 
 #include <QDialog>
@@ -58,9 +59,7 @@ void clearRows(QLayout* layout) {
 }
 
 QScrollArea* makePlainScroll(QWidget* content) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     if (content) scroll->setWidget(content);
     return scroll;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/models/saved_query_records.h"
 
 #include <QString>
@@ -11,10 +12,6 @@ class QLabel;
 class QScrollArea;
 class QLayout;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::reporting {
 

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_chart_binding_controller.h"
@@ -81,14 +82,12 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     previewScroll_ = makePlainScroll();
     previewScroll_->setFixedWidth(400);
     twoPane_ = new QWidget;
-    auto* sideBySide = new QHBoxLayout(twoPane_);
-    sideBySide->setContentsMargins(0, 0, 0, 0);
+    auto* sideBySide = design::flushRow(twoPane_);
     sideBySide->addWidget(formScroll_, 1);
     sideBySide->addWidget(previewScroll_, 0);
     columnScroll_ = makePlainScroll();
     column_ = new QWidget;
-    auto* stacked = new QVBoxLayout(column_);
-    stacked->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(column_);
     columnScroll_->setWidget(column_);
 
     auto* outer = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/reporting/document_studio/binding/models/chart_vocabulary.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
@@ -63,8 +64,7 @@ DocumentStudioChartFieldsSection::DocumentStudioChartFieldsSection(const Platfor
     column->addWidget(circularBanner_);
 
     auto* rows = new QWidget;
-    rows_ = new QVBoxLayout(rows);
-    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_ = design::flushColumn(rows);
     column->addWidget(rows);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/models/chart_vocabulary.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
@@ -30,8 +31,7 @@ QColor presetColour(const QString& hex) { return QColor::fromRgb(QRgb(hex.mid(1)
 
 QWidget* switchRow(const QString& text, design::NuvraSwitch*& toggle, const char* name) {
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     layout->addWidget(design::makePlainLabel(text), 1);
     toggle = new design::NuvraSwitch;
     toggle->setObjectName(QString::fromLatin1(name));
@@ -103,8 +103,7 @@ DocumentStudioChartOptionsSection::DocumentStudioChartOptionsSection(const Platf
         content_->setVisible(open);
         header_->setArrowType(open ? Qt::DownArrow : (layoutDirection() == Qt::RightToLeft ? Qt::LeftArrow : Qt::RightArrow));
     });
-    auto* rows = new QVBoxLayout(content_);
-    rows->setContentsMargins(0, 0, 0, 0);
+    auto* rows = design::flushColumn(content_);
     column->addWidget(content_);
 
     const auto edit = [](const char* name, const QString& placeholder) {
@@ -123,8 +122,7 @@ DocumentStudioChartOptionsSection::DocumentStudioChartOptionsSection(const Platf
     smoothRow_ = switchRow(texts_.text(QStringLiteral("chart_smooth_line")), smooth_, "chart_smooth_line");
     rows->addWidget(smoothRow_);
     radiusRow_ = new QWidget;
-    auto* radiusLayout = new QHBoxLayout(radiusRow_);
-    radiusLayout->setContentsMargins(0, 0, 0, 0);
+    auto* radiusLayout = design::flushRow(radiusRow_);
     radiusLayout->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("chart_bar_radius"))));
     radius_ = new QSlider(Qt::Horizontal);
     radius_->setObjectName(QStringLiteral("chart_bar_radius"));
@@ -141,8 +139,7 @@ DocumentStudioChartOptionsSection::DocumentStudioChartOptionsSection(const Platf
     rotation_->setObjectName(QStringLiteral("chart-label-rotation"));
     rows->addWidget(rotation_);
     axisTitles_ = new QWidget;
-    auto* axes = new QHBoxLayout(axisTitles_);
-    axes->setContentsMargins(0, 0, 0, 0);
+    auto* axes = design::flushRow(axisTitles_);
     xTitle_ = edit("chart_x_axis_title", texts_.text(QStringLiteral("chart_x_axis_title")));
     yTitle_ = edit("chart_y_axis_title", texts_.text(QStringLiteral("chart_y_axis_title")));
     axes->addWidget(xTitle_);

@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/presentation/document_studio_chart_preview.h"
 #include "platform/common/async.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 
 #include <QLabel>
@@ -30,8 +31,7 @@ DocumentStudioChartPreviewPanel::DocumentStudioChartPreviewPanel(const PlatformD
                                                                  QWidget* parent)
     : QWidget(parent), texts_(texts), controller_(&controller), draft_(std::move(draft)), debounce_(debounce), clock_(&clock) {
     setObjectName(QStringLiteral("chart-preview-panel"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     column->addWidget(makeSectionHeading(texts_.text(QStringLiteral("chart_preview_title"))));
     auto* box = new AspectBox;
     box_ = box;

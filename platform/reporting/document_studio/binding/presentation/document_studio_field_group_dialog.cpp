@@ -6,6 +6,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/authoring/catalogue_sources_by_shape.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
@@ -89,8 +90,7 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     orderHint_ = makeMutedText(texts_.text(QStringLiteral("field_group_order_hint")));
     rows->addWidget(orderHint_);
     selectedRows_ = new QWidget;
-    selectedLayout_ = new QVBoxLayout(selectedRows_);
-    selectedLayout_->setContentsMargins(0, 0, 0, 0);
+    selectedLayout_ = design::flushColumn(selectedRows_);
     rows->addWidget(selectedRows_);
     noFields_ = makeMutedText(texts_.text(QStringLiteral("no_fields")));
     rows->addWidget(noFields_);
@@ -98,8 +98,7 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     noQueries_->setObjectName(QStringLiteral("field-group-no-queries"));
     rows->addWidget(noQueries_);
     fieldRows_ = new QWidget;
-    fieldLayout_ = new QVBoxLayout(fieldRows_);
-    fieldLayout_->setContentsMargins(0, 0, 0, 0);
+    fieldLayout_ = design::flushColumn(fieldRows_);
     rows->addWidget(fieldRows_);
     error_ = makeErrorText();
     error_->setObjectName(QStringLiteral("field-group-error"));
@@ -238,8 +237,7 @@ void DocumentStudioFieldGroupDialog::renderSelectedRows() {
         const CompiledOutputField field = *found;
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("field-group-selected-") + code);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = design::flushRow(row);
         layout->addWidget(design::makePlainLabel(field.getLocalizedLabel(texts_.languageCode(), code)), 3);
         auto* presets = new NuvraDropdown<QString>({}, [](const QString& id) { return id; });
         presets->setObjectName(QStringLiteral("field-group-format-") + code);
@@ -289,8 +287,7 @@ void DocumentStudioFieldGroupDialog::renderFieldRows() {
         clearRows(fieldLayout_);
         for (const CompiledOutputField& field : all) {
             auto* row = new QWidget;
-            auto* layout = new QVBoxLayout(row);
-            layout->setContentsMargins(0, 0, 0, 4);
+            auto* layout = design::paddedColumn(row, QMargins(0, 0, 0, 4));
             auto* box = new QCheckBox(field.getLocalizedLabel(texts_.languageCode(), field.code));
             box->setObjectName(QStringLiteral("field-group-field-") + field.code);
             const QString code = field.code;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 
 #include <QDialog>
@@ -11,10 +12,6 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::reporting {
 

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
@@ -108,8 +109,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("scalar_step_query"))));
     loadingRow_ = new QWidget;
     loadingRow_->setObjectName(QStringLiteral("scalar_loading_queries"));
-    auto* loadingLayout = new QHBoxLayout(loadingRow_);
-    loadingLayout->setContentsMargins(0, 0, 0, 0);
+    auto* loadingLayout = design::flushRow(loadingRow_);
     auto* spinner = new QProgressBar;
     spinner->setRange(0, 0);
     spinner->setFixedWidth(48);
@@ -121,8 +121,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     rows->addWidget(queryDropdown_);
     emptyCatalogue_ = new QWidget;
     emptyCatalogue_->setObjectName(QStringLiteral("scalar_no_queries"));
-    auto* emptyLayout = new QHBoxLayout(emptyCatalogue_);
-    emptyLayout->setContentsMargins(0, 0, 0, 0);
+    auto* emptyLayout = design::flushRow(emptyCatalogue_);
     auto* warning = new design::IconView;
     warning->setIcon(QStringLiteral("warning_amber"), 18, design::controlThemeFor(this).warning);
     emptyLayout->addWidget(warning);
@@ -185,8 +184,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
 
     rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("fallback_value"))));
     booleanRow_ = new QWidget;
-    auto* booleanLayout = new QHBoxLayout(booleanRow_);
-    booleanLayout->setContentsMargins(0, 0, 0, 0);
+    auto* booleanLayout = design::flushRow(booleanRow_);
     booleanLayout->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("boolean_fallback"))));
     booleanSwitch_ = new design::NuvraSwitch;
     booleanSwitch_->setObjectName(QStringLiteral("scalar_boolean_fallback"));
@@ -210,8 +208,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     booleanLayout->addStretch();
     rows->addWidget(booleanRow_);
     textFallbackRow_ = new QWidget;
-    auto* textFallbackLayout = new QHBoxLayout(textFallbackRow_);
-    textFallbackLayout->setContentsMargins(0, 0, 0, 0);
+    auto* textFallbackLayout = design::flushRow(textFallbackRow_);
     textFallbackLayout->addWidget(fallbackText_, 1);
     currentTime_ = new NuvraButton({.onPressed = [this] { setCurrentTime(); },
                                     .variant = NuvraButtonVariant::text,

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/management/binding_editor_launch.h"
@@ -115,8 +116,7 @@ DataBindingSidePane::DataBindingSidePane(const PlatformDocumentStudioLocalizatio
     lists_ = new QStackedWidget;
     const auto listPage = [this](QLabel* empty, SidePaneList* list) {
         auto* page = new QWidget;
-        auto* pageColumn = new QVBoxLayout(page);
-        pageColumn->setContentsMargins(0, 0, 0, 0);
+        auto* pageColumn = design::flushColumn(page);
         empty->setAlignment(Qt::AlignCenter);
         pageColumn->addWidget(empty);
         pageColumn->addWidget(list, 1);

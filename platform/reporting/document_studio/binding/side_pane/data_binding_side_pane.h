@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/binding/side_pane/table_properties_draft.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 
@@ -14,10 +15,6 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
-
-namespace nuvra::design {
-class NuvraSegmentedControl;
-}
 
 namespace nuvra::reporting {
 

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 
@@ -24,9 +25,7 @@ namespace {
 
 QWidget* labelled(const char* label, QWidget* field) {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = design::flushColumn(box, 2);
     column->addWidget(makeMutedText(QString::fromLatin1(label)));
     column->addWidget(field);
     return box;
@@ -39,8 +38,7 @@ QString wrapIcon(bool wraps) { return wraps ? QStringLiteral("wrap_text") : QStr
 TablePropertiesEditor::TablePropertiesEditor(TablePropertiesDraft& draft, std::function<void()> onApply, QWidget* parent)
     : QWidget(parent), draft_(&draft), onApply_(std::move(onApply)) {
     setObjectName(QStringLiteral("table_properties_editor"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = design::flushColumn(this);
     auto* title = new QHBoxLayout;
     title->addWidget(makeSectionHeading(QStringLiteral("Table Properties")), 1);
     auto* apply = new NuvraButton(
@@ -49,8 +47,7 @@ TablePropertiesEditor::TablePropertiesEditor(TablePropertiesDraft& draft, std::f
     title->addWidget(apply);
     column->addLayout(title);
     auto* fields = new QWidget;
-    fields_ = new QVBoxLayout(fields);
-    fields_->setContentsMargins(0, 0, 0, 0);
+    fields_ = design::flushColumn(fields);
     column->addWidget(fields);
 }
 
@@ -76,8 +73,7 @@ QWidget* TablePropertiesEditor::colourField(const char* label, const char* name,
 QWidget* TablePropertiesEditor::columnRow(int column) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("table_properties_column_%1").arg(column));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = design::flushRow(row);
     QLabel* name = design::makePlainLabel(draft_->columnName(column));
     name->setMinimumWidth(60);
     layout->addWidget(name, 1);

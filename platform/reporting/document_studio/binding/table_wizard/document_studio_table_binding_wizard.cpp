@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_table_wizard_mutator.h"
@@ -51,8 +52,7 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     resize(680, 720);
     draft_ = DocumentStudioTableWizardMutator::startDraft(*controller_, existing_, initialQueryRef, texts_.languageCode());
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
+    auto* column = design::paddedColumn(this, QMargins(24, 24, 24, 24));
     auto* header = new QHBoxLayout;
     auto* icon = new design::IconView;
     icon->setIcon(QStringLiteral("table_chart"), 22, design::controlThemeFor(this).primary);
@@ -78,8 +78,7 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     sort_ = new TableWizardSortStep(context);
     review_ = new TableWizardReviewStep(context);
     auto* body = new QWidget;
-    auto* bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    auto* bodyColumn = design::flushColumn(body);
     // A column of the steps with only the current one shown, not a stacked
     // widget: a stack answers the scroll area's height-for-width with its
     // tallest page, so a short step scrolled as far as the columns step.

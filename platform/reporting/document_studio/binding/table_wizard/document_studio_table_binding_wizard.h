@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuvra_documents/src/contracts/document_studio_report_binding.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/binding/models/table_wizard_draft.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 
@@ -13,10 +14,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace nuvra::design {
-class NuvraButton;
-}
 
 namespace nuvra::reporting {
 

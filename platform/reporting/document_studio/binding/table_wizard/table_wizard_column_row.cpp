@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 
 #include <QCheckBox>
@@ -33,8 +34,7 @@ TableWizardColumnRow::TableWizardColumnRow(const PlatformDocumentStudioLocalizat
                                            QWidget* parent)
     : QFrame(parent), texts_(texts), actions_(std::move(actions)) {
     setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 6, 8, 6);
+    auto* row = design::paddedRow(this, QMargins(8, 6, 8, 6));
     selected_ = new QCheckBox;
     connect(selected_, &QCheckBox::clicked, this, [this](bool on) { actions_.select(index_, on); });
     row->addWidget(selected_);

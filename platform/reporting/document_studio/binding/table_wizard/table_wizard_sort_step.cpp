@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 
@@ -35,8 +36,7 @@ TableWizardSortStep::TableWizardSortStep(TableWizardStepContext context, QWidget
     column->addLayout(switchRow);
 
     sortRow_ = new QWidget;
-    auto* sortLayout = new QHBoxLayout(sortRow_);
-    sortLayout->setContentsMargins(0, 0, 0, 0);
+    auto* sortLayout = design::flushRow(sortRow_);
     sortField_ = new NuvraDropdown<QString>({}, [](const QString& key) { return key; });
     sortField_->setObjectName(QStringLiteral("table_sort_field_dropdown"));
     sortDirection_ = new NuvraDropdown<TableSortDirection>({}, [](TableSortDirection d) { return wireText(d); });

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
@@ -58,8 +59,7 @@ TableWizardSourceStep::TableWizardSourceStep(TableWizardStepContext context, QWi
     column->addWidget(emptyCatalogue_);
 
     content_ = new QWidget;
-    auto* rows = new QVBoxLayout(content_);
-    rows->setContentsMargins(0, 0, 0, 0);
+    auto* rows = design::flushColumn(content_);
     rows->addWidget(makeSectionHeading(texts.text(QStringLiteral("table_step1"))));
     rows->addWidget(design::makePlainLabel(texts.text(QStringLiteral("query_label"))));
     query_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
@@ -67,8 +67,7 @@ TableWizardSourceStep::TableWizardSourceStep(TableWizardStepContext context, QWi
     rows->addWidget(query_);
     storedQuery_ = new QWidget;
     storedQuery_->setObjectName(QStringLiteral("table_stored_query"));
-    auto* storedColumn = new QVBoxLayout(storedQuery_);
-    storedColumn->setContentsMargins(0, 0, 0, 0);
+    auto* storedColumn = design::flushColumn(storedQuery_);
     storedQueryRef_ = design::makePlainLabel(QString());
     storedQueryRef_->setObjectName(QStringLiteral("table_stored_query_ref"));
     storedColumn->addWidget(storedQueryRef_);

@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_indicator.h"
 
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_caption.h"
 
 #include <QFrame>
@@ -12,8 +13,7 @@ namespace nuvra::reporting {
 TableWizardStepIndicator::TableWizardStepIndicator(const PlatformDocumentStudioLocalizations& texts, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("table_step_indicator"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
+    auto* row = design::paddedRow(this, QMargins(0, 4, 0, 4));
     const char* keys[] = {"table_step_source", "table_step_columns", "table_step_sort", "table_step_behavior"};
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {

@@ -6,6 +6,8 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
+#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
 #include "platform/reporting/document_studio/preview/document_preview_answer_rules.h"
@@ -112,9 +114,7 @@ DocumentStudioPreviewInputsDialog::DocumentStudioPreviewInputsDialog(const Platf
     }
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(content);
 
     auto* cancel = new NuvraButton({.label = texts_.text(QStringLiteral("btn_cancel")),
@@ -141,8 +141,7 @@ QWidget* DocumentStudioPreviewInputsDialog::buildField(Field& field, const std::
     const DocumentPreviewParameter& parameter = field.parameter;
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("preview-param-") + parameter.code);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 4, 0, 4);
+    auto* layout = design::paddedColumn(box, QMargins(0, 4, 0, 4));
     const QString label = parameter.description.isEmpty() ? parameter.code : parameter.description;
     const QString usedByText =
         usedBy.isEmpty() ? QString()

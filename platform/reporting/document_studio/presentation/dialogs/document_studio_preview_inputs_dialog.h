@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "platform/common/ordered_map.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/models/document_preview_questions.h"
 
@@ -17,12 +18,6 @@
 
 class QLabel;
 class QLineEdit;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraDateDialog;
-class NuvraSwitch;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 
