@@ -78,21 +78,38 @@ TEST_F(BridgeTest, IdsAndEnvelope) {
 }
 
 TEST_F(BridgeTest, OnlyAllowListedActionsGoOut) {
-    const std::span<const std::string_view> allowed = allowedBridgeActions();
-    EXPECT_EQ(allowed.size(), 20u);
+    const char* allowed[] = {"initializeSession",
+                             "describeCapabilities",
+                             "executeSemanticCommand",
+                             "snapshot",
+                             "load",
+                             "setReadOnly",
+                             "insertContent",
+                             "testReconciliation",
+                             "insertReportObject",
+                             "removeReportObject",
+                             "moveReportObject",
+                             "describeChart",
+                             "exportDocumentHtml",
+                             "importDocumentHtml",
+                             "exportDocx",
+                             "importDocx",
+                             "updateReportObjectBinding",
+                             "previewReportBindings",
+                             "exitPreviewMode",
+                             "printDocument"};
     std::vector<QCoro::Task<DocumentStudioBridgeResponse>> tasks;
-    for (const std::string_view action : allowed)
-        tasks.push_back(bridge.sendRequest(QString::fromLatin1(action.data(), qsizetype(action.size())), Json::object()));
-    ASSERT_EQ(sent.size(), allowed.size());
-    for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].at("action"), std::string(allowed[i]));
+    for (const char* action : allowed) tasks.push_back(bridge.sendRequest(QString::fromLatin1(action), Json::object()));
+    ASSERT_EQ(sent.size(), std::size(allowed));
+    for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].at("action"), allowed[i]);
 
     for (const char* refused : {"eval", "Snapshot", "", "printdocument"}) {
         EXPECT_EQ(outcomeOf(bridge.sendRequest(QString::fromLatin1(refused))),
                   QStringLiteral("Bad state: ERR_UNREGISTERED_ACTION: Bridge action \"%1\" is not allowed.")
                       .arg(QString::fromLatin1(refused)));
     }
-    EXPECT_EQ(sent.size(), allowed.size());
-    EXPECT_EQ(bridge.pendingRequests(), static_cast<int>(allowed.size()));
+    EXPECT_EQ(sent.size(), std::size(allowed));
+    EXPECT_EQ(bridge.pendingRequests(), static_cast<int>(std::size(allowed)));
 }
 
 TEST_F(BridgeTest, ReadOnlyGuard) {

@@ -1,11 +1,8 @@
 #include "platform/theme/compiler/theme_compiler.h"
 
-#include "platform/theme/compiler/theme_color_roles.h"
 #include "platform/theme/package/missing_theme_variant_exception.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace nuvra::theme {
 namespace {
@@ -277,16 +274,32 @@ TEST(SurfaceDerivation, KeyOrderFollowsTheTable) {
     Json tokens = Json::object();
     tokens["extra"] = Json{{"sidebarFocusRing", "#ABCDEF"}, {"sidebarMutedForeground", "#123456"}};
     const Json surfaces = compileOne(tokens).resolvedTokens()["surfaces"];
-    // Every role of the table that has a value, in the table's order: nothing here gives the
-    // selected and hover colours or the divider.
-    const std::set<std::string> unset = {"sidebarSelectedBackground", "sidebarSelectedForeground", "sidebarSelectedIcon",
-                                         "sidebarHoverBackground",    "sidebarHoverForeground",    "sidebarDivider"};
-    std::vector<std::string> expected;
-    for (const char* role : kSurfaceRoles) {
-        if (!unset.count(role)) expected.push_back(role);
-    }
-    EXPECT_EQ(expected.size(), 26u);
-    EXPECT_EQ(keysOf(surfaces), expected);
+    EXPECT_EQ(keysOf(surfaces), (std::vector<std::string>{"canvas",
+                                                          "surface",
+                                                          "onSurface",
+                                                          "surfaceContainerLowest",
+                                                          "surfaceContainerLow",
+                                                          "surfaceContainer",
+                                                          "surfaceContainerHigh",
+                                                          "surfaceContainerHighest",
+                                                          "outline",
+                                                          "outlineVariant",
+                                                          "cardBackground",
+                                                          "sidebarBackground",
+                                                          "sidebarForeground",
+                                                          "sidebarMutedForeground",
+                                                          "sidebarFocusRing",
+                                                          "tableHeaderBackground",
+                                                          "tableRowEven",
+                                                          "tableRowOdd",
+                                                          "tableRowHover",
+                                                          "tableRowSelected",
+                                                          "tableDivider",
+                                                          "searchBoxBackground",
+                                                          "inputBorder",
+                                                          "border",
+                                                          "textPrimary",
+                                                          "textSecondary"}));
 }
 
 TEST(SurfaceDerivation, TonesAccentAndExplicitValues) {
