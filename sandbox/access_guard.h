@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
 #include "sandbox/user_directory.h"
 
 #include <QHash>
@@ -7,9 +8,7 @@
 
 namespace nuvra::sandbox {
 
-class ResourceStore;
 class TokenStore;
-struct SandboxRequest;
 
 // Organizations and facilities live in the resource store under these names.
 inline constexpr const char* organizationsCollection = "organizations";

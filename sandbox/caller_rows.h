@@ -2,12 +2,11 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-struct Caller;
 
 // A new row of `collection` in the caller's tenant and organization, at
 // `facility` where one is given, holding `document`: what a write stores.

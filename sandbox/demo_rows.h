@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class ResourceStore;
-struct ResourceRow;
 
 // Stores `document` in `collection` as a row of the demo tenant and
 // organization, at `facility` and under `parent` where they are given; an

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class ResourceStore;
-class SandboxDatabase;
-class UserDirectory;
 
 struct DemoAccount {
     QString email;

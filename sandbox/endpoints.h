@@ -1,9 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
-struct SandboxRequest;
+namespace nuvra::sandbox {
 
 // Every endpoint family of the stand-in, added to the server's route table.
 // A family lives in its own <family>_endpoints.cpp and gets one line here.

@@ -2,6 +2,7 @@
 
 #include "sandbox/http_reply.h"
 #include "sandbox/http_request_reader.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,8 +13,6 @@
 #include <functional>
 
 namespace nuvra::sandbox {
-
-struct SandboxRequest;
 
 // How long a client may take and how much it may send.
 struct ConnectionLimits {

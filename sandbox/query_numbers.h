@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-struct SandboxRequest;
 
 // A page or page size from the query. Absent or empty: `fallback`; not a
 // number from 1 on: refused as INVALID_PAGINATION; above `maximum`: `maximum`.

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The record an event happened to: its scope, which the event shares, and
 // its id, under which the event is kept.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class SandboxDatabase;
 
 // Where a resource sits. In a lookup, nullopt leaves that column free and a
 // value (even an empty one) must match exactly.

@@ -4,6 +4,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/access_rule.h"
 #include "sandbox/http_reply.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QHash>
 #include <QString>
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class ResourceStore;
-struct ResourceRow;
-struct SandboxRequest;
 
 enum class ResponseStyle {
     Envelope,  // {"success","status","data"}

@@ -7,6 +7,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
+#include "sandbox/sandbox_forward.h"
 #include "sandbox/sandbox_options.h"
 #include "sandbox/token_store.h"
 #include "sandbox/user_directory.h"
@@ -21,7 +22,6 @@
 namespace nuvra::sandbox {
 
 class SandboxListener;
-struct SandboxRequest;
 
 // The stand-in back end: the database, the identity stores, the route table
 // and a Qt HTTP server on 127.0.0.1.

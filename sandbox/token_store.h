@@ -1,12 +1,12 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace nuvra::sandbox {
-
-class SandboxDatabase;
 
 enum class TokenKind { Access, Refresh };
 

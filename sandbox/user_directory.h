@@ -1,13 +1,13 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 #include <optional>
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class SandboxDatabase;
 
 struct UserAccount {
     QString id;

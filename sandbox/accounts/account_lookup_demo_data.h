@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // Lookup details of user accounts the users table does not carry.
 inline constexpr const char* accountProfilesCollection = "user_account_profiles";

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The user-account lookups: the identity registry's account list and one
 // account, and the accounts assignable in a facility. Both list only

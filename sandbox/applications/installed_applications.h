@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 inline constexpr const char* installedApplicationsCollection = "installed_applications";
 

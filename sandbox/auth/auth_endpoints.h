@@ -1,12 +1,12 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 #include <chrono>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // How the sign-in endpoints and the Google stand-in behave.
 struct AuthStandInSettings {

@@ -3,14 +3,11 @@
 #include "platform/common/json.h"
 #include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <optional>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::document_registry {
 

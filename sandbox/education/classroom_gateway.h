@@ -1,11 +1,12 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 #include <memory>
 
 namespace nuvra::sandbox {
-class SandboxDatabase;
 class TlsGateway;
 }  // namespace nuvra::sandbox
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "sandbox/route_table.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::education {
 

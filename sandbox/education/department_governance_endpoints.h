@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "sandbox/sandbox_forward.h"
 
-namespace nuvra::sandbox {
-class SandboxDatabase;
-class SandboxServer;
-}  // namespace nuvra::sandbox
+#include <QString>
 
 namespace nuvra::sandbox::education {
 

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <optional>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-class SandboxRequest;
-}  // namespace nuvra::sandbox
 
 // What the department writes read from a request body, and the checks they share.
 namespace nuvra::sandbox::education {

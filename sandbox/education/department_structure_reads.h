@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-class UserDirectory;
-}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::education {
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "sandbox/sandbox_forward.h"
 
-namespace nuvra::sandbox {
-struct Caller;
-class SandboxDatabase;
-class UserDirectory;
-}  // namespace nuvra::sandbox
+#include <QString>
 
 namespace nuvra::sandbox::education {
 

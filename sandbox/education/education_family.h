@@ -1,12 +1,9 @@
 #pragma once
 
 #include "sandbox/education/education_seed.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <vector>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::education {
 

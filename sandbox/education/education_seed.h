@@ -1,15 +1,12 @@
 #pragma once
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <utility>
 #include <vector>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::education {
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-}
 
 namespace nuvra::sandbox::education {
 

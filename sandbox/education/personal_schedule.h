@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-class UserDirectory;
-}  // namespace nuvra::sandbox
 
 // The weekly timetable answers of students and instructors: every slot of
 // their sections in teaching-week order, today's slots and the next lecture.

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QList>
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-}
 
 namespace nuvra::sandbox::education {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "sandbox/sandbox_forward.h"
 
-namespace nuvra::sandbox {
-class SandboxServer;
-}
+#include <memory>
 
 namespace nuvra::sandbox::education {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace nuvra::sandbox {
-class SandboxServer;
-}
+#include "sandbox/sandbox_forward.h"
 
 namespace nuvra::sandbox::enterprise {
 

@@ -2,14 +2,11 @@
 
 #include "sandbox/demo_seed.h"
 #include "sandbox/home/home_demo_data.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <vector>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::enterprise {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // Codes, types, categories, contacts and identifier maps for the demo
 // facilities (one without an address, one pending). Once per database.

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The facility registry: list, detail, edit, creation, bulk deactivation,
 // types, categories and statistics, scoped to the caller's facilities.

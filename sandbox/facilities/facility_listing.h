@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-struct SandboxRequest;
 
 // The registry list's query as the client sends it.
 struct FacilityListQuery {

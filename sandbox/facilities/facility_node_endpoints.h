@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // A facility's organizational units: the registry page and the flat tree,
 // for callers who belong to the named facility. Seeds the demo units first.

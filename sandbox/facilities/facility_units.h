@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QHash>
 #include <QString>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The route of a facility's unit registry.
 inline const QString kFacilityNodeRegistry = QStringLiteral("/api/v1/facilities/nodes/registry/");

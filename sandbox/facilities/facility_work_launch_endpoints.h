@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // A facility's work-launch configuration over the home launcher's application
 // assignments: read it, assign, enable or disable, rename and remove.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The file store: multipart uploads of task and branding attachments and
 // their downloads, kept per tenant and organization. Seeds its demo files

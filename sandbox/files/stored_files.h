@@ -1,11 +1,11 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxDatabase;
 
 // One file of the file store, as its download serves it.
 struct StoredFile {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "sandbox/http_reply.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The downloadable font families of the stand-in: Cairo, Tajawal, Almarai,
 // Alexandria and Changa, served from the npm @fontsource packages that

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The home launcher's part of the demo data: a second organization, one
 // more facility in the first, application assignments with their

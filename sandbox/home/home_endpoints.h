@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The home launcher's calls: the authenticated home projection, the launch
 // of an application assignment, facility activation and the answers to an

@@ -3,6 +3,7 @@
 #include "sandbox/identity/platform_context_builder.h"
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 #include "sandbox/user_directory.h"
 
 #include <QString>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
-struct ResourceRow;
 
 // The user's role in a facility (a facility membership first, then the
 // organization-wide one); empty when the user has none there.

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
-struct ResourceRow;
-struct UserAccount;
 
 inline constexpr const char* invitationEventsCollection = "invitation_events";
 

@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/http_reply.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The translation service of the stand-in: a manifest of the bundles it was
 // built from, each named after its digest, with its true size and SHA-256.

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "sandbox/identifications/document_token_signer.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxDatabase;
-class SandboxServer;
 
 // An official document as its public verification shows it.
 struct VerifiableDocument {

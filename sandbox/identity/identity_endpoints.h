@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The identity calls of the session: context, context switch, token
 // refresh with rotation, logout.

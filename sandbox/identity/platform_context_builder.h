@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 #include "sandbox/user_directory.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // Where a user works right now; kept per user between calls.
 struct ContextSelection {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // Demo invitations of the demo organization: every status over its two
 // facilities, one pending invitation expiring within two days and one

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The organization's facility access invitations under
 // "/api/v1/organizations/invitations/": counts, the list, audit events,

@@ -2,14 +2,13 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // What a new invitation stores: the invitee, the facility and role with
 // the names the invitation center reads, and the expiry `days` from now.

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QByteArray>
 #include <QStringList>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-class SandboxServer;
-struct ResourceRow;
-}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::laboratory {
 

@@ -3,17 +3,12 @@
 #include "platform/common/json.h"
 #include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <optional>
 #include <vector>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-struct SandboxRequest;
-struct Caller;
-}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::laboratory {
 

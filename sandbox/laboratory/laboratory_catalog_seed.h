@@ -2,13 +2,10 @@
 
 #include "platform/common/json.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <string>
 #include <string_view>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::laboratory {
 

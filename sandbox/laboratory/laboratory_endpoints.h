@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The laboratory family of the stand-in (requests, collection visits,
 // samples, tests, results, report templates and reporting) with its demo

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::laboratory {
 

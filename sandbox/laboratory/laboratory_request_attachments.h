@@ -1,11 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
-
-namespace nuvra::sandbox {
-class SandboxServer;
-struct Caller;
-}  // namespace nuvra::sandbox
+#include "sandbox/sandbox_forward.h"
 
 namespace nuvra::sandbox::laboratory {
 

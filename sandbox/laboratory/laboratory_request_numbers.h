@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "sandbox/sandbox_forward.h"
 
-namespace nuvra::sandbox {
-class SandboxServer;
-}
+#include <QString>
 
 namespace nuvra::sandbox::laboratory {
 

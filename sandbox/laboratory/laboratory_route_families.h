@@ -1,11 +1,9 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 // The laboratory's route families beside the requests and visits of
 // laboratory_endpoints.cpp, which registers them all.
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::laboratory {
 

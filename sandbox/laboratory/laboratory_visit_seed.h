@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDate>
+#include "sandbox/sandbox_forward.h"
 
-namespace nuvra::sandbox {
-class ResourceStore;
-}
+#include <QDate>
 
 namespace nuvra::sandbox::laboratory {
 

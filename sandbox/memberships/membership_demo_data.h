@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The demo organization's facility memberships get fixed ids (in user id
 // order), one role each from their role code, one suspended and one

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The organization's facility memberships under
 // "/api/v1/organizations/memberships/": counts, the list, audit events

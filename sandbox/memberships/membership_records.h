@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 #include "sandbox/user_directory.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 inline constexpr const char* membershipEventsCollection = "membership_events";
 

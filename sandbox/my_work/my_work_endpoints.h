@@ -1,11 +1,9 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QHash>
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::my_work {
 

@@ -4,14 +4,11 @@
 #include "sandbox/api_error.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <vector>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::notifications {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QDateTime>
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-}
 
 namespace nuvra::sandbox::notifications {
 

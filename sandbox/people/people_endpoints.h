@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The people registry of the caller's organization: a page of persons, one
 // person, and (for roles the "people_registry" screen allows) create and

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
-struct Caller;
 
 // The person row of the caller's account, made on first use when the
 // people registry holds none.

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 namespace profiledemo {
 inline constexpr const char* laptopSessionId = "6f1c2a10-0000-4000-8000-000000028001";

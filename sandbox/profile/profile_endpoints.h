@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The signed-in user's own profile (over their person row), avatar
 // pictures, sign-in sessions and password. Every call acts on the caller

@@ -2,12 +2,11 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-struct Caller;
 
 namespace document_studio_assets {
 

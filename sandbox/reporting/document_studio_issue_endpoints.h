@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // A document-studio template's executions and their official issue under
 // /api/v1/reporting/document-studio/{id}/: "execute/" generates the PDF and

@@ -3,14 +3,10 @@
 #include "platform/common/json.h"
 #include "sandbox/reporting/reporting_query_engine.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QByteArray>
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-struct Caller;
-}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::reporting {
 

@@ -3,11 +3,7 @@
 #include "platform/common/json.h"
 #include "sandbox/reporting/report_objects.h"
 #include "sandbox/reporting/reporting_query_engine.h"
-
-namespace nuvra::sandbox {
-class SandboxServer;
-struct Caller;
-}  // namespace nuvra::sandbox
+#include "sandbox/sandbox_forward.h"
 
 namespace nuvra::sandbox::reporting {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The document-studio template list and detail of the caller's tenant and
 // organization: shared templates and the caller's own private ones. Seeds

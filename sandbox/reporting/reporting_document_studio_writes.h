@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // Template writes: POST creates at revision 1; PATCH changes and DELETE
 // deactivates, each only at the revision and definition hash the caller

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 namespace nuvra::sandbox {
-class SandboxServer;
 
 // The reporting service's semantic catalog, data sources and saved queries.
 void registerReportingEndpoints(SandboxServer& server);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 namespace nuvra::sandbox {
-class SandboxServer;
 
 // Previews of unsaved and saved queries and the validation of a binding.
 void registerReportingPreviewEndpoints(SandboxServer& server);

@@ -2,12 +2,9 @@
 
 #include "platform/common/json.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxDatabase;
-}
 
 namespace nuvra::sandbox::reporting {
 

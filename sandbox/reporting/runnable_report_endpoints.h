@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The runnable reports of the report execution hub: the caller's active
 // document-studio templates of an application, their detail, the preview of

@@ -2,12 +2,9 @@
 
 #include "platform/common/json.h"
 #include "sandbox/access_guard.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::security {
 

@@ -5,15 +5,11 @@
 #include "sandbox/http_reply.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <functional>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-struct SandboxRequest;
-}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::security {
 

@@ -3,16 +3,13 @@
 #include "platform/common/json.h"
 #include "sandbox/access_guard.h"
 #include "sandbox/resource_store.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}
 
 namespace nuvra::sandbox::security {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // Every endpoint family the stand-in serves, as the server program adds them.
 void registerStandInEndpoints(SandboxServer& server);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The support desk's ticket submission, the signed attachment addresses its
 // tickets hand out, and the platform administrator's ticket administration

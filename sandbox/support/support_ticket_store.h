@@ -2,6 +2,7 @@
 
 #include "platform/common/json.h"
 #include "sandbox/http_reply.h"
+#include "sandbox/sandbox_forward.h"
 #include "sandbox/support/attachment_signer.h"
 #include "sandbox/user_directory.h"
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
-struct SandboxRequest;
 
 namespace support {
 

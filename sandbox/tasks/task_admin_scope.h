@@ -3,12 +3,9 @@
 #include "platform/common/json.h"
 #include "sandbox/access_guard.h"
 #include "sandbox/route_table.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
-
-namespace nuvra::sandbox {
-class SandboxServer;
-}  // namespace nuvra::sandbox
 
 namespace nuvra::sandbox::tasks {
 

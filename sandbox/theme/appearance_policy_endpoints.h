@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // GET and PATCH of ".../organizations/{org}/appearance-policy/" and
 // ".../facilities/{fac}/appearance-policy/": the stored policy with its

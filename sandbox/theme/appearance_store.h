@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // Appearance policies per organization and facility and preferences per
 // user, kept in the database's meta table. Every write raises the revision

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace nuvra::sandbox {
+#include "sandbox/sandbox_forward.h"
 
-class SandboxServer;
+namespace nuvra::sandbox {
 
 // The theme-package family ("/api/v1/organizations/theme-packages/": list,
 // detail, published version, upsert, publish, activate, restore draft) and

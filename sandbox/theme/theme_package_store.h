@@ -2,14 +2,13 @@
 
 #include "platform/common/json.h"
 #include "sandbox/access_guard.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The theme studio screen's right: theme packages and appearance policies
 // are written by whoever holds it in the organization.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 namespace workgroupdemo {
 inline const QString collectionTeamId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001901");

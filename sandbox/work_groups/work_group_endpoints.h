@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 inline constexpr const char* workGroupsCollection = "work_groups";
 inline constexpr const char* workGroupMembershipsCollection = "work_group_memberships";

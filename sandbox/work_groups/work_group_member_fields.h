@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/sandbox_forward.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace nuvra::sandbox {
-
-class SandboxServer;
 
 // The person and account fields a membership shows, from the organization's
 // people registry and the user directory; none when the person (or the
