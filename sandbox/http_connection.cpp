@@ -154,12 +154,7 @@ void HttpConnection::answerAndClose(const WireRefusal& refusal) {
 
 void HttpConnection::evict() {
     if (!evictable()) return;
-    if (reader.started() || !buffer.isEmpty()) {
-        answerAndClose(
-            WireRefusal{503, QStringLiteral("TOO_MANY_CONNECTIONS"), QStringLiteral("The server is busy; try again.")});
-        return;
-    }
-    close();
+    refuseOrClose(WireRefusal{503, QStringLiteral("TOO_MANY_CONNECTIONS"), QStringLiteral("The server is busy; try again.")});
 }
 
 void HttpConnection::drop() {
@@ -169,9 +164,13 @@ void HttpConnection::drop() {
 
 void HttpConnection::timedOut() {
     if (busy) return;
+    refuseOrClose(WireRefusal{408, QStringLiteral("REQUEST_TIMEOUT"), QStringLiteral("The request took too long to arrive.")});
+}
+
+void HttpConnection::refuseOrClose(const WireRefusal& refusal) {
+    // A request that has begun to arrive gets its refusal; an idle connection just closes.
     if (reader.started() || !buffer.isEmpty()) {
-        answerAndClose(
-            WireRefusal{408, QStringLiteral("REQUEST_TIMEOUT"), QStringLiteral("The request took too long to arrive.")});
+        answerAndClose(refusal);
         return;
     }
     close();

@@ -48,6 +48,7 @@ private:
     void dispatch();
     void deliver(const HttpReply& reply);
     void answerAndClose(const WireRefusal& refusal);
+    void refuseOrClose(const WireRefusal& refusal);
     void timedOut();
     void close();
 

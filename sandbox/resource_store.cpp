@@ -83,26 +83,22 @@ ResourceRow ResourceStore::insert(ResourceRow row) {
 ResourceRow ResourceStore::update(const ResourceRow& row, const Json& document) {
     ResourceRow next = row;
     next.document = document;
-    next.revision = row.revision + 1;
-    next.updatedAt = SandboxDatabase::timestamp(db.now());
-    QSqlQuery q =
-        db.run(QStringLiteral("UPDATE resources SET document = ?, revision = ?, updated_at = ?"
-                              " WHERE collection = ? AND id = ? AND revision = ?"),
-               {QString::fromStdString(document.dump()), next.revision, next.updatedAt, row.collection, row.id, row.revision});
-    if (q.numRowsAffected() != 1) {
-        throw ApiError(409, QStringLiteral("REVISION_CONFLICT"), QStringLiteral("The record was changed meanwhile."));
-    }
-    return next;
+    return writeRevision(row, std::move(next), QStringLiteral("document"), QString::fromStdString(document.dump()));
 }
 
 ResourceRow ResourceStore::reparent(const ResourceRow& row, const QString& parent) {
     ResourceRow next = row;
     next.parent = parent;
+    return writeRevision(row, std::move(next), QStringLiteral("parent_id"), parent);
+}
+
+ResourceRow ResourceStore::writeRevision(const ResourceRow& row, ResourceRow next, const QString& column, const QVariant& value) {
     next.revision = row.revision + 1;
     next.updatedAt = SandboxDatabase::timestamp(db.now());
-    QSqlQuery q = db.run(QStringLiteral("UPDATE resources SET parent_id = ?, revision = ?, updated_at = ?"
-                                        " WHERE collection = ? AND id = ? AND revision = ?"),
-                         {parent, next.revision, next.updatedAt, row.collection, row.id, row.revision});
+    QSqlQuery q =
+        db.run(QStringLiteral("UPDATE resources SET ") + column +
+                   QStringLiteral(" = ?, revision = ?, updated_at = ? WHERE collection = ? AND id = ? AND revision = ?"),
+               {value, next.revision, next.updatedAt, row.collection, row.id, row.revision});
     if (q.numRowsAffected() != 1) {
         throw ApiError(409, QStringLiteral("REVISION_CONFLICT"), QStringLiteral("The record was changed meanwhile."));
     }

@@ -82,6 +82,10 @@ public:
     static QString jsonPathFor(const QString& field);
 
 private:
+    // Writes one column of `row` at its next revision, refusing when the stored
+    // row has moved on; `next` is the row as it stands after the write.
+    ResourceRow writeRevision(const ResourceRow& row, ResourceRow next, const QString& column, const QVariant& value);
+
     SandboxDatabase& db;
 };
 

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <stdexcept>
+#include <string>
 
 namespace nuvra::sandbox {
 
@@ -32,31 +33,13 @@ int readRounds(const QString& text) {
     return rounds;
 }
 
-int readSlotSeconds(const QString& text) {
+// A count of seconds from 1 to `most`; `what` names the option in the refusal.
+int readSeconds(const QString& text, int most, const char* what) {
     bool ok = false;
     const int seconds = text.toInt(&ok);
-    if (!ok || seconds < 1 || seconds > 3600) {
-        throw std::invalid_argument("the slot length must be a number of seconds from 1 to 3600: " + text.toStdString());
-    }
-    return seconds;
-}
-
-int readNotifySeconds(const QString& text) {
-    bool ok = false;
-    const int seconds = text.toInt(&ok);
-    if (!ok || seconds < 1 || seconds > 86400) {
-        throw std::invalid_argument("the notification interval must be a number of seconds from 1 to 86400: " +
-                                    text.toStdString());
-    }
-    return seconds;
-}
-
-int readAddressSeconds(const QString& text) {
-    bool ok = false;
-    const int seconds = text.toInt(&ok);
-    if (!ok || seconds < 1 || seconds > 86400) {
-        throw std::invalid_argument("the attachment address lifetime must be a number of seconds from 1 to 86400: " +
-                                    text.toStdString());
+    if (!ok || seconds < 1 || seconds > most) {
+        throw std::invalid_argument(std::string("the ") + what + " must be a number of seconds from 1 to " +
+                                    std::to_string(most) + ": " + text.toStdString());
     }
     return seconds;
 }
@@ -103,9 +86,11 @@ SandboxOptions parseSandboxOptions(const QStringList& arguments, const std::func
     if (const QString v = pick(rounds, "NUVRA_SANDBOX_PASSWORD_ROUNDS"); !v.isEmpty())
         options.passwordHashIterations = readRounds(v);
     if (parser.isSet(gateway)) options.gatewayPort = readPort(parser.value(gateway));
-    if (parser.isSet(slotSeconds)) options.eduSlotSeconds = readSlotSeconds(parser.value(slotSeconds));
-    if (parser.isSet(notifySeconds)) options.notifyEverySeconds = readNotifySeconds(parser.value(notifySeconds));
-    if (parser.isSet(addressSeconds)) options.attachmentUrlSeconds = readAddressSeconds(parser.value(addressSeconds));
+    if (parser.isSet(slotSeconds)) options.eduSlotSeconds = readSeconds(parser.value(slotSeconds), 3600, "slot length");
+    if (parser.isSet(notifySeconds))
+        options.notifyEverySeconds = readSeconds(parser.value(notifySeconds), 86400, "notification interval");
+    if (parser.isSet(addressSeconds))
+        options.attachmentUrlSeconds = readSeconds(parser.value(addressSeconds), 86400, "attachment address lifetime");
     options.reset = parser.isSet(reset);
     options.demoPassword = environment("NUVRA_SANDBOX_DEMO_PASSWORD");
     return options;
