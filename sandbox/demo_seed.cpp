@@ -10,7 +10,7 @@ namespace nuvra::sandbox {
 namespace {
 
 struct SeedUser {
-    const char* id;
+    const QString* id;
     const char* email;
     const char* username;
     const char* displayName;
@@ -27,23 +27,21 @@ constexpr char laboratoryLogoBase64[] =
     "=";
 
 const SeedUser seedUsers[] = {
-    {"6f1c2a10-0000-4000-8000-000000001001", "admin@demo.nuvra.local", "admin", "Demo Administrator", "ORG_ADMIN", nullptr},
-    {"6f1c2a10-0000-4000-8000-000000001002", "lab.admin@demo.nuvra.local", "lab.admin", "Laboratory Administrator",
-     "FACILITY_ADMIN", &demo::laboratoryFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001003", "lab.technician@demo.nuvra.local", "lab.technician", "Laboratory Technician",
-     "LAB_TECHNICIAN", &demo::laboratoryFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001007", "lab.reviewer@demo.nuvra.local", "lab.reviewer", "Laboratory Reviewer",
-     "LAB_REVIEWER", &demo::laboratoryFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001008", "lab.director@demo.nuvra.local", "lab.director", "Laboratory Director",
-     "LAB_DIRECTOR", &demo::laboratoryFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001009", "lab.viewer@demo.nuvra.local", "lab.viewer", "Laboratory Viewer", "LAB_VIEWER",
+    {&demo::users::admin, "admin@demo.nuvra.local", "admin", "Demo Administrator", "ORG_ADMIN", nullptr},
+    {&demo::users::labAdmin, "lab.admin@demo.nuvra.local", "lab.admin", "Laboratory Administrator", "FACILITY_ADMIN",
      &demo::laboratoryFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001004", "department.head@demo.nuvra.local", "department.head", "Department Head",
-     "DEPARTMENT_HEAD", &demo::educationFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001005", "teacher@demo.nuvra.local", "teacher", "Demo Teacher", "TEACHER",
+    {&demo::users::technician, "lab.technician@demo.nuvra.local", "lab.technician", "Laboratory Technician", "LAB_TECHNICIAN",
+     &demo::laboratoryFacilityId},
+    {&demo::users::labReviewer, "lab.reviewer@demo.nuvra.local", "lab.reviewer", "Laboratory Reviewer", "LAB_REVIEWER",
+     &demo::laboratoryFacilityId},
+    {&demo::users::labDirector, "lab.director@demo.nuvra.local", "lab.director", "Laboratory Director", "LAB_DIRECTOR",
+     &demo::laboratoryFacilityId},
+    {&demo::users::labViewer, "lab.viewer@demo.nuvra.local", "lab.viewer", "Laboratory Viewer", "LAB_VIEWER",
+     &demo::laboratoryFacilityId},
+    {&demo::users::departmentHead, "department.head@demo.nuvra.local", "department.head", "Department Head", "DEPARTMENT_HEAD",
      &demo::educationFacilityId},
-    {"6f1c2a10-0000-4000-8000-000000001006", "student@demo.nuvra.local", "student", "Demo Student", "STUDENT",
-     &demo::educationFacilityId},
+    {&demo::users::teacher, "teacher@demo.nuvra.local", "teacher", "Demo Teacher", "TEACHER", &demo::educationFacilityId},
+    {&demo::users::student, "student@demo.nuvra.local", "student", "Demo Student", "STUDENT", &demo::educationFacilityId},
 };
 
 void addResource(ResourceStore& resources, const QString& collection, const QString& id, const QString& facility,
@@ -103,8 +101,8 @@ bool seedDemoData(SandboxDatabase& db, ResourceStore& resources, UserDirectory& 
         for (std::size_t i = 0; i < std::size(seedUsers); ++i) {
             const SeedUser& u = seedUsers[i];
             const UserAccount account =
-                users.createUserWithHash(UserAccount{QString::fromLatin1(u.id), QString::fromLatin1(u.email),
-                                                     QString::fromLatin1(u.username), QString::fromLatin1(u.displayName), true},
+                users.createUserWithHash(UserAccount{*u.id, QString::fromLatin1(u.email), QString::fromLatin1(u.username),
+                                                     QString::fromLatin1(u.displayName), true},
                                          hashes[i], true);
             users.addMembership(Membership{account.id, demo::tenantId, demo::organizationId,
                                            u.facility ? *u.facility : noFacility, QString::fromLatin1(u.roleCode)});

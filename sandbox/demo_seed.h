@@ -22,6 +22,19 @@ inline const QString organizationId = QStringLiteral("6f1c2a10-0000-4000-8000-00
 inline const QString laboratoryFacilityId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000100");
 inline const QString educationFacilityId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000200");
 inline const QString adminEmail = QStringLiteral("admin@demo.nuvra.local");
+
+// The demo users, one a role.
+namespace users {
+inline const QString admin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+inline const QString labAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+inline const QString departmentHead = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+inline const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+inline const QString student = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+inline const QString labReviewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
+inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+inline const QString labViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+}  // namespace users
 }  // namespace demo
 
 const std::vector<DemoAccount>& demoAccounts();

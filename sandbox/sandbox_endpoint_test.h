@@ -20,13 +20,6 @@ enum class ScopeHeaders { none, organization, tenant, organizationAndTenant };
 
 using EndpointFamily = std::function<void(SandboxServer&)>;
 
-// The demo people the endpoint tests sign in as, one a role.
-inline const QString demoAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-inline const QString demoTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-inline const QString demoTeacherId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
-inline const QString demoStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
-inline const QString demoLabViewerId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
-
 struct EndpointStandInSetup {
     std::vector<EndpointFamily> families;
     ScopeHeaders headers = ScopeHeaders::organization;

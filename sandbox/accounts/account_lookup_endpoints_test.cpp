@@ -12,9 +12,9 @@ namespace {
 
 using testsupport::HttpResult;
 
-const QString& kAdmin = testsupport::demoAdminId;
-const QString& kTechnician = testsupport::demoTechnicianId;
-const QString& kTeacher = testsupport::demoTeacherId;
+const QString& kAdmin = demo::users::admin;
+const QString& kTechnician = demo::users::technician;
+const QString& kTeacher = demo::users::teacher;
 const QString kRegistry = QStringLiteral("/api/v1/identity/users/registry/");
 const QString kAssignees = QStringLiteral("/api/v1/assignments/assignees/users/");
 const QString kOtherOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000000020");

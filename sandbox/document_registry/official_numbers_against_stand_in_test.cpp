@@ -28,7 +28,7 @@ using nuvra::testing::waitUntil;
 
 const QString kStudio = QStringLiteral("/api/v1/reporting/document-studio/6f1c2a10-0000-4000-8000-000000006001/");
 const QString kRegistry = QStringLiteral("/api/v1/document-registry/");
-const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString kAdminId = demo::users::admin;
 
 struct Call {
     QByteArray method;

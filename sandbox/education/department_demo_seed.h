@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/sandbox_forward.h"
+#include "sandbox/demo_seed.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace nuvra::sandbox::education {
 
 // Fixed ids of the department demo, so tests and scripts can name them.
 namespace departmentdemo {
-inline const QString headId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+inline const QString& headId = demo::users::departmentHead;
 inline const QString lecturerId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001012");
 inline const QString lecturerEmail = QStringLiteral("lecturer@demo.nuvra.local");
 // The head's second department, with its own application card, term and groups.

@@ -26,7 +26,7 @@ namespace {
 
 using namespace educationdemo;
 
-const QString kHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+const QString kHeadId = demo::users::departmentHead;
 
 class DepartmentEndpoints : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@
 
 namespace nuvra::sandbox::education {
 
-inline const QString kDepartmentTestHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+inline const QString& kDepartmentTestHeadId = demo::users::departmentHead;
 
 class DepartmentHeadEndpointsTest : public ::testing::Test {
 protected:

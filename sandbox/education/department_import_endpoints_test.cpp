@@ -27,7 +27,7 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kImportHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+const QString kImportHeadId = demo::users::departmentHead;
 const QString kImportGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
 
 QByteArray studentsWorkbook(const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
@@ -171,7 +171,7 @@ TEST_F(DepartmentImportEndpoints, AnUnknownSheetOrMissingColumnsAreRefused) {
                  std::exception);
     EXPECT_EQ(studentsNumbered(QStringLiteral("N1")), 0);
     // Another person without the department right imports nothing.
-    attendance::DepartmentService teacher = serviceAs(QStringLiteral("6f1c2a10-0000-4000-8000-000000001005"));
+    attendance::DepartmentService teacher = serviceAs(demo::users::teacher);
     EXPECT_THROW(
         runTask(teacher.importGroupStudentsExcel(demo::educationFacilityId, kImportGroupA, good, QStringLiteral("a.xlsx"), {})),
         std::exception);

@@ -24,7 +24,7 @@ namespace {
 using attendance::FacilityStudent;
 using nuvra::testing::runTask;
 
-const QString kStudentsHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+const QString kStudentsHeadId = demo::users::departmentHead;
 const QString kGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
 const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
 const QString kLinkedStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003302");

@@ -307,7 +307,7 @@ void seedTimetableDemo(SandboxServer& server) {
         db.run(
             "INSERT OR IGNORE INTO edu_instructor_profiles VALUES (?, ?, 'ASSISTANT_PROFESSOR', 'PhD', 'Dr.', 8, "
             "'Computer networks')",
-            {facility, QStringLiteral("6f1c2a10-0000-4000-8000-000000001005")});
+            {facility, demo::users::teacher});
         db.setMeta(key, QStringLiteral("1"));
     });
 }

@@ -1,5 +1,6 @@
 #include "sandbox/education/education_access.h"
 
+#include "sandbox/demo_seed.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/user_directory.h"
@@ -14,7 +15,7 @@ namespace {
 using testsupport::HttpClient;
 using namespace educationdemo;
 
-const QString kDepartmentHead = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+const QString kDepartmentHead = demo::users::departmentHead;
 const QString kForeignFacility = QStringLiteral("6f1c2a10-0000-4000-8000-000000000299");
 const QString kForeignSection = QStringLiteral("6f1c2a10-0000-4000-8000-000000009201");
 const QString kProbe = QStringLiteral("/api/v1/education/attendance/probe/");

@@ -12,8 +12,8 @@ namespace nuvra::sandbox::education {
 
 // Fixed ids of the education demo, so scripts and tests can name them.
 namespace educationdemo {
-inline const QString teacherId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
-inline const QString studentUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+inline const QString& teacherId = demo::users::teacher;
+inline const QString& studentUserId = demo::users::student;
 inline const QString newStudentUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001011");
 inline const QString termId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003001");
 inline const QString termCode = QStringLiteral("2026-S1");

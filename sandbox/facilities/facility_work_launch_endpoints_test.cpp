@@ -13,7 +13,7 @@ namespace {
 
 using testsupport::HttpResult;
 
-const QString& kTechnician = testsupport::demoTechnicianId;
+const QString& kTechnician = demo::users::technician;
 const QString kProjection = QStringLiteral("/api/v1/public-portals/home/authenticated-projection/");
 const QString kLaunch = QStringLiteral("/api/v1/identity/context/launch/");
 const std::string kLaboratoryAssignment = "6f1c2a10-0000-4000-8000-000000002001";

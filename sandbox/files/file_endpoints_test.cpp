@@ -14,7 +14,7 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString& kTechnician = testsupport::demoTechnicianId;
+const QString& kTechnician = demo::users::technician;
 const QString kBase = QStringLiteral("/api/v1/files/attachments/");
 using Part = testsupport::FormPartSpec;
 

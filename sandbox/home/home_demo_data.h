@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/sandbox_forward.h"
+#include "sandbox/demo_seed.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ inline const QString fieldOfficeFacilityId = QStringLiteral("6f1c2a10-0000-4000-
 inline const QString clinicFacilityId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000400");
 inline const QString hospitalFacilityId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000500");
 inline const QString pendingInvitationId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003001");
-inline const QString adminUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+inline const QString& adminUserId = demo::users::admin;
 }  // namespace homedemo
 
 inline constexpr const char* applicationAssignmentsCollection = "application_assignments";

@@ -15,7 +15,7 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString kTechnician = demo::users::technician;
 const QString kProjection = QStringLiteral("/api/v1/public-portals/home/authenticated-projection/");
 const QString kLaunch = QStringLiteral("/api/v1/identity/context/launch/");
 const QString kActivate = QStringLiteral("/api/v1/facilities/activate/");
@@ -160,10 +160,10 @@ TEST_F(HomeEndpoints, DecliningLeavesTheMembershipsAlone) {
     EXPECT_EQ(p["organizations"][1]["facilities"].size(), 1u);
 }
 
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-const QString kDepartmentHead = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
-const QString kTeacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
-const QString kStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+const QString kLabAdmin = demo::users::labAdmin;
+const QString kDepartmentHead = demo::users::departmentHead;
+const QString kTeacher = demo::users::teacher;
+const QString kStudent = demo::users::student;
 
 // The seeded assignment of an application in a facility.
 struct SeededAssignment {

@@ -16,7 +16,7 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString& kTechnician = testsupport::demoTechnicianId;
+const QString& kTechnician = demo::users::technician;
 const QString kBase = QStringLiteral("/api/v1/identifications/");
 
 class IdentificationEndpoints : public testsupport::EndpointStandIn {
@@ -93,15 +93,14 @@ TEST_F(IdentificationEndpoints, ASampleLabelResolvesToItsSampleInTheCallersTenan
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-9999-0001-S01/")).status, 404);
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-2026-0003-S0/")).status, 404);
     // Without a laboratory right the label is unknown.
-    client.setHeader("Authorization",
-                     "Bearer " + server.mintAccessToken(QStringLiteral("6f1c2a10-0000-4000-8000-000000001005")).toUtf8());
+    client.setHeader("Authorization", "Bearer " + server.mintAccessToken(demo::users::teacher).toUtf8());
     EXPECT_EQ(client.get(kBase + QStringLiteral("resolve/LAB-2026-0003-S07/")).status, 404);
 }
 
 // A registered label resolves only for readers of its record's kind at the
 // record's own facility; to anyone else, and for a record that is gone, it is unknown.
 TEST_F(IdentificationEndpoints, ARegisteredLabelResolvesForReadersOfItsRecordAtItsFacility) {
-    const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
+    const QString teacher = demo::users::teacher;
     addLabelledSample();
     addRecord(laboratory::kRequests, QStringLiteral("6f1c2a10-0000-4000-8000-00000000a002"), demo::laboratoryFacilityId,
               Json{{"request_number", "LAB-2026-0002"}});
@@ -193,8 +192,7 @@ TEST_F(IdentificationEndpoints, PrintJobsAreForReadersOfWhatTheLabelsName) {
                     {"is_reprint", true},
                     {"reprint_reason", "LOST_LABEL"}};
     };
-    client.setHeader("Authorization",
-                     "Bearer " + server.mintAccessToken(QStringLiteral("6f1c2a10-0000-4000-8000-000000001005")).toUtf8());
+    client.setHeader("Authorization", "Bearer " + server.mintAccessToken(demo::users::teacher).toUtf8());
     client.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
     const HttpResult teacher = job(printing("IDV-SMP-7Q2K9M4X"));
     EXPECT_EQ(teacher.status, 403) << teacher.body.toStdString();

@@ -12,8 +12,8 @@ namespace {
 
 using testsupport::HttpResult;
 
-const QString& kAdmin = testsupport::demoAdminId;
-const QString& kTechnician = testsupport::demoTechnicianId;
+const QString& kAdmin = demo::users::admin;
+const QString& kTechnician = demo::users::technician;
 
 class IdentityEndpoints : public testsupport::EndpointStandIn {
 protected:

@@ -1,5 +1,6 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 
+#include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
@@ -15,8 +16,8 @@ namespace users = security::testsupport::users;
 
 const QString kBase = QStringLiteral("/api/v1/laboratory/requests/");
 const QString kPending = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a002");
-const QString kReviewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
-const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+const QString kReviewer = demo::users::labReviewer;
+const QString kViewer = demo::users::labViewer;
 const QString kCubeVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1010");
 const QString kSlumpVersion = QStringLiteral("6f1c2a10-0000-4000-8000-0000000c1020");
 

@@ -546,7 +546,7 @@ private:
         Caller system;
         system.tenant = demo::tenantId;
         system.organization = demo::organizationId;
-        system.user.id = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+        system.user.id = demo::users::labDirector;
         system.user.displayName = QStringLiteral("Laboratory Director");
         struct Seeded {
             const char* test;

@@ -421,7 +421,7 @@ private:
         Caller system;
         system.tenant = demo::tenantId;
         system.organization = demo::organizationId;
-        system.user.id = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+        system.user.id = demo::users::technician;
         system.user.displayName = QStringLiteral("Laboratory Technician");
         for (const ResourceRow& request : rowsIn(server_, kRequests, ResourceScope{})) {
             Json document = request.document;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/sandbox_forward.h"
+#include "sandbox/demo_seed.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace membershipdemo {
 inline const QString idPrefix = QStringLiteral("6f1c2a10-0000-4000-8000-0000000048");
 inline const QString suspendedUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000004006");
 inline const QString inactiveUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000004010");
-inline const QString invitedUserId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+inline const QString& invitedUserId = demo::users::labViewer;
 }  // namespace membershipdemo
 
 // Memberships without an id (made before ids were kept) get one; the demo

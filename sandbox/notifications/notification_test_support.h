@@ -9,8 +9,8 @@
 namespace nuvra::sandbox::notifications::notificationtest {
 
 // The demo administrator and technician.
-inline const QString& kAdmin = sandbox::testsupport::demoAdminId;
-inline const QString& kTechnician = sandbox::testsupport::demoTechnicianId;
+inline const QString& kAdmin = sandbox::demo::users::admin;
+inline const QString& kTechnician = sandbox::demo::users::technician;
 
 inline const QString kInbox = QStringLiteral("/api/v1/notifications/inbox/");
 

@@ -26,9 +26,7 @@ protected:
 };
 
 TEST_F(NotificationTicker, EachTickReachesEveryDemoInboxAsNewestAndUnread) {
-    const QString users[] = {QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"),
-                             QStringLiteral("6f1c2a10-0000-4000-8000-000000001003"),
-                             QStringLiteral("6f1c2a10-0000-4000-8000-000000001006")};
+    const QString users[] = {demo::users::admin, demo::users::technician, demo::users::student};
     std::vector<int> before;
     for (const QString& user : users) {
         signInAs(user);

@@ -11,8 +11,8 @@
 namespace nuvra::sandbox {
 namespace {
 
-const QString& kAdmin = testsupport::demoAdminId;
-const QString& kTechnician = testsupport::demoTechnicianId;
+const QString& kAdmin = demo::users::admin;
+const QString& kTechnician = demo::users::technician;
 const QString kPeople = QStringLiteral("/api/v1/people/registry/");
 
 class PeopleEndpoints : public testsupport::EndpointStandIn {

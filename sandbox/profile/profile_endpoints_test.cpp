@@ -16,8 +16,8 @@ namespace {
 
 using testsupport::HttpClient;
 
-const QString& kAdmin = testsupport::demoAdminId;
-const QString& kStudent = testsupport::demoStudentId;
+const QString& kAdmin = demo::users::admin;
+const QString& kStudent = demo::users::student;
 const QString kProfile = QStringLiteral("/api/v1/people/me/profile/");
 const QString kDevices = QStringLiteral("/api/v1/organizations/identity/devices/");
 const QString kPassword = QStringLiteral("/api/v1/organizations/identity/change_password/");

@@ -34,8 +34,8 @@ namespace {
 const char kExecutions[] = "reporting_document_studio_executions";
 const char kTemplateRight[] = "laboratory.report.template";
 const QString kDemoTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
-const QString kDemoRequester = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-const QString kDemoApprover = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString kDemoRequester = demo::users::labAdmin;
+const QString kDemoApprover = demo::users::admin;
 
 QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 

@@ -9,10 +9,9 @@ namespace nuvra::sandbox::security {
 
 namespace {
 
-const QString teacherId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
-const QString studentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
-const QString departmentHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
-const QString hematologyUnitId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000110");
+const QString teacherId = demo::users::teacher;
+const QString studentId = demo::users::student;
+const QString departmentHeadId = demo::users::departmentHead;
 
 void add(SandboxServer& server, const char* collection, const Json& document, const QString& facility = {},
          const QString& id = {}) {
@@ -35,7 +34,7 @@ void seedDemoSecurityBranches(SandboxServer& server) {
     if (!server.resources().find(QLatin1String(organizationsCollection), demo::organizationId, ResourceScope{})) return;
     server.database().transaction([&] {
         add(server, unitsCollection, Json{{"name", "Hematology unit"}, {"code", "LAB-01-HEM"}}, demo::laboratoryFacilityId,
-            hematologyUnitId);
+            kDemoHematologyUnitId);
         assignment(server, teacherId, "SECURITY_AUDITOR",
                    Json{{"scope_type", "ORGANIZATION"},
                         {"scope_id", demo::organizationId.toStdString()},
@@ -60,7 +59,7 @@ void seedDemoSecurityBranches(SandboxServer& server) {
         // A unit holding that starts in the future: listed, yet grants nothing today.
         assignment(server, departmentHeadId, "LAB_VIEWER",
                    Json{{"scope_type", "UNIT"},
-                        {"scope_id", hematologyUnitId.toStdString()},
+                        {"scope_id", kDemoHematologyUnitId.toStdString()},
                         {"scope_display_name", "Hematology unit"},
                         {"scope_code", "LAB-01-HEM"},
                         {"valid_from", "2099-01-01T00:00:00Z"},

@@ -2,7 +2,12 @@
 
 #include "sandbox/sandbox_forward.h"
 
+#include <QString>
+
 namespace nuvra::sandbox::security {
+
+// The laboratory unit the demo branches add.
+inline const QString kDemoHematologyUnitId = QStringLiteral("6f1c2a10-0000-4000-8000-000000000110");
 
 // Once per database: an expired and an invalid assignment, one with a
 // lower-case scope type and only a scope code, a rule stored by route path,

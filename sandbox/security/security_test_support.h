@@ -10,6 +10,7 @@
 #include "sandbox/home/home_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
+#include "sandbox/security/demo_security_seed.h"
 #include "sandbox/security/security_endpoints.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,7 @@ namespace nuvra::sandbox::security::testsupport {
 using sandbox::testsupport::HttpClient;
 using sandbox::testsupport::HttpResult;
 
-namespace users {
-inline const QString admin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-inline const QString labAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-inline const QString departmentHead = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
-inline const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
-inline const QString student = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
-inline const QString labReviewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001007");
-inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
-inline const QString labViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
-}  // namespace users
+namespace users = demo::users;
 
 // A member who set up an organization of their own in the demo tenant: its
 // administrator, and administrator of nothing else.
@@ -49,7 +40,7 @@ inline void addFounderOfOwnOrganization(SandboxServer& server, const QString& fo
     server.users().addMembership(Membership{founder, demo::tenantId, own, QString(), QStringLiteral("ORG_ADMIN")});
 }
 
-inline const QString hematologyUnit = QStringLiteral("6f1c2a10-0000-4000-8000-000000000110");
+inline const QString& hematologyUnit = kDemoHematologyUnitId;
 
 class SecurityStandIn : public ::testing::Test {
 protected:

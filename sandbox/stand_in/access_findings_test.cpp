@@ -22,11 +22,11 @@ namespace {
 
 using testsupport::HttpResult;
 
-const QString& adminId = testsupport::demoAdminId;
-const QString& technicianId = testsupport::demoTechnicianId;
-const QString& teacherId = testsupport::demoTeacherId;
-const QString& studentId = testsupport::demoStudentId;
-const QString& viewerId = testsupport::demoLabViewerId;
+const QString& adminId = demo::users::admin;
+const QString& technicianId = demo::users::technician;
+const QString& teacherId = demo::users::teacher;
+const QString& studentId = demo::users::student;
+const QString& viewerId = demo::users::labViewer;
 
 class AccessFindings : public testsupport::EndpointStandIn {
 protected:

@@ -25,9 +25,9 @@ namespace {
 using testsupport::HttpClient;
 using testsupport::HttpResult;
 
-const QString& rightlessStudentId = testsupport::demoStudentId;
-const QString& organizationAdministratorId = testsupport::demoAdminId;
-const QString& laboratoryViewerId = testsupport::demoLabViewerId;
+const QString& rightlessStudentId = demo::users::student;
+const QString& organizationAdministratorId = demo::users::admin;
+const QString& laboratoryViewerId = demo::users::labViewer;
 const QString outsiderId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa01");
 const QString unplacedMemberId = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa02");
 
@@ -259,7 +259,7 @@ TEST_F(RouteWalk, ARouteWithoutARuleOrWithAWrongOneIsFound) {
     for (const QString& finding : expected) EXPECT_TRUE(found.contains(finding)) << finding.toStdString();
     EXPECT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
     // An undeclared route refuses everyone.
-    actAs(QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    actAs(demo::users::admin);
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/unruled/")).status, 403);
 }
 

@@ -18,7 +18,7 @@ using testsupport::FormPartSpec;
 using testsupport::HttpClient;
 using testsupport::uploadForm;
 
-const QString& kTechnician = testsupport::demoTechnicianId;
+const QString& kTechnician = demo::users::technician;
 const QByteArray kPng = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAYAAAAf8/9hAAAAGUlEQVR4nGOQizrxnxLMMGrAqAGjBgwXAwC34j8fK3lOcgAAAABJRU5ErkJggg==");
 
@@ -251,7 +251,7 @@ protected:
     HttpClient admin;
 };
 
-const QString& kAdmin = testsupport::demoAdminId;
+const QString& kAdmin = demo::users::admin;
 
 TEST_F(SupportAdministration, OnlyThePlatformAdministratorReachesTheDeskAndOnlyItIsASuperuser) {
     const Json ticket = file("Export fails");

@@ -291,7 +291,7 @@ TEST_F(ThemeEndpoints, AppearancePatchShowsUpInTheContextBlock) {
     EXPECT_TRUE(appearance::contextBlock(server, kTechnician, demo::organizationId, {})["user_preference"].is_null());
 }
 
-const QString kStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000001006");
+const QString kStudent = demo::users::student;
 
 TEST_F(ThemeEndpoints, DraftsStayWithTheAdministrators) {
     const Json current = client.get(kBase + "theme-ocean-teal/").json()["data"]["package_json"];
