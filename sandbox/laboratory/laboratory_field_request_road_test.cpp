@@ -6,6 +6,7 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_runtime_schemas.h"
 #include "sandbox/laboratory/laboratory_test_routes.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,11 @@ namespace users = security::testsupport::users;
 // The catalogue's cube test (parameter COMP_STRENGTH, 20 to 60 MPa), which has no hand-made schema.
 const std::string kCatalogueCubeVersion = "6f1c2a10-0000-4000-8000-0000000c1010";
 
-class FieldRequestRoad : public security::testsupport::SecurityStandIn {
+class FieldRequestRoad : public labtest::LaboratoryCallerStandIn {
 protected:
     FieldRequestRoad() {
         registerLaboratoryEndpoints(server);
-        signInAs(users::labAdmin);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+        at(users::labAdmin);
     }
 
     Json data(const HttpResult& answer, int status = 200) {

@@ -1,6 +1,7 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_stage_performance.h"
 #include "sandbox/laboratory/laboratory_test_routes.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <QDateTime>
@@ -23,13 +24,11 @@ qint64 activity(const Json& stage) {
     return sum;
 }
 
-class LaboratoryReportingStandIn : public security::testsupport::SecurityStandIn {
+class LaboratoryReportingStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     LaboratoryReportingStandIn() {
         registerLaboratoryEndpoints(server);
-        signInAs(users::labDirector);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+        at(users::labDirector);
     }
 
     Json analytics(const QDateTime& from, const QDateTime& to, const char* granularity = "DAY",

@@ -18,13 +18,9 @@ using sandbox::testsupport::HttpResult;
 
 const QString kSettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/");
 
-class NotificationStandIn : public testsupport::EndpointStandIn {
+class NotificationStandIn : public notificationtest::NotificationFamilyStandIn {
 protected:
-    NotificationStandIn()
-        : EndpointStandIn({registerIdentityEndpoints, registerNotificationEndpoints},
-                          testsupport::ScopeHeaders::organizationAndTenant) {
-        signInAs(kAdmin);
-    }
+    NotificationStandIn() { signInAs(kAdmin); }
     std::vector<std::string> uuidsOf(const Json& results) {
         std::vector<std::string> out;
         for (const Json& item : results) out.push_back(item["uuid"].get<std::string>());

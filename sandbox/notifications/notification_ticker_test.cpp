@@ -13,11 +13,8 @@ namespace {
 
 using notificationtest::kInbox;
 
-class NotificationTicker : public testsupport::EndpointStandIn {
+class NotificationTicker : public notificationtest::NotificationFamilyStandIn {
 protected:
-    NotificationTicker()
-        : EndpointStandIn({registerIdentityEndpoints, registerNotificationEndpoints},
-                          testsupport::ScopeHeaders::organizationAndTenant) {}
     int unread() {
         const auto answer = client.get(kInbox + QStringLiteral("unread-count/"));
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();

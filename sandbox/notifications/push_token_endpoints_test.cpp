@@ -16,13 +16,9 @@ using notificationtest::kTechnician;
 const QString kPushToken = QStringLiteral("/api/v1/identity/devices/push-token/");
 const QString kLaboratorySettings = QStringLiteral("/api/v1/notifications/preferences/app-settings/?application=laboratory");
 
-class PushTokenStandIn : public testsupport::EndpointStandIn {
+class PushTokenStandIn : public notificationtest::NotificationFamilyStandIn {
 protected:
-    PushTokenStandIn()
-        : EndpointStandIn({registerIdentityEndpoints, registerNotificationEndpoints},
-                          testsupport::ScopeHeaders::organizationAndTenant) {
-        signInAs(kAdmin);
-    }
+    PushTokenStandIn() { signInAs(kAdmin); }
     // Whether app-settings offers push to the signed-in person.
     bool pushAvailable() {
         const auto answer = client.get(kLaboratorySettings);

@@ -4,6 +4,7 @@
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/document_conversion_endpoints.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_test_support.h"
@@ -30,8 +31,6 @@ namespace nuvra::sandbox {
 namespace document_studio_issue_test {
 namespace {
 
-namespace users = security::testsupport::users;
-using security::testsupport::HttpResult;
 using namespace reporting::testsupport;
 
 const QString kStudio = QStringLiteral("/api/v1/reporting/document-studio/");
@@ -39,20 +38,14 @@ const QString kDocuments = QStringLiteral("/api/v1/document_management/documents
 
 QString text(const Json& json, const char* key) { return QString::fromStdString(json.value(key, "")); }
 
-class DocumentStudioIssue : public security::testsupport::SecurityStandIn {
+class DocumentStudioIssue : public labtest::LaboratoryCallerStandIn {
 protected:
     DocumentStudioIssue() {
         registerFileEndpoints(server);
         registerIdentificationEndpoints(server);
         registerLaboratoryEndpoints(server);
         registerReportingEndpoints(server);
-        actAs(users::labAdmin);
-    }
-
-    void actAs(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+        at(users::labAdmin);
     }
 
     HttpResult post(const QString& path, const Json& body) {
@@ -109,7 +102,7 @@ TEST_F(DocumentStudioIssue, ExecutionGeneratesAtTheHeaderFacilityOnly) {
 
     const HttpResult elsewhere = post(kStudio + kMonthlyTemplate + "/execute/", executeBody(demo::educationFacilityId));
     EXPECT_EQ(elsewhere.status, 403) << elsewhere.body.toStdString();
-    actAs(users::labViewer);
+    at(users::labViewer);
     EXPECT_EQ(post(kStudio + kMonthlyTemplate + "/execute/", executeBody()).status, 403) << "viewers do not run templates";
 }
 
@@ -334,9 +327,9 @@ TEST_F(DocumentStudioIssue, AsyncConversionRunsThreeReadsThenSucceedsForItsOwner
     const QByteArray docx = word::docxWithParagraphs({QStringLiteral("تقرير")});
     const QString task = text(data(post(kStudio + "convert/", conversionBody(docx, true))), "taskId");
     ASSERT_FALSE(task.isEmpty());
-    actAs(users::admin);
+    at(users::admin);
     EXPECT_EQ(client.get(kStudio + "tasks/" + task + "/").status, 404) << "another user's task";
-    actAs(users::labAdmin);
+    at(users::labAdmin);
     for (int read = 1; read <= reporting::kConversionRunningPolls; ++read)
         EXPECT_EQ(data(client.get(kStudio + "tasks/" + task + "/"))["status"], "RUNNING") << read;
     const Json done = data(client.get(kStudio + "tasks/" + task + "/"));
@@ -378,7 +371,7 @@ TEST_F(DocumentStudioIssue, TheLastApprovalIssuesAndArchivesTheDocument) {
 
     const HttpResult outOfTurn = post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}, {"comments", ""}});
     EXPECT_EQ(outOfTurn.json().value("code", ""), "NOT_YOUR_TURN");
-    actAs(users::admin);
+    at(users::admin);
     const Json done = data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}, {"comments", ""}}));
     EXPECT_EQ(done["state"], "ISSUED");
     const QString number = text(done, "official_number");
@@ -398,10 +391,10 @@ TEST_F(DocumentStudioIssue, TheLastApprovalIssuesAndArchivesTheDocument) {
               "NOT_PENDING");
 
     // The next issue gets the next number.
-    actAs(users::labAdmin);
+    at(users::labAdmin);
     const QString next = execute();
     post(issuePath(next, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
-    actAs(users::admin);
+    at(users::admin);
     const QString nextNumber =
         text(data(post(issuePath(next, "issue-decision"), Json{{"decision", "APPROVE"}})), "official_number");
     EXPECT_GT(nextNumber, number);
@@ -412,7 +405,7 @@ TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAn
     const QString execution = text(
         data(post(kStudio + kMonthlyTemplate + "/execute/", executeBody(demo::laboratoryFacilityId, "tr"))), "executionUuid");
     post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
-    actAs(users::admin);
+    at(users::admin);
     const Json done = data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}}));
     const QString number = text(done, "official_number");
     const QString address = text(done, "verification_url");
@@ -470,16 +463,16 @@ TEST_F(DocumentStudioIssue, RefusalsOfTheRequestAndDecisionRoutes) {
     const QString fresh = execute();
     ASSERT_EQ(post(issuePath(fresh, "issue-request"), toAdmin).status, 200);
     EXPECT_EQ(post(issuePath(fresh, "issue-request"), toAdmin).json().value("code", ""), "ALREADY_REQUESTED");
-    actAs(users::admin);
+    at(users::admin);
     const HttpResult noReason = post(issuePath(fresh, "issue-decision"), Json{{"decision", "REJECT"}, {"comments", " "}});
     EXPECT_EQ(noReason.status, 400);
     EXPECT_EQ(noReason.json().value("code", ""), "REASON_REQUIRED");
     EXPECT_EQ(data(post(issuePath(fresh, "issue-decision"), Json{{"decision", "REJECT"}, {"comments", "Wrong month"}}))["state"],
               "REJECTED");
-    actAs(users::labViewer);
+    at(users::labViewer);
     EXPECT_EQ(post(issuePath(fresh, "issue-request"), toAdmin).status, 403);
     EXPECT_EQ(client.get(issuePath("unknown", "issue")).status, 403) << "reads need the template right too";
-    actAs(users::labAdmin);
+    at(users::labAdmin);
     EXPECT_EQ(client.get(issuePath("unknown", "issue")).status, 404);
 }
 
@@ -490,9 +483,9 @@ TEST_F(DocumentStudioIssue, EachRequestHasItsOwnApprovalCode) {
         codes << text(data(post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}})),
                       "approval_code");
         if (i == 0) {
-            actAs(users::admin);
+            at(users::admin);
             post(issuePath(execution, "issue-decision"), Json{{"decision", "REJECT"}, {"comments", "Again"}});
-            actAs(users::labAdmin);
+            at(users::labAdmin);
             codes << text(data(post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}})),
                           "approval_code");
         }
@@ -512,7 +505,7 @@ TEST_F(DocumentStudioIssue, WithoutANumberingBindingTheApprovalIsRefusedAndNothi
     }
     const QString execution = execute();
     post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
-    actAs(users::admin);
+    at(users::admin);
     const HttpResult refused = post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}});
     EXPECT_EQ(refused.status, 409);
     EXPECT_EQ(refused.json().value("code", ""), "NO_NUMBERING_BINDING");
@@ -526,7 +519,7 @@ TEST_F(DocumentStudioIssue, DemoHasARequestPendingOnAdminAndAnIssuedDocument) {
     const Json latest = data(client.get(kStudio + kMonthlyTemplate + "/issue-latest/"));
     EXPECT_EQ(latest["state"], "PENDING");
     EXPECT_EQ(latest["total_steps"], 1);
-    actAs(users::admin);
+    at(users::admin);
     bool issuedListed = false;
     for (const Json& document : data(client.get(kDocuments)))
         issuedListed = issuedListed || (text(document, "document_code").startsWith("OUT/") &&

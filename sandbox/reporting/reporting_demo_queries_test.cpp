@@ -1,5 +1,6 @@
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/demo_rows.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/security/security_test_support.h"
@@ -16,13 +17,11 @@ using security::testsupport::HttpResult;
 const QString kRegisterPreview = QStringLiteral("/api/v1/reporting/queries/6f1c2a10-0000-4000-8000-000000005008/preview/");
 
 // The register of the demo data, previewed as the studio does.
-class DemoRegisterStandIn : public security::testsupport::SecurityStandIn {
+class DemoRegisterStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     DemoRegisterStandIn() {
         registerReportingEndpoints(server);
-        signInAs(users::labAdmin);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
+        at(users::labAdmin);
     }
 
     void putRequest(const char* number, const char* delivery, Json items, Json more = Json::object()) {

@@ -1,3 +1,4 @@
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/document_definition_check.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
 #include "sandbox/reporting/reporting_endpoints.h"
@@ -38,19 +39,15 @@ struct Stored {
     std::string hash;
 };
 
-class TemplateWrites : public security::testsupport::SecurityStandIn {
+class TemplateWrites : public labtest::LaboratoryCallerStandIn {
 protected:
     TemplateWrites() {
         registerReportingEndpoints(server);
-        actAs(users::labAdmin);
+        at(users::labAdmin);
     }
 
 public:
-    void actAs(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
+    using LaboratoryCallerStandIn::at;
 
     HttpResult send(const char* method, const QString& path, const Json& body) {
         return client.send(method, path, QByteArray::fromStdString(body.dump()));
@@ -115,10 +112,10 @@ TEST_P(TemplateWriteCases, AnswerAndStoredState) {
     const Stored made = create("CASE");
     if (c.prepare) c.prepare(*this, made);
     const Json before = read(made.id);
-    if (!c.actor.isEmpty()) actAs(c.actor);
+    if (!c.actor.isEmpty()) at(c.actor);
     const HttpResult answer = send(c.method, kTemplates + made.id + "/", c.body(made));
     ASSERT_EQ(answer.status, c.status) << answer.body.toStdString();
-    actAs(users::labAdmin);
+    at(users::labAdmin);
     const Json after = read(made.id);
     if (std::string(c.code).empty()) {
         const Json data = answer.json()["data"];
@@ -197,7 +194,7 @@ TEST_F(TemplateWrites, CreateRefusals) {
     };
     const Refusal refusals[] = {
         {"without the template right", [] { return QByteArray::fromStdString(templateBody("R").dump()); }, 403,
-         [](TemplateWrites& t) { t.actAs(users::labViewer); }},
+         [](TemplateWrites& t) { t.at(users::labViewer); }},
         {"blank code", [] { return QByteArray::fromStdString(templateBody("  ").dump()); }, 400},
         {"no definition",
          [] {
@@ -215,11 +212,11 @@ TEST_F(TemplateWrites, CreateRefusals) {
          413},
     };
     for (const Refusal& refusal : refusals) {
-        actAs(users::labAdmin);
+        at(users::labAdmin);
         if (refusal.before) refusal.before(*this);
         EXPECT_EQ(client.send("POST", kTemplates, refusal.body()).status, refusal.status) << refusal.name;
     }
-    actAs(users::labAdmin);
+    at(users::labAdmin);
     const Json listed = client.get(kTemplates).json();
     for (const Json& asset : listed["data"]) EXPECT_NE(asset["code"], "R");
 }

@@ -13,8 +13,6 @@
 namespace nuvra::sandbox {
 namespace {
 
-namespace users = security::testsupport::users;
-using security::testsupport::HttpResult;
 using namespace reporting::testsupport;
 
 const QString kReporting = QStringLiteral("/api/v1/reporting/");

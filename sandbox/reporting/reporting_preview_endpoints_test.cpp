@@ -1,5 +1,6 @@
 #include "platform/common/canonical_json.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/reporting_demo_queries.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_query_engine.h"
@@ -19,8 +20,6 @@ namespace nuvra::sandbox {
 namespace query_engine_test {
 namespace {
 
-namespace users = security::testsupport::users;
-using security::testsupport::HttpResult;
 using namespace reporting::testsupport;
 
 const QString kPreview = QStringLiteral("/api/v1/reporting/queries/preview/");
@@ -54,11 +53,11 @@ Json condition(const char* member, const char* op, Json value) {
     return Json{{"memberCode", member}, {"operatorCode", op}, {"value", std::move(value)}};
 }
 
-class QueryEngineStandIn : public security::testsupport::SecurityStandIn {
+class QueryEngineStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     QueryEngineStandIn() {
         registerReportingEndpoints(server);
-        actAs(users::labAdmin);
+        at(users::labAdmin);
         const char* requests[][3] = {{"R-1", "SUBMITTED", "2026-01-02T10:00:00Z"},
                                      {"R-2", "COMPLETED", "2026-01-10T10:00:00Z"},
                                      {"R-3", "SUBMITTED", "2026-02-01T10:00:00Z"},
@@ -75,12 +74,6 @@ protected:
         put("laboratory_requests",
             Json{{"request_number", "FOREIGN"}, {"status", "SUBMITTED"}, {"created_at", "2026-01-05T00:00:00Z"}},
             QStringLiteral("tenant-other"));
-    }
-
-    void actAs(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
     }
 
     void put(const char* collection, Json document, const QString& tenant = demo::tenantId, const QString& id = QString()) {
@@ -497,7 +490,7 @@ TEST_F(QueryEngineStandIn, EveryRouteNeedsTheReportViewRight) {
                                               {kSavedQueriesRoute + kOpenRequestsQuery + "/preview/", Json::object()}};
     reporting::testsupport::addLaboratoryTeacher(server);
     for (const QString& user : {users::technician, users::teacher}) {
-        actAs(user);
+        at(user);
         for (const auto& [path, body] : calls) {
             const HttpResult answer = post(path, body);
             EXPECT_EQ(answer.status, user == users::technician ? 200 : 403) << path.toStdString() << answer.body.toStdString();

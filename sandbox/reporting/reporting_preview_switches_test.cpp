@@ -1,5 +1,6 @@
 #include "sandbox/reporting/reporting_preview_switches.h"
 
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/security/security_test_support.h"
@@ -13,25 +14,18 @@ namespace nuvra::sandbox {
 namespace preview_switches_test {
 namespace {
 
-namespace users = security::testsupport::users;
-using security::testsupport::HttpResult;
 using namespace reporting::testsupport;
 
 const Json kWindow{{"date_from", "2025-12-01T00:00:00.000Z"}, {"date_to", "2026-12-01T00:00:00.000Z"}};
 
-class PreviewSwitchesStandIn : public security::testsupport::SecurityStandIn {
+class PreviewSwitchesStandIn : public labtest::LaboratoryCallerStandIn {
 protected:
     PreviewSwitchesStandIn() {
         registerReportingEndpoints(server);
-        actAs(users::labAdmin);
+        at(users::labAdmin);
     }
     ~PreviewSwitchesStandIn() override { qunsetenv(reporting::kTimeoutQueryVariable); }
 
-    void actAs(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
     HttpResult preview(const QString& id) {
         return client.send("POST", kSavedQueriesRoute + id + "/preview/", QByteArray::fromStdString(kWindow.dump()));
     }
@@ -95,7 +89,7 @@ TEST_F(PreviewSwitchesStandIn, ParametersNeedTheReportViewRight) {
                                             .facilityId = demo::laboratoryFacilityId,
                                             .roleCode = QStringLiteral("TEACHER")});
     for (const QString& user : {users::technician, users::teacher}) {
-        actAs(user);
+        at(user);
         const HttpResult answer = client.get(kSavedQueriesRoute + kByStatusQuery + "/parameters/");
         EXPECT_EQ(answer.status, user == users::technician ? 200 : 403) << answer.body.toStdString();
         if (answer.status == 403) {

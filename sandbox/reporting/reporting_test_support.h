@@ -10,6 +10,10 @@
 
 namespace nuvra::sandbox::reporting::testsupport {
 
+// The demo users and the answers every reporting test names.
+namespace users = demo::users;
+using sandbox::testsupport::HttpResult;
+
 // Routes the reporting tests call, and demo saved queries and report
 // templates they ask for.
 inline const QString kSavedQueriesRoute = QStringLiteral("/api/v1/reporting/queries/");
@@ -35,7 +39,7 @@ inline void putLaboratoryRow(SandboxServer& server, const char* collection, Json
 // The teacher works at the laboratory too, in a role that may neither view
 // reports nor read results.
 inline void addLaboratoryTeacher(SandboxServer& server) {
-    server.users().addMembership(Membership{.userId = security::testsupport::users::teacher,
+    server.users().addMembership(Membership{.userId = users::teacher,
                                             .tenantId = demo::tenantId,
                                             .organizationId = demo::organizationId,
                                             .facilityId = demo::laboratoryFacilityId,

@@ -1,5 +1,6 @@
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/files/file_endpoints.h"
+#include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/resource_store.h"
@@ -14,8 +15,6 @@ namespace nuvra::sandbox {
 namespace runnable_reports_test {
 namespace {
 
-namespace users = security::testsupport::users;
-using security::testsupport::HttpResult;
 using namespace reporting::testsupport;
 
 const QString kReports = QStringLiteral("/api/v1/reporting/reports/");
@@ -33,12 +32,12 @@ Json projectionOf(const Json& preview, const char* bindingId) {
     return Json::object();
 }
 
-class RunnableReports : public security::testsupport::SecurityStandIn {
+class RunnableReports : public labtest::LaboratoryCallerStandIn {
 protected:
     RunnableReports() {
         registerFileEndpoints(server);
         registerReportingEndpoints(server);
-        actAs(users::labDirector);
+        at(users::labDirector);
         const char* requests[][3] = {{"R-1", "SUBMITTED", "2026-01-02T10:00:00Z"},
                                      {"R-2", "COMPLETED", "2026-01-10T10:00:00Z"},
                                      {"R-3", "SUBMITTED", "2026-01-20T10:00:00Z"},
@@ -51,12 +50,6 @@ protected:
     }
 
 public:
-    void actAs(const QString& userId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", demo::laboratoryFacilityId.toUtf8());
-    }
-
     void put(const char* collection, Json document, const QString& tenant = demo::tenantId) {
         reporting::testsupport::putLaboratoryRow(server, collection, std::move(document), tenant);
     }
@@ -158,7 +151,7 @@ TEST_F(RunnableReports, GenerationKeepsPdfAndWordFilesForTheFacilityReaders) {
 
     // Another tenant, a reader without the report right, another organization.
     EXPECT_EQ(download(pdf, "6f1c2a10-0000-4000-8000-0000000000ff").status / 100, 4);
-    actAs(users::teacher);
+    at(users::teacher);
     EXPECT_EQ(download(pdf).status, 404);
     signInAs(enterprise::platformAdminId, enterprise::secondOrganizationId);
     client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
@@ -209,7 +202,7 @@ TEST_F(RunnableReports, RefusalsOfEachRoute) {
          "VALIDATION_ERROR"},
     };
     for (const Refusal& r : refusals) {
-        actAs(r.actor);
+        at(r.actor);
         const HttpResult answer =
             client.send(r.method, r.path, r.body.is_null() ? QByteArray() : QByteArray::fromStdString(r.body.dump()));
         EXPECT_EQ(answer.status, r.status) << r.name << ": " << answer.body.toStdString();

@@ -10,11 +10,7 @@
 namespace nuvra::sandbox {
 namespace {
 
-using security::testsupport::HttpResult;
-namespace users = security::testsupport::users;
-namespace ids = tasks::demo_tasks;
-
-using tasktest::kTasks;
+using namespace tasktest;
 
 class TaskStandIn : public tasktest::TaskStandInFixture {
 protected:

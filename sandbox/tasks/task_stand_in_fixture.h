@@ -6,8 +6,14 @@
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_test_routes.h"
 
 namespace nuvra::sandbox::tasktest {
+
+// The names the task tests call with: the demo users, the demo tasks and the answers.
+namespace users = demo::users;
+namespace ids = tasks::demo_tasks;
+using security::testsupport::HttpResult;
 
 class TaskStandInFixture : public security::testsupport::SecurityStandIn {
 protected:

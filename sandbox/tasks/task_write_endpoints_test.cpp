@@ -9,11 +9,8 @@
 namespace nuvra::sandbox {
 namespace {
 
-using security::testsupport::HttpResult;
-namespace users = security::testsupport::users;
-namespace ids = tasks::demo_tasks;
+using namespace tasktest;
 
-using tasktest::kTasks;
 const QString kPolicies = QStringLiteral("/api/v1/assignments/routing-policies/");
 
 class TaskWriteStandIn : public tasktest::TaskStandInFixture {
