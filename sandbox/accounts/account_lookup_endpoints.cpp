@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 #include "sandbox/sql_columns.h"
 
 #include <QSqlQuery>
@@ -198,19 +199,11 @@ void registerAccountLookupEndpoints(SandboxServer& server) {
     seedAccountLookupDemoData(server);
     auto& routes = server.routes();
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/users/registry/"), ScopeRule::organizationWide(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return registryList(server, request, caller);
-                      });
+                      serverCall(server, registryList));
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/users/registry/{id}/"),
-                      ScopeRule::organizationWide(),
-                      [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
-                          return registryItemReply(server, caller, params.value(QStringLiteral("id")));
-                      });
+                      ScopeRule::organizationWide(), serverCall(server, registryItemReply, "id"));
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/assignments/assignees/users/"),
-                      ScopeRule::organizationWide(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return assignees(server, request, caller);
-                      });
+                      ScopeRule::organizationWide(), serverCall(server, assignees));
 }
 
 }  // namespace nuvra::sandbox

@@ -11,6 +11,7 @@
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QUuid>
 
@@ -249,20 +250,15 @@ void registerApplicationEndpoints(SandboxServer& server) {
     const auto route = [&server](const char* method, const QString& path, security::SecurityHandler handler) {
         addSecurityRoute(server, QLatin1String(method), path, std::move(handler));
     };
-    route("GET", kBase, [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return list(server, r, c); });
+    route("GET", kBase, serverCall(server, list));
     route("GET", kBase + QStringLiteral("summary/"),
           [&server](const SandboxRequest&, const Caller& c, const PathParams&) { return summary(server, c); });
-    route("GET", kBase + QStringLiteral("catalog/"),
-          [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return catalog(server, r, c); });
+    route("GET", kBase + QStringLiteral("catalog/"), serverCall(server, catalog));
     route("GET", kBase + QStringLiteral("studio-catalog/"),
           [&server](const SandboxRequest&, const Caller& c, const PathParams&) { return studioCatalog(server, c); });
-    route("POST", kBase + QStringLiteral("register-from-catalog/"),
-          [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return registerFromCatalog(server, r, c); });
-    route("POST", kBase + QStringLiteral("register-from-studio/"),
-          [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return registerFromStudio(server, r, c); });
-    route("GET", kBase + QStringLiteral("{id}/details/"), [&server](const SandboxRequest&, const Caller& c, const PathParams& p) {
-        return details(server, c, p.value(QStringLiteral("id")));
-    });
+    route("POST", kBase + QStringLiteral("register-from-catalog/"), serverCall(server, registerFromCatalog));
+    route("POST", kBase + QStringLiteral("register-from-studio/"), serverCall(server, registerFromStudio));
+    route("GET", kBase + QStringLiteral("{id}/details/"), serverCall(server, details, "id"));
     static const Move moves[] = {{"activate", "can_activate", "ACTIVE", false},
                                  {"suspend", "can_suspend", "SUSPENDED", true},
                                  {"deactivate", "can_deactivate", "INACTIVE", true},
@@ -274,9 +270,7 @@ void registerApplicationEndpoints(SandboxServer& server) {
                   return move(server, r, c, p.value(QStringLiteral("id")), m);
               });
     }
-    route("DELETE", kBase + QStringLiteral("{id}/"), [&server](const SandboxRequest&, const Caller& c, const PathParams& p) {
-        return unregister(server, c, p.value(QStringLiteral("id")));
-    });
+    route("DELETE", kBase + QStringLiteral("{id}/"), serverCall(server, unregister, "id"));
 }
 
 }  // namespace nuvra::sandbox

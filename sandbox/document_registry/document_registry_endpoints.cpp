@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox::document_registry {
 
@@ -134,31 +135,22 @@ HttpReply publishReply(SandboxServer& server, const Caller& caller, const QStrin
 
 void registerDocumentRegistryEndpoints(SandboxServer& server) {
     seedDocumentRegistryDemo(server);
-    SandboxServer* s = &server;
-    security::addSecurityRoute(
-        server, QStringLiteral("GET"), QStringLiteral("/api/v1/document-registry/schemes/"),
-        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listSchemes(*s, r, c); });
-    security::addSecurityRoute(
-        server, QStringLiteral("POST"), QStringLiteral("/api/v1/document-registry/schemes/"),
-        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createSchemeReply(*s, r, c); });
+    security::addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/document-registry/schemes/"),
+                               serverCall(server, listSchemes));
+    security::addSecurityRoute(server, QStringLiteral("POST"), QStringLiteral("/api/v1/document-registry/schemes/"),
+                               serverCall(server, createSchemeReply));
     security::addSecurityRoute(server, QStringLiteral("POST"),
                                QStringLiteral("/api/v1/document-registry/scheme-versions/{version_id}/publish/"),
-                               [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                                   return publishReply(*s, c, p.value(QStringLiteral("version_id")));
-                               });
-    security::addSecurityRoute(
-        server, QStringLiteral("GET"), QStringLiteral("/api/v1/document-registry/bindings/"),
-        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listBindings(*s, r, c); });
-    security::addSecurityRoute(
-        server, QStringLiteral("POST"), QStringLiteral("/api/v1/document-registry/bindings/"),
-        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createBindingReply(*s, r, c); });
+                               serverCall(server, publishReply, "version_id"));
+    security::addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/document-registry/bindings/"),
+                               serverCall(server, listBindings));
+    security::addSecurityRoute(server, QStringLiteral("POST"), QStringLiteral("/api/v1/document-registry/bindings/"),
+                               serverCall(server, createBindingReply));
     security::addSecurityRoute(server, QStringLiteral("PATCH"),
                                QStringLiteral("/api/v1/document-registry/bindings/{binding_id}/"),
-                               [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                                   return updateBindingReply(*s, r, c, p.value(QStringLiteral("binding_id")));
-                               });
+                               serverCall(server, updateBindingReply, "binding_id"));
     security::addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/document-registry/ledger/"),
-                               [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listLedger(*s, r, c); });
+                               serverCall(server, listLedger));
 }
 
 }  // namespace nuvra::sandbox::document_registry

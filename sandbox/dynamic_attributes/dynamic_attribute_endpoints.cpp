@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -187,18 +188,15 @@ DynamicAttributeSettings DynamicAttributeSettings::fromEnvironment() {
 
 void registerDynamicAttributeEndpoints(SandboxServer& server, DynamicAttributeSettings settings) {
     seedDynamicAttributeDemo(server);
-    SandboxServer* s = &server;
-    security::addSecurityRoute(
-        server, QStringLiteral("GET"), kBase,
-        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listDefinitions(*s, r, c); });
+    security::addSecurityRoute(server, QStringLiteral("GET"), kBase, serverCall(server, listDefinitions));
     security::addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("entities/"),
                                [settings](const SandboxRequest&, const Caller&, const PathParams&) {
                                    return HttpReply::envelope(settings.noEntityTargets ? Json::array() : entityTargets());
                                });
     security::addSecurityRoute(server, QStringLiteral("POST"), kBase + QStringLiteral("workspace/draft/"),
-                               [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return saveDraft(*s, r, c); });
+                               serverCall(server, saveDraft));
     security::addSecurityRoute(server, QStringLiteral("POST"), kBase + QStringLiteral("workspace/publish/"),
-                               [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return publish(*s, r, c); });
+                               serverCall(server, publish));
 }
 
 }  // namespace nuvra::sandbox::dynamic_attributes

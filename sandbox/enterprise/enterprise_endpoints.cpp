@@ -8,6 +8,7 @@
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -106,17 +107,12 @@ HttpReply update(SandboxServer& server, const SandboxRequest& request, const Cal
 void registerEnterpriseEndpoints(SandboxServer& server) {
     security::installRightCheck(server);
     seedEnterpriseDemo(server);
-    SandboxServer* s = &server;
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/dashboard-stats/"),
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return dashboardStats(*s, r, c); });
+                     serverCall(server, dashboardStats));
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/organizations/{organization_id}/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                         return detail(*s, c, p.value(QStringLiteral("organization_id")));
-                     });
+                     serverCall(server, detail, "organization_id"));
     addSecurityRoute(server, QStringLiteral("PATCH"), QStringLiteral("/api/v1/organizations/organizations/{organization_id}/"),
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                         return update(*s, r, c, p.value(QStringLiteral("organization_id")));
-                     });
+                     serverCall(server, update, "organization_id"));
 }
 
 }  // namespace nuvra::sandbox::enterprise

@@ -10,6 +10,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QUrl>
 #include <QUuid>
@@ -189,27 +190,17 @@ void registerFacilityEndpoints(SandboxServer& server) {
     seedFacilityRegistryDemoData(server);
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
-    routes.addHandler(QStringLiteral("GET"), kFacilityRegistry, scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return list(server, request, caller);
-                      });
-    routes.addHandler(QStringLiteral("POST"), kFacilityRegistry, scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return createFacility(server, request, caller);
-                      });
+    routes.addHandler(QStringLiteral("GET"), kFacilityRegistry, scope, serverCall(server, list));
+    routes.addHandler(QStringLiteral("POST"), kFacilityRegistry, scope, serverCall(server, createFacility));
     routes.addHandler(QStringLiteral("POST"), kFacilityRegistry + QStringLiteral("bulk-actions/"), scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return bulkAction(server, request, caller);
-                      });
+                      serverCall(server, bulkAction));
     routes.addHandler(QStringLiteral("GET"), kFacilityRegistry + QStringLiteral("{id}/"), scope,
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
                           const ResourceRow row = facilityInScope(server, caller, p.value(QStringLiteral("id")));
                           return HttpReply::envelope(facilityItem(row, organizationName(server, caller.organization)));
                       });
     routes.addHandler(QStringLiteral("PATCH"), kFacilityRegistry + QStringLiteral("{id}/"), scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
-                          return updateFacility(server, request, caller, p.value(QStringLiteral("id")));
-                      });
+                      serverCall(server, updateFacility, "id"));
     routes.addHandler(
         QStringLiteral("GET"), QStringLiteral("/api/v1/facilities/facility_types/"), scope,
         [](const SandboxRequest&, const Caller&, const PathParams&) { return HttpReply::envelope(facilityTypes()); });

@@ -9,6 +9,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 #include <algorithm>
 
@@ -84,14 +85,8 @@ void registerFacilityNodeEndpoints(SandboxServer& server) {
     seedFacilityNodeDemoData(server);
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
-    routes.addHandler(QStringLiteral("GET"), kFacilityNodeRegistry, scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return registry(server, request, caller);
-                      });
-    routes.addHandler(QStringLiteral("GET"), kFacilityNodeRegistry + QStringLiteral("tree/"), scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return tree(server, request, caller);
-                      });
+    routes.addHandler(QStringLiteral("GET"), kFacilityNodeRegistry, scope, serverCall(server, registry));
+    routes.addHandler(QStringLiteral("GET"), kFacilityNodeRegistry + QStringLiteral("tree/"), scope, serverCall(server, tree));
     registerFacilityNodeWrites(server);
 }
 

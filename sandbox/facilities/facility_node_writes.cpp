@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
 
@@ -186,22 +187,10 @@ void registerFacilityNodeWrites(SandboxServer& server) {
     auto& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
     const QString item = kFacilityNodeRegistry + QStringLiteral("{id}/");
-    routes.addHandler(QStringLiteral("POST"), kFacilityNodeRegistry, scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return createUnit(server, request, caller);
-                      });
-    routes.addHandler(QStringLiteral("PATCH"), item, scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
-                          return updateUnit(server, request, caller, p.value(QStringLiteral("id")));
-                      });
-    routes.addHandler(QStringLiteral("POST"), item + QStringLiteral("move/"), scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
-                          return move(server, request, caller, p.value(QStringLiteral("id")));
-                      });
-    routes.addHandler(QStringLiteral("DELETE"), item, scope,
-                      [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
-                          return remove(server, caller, p.value(QStringLiteral("id")));
-                      });
+    routes.addHandler(QStringLiteral("POST"), kFacilityNodeRegistry, scope, serverCall(server, createUnit));
+    routes.addHandler(QStringLiteral("PATCH"), item, scope, serverCall(server, updateUnit, "id"));
+    routes.addHandler(QStringLiteral("POST"), item + QStringLiteral("move/"), scope, serverCall(server, move, "id"));
+    routes.addHandler(QStringLiteral("DELETE"), item, scope, serverCall(server, remove, "id"));
 }
 
 }  // namespace nuvra::sandbox

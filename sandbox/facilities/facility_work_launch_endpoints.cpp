@@ -10,6 +10,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QUuid>
 
@@ -240,10 +241,7 @@ void registerFacilityWorkLaunchEndpoints(SandboxServer& server) {
                           facilityOf(server, caller, facilityId);
                           return HttpReply::envelope(assignmentsJson(server, facilityId));
                       });
-    routes.addHandler(QStringLiteral("POST"), kBase, scope,
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
-                          return assign(server, request, caller, p.value(QStringLiteral("fid")));
-                      });
+    routes.addHandler(QStringLiteral("POST"), kBase, scope, serverCall(server, assign, "fid"));
     routes.addHandler(QStringLiteral("PATCH"), kBase + QStringLiteral("{code}/"), scope,
                       [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
                           return change(server, request, caller, p.value(QStringLiteral("fid")), p.value(QStringLiteral("code")));

@@ -10,6 +10,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
 
@@ -129,13 +130,9 @@ void registerHomeEndpoints(SandboxServer& server) {
         QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"), ScopeRule::userOnly(),
         [&server](const SandboxRequest&, const Caller& caller, const PathParams&) { return projection(server, caller); });
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/launch/"), ScopeRule::userOnly(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return launch(server, request, caller);
-                      });
+                      serverCall(server, launch));
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/facilities/activate/"), ScopeRule::userOnly(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return activate(server, request, caller);
-                      });
+                      serverCall(server, activate));
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/organizations/invitations/{id}/accept-for-me/"),
                       ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
                           return answerInvitation(server, caller, p.value(QStringLiteral("id")), true);

@@ -4,6 +4,7 @@
 #include "sandbox/identity/platform_context_builder.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
 
@@ -94,15 +95,9 @@ void registerIdentityEndpoints(SandboxServer& server) {
         [&server](const SandboxRequest& request, const Caller&, const PathParams&) { return refresh(server, request); },
         kIdentityBodyLimit);
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/identity/context/"), ScopeRule::userOnly(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return context(server, request, caller);
-                      });
-    routes.addHandler(
-        QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/switch/"), ScopeRule::userOnly(),
-        [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-            return switchContext(server, request, caller);
-        },
-        kIdentityBodyLimit);
+                      serverCall(server, context));
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/switch/"), ScopeRule::userOnly(),
+                      serverCall(server, switchContext), kIdentityBodyLimit);
     routes.addHandler(
         QStringLiteral("POST"), QStringLiteral("/api/v1/identity/logout/"), ScopeRule::open(),
         [&server](const SandboxRequest& request, const Caller&, const PathParams&) { return logout(server, request); },

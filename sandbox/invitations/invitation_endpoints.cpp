@@ -10,6 +10,7 @@
 #include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -262,21 +263,15 @@ void registerInvitationEndpoints(SandboxServer& server) {
     security::ensureSeeded(server);
     seedInvitationDemoData(server);
     using security::addSecurityRoute;
-    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("summary/"),
-                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return summary(server, r, c); });
-    addSecurityRoute(server, QStringLiteral("GET"), kBase,
-                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return list(server, r, c); });
-    addSecurityRoute(server, QStringLiteral("POST"), kBase,
-                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return create(server, r, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("summary/"), serverCall(server, summary));
+    addSecurityRoute(server, QStringLiteral("GET"), kBase, serverCall(server, list));
+    addSecurityRoute(server, QStringLiteral("POST"), kBase, serverCall(server, create));
     auto checks = std::make_shared<CheckLog>();
     addSecurityRoute(server, QStringLiteral("POST"), kBase + QStringLiteral("check-user/"),
                      [&server, checks](const SandboxRequest& r, const Caller& c, const PathParams&) {
                          return checkUser(server, *checks, r, c);
                      });
-    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("{id}/audit/"),
-                     [&server](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                         return audit(server, c, p.value(QStringLiteral("id")));
-                     });
+    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("{id}/audit/"), serverCall(server, audit, "id"));
     const std::pair<const char*, Action> actions[] = {
         {"resend", Action::resend}, {"extend", Action::extend}, {"revoke", Action::revoke}, {"archive", Action::archive}};
     for (const auto& [segment, action] : actions) {

@@ -9,6 +9,7 @@
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_execution_seed.h"
 #include "sandbox/laboratory/laboratory_runtime_schemas.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -306,11 +307,7 @@ public:
             matching.push_back(r);
         }
         const ResultListPage slice = resultListPage(request, matching);
-        return HttpReply::envelope({{"results", slice.rows},
-                                    {"count", slice.count},
-                                    {"page", slice.page},
-                                    {"page_size", slice.size},
-                                    {"total_pages", std::max<qint64>(1, (slice.count + slice.size - 1) / slice.size)}});
+        return HttpReply::envelope(pagedJson(slice.rows, slice.count, slice.page, slice.size));
     }
 
     HttpReply result(const SandboxRequest& request, const Caller& caller, const QString& id) const {

@@ -5,6 +5,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -272,11 +273,7 @@ private:
         Json results = Json::array();
         for (qint64 i = (page - 1) * size; i < qint64(all.size()) && i < page * size; ++i) results.push_back(all[size_t(i)]);
         const qint64 count = qint64(all.size());
-        return {{"results", results},
-                {"count", count},
-                {"page", page},
-                {"page_size", size},
-                {"total_pages", std::max<qint64>(1, (count + size - 1) / size)}};
+        return pagedJson(results, count, page, size);
     }
 
     static std::optional<Json> taskOf(const Json& request, const QString& taskUuid) {

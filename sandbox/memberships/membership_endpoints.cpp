@@ -8,6 +8,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
 
@@ -117,18 +118,11 @@ void registerMembershipEndpoints(SandboxServer& server) {
     security::ensureSeeded(server);
     seedMembershipDemoData(server);
     using security::addSecurityRoute;
-    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("summary/"),
-                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return summary(server, r, c); });
-    addSecurityRoute(server, QStringLiteral("GET"), kBase,
-                     [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return list(server, r, c); });
-    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("{id}/audit/"),
-                     [&server](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                         return audit(server, c, p.value(QStringLiteral("id")));
-                     });
+    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("summary/"), serverCall(server, summary));
+    addSecurityRoute(server, QStringLiteral("GET"), kBase, serverCall(server, list));
+    addSecurityRoute(server, QStringLiteral("GET"), kBase + QStringLiteral("{id}/audit/"), serverCall(server, audit, "id"));
     addSecurityRoute(server, QStringLiteral("POST"), kBase + QStringLiteral("{id}/change-status/"),
-                     [&server](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                         return changeStatus(server, r, c, p.value(QStringLiteral("id")));
-                     });
+                     serverCall(server, changeStatus, "id"));
 }
 
 }  // namespace nuvra::sandbox

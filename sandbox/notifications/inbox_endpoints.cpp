@@ -4,6 +4,7 @@
 #include "sandbox/notifications/notification_scope.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -163,14 +164,12 @@ void registerInboxEndpoints(SandboxServer& server) {
     SandboxServer* s = &server;
     const QString base = QString::fromLatin1(kInbox);
     auto& routes = server.routes();
-    routes.addHandler(QStringLiteral("GET"), base, notificationScope(),
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return inbox(*s, r, c); });
-    routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("summary/"), notificationScope(),
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return summary(*s, r, c); });
+    routes.addHandler(QStringLiteral("GET"), base, notificationScope(), serverCall(server, inbox));
+    routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("summary/"), notificationScope(), serverCall(server, summary));
     routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("unread-count/"), notificationScope(),
                       [s](const SandboxRequest&, const Caller& c, const PathParams&) { return unreadCount(*s, c); });
     routes.addHandler(QStringLiteral("POST"), base + QStringLiteral("mark-all-read/"), notificationScope(),
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return markAllRead(*s, r, c); });
+                      serverCall(server, markAllRead));
     routes.addHandler(QStringLiteral("POST"), base + QStringLiteral("{uuid}/read/"), notificationScope(),
                       [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
                           return markOne(*s, r, c, p.value(QStringLiteral("uuid")), "is_read");

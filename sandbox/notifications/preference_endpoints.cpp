@@ -4,6 +4,7 @@
 #include "sandbox/notifications/notification_scope.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 #include <QSqlQuery>
 
@@ -170,12 +171,11 @@ HttpReply saveSetting(SandboxServer& server, const SandboxRequest& request, cons
 }  // namespace
 
 void registerPreferenceEndpoints(SandboxServer& server) {
-    SandboxServer* s = &server;
     auto& routes = server.routes();
     routes.addHandler(QStringLiteral("GET"), QString::fromLatin1(kSettingsPath), notificationScope(),
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return readSettings(*s, r, c); });
+                      serverCall(server, readSettings));
     routes.addHandler(QStringLiteral("POST"), QString::fromLatin1(kSettingsPath), notificationScope(),
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return saveSetting(*s, r, c); });
+                      serverCall(server, saveSetting));
 }
 
 }  // namespace nuvra::sandbox::notifications

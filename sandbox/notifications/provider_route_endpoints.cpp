@@ -4,6 +4,7 @@
 #include "sandbox/sandbox_server.h"
 
 #include "sandbox/caller_rows.h"
+#include "sandbox/server_call.h"
 namespace nuvra::sandbox::notifications {
 namespace {
 
@@ -110,16 +111,9 @@ void registerProviderRouteEndpoints(SandboxServer& server) {
             results.push_back(routeJson(row));
         return HttpReply::envelope(Json{{"results", results}});
     });
-    addAdministrationRoute(server, QStringLiteral("POST"), base,
-                           [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createRoute(*s, r, c); });
-    addAdministrationRoute(server, QStringLiteral("PATCH"), one,
-                           [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                               return updateRoute(*s, r, c, p.value(QStringLiteral("uuid")));
-                           });
-    addAdministrationRoute(server, QStringLiteral("DELETE"), one,
-                           [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                               return disableRoute(*s, c, p.value(QStringLiteral("uuid")));
-                           });
+    addAdministrationRoute(server, QStringLiteral("POST"), base, serverCall(server, createRoute));
+    addAdministrationRoute(server, QStringLiteral("PATCH"), one, serverCall(server, updateRoute, "uuid"));
+    addAdministrationRoute(server, QStringLiteral("DELETE"), one, serverCall(server, disableRoute, "uuid"));
 }
 
 }  // namespace nuvra::sandbox::notifications

@@ -4,6 +4,7 @@
 #include "sandbox/notifications/notification_scope.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox::notifications {
 namespace {
@@ -40,12 +41,10 @@ HttpReply unregisterDevice(SandboxServer& server, const SandboxRequest& request,
 
 void registerPushTokenEndpoints(SandboxServer& server) {
     auto& routes = server.routes();
-    routes.addHandler(
-        QStringLiteral("PUT"), QString::fromLatin1(kPushTokenPath), notificationScope(),
-        [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return registerDevice(server, r, c); });
-    routes.addHandler(
-        QStringLiteral("DELETE"), QString::fromLatin1(kPushTokenPath), notificationScope(),
-        [&server](const SandboxRequest& r, const Caller& c, const PathParams&) { return unregisterDevice(server, r, c); });
+    routes.addHandler(QStringLiteral("PUT"), QString::fromLatin1(kPushTokenPath), notificationScope(),
+                      serverCall(server, registerDevice));
+    routes.addHandler(QStringLiteral("DELETE"), QString::fromLatin1(kPushTokenPath), notificationScope(),
+                      serverCall(server, unregisterDevice));
 }
 
 }  // namespace nuvra::sandbox::notifications

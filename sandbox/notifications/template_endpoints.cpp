@@ -4,6 +4,7 @@
 #include "sandbox/sandbox_server.h"
 
 #include "sandbox/caller_rows.h"
+#include "sandbox/server_call.h"
 namespace nuvra::sandbox::notifications {
 namespace {
 
@@ -211,10 +212,8 @@ void registerTemplateEndpoints(SandboxServer& server) {
                 results.push_back(templateJson(*s, c, row));
             return HttpReply::envelope(results);
         });
-    addAdministrationRoute(server, QStringLiteral("POST"), templates,
-                           [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createTemplate(*s, r, c); });
-    addAdministrationRoute(server, QStringLiteral("POST"), versions,
-                           [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createVersion(*s, r, c); });
+    addAdministrationRoute(server, QStringLiteral("POST"), templates, serverCall(server, createTemplate));
+    addAdministrationRoute(server, QStringLiteral("POST"), versions, serverCall(server, createVersion));
     const std::pair<QString, VersionAction> onRecord[] = {
         {QStringLiteral("PATCH ") + templates + QStringLiteral("{uuid}/"), &updateTemplate},
         {QStringLiteral("PATCH ") + versions + QStringLiteral("{uuid}/"), &updateVersion},

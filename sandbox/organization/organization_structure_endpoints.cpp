@@ -5,8 +5,10 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/enterprise/organization_profile.h"
 #include "sandbox/organization/organization_structure_seed.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 #include <QSet>
 #include <QUuid>
@@ -91,11 +93,7 @@ HttpReply listOrganizations(SandboxServer& server, const SandboxRequest& request
     const qint64 total = qint64(records.size());
     Json results = Json::array();
     for (qint64 i = qint64(page - 1) * pageSize; i < total && i < qint64(page) * pageSize; ++i) results.push_back(records[i]);
-    return HttpReply::envelope(Json{{"results", std::move(results)},
-                                    {"count", total},
-                                    {"page", page},
-                                    {"page_size", pageSize},
-                                    {"total_pages", std::max<qint64>(1, (total + pageSize - 1) / pageSize)}});
+    return HttpReply::envelope(pagedJson(std::move(results), total, page, pageSize));
 }
 
 QString requiredText(const Json& body, const char* key) {
@@ -227,12 +225,10 @@ void registerOrganizationStructureEndpoints(SandboxServer& server) {
     seedOrganizationStructure(server);
     SandboxServer* s = &server;
     const QString organizations = QStringLiteral("/api/v1/organizations/organizations/");
-    server.routes().addHandler(
-        QStringLiteral("GET"), organizations, ScopeRule::userOnly(),
-        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listOrganizations(*s, r, c); });
-    server.routes().addHandler(
-        QStringLiteral("POST"), organizations, ScopeRule::userOnly(),
-        [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createOrganization(*s, r, c); });
+    server.routes().addHandler(QStringLiteral("GET"), organizations, ScopeRule::userOnly(),
+                               serverCall(server, listOrganizations));
+    server.routes().addHandler(QStringLiteral("POST"), organizations, ScopeRule::userOnly(),
+                               serverCall(server, createOrganization));
     server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/units/"),
                                ScopeRule::organizationWide(),
                                [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listUnits(*s, c); });

@@ -11,6 +11,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QStringList>
 #include <QUuid>
@@ -179,22 +180,13 @@ void registerPeopleEndpoints(SandboxServer& server) {
     auto& routes = server.routes();
     const QString list = QStringLiteral("/api/v1/people/registry/");
     const QString item = QStringLiteral("/api/v1/people/registry/{id}/");
-    routes.addHandler(QStringLiteral("GET"), list, ScopeRule::organizationWide(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return listPersons(server, request, caller);
-                      });
-    routes.addHandler(QStringLiteral("POST"), list, ScopeRule::organizationWide(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return createPerson(server, request, caller);
-                      });
+    routes.addHandler(QStringLiteral("GET"), list, ScopeRule::organizationWide(), serverCall(server, listPersons));
+    routes.addHandler(QStringLiteral("POST"), list, ScopeRule::organizationWide(), serverCall(server, createPerson));
     routes.addHandler(QStringLiteral("GET"), item, ScopeRule::organizationWide(),
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
                           return HttpReply::envelope(personJson(findPerson(server, caller, params.value(QStringLiteral("id")))));
                       });
-    routes.addHandler(QStringLiteral("PATCH"), item, ScopeRule::organizationWide(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
-                          return updatePerson(server, request, caller, params.value(QStringLiteral("id")));
-                      });
+    routes.addHandler(QStringLiteral("PATCH"), item, ScopeRule::organizationWide(), serverCall(server, updatePerson, "id"));
 }
 
 }  // namespace nuvra::sandbox

@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -154,20 +155,11 @@ void registerProfileEndpoints(SandboxServer& server) {
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           return HttpReply::envelope(profileProjection(caller, ownPersonRow(server, caller)));
                       });
-    routes.addHandler(QStringLiteral("PATCH"), profile, ScopeRule::organizationWide(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return updateProfile(server, request, caller);
-                      });
-    routes.addHandler(
-        QStringLiteral("POST"), QStringLiteral("/api/v1/people/me/avatar/"), ScopeRule::organizationWide(),
-        [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-            return uploadAvatar(server, request, caller);
-        },
-        kMaxAvatarBytes + 64 * 1024);
+    routes.addHandler(QStringLiteral("PATCH"), profile, ScopeRule::organizationWide(), serverCall(server, updateProfile));
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/people/me/avatar/"), ScopeRule::organizationWide(),
+                      serverCall(server, uploadAvatar), kMaxAvatarBytes + 64 * 1024);
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/media/avatars/{name}"), ScopeRule::userOnly(),
-                      [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
-                          return avatarPicture(server, caller, params.value(QStringLiteral("name")));
-                      });
+                      serverCall(server, avatarPicture, "name"));
     registerProfileSessionEndpoints(server);
     seedProfileDemoData(server);
 }

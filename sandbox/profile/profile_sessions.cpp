@@ -6,6 +6,7 @@
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 #include <QUuid>
 
@@ -120,14 +121,9 @@ void registerProfileSessionEndpoints(SandboxServer& server) {
                        "last_seen TEXT NOT NULL)"));
     auto& routes = server.routes();
     const QString devices = QStringLiteral("/api/v1/organizations/identity/devices/");
-    routes.addHandler(QStringLiteral("GET"), devices, ScopeRule::userOnly(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                          return listDevices(server, request, caller);
-                      });
+    routes.addHandler(QStringLiteral("GET"), devices, ScopeRule::userOnly(), serverCall(server, listDevices));
     routes.addHandler(QStringLiteral("POST"), devices + QStringLiteral("{id}/revoke/"), ScopeRule::userOnly(),
-                      [&server](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
-                          return revokeDevice(server, request, caller, params.value(QStringLiteral("id")));
-                      });
+                      serverCall(server, revokeDevice, "id"));
     auto failures = std::make_shared<FailureWindow>(5, std::chrono::minutes(15), 10000);
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/organizations/identity/change_password/"),
                       ScopeRule::userOnly(),

@@ -6,6 +6,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <QUuid>
 
@@ -141,25 +142,17 @@ void registerPublicPortalEndpoints(SandboxServer& server) {
     RouteTable& routes = server.routes();
     const ScopeRule scope = ScopeRule::organizationWide();
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/portals/by-facility/{facility_id}/"), scope,
-                      [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                          return byFacility(*s, c, p.value(QStringLiteral("facility_id")));
-                      });
+                      serverCall(server, byFacility, "facility_id"));
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/{portal_id}/services/"), scope,
                       [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
                           return placementsReply(portalRow(*s, c, p.value(QStringLiteral("portal_id"))).document);
                       });
     routes.addHandler(QStringLiteral("PUT"), QStringLiteral("/api/v1/public-portals/{portal_id}/services/"), scope,
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return saveServices(*s, r, c, p.value(QStringLiteral("portal_id")));
-                      });
+                      serverCall(server, saveServices, "portal_id"));
     routes.addHandler(QStringLiteral("PUT"), QStringLiteral("/api/v1/public-portals/{portal_id}/draft/"), scope,
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return saveDraft(*s, r, c, p.value(QStringLiteral("portal_id")));
-                      });
+                      serverCall(server, saveDraft, "portal_id"));
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/{portal_id}/preview/"), scope,
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return preview(*s, r, c, p.value(QStringLiteral("portal_id")));
-                      });
+                      serverCall(server, preview, "portal_id"));
 }
 
 }  // namespace nuvra::sandbox::public_portals

@@ -7,6 +7,7 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 #include "sandbox/word/word_layout.h"
 #include "sandbox/word/word_reader.h"
 
@@ -69,14 +70,8 @@ void registerDocumentConversionEndpoints(SandboxServer& server) {
     ScopeRule scope = ScopeRule::facilityWide();
     scope.tenant = ScopeRule::Need::Required;
     const QString base = QStringLiteral("/api/v1/reporting/document-studio/");
-    server.routes().addHandler("POST", base + QStringLiteral("convert/"), scope,
-                               [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-                                   return converted(server, request, caller);
-                               });
-    server.routes().addHandler("GET", base + QStringLiteral("tasks/{id}/"), scope,
-                               [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
-                                   return taskStatus(server, caller, params.value(QStringLiteral("id")));
-                               });
+    server.routes().addHandler("POST", base + QStringLiteral("convert/"), scope, serverCall(server, converted));
+    server.routes().addHandler("GET", base + QStringLiteral("tasks/{id}/"), scope, serverCall(server, taskStatus, "id"));
 }
 
 }  // namespace nuvra::sandbox

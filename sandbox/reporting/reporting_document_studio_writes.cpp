@@ -8,6 +8,7 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
 
@@ -118,22 +119,9 @@ void registerDocumentStudioAssetWrites(SandboxServer& server) {
     scope.tenant = ScopeRule::Need::Required;
     const QString base = QStringLiteral("/api/v1/reporting/document-studio/");
     const QString one = base + QStringLiteral("{id}/");
-    server.routes().addHandler(
-        "POST", base, scope,
-        [&server](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-            return created(server, request, caller);
-        },
-        kMaxTemplateBody);
-    server.routes().addHandler(
-        "PATCH", one, scope,
-        [&server](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
-            return patched(server, request, caller, params.value(QStringLiteral("id")));
-        },
-        kMaxTemplateBody);
-    server.routes().addHandler("DELETE", one, scope,
-                               [&server](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
-                                   return deactivated(server, request, caller, params.value(QStringLiteral("id")));
-                               });
+    server.routes().addHandler("POST", base, scope, serverCall(server, created), kMaxTemplateBody);
+    server.routes().addHandler("PATCH", one, scope, serverCall(server, patched, "id"), kMaxTemplateBody);
+    server.routes().addHandler("DELETE", one, scope, serverCall(server, deactivated, "id"));
 }
 
 }  // namespace nuvra::sandbox

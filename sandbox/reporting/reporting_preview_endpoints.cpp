@@ -10,6 +10,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
 
@@ -75,15 +76,9 @@ void registerReportingPreviewEndpoints(SandboxServer& server) {
     const QString queries = QStringLiteral("/api/v1/reporting/queries/");
     ScopeRule scope = ScopeRule::facilityWide();
     scope.tenant = ScopeRule::Need::Required;
-    SandboxServer* s = &server;
-    routes.addHandler("POST", queries + "preview/", scope,
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return previewBinding(*s, r, c); });
-    routes.addHandler("POST", queries + "validate/", scope,
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return validateBinding(*s, r, c); });
-    routes.addHandler("POST", queries + "{id}/preview/", scope,
-                      [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                          return previewSaved(*s, r, c, p.value(QStringLiteral("id")));
-                      });
+    routes.addHandler("POST", queries + "preview/", scope, serverCall(server, previewBinding));
+    routes.addHandler("POST", queries + "validate/", scope, serverCall(server, validateBinding));
+    routes.addHandler("POST", queries + "{id}/preview/", scope, serverCall(server, previewSaved, "id"));
 }
 
 }  // namespace nuvra::sandbox

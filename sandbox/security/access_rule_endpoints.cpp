@@ -7,6 +7,7 @@
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox::security {
 
@@ -227,16 +228,12 @@ void registerAccessRuleEndpoints(SandboxServer& server) {
                      [s](const SandboxRequest&, const Caller& c, const PathParams&) { return screens(*s, c); });
     addSecurityRoute(server, QStringLiteral("GET"), rulesPath,
                      [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listRules(*s, c); });
-    addSecurityRoute(server, QStringLiteral("GET"), rulesPath + QStringLiteral("preview/"),
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return preview(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), rulesPath + QStringLiteral("preview/"), serverCall(server, preview));
     addSecurityRoute(server, QStringLiteral("PUT"), rulesPath + QStringLiteral("roles/{role_id}/"),
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                         return replaceRules(*s, r, c, p.value(QStringLiteral("role_id")));
-                     });
+                     serverCall(server, replaceRules, "role_id"));
     addSecurityRoute(server, QStringLiteral("GET"), overridesPath,
                      [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listOverrides(*s, c); });
-    addSecurityRoute(server, QStringLiteral("POST"), overridesPath,
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return saveOverride(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("POST"), overridesPath, serverCall(server, saveOverride));
 }
 
 }  // namespace nuvra::sandbox::security

@@ -7,6 +7,7 @@
 #include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox::security {
 
@@ -214,17 +215,12 @@ HttpReply revoke(SandboxServer& server, const Caller& caller, const QString& id)
 }  // namespace
 
 void registerAssignmentEndpoints(SandboxServer& server) {
-    SandboxServer* s = &server;
-    addSecurityRoute(server, QStringLiteral("GET"), assignmentsPath,
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listAssignments(*s, r, c); });
-    addSecurityRoute(server, QStringLiteral("POST"), assignmentsPath,
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return assign(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), assignmentsPath, serverCall(server, listAssignments));
+    addSecurityRoute(server, QStringLiteral("POST"), assignmentsPath, serverCall(server, assign));
     addSecurityRoute(server, QStringLiteral("POST"), assignmentsPath + QStringLiteral("bulk-assign/"),
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return bulkAssign(*s, r, c); });
+                     serverCall(server, bulkAssign));
     addSecurityRoute(server, QStringLiteral("DELETE"), assignmentsPath + QStringLiteral("{assignment_id}/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                         return revoke(*s, c, p.value(QStringLiteral("assignment_id")));
-                     });
+                     serverCall(server, revoke, "assignment_id"));
 }
 
 }  // namespace nuvra::sandbox::security

@@ -5,6 +5,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 namespace nuvra::sandbox::security {
 
@@ -69,7 +70,7 @@ void registerPolicyEndpoints(SandboxServer& server) {
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/identity/policies/"),
                      [s](const SandboxRequest&, const Caller& c, const PathParams&) { return readPolicies(*s, c); });
     addSecurityRoute(server, QStringLiteral("POST"), QStringLiteral("/api/v1/identity/policies/"),
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return savePolicies(*s, r, c); });
+                     serverCall(server, savePolicies));
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/identity/audit_logs/"),
                      [s](const SandboxRequest&, const Caller& c, const PathParams&) { return auditLogs(*s, c); });
 }

@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/caller_rows.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/record_events.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -9,6 +10,7 @@
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/server_call.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,11 +102,7 @@ HttpReply listRoles(SandboxServer& server, const SandboxRequest& request, const 
         results.push_back(item);
     }
     const qint64 total = qint64(kept.size());
-    return HttpReply::envelope(Json{{"results", results},
-                                    {"count", total},
-                                    {"page", page},
-                                    {"page_size", pageSize},
-                                    {"total_pages", std::max<qint64>(1, (total + pageSize - 1) / pageSize)}});
+    return HttpReply::envelope(pagedJson(results, total, page, pageSize));
 }
 
 HttpReply summary(SandboxServer& server, const Caller& caller) {
@@ -228,28 +226,18 @@ HttpReply saveRolePermissions(SandboxServer& server, const SandboxRequest& reque
 
 void registerRoleEndpoints(SandboxServer& server) {
     SandboxServer* s = &server;
-    addSecurityRoute(server, QStringLiteral("GET"), rolesPath,
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return listRoles(*s, r, c); });
-    addSecurityRoute(server, QStringLiteral("POST"), rolesPath,
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams&) { return createRole(*s, r, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), rolesPath, serverCall(server, listRoles));
+    addSecurityRoute(server, QStringLiteral("POST"), rolesPath, serverCall(server, createRole));
     addSecurityRoute(server, QStringLiteral("GET"), rolesPath + QStringLiteral("summary/"),
                      [s](const SandboxRequest&, const Caller& c, const PathParams&) { return summary(*s, c); });
     addSecurityRoute(server, QStringLiteral("DELETE"), rolesPath + QStringLiteral("{role_id}/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                         return deleteRole(*s, c, p.value(QStringLiteral("role_id")));
-                     });
+                     serverCall(server, deleteRole, "role_id"));
     addSecurityRoute(server, QStringLiteral("GET"), rolesPath + QStringLiteral("{role_id}/audit/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                         return roleAudit(*s, c, p.value(QStringLiteral("role_id")));
-                     });
+                     serverCall(server, roleAudit, "role_id"));
     addSecurityRoute(server, QStringLiteral("GET"), rolesPath + QStringLiteral("{role_id}/permissions/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams& p) {
-                         return rolePermissions(*s, c, p.value(QStringLiteral("role_id")));
-                     });
+                     serverCall(server, rolePermissions, "role_id"));
     addSecurityRoute(server, QStringLiteral("POST"), rolesPath + QStringLiteral("{role_id}/permissions/"),
-                     [s](const SandboxRequest& r, const Caller& c, const PathParams& p) {
-                         return saveRolePermissions(*s, r, c, p.value(QStringLiteral("role_id")));
-                     });
+                     serverCall(server, saveRolePermissions, "role_id"));
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/security-catalog/"),
                      [s](const SandboxRequest&, const Caller& c, const PathParams&) {
                          requireRight(*s, c, QStringLiteral("security.view"));

@@ -3,6 +3,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/caller_rows.h"
 #include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
@@ -125,11 +126,7 @@ HttpReply listGroups(SandboxServer& server, const SandboxRequest& request, const
         items.push_back(groupJson(server, rows[std::size_t(i)]));
     }
     const qint64 count = qint64(rows.size());
-    return HttpReply::envelope(Json{{"results", items},
-                                    {"count", count},
-                                    {"page", page},
-                                    {"page_size", pageSize},
-                                    {"total_pages", std::max<qint64>(1, (count + pageSize - 1) / pageSize)}});
+    return HttpReply::envelope(pagedJson(items, count, page, pageSize));
 }
 
 HttpReply createGroup(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
