@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/stand_in_call.h"
 
 #include <QCryptographicHash>
 
@@ -362,20 +363,11 @@ void registerCatalogEndpoints(SandboxServer& server) {
     const QString base = QStringLiteral("/api/v1/laboratory/catalog/");
     const ScopeRule tenantWide = ScopeRule::organizationWide();
     const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
-    routes.addHandler("GET", base + "definitions/", tenantWide,
-                      [catalog](const SandboxRequest& r, const Caller& c, const PathParams&) { return catalog->list(r, c); });
-    routes.addHandler(
-        "POST", base + "definitions/draft/", tenantWide,
-        [catalog](const SandboxRequest& r, const Caller& c, const PathParams&) { return catalog->saveDraft(r, c); });
-    routes.addHandler(
-        "POST", base + "import-template/", tenantWide,
-        [catalog](const SandboxRequest& r, const Caller& c, const PathParams&) { return catalog->importTemplate(r, c); });
-    routes.addHandler(
-        "GET", base + "versions/{id}/", tenantWide,
-        [catalog, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return catalog->version(c, id(p)); });
-    routes.addHandler(
-        "POST", base + "versions/{id}/publish/", tenantWide,
-        [catalog, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return catalog->publish(c, id(p)); });
+    routes.addHandler("GET", base + "definitions/", tenantWide, standInCall(catalog, &CatalogStandIn::list));
+    routes.addHandler("POST", base + "definitions/draft/", tenantWide, standInCall(catalog, &CatalogStandIn::saveDraft));
+    routes.addHandler("POST", base + "import-template/", tenantWide, standInCall(catalog, &CatalogStandIn::importTemplate));
+    routes.addHandler("GET", base + "versions/{id}/", tenantWide, standInCall(catalog, &CatalogStandIn::version, "id"));
+    routes.addHandler("POST", base + "versions/{id}/publish/", tenantWide, standInCall(catalog, &CatalogStandIn::publish, "id"));
     routes.addHandler("POST", base + "definitions/{id}/reactivate/", tenantWide,
                       [catalog, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
                           return catalog->setActive(c, id(p), true);
@@ -384,15 +376,10 @@ void registerCatalogEndpoints(SandboxServer& server) {
                       [catalog, id](const SandboxRequest&, const Caller& c, const PathParams& p) {
                           return catalog->setActive(c, id(p), false);
                       });
-    routes.addHandler(
-        "POST", base + "definitions/{id}/rename/", tenantWide,
-        [catalog, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return catalog->rename(r, c, id(p)); });
-    routes.addHandler(
-        "GET", base + "definitions/{id}/can-delete/", tenantWide,
-        [catalog, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return catalog->canDelete(c, id(p)); });
-    routes.addHandler(
-        "DELETE", base + "definitions/{id}/", tenantWide,
-        [catalog, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return catalog->remove(c, id(p)); });
+    routes.addHandler("POST", base + "definitions/{id}/rename/", tenantWide, standInCall(catalog, &CatalogStandIn::rename, "id"));
+    routes.addHandler("GET", base + "definitions/{id}/can-delete/", tenantWide,
+                      standInCall(catalog, &CatalogStandIn::canDelete, "id"));
+    routes.addHandler("DELETE", base + "definitions/{id}/", tenantWide, standInCall(catalog, &CatalogStandIn::remove, "id"));
 }
 
 }  // namespace nuvra::sandbox::laboratory

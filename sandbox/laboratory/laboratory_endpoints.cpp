@@ -19,6 +19,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_store.h"
+#include "sandbox/stand_in_call.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
 
 #include <QUuid>
@@ -511,40 +512,23 @@ void registerLaboratoryEndpoints(SandboxServer& server) {
     const QString visits = QStringLiteral("/api/v1/laboratory/collection-visits/");
     const ScopeRule facilityWide = ScopeRule::facilityWide();
     const ScopeRule tenantOnly = ScopeRule::organizationWide();
-    const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
-    routes.addHandler("GET", base, facilityWide,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->list(r, c); });
-    routes.addHandler("GET", base + "lookup/", facilityWide,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->lookup(r, c); });
-    routes.addHandler("GET", base + "my-requests/", tenantOnly,
-                      [lab](const SandboxRequest&, const Caller& c, const PathParams&) { return lab->myRequests(c); });
-    routes.addHandler("GET", base + "provider-workbench/", facilityWide,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->workbench(r, c); });
-    routes.addHandler("GET", base + "external-parties/", facilityWide,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->externalParties(r, c); });
-    routes.addHandler("POST", base + "create-hybrid/", tenantOnly,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->create(r, c); });
-    routes.addHandler("GET", base + "{id}/", facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->detail(c, id(p)); });
-    routes.addHandler(
-        "PATCH", base + "{id}/", tenantOnly,
-        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->update(r, c, id(p)); });
-    routes.addHandler("DELETE", base + "{id}/", facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->remove(c, id(p)); });
-    routes.addHandler(
-        "GET", base + "{id}/print-data/", facilityWide,
-        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->printData(c, id(p)); });
-    routes.addHandler(
-        "POST", base + "{id}/intake-decision/", facilityWide,
-        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->intakeDecision(r, c, id(p)); });
-    routes.addHandler("GET", visits, facilityWide,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->visits(r, c); });
-    routes.addHandler(
-        "POST", visits + "{id}/schedule-appointment/", facilityWide,
-        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->schedule(r, c, id(p)); });
-    routes.addHandler(
-        "POST", visits + "{id}/transition-task/", facilityWide,
-        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->transition(r, c, id(p)); });
+    routes.addHandler("GET", base, facilityWide, standInCall(lab, &LaboratoryStandIn::list));
+    routes.addHandler("GET", base + "lookup/", facilityWide, standInCall(lab, &LaboratoryStandIn::lookup));
+    routes.addHandler("GET", base + "my-requests/", tenantOnly, standInCall(lab, &LaboratoryStandIn::myRequests));
+    routes.addHandler("GET", base + "provider-workbench/", facilityWide, standInCall(lab, &LaboratoryStandIn::workbench));
+    routes.addHandler("GET", base + "external-parties/", facilityWide, standInCall(lab, &LaboratoryStandIn::externalParties));
+    routes.addHandler("POST", base + "create-hybrid/", tenantOnly, standInCall(lab, &LaboratoryStandIn::create));
+    routes.addHandler("GET", base + "{id}/", facilityWide, standInCall(lab, &LaboratoryStandIn::detail, "id"));
+    routes.addHandler("PATCH", base + "{id}/", tenantOnly, standInCall(lab, &LaboratoryStandIn::update, "id"));
+    routes.addHandler("DELETE", base + "{id}/", facilityWide, standInCall(lab, &LaboratoryStandIn::remove, "id"));
+    routes.addHandler("GET", base + "{id}/print-data/", facilityWide, standInCall(lab, &LaboratoryStandIn::printData, "id"));
+    routes.addHandler("POST", base + "{id}/intake-decision/", facilityWide,
+                      standInCall(lab, &LaboratoryStandIn::intakeDecision, "id"));
+    routes.addHandler("GET", visits, facilityWide, standInCall(lab, &LaboratoryStandIn::visits));
+    routes.addHandler("POST", visits + "{id}/schedule-appointment/", facilityWide,
+                      standInCall(lab, &LaboratoryStandIn::schedule, "id"));
+    routes.addHandler("POST", visits + "{id}/transition-task/", facilityWide,
+                      standInCall(lab, &LaboratoryStandIn::transition, "id"));
     laboratory::registerSampleEndpoints(server);
     laboratory::registerResultEndpoints(server);
     laboratory::seedDemoIssuedDocuments(server);

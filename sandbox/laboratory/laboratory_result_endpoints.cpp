@@ -13,6 +13,7 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/stand_in_call.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -598,15 +599,10 @@ void registerResultEndpoints(SandboxServer& server) {
     const ScopeRule facilityWide = ScopeRule::facilityWide();
     const ScopeRule tenantOnly = ScopeRule::organizationWide();
     const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
-    routes.addHandler("GET", tests, facilityWide,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->tests(r, c); });
-    routes.addHandler("GET", tests + "{id}/", facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->test(c, id(p)); });
-    routes.addHandler("POST", tests + "{id}/start/", facilityWide,
-                      [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->start(c, id(p)); });
-    routes.addHandler(
-        "GET", tests + "{id}/runtime-schema/", tenantOnly,
-        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->runtimeSchema(c, id(p)); });
+    routes.addHandler("GET", tests, facilityWide, standInCall(lab, &ResultStandIn::tests));
+    routes.addHandler("GET", tests + "{id}/", facilityWide, standInCall(lab, &ResultStandIn::test, "id"));
+    routes.addHandler("POST", tests + "{id}/start/", facilityWide, standInCall(lab, &ResultStandIn::start, "id"));
+    routes.addHandler("GET", tests + "{id}/runtime-schema/", tenantOnly, standInCall(lab, &ResultStandIn::runtimeSchema, "id"));
     for (const char* method : {"GET", "POST"}) {
         routes.addHandler(method, tests + "{id}/preliminary-draft/", facilityWide,
                           [lab, id, method](const SandboxRequest& r, const Caller& c, const PathParams& p) {
@@ -626,17 +622,11 @@ void registerResultEndpoints(SandboxServer& server) {
                               return lab->review(c, id(p), *step);
                           });
     }
-    routes.addHandler("GET", results, facilityWide,
-                      [lab](const SandboxRequest& r, const Caller& c, const PathParams&) { return lab->results(r, c); });
-    routes.addHandler(
-        "GET", results + "{id}/", facilityWide,
-        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->result(r, c, id(p)); });
-    routes.addHandler(
-        "GET", results + "{id}/staged-values/", facilityWide,
-        [lab, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return lab->stagedValues(r, c, id(p)); });
-    routes.addHandler(
-        "POST", results + "{id}/generate-report/", facilityWide,
-        [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->generateReport(c, id(p)); });
+    routes.addHandler("GET", results, facilityWide, standInCall(lab, &ResultStandIn::results));
+    routes.addHandler("GET", results + "{id}/", facilityWide, standInCall(lab, &ResultStandIn::result, "id"));
+    routes.addHandler("GET", results + "{id}/staged-values/", facilityWide, standInCall(lab, &ResultStandIn::stagedValues, "id"));
+    routes.addHandler("POST", results + "{id}/generate-report/", facilityWide,
+                      standInCall(lab, &ResultStandIn::generateReport, "id"));
     routes.addHandler(
         "GET", documents + "{id}/pdf/", tenantOnly,
         [lab, id](const SandboxRequest&, const Caller& c, const PathParams& p) { return lab->download(c, id(p), true); });

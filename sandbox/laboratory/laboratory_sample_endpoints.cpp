@@ -9,6 +9,7 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/stand_in_call.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -592,20 +593,12 @@ void registerSampleEndpoints(SandboxServer& server) {
     const QString base = QStringLiteral("/api/v1/laboratory/samples/");
     const ScopeRule facilityWide = ScopeRule::facilityWide();
     const auto id = [](const PathParams& params) { return params.value(QStringLiteral("id")); };
-    routes.addHandler("GET", base, facilityWide,
-                      [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->list(r, c); });
-    routes.addHandler(
-        "GET", base + "ready-for-reception/", facilityWide,
-        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->readyForReception(r, c); });
-    routes.addHandler(
-        "POST", base + "bulk-accept/", facilityWide,
-        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->bulkAccept(r, c); });
-    routes.addHandler(
-        "POST", base + "direct-intake/", facilityWide,
-        [samples](const SandboxRequest& r, const Caller& c, const PathParams&) { return samples->directIntake(r, c); });
-    routes.addHandler(
-        "GET", base + "{id}/", facilityWide,
-        [samples, id](const SandboxRequest& r, const Caller& c, const PathParams& p) { return samples->detail(r, c, id(p)); });
+    routes.addHandler("GET", base, facilityWide, standInCall(samples, &SampleStandIn::list));
+    routes.addHandler("GET", base + "ready-for-reception/", facilityWide,
+                      standInCall(samples, &SampleStandIn::readyForReception));
+    routes.addHandler("POST", base + "bulk-accept/", facilityWide, standInCall(samples, &SampleStandIn::bulkAccept));
+    routes.addHandler("POST", base + "direct-intake/", facilityWide, standInCall(samples, &SampleStandIn::directIntake));
+    routes.addHandler("GET", base + "{id}/", facilityWide, standInCall(samples, &SampleStandIn::detail, "id"));
     for (const Move* step : {&kReceive, &kAccept, &kReject, &kRetain, &kConsume, &kDispose}) {
         static const QHash<const Move*, QString> verbs{{&kReceive, "receive"}, {&kAccept, "accept"},   {&kReject, "reject"},
                                                        {&kRetain, "retain"},   {&kConsume, "consume"}, {&kDispose, "dispose"}};
