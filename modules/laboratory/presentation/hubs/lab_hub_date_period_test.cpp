@@ -8,9 +8,9 @@
 namespace nuvra::lab {
 namespace {
 
+using nuvra::testing::TimeZoneGuard;
 using PlatformDateRangeResolver::isWithinPeriod;
 using PlatformDateRangeResolver::resolve;
-using nuvra::testing::TimeZoneGuard;
 
 // Noon UTC keeps the local day the same in every zone a test machine uses.
 ManualClock clockOn(QDate day, QTime time = QTime(12, 0)) { return ManualClock(QDateTime(day, time, Qt::UTC)); }
