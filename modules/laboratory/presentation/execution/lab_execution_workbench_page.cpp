@@ -386,28 +386,22 @@ std::optional<design::NuvraRowAction> LabExecutionWorkbenchPage::primaryAction(c
             if (self) fireAndForget(((*self).*method)(test), QStringLiteral("lab.execution action"));
         };
     };
+    const auto action = [&act](const char* id, const char* labelKey, const char* glyph, design::NuvraButtonVariant variant,
+                               auto method) {
+        return design::NuvraRowAction{
+            QString::fromLatin1(id), labTr(labelKey), QString::fromLatin1(glyph), variant, false, act(method)};
+    };
+    using Variant = design::NuvraButtonVariant;
     switch (test.status) {
     case LabTestStatus::readyForExecution:
-        return design::NuvraRowAction{QStringLiteral("start"),
-                                      labTr("action_start_execution"),
-                                      QStringLiteral("play_arrow"),
-                                      design::NuvraButtonVariant::primary,
-                                      false,
-                                      act(&LabExecutionWorkbenchPage::startExecution)};
+        return action("start", "action_start_execution", "play_arrow", Variant::primary,
+                      &LabExecutionWorkbenchPage::startExecution);
     case LabTestStatus::inProgress:
-        return design::NuvraRowAction{QStringLiteral("enter_results"),
-                                      labTr("action_enter_results"),
-                                      QStringLiteral("edit_note"),
-                                      design::NuvraButtonVariant::primary,
-                                      false,
-                                      act(&LabExecutionWorkbenchPage::openResultsEditor)};
+        return action("enter_results", "action_enter_results", "edit_note", Variant::primary,
+                      &LabExecutionWorkbenchPage::openResultsEditor);
     case LabTestStatus::completed:
-        return design::NuvraRowAction{QStringLiteral("view_result"),
-                                      labTr("action_view_result"),
-                                      QStringLiteral("checklist"),
-                                      design::NuvraButtonVariant::outlined,
-                                      false,
-                                      act(&LabExecutionWorkbenchPage::openResultsEditor)};
+        return action("view_result", "action_view_result", "checklist", Variant::outlined,
+                      &LabExecutionWorkbenchPage::openResultsEditor);
     default: return std::nullopt;
     }
 }
