@@ -84,8 +84,8 @@ QCoro::Task<CollectionVisitRequestDTO> ApiCollectionVisitRepository::visitCall(E
     RequestArgs args;
     args.headers = headersOf(scope);
     args.data = std::move(body);
-    return labCall<CollectionVisitRequestDTO>(
-        client_, [endpoint, visitId] { return endpoint(visitId); }, std::move(args), kVisit, failedTo(failure));
+    return labCall<CollectionVisitRequestDTO>(client_, labEndpointOn(endpoint, visitId), std::move(args), kVisit,
+                                              failedTo(failure));
 }
 
 }  // namespace nuvra::lab
