@@ -313,15 +313,12 @@ void LabExecutionWorkbenchPage::onViewModeChanged(NuvraWorkbenchViewMode mode) {
 }
 
 QCoro::Task<> LabExecutionWorkbenchPage::scanSearch() {
-    QPointer<LabExecutionWorkbenchPage> self(this);
-    const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
-    // The search matches codes people read (sample barcodes, request numbers),
-    // so the label's display code goes in, whichever record it names.
-    auto scan = scanner->scanCode(this);
-    const std::optional<QString> code = co_await scan;
-    if (!self || !code || code->isEmpty()) co_return;
-    search_->lineEdit()->setText(*code);
-    onSearchChanged(*code);
+    return labScanIntoSearch(this, [this](const QString& code) {
+        // The search matches codes people read (sample barcodes, request numbers),
+        // so the label's display code goes in, whichever record it names.
+        search_->lineEdit()->setText(code);
+        onSearchChanged(code);
+    });
 }
 
 QCoro::Task<> LabExecutionWorkbenchPage::startExecution(LaboratoryTestDTO test) {

@@ -479,17 +479,14 @@ QCoro::Task<> LabSamplesHubPage::printRequestLabels(QString requestUuid, QList<L
 }
 
 QCoro::Task<> LabSamplesHubPage::scanIntoSearch() {
-    QPointer<LabSamplesHubPage> self(this);
-    const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
-    auto scan = scanner->scanCode(this);
-    const std::optional<QString> code = co_await scan;
-    if (!self || !code || code->isEmpty()) co_return;
-    if (chrome_) {
-        QLineEdit* edit = chrome_->searchBox()->lineEdit();
-        const QSignalBlocker quiet(edit);
-        edit->setText(*code);
-    }
-    controller_->setSearchImmediate(*code, facilityId(), tenantId());
+    return labScanIntoSearch(this, [this](const QString& code) {
+        if (chrome_) {
+            QLineEdit* edit = chrome_->searchBox()->lineEdit();
+            const QSignalBlocker quiet(edit);
+            edit->setText(code);
+        }
+        controller_->setSearchImmediate(code, facilityId(), tenantId());
+    });
 }
 
 QCoro::Task<> LabSamplesHubPage::registerSample() {
