@@ -101,13 +101,13 @@ protected:
 
     static int rowOf(const LabTestDefinitionsTab& tab, const QString& versionId) {
         for (int row = 0; row < tab.model()->rowCount(); ++row) {
-            if (tab.model()->rowAt(row).id == versionId) return row;
+            if (tab.model()->versionAt(row).id == versionId) return row;
         }
         return -1;
     }
     static int rowWithCodePrefix(const LabTestDefinitionsTab& tab, const QString& prefix) {
         for (int row = 0; row < tab.model()->rowCount(); ++row) {
-            if (tab.model()->rowAt(row).testDefinitionId.startsWith(prefix)) return row;
+            if (tab.model()->versionAt(row).testDefinitionId.startsWith(prefix)) return row;
         }
         return -1;
     }
@@ -123,7 +123,7 @@ protected:
         const QModelIndex index = tab.model()->index(row, 0);
         list->scrollTo(index);
         settle();
-        const auto shown = labCardActions(tab.model()->rowAt(row), tab.delegate()->actions());
+        const auto shown = labCardActions(tab.model()->versionAt(row), tab.delegate()->actions());
         const auto at = std::find(shown.begin(), shown.end(), action);
         ASSERT_NE(at, shown.end());
         const QRect rect = tab.delegate()
@@ -151,7 +151,7 @@ protected:
     void shootDialogs(LabCatalogPage& page, const QString& suffix) {
         LabTestDefinitionsTab& facility = *page.tab(LabCatalogPage::facilityTab);
         const QString cube = QString::fromLatin1(sandbox::laboratory::kDemoCubeVersionId);
-        fireAndForget(facility.openDetail(facility.model()->rowAt(rowOf(facility, cube))), QStringLiteral("detail"));
+        fireAndForget(facility.openDetail(facility.model()->versionAt(rowOf(facility, cube))), QStringLiteral("detail"));
         auto* detail = waitForShownDialog<LabTestVersionDetailDialog>();
         ASSERT_NE(detail, nullptr);
         shoot(detail, QStringLiteral("catalog_version_detail_") + suffix);
@@ -159,7 +159,7 @@ protected:
 
         LabTestDefinitionsTab& global = *page.tab(LabCatalogPage::globalTab);
         page.tabs()->setCurrentIndex(LabCatalogPage::globalTab);
-        fireAndForget(global.openDetail(global.model()->rowAt(0)), QStringLiteral("detail"));
+        fireAndForget(global.openDetail(global.model()->versionAt(0)), QStringLiteral("detail"));
         auto* importable = waitForShownDialog<LabTestVersionDetailDialog>();
         ASSERT_NE(importable, nullptr);
         EXPECT_NE(importable->importButton(), nullptr);
@@ -225,7 +225,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
         waitUntil([&] { return rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-")) >= 0; }, std::chrono::seconds(10)));
     EXPECT_EQ(page->tabs()->currentIndex(), LabCatalogPage::facilityTab);
     int copy = rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-"));
-    EXPECT_EQ(labVersionBadge(facility.model()->rowAt(copy)), LabVersionBadge::draft);
+    EXPECT_EQ(labVersionBadge(facility.model()->versionAt(copy)), LabVersionBadge::draft);
 
     // Rename it.
     pressAction(facility, copy, LabCardAction::rename);
@@ -237,7 +237,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     ASSERT_TRUE(waitUntil(
         [&] {
             const int row = rowWithCodePrefix(facility, QStringLiteral("AGG-SIEVE-"));
-            return row >= 0 && facility.model()->rowAt(row).nameEn == QLatin1String("Sieve analysis (site copy)");
+            return row >= 0 && facility.model()->versionAt(row).nameEn == QLatin1String("Sieve analysis (site copy)");
         },
         std::chrono::seconds(10)));
 
@@ -261,7 +261,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     ASSERT_TRUE(waitUntil(
         [&] {
             const int row = rowOf(facility, cube);
-            return row >= 0 && labVersionBadge(facility.model()->rowAt(row)) == LabVersionBadge::archived;
+            return row >= 0 && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::archived;
         },
         std::chrono::seconds(10)));
     facility.list()->scrollTo(facility.model()->index(rowOf(facility, cube), 0));
@@ -272,7 +272,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     ASSERT_TRUE(waitUntil(
         [&] {
             const int row = rowOf(facility, cube);
-            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->rowAt(row)) == LabVersionBadge::active;
+            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
         },
         std::chrono::seconds(10)))
         << "the reactivated test is active";
@@ -281,7 +281,7 @@ TEST_F(CatalogStandInTest, TheAdministratorImportsRenamesDeletesAndArchivesFromT
     ASSERT_TRUE(waitUntil(
         [&] {
             const int row = rowWithCodePrefix(facility, QStringLiteral("ASPH-BINDER-OLD"));
-            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->rowAt(row)) == LabVersionBadge::active;
+            return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
         },
         std::chrono::seconds(10)))
         << "the withdrawn test is active again";
@@ -349,7 +349,7 @@ TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingC
     ASSERT_TRUE(waitUntil(
         [&] {
             const int row = rowOf(facility, draftId);
-            return row >= 0 && facility.model()->rowAt(row).nameEn == renamed && !page->isLoading();
+            return row >= 0 && facility.model()->versionAt(row).nameEn == renamed && !page->isLoading();
         },
         std::chrono::seconds(10)));
     settle();
@@ -362,7 +362,7 @@ TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingC
     ASSERT_TRUE(waitUntil(
         [&] {
             const int row = rowOf(facility, draftId);
-            return row >= 0 && labVersionBadge(facility.model()->rowAt(row)) == LabVersionBadge::active;
+            return row >= 0 && labVersionBadge(facility.model()->versionAt(row)) == LabVersionBadge::active;
         },
         std::chrono::seconds(10)));
     EXPECT_EQ(pushed.size(), 1u);
@@ -380,7 +380,7 @@ TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingC
         return waitUntil(
             [&] {
                 const int row = rowOf(facility, draftId);
-                return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->rowAt(row)) == badge;
+                return row >= 0 && !page->isLoading() && labVersionBadge(facility.model()->versionAt(row)) == badge;
             },
             std::chrono::seconds(10));
     };
@@ -396,7 +396,7 @@ TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingC
     rename->renameButton()->click();
     ASSERT_TRUE(waitUntil([&] {
         const int row = rowOf(facility, draftId);
-        return row >= 0 && facility.model()->rowAt(row).nameEn == retitled && !page->isLoading();
+        return row >= 0 && facility.model()->versionAt(row).nameEn == retitled && !page->isLoading();
     })) << "the catalog lists the new name";
     settle();
     EXPECT_FALSE(pushed.back().isNull()) << "renaming keeps the route";

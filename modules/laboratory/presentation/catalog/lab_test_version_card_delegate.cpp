@@ -96,7 +96,7 @@ LabVersionCardGeometry LabTestVersionCardDelegate::geometry(const QRect& row, Qt
 const LabTestVersionDTO* LabTestVersionCardDelegate::versionOf(const QModelIndex& index) const {
     const auto* model = dynamic_cast<const LabTestVersionListModel*>(index.model());
     if (!model || !index.isValid() || index.row() >= model->rowCount()) return nullptr;
-    return &model->rowAt(index.row());
+    return &model->versionAt(index.row());
 }
 
 int LabTestVersionCardDelegate::titleHeight(const QString& title, int rowWidth) const {

@@ -7,7 +7,7 @@ namespace nuvra::lab::catalog {
 QVariant LabTestVersionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        return labVersionDisplayName(rowAt(index.row()), labCatalogUsesArabic());
+        return labVersionDisplayName(versionAt(index.row()), labCatalogUsesArabic());
     }
     return {};
 }

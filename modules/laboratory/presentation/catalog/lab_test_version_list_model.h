@@ -11,6 +11,8 @@ class LabTestVersionListModel final : public LabRowListModel<LabTestVersionDTO> 
 public:
     using LabRowListModel::LabRowListModel;
 
+    const LabTestVersionDTO& versionAt(int row) const { return rowAt(row); }
+
     QVariant data(const QModelIndex& index, int role) const override;
 };
 
