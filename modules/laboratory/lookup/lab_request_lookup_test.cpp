@@ -27,9 +27,8 @@ Json request(const char* id, const char* intake, Json items = Json::array(), con
 
 Json itemExpecting(int samples) { return Json{{"id", "i"}, {"expected_samples_count", samples}}; }
 
-class RequestLookupTest : public ::testing::Test {
+class RequestLookupTest : public test::LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
     LabRequestLookupProvider provider(const QString& facility = QStringLiteral("fac-1")) {
         return LabRequestLookupProvider(ApiLabRequestRepository(nuvra::testing::clientOn(backend.baseUrl())), "ten-1", facility);
     }
@@ -39,7 +38,6 @@ protected:
         query.text = text;
         return runTask(lookup.search(query));
     }
-    testing::TestBackend backend;
 };
 
 TEST_F(RequestLookupTest, TheServerLookupIsAnsweredInItsOrder) {

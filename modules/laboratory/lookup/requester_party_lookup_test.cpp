@@ -46,10 +46,8 @@ QCoro::Task<> searchInto(RegisteredRequesterPartyProvider* provider, design::Nuv
     *found = co_await std::move(searching);
 }
 
-class RegisteredRequesterTest : public ::testing::Test {
+class RegisteredRequesterTest : public test::LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
-
     RegisteredRequesterPartyProvider provider() {
         return RegisteredRequesterPartyProvider(OrganizationLookupProvider(OrganizationApiClient(client())),
                                                 FacilityLookupProvider(FacilityApiClient(client())));
@@ -62,8 +60,6 @@ protected:
         query.text = text;
         return runTask(registered.search(query));
     }
-
-    testing::TestBackend backend;
 };
 
 TEST_F(RegisteredRequesterTest, BothSearchesRunSideBySideAndMergeByName) {

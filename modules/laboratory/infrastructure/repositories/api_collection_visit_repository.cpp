@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/common/lab_json_fields.h"
 #include "modules/laboratory/infrastructure/repositories/lab_failure_mapping.h"
+#include "modules/laboratory/infrastructure/repositories/lab_rest_call.h"
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
 
 namespace nuvra::lab {
@@ -39,65 +40,52 @@ QString ApiCollectionVisitRepository::wireDateTime(const QDateTime& time) {
 
 QCoro::Task<std::vector<CollectionVisitRequestDTO>> ApiCollectionVisitRepository::fetchCollectionVisits(LabVisitScope scope,
                                                                                                         int closedWithinDays) {
-    try {
-        RequestArgs args;
-        args.headers = headersOf(scope);
-        args.queryParameters.set(QStringLiteral("facility_id"), textJson(scope.facilityId));
-        args.queryParameters.set(QStringLiteral("facility_uuid"), textJson(scope.facilityId));
-        args.queryParameters.set(QStringLiteral("closed_within_days"), closedWithinDays);
-        ResponseMapper<std::vector<CollectionVisitRequestDTO>> read = visitsOf;
-        auto call = client_.request(LaboratoryEndpoints::listCollectionVisits(), std::move(args), std::move(read));
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to fetch collection visits"));
-    }
+    RequestArgs args;
+    args.headers = headersOf(scope);
+    args.queryParameters.set(QStringLiteral("facility_id"), textJson(scope.facilityId));
+    args.queryParameters.set(QStringLiteral("facility_uuid"), textJson(scope.facilityId));
+    args.queryParameters.set(QStringLiteral("closed_within_days"), closedWithinDays);
+    return labCall<std::vector<CollectionVisitRequestDTO>>(client_, LaboratoryEndpoints::listCollectionVisits, std::move(args),
+                                                           visitsOf, failedTo("Failed to fetch collection visits"));
 }
 
 QCoro::Task<CollectionVisitRequestDTO> ApiCollectionVisitRepository::scheduleAppointment(LabVisitScope scope,
                                                                                          LabAppointmentInput input) {
-    try {
-        Json body = Json::object();
-        body["scheduled_start"] = textJson(wireDateTime(input.scheduledStart));
-        body["scheduled_end"] = textJson(wireDateTime(input.scheduledEnd));
-        body["duration_minutes"] = input.durationMinutes;
-        if (input.teamId) {
-            body["assigned_team_id"] = textJson(*input.teamId);
-            body["assigned_workgroup_id"] = textJson(*input.teamId);
-        }
-        body["notes"] = textJson(input.notes.value_or(QString()));
-        body["expected_samples_count"] = input.expectedSamplesCount;
-        body["assign_task"] = input.assignTask;
-        body["members"] = Json::array();
-        body["user_id"] = textJson(input.userId);
-        RequestArgs args;
-        args.headers = headersOf(scope);
-        args.data = std::move(body);
-        auto call =
-            client_.request(LaboratoryEndpoints::scheduleCollectionVisitAppointment(input.visitId), std::move(args), kVisit);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to schedule appointment"));
+    Json body = Json::object();
+    body["scheduled_start"] = textJson(wireDateTime(input.scheduledStart));
+    body["scheduled_end"] = textJson(wireDateTime(input.scheduledEnd));
+    body["duration_minutes"] = input.durationMinutes;
+    if (input.teamId) {
+        body["assigned_team_id"] = textJson(*input.teamId);
+        body["assigned_workgroup_id"] = textJson(*input.teamId);
     }
+    body["notes"] = textJson(input.notes.value_or(QString()));
+    body["expected_samples_count"] = input.expectedSamplesCount;
+    body["assign_task"] = input.assignTask;
+    body["members"] = Json::array();
+    body["user_id"] = textJson(input.userId);
+    return visitCall(LaboratoryEndpoints::scheduleCollectionVisitAppointment, input.visitId, scope, std::move(body),
+                     "Failed to schedule appointment");
 }
 
 QCoro::Task<CollectionVisitRequestDTO> ApiCollectionVisitRepository::transitionTask(LabVisitScope scope,
                                                                                     LabTaskTransitionInput input) {
-    try {
-        Json body = Json::object();
-        body["task_uuid"] = textJson(input.taskUuid);
-        body["new_status"] = textJson(input.newStatus);
-        body["user_id"] = textJson(input.userId);
-        RequestArgs args;
-        args.headers = headersOf(scope);
-        args.data = std::move(body);
-        auto call = client_.request(LaboratoryEndpoints::transitionCollectionVisitTask(input.visitId), std::move(args), kVisit);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to transition collection visit task"));
-    }
+    Json body = Json::object();
+    body["task_uuid"] = textJson(input.taskUuid);
+    body["new_status"] = textJson(input.newStatus);
+    body["user_id"] = textJson(input.userId);
+    return visitCall(LaboratoryEndpoints::transitionCollectionVisitTask, input.visitId, scope, std::move(body),
+                     "Failed to transition collection visit task");
+}
+
+QCoro::Task<CollectionVisitRequestDTO> ApiCollectionVisitRepository::visitCall(EndpointTemplate<1> endpoint, QString visitId,
+                                                                               const LabVisitScope& scope, Json body,
+                                                                               const char* failure) {
+    RequestArgs args;
+    args.headers = headersOf(scope);
+    args.data = std::move(body);
+    return labCall<CollectionVisitRequestDTO>(client_, labEndpointOn(endpoint, visitId), std::move(args), kVisit,
+                                              failedTo(failure));
 }
 
 }  // namespace nuvra::lab

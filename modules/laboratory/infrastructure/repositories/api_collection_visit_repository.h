@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/collection_visits/collection_visit_repository.h"
+#include "platform/network/endpoints/endpoint_template.h"
 #include "platform/network/platform_api_client.h"
 
 namespace nuvra::lab {
@@ -18,6 +19,10 @@ public:
     static QString wireDateTime(const QDateTime& time);
 
 private:
+    // A call on one visit with a body; its answer is the visit.
+    QCoro::Task<CollectionVisitRequestDTO> visitCall(EndpointTemplate<1> endpoint, QString visitId, const LabVisitScope& scope,
+                                                     Json body, const char* failure);
+
     PlatformApiClient client_;
 };
 

@@ -11,12 +11,7 @@ using namespace test;
 
 const QString kVisits = QStringLiteral("/api/v1/laboratory/collection-visits/");
 
-class CollectionVisitRepositoryTest : public ::testing::Test {
-protected:
-    void SetUp() override { backend.start(); }
-    ApiCollectionVisitRepository repository() { return ApiCollectionVisitRepository(test::clientFor(backend)); }
-    testing::TestBackend backend;
-};
+using CollectionVisitRepositoryTest = LabRepositoryTest<ApiCollectionVisitRepository>;
 
 TEST_F(CollectionVisitRepositoryTest, ListSendsFacilityTwiceAndReadsArraysOrPages) {
     const Json visits = Json::array({Json{{"uuid", "v1"}}, Json{{"uuid", "v2"}}});

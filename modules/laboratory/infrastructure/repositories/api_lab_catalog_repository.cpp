@@ -74,7 +74,7 @@ QCoro::Task<std::vector<LabTestVersionDTO>> ApiLabCatalogRepository::fetchDefini
 
 QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::fetchVersion(QString tenantId, QString versionId) {
     ResponseMapper<LabTestVersionDTO> read = [](const Json& data) { return LabTestVersionDTO::fromJson(objectAnswer(data)); };
-    return call<LabTestVersionDTO>([versionId] { return LaboratoryEndpoints::getCatalogVersion(versionId); }, argsFor(tenantId),
+    return call<LabTestVersionDTO>(labEndpointOn(LaboratoryEndpoints::getCatalogVersion, versionId), argsFor(tenantId),
                                    std::move(read));
 }
 
@@ -91,7 +91,7 @@ QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::saveDraftDefinition(LabT
 QCoro::Task<LabTestVersionDTO> ApiLabCatalogRepository::publishDraftDefinition(QString tenantId, QString versionId) {
     RequestArgs args = argsFor(tenantId);
     args.data = Json::object();
-    auto publishing = call<LabTestVersionDTO>([versionId] { return LaboratoryEndpoints::publishCatalogVersion(versionId); },
+    auto publishing = call<LabTestVersionDTO>(labEndpointOn(LaboratoryEndpoints::publishCatalogVersion, versionId),
                                               std::move(args), kLifecycle);
     LabTestVersionDTO published = co_await std::move(publishing);
     auto keeping = LabCustomDefinitionStore::instance().putPublished(tenantId, published);
@@ -103,7 +103,7 @@ QCoro::Task<Json> ApiLabCatalogRepository::definitionCall(EndpointTemplate<1> en
                                                           std::optional<QString> facilityId, Json body) {
     RequestArgs args = argsFor(tenantId, facilityId);
     if (!body.is_null()) args.data = std::move(body);
-    return call<Json>([endpoint, definitionId] { return endpoint(definitionId); }, std::move(args), kObject);
+    return call<Json>(labEndpointOn(endpoint, definitionId), std::move(args), kObject);
 }
 
 QCoro::Task<Json> ApiLabCatalogRepository::reactivateDefinition(QString definitionId, QString tenantId,

@@ -12,12 +12,7 @@ using namespace test;
 
 const QString kTemplate = QStringLiteral("/api/v1/laboratory/catalog/versions/v%2F1/report-template/");
 
-class ReportTemplateRepositoryTest : public ::testing::Test {
-protected:
-    void SetUp() override { backend.start(); }
-    ApiLabReportTemplateRepository repository() { return ApiLabReportTemplateRepository(test::clientFor(backend)); }
-    testing::TestBackend backend;
-};
+using ReportTemplateRepositoryTest = LabRepositoryTest<ApiLabReportTemplateRepository>;
 
 LabReportTemplateUpload upload(const char* base64) {
     return {"fac-1", "ten-1", "v/1", QString::fromLatin1(base64), "cube.docx", "Cube report"};

@@ -27,12 +27,7 @@ TEST(LabReportingBodyTest, RangeIsSentInUtcAndFiltersOnlyWhenGiven) {
     EXPECT_EQ(body.at("filters").dump(), R"({"project_name":"Bridge","test_definition_code":"CUBE"})");
 }
 
-class ReportingRepositoryTest : public ::testing::Test {
-protected:
-    void SetUp() override { backend.start(); }
-    ApiLabReportingRepository repository() { return ApiLabReportingRepository(test::clientFor(backend)); }
-    testing::TestBackend backend;
-};
+using ReportingRepositoryTest = LabRepositoryTest<ApiLabReportingRepository>;
 
 TEST_F(ReportingRepositoryTest, SnapshotsAndFailures) {
     backend.on("POST", kReports + "analytics-query/").reply(200, envelope(Json{{"summary", {{"request_count", 4}}}}));

@@ -5,6 +5,7 @@
 #include "modules/laboratory/infrastructure/mappers/lab_request_dto_mapper.h"
 #include "modules/laboratory/infrastructure/repositories/lab_attachment_metadata.h"
 #include "modules/laboratory/infrastructure/repositories/lab_failure_mapping.h"
+#include "modules/laboratory/infrastructure/repositories/lab_request_args.h"
 #include "modules/laboratory/infrastructure/repositories/laboratory_endpoints.h"
 
 #include <stdexcept>
@@ -14,8 +15,6 @@ namespace nuvra::lab {
 namespace {
 
 Json nullable(const std::optional<QString>& value) { return value ? textJson(*value) : Json(nullptr); }
-
-bool present(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
 // The data as an array, else its "data" when that is one; every entry must be an object.
 std::vector<Json> rowsOf(const Json& data) {
@@ -92,20 +91,13 @@ Json ApiLabRequestRepository::updateBody(const LabHybridRequestInput& input) {
 QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchLaboratoryRequests(QString facilityId,
                                                                                                 std::optional<QString> search,
                                                                                                 QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId, facilityId);
-        args.queryParameters.set(QStringLiteral("facility_id"), textJson(facilityId));
-        if (present(search)) args.queryParameters.set(QStringLiteral("search"), textJson(*search));
-        auto call = client_.request(LaboratoryEndpoints::listRequests(), std::move(args), kRequestList);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), [](const QString& failure) {
+    RequestArgs args = facilityQueryArgs(tenantId, facilityId);
+    putQueryIfPresent(args.queryParameters, "search", search);
+    return labCall<std::vector<LaboratoryRequestDTO>>(
+        client_, LaboratoryEndpoints::listRequests, std::move(args), kRequestList, [](const QString& failure) {
             throw LabPermissionDeniedException(QStringLiteral("Access denied or failed to list laboratory requests: ") + failure,
                                                QLatin1String(kPermissionDenied));
         });
-    }
 }
 
 QCoro::Task<std::vector<LaboratoryRequestLookupDTO>> ApiLabRequestRepository::lookupRequests(QString facilityId, QString search,
@@ -132,98 +124,57 @@ QCoro::Task<std::vector<LaboratoryRequestLookupDTO>> ApiLabRequestRepository::lo
 
 QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::fetchLaboratoryRequestDetail(QString facilityId, QString requestId,
                                                                                         QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId, facilityId);
-        auto call = client_.request(LaboratoryEndpoints::getLaboratoryRequest(requestId), std::move(args), kRequest);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to fetch laboratory request detail"));
-    }
+    return labCall<LaboratoryRequestDTO>(client_, labEndpointOn(LaboratoryEndpoints::getLaboratoryRequest, requestId),
+                                         headerArgs(tenantId, facilityId), kRequest,
+                                         failedTo("Failed to fetch laboratory request detail"));
 }
 
 QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchMyRequests(QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId);
-        auto call = client_.request(LaboratoryEndpoints::myRequests(), std::move(args), kRequestList);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to fetch user requests"));
-    }
+    return labCall<std::vector<LaboratoryRequestDTO>>(client_, LaboratoryEndpoints::myRequests, headerArgs(tenantId, QString()),
+                                                      kRequestList, failedTo("Failed to fetch user requests"));
 }
 
 QCoro::Task<std::vector<LaboratoryRequestDTO>> ApiLabRequestRepository::fetchProviderWorkbenchRequests(LabWorkbenchQuery query,
                                                                                                        QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId, query.facilityId);
-        args.queryParameters.set(QStringLiteral("facility_id"), textJson(query.facilityId));
-        if (present(query.search)) args.queryParameters.set(QStringLiteral("search"), textJson(*query.search));
-        if (present(query.dateFrom)) args.queryParameters.set(QStringLiteral("date_from"), textJson(*query.dateFrom));
-        if (present(query.dateTo)) args.queryParameters.set(QStringLiteral("date_to"), textJson(*query.dateTo));
-        auto call = client_.request(LaboratoryEndpoints::providerWorkbench(), std::move(args), kRequestList);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to fetch provider workbench requests"));
-    }
+    RequestArgs args = facilityQueryArgs(tenantId, query.facilityId);
+    putQueryIfPresent(args.queryParameters, "search", query.search);
+    putQueryIfPresent(args.queryParameters, "date_from", query.dateFrom);
+    putQueryIfPresent(args.queryParameters, "date_to", query.dateTo);
+    return labCall<std::vector<LaboratoryRequestDTO>>(client_, LaboratoryEndpoints::providerWorkbench, std::move(args),
+                                                      kRequestList, failedTo("Failed to fetch provider workbench requests"));
 }
 
 QCoro::Task<std::vector<LabExternalPartyDTO>> ApiLabRequestRepository::searchExternalParties(QString facilityId, QString search,
                                                                                              QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId, facilityId);
-        const QString trimmed = search.trimmed();
-        if (!trimmed.isEmpty()) args.queryParameters.set(QStringLiteral("search"), textJson(trimmed));
-        ResponseMapper<std::vector<LabExternalPartyDTO>> read = [](const Json& data) {
-            const Json* rows = &data;
-            if (!data.is_array()) rows = findMember(data, "data");
-            std::vector<LabExternalPartyDTO> parties;
-            if (rows == nullptr || !rows->is_array()) return parties;
-            for (const Json& row : *rows) {
-                if (!row.is_object()) continue;
-                auto party = LabExternalPartyDTO::fromJson(row);
-                if (!party.uuid.isEmpty() && !party.name.isEmpty()) parties.push_back(std::move(party));
-            }
-            return parties;
-        };
-        auto call = client_.request(LaboratoryEndpoints::externalParties(), std::move(args), std::move(read));
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to search requester parties"));
-    }
+    RequestArgs args = headerArgs(tenantId, facilityId);
+    putQueryIfPresent(args.queryParameters, "search", search.trimmed());
+    ResponseMapper<std::vector<LabExternalPartyDTO>> read = [](const Json& data) {
+        const Json* rows = &data;
+        if (!data.is_array()) rows = findMember(data, "data");
+        std::vector<LabExternalPartyDTO> parties;
+        if (rows == nullptr || !rows->is_array()) return parties;
+        for (const Json& row : *rows) {
+            if (!row.is_object()) continue;
+            auto party = LabExternalPartyDTO::fromJson(row);
+            if (!party.uuid.isEmpty() && !party.name.isEmpty()) parties.push_back(std::move(party));
+        }
+        return parties;
+    };
+    return labCall<std::vector<LabExternalPartyDTO>>(client_, LaboratoryEndpoints::externalParties, std::move(args),
+                                                     std::move(read), failedTo("Failed to search requester parties"));
 }
 
 QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::createHybridRequest(LabHybridRequestInput input, QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId);
-        args.data = createBody(input);
-        auto call = client_.request(LaboratoryEndpoints::createHybridRequest(), std::move(args), kRequest);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to create hybrid request"));
-    }
+    return labCall<LaboratoryRequestDTO>(client_, LaboratoryEndpoints::createHybridRequest,
+                                         bodyArgs(tenantId, QString(), createBody(input)), kRequest,
+                                         failedTo("Failed to create hybrid request"));
 }
 
 QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::updateHybridRequest(QString requestId, LabHybridRequestInput input,
                                                                                QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId);
-        args.data = updateBody(input);
-        auto call = client_.request(LaboratoryEndpoints::updateRequest(requestId), std::move(args), kRequest);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to update request"));
-    }
+    return labCall<LaboratoryRequestDTO>(client_, labEndpointOn(LaboratoryEndpoints::updateRequest, requestId),
+                                         bodyArgs(tenantId, QString(), updateBody(input)), kRequest,
+                                         failedTo("Failed to update request"));
 }
 
 QCoro::Task<Json> ApiLabRequestRepository::uploadOne(Json description, QString facilityId, QString tenantId) {
@@ -272,23 +223,16 @@ QCoro::Task<std::vector<Json>> ApiLabRequestRepository::persistRequestAttachment
 
 QCoro::Task<LaboratoryRequestDTO> ApiLabRequestRepository::providerIntakeDecision(LabIntakeDecisionInput input,
                                                                                   QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId, input.facilityId);
-        args.queryParameters.set(QStringLiteral("facility_id"), textJson(input.facilityId));
-        Json body = Json::object();
-        body["decision"] = textJson(input.decision);
-        putIfSet(body, "reason_code", input.reasonCode);
-        putIfSet(body, "notes", input.notes);
-        putIfSet(body, "incoming_reference_number", input.incomingReferenceNumber);
-        putIfSet(body, "incoming_reference_date", input.incomingReferenceDate);
-        args.data = std::move(body);
-        auto call = client_.request(LaboratoryEndpoints::providerIntakeDecision(input.requestId), std::move(args), kRequest);
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to submit provider intake decision"));
-    }
+    RequestArgs args = facilityQueryArgs(tenantId, input.facilityId);
+    Json body = Json::object();
+    body["decision"] = textJson(input.decision);
+    putIfSet(body, "reason_code", input.reasonCode);
+    putIfSet(body, "notes", input.notes);
+    putIfSet(body, "incoming_reference_number", input.incomingReferenceNumber);
+    putIfSet(body, "incoming_reference_date", input.incomingReferenceDate);
+    args.data = std::move(body);
+    return labCall<LaboratoryRequestDTO>(client_, labEndpointOn(LaboratoryEndpoints::providerIntakeDecision, input.requestId),
+                                         std::move(args), kRequest, failedTo("Failed to submit provider intake decision"));
 }
 
 QCoro::Task<void> ApiLabRequestRepository::deleteRequest(QString facilityId, QString requestId, QString tenantId) {
@@ -304,17 +248,10 @@ QCoro::Task<void> ApiLabRequestRepository::deleteRequest(QString facilityId, QSt
 
 QCoro::Task<LabRequestPrintData> ApiLabRequestRepository::fetchPrintData(QString facilityId, QString requestId,
                                                                          QString tenantId) {
-    try {
-        RequestArgs args;
-        args.headers = labHeaders(tenantId, facilityId);
-        ResponseMapper<LabRequestPrintData> read = [](const Json& data) { return LabRequestPrintData::fromJson(data); };
-        auto call =
-            client_.request(LaboratoryEndpoints::getLaboratoryRequestPrintData(requestId), std::move(args), std::move(read));
-        auto response = co_await std::move(call);
-        co_return std::move(response.data);
-    } catch (...) {
-        rethrowAsLabFailure(std::current_exception(), failedTo("Failed to fetch request print data"));
-    }
+    ResponseMapper<LabRequestPrintData> read = [](const Json& data) { return LabRequestPrintData::fromJson(data); };
+    return labCall<LabRequestPrintData>(client_, labEndpointOn(LaboratoryEndpoints::getLaboratoryRequestPrintData, requestId),
+                                        headerArgs(tenantId, facilityId), std::move(read),
+                                        failedTo("Failed to fetch request print data"));
 }
 
 }  // namespace nuvra::lab

@@ -26,12 +26,7 @@ LabHybridRequestInput hybridInput() {
     return input;
 }
 
-class RequestRepositoryTest : public ::testing::Test {
-protected:
-    void SetUp() override { backend.start(); }
-    ApiLabRequestRepository repository() { return ApiLabRequestRepository(test::clientFor(backend)); }
-    testing::TestBackend backend;
-};
+using RequestRepositoryTest = LabRepositoryTest<ApiLabRequestRepository>;
 
 TEST_F(RequestRepositoryTest, ListsSendFacilityQueryAndHeaders) {
     backend.on("GET", kRequests).reply(200, envelope(Json::array({requestJson("r1"), 5, requestJson("r2")})));

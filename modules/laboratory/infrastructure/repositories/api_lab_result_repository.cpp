@@ -29,12 +29,11 @@ QCoro::Task<PaginationResponse<LabResultSetDTO>> ApiLabResultRepository::fetchRe
 QCoro::Task<LabResultSetDTO> ApiLabResultRepository::getResultSetDetail(QString facilityId, QString resultSetId,
                                                                         QString tenantId) {
     ResponseMapper<LabResultSetDTO> read = [](const Json& data) { return LabResultSetDTO::fromJson(objectAnswer(data)); };
-    return labCall<LabResultSetDTO>(
-        client_, [resultSetId] { return LaboratoryEndpoints::getResultSetDetail(resultSetId); },
-        facilityQueryArgs(tenantId, facilityId), std::move(read),
-        [](const QString& failure) {
-            throw LabNotFoundException(QStringLiteral("Result set not found: ") + failure, QStringLiteral("NOT_FOUND"));
-        });
+    return labCall<LabResultSetDTO>(client_, labEndpointOn(LaboratoryEndpoints::getResultSetDetail, resultSetId),
+                                    facilityQueryArgs(tenantId, facilityId), std::move(read), [](const QString& failure) {
+                                        throw LabNotFoundException(QStringLiteral("Result set not found: ") + failure,
+                                                                   QStringLiteral("NOT_FOUND"));
+                                    });
 }
 
 QCoro::Task<std::vector<LabResultValueDTO>> ApiLabResultRepository::fetchStagedValues(QString facilityId, QString resultSetId,
@@ -47,9 +46,9 @@ QCoro::Task<std::vector<LabResultValueDTO>> ApiLabResultRepository::fetchStagedV
         }
         return values;
     };
-    return labCall<std::vector<LabResultValueDTO>>(
-        client_, [resultSetId] { return LaboratoryEndpoints::getStagedValues(resultSetId); },
-        facilityQueryArgs(tenantId, facilityId), std::move(read), failedTo("Failed to fetch staged values"));
+    return labCall<std::vector<LabResultValueDTO>>(client_, labEndpointOn(LaboratoryEndpoints::getStagedValues, resultSetId),
+                                                   facilityQueryArgs(tenantId, facilityId), std::move(read),
+                                                   failedTo("Failed to fetch staged values"));
 }
 
 QCoro::Task<Json> ApiLabResultRepository::generateReport(QString facilityId, QString resultSetId, QString tenantId) {

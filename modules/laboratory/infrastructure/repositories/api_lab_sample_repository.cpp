@@ -58,36 +58,32 @@ QCoro::Task<std::vector<FieldCollectionReceptionTaskDTO>> ApiLabSampleRepository
 }
 
 QCoro::Task<LabSampleDTO> ApiLabSampleRepository::getSampleDetail(QString facilityId, QString sampleId, QString tenantId) {
-    return labCall<LabSampleDTO>(
-        client_, [sampleId] { return LaboratoryEndpoints::getSample(sampleId); }, facilityQueryArgs(tenantId, facilityId),
-        kSample, failedTo("Failed to retrieve sample detail"));
+    return labCall<LabSampleDTO>(client_, labEndpointOn(LaboratoryEndpoints::getSample, sampleId),
+                                 facilityQueryArgs(tenantId, facilityId), kSample, failedTo("Failed to retrieve sample detail"));
 }
 
 QCoro::Task<LabSampleDTO> ApiLabSampleRepository::receiveSample(QString facilityId, QString sampleId,
                                                                 std::optional<QString> storageLocationCode, QString tenantId) {
     Json body = facilityBody(facilityId);
     putIfSet(body, "storage_location_code", storageLocationCode);
-    return labCall<LabSampleDTO>(
-        client_, [sampleId] { return LaboratoryEndpoints::receiveSample(sampleId); },
-        bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to receive sample"));
+    return labCall<LabSampleDTO>(client_, labEndpointOn(LaboratoryEndpoints::receiveSample, sampleId),
+                                 bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to receive sample"));
 }
 
 QCoro::Task<LabSampleDTO> ApiLabSampleRepository::acceptSample(QString facilityId, QString sampleId, std::optional<QString> notes,
                                                                QString tenantId) {
     Json body = facilityBody(facilityId);
     putIfSet(body, "notes", notes);
-    return labCall<LabSampleDTO>(
-        client_, [sampleId] { return LaboratoryEndpoints::acceptSample(sampleId); },
-        bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to accept sample"));
+    return labCall<LabSampleDTO>(client_, labEndpointOn(LaboratoryEndpoints::acceptSample, sampleId),
+                                 bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to accept sample"));
 }
 
 QCoro::Task<LabSampleDTO> ApiLabSampleRepository::rejectSample(QString facilityId, QString sampleId, QString rejectionReasonCode,
                                                                QString tenantId) {
     Json body = facilityBody(facilityId);
     body["rejection_reason_code"] = textJson(rejectionReasonCode);
-    return labCall<LabSampleDTO>(
-        client_, [sampleId] { return LaboratoryEndpoints::rejectSample(sampleId); },
-        bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to reject sample"));
+    return labCall<LabSampleDTO>(client_, labEndpointOn(LaboratoryEndpoints::rejectSample, sampleId),
+                                 bodyArgs(tenantId, facilityId, std::move(body)), kSample, failedTo("Failed to reject sample"));
 }
 
 QCoro::Task<Json> ApiLabSampleRepository::retainSample(QString facilityId, QString sampleId, LabSampleRetention retention,
@@ -96,9 +92,8 @@ QCoro::Task<Json> ApiLabSampleRepository::retainSample(QString facilityId, QStri
     body["storage_location"] = textJson(retention.storageLocation);
     body["retention_until"] = textJson(retention.retentionUntil);
     putIfSet(body, "notes", retention.notes);
-    return labCall<Json>(
-        client_, [sampleId] { return LaboratoryEndpoints::retainSample(sampleId); },
-        bodyArgs(tenantId, facilityId, std::move(body)), kObject, failedTo("Failed to retain sample"));
+    return labCall<Json>(client_, labEndpointOn(LaboratoryEndpoints::retainSample, sampleId),
+                         bodyArgs(tenantId, facilityId, std::move(body)), kObject, failedTo("Failed to retain sample"));
 }
 
 QCoro::Task<Json> ApiLabSampleRepository::consumeSample(QString facilityId, QString sampleId, bool destructiveAuthorization,
@@ -106,9 +101,8 @@ QCoro::Task<Json> ApiLabSampleRepository::consumeSample(QString facilityId, QStr
     Json body = Json::object();
     putIfSet(body, "notes", notes);
     body["destructive_authorization"] = destructiveAuthorization;
-    return labCall<Json>(
-        client_, [sampleId] { return LaboratoryEndpoints::consumeSample(sampleId); },
-        bodyArgs(tenantId, facilityId, std::move(body)), kObject, failedTo("Failed to consume sample"));
+    return labCall<Json>(client_, labEndpointOn(LaboratoryEndpoints::consumeSample, sampleId),
+                         bodyArgs(tenantId, facilityId, std::move(body)), kObject, failedTo("Failed to consume sample"));
 }
 
 QCoro::Task<Json> ApiLabSampleRepository::disposeSample(QString facilityId, QString sampleId, LabSampleDisposal disposal,
@@ -117,9 +111,8 @@ QCoro::Task<Json> ApiLabSampleRepository::disposeSample(QString facilityId, QStr
     body["reason"] = textJson(disposal.reason);
     putIfSet(body, "document_reference", disposal.documentReference);
     putIfSet(body, "notes", disposal.notes);
-    return labCall<Json>(
-        client_, [sampleId] { return LaboratoryEndpoints::disposeSample(sampleId); },
-        bodyArgs(tenantId, facilityId, std::move(body)), kObject, failedTo("Failed to dispose sample"));
+    return labCall<Json>(client_, labEndpointOn(LaboratoryEndpoints::disposeSample, sampleId),
+                         bodyArgs(tenantId, facilityId, std::move(body)), kObject, failedTo("Failed to dispose sample"));
 }
 
 QCoro::Task<LabSampleBulkAcceptResultDTO> ApiLabSampleRepository::bulkAcceptSamples(QString facilityId,

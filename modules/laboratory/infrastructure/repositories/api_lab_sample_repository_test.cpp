@@ -15,12 +15,7 @@ Json sampleJson(const char* uuid, const char* status = "RECEIVED") {
     return Json{{"uuid", uuid}, {"barcode", "LAB-1-S01"}, {"status", status}};
 }
 
-class SampleRepositoryTest : public ::testing::Test {
-protected:
-    void SetUp() override { backend.start(); }
-    ApiLabSampleRepository repository() { return ApiLabSampleRepository(test::clientFor(backend)); }
-    testing::TestBackend backend;
-};
+using SampleRepositoryTest = LabRepositoryTest<ApiLabSampleRepository>;
 
 TEST_F(SampleRepositoryTest, ListsSendTheirQueriesAndHeaders) {
     backend.on("GET", kSamples).reply(200, envelope(Json::array({sampleJson("s1"), 4})));

@@ -14,12 +14,10 @@ const QString kTests = QStringLiteral("/api/v1/laboratory/tests/");
 const QString kResults = QStringLiteral("/api/v1/laboratory/results/");
 const QString kDocuments = QStringLiteral("/api/v1/document_management/documents/");
 
-class TestResultRepositoriesTest : public ::testing::Test {
+class TestResultRepositoriesTest : public LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
     ApiLaboratoryTestRepository tests() { return ApiLaboratoryTestRepository(test::clientFor(backend)); }
     ApiLabResultRepository results() { return ApiLabResultRepository(test::clientFor(backend)); }
-    testing::TestBackend backend;
 };
 
 TEST_F(TestResultRepositoriesTest, TestsPageSendsOnlyGivenFilters) {

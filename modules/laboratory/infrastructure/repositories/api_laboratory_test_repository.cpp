@@ -9,10 +9,6 @@ namespace nuvra::lab {
 
 namespace {
 
-std::function<EndpointDescriptor()> endpointFor(EndpointTemplate<1> endpoint, const QString& id) {
-    return [endpoint, id] { return endpoint(id); };
-}
-
 const ResponseMapper<LaboratoryTestDTO> kTest = [](const Json& data) {
     return LaboratoryTestDTO::fromJson(innerObjectAnswer(data));
 };
@@ -24,7 +20,7 @@ ApiLaboratoryTestRepository::ApiLaboratoryTestRepository(PlatformApiClient clien
 QCoro::Task<Json> ApiLaboratoryTestRepository::objectCall(EndpointTemplate<1> endpoint, QString testId, RequestArgs args,
                                                           const char* failure) {
     ResponseMapper<Json> read = [](const Json& data) { return innerObjectAnswer(data); };
-    auto call = labCall<Json>(client_, endpointFor(endpoint, testId), std::move(args), std::move(read), failedTo(failure));
+    auto call = labCall<Json>(client_, labEndpointOn(endpoint, testId), std::move(args), std::move(read), failedTo(failure));
     co_return co_await std::move(call);
 }
 
@@ -47,13 +43,13 @@ QCoro::Task<LabTestsPage> ApiLaboratoryTestRepository::fetchLaboratoryTestsPage(
 QCoro::Task<LaboratoryTestDTO> ApiLaboratoryTestRepository::fetchLaboratoryTestDetail(QString facilityId, QString testId,
                                                                                       QString tenantId) {
     auto call =
-        labCall<LaboratoryTestDTO>(client_, endpointFor(LaboratoryEndpoints::getLaboratoryTestDetail, testId),
+        labCall<LaboratoryTestDTO>(client_, labEndpointOn(LaboratoryEndpoints::getLaboratoryTestDetail, testId),
                                    headerArgs(tenantId, facilityId), kTest, failedTo("Failed to fetch laboratory test detail"));
     co_return co_await std::move(call);
 }
 
 QCoro::Task<LaboratoryTestDTO> ApiLaboratoryTestRepository::startExecution(QString facilityId, QString testId, QString tenantId) {
-    auto call = labCall<LaboratoryTestDTO>(client_, endpointFor(LaboratoryEndpoints::startLaboratoryTestExecution, testId),
+    auto call = labCall<LaboratoryTestDTO>(client_, labEndpointOn(LaboratoryEndpoints::startLaboratoryTestExecution, testId),
                                            headerArgs(tenantId, facilityId), kTest, failedTo("Failed to start test execution"));
     co_return co_await std::move(call);
 }
@@ -64,8 +60,8 @@ QCoro::Task<dynamic_runtime::RuntimeSchemaDataDto> ApiLaboratoryTestRepository::
         return dynamic_runtime::RuntimeSchemaDataDto::fromJson(innerObjectAnswer(data));
     };
     auto call = labCall<dynamic_runtime::RuntimeSchemaDataDto>(
-        client_, endpointFor(LaboratoryEndpoints::getTestRuntimeSchema, testId), headerArgs(tenantId, QString()), std::move(read),
-        failedTo("Failed to fetch runtime schema"));
+        client_, labEndpointOn(LaboratoryEndpoints::getTestRuntimeSchema, testId), headerArgs(tenantId, QString()),
+        std::move(read), failedTo("Failed to fetch runtime schema"));
     co_return co_await std::move(call);
 }
 

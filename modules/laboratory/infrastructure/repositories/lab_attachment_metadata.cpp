@@ -33,6 +33,15 @@ void copyIfPresent(Json& out, const char* key, const Json& from, const char* fro
     if (const Json* member = findMember(from, fromKey)) out[key] = *member;
 }
 
+// The upload answer's value when it has one, else the description's own.
+void copyFromAnswerOr(Json& out, const char* key, const std::optional<Json>& answer, const char* answerKey,
+                      const Json& description) {
+    if (answer && findMember(*answer, answerKey) != nullptr)
+        copyIfPresent(out, key, *answer, answerKey);
+    else
+        copyIfPresent(out, key, description, key);
+}
+
 }  // namespace
 
 LabAttachmentUpload attachmentUploadOf(const Json& description) {
@@ -78,20 +87,11 @@ Json attachmentMetadata(const Json& description, const QString& identifier, cons
     if (!name) name = firstText(description, {"name", "filename"});
     out["name"] = textJson(name.value_or(QStringLiteral("attachment")));
     copyIfPresent(out, "size", description, "size");
-    if (answer && findMember(*answer, "file_size_bytes") != nullptr)
-        copyIfPresent(out, "size_bytes", *answer, "file_size_bytes");
-    else
-        copyIfPresent(out, "size_bytes", description, "size_bytes");
+    copyFromAnswerOr(out, "size_bytes", answer, "file_size_bytes", description);
     copyIfPresent(out, "extension", description, "extension");
     copyIfPresent(out, "type", description, "type");
-    if (answer && findMember(*answer, "mime_type") != nullptr)
-        copyIfPresent(out, "content_type", *answer, "mime_type");
-    else
-        copyIfPresent(out, "content_type", description, "content_type");
-    if (answer && findMember(*answer, "download_url") != nullptr)
-        copyIfPresent(out, "download_url", *answer, "download_url");
-    else
-        copyIfPresent(out, "download_url", description, "download_url");
+    copyFromAnswerOr(out, "content_type", answer, "mime_type", description);
+    copyFromAnswerOr(out, "download_url", answer, "download_url", description);
     copyIfPresent(out, "uploaded_at", description, "uploaded_at");
     return out;
 }

@@ -23,6 +23,20 @@ using nuvra::testing::runTask;
 inline PlatformApiClient clientFor(const testing::TestBackend& backend) { return clientOn(backend.baseUrl()); }
 
 inline PlatformApiClient clientForClosedPort() { return clientOn(testing::TestBackend::closedPortUrl()); }
+// A scripted back end started for each test.
+class LabBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { backend.start(); }
+    testing::TestBackend backend;
+};
+
+// The same with a repository of the given type on that back end.
+template <typename Repository>
+class LabRepositoryTest : public LabBackendTest {
+protected:
+    Repository repository() { return Repository(clientFor(backend)); }
+};
+
 // Demo accounts of the stand-in back end.
 namespace accounts {
 inline const QString kFacilityAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/infrastructure/repositories/lab_failure_mapping.h"
+#include "platform/network/endpoints/endpoint_template.h"
 #include "platform/network/platform_api_client.h"
 
 #include <QCoro/QCoroTask>
@@ -26,6 +27,12 @@ QCoro::Task<T> labCall(PlatformApiClient client, std::function<EndpointDescripto
         rethrowAsLabFailure(std::current_exception(), fallback, mapping);
     }
     co_return std::move(*result);
+}
+
+// The endpoint on one record for labCall: built inside the guard, so a
+// refused id fails like the call.
+inline std::function<EndpointDescriptor()> labEndpointOn(EndpointTemplate<1> endpoint, QString id) {
+    return [endpoint, id = std::move(id)] { return endpoint(id); };
 }
 
 // The answer as an object, else the read fails.

@@ -96,10 +96,7 @@ protected:
     }
 
     void TearDown() override {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
-        }
-        settle();
+        rejectOpenDialogs();
         backend.stop();
         settle();
         window.reset();

@@ -70,10 +70,7 @@ protected:
         design::designServices().translateIn = [](const QString& ns, const QString& key) { return nuvra::tr(key, {}, ns); };
     }
     void TearDown() override {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
-        }
-        settle();
+        rejectOpenDialogs();
         shell.reset();
         settle();
         design::resetDesignServices();
@@ -113,7 +110,7 @@ protected:
     }
     static QStringList codesOf(const LabTestDefinitionsTab& tab) {
         QStringList codes;
-        for (const auto& v : tab.model()->versions()) codes << v.testDefinitionId;
+        for (const auto& v : tab.model()->rows()) codes << v.testDefinitionId;
         return codes;
     }
 

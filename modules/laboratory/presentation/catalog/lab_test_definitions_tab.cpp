@@ -136,7 +136,7 @@ void LabTestDefinitionsTab::render(LabTestDefinitionsTabInputs inputs) {
     } else {
         stack_->setCurrentIndex(int(View::list));
     }
-    model_->setVersions(inputs_.isLoading || inputs_.error ? std::vector<LabTestVersionDTO>{} : inputs_.definitions);
+    model_->setRows(inputs_.isLoading || inputs_.error ? std::vector<LabTestVersionDTO>{} : inputs_.definitions);
 }
 
 LabTestDefinitionsTab::View LabTestDefinitionsTab::view() const { return View(stack_->currentIndex()); }

@@ -4,14 +4,6 @@
 
 namespace nuvra::lab::catalog {
 
-void LabTestVersionListModel::setVersions(std::vector<LabTestVersionDTO> versions) {
-    beginResetModel();
-    versions_ = std::move(versions);
-    endResetModel();
-}
-
-int LabTestVersionListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(versions_.size()); }
-
 QVariant LabTestVersionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {

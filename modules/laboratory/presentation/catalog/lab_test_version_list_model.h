@@ -1,28 +1,19 @@
 #pragma once
 
 #include "modules/laboratory/contracts/catalog/lab_test_catalog_records.h"
-
-#include <QAbstractListModel>
-
-#include <vector>
+#include "modules/laboratory/presentation/hubs/lab_row_list_model.h"
 
 namespace nuvra::lab::catalog {
 
 // The versions of one catalog tab; the display role is the version's name in
 // the current language, for accessibility and keyboard search.
-class LabTestVersionListModel final : public QAbstractListModel {
+class LabTestVersionListModel final : public LabRowListModel<LabTestVersionDTO> {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using LabRowListModel::LabRowListModel;
 
-    void setVersions(std::vector<LabTestVersionDTO> versions);
-    const std::vector<LabTestVersionDTO>& versions() const { return versions_; }
-    const LabTestVersionDTO& versionAt(int row) const { return versions_.at(std::size_t(row)); }
+    const LabTestVersionDTO& versionAt(int row) const { return rowAt(row); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-
-private:
-    std::vector<LabTestVersionDTO> versions_;
 };
 
 }  // namespace nuvra::lab::catalog

@@ -132,6 +132,16 @@ void LabCollectionVisitsHubPage::replaceBody(QWidget* body) {
     body_->show();
 }
 
+// The view is made (and put in the body) once per stay in its mode.
+template <typename View, typename Open>
+void LabCollectionVisitsHubPage::showVisits(View*& view, const Open& open) {
+    if (!view) {
+        view = new View(open, this);
+        replaceBody(view);
+    }
+    view->setVisits(controller_->visitsNewestFirst());
+}
+
 void LabCollectionVisitsHubPage::render() {
     const Face face = faceFor(width());
     const auto open = [this](const CollectionVisitRequestDTO& visit) { openDetail(visit); };
@@ -155,20 +165,8 @@ void LabCollectionVisitsHubPage::render() {
         return;
     }
     case Face::error: replaceBody(buildError()); return;
-    case Face::table:
-        if (!table_) {
-            table_ = new CollectionVisitsTableView(open, this);
-            replaceBody(table_);
-        }
-        table_->setVisits(controller_->visitsNewestFirst());
-        return;
-    case Face::cards:
-        if (!cards_) {
-            cards_ = new CollectionVisitsCardsView(open, this);
-            replaceBody(cards_);
-        }
-        cards_->setVisits(controller_->visitsNewestFirst());
-        return;
+    case Face::table: showVisits(table_, open); return;
+    case Face::cards: showVisits(cards_, open); return;
     case Face::desktop:
     case Face::tablet:
     case Face::mobile: renderPlanner(face); return;

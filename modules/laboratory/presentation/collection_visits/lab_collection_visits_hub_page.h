@@ -71,6 +71,8 @@ private:
     QWidget* buildPanel(CollectionVisitsPanel panel);
     QWidget* buildError();
     void replaceBody(QWidget* body);
+    template <typename View, typename Open>
+    void showVisits(View*& view, const Open& open);
 
     LabCollectionVisitsHubPageInputs inputs_;
     std::unique_ptr<CollectionVisitsHubController> controller_;

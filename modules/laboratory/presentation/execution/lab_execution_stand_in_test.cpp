@@ -53,8 +53,6 @@ protected:
         return settledPage<LabExecutionWorkbenchPage>(
             [](LabExecutionWorkbenchPage& page) { return page.face() != Face::loading; });
     }
-
-    void save(const QString& name) { saveAfterRepaints(shell.get(), name); }
 };
 
 TEST_F(LabExecutionStandInTest, TheNavigationItemOpensTheWorklistAndARowOpensTheDetail) {

@@ -313,15 +313,12 @@ void LabExecutionWorkbenchPage::onViewModeChanged(NuvraWorkbenchViewMode mode) {
 }
 
 QCoro::Task<> LabExecutionWorkbenchPage::scanSearch() {
-    QPointer<LabExecutionWorkbenchPage> self(this);
-    const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
-    // The search matches codes people read (sample barcodes, request numbers),
-    // so the label's display code goes in, whichever record it names.
-    auto scan = scanner->scanCode(this);
-    const std::optional<QString> code = co_await scan;
-    if (!self || !code || code->isEmpty()) co_return;
-    search_->lineEdit()->setText(*code);
-    onSearchChanged(*code);
+    return labScanIntoSearch(this, [this](const QString& code) {
+        // The search matches codes people read (sample barcodes, request numbers),
+        // so the label's display code goes in, whichever record it names.
+        search_->lineEdit()->setText(code);
+        onSearchChanged(code);
+    });
 }
 
 QCoro::Task<> LabExecutionWorkbenchPage::startExecution(LaboratoryTestDTO test) {
@@ -386,28 +383,22 @@ std::optional<design::NuvraRowAction> LabExecutionWorkbenchPage::primaryAction(c
             if (self) fireAndForget(((*self).*method)(test), QStringLiteral("lab.execution action"));
         };
     };
+    const auto action = [&act](const char* id, const char* labelKey, const char* glyph, design::NuvraButtonVariant variant,
+                               auto method) {
+        return design::NuvraRowAction{
+            QString::fromLatin1(id), labTr(labelKey), QString::fromLatin1(glyph), variant, false, act(method)};
+    };
+    using Variant = design::NuvraButtonVariant;
     switch (test.status) {
     case LabTestStatus::readyForExecution:
-        return design::NuvraRowAction{QStringLiteral("start"),
-                                      labTr("action_start_execution"),
-                                      QStringLiteral("play_arrow"),
-                                      design::NuvraButtonVariant::primary,
-                                      false,
-                                      act(&LabExecutionWorkbenchPage::startExecution)};
+        return action("start", "action_start_execution", "play_arrow", Variant::primary,
+                      &LabExecutionWorkbenchPage::startExecution);
     case LabTestStatus::inProgress:
-        return design::NuvraRowAction{QStringLiteral("enter_results"),
-                                      labTr("action_enter_results"),
-                                      QStringLiteral("edit_note"),
-                                      design::NuvraButtonVariant::primary,
-                                      false,
-                                      act(&LabExecutionWorkbenchPage::openResultsEditor)};
+        return action("enter_results", "action_enter_results", "edit_note", Variant::primary,
+                      &LabExecutionWorkbenchPage::openResultsEditor);
     case LabTestStatus::completed:
-        return design::NuvraRowAction{QStringLiteral("view_result"),
-                                      labTr("action_view_result"),
-                                      QStringLiteral("checklist"),
-                                      design::NuvraButtonVariant::outlined,
-                                      false,
-                                      act(&LabExecutionWorkbenchPage::openResultsEditor)};
+        return action("view_result", "action_view_result", "checklist", Variant::outlined,
+                      &LabExecutionWorkbenchPage::openResultsEditor);
     default: return std::nullopt;
     }
 }

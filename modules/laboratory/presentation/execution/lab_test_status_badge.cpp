@@ -21,14 +21,7 @@ LabStatusPillLook labTestStatusPillLook(LabTestStatus::Value status, const desig
 LabTestStatusBadge::LabTestStatusBadge(LabTestStatus::Value status, QWidget* parent)
     : LabStatusPill({}, parent), status_(status) {
     setObjectName(QStringLiteral("lab.test_status_badge"));
-    restyle();
+    followLook([this] { return labTestStatusPillLook(status_, design::controlThemeFor(this)); });
 }
-
-void LabTestStatusBadge::changeEvent(QEvent* event) {
-    LabStatusPill::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) restyle();
-}
-
-void LabTestStatusBadge::restyle() { setLook(labTestStatusPillLook(status_, design::controlThemeFor(this))); }
 
 }  // namespace nuvra::lab

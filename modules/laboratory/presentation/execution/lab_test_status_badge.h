@@ -17,11 +17,7 @@ public:
     explicit LabTestStatusBadge(LabTestStatus::Value status, QWidget* parent = nullptr);
     LabTestStatus::Value status() const { return status_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void restyle();
     LabTestStatus::Value status_;
 };
 

@@ -1,39 +1,19 @@
 #include "modules/laboratory/presentation/hubs/lab_hub_date_period.h"
 
 #include "platform/common/clock.h"
+#include "testing/time_zone_guard.h"
 
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace nuvra::lab {
 namespace {
 
+using nuvra::testing::TimeZoneGuard;
 using PlatformDateRangeResolver::isWithinPeriod;
 using PlatformDateRangeResolver::resolve;
 
 // Noon UTC keeps the local day the same in every zone a test machine uses.
 ManualClock clockOn(QDate day, QTime time = QTime(12, 0)) { return ManualClock(QDateTime(day, time, Qt::UTC)); }
-
-// Sets TZ for the life of the guard.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (had_)
-            qputenv("TZ", saved_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray saved_;
-    bool had_;
-};
 
 TEST(LabHubDatePeriodTest, WeekRunsSaturdayToFriday) {
     struct Case {
@@ -75,7 +55,7 @@ TEST(LabHubDatePeriodTest, TodayIsTheWholeDayAndAllHasNoBounds) {
 }
 
 TEST(LabHubDatePeriodTest, WeekAcrossADaylightSavingChangeKeepsWholeDays) {
-    const ZoneGuard zone("Europe/Berlin");
+    const TimeZoneGuard zone("Europe/Berlin");
     // Clocks go forward on Sunday 29 March 2026; the Friday after.
     const ManualClock clock(QDateTime(QDate(2026, 4, 3), QTime(0, 30), Qt::LocalTime).toUTC());
     const auto bounds = resolve(LabHubDatePeriod::week, clock);
@@ -118,7 +98,7 @@ TEST(LabHubDatePeriodTest, WithinPeriodTable) {
 }
 
 TEST(LabHubDatePeriodTest, IsoTextsParseToTheirLocalInstantOrNothing) {
-    const ZoneGuard zone("Asia/Baghdad");  // UTC+3 all year
+    const TimeZoneGuard zone("Asia/Baghdad");  // UTC+3 all year
     const QDate day(2026, 3, 10);
     struct Case {
         const char* text;
@@ -158,7 +138,7 @@ TEST(LabHubDatePeriodTest, IsoTextsParseToTheirLocalInstantOrNothing) {
 }
 
 TEST(LabHubDatePeriodTest, ZonedInstantsCompareAsTheInstantTheyName) {
-    const ZoneGuard zone("Asia/Baghdad");  // UTC+3, no daylight saving
+    const TimeZoneGuard zone("Asia/Baghdad");  // UTC+3, no daylight saving
     const ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC));
     EXPECT_TRUE(isWithinPeriod(QStringLiteral("2026-03-09T22:00:00Z"), LabHubDatePeriod::today, clock));
     EXPECT_FALSE(isWithinPeriod(QStringLiteral("2026-03-09T20:59:59.999999Z"), LabHubDatePeriod::today, clock));

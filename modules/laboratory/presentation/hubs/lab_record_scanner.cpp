@@ -60,6 +60,15 @@ void LabRecordScanner::setCurrent(std::shared_ptr<LabRecordScanner> scanner) {
     labServiceSlot<LabRecordScanner>() = std::move(scanner);
 }
 
+QCoro::Task<> labScanIntoSearch(QWidget* context, std::function<void(const QString&)> take) {
+    QPointer<QWidget> alive(context);
+    const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
+    auto scan = scanner->scanCode(context);
+    const std::optional<QString> code = co_await scan;
+    if (!alive || !code || code->isEmpty()) co_return;
+    take(*code);
+}
+
 QCoro::Task<std::optional<QString>> RecordingLabScanner::scan(QWidget*, QSet<QString> allowedEntityTypes) {
     requests_.push_back(std::move(allowedEntityTypes));
     co_return answer_;

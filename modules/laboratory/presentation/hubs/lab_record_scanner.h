@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // Tests put a fake in place; null brings back the real one.
     static void setCurrent(std::shared_ptr<LabRecordScanner> scanner);
 };
+
+// Scans a code with the current scanner and hands it to `take` while the
+// context lives; nothing for a dismissed or empty scan.
+QCoro::Task<> labScanIntoSearch(QWidget* context, std::function<void(const QString&)> take);
 
 // A scanner that answers what it is told and records what it was asked.
 class RecordingLabScanner final : public LabRecordScanner {

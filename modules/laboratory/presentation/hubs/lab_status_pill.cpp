@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/icons.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,6 +69,20 @@ void LabStatusPill::setLook(LabStatusPillLook look) {
     setAccessibleName(look_.text);
     updateGeometry();
     update();
+}
+
+void LabStatusPill::followLook(std::function<LabStatusPillLook()> look) {
+    lookOf_ = std::move(look);
+    restyle();
+}
+
+void LabStatusPill::restyle() {
+    if (lookOf_) setLook(lookOf_());
+}
+
+void LabStatusPill::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) restyle();
 }
 
 QSize LabStatusPill::sizeHint() const { return labStatusPillSize(look_, font()).toSize(); }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -40,9 +41,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The look is made by `look` now and again on each palette or language change.
+    void followLook(std::function<LabStatusPillLook()> look);
+    void restyle();
 
 private:
     LabStatusPillLook look_;
+    std::function<LabStatusPillLook()> lookOf_;
 };
 
 }  // namespace nuvra::lab

@@ -28,7 +28,7 @@ IntakeActionsFooter::IntakeActionsFooter(std::function<void()> onCancel, std::fu
 
 void IntakeActionsFooter::setSubmitting(bool submitting) {
     submitting_ = submitting;
-    const bool expanded = !inRow_;
+    const bool expanded = !arrangement_.chosen();
     const auto paramsOf = [&](const char* key, design::NuvraButtonVariant variant, const char* icon, std::function<void()> action,
                               bool showsBusy) {
         design::NuvraButtonParams params;
@@ -53,9 +53,7 @@ void IntakeActionsFooter::resizeEvent(QResizeEvent* event) {
 }
 
 void IntakeActionsFooter::place(bool row) {
-    if (placed_ && row == inRow_) return;
-    placed_ = true;
-    inRow_ = row;
+    if (!arrangement_.choose(row)) return;
     while (layout_->count() > 0) delete layout_->takeAt(0);
     if (row) {
         layout_->setDirection(QBoxLayout::LeftToRight);

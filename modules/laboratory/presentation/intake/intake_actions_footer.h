@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/laboratory/presentation/intake/intake_arrangement.h"
 #include "platform/design_system/design_forward.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ public:
     design::NuvraButton* cancelButton() const { return cancel_; }
     design::NuvraButton* saveOnlyButton() const { return saveOnly_; }
     design::NuvraButton* saveAndPrintButton() const { return saveAndPrint_; }
-    bool inRow() const { return inRow_; }
+    bool inRow() const { return arrangement_.chosen(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -38,8 +39,7 @@ private:
     design::NuvraButton* saveAndPrint_;
     QBoxLayout* layout_;
     bool submitting_ = false;
-    bool inRow_ = true;
-    bool placed_ = false;
+    IntakeArrangement arrangement_{true};
 };
 
 }  // namespace nuvra::lab

@@ -63,10 +63,8 @@ FieldCollectionReceptionTaskDTO taskOf(const char* status, bool canReceive = tru
     return task;
 }
 
-class IntakeControllersTest : public ::testing::Test {
+class IntakeControllersTest : public test::LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
-
     std::unique_ptr<DirectSampleIntakeController> direct(std::optional<LaboratoryRequestLookupDTO> initial = std::nullopt) {
         return std::make_unique<DirectSampleIntakeController>(
             "fac-1", std::move(initial), std::make_shared<ApiLabRequestRepository>(test::clientFor(backend)),
@@ -86,8 +84,6 @@ protected:
         return controller;
     }
     QString sentBody() const { return QString::fromStdString(backend.lastRequest().json().dump()); }
-
-    testing::TestBackend backend;
 };
 
 TEST_F(IntakeControllersTest, CommandBodiesFollowTheEnteredValues) {

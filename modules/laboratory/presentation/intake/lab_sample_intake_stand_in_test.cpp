@@ -91,13 +91,6 @@ protected:
         ADD_FAILURE() << "task not ready: " << taskUuid.toStdString();
         return {};
     }
-
-    void save(const QString& name) {
-        QTest::qWait(80);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
-    }
 };
 
 TEST_F(LabSampleIntakeStandInTest, DirectIntakeRegistersSamplesThroughTheWorkspace) {

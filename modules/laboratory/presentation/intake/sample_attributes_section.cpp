@@ -74,9 +74,7 @@ void SampleAttributesSection::resizeEvent(QResizeEvent* event) {
 }
 
 void SampleAttributesSection::place(bool rows) {
-    if (placed_ && rows == inRows_) return;
-    placed_ = true;
-    inRows_ = rows;
+    if (!arrangement_.choose(rows)) return;
     const std::vector<QWidget*> fields{sampleType_, containerType_, storageCondition_, locationBox_};
     for (QWidget* field : fields) grid_->removeWidget(field);
     for (int i = 0; i < int(fields.size()); ++i) {

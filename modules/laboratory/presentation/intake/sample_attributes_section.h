@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/laboratory/presentation/intake/intake_arrangement.h"
 #include "modules/laboratory/presentation/intake/intake_option_field.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ public:
     IntakeOptionField* containerTypeField() const { return containerType_; }
     IntakeOptionField* storageConditionField() const { return storageCondition_; }
     QLineEdit* storageLocationField() const { return location_; }
-    bool inRows() const { return inRows_; }
+    bool inRows() const { return arrangement_.chosen(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,8 +44,7 @@ private:
     QWidget* locationBox_;
     QLineEdit* location_;
     QGridLayout* grid_;
-    bool inRows_ = false;
-    bool placed_ = false;
+    IntakeArrangement arrangement_{false};
 };
 
 }  // namespace nuvra::lab

@@ -139,9 +139,7 @@ void TestAllocationSection::resizeEvent(QResizeEvent* event) {
 }
 
 void TestAllocationSection::place(bool beside) {
-    if (placed_ && beside == beside_) return;
-    placed_ = true;
-    beside_ = beside;
+    if (!arrangement_.choose(beside)) return;
     head_->removeWidget(selectButton_);
     if (beside)
         head_->addWidget(selectButton_, 0, 1, Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/laboratory/contracts/requests/laboratory_request_records.h"
+#include "modules/laboratory/presentation/intake/intake_arrangement.h"
 #include "platform/design_system/design_forward.h"
 
 #include <QStringList>
@@ -41,7 +42,7 @@ public:
     // One checkbox per item, in item order.
     const std::vector<QCheckBox*>& rows() const { return checks_; }
     const std::vector<LabStatusPill*>& priorityChips() const { return priorities_; }
-    bool selectButtonBeside() const { return beside_; }
+    bool selectButtonBeside() const { return arrangement_.chosen(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,8 +65,7 @@ private:
     std::vector<LabStatusPill*> priorities_;
     std::vector<QLabel*> notes_;
     QStringList shownIds_;
-    bool beside_ = true;
-    bool placed_ = false;
+    IntakeArrangement arrangement_{true};
 };
 
 }  // namespace nuvra::lab

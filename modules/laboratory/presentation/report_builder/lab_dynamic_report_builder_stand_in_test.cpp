@@ -132,10 +132,7 @@ protected:
 
     void save(const QString& name) {
         settle();
-        QTest::qWait(80);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
+        LabStandInShellTest::save(name);
     }
 
     QTemporaryDir folder;

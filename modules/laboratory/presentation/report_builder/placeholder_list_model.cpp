@@ -4,24 +4,16 @@
 
 namespace nuvra::lab::report_builder {
 
-void PlaceholderListModel::setRows(std::vector<PlaceholderListRow> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-}
-
-int PlaceholderListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
-
 Qt::ItemFlags PlaceholderListModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    if (rows_[size_t(index.row())].headerCategory) return Qt::ItemIsEnabled;
+    if (rowAt(index.row()).headerCategory) return Qt::ItemIsEnabled;
     // "Editable" only opens the token as selectable read-only text.
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 QVariant PlaceholderListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-    const PlaceholderListRow& row = rows_[size_t(index.row())];
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const PlaceholderListRow& row = rowAt(index.row());
     if (row.headerCategory) {
         switch (role) {
         case Qt::DisplayRole:

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "modules/laboratory/presentation/hubs/lab_row_list_model.h"
 #include "modules/laboratory/presentation/report_builder/placeholder_catalog_rules.h"
-
-#include <QAbstractListModel>
-
-#include <vector>
 
 namespace nuvra::lab::report_builder {
 
 // The rows of the grouped or alphabetical placeholder list.
-class PlaceholderListModel : public QAbstractListModel {
+class PlaceholderListModel : public LabRowListModel<PlaceholderListRow> {
     Q_OBJECT
 public:
     enum Role {
@@ -21,17 +18,10 @@ public:
         BadgeRole,  // "loop", "qr" or "data"
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using LabRowListModel::LabRowListModel;
 
-    void setRows(std::vector<PlaceholderListRow> rows);
-    const std::vector<PlaceholderListRow>& rows() const { return rows_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-private:
-    std::vector<PlaceholderListRow> rows_;
 };
 
 }  // namespace nuvra::lab::report_builder

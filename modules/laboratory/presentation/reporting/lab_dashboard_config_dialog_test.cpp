@@ -1,5 +1,6 @@
 #include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
 
+#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/network/client_test_support.h"
@@ -21,10 +22,8 @@ using design::NuvraIconButton;
 
 const QString kOrganization = QStringLiteral("/api/v1/organizations/organizations/org-1/");
 
-class LabDashboardConfigDialogTest : public ::testing::Test {
+class LabDashboardConfigDialogTest : public test::LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
-
     std::unique_ptr<LabDashboardConfigDialog> open(std::optional<QString> organization = QStringLiteral("org-1")) {
         auto service = std::make_shared<LabOrganizationDashboardConfigService>(testing::clientOn(backend.baseUrl()));
         auto dialog = std::make_unique<LabDashboardConfigDialog>(service, LabDashboardConfig::defaultConfig(), organization);
@@ -39,8 +38,6 @@ protected:
         }
         return ids;
     }
-
-    testing::TestBackend backend;
 };
 
 TEST_F(LabDashboardConfigDialogTest, MovesSwitchesPalettesAndReset) {

@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/reporting/lab_reporting_dashboard_page.h"
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_reporting_repository.h"
+#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
 #include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
 #include "platform/common/clock.h"
@@ -67,9 +68,8 @@ public:
     }
 };
 
-class LabReportingDashboardTest : public ::testing::Test {
+class LabReportingDashboardTest : public test::LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
     void TearDown() override { PlatformRoutingService::setFullPagePusher({}); }
 
     std::unique_ptr<LabReportingDashboardPage> open(std::optional<QString> organization = std::nullopt,
@@ -99,7 +99,6 @@ protected:
     std::shared_ptr<ScriptedRangePicker> picker = std::make_shared<ScriptedRangePicker>();
     QWidget window;
     design::NuvraToastHost toasts{&window};
-    testing::TestBackend backend;
 };
 
 TEST_F(LabReportingDashboardTest, PeriodsPresetsAndTheCustomRange) {

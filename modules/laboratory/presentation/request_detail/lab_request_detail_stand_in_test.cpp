@@ -54,13 +54,6 @@ protected:
             std::chrono::seconds(10)));
         return loader ? loader->detail() : nullptr;
     }
-
-    void save(const QString& name) {
-        QTest::qWait(80);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
-    }
 };
 
 TEST_F(LabRequestDetailStandInTest, ARequestNumberOpensTheDetailWhichPrintsItsDocument) {

@@ -14,16 +14,12 @@ const char kUuid[] = "6f1c2a10-0000-4000-8000-000000073001";
 
 Json request(const char* id, const char* number) { return Json{{"id", id}, {"request_number", number}}; }
 
-class LabRequestSearchTest : public ::testing::Test {
+class LabRequestSearchTest : public test::LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
-
     LabRequestSearchResult find(const QString& key, const QString& userId = QStringLiteral("u-1")) {
         ApiLabRequestRepository repository(test::clientFor(backend));
         return testing::runTask(findLabRequest(repository, key, {QStringLiteral("fac-1"), QStringLiteral("ten-1"), userId}));
     }
-
-    testing::TestBackend backend;
 };
 
 TEST_F(LabRequestSearchTest, UuidThenListThenMyRequests) {

@@ -62,6 +62,10 @@ QWidget* labFormSection(const QString& title, const QString& icon, QWidget* body
     return new design::NuvraCard(content, {}, parent);
 }
 
+void labFillWithFormSection(QWidget* section, const char* titleKey, const QString& glyph, QWidget* body) {
+    design::flushColumn(section)->addWidget(labFormSection(labFormText(QString::fromLatin1(titleKey)), glyph, body, section));
+}
+
 void labTintPanel(QWidget* panel, const QColor& color) {
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, color);

@@ -37,6 +37,9 @@ private:
 
 // A raised card with an icon and a bold title over `body`.
 QWidget* labFormSection(const QString& title, const QString& icon, QWidget* body, QWidget* parent = nullptr);
+// Gives `section` its whole face: the form section card of `body` under the
+// title of `titleKey`.
+void labFillWithFormSection(QWidget* section, const char* titleKey, const QString& glyph, QWidget* body);
 // Fills `panel` with `color` through its palette (a style sheet would
 // restyle every control inside).
 void labTintPanel(QWidget* panel, const QColor& color);

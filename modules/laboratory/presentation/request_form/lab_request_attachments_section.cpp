@@ -35,9 +35,7 @@ LabRequestAttachmentsSection::LabRequestAttachmentsSection(LabRequestFormControl
         if (list.is_array()) copy.assign(list.begin(), list.end());
         controller_.update([&](LabRequestCreateScreenState& state) { state.attachments = std::move(copy); });
     }));
-    auto* column = design::flushColumn(this);
-    column->addWidget(
-        labFormSection(labFormText(QStringLiteral("section_attachments")), QStringLiteral("attach_file"), picker_, this));
+    labFillWithFormSection(this, "section_attachments", QStringLiteral("attach_file"), picker_);
 }
 
 void LabRequestAttachmentsSection::render() {

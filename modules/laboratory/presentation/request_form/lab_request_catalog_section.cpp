@@ -102,9 +102,7 @@ LabRequestCatalogSection::LabRequestCatalogSection(LabRequestFormController& con
     table_ = new LabRequestSelectedItemsTable(controller_);
     inner->addWidget(table_);
 
-    auto* column = design::flushColumn(this);
-    column->addWidget(
-        labFormSection(labFormText(QStringLiteral("section_test_selection")), QStringLiteral("biotech"), body, this));
+    labFillWithFormSection(this, "section_test_selection", QStringLiteral("biotech"), body);
     render();
 }
 

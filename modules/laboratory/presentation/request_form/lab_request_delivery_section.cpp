@@ -79,9 +79,7 @@ LabRequestDeliverySection::LabRequestDeliverySection(LabRequestFormController& c
     panel->addWidget(accessNotes_);
     inner->addWidget(visit_);
 
-    auto* column = design::flushColumn(this);
-    column->addWidget(
-        labFormSection(labFormText(QStringLiteral("section_delivery_mode")), QStringLiteral("local_shipping"), body, this));
+    labFillWithFormSection(this, "section_delivery_mode", QStringLiteral("local_shipping"), body);
     render();
 }
 

@@ -36,7 +36,6 @@ RequesterPartyItem externalNamed(const QString& name) {
 LabRequestRequesterSection::LabRequestRequesterSection(LabRequestFormController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), lookupSlot_(new QWidget) {
     setObjectName(QStringLiteral("labRequestRequesterSection"));
-    auto* column = design::flushColumn(this);
     auto* body = new QWidget;
     auto* inner = design::flushColumn(body, 12);
     type_ = new LabTwoWayChoice(labFormText(QStringLiteral("requester_type_registered")),
@@ -60,8 +59,7 @@ LabRequestRequesterSection::LabRequestRequesterSection(LabRequestFormController&
                                  controller_.update([&](LabRequestCreateScreenState& state) { state.projectPartCode = text; });
                              });
     inner->addWidget(new LabResponsiveRow({projectName_, partCode_}, {2, 1}));
-    column->addWidget(
-        labFormSection(labFormText(QStringLiteral("section_requester_context")), QStringLiteral("business"), body, this));
+    labFillWithFormSection(this, "section_requester_context", QStringLiteral("business"), body);
     render();
 }
 

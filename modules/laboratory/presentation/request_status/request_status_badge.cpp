@@ -74,14 +74,7 @@ LabStatusPillLook requestStatusPillLook(const QString& status, const design::Con
 
 RequestStatusBadge::RequestStatusBadge(QString status, QWidget* parent) : LabStatusPill({}, parent), status_(std::move(status)) {
     setObjectName(QStringLiteral("lab.request_status_badge"));
-    restyle();
+    followLook([this] { return requestStatusPillLook(status_, design::controlThemeFor(this)); });
 }
-
-void RequestStatusBadge::changeEvent(QEvent* event) {
-    LabStatusPill::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange) restyle();
-}
-
-void RequestStatusBadge::restyle() { setLook(requestStatusPillLook(status_, design::controlThemeFor(this))); }
 
 }  // namespace nuvra::lab

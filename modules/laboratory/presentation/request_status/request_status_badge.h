@@ -32,11 +32,7 @@ public:
     explicit RequestStatusBadge(QString status, QWidget* parent = nullptr);
     const QString& status() const { return status_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void restyle();
     QString status_;
 };
 

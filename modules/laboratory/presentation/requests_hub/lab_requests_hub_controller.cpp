@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_controller.h"
 
 #include "modules/laboratory/infrastructure/repositories/api_lab_request_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_setting.h"
 #include "platform/cache/stale_while_revalidate.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
@@ -136,14 +137,12 @@ QCoro::Task<> LabRequestsHubController::loadViewModePreference() {
     if (disposed_ || !preferences_) co_return;
     const NuvraWorkbenchViewMode stored =
         WorkbenchPreferenceService(*preferences_).getViewMode(QString::fromLatin1(kViewModeScope));
-    if (disposed_ || stored == viewMode_) co_return;
-    viewMode_ = stored;
+    if (!adoptHubSetting(disposed_, viewMode_, stored)) co_return;
     notify();
 }
 
 QCoro::Task<> LabRequestsHubController::setViewMode(NuvraWorkbenchViewMode mode) {
-    if (disposed_ || mode == viewMode_) co_return;
-    viewMode_ = mode;
+    if (!adoptHubSetting(disposed_, viewMode_, mode)) co_return;
     notify();
     if (preferences_) WorkbenchPreferenceService(*preferences_).setViewMode(mode, QString::fromLatin1(kViewModeScope));
 }
@@ -175,22 +174,19 @@ void LabRequestsHubController::onSearchChanged(const QString& text) {
 }
 
 void LabRequestsHubController::onDatePeriodChanged(LabHubDatePeriod period) {
-    if (disposed_ || period == datePeriod_) return;
-    datePeriod_ = period;
+    if (!adoptHubSetting(disposed_, datePeriod_, period)) return;
     currentPage_ = 1;
     fireAndForget(loadRequests(), QStringLiteral("lab.requests reload"));
 }
 
 void LabRequestsHubController::onStatusFilterChanged(LabRequestStatusFilter filter) {
-    if (disposed_ || filter == statusFilter_) return;
-    statusFilter_ = filter;
+    if (!adoptHubSetting(disposed_, statusFilter_, filter)) return;
     currentPage_ = 1;
     notify();
 }
 
 void LabRequestsHubController::onDeliveryModeFilterChanged(LabDeliveryModeFilter filter) {
-    if (disposed_ || filter == deliveryFilter_) return;
-    deliveryFilter_ = filter;
+    if (!adoptHubSetting(disposed_, deliveryFilter_, filter)) return;
     currentPage_ = 1;
     notify();
 }

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/requests/lab_request_repository.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_period.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_services.h"
 #include "modules/laboratory/presentation/request_status/lab_request_status_presentation_mapper.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/tables/table_sort.h"
@@ -22,11 +23,7 @@ class PreferenceStore;
 
 namespace nuvra::lab {
 
-struct LabRequestsHubServices {
-    std::shared_ptr<ILabRequestRepository> repository{};  // none: the REST repository
-    std::shared_ptr<PreferenceStore> preferences{};       // none: the application's store
-    Clock* clock = nullptr;                               // none: the system clock
-};
+using LabRequestsHubServices = LabHubServices<ILabRequestRepository>;
 
 // The client sort key of a requests-table column; none for a column that
 // does not sort.

@@ -20,23 +20,15 @@ LabStatusPillLook resultTintedPillLook(const QString& text, const QColor& color,
 
 ResultStatusBadge::ResultStatusBadge(QString code, QWidget* parent) : LabStatusPill({}, parent), code_(std::move(code)) {
     setObjectName(QStringLiteral("result_status_badge"));
-    restyle();
+    followLook([this] {
+        return resultTintedPillLook(nuvra::tr(resultStatusLabelKey(code_), {}, u"laboratory"),
+                                    resultStatusToneColor(resultStatusTone(code_), design::controlThemeFor(this)));
+    });
 }
 
 void ResultStatusBadge::setCode(QString code) {
     code_ = std::move(code);
     restyle();
-}
-
-void ResultStatusBadge::changeEvent(QEvent* event) {
-    LabStatusPill::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) restyle();
-}
-
-void ResultStatusBadge::restyle() {
-    const design::ControlTheme theme = design::controlThemeFor(this);
-    setLook(resultTintedPillLook(nuvra::tr(resultStatusLabelKey(code_), {}, u"laboratory"),
-                                 resultStatusToneColor(resultStatusTone(code_), theme)));
 }
 
 }  // namespace nuvra::lab

@@ -17,11 +17,7 @@ public:
     void setCode(QString code);
     const QString& code() const { return code_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void restyle();
     QString code_;
 };
 

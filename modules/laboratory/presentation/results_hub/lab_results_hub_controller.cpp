@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_result_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_setting.h"
 #include "modules/laboratory/presentation/hubs/lab_workbench_preference_service.h"
 #include "platform/cache/stale_while_revalidate.h"
 #include "platform/common/async.h"
@@ -154,8 +155,7 @@ QCoro::Task<> LabResultsHubController::loadViewModePreference() {
 }
 
 void LabResultsHubController::setViewMode(NuvraWorkbenchViewMode mode) {
-    if (disposed_ || mode == viewMode_) return;
-    viewMode_ = mode;
+    if (!adoptHubSetting(disposed_, viewMode_, mode)) return;
     notify();
     if (preferences_) fireAndForget(LabWorkbenchPreferenceService(*preferences_).setResultsViewMode(mode));
 }
@@ -166,8 +166,7 @@ void LabResultsHubController::reloadFromFirstPage() {
 }
 
 void LabResultsHubController::onTabChanged(int tab) {
-    if (disposed_ || tab == tab_) return;
-    tab_ = tab;
+    if (!adoptHubSetting(disposed_, tab_, tab)) return;
     reloadFromFirstPage();
 }
 

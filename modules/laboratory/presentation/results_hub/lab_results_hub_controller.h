@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/results/lab_result_repositories.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_period.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_services.h"
 #include "platform/common/clock.h"
 #include "platform/services/workbench_view_mode.h"
 
@@ -19,11 +20,7 @@ class PreferenceStore;
 
 namespace nuvra::lab {
 
-struct LabResultsHubServices {
-    std::shared_ptr<ILabResultRepository> repository{};  // none: the REST repository
-    std::shared_ptr<PreferenceStore> preferences{};      // none: the application's store
-    Clock* clock = nullptr;                              // none: the system clock
-};
+using LabResultsHubServices = LabHubServices<ILabResultRepository>;
 
 // The result status of a hub tab: none for tab 0, then draft, ready for
 // review, verified and approved.

@@ -178,17 +178,14 @@ LabResultsHubPage::LabResultsHubPage(LabResultsHubPageInputs inputs, QWidget* pa
 LabResultsHubPage::~LabResultsHubPage() { controller_->dispose(); }
 
 QCoro::Task<> LabResultsHubPage::scanIntoSearch() {
-    QPointer<LabResultsHubPage> self(this);
-    const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
-    auto scan = scanner->scanCode(this);
-    const std::optional<QString> code = co_await scan;
-    if (!self || !code || code->isEmpty()) co_return;
-    QLineEdit* edit = search_->lineEdit();
-    {
-        const QSignalBlocker quiet(edit);
-        edit->setText(*code);
-    }
-    controller_->onSearchChanged(*code);
+    return labScanIntoSearch(this, [this](const QString& code) {
+        QLineEdit* edit = search_->lineEdit();
+        {
+            const QSignalBlocker quiet(edit);
+            edit->setText(code);
+        }
+        controller_->onSearchChanged(code);
+    });
 }
 
 bool LabResultsHubPage::canAssignTask() const {

@@ -47,13 +47,6 @@ protected:
                               std::chrono::seconds(10)));
         return screen;
     }
-
-    void save(const QString& name) {
-        QTest::qWait(80);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
-    }
 };
 
 TEST_F(LabResultsStandInTest, TheNavigationItemOpensTheHubAndAResultIsEnteredAndSaved) {

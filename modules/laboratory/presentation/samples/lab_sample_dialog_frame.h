@@ -1,14 +1,19 @@
 #pragma once
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+
+#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QLabel;
 class QHBoxLayout;
@@ -46,6 +51,17 @@ private:
     design::NuvraButton* cancel_;
     QWidget* initialFocus_ = nullptr;
 };
+
+// Opens the dialog and gives its result once it is accepted; none when it
+// is dismissed or gone.
+template <typename Dialog>
+QCoro::Task<std::decay_t<decltype(std::declval<Dialog&>().result())>> labSampleDialogAnswer(Dialog* opening) {
+    QPointer<Dialog> dialog = opening;
+    auto opened = design::openDialog(dialog);
+    const int code = co_await opened;
+    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
+    co_return dialog->result();
+}
 
 // A text of the "laboratory" namespace.
 QString labSampleText(const char* key);

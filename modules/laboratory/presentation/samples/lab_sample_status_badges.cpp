@@ -30,12 +30,7 @@ LabSampleBadge::LabSampleBadge(std::optional<LabSampleBadgeFace> face, QWidget* 
     : LabStatusPill({}, parent), face_(std::move(face)) {
     setObjectName(QStringLiteral("lab.sample_badge"));
     setVisible(face_.has_value());
-    restyle();
-}
-
-void LabSampleBadge::changeEvent(QEvent* event) {
-    LabStatusPill::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange) restyle();
+    if (face_) followLook([this] { return labSampleBadgeLook(*face_, this); });
 }
 
 LabStatusPillLook labSampleBadgeLook(const LabSampleBadgeFace& face, const QWidget* widget) {
@@ -61,11 +56,6 @@ QList<LabSampleBadgeFace> labSampleBadgeFaces(const QString& status, const std::
         if (auto face = labSampleDispositionFace(dispositionType)) faces.push_back(*face);
     }
     return faces;
-}
-
-void LabSampleBadge::restyle() {
-    if (!face_) return;
-    setLook(labSampleBadgeLook(*face_, this));
 }
 
 SampleStatusBadge::SampleStatusBadge(const QString& status, QWidget* parent)

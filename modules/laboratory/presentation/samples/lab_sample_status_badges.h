@@ -24,11 +24,7 @@ public:
     explicit LabSampleBadge(std::optional<LabSampleBadgeFace> face, QWidget* parent = nullptr);
     const std::optional<LabSampleBadgeFace>& face() const { return face_; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void restyle();
     std::optional<LabSampleBadgeFace> face_;
 };
 

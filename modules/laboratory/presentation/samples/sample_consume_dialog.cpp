@@ -1,6 +1,5 @@
 #include "modules/laboratory/presentation/samples/sample_consume_dialog.h"
 
-#include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/plain_text_label.h"
 
@@ -8,7 +7,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 
 namespace nuvra::lab {
 
@@ -57,11 +55,7 @@ void SampleConsumeDialog::confirm() {
 }
 
 QCoro::Task<std::optional<SampleConsumeInput>> showSampleConsumeDialog(QWidget* context, bool canAuthorizeDestructive) {
-    QPointer<SampleConsumeDialog> dialog = new SampleConsumeDialog(canAuthorizeDestructive, context);
-    auto opened = design::openDialog(dialog);
-    const int code = co_await opened;
-    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
-    co_return dialog->result();
+    return labSampleDialogAnswer(new SampleConsumeDialog(canAuthorizeDestructive, context));
 }
 
 }  // namespace nuvra::lab

@@ -1,12 +1,10 @@
 #include "modules/laboratory/presentation/samples/sample_dispose_dialog.h"
 
-#include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QBoxLayout>
-#include <QPointer>
 
 namespace nuvra::lab {
 
@@ -74,11 +72,7 @@ void SampleDisposeDialog::confirm() {
 }
 
 QCoro::Task<std::optional<SampleDisposeInput>> showSampleDisposeDialog(QWidget* context) {
-    QPointer<SampleDisposeDialog> dialog = new SampleDisposeDialog(context);
-    auto opened = design::openDialog(dialog);
-    const int code = co_await opened;
-    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
-    co_return dialog->result();
+    return labSampleDialogAnswer(new SampleDisposeDialog(context));
 }
 
 }  // namespace nuvra::lab

@@ -1,9 +1,5 @@
 #include "modules/laboratory/presentation/samples/sample_rejection_dialog.h"
 
-#include "platform/design_system/components/dialogs/dialog_task.h"
-
-#include <QPointer>
-
 namespace nuvra::lab {
 
 SampleRejectionDialog::SampleRejectionDialog(QWidget* parent)
@@ -29,11 +25,7 @@ void SampleRejectionDialog::confirm() {
 }
 
 QCoro::Task<std::optional<QString>> showSampleRejectionDialog(QWidget* context) {
-    QPointer<SampleRejectionDialog> dialog = new SampleRejectionDialog(context);
-    auto opened = design::openDialog(dialog);
-    const int code = co_await opened;
-    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
-    co_return dialog->result();
+    return labSampleDialogAnswer(new SampleRejectionDialog(context));
 }
 
 }  // namespace nuvra::lab

@@ -4,7 +4,6 @@
 #include "platform/common/async.h"
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/details/nuvra_date_picker.h"
-#include "platform/design_system/components/dialogs/dialog_task.h"
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -71,11 +70,7 @@ void SampleRetainDialog::confirm() {
 }
 
 QCoro::Task<std::optional<SampleRetainInput>> showSampleRetainDialog(QWidget* context, std::function<QDateTime()> now) {
-    QPointer<SampleRetainDialog> dialog = new SampleRetainDialog(std::move(now), context);
-    auto opened = design::openDialog(dialog);
-    const int code = co_await opened;
-    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
-    co_return dialog->result();
+    return labSampleDialogAnswer(new SampleRetainDialog(std::move(now), context));
 }
 
 }  // namespace nuvra::lab

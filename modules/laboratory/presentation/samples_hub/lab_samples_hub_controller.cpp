@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/contracts/errors/lab_error_text.h"
 #include "modules/laboratory/infrastructure/repositories/api_lab_sample_repository.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_setting.h"
 #include "platform/cache/stale_while_revalidate.h"
 #include "platform/common/async.h"
 #include "platform/common/preference_store.h"
@@ -199,47 +200,40 @@ void LabSamplesHubController::reload(const QString& facilityId, const QString& t
 }
 
 void LabSamplesHubController::setTab(SamplesHubTab tab) {
-    if (disposed_ || tab == activeTab_) return;
-    activeTab_ = tab;
+    if (!adoptHubSetting(disposed_, activeTab_, tab)) return;
     notify();
 }
 
 void LabSamplesHubController::setGroupByRequest(bool grouped) {
-    if (disposed_ || grouped == groupByRequest_) return;
-    groupByRequest_ = grouped;
+    if (!adoptHubSetting(disposed_, groupByRequest_, grouped)) return;
     notify();
 }
 
 void LabSamplesHubController::setViewMode(NuvraWorkbenchViewMode mode) {
-    if (disposed_ || mode == viewMode_) return;
-    viewMode_ = mode;
+    if (!adoptHubSetting(disposed_, viewMode_, mode)) return;
     notify();
     if (preferences_) WorkbenchPreferenceService(*preferences_).setViewMode(mode, QString::fromLatin1(kViewModeScope));
 }
 
 void LabSamplesHubController::setStatusFilter(LabSampleStatusFilter filter, const QString& facilityId, const QString& tenantId) {
-    if (disposed_ || filter == statusFilter_) return;
-    statusFilter_ = filter;
+    if (!adoptHubSetting(disposed_, statusFilter_, filter)) return;
     page_ = 1;
     reload(facilityId, tenantId);
 }
 
 void LabSamplesHubController::setDatePeriod(LabHubDatePeriod period, const QString& facilityId, const QString& tenantId) {
-    if (disposed_ || period == datePeriod_) return;
-    datePeriod_ = period;
+    if (!adoptHubSetting(disposed_, datePeriod_, period)) return;
     page_ = 1;
     reload(facilityId, tenantId);
 }
 
 void LabSamplesHubController::setPage(int page, const QString& facilityId, const QString& tenantId) {
-    if (disposed_ || page == page_) return;
-    page_ = page;
+    if (!adoptHubSetting(disposed_, page_, page)) return;
     reload(facilityId, tenantId);
 }
 
 void LabSamplesHubController::setPageSize(int pageSize, const QString& facilityId, const QString& tenantId) {
-    if (disposed_ || pageSize == pageSize_) return;
-    pageSize_ = pageSize;
+    if (!adoptHubSetting(disposed_, pageSize_, pageSize)) return;
     page_ = 1;
     reload(facilityId, tenantId);
 }

@@ -3,6 +3,7 @@
 #include "modules/laboratory/contracts/errors/lab_failure.h"
 #include "modules/laboratory/contracts/samples/lab_sample_repository.h"
 #include "modules/laboratory/presentation/hubs/lab_hub_date_period.h"
+#include "modules/laboratory/presentation/hubs/lab_hub_services.h"
 #include "modules/laboratory/presentation/samples/lab_sample_action_outcome.h"
 #include "modules/laboratory/presentation/samples_hub/lab_sample_status_filter.h"
 #include "platform/common/clock.h"
@@ -28,11 +29,7 @@ namespace nuvra::lab {
 enum class SamplesHubTab { receivedRegistry, fieldCollections };
 enum class LabSamplesHubError { loadFailed, missingExecutionContext };
 
-struct LabSamplesHubServices {
-    std::shared_ptr<ILabSampleRepository> repository{};  // none: the REST repository
-    std::shared_ptr<PreferenceStore> preferences{};      // none: the application's store
-    Clock* clock = nullptr;                              // none: the system clock
-};
+using LabSamplesHubServices = LabHubServices<ILabSampleRepository>;
 
 // What one samples request cached: the page and the ready tasks with it.
 struct LabSamplesHubCachedAnswer {

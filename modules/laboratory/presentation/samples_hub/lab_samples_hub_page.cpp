@@ -93,11 +93,12 @@ bool LabSamplesHubPage::refusesWithoutContext() {
     return true;
 }
 
-template <typename Input, typename Action>
-QCoro::Task<> LabSamplesHubPage::actOnDialogInput(QCoro::Task<std::optional<Input>> asked, Action action,
-                                                  const char* successKey) {
+template <typename Ask, typename Action>
+QCoro::Task<> LabSamplesHubPage::actOnDialogInput(Ask ask, Action action, const char* successKey) {
+    if (refusesWithoutContext()) co_return;
     QPointer<LabSamplesHubPage> self(this);
-    const std::optional<Input> input = co_await std::move(asked);
+    auto asked = ask();
+    const auto input = co_await std::move(asked);
     if (!self || !input) co_return;
     auto run = action(*input);
     const LabSampleActionOutcome outcome = co_await std::move(run);
@@ -367,55 +368,39 @@ QCoro::Task<> LabSamplesHubPage::acceptSample(LabSampleDTO sample) {
 }
 
 QCoro::Task<> LabSamplesHubPage::rejectSample(LabSampleDTO sample) {
-    if (refusesWithoutContext()) co_return;
-    auto asked = showSampleRejectionDialog(this);
-    auto acting = actOnDialogInput(
-        std::move(asked),
-        [this, uuid = sample.uuid](const QString& reason) {
-            return controller_->rejectSample(facilityId(), uuid, tenantId(), userId(), reason);
-        },
-        "msg_sample_rejected");
-    co_await std::move(acting);
+    return actOnDialogInput([this] { return showSampleRejectionDialog(this); },
+                            [this, uuid = sample.uuid](const QString& reason) {
+                                return controller_->rejectSample(facilityId(), uuid, tenantId(), userId(), reason);
+                            },
+                            "msg_sample_rejected");
 }
 
 QCoro::Task<> LabSamplesHubPage::retainSample(LabSampleDTO sample) {
-    if (refusesWithoutContext()) co_return;
-    auto asked = showSampleRetainDialog(this);
-    auto acting = actOnDialogInput(
-        std::move(asked),
-        [this, uuid = sample.uuid](const SampleRetainInput& input) {
-            return controller_->retainSample(facilityId(), uuid, tenantId(), userId(), input.storageLocation,
-                                             input.retentionUntil, input.notes);
-        },
-        "msg_sample_retained");
-    co_await std::move(acting);
+    return actOnDialogInput([this] { return showSampleRetainDialog(this); },
+                            [this, uuid = sample.uuid](const SampleRetainInput& input) {
+                                return controller_->retainSample(facilityId(), uuid, tenantId(), userId(), input.storageLocation,
+                                                                 input.retentionUntil, input.notes);
+                            },
+                            "msg_sample_retained");
 }
 
 QCoro::Task<> LabSamplesHubPage::consumeSample(LabSampleDTO sample) {
-    if (refusesWithoutContext()) co_return;
-    const bool mayAuthorize = can("laboratory.sample.destructive_override") || can("*");
-    auto asked = showSampleConsumeDialog(this, mayAuthorize);
-    auto acting = actOnDialogInput(
-        std::move(asked),
+    return actOnDialogInput(
+        [this] { return showSampleConsumeDialog(this, can("laboratory.sample.destructive_override") || can("*")); },
         [this, uuid = sample.uuid](const SampleConsumeInput& input) {
             return controller_->consumeSample(facilityId(), uuid, tenantId(), userId(), input.destructiveAuthorization,
                                               input.notes);
         },
         "msg_sample_consumed");
-    co_await std::move(acting);
 }
 
 QCoro::Task<> LabSamplesHubPage::disposeSample(LabSampleDTO sample) {
-    if (refusesWithoutContext()) co_return;
-    auto asked = showSampleDisposeDialog(this);
-    auto acting = actOnDialogInput(
-        std::move(asked),
-        [this, uuid = sample.uuid](const SampleDisposeInput& input) {
-            return controller_->disposeSample(facilityId(), uuid, tenantId(), userId(), input.reason, input.documentReference,
-                                              input.notes);
-        },
-        "msg_sample_disposed");
-    co_await std::move(acting);
+    return actOnDialogInput([this] { return showSampleDisposeDialog(this); },
+                            [this, uuid = sample.uuid](const SampleDisposeInput& input) {
+                                return controller_->disposeSample(facilityId(), uuid, tenantId(), userId(), input.reason,
+                                                                  input.documentReference, input.notes);
+                            },
+                            "msg_sample_disposed");
 }
 
 QCoro::Task<> LabSamplesHubPage::receiveSample(LabSampleDTO sample) {
@@ -494,17 +479,14 @@ QCoro::Task<> LabSamplesHubPage::printRequestLabels(QString requestUuid, QList<L
 }
 
 QCoro::Task<> LabSamplesHubPage::scanIntoSearch() {
-    QPointer<LabSamplesHubPage> self(this);
-    const std::shared_ptr<LabRecordScanner> scanner = LabRecordScanner::current();
-    auto scan = scanner->scanCode(this);
-    const std::optional<QString> code = co_await scan;
-    if (!self || !code || code->isEmpty()) co_return;
-    if (chrome_) {
-        QLineEdit* edit = chrome_->searchBox()->lineEdit();
-        const QSignalBlocker quiet(edit);
-        edit->setText(*code);
-    }
-    controller_->setSearchImmediate(*code, facilityId(), tenantId());
+    return labScanIntoSearch(this, [this](const QString& code) {
+        if (chrome_) {
+            QLineEdit* edit = chrome_->searchBox()->lineEdit();
+            const QSignalBlocker quiet(edit);
+            edit->setText(code);
+        }
+        controller_->setSearchImmediate(code, facilityId(), tenantId());
+    });
 }
 
 QCoro::Task<> LabSamplesHubPage::registerSample() {

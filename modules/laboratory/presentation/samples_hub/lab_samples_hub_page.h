@@ -83,9 +83,10 @@ private:
     bool missingContext() const;
     // True, after saying so, when the page lacks its tenant, facility or user.
     bool refusesWithoutContext();
-    // Once the dialog gives an input, runs the sample action on it and shows its outcome.
-    template <typename Input, typename Action>
-    QCoro::Task<> actOnDialogInput(QCoro::Task<std::optional<Input>> asked, Action action, const char* successKey);
+    // With a context, asks the dialog and, once it gives an input, runs the
+    // sample action on it and shows its outcome.
+    template <typename Ask, typename Action>
+    QCoro::Task<> actOnDialogInput(Ask ask, Action action, const char* successKey);
     bool can(const char* capability) const;
     void showOutcome(LabSampleActionOutcome outcome, const char* successKey);
     void toast(bool success, const QString& text);

@@ -201,12 +201,7 @@ protected:
         return page;
     }
 
-    void save(const QString& name) {
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
-    }
+    void save(const QString& name) { LabShellClientTest::save(name, 50); }
 };
 
 TEST_F(DynamicTestBuilderShellTest, ANewTestAndAnEmptyNavigationBothOpenABlankDraft) {

@@ -1,5 +1,6 @@
 #include "modules/laboratory/services/dashboard/lab_organization_dashboard_config_service.h"
 
+#include "modules/laboratory/infrastructure/repositories/lab_repository_test_support.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -50,13 +51,11 @@ TEST(LabDashboardConfigTest, OrganizationRecordReadsSettingsBeforeSettingsJson) 
     }
 }
 
-class DashboardServiceTest : public ::testing::Test {
+class DashboardServiceTest : public test::LabBackendTest {
 protected:
-    void SetUp() override { backend.start(); }
     LabOrganizationDashboardConfigService service() {
         return LabOrganizationDashboardConfigService(nuvra::testing::clientOn(backend.baseUrl()));
     }
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(DashboardServiceTest, LoadReadsTheRecordAndFallsBackSilently) {

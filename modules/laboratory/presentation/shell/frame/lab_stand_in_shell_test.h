@@ -39,6 +39,15 @@ namespace nuvra::lab {
 // registers, and everything a laboratory shell test changes put back.
 class LabShellClientTest : public ::testing::Test {
 protected:
+    // A screenshot of `widget` once its last repaints are done.
+    static void saveAfterRepaints(QWidget* widget, const QString& name, int pauseMs = 80) {
+        QTest::qWait(pauseMs);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(nuvra::testing::saveScreenshot(widget, QStringLiteral("laboratory"), name).isNull()) << name.toStdString();
+    }
+    // The same of the shell.
+    void save(const QString& name, int pauseMs = 80) { saveAfterRepaints(shell.get(), name, pauseMs); }
+
     LabShellClientTest() : server(sandbox::testsupport::quickSettings()) {}
 
     // What a laboratory user's shell calls: identity, the platform context
@@ -130,13 +139,6 @@ protected:
             std::chrono::seconds(10)));
         if (pauseMs > 0) QTest::qWait(pauseMs);
         return page;
-    }
-
-    // A screenshot of `widget` once its last repaints are done.
-    static void saveAfterRepaints(QWidget* widget, const QString& name) {
-        QTest::qWait(80);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(widget, QStringLiteral("laboratory"), name).isNull()) << name.toStdString();
     }
 };
 

@@ -130,12 +130,7 @@ protected:
     }
     QStringList crumbs() const { return shell->topBar()->bar()->breadcrumb()->drawnItems(); }
 
-    void save(const QString& name) {
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull())
-            << name.toStdString();
-    }
+    void save(const QString& name) { LabShellClientTest::save(name, 50); }
 
     int homeCalls = 0;
 };

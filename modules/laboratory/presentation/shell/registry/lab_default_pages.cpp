@@ -80,8 +80,24 @@ QWidget* requestDetail(QWidget* parent, LabShellState& state) {
     return new LabRequestDetailScreenLoader(std::move(inputs), parent);
 }
 
-// The shell's id, or the placeholder the pages use before a context names one.
-QString idOr(const QString& id, QLatin1String fallback) { return id.isEmpty() ? QString(fallback) : id; }
+// The shell's tenant and facility, or the placeholders the pages use before a
+// context names one.
+QString tenantOf(const LabShellState& state) {
+    return state.tenantId().isEmpty() ? QString(placeholder_ids::kTenantDefault) : state.tenantId();
+}
+QString facilityOf(const LabShellState& state) {
+    return state.facilityId().isEmpty() ? QString(placeholder_ids::kFacilityDefault) : state.facilityId();
+}
+
+// A hub's inputs: the shell's tenant, user and facility.
+template <typename Inputs>
+Inputs hubInputs(const LabShellState& state) {
+    Inputs inputs;
+    inputs.tenantId = tenantOf(state);
+    inputs.userId = state.userId();
+    inputs.facilityId = facilityOf(state);
+    return inputs;
+}
 
 // The shell's ids, an empty one as none; the screen makes its own repository.
 QWidget* collectionVisitDetail(QWidget* parent, LabShellState& state) {
@@ -97,10 +113,7 @@ QWidget* collectionVisitDetail(QWidget* parent, LabShellState& state) {
 }
 
 QWidget* requestsHub(QWidget* parent, LabShellState& state) {
-    LabRequestsHubPageInputs inputs;
-    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
-    inputs.userId = state.userId();
-    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    auto inputs = hubInputs<LabRequestsHubPageInputs>(state);
     inputs.initialStatusFilter = LabCommandCenterLinks::requestFilter(labArgumentText(argsOf(state), "filter"));
     return new LabRequestsHubPage(std::move(inputs), parent);
 }
@@ -110,8 +123,8 @@ LabPageBuilder commandCenter(std::optional<QString> initialTab) {
     return [initialTab](QWidget* parent, LabShellState& state) -> QWidget* {
         LabCommandCenterInputs inputs;
         inputs.repository = std::make_shared<ApiLabReportingRepository>();
-        inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
-        inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+        inputs.tenantId = tenantOf(state);
+        inputs.facilityId = facilityOf(state);
         if (!state.organizationId().isEmpty()) inputs.organizationId = state.organizationId();
         inputs.initialTab = initialTab;
         inputs.shell = &state;
@@ -120,8 +133,7 @@ LabPageBuilder commandCenter(std::optional<QString> initialTab) {
 }
 
 QWidget* reportBuilder(QWidget* parent, LabShellState& state) {
-    return new report_builder::LabDynamicReportBuilderPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault),
-                                                           idOr(state.facilityId(), placeholder_ids::kFacilityDefault), parent);
+    return new report_builder::LabDynamicReportBuilderPage(tenantOf(state), facilityOf(state), parent);
 }
 
 // Without a usable tenant or facility the hub shows its missing-context face.
@@ -184,10 +196,7 @@ QWidget* documentStudio(QWidget* parent, LabShellState& state) {
 }
 
 QWidget* samplesHub(QWidget* parent, LabShellState& state) {
-    LabSamplesHubPageInputs inputs;
-    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
-    inputs.userId = state.userId();
-    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    auto inputs = hubInputs<LabSamplesHubPageInputs>(state);
     inputs.initialStatusFilter = labSampleStatusFilterFromArgument(labSamplesFilter(argsOf(state)));
     return new LabSamplesHubPage(std::move(inputs), parent);
 }
@@ -211,8 +220,7 @@ QWidget* sampleIntake(QWidget* parent, LabShellState& state) {
     } else if (request.metaType() == QMetaType::fromType<LaboratoryRequestLookupDTO>()) {
         inputs.context = DirectSampleIntakeContext{request.value<LaboratoryRequestLookupDTO>()};
     }
-    inputs.ids = {idOr(state.tenantId(), placeholder_ids::kTenantDefault), state.userId(),
-                  idOr(state.facilityId(), placeholder_ids::kFacilityDefault)};
+    inputs.ids = {tenantOf(state), state.userId(), facilityOf(state)};
     const std::function<void()> leave = backOr(state, QStringLiteral("lab.samples"));
     inputs.onCompleted = [leave](const LabSampleIntakeResult&) { leave(); };
     inputs.onBack = leave;
@@ -236,9 +244,9 @@ std::optional<QString> argumentOrNone(const QVariantMap& args, const char* key) 
 QWidget* executionWorklist(QWidget* parent, LabShellState& state) {
     const QVariantMap args = argsOf(state);
     LabExecutionWorkbenchInputs inputs;
-    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    inputs.tenantId = tenantOf(state);
     inputs.userId = state.userId().isEmpty() ? std::nullopt : std::optional<QString>(state.userId());
-    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    inputs.facilityId = facilityOf(state);
     inputs.initialTab = labExecutionTabFromFilter(labArgumentText(args, "filter"));
     inputs.search = argumentOrNone(args, "search");
     inputs.highlightRequestNumber = argumentOrNone(args, "highlightRequestNumber");
@@ -251,18 +259,15 @@ QWidget* executionDetail(QWidget* parent, LabShellState& state) {
     if (!record.canConvert<LaboratoryTestDTO>()) return labRecordNotFoundPage(QStringLiteral("Test execution item not found"));
     LabTestExecutionDetailScreenParams params;
     params.test = record.value<LaboratoryTestDTO>();
-    params.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    params.tenantId = tenantOf(state);
     params.userId = state.userId().isEmpty() ? std::nullopt : std::optional<QString>(state.userId());
-    params.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    params.facilityId = facilityOf(state);
     return new LabTestExecutionDetailScreen(std::move(params), parent);
 }
 
 // Keyed by its filter argument, so another filter builds a fresh hub.
 QWidget* resultsHub(QWidget* parent, LabShellState& state) {
-    LabResultsHubPageInputs inputs;
-    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
-    inputs.userId = state.userId();
-    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    auto inputs = hubInputs<LabResultsHubPageInputs>(state);
     inputs.initialStatus = LabCommandCenterLinks::resultStatus(labArgumentText(argsOf(state), "filter"));
     return new LabResultsHubPage(std::move(inputs), parent);
 }
@@ -277,9 +282,9 @@ QWidget* resultDetail(QWidget* parent, LabShellState& state) {
     inputs.requestNumber = args->requestNumber;
     inputs.sampleCode = args->sampleCode;
     inputs.test = std::move(args->test);
-    inputs.tenantId = idOr(state.tenantId(), placeholder_ids::kTenantDefault);
+    inputs.tenantId = tenantOf(state);
     inputs.currentUserId = state.userId();
-    inputs.facilityId = idOr(state.facilityId(), placeholder_ids::kFacilityDefault);
+    inputs.facilityId = facilityOf(state);
     inputs.onBack = backOr(state, QStringLiteral("lab.results"));
     return new LabResultDetailScreen(std::move(inputs), parent);
 }
@@ -314,7 +319,7 @@ QWidget* taskAssign(QWidget*, LabShellState& state) {
 QWidget* testCatalog(QWidget* parent, LabShellState& state) {
     std::optional<QString> facility;
     if (!state.facilityId().isEmpty()) facility = state.facilityId();
-    return new catalog::LabCatalogPage(idOr(state.tenantId(), placeholder_ids::kTenantDefault), facility, parent);
+    return new catalog::LabCatalogPage(tenantOf(state), facility, parent);
 }
 
 QWidget* contactSupport(QWidget* parent, LabShellState&) { return new SupportTicketCreateScreen({.embedded = true}, parent); }
