@@ -37,6 +37,22 @@ protected:
     }
 };
 
+// Another application already holding an attendance application's code, icon,
+// order and shell screen, under another title.
+void registerOtherApplication(const QString& code, const QString& icon, int order) {
+    ApplicationContract other;
+    other.code = code;
+    other.version = QStringLiteral("1.0.0");
+    other.status = ApplicationLifecycleStatus::active;
+    other.titleKey = QStringLiteral("apps.other");
+    other.nameAr = QStringLiteral("أخرى");
+    other.nameEn = QStringLiteral("Other");
+    other.icon = icon;
+    other.order = order;
+    other.screenCodes = {code + QStringLiteral(".shell")};
+    NuvraApplicationSDK::registerApplication(other);
+}
+
 TEST_F(EducationRegistration, TheStudentApplicationDeclaresItsThreeScreens) {
     StudentModuleOnboarding::registerModule();
     const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(QStringLiteral("student"));
@@ -103,33 +119,13 @@ TEST_F(EducationRegistration, TheDepartmentApplicationDeclaresItsShell) {
 }
 
 TEST_F(EducationRegistration, AConflictingDepartmentContractStopsTheAdapterBeforeTheTeacher) {
-    ApplicationContract other;
-    other.code = QStringLiteral("department");
-    other.version = QStringLiteral("1.0.0");
-    other.status = ApplicationLifecycleStatus::active;
-    other.titleKey = QStringLiteral("apps.other");
-    other.nameAr = QStringLiteral("أخرى");
-    other.nameEn = QStringLiteral("Other");
-    other.icon = QStringLiteral("account_balance");
-    other.order = 6;
-    other.screenCodes = {QStringLiteral("department.shell")};
-    NuvraApplicationSDK::registerApplication(other);
+    registerOtherApplication(QStringLiteral("department"), QStringLiteral("account_balance"), 6);
     EXPECT_THROW(registerEducationUnifiedAdapter(), ArgumentError);
     EXPECT_FALSE(NuvraApplicationSDK::registeredContract(QStringLiteral("teacher")));
 }
 
 TEST_F(EducationRegistration, AConflictingTeacherContractStopsTheAdapterBeforeTheStudent) {
-    ApplicationContract other;
-    other.code = QStringLiteral("teacher");
-    other.version = QStringLiteral("1.0.0");
-    other.status = ApplicationLifecycleStatus::active;
-    other.titleKey = QStringLiteral("apps.other");
-    other.nameAr = QStringLiteral("أخرى");
-    other.nameEn = QStringLiteral("Other");
-    other.icon = QStringLiteral("school");
-    other.order = 5;
-    other.screenCodes = {QStringLiteral("teacher.shell")};
-    NuvraApplicationSDK::registerApplication(other);
+    registerOtherApplication(QStringLiteral("teacher"), QStringLiteral("school"), 5);
     EXPECT_THROW(registerEducationUnifiedAdapter(), ArgumentError);
     // The teacher comes first, so nothing after it was registered.
     EXPECT_FALSE(NuvraApplicationSDK::registeredContract(QStringLiteral("student")));
