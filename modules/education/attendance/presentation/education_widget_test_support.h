@@ -30,6 +30,17 @@ protected:
         QGuiApplication::setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
         QApplication::setFont(QFont(language == u"ar" ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
     }
+    // Runs `check(language)` in English, then in Arabic, each under its
+    // language's trace; a fatal failure stops it as it would a loop.
+    template <typename Check>
+    static void inEachLanguage(Check check) {
+        for (const char* language : {"en", "ar"}) {
+            SCOPED_TRACE(language);
+            useLanguage(QString::fromLatin1(language));
+            check(language);
+            if (HasFatalFailure()) return;
+        }
+    }
 };
 
 namespace widgettest {

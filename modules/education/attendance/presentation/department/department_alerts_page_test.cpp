@@ -121,9 +121,7 @@ protected:
 };
 
 TEST_F(AlertsPageTest, TheTableNarrowsOnTheServerAndExportsTheSelection) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         testing::DepartmentStandIn standIn;
         DepartmentAlertsPage* page =
             open(standIn.sourceFor(testing::kDepartmentHeadId),
@@ -183,7 +181,7 @@ TEST_F(AlertsPageTest, TheTableNarrowsOnTheServerAndExportsTheSelection) {
         EXPECT_EQ(host.toast(), QString()) << "a cancelled save reports nothing";
         EXPECT_FALSE(page->isExporting());
         delete page;
-    }
+    });
 }
 
 class AlertsPageScripted : public AlertsPageTest {
