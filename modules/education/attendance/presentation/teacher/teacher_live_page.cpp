@@ -499,16 +499,13 @@ QCoro::Task<> TeacherLivePage::markAllPresent() {
 QCoro::Task<> TeacherLivePage::openStudentDetail(LiveRosterStudent student) {
     const QString sectionId = resolvedSectionId();
     if (sectionId.isEmpty()) co_return;
-    QPointer<TeacherLivePage> self(this);
-    auto* page = new TeacherStudentDetailPage(runtime_, {.sectionId = sectionId,
-                                                         .sectionLabel = inputs_.sectionLabel,
-                                                         .studentId = student.studentId,
-                                                         .studentName = student.fullName});
-    auto pushing = PlatformRoutingService::pushPage(this, page);
-    co_await std::move(pushing);
-    if (!self) co_return;
-    auto tallying = refreshTally();
-    co_await std::move(tallying);
+    auto opening = TeacherStudentDetailPage::pushOver(this, runtime_,
+                                                      {.sectionId = sectionId,
+                                                       .sectionLabel = inputs_.sectionLabel,
+                                                       .studentId = student.studentId,
+                                                       .studentName = student.fullName},
+                                                      [this] { return refreshTally(); });
+    co_await std::move(opening);
 }
 
 // ---- session actions ----
