@@ -101,9 +101,7 @@ protected:
     void screenshot(Page* page, const QString& name) {
         nuvra::testing::ScreenshotLook look;
         for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-            useLanguage(language);
-            look.useFontFor(language);
-            window.setLayoutDirection(QGuiApplication::layoutDirection());
+            useScreenshotLanguage(window, look, language);
             runTask(page->load(), std::chrono::seconds(10));
             settle();
             QWidget* content = static_cast<QWidget*>(page)->findChild<ContentScrollArea*>()->content();

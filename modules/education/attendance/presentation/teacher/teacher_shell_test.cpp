@@ -107,9 +107,7 @@ protected:
     void screenshot(TeacherShell* shell, const QString& name) {
         nuvra::testing::ScreenshotLook look;
         for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-            useLanguage(language);
-            look.useFontFor(language);
-            window.setLayoutDirection(QGuiApplication::layoutDirection());
+            useScreenshotLanguage(window, look, language);
             // A fresh page in the language, loaded before the picture.
             shell->refresh();
             ASSERT_TRUE(waitUntil(
