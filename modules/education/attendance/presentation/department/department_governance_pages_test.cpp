@@ -242,17 +242,8 @@ TEST_F(GovernancePagesTest, ThePolicyChangesOneKeyAndApproveAllAsksWithTheCountS
     });
 }
 
-class GovernanceScripted : public GovernancePagesTest {
+class GovernanceScripted : public testing::ScriptedDepartmentFixture<GovernancePagesTest> {
 protected:
-    void SetUp() override {
-        GovernancePagesTest::SetUp();
-        backend.start();
-    }
-    void TearDown() override {
-        nuvra::testing::endCallsInFlight(backend);
-        GovernancePagesTest::TearDown();
-    }
-    static QString path(const QString& rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + rest; }
     static QString attendance(const QString& rest) { return QStringLiteral("/api/v1/education/attendance/") + rest; }
     DepartmentRuntimeSource source() { return testing::departmentSourceAt(backend.baseUrl(), QStringLiteral("tok")); }
     static Json claimJson(const char* id, const char* status) {
@@ -270,9 +261,6 @@ protected:
                     {"course_code", "C"}, {"course_name", "CN"},   {"excuse_date", "2026-12-20"},
                     {"reason", "R"},      {"attachment_note", ""}, {"status", status}};
     }
-
-    testing::MemoryDepartmentCache cache;
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(GovernanceScripted, ClaimDecisionsSendTheirBodiesAndTheCountCheckWarns) {

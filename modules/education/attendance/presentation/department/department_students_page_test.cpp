@@ -371,18 +371,12 @@ TEST_F(DepartmentStudentsPageTest, ExportAndTemplateReportOnlyAWrittenFile) {
 }
 
 // Answers the page's reads from a script, to order answers and to record what was asked.
-class DepartmentStudentsPageScripted : public StudentsPageFixture {
+class DepartmentStudentsPageScripted : public testing::ScriptedDepartmentFixture<StudentsPageFixture> {
 protected:
     void SetUp() override {
-        StudentsPageFixture::SetUp();
-        backend.start();
+        ScriptedDepartmentFixture::SetUp();
         backend.on("GET", path("groups/")).reply(200, envelope(Json{{"groups", groups}}));
     }
-    void TearDown() override {
-        nuvra::testing::endCallsInFlight(backend);
-        StudentsPageFixture::TearDown();
-    }
-    static QString path(const QString& rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + rest; }
     static Json studentJson(const char* id, const char* name) {
         return Json{{"id", id}, {"student_number", std::string("N-") + id}, {"full_name", name}, {"academic_group_id", "g1"}};
     }
@@ -396,8 +390,6 @@ protected:
     }
 
     Json groups = Json::array({Json{{"id", "g1"}, {"stage", 1}, {"study_type", "MORNING"}, {"group_code", "A"}}});
-    testing::MemoryDepartmentCache cache;
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(DepartmentStudentsPageScripted, OnlyTheNewestSearchAnswerIsShown) {
