@@ -40,6 +40,12 @@ void ChoiceChipRow::addChip(const QString& id, const QString& label, const QStri
     ids_.append(id);
 }
 
+void ChoiceChipRow::addDecisionStatusChips() {
+    addChip(QStringLiteral("PENDING"), edutext::et("edu_claim_status_pending"));
+    addChip(QStringLiteral("APPROVED"), edutext::et("edu_claim_status_approved"));
+    addChip(QStringLiteral("REJECTED"), edutext::et("edu_claim_status_rejected"));
+}
+
 void ChoiceChipRow::showSelected(const std::function<bool(const QString&)>& isSelected) {
     for (int i = 0; i < chips_.size(); ++i) chips_[i]->setSelected(isSelected(ids_[i]));
 }
