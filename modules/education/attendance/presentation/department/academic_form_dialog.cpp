@@ -74,14 +74,7 @@ AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title
     } else {
         column->addWidget(body, 1);
     }
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    auto* cancel = new design::NuvraButton({.label = edutext::et("edu_cancel"),
-                                            .onPressed = [this] { done(QDialog::Rejected); },
-                                            .variant = design::NuvraButtonVariant::secondary},
-                                           this);
-    cancel->setObjectName(QStringLiteral("acad_dialog_cancel"));
-    actions->addWidget(cancel);
+    QHBoxLayout* actions = dialogActionsRow(this, design::NuvraButtonVariant::secondary, QStringLiteral("acad_dialog_cancel"));
     auto* confirm = new design::NuvraButton({.label = confirmLabel,
                                              .onPressed =
                                                  [this] {
