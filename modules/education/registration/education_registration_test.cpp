@@ -37,6 +37,22 @@ protected:
     }
 };
 
+// Another application already holding an attendance application's code, icon,
+// order and shell screen, under another title.
+void registerOtherApplication(const QString& code, const QString& icon, int order) {
+    ApplicationContract other;
+    other.code = code;
+    other.version = QStringLiteral("1.0.0");
+    other.status = ApplicationLifecycleStatus::active;
+    other.titleKey = QStringLiteral("apps.other");
+    other.nameAr = QStringLiteral("أخرى");
+    other.nameEn = QStringLiteral("Other");
+    other.icon = icon;
+    other.order = order;
+    other.screenCodes = {code + QStringLiteral(".shell")};
+    NuvraApplicationSDK::registerApplication(other);
+}
+
 TEST_F(EducationRegistration, TheStudentApplicationDeclaresItsThreeScreens) {
     StudentModuleOnboarding::registerModule();
     const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(QStringLiteral("student"));
@@ -65,71 +81,65 @@ TEST_F(EducationRegistration, TheStudentApplicationDeclaresItsThreeScreens) {
     EXPECT_NO_THROW(StudentModuleOnboarding::registerModule());
 }
 
+// What a registered application with one shell screen declares, and that
+// its screen builds a `Shell`.
+struct ShellApplication {
+    QString code;
+    QString nameEn;
+    QString icon;
+    int order = 0;
+    QString route;
+    QString titleEn;
+};
+
+template <typename Shell>
+void expectShellApplication(const ShellApplication& expected) {
+    const QString shellCode = expected.code + QStringLiteral(".shell");
+    const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(expected.code);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->titleKey, QStringLiteral("apps.") + expected.code);
+    EXPECT_EQ(app->nameEn, expected.nameEn);
+    EXPECT_EQ(app->icon, expected.icon);
+    EXPECT_EQ(app->order, expected.order);
+    EXPECT_EQ(app->screenCodes, QStringList{shellCode});
+    const auto screen = NuvraApplicationSDK::registeredScreenContract(shellCode);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->route, expected.route);
+    EXPECT_EQ(screen->titleEn, expected.titleEn);
+    EXPECT_EQ(screen->titleKey, shellCode);
+    QWidget host;
+    std::unique_ptr<QWidget> shell(ScreenRuntimeRegistry::buildScreenWidget(&host, shellCode));
+    EXPECT_NE(qobject_cast<Shell*>(shell.get()), nullptr);
+}
+
 TEST_F(EducationRegistration, TheTeacherApplicationDeclaresItsShell) {
     TeacherModuleOnboarding::registerModule();
-    const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(QStringLiteral("teacher"));
-    ASSERT_TRUE(app);
-    EXPECT_EQ(app->titleKey, QStringLiteral("apps.teacher"));
-    EXPECT_EQ(app->nameEn, QStringLiteral("University Attendance - Instructor"));
-    EXPECT_EQ(app->icon, QStringLiteral("school"));
-    EXPECT_EQ(app->order, 5);
-    EXPECT_EQ(app->screenCodes, QStringList{QStringLiteral("teacher.shell")});
-    const auto screen = NuvraApplicationSDK::registeredScreenContract(QStringLiteral("teacher.shell"));
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->route, QStringLiteral("/teacher"));
-    EXPECT_EQ(screen->titleEn, QStringLiteral("Teaching"));
-    EXPECT_EQ(screen->titleKey, QStringLiteral("teacher.shell"));
-    QWidget host;
-    std::unique_ptr<QWidget> shell(ScreenRuntimeRegistry::buildScreenWidget(&host, QStringLiteral("teacher.shell")));
-    EXPECT_NE(qobject_cast<TeacherShell*>(shell.get()), nullptr);
+    expectShellApplication<TeacherShell>({.code = QStringLiteral("teacher"),
+                                          .nameEn = QStringLiteral("University Attendance - Instructor"),
+                                          .icon = QStringLiteral("school"),
+                                          .order = 5,
+                                          .route = QStringLiteral("/teacher"),
+                                          .titleEn = QStringLiteral("Teaching")});
 }
 
 TEST_F(EducationRegistration, TheDepartmentApplicationDeclaresItsShell) {
     DepartmentModuleOnboarding::registerModule();
-    const std::optional<ApplicationContract> app = NuvraApplicationSDK::registeredContract(QStringLiteral("department"));
-    ASSERT_TRUE(app);
-    EXPECT_EQ(app->titleKey, QStringLiteral("apps.department"));
-    EXPECT_EQ(app->nameEn, QStringLiteral("University Attendance - Department"));
-    EXPECT_EQ(app->icon, QStringLiteral("account_balance"));
-    EXPECT_EQ(app->order, 6);
-    EXPECT_EQ(app->screenCodes, QStringList{QStringLiteral("department.shell")});
-    const auto screen = NuvraApplicationSDK::registeredScreenContract(QStringLiteral("department.shell"));
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->route, QStringLiteral("/department"));
-    EXPECT_EQ(screen->titleEn, QStringLiteral("Department"));
-    QWidget host;
-    std::unique_ptr<QWidget> shell(ScreenRuntimeRegistry::buildScreenWidget(&host, QStringLiteral("department.shell")));
-    EXPECT_NE(qobject_cast<DepartmentShell*>(shell.get()), nullptr);
+    expectShellApplication<DepartmentShell>({.code = QStringLiteral("department"),
+                                             .nameEn = QStringLiteral("University Attendance - Department"),
+                                             .icon = QStringLiteral("account_balance"),
+                                             .order = 6,
+                                             .route = QStringLiteral("/department"),
+                                             .titleEn = QStringLiteral("Department")});
 }
 
 TEST_F(EducationRegistration, AConflictingDepartmentContractStopsTheAdapterBeforeTheTeacher) {
-    ApplicationContract other;
-    other.code = QStringLiteral("department");
-    other.version = QStringLiteral("1.0.0");
-    other.status = ApplicationLifecycleStatus::active;
-    other.titleKey = QStringLiteral("apps.other");
-    other.nameAr = QStringLiteral("أخرى");
-    other.nameEn = QStringLiteral("Other");
-    other.icon = QStringLiteral("account_balance");
-    other.order = 6;
-    other.screenCodes = {QStringLiteral("department.shell")};
-    NuvraApplicationSDK::registerApplication(other);
+    registerOtherApplication(QStringLiteral("department"), QStringLiteral("account_balance"), 6);
     EXPECT_THROW(registerEducationUnifiedAdapter(), ArgumentError);
     EXPECT_FALSE(NuvraApplicationSDK::registeredContract(QStringLiteral("teacher")));
 }
 
 TEST_F(EducationRegistration, AConflictingTeacherContractStopsTheAdapterBeforeTheStudent) {
-    ApplicationContract other;
-    other.code = QStringLiteral("teacher");
-    other.version = QStringLiteral("1.0.0");
-    other.status = ApplicationLifecycleStatus::active;
-    other.titleKey = QStringLiteral("apps.other");
-    other.nameAr = QStringLiteral("أخرى");
-    other.nameEn = QStringLiteral("Other");
-    other.icon = QStringLiteral("school");
-    other.order = 5;
-    other.screenCodes = {QStringLiteral("teacher.shell")};
-    NuvraApplicationSDK::registerApplication(other);
+    registerOtherApplication(QStringLiteral("teacher"), QStringLiteral("school"), 5);
     EXPECT_THROW(registerEducationUnifiedAdapter(), ArgumentError);
     // The teacher comes first, so nothing after it was registered.
     EXPECT_FALSE(NuvraApplicationSDK::registeredContract(QStringLiteral("student")));

@@ -85,30 +85,29 @@ QCoro::Task<std::optional<StudentDashboardSnapshot>> BundleCache::loadDashboard(
     return readStored<StudentDashboardSnapshot>(kDashboardKey, StudentDashboardSnapshot::fromJson);
 }
 
-QCoro::Task<std::optional<StudentDashboardSnapshot>> BundleCache::refreshDashboard() {
+template <typename T, typename Parse>
+QCoro::Task<std::optional<T>> BundleCache::fetchOrStored(QCoro::Task<Json> (EducationApi::*fetch)(), QLatin1StringView key,
+                                                         Parse parse, const char* what) {
     try {
-        const Json data = co_await api_.studentDashboard();
-        StudentDashboardSnapshot snapshot = StudentDashboardSnapshot::fromJson(data);
-        co_await secrets_.write(kDashboardKey, toQString(data.dump()));
-        co_return snapshot;
+        const Json data = co_await (api_.*fetch)();
+        T value = parse(data);
+        co_await secrets_.write(key, toQString(data.dump()));
+        co_return value;
     } catch (const std::exception& error) {
-        qCInfo(lcBundles) << "Dashboard from the stored copy:" << error.what();
+        qCInfo(lcBundles) << what << "from the stored copy:" << error.what();
     }
-    auto stored = loadDashboard();
+    auto stored = readStored<T>(key, parse);
     co_return co_await std::move(stored);
 }
 
+QCoro::Task<std::optional<StudentDashboardSnapshot>> BundleCache::refreshDashboard() {
+    return fetchOrStored<StudentDashboardSnapshot>(&EducationApi::studentDashboard, kDashboardKey,
+                                                   StudentDashboardSnapshot::fromJson, "Dashboard");
+}
+
 QCoro::Task<std::optional<PersonalScheduleModel>> BundleCache::mySchedule() {
-    try {
-        const Json data = co_await api_.studentSchedule();
-        PersonalScheduleModel schedule = PersonalScheduleModel::fromJson(data);
-        co_await secrets_.write(kMyScheduleKey, toQString(data.dump()));
-        co_return schedule;
-    } catch (const std::exception& error) {
-        qCInfo(lcBundles) << "Schedule from the stored copy:" << error.what();
-    }
-    auto stored = readStored<PersonalScheduleModel>(kMyScheduleKey, PersonalScheduleModel::fromJson);
-    co_return co_await std::move(stored);
+    return fetchOrStored<PersonalScheduleModel>(&EducationApi::studentSchedule, kMyScheduleKey, PersonalScheduleModel::fromJson,
+                                                "Schedule");
 }
 
 QCoro::Task<MyClaimStatus> BundleCache::myClaimStatus() {

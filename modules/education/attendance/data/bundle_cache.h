@@ -63,6 +63,11 @@ private:
     // The stored object under `key`, or nothing (also for one that does not read).
     template <typename T, typename Parse>
     QCoro::Task<std::optional<T>> readStored(QLatin1StringView key, Parse parse);
+    // The server's answer, kept under `key`; the stored copy when the answer
+    // cannot be had or read (`what` names it in the log).
+    template <typename T, typename Parse>
+    QCoro::Task<std::optional<T>> fetchOrStored(QCoro::Task<Json> (EducationApi::*fetch)(), QLatin1StringView key, Parse parse,
+                                                const char* what);
 
     EducationApi& api_;
     SecretStore& secrets_;

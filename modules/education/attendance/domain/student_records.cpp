@@ -16,12 +16,6 @@ const Json* optionalObject(const Json& json, const char* key) {
     return value != nullptr && value->is_object() ? value : nullptr;
 }
 
-// True unless the member is the literal false.
-bool allowFlag(const Json& json, const char* key) {
-    const Json* value = member(json, key);
-    return !(value != nullptr && value->is_boolean() && !value->get<bool>());
-}
-
 std::optional<ClaimRequestItem> optionalRequest(const Json& json) {
     const Json* request = optionalObject(json, "request");
     if (request == nullptr) return std::nullopt;
@@ -68,13 +62,18 @@ constexpr auto kGroupFields = jsonFields(
     jsonField("id", &Group::id, fieldrule::text), jsonField("stage", &Group::stage, fieldrule::integer),
     jsonField("study_type", &Group::studyType, fieldrule::text), jsonField("group_code", &Group::groupCode, fieldrule::text));
 
-// The claim paths, open unless the literal false closes them, follow.
+// The claim paths are open unless the literal false closes them.
 using Department = ClaimableDepartment;
-constexpr auto kDepartmentFields = jsonFields(jsonField("facility_id", &Department::facilityId, fieldrule::text),
-                                              jsonField("facility_name", &Department::facilityName, fieldrule::text),
-                                              jsonField("short_code", &Department::shortCode, fieldrule::text),
-                                              jsonField("organization_name", &Department::organizationName, fieldrule::text),
-                                              jsonField("claim_mode", &Department::claimMode, fieldrule::text));
+constexpr auto kDepartmentFields =
+    jsonFields(jsonField("facility_id", &Department::facilityId, fieldrule::text),
+               jsonField("facility_name", &Department::facilityName, fieldrule::text),
+               jsonField("short_code", &Department::shortCode, fieldrule::text),
+               jsonField("organization_name", &Department::organizationName, fieldrule::text),
+               jsonField("claim_mode", &Department::claimMode, fieldrule::text),
+               jsonField("allow_search_claim", &Department::allowSearchClaim, fieldrule::noFlag),
+               jsonField("allow_code_claim", &Department::allowCodeClaim, fieldrule::noFlag),
+               jsonField("allow_self_register_request", &Department::allowSelfRegisterRequest, fieldrule::noFlag),
+               jsonField("groups", &Department::groups, fieldrule::records<ClaimableGroupOption>));
 
 using Candidate = ClaimableStudentCandidate;
 constexpr auto kCandidateFields = jsonFields(jsonField("student_id", &Candidate::studentId, fieldrule::text),
@@ -149,12 +148,7 @@ ClaimableGroupOption ClaimableGroupOption::fromJson(const Json& json) {
 
 ClaimableDepartment ClaimableDepartment::fromJson(const Json& json) {
     requireObject(json, "a department");
-    ClaimableDepartment d = readJsonRecord<ClaimableDepartment>(json, kDepartmentFields);
-    d.allowSearchClaim = allowFlag(json, "allow_search_claim");
-    d.allowCodeClaim = allowFlag(json, "allow_code_claim");
-    d.allowSelfRegisterRequest = allowFlag(json, "allow_self_register_request");
-    d.groups = objects<ClaimableGroupOption>(json, "groups", ClaimableGroupOption::fromJson);
-    return d;
+    return readJsonRecord<ClaimableDepartment>(json, kDepartmentFields);
 }
 
 ClaimableStudentCandidate ClaimableStudentCandidate::fromJson(const Json& json) {

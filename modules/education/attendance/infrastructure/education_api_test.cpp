@@ -1,5 +1,6 @@
 #include "modules/education/attendance/infrastructure/education_api.h"
 
+#include "modules/education/attendance/data/education_api_test_support.h"
 #include "modules/education/attendance/infrastructure/education_readers.h"
 #include "platform/common/api_path.h"
 #include "platform/common/clock.h"
@@ -78,29 +79,11 @@ Json expectedResult(const Op& op) {
     return nullptr;
 }
 
-class EducationApiTest : public ::testing::Test {
+class EducationApiTest : public ::testing::Test, protected testing::ScriptedEducationApi {
 protected:
-    void SetUp() override {
-        backend.start();
-        session = std::make_shared<nuvra::testing::FakeSession>(clock);
-        session->token = QStringLiteral("tok");
-        PlatformApiClientOptions options;
-        options.config = nuvra::testing::configFor(backend.baseUrl());
-        options.session = session;
-        options.clock = &clock;
-        options.retryDelay = nuvra::testing::recordingDelay(&delays);
-        api = std::make_unique<EducationApi>(PlatformApiClient(std::move(options)));
-    }
-
     void answerEverything(ScriptedResponse response) {
         backend.onMatch(QStringLiteral("*"), QRegularExpression(QStringLiteral(".*"))).reply(std::move(response));
     }
-
-    nuvra::testing::TestBackend backend;
-    ManualClock clock;
-    std::shared_ptr<nuvra::testing::FakeSession> session;
-    std::vector<std::chrono::milliseconds> delays;
-    std::unique_ptr<EducationApi> api;
 };
 
 const QString S = QStringLiteral("s-1");

@@ -5,10 +5,12 @@
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
+#include "testing/screenshot_look.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,24 @@ protected:
         nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
         QGuiApplication::setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
         QApplication::setFont(QFont(language == u"ar" ? QStringLiteral("Noto Sans Arabic") : QStringLiteral("Roboto"), 10));
+    }
+    // A screenshot's language: the application's, the look's font for its
+    // script and the window's direction.
+    static void useScreenshotLanguage(QWidget& window, nuvra::testing::ScreenshotLook& look, const QString& language) {
+        useLanguage(language);
+        look.useFontFor(language);
+        window.setLayoutDirection(QGuiApplication::layoutDirection());
+    }
+    // Runs `check(language)` in English, then in Arabic, each under its
+    // language's trace; a fatal failure stops it as it would a loop.
+    template <typename Check>
+    static void inEachLanguage(Check check) {
+        for (const char* language : {"en", "ar"}) {
+            SCOPED_TRACE(language);
+            useLanguage(QString::fromLatin1(language));
+            check(language);
+            if (HasFatalFailure()) return;
+        }
     }
 };
 

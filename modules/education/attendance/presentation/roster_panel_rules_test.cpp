@@ -1,5 +1,6 @@
 #include "modules/education/attendance/presentation/roster_panel_rules.h"
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/record_list_test_support.h"
 #include "modules/education/attendance/presentation/roster_test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@ using rostertest::sampleRoster;
 using rostertest::student;
 
 QStringList numbersOf(const QList<LiveRosterStudent>& students) {
-    QStringList numbers;
-    for (const LiveRosterStudent& s : students) numbers << s.studentNumber;
-    return numbers;
+    return recordtest::textsOf(students, &LiveRosterStudent::studentNumber);
 }
 
 TEST(RosterPanelRules, FilterSearchAndSortTable) {

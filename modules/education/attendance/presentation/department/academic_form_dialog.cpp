@@ -40,6 +40,12 @@ void ChoiceChipRow::addChip(const QString& id, const QString& label, const QStri
     ids_.append(id);
 }
 
+void ChoiceChipRow::addDecisionStatusChips() {
+    addChip(QStringLiteral("PENDING"), edutext::et("edu_claim_status_pending"));
+    addChip(QStringLiteral("APPROVED"), edutext::et("edu_claim_status_approved"));
+    addChip(QStringLiteral("REJECTED"), edutext::et("edu_claim_status_rejected"));
+}
+
 void ChoiceChipRow::showSelected(const std::function<bool(const QString&)>& isSelected) {
     for (int i = 0; i < chips_.size(); ++i) chips_[i]->setSelected(isSelected(ids_[i]));
 }
@@ -68,14 +74,7 @@ AcademicFormDialog::AcademicFormDialog(const QString& name, const QString& title
     } else {
         column->addWidget(body, 1);
     }
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    auto* cancel = new design::NuvraButton({.label = edutext::et("edu_cancel"),
-                                            .onPressed = [this] { done(QDialog::Rejected); },
-                                            .variant = design::NuvraButtonVariant::secondary},
-                                           this);
-    cancel->setObjectName(QStringLiteral("acad_dialog_cancel"));
-    actions->addWidget(cancel);
+    QHBoxLayout* actions = dialogActionsRow(this, design::NuvraButtonVariant::secondary, QStringLiteral("acad_dialog_cancel"));
     auto* confirm = new design::NuvraButton({.label = confirmLabel,
                                              .onPressed =
                                                  [this] {

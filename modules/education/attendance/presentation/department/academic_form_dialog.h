@@ -23,6 +23,8 @@ class ChoiceChipRow : public QWidget {
 public:
     ChoiceChipRow(const QString& name, std::function<void(const QString&)> onChosen, QWidget* parent = nullptr);
     void addChip(const QString& id, const QString& label, const QString& icon = {});
+    // The pending, approved and rejected chips of a list of decisions.
+    void addDecisionStatusChips();
     void showSelected(const std::function<bool(const QString&)>& isSelected);
     design::NuvraChip* chip(const QString& id) const;
     const QList<design::NuvraChip*>& chips() const { return chips_; }

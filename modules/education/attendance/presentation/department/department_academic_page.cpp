@@ -356,83 +356,64 @@ QCoro::Task<> DepartmentAcademicPage::confirmDelete(QString name, ServiceCall re
     co_await std::move(running);
 }
 
-QCoro::Task<> DepartmentAcademicPage::newTerm() {
+template <typename Input, typename Write>
+QCoro::Task<> DepartmentAcademicPage::askThenWrite(QCoro::Task<std::optional<Input>> asking, Write write) {
     QPointer<DepartmentAcademicPage> self(this);
-    auto asking = DepartmentAcademicDialogs::showTermDialog(this);
-    const std::optional<TermFormInput> input = co_await std::move(asking);
+    const std::optional<Input> input = co_await std::move(asking);
     if (!self || !input) co_return;
-    auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
-        auto creating = service.createFacilityTerm(facility, in.code, in.name, in.startsOn, in.endsOn);
-        co_await std::move(creating);
+    auto running = runAction([write, in = *input](DepartmentService& service) -> QCoro::Task<> {
+        auto writing = write(service, in);
+        co_await std::move(writing);
     });
     co_await std::move(running);
 }
 
+QCoro::Task<> DepartmentAcademicPage::newTerm() {
+    return askThenWrite(DepartmentAcademicDialogs::showTermDialog(this),
+                        [facility = *args_.facilityId](DepartmentService& service, const TermFormInput& in) {
+                            return service.createFacilityTerm(facility, in.code, in.name, in.startsOn, in.endsOn);
+                        });
+}
+
 QCoro::Task<> DepartmentAcademicPage::editTerm(AcademicTerm term) {
-    QPointer<DepartmentAcademicPage> self(this);
-    auto asking = DepartmentAcademicDialogs::showTermDialog(this, term);
-    const std::optional<TermFormInput> input = co_await std::move(asking);
-    if (!self || !input) co_return;
-    auto running =
-        runAction([facility = *args_.facilityId, id = term.id, in = *input](DepartmentService& service) -> QCoro::Task<> {
-            auto updating = service.updateFacilityTerm(facility, id, in.code, in.name, in.startsOn, in.endsOn);
-            co_await std::move(updating);
-        });
-    co_await std::move(running);
+    return askThenWrite(DepartmentAcademicDialogs::showTermDialog(this, term),
+                        [facility = *args_.facilityId, id = term.id](DepartmentService& service, const TermFormInput& in) {
+                            return service.updateFacilityTerm(facility, id, in.code, in.name, in.startsOn, in.endsOn);
+                        });
 }
 
 QCoro::Task<> DepartmentAcademicPage::newGroup() {
-    QPointer<DepartmentAcademicPage> self(this);
     if (structure_.terms.isEmpty()) {
         frame()->toastRefusal(QStringLiteral("edu_acad_need_term"));
         co_return;
     }
-    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, structure_.terms, std::nullopt, args_.termId);
-    const std::optional<NewGroupInput> input = co_await std::move(asking);
-    if (!self || !input) co_return;
-    auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
-        auto creating = service.createFacilityGroup(facility, in.termId, in.stage, in.studyType, in.groupCode);
-        co_await std::move(creating);
-    });
-    co_await std::move(running);
+    auto creating =
+        askThenWrite(DepartmentAcademicDialogs::showGroupDialog(this, structure_.terms, std::nullopt, args_.termId),
+                     [facility = *args_.facilityId](DepartmentService& service, const NewGroupInput& in) {
+                         return service.createFacilityGroup(facility, in.termId, in.stage, in.studyType, in.groupCode);
+                     });
+    co_await std::move(creating);
 }
 
 QCoro::Task<> DepartmentAcademicPage::editGroup(AcademicGroup group) {
-    QPointer<DepartmentAcademicPage> self(this);
-    auto asking = DepartmentAcademicDialogs::showGroupDialog(this, structure_.terms, group);
-    const std::optional<NewGroupInput> input = co_await std::move(asking);
-    if (!self || !input) co_return;
-    auto running =
-        runAction([facility = *args_.facilityId, id = group.id, in = *input](DepartmentService& service) -> QCoro::Task<> {
-            auto updating = service.updateFacilityGroup(facility, id, in.stage, in.studyType, in.groupCode);
-            co_await std::move(updating);
-        });
-    co_await std::move(running);
+    return askThenWrite(DepartmentAcademicDialogs::showGroupDialog(this, structure_.terms, group),
+                        [facility = *args_.facilityId, id = group.id](DepartmentService& service, const NewGroupInput& in) {
+                            return service.updateFacilityGroup(facility, id, in.stage, in.studyType, in.groupCode);
+                        });
 }
 
 QCoro::Task<> DepartmentAcademicPage::newCourse() {
-    QPointer<DepartmentAcademicPage> self(this);
-    auto asking = DepartmentAcademicDialogs::showCourseDialog(this);
-    const std::optional<CourseFormInput> input = co_await std::move(asking);
-    if (!self || !input) co_return;
-    auto running = runAction([facility = *args_.facilityId, in = *input](DepartmentService& service) -> QCoro::Task<> {
-        auto creating = service.createFacilityCourse(facility, in.code, in.name, in.stage);
-        co_await std::move(creating);
-    });
-    co_await std::move(running);
+    return askThenWrite(DepartmentAcademicDialogs::showCourseDialog(this),
+                        [facility = *args_.facilityId](DepartmentService& service, const CourseFormInput& in) {
+                            return service.createFacilityCourse(facility, in.code, in.name, in.stage);
+                        });
 }
 
 QCoro::Task<> DepartmentAcademicPage::editCourse(AcademicCourse course) {
-    QPointer<DepartmentAcademicPage> self(this);
-    auto asking = DepartmentAcademicDialogs::showCourseDialog(this, course);
-    const std::optional<CourseFormInput> input = co_await std::move(asking);
-    if (!self || !input) co_return;
-    auto running =
-        runAction([facility = *args_.facilityId, id = course.id, in = *input](DepartmentService& service) -> QCoro::Task<> {
-            auto updating = service.updateFacilityCourse(facility, id, in.code, in.name, in.stage);
-            co_await std::move(updating);
-        });
-    co_await std::move(running);
+    return askThenWrite(DepartmentAcademicDialogs::showCourseDialog(this, course),
+                        [facility = *args_.facilityId, id = course.id](DepartmentService& service, const CourseFormInput& in) {
+                            return service.updateFacilityCourse(facility, id, in.code, in.name, in.stage);
+                        });
 }
 
 QCoro::Task<> DepartmentAcademicPage::newSection(std::optional<AcademicGroup> preselected) {

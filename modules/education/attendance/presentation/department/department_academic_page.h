@@ -51,6 +51,10 @@ private:
     QWidget* recordBox(const QString& name, const QString& text, QWidget* edit, QWidget* remove);
 
     QCoro::Task<> confirmDelete(QString name, ServiceCall remove);
+    // Waits for the dialog's answer; one is written by `write(service, answer)`
+    // as one of the page's actions.
+    template <typename Input, typename Write>
+    QCoro::Task<> askThenWrite(QCoro::Task<std::optional<Input>> asking, Write write);
     QCoro::Task<> newTerm();
     QCoro::Task<> editTerm(AcademicTerm term);
     QCoro::Task<> newGroup();

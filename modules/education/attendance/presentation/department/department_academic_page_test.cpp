@@ -86,9 +86,7 @@ TEST_F(DepartmentAcademicPageTest, WithoutAFacilityNothingIsAsked) {
 }
 
 TEST_F(DepartmentAcademicPageTest, TheSeededStructureShowsGroupsWithTheirSectionsAndTheLooseOnes) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::termId);
         ASSERT_FALSE(page->hasError());
         EXPECT_EQ(groupTitles(*page).size(), 9) << "stages 1 to 4 in both study types, and a second stage-2 group";
@@ -101,7 +99,7 @@ TEST_F(DepartmentAcademicPageTest, TheSeededStructureShowsGroupsWithTheirSection
         EXPECT_EQ(loose->findChildren<QLabel*>(QStringLiteral("acad_section_title")).size(), 1);
         nuvra::testing::saveScreenshot(page.get(), QStringLiteral("education/department"),
                                        QStringLiteral("academic_") + QString::fromLatin1(language));
-    }
+    });
 }
 
 TEST_F(DepartmentAcademicPageTest, FilterChipsNarrowTheGroupsAndChoosingTheChosenChipClearsIt) {
@@ -139,9 +137,7 @@ TEST_F(DepartmentAcademicPageTest, FilterChipsNarrowTheGroupsAndChoosingTheChose
 }
 
 TEST_F(DepartmentAcademicPageTest, ANewTermIsSavedReloadedAndTheShellIsTold) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentAcademicPage> page = openPage();
         click(page.get(), QStringLiteral("acad_btn_new_term"));
         auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_term_dialog"));
@@ -163,7 +159,7 @@ TEST_F(DepartmentAcademicPageTest, ANewTermIsSavedReloadedAndTheShellIsTold) {
         for (QLabel* label : page->findChild<QWidget*>(QStringLiteral("acad_terms"))->findChildren<QLabel*>())
             shown = shown || label->text().contains(QStringLiteral("(") + code + QStringLiteral(")"));
         EXPECT_TRUE(shown) << "the trimmed code is read back from the stand-in";
-    }
+    });
 }
 
 TEST_F(DepartmentAcademicPageTest, BlankInputOrCancelChangesNothing) {
@@ -186,9 +182,7 @@ TEST_F(DepartmentAcademicPageTest, BlankInputOrCancelChangesNothing) {
 }
 
 TEST_F(DepartmentAcademicPageTest, ANewSectionFromACohortCardLinksTheGroupWithItsSuggestedCode) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentAcademicPage> page = openPage();
         QWidget* card = page->findChild<QWidget*>(QStringLiteral("acad_group_") + kAcademicGroupA);
         ASSERT_NE(card, nullptr);
@@ -207,7 +201,7 @@ TEST_F(DepartmentAcademicPageTest, ANewSectionFromACohortCardLinksTheGroupWithIt
         click(dialog, QStringLiteral("acad_dialog_confirm"));
         waitForAction(*page);
         EXPECT_EQ(sectionsOfGroupCount(*page), before + 1);
-    }
+    });
 }
 
 TEST_F(DepartmentAcademicPageTest, DeletingAsksWithTheRecordsNameAndARefusalIsShownAsAToast) {
@@ -366,9 +360,7 @@ TEST_F(DepartmentAcademicPageTest, ACancelledChoiceAnEmptyFileOrARefusedWorkbook
 }
 
 TEST_F(DepartmentAcademicPageTest, TheGroupDialogKeepsItsStageAndTheCourseDialogClearsIt) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentAcademicPage> page = openPage(demo::pastTermId);
         click(page.get(), QStringLiteral("acad_btn_new_group"));
         auto* group = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_group_dialog"));
@@ -397,13 +389,11 @@ TEST_F(DepartmentAcademicPageTest, TheGroupDialogKeepsItsStageAndTheCourseDialog
         click(course, QStringLiteral("acad_dialog_cancel"));
         settle();
         EXPECT_EQ(structureChanges, 0);
-    }
+    });
 }
 
 TEST_F(DepartmentAcademicPageTest, AnInstructorIsRemovedAtOnceAndAssignedThroughTheChoiceDialog) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentAcademicPage> page = openPage();
         const QString row = QStringLiteral("acad_section_") + demo::sectionIds[2];
         auto* teacher =
@@ -425,7 +415,7 @@ TEST_F(DepartmentAcademicPageTest, AnInstructorIsRemovedAtOnceAndAssignedThrough
         EXPECT_NE(page->findChild<QWidget*>(row)->findChild<QWidget*>(QStringLiteral("acad_instructor_") + demo::teacherId),
                   nullptr);
         EXPECT_EQ(structureChanges, language == std::string_view("en") ? 2 : 4);
-    }
+    });
 }
 
 TEST(DepartmentExcelSheetRules, SampleRowsArePaddedOrCutToTheHeaders) {
@@ -450,9 +440,7 @@ TEST_F(DepartmentExcelSheetDialogTest, NoSheetsOrOneSheetAnswerWithoutADialog) {
 }
 
 TEST_F(DepartmentExcelSheetDialogTest, SeveralSheetsAskAndAnEmptySheetCannotBeImported) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         QWidget host;
         host.show();
         const QList<ExcelSheetPreview> sheets{
@@ -482,13 +470,11 @@ TEST_F(DepartmentExcelSheetDialogTest, SeveralSheetsAskAndAnEmptySheetCannotBeIm
         dialog->importButton()->click();
         EXPECT_TRUE(waitUntil([&] { return done; }));
         EXPECT_EQ(answer, QStringLiteral("Students"));
-    }
+    });
 }
 
 TEST_F(DepartmentExcelSheetDialogTest, ASheetTheServerWouldRefuseSaysWhyAndCannotBeImported) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         QWidget host;
         host.show();
         ExcelSheetPreview faulty = sheet("Students", 3, {QStringLiteral("Full name")}, {{QStringLiteral("A")}});
@@ -522,7 +508,7 @@ TEST_F(DepartmentExcelSheetDialogTest, ASheetTheServerWouldRefuseSaysWhyAndCanno
         dialog->reject();
         EXPECT_TRUE(waitUntil([&] { return done; }));
         EXPECT_EQ(answer, std::nullopt);
-    }
+    });
 }
 
 }  // namespace

@@ -121,9 +121,7 @@ protected:
 };
 
 TEST_F(AlertsPageTest, TheTableNarrowsOnTheServerAndExportsTheSelection) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         testing::DepartmentStandIn standIn;
         DepartmentAlertsPage* page =
             open(standIn.sourceFor(testing::kDepartmentHeadId),
@@ -183,20 +181,11 @@ TEST_F(AlertsPageTest, TheTableNarrowsOnTheServerAndExportsTheSelection) {
         EXPECT_EQ(host.toast(), QString()) << "a cancelled save reports nothing";
         EXPECT_FALSE(page->isExporting());
         delete page;
-    }
+    });
 }
 
-class AlertsPageScripted : public AlertsPageTest {
+class AlertsPageScripted : public testing::ScriptedDepartmentFixture<AlertsPageTest> {
 protected:
-    void SetUp() override {
-        AlertsPageTest::SetUp();
-        backend.start();
-    }
-    void TearDown() override {
-        nuvra::testing::endCallsInFlight(backend);
-        AlertsPageTest::TearDown();
-    }
-    static QString path(const QString& rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + rest; }
     DepartmentAlertsPage* openScripted(std::optional<QString> term = std::nullopt) {
         return open(testing::departmentSourceAt(backend.baseUrl(), QStringLiteral("tok")),
                     {.facilityId = QStringLiteral("f-1"), .termId = std::move(term)});
@@ -206,9 +195,6 @@ protected:
                     {"course_code", "C"},       {"course_name", "CN"}, {"section_code", "S"}, {"absent_sessions", 1},
                     {"total_sessions", 2},      {"absence_pct", pct},  {"alert_level", level}};
     }
-
-    testing::MemoryDepartmentCache cache;
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(AlertsPageScripted, TheQueryCarriesOnlyWhatIsSetAndAFailedReloadShowsTheError) {

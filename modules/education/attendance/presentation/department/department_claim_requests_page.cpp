@@ -131,9 +131,7 @@ QWidget* DepartmentClaimRequestsPage::statusRow() {
     auto* statuses = new ChoiceChipRow(QStringLiteral("claim_status"), [self](const QString& status) {
         if (self) self->chooseStatus(status);
     });
-    statuses->addChip(QStringLiteral("PENDING"), et("edu_claim_status_pending"));
-    statuses->addChip(QStringLiteral("APPROVED"), et("edu_claim_status_approved"));
-    statuses->addChip(QStringLiteral("REJECTED"), et("edu_claim_status_rejected"));
+    statuses->addDecisionStatusChips();
     statuses->showSelected([this](const QString& id) { return status_ == id; });
     row->addWidget(statuses, 1);
     if (status_ == u"PENDING" && !queue_.requests.isEmpty()) {

@@ -57,9 +57,7 @@ void DepartmentExcusesPage::showLists() {
                      auto* chips = new ChoiceChipRow(QStringLiteral("excuse_status"), [self](const QString& id) {
                          if (self) self->chooseStatus(id);
                      });
-                     chips->addChip(QStringLiteral("PENDING"), et("edu_claim_status_pending"));
-                     chips->addChip(QStringLiteral("APPROVED"), et("edu_claim_status_approved"));
-                     chips->addChip(QStringLiteral("REJECTED"), et("edu_claim_status_rejected"));
+                     chips->addDecisionStatusChips();
                      chips->addChip(QStringLiteral("ALL"), et("edu_filter_all"));
                      chips->showSelected([this](const QString& id) { return status_ == id; });
                      return chips;

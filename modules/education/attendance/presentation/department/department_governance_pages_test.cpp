@@ -162,9 +162,7 @@ protected:
 };
 
 TEST_F(GovernancePagesTest, TheTabOpensOnReviewCasesAndEachSectionIsBuiltAfresh) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         testing::DepartmentStandIn standIn;
         auto* page = host.show(new DepartmentGovernancePage(kGovFacility, standIn.sourceFor(testing::kDepartmentHeadId)));
         EXPECT_EQ(page->section(), DepartmentGovernancePage::reviews);
@@ -190,13 +188,11 @@ TEST_F(GovernancePagesTest, TheTabOpensOnReviewCasesAndEachSectionIsBuiltAfresh)
         ASSERT_NE(claims, nullptr);
         EXPECT_TRUE(claims->isLoading() || !claims->queue().requests.isEmpty());
         delete page;
-    }
+    });
 }
 
 TEST_F(GovernancePagesTest, ThePolicyChangesOneKeyAndApproveAllAsksWithTheCountShown) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         testing::DepartmentStandIn standIn;
         auto* page = settled(new DepartmentClaimRequestsPage(kGovFacility, standIn.sourceFor(testing::kDepartmentHeadId)));
         ASSERT_EQ(page->queue().requests.size(), 3);
@@ -243,20 +239,11 @@ TEST_F(GovernancePagesTest, ThePolicyChangesOneKeyAndApproveAllAsksWithTheCountS
         EXPECT_EQ(page->queue().requests.size(), 4);
         EXPECT_EQ(shownChild<QWidget>(page, QStringLiteral("claims_approve_all")), nullptr) << "only on the pending list";
         delete page;
-    }
+    });
 }
 
-class GovernanceScripted : public GovernancePagesTest {
+class GovernanceScripted : public testing::ScriptedDepartmentFixture<GovernancePagesTest> {
 protected:
-    void SetUp() override {
-        GovernancePagesTest::SetUp();
-        backend.start();
-    }
-    void TearDown() override {
-        nuvra::testing::endCallsInFlight(backend);
-        GovernancePagesTest::TearDown();
-    }
-    static QString path(const QString& rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + rest; }
     static QString attendance(const QString& rest) { return QStringLiteral("/api/v1/education/attendance/") + rest; }
     DepartmentRuntimeSource source() { return testing::departmentSourceAt(backend.baseUrl(), QStringLiteral("tok")); }
     static Json claimJson(const char* id, const char* status) {
@@ -274,9 +261,6 @@ protected:
                     {"course_code", "C"}, {"course_name", "CN"},   {"excuse_date", "2026-12-20"},
                     {"reason", "R"},      {"attachment_note", ""}, {"status", status}};
     }
-
-    testing::MemoryDepartmentCache cache;
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(GovernanceScripted, ClaimDecisionsSendTheirBodiesAndTheCountCheckWarns) {
@@ -418,9 +402,7 @@ TEST_F(GovernanceScripted, CaseAndRosterDecisionsSendTheirBodiesAndRefusalsShowT
 }
 
 TEST_F(GovernancePagesTest, AReviewCaseIsDecidedWithATrimmedNoteAndItsEditorIsRefused) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         testing::DepartmentStandIn standIn;
         GovernanceListPage* queue = settled(makeReviewQueuePage(standIn.sourceFor(testing::kDepartmentHeadId)));
         ASSERT_EQ(queue->items().size(), 3);
@@ -466,13 +448,11 @@ TEST_F(GovernancePagesTest, AReviewCaseIsDecidedWithATrimmedNoteAndItsEditorIsRe
         ASSERT_TRUE(back.waitFor(1));
         EXPECT_EQ(queue->items().size(), 2);
         delete queue;
-    }
+    });
 }
 
 TEST_F(GovernancePagesTest, ACleanRosterIsApprovedAtOnceAndAnotherNeedsANote) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         testing::DepartmentStandIn standIn;
         GovernanceListPage* list = settled(makeRosterApprovalsPage(standIn.sourceFor(testing::kDepartmentHeadId)));
         ASSERT_EQ(list->items().size(), 3);
@@ -515,7 +495,7 @@ TEST_F(GovernancePagesTest, ACleanRosterIsApprovedAtOnceAndAnotherNeedsANote) {
         ASSERT_TRUE(rejected.waitFor(1));
         EXPECT_EQ(list->items().size(), 1);
         delete list;
-    }
+    });
 }
 
 }  // namespace

@@ -76,9 +76,7 @@ TEST_F(DepartmentInstructorsPageTest, WithoutAFacilityNothingIsAsked) {
 }
 
 TEST_F(DepartmentInstructorsPageTest, CardsShowRankLoadAndSectionsAndTheDrawerOpensFromTheChevron) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentInstructorsPage> page = openPage();
         ASSERT_FALSE(page->hasError());
         ASSERT_EQ(page->instructors().size(), 2);
@@ -115,7 +113,7 @@ TEST_F(DepartmentInstructorsPageTest, CardsShowRankLoadAndSectionsAndTheDrawerOp
         page->drawer()->closeButton()->click();
         settle();
         EXPECT_EQ(page->drawer(), nullptr);
-    }
+    });
 }
 
 TEST_F(DepartmentInstructorsPageTest, AssigningAndRemovingASectionIsReReadAndTheCardsStay) {
@@ -211,9 +209,7 @@ TEST_F(DepartmentInstructorsPageTest, TheProfileDialogStartsFromTheInstructorAnd
 }
 
 TEST_F(DepartmentInstructorsPageTest, LinkingANewCourseToTwoGroupsShowsBothSectionsInTheDrawer) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentInstructorsPage> page = openPage();
         page->selectInstructor(deptdemo::lecturerId);
         settle();
@@ -243,7 +239,7 @@ TEST_F(DepartmentInstructorsPageTest, LinkingANewCourseToTwoGroupsShowsBothSecti
         for (QLabel* label : page->drawer()->findChildren<QLabel*>())
             shown += label->text().startsWith(code + QStringLiteral(" · Robotics"));
         EXPECT_EQ(shown, 2);
-    }
+    });
 }
 
 TEST(DepartmentInstructorDialogs, TheLinkingDialogStartsAsSpecifiedAndRefusesSilently) {

@@ -81,9 +81,7 @@ protected:
 };
 
 TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFilledOverview) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentShell> shell = openShell(1200);
         EXPECT_EQ(shell->selectedFacilityId(), nuvra::sandbox::demo::educationFacilityId);
         EXPECT_EQ(shell->selectedTermId(), demo::termId);
@@ -115,13 +113,11 @@ TEST_F(DepartmentShellTest, TheHeadGetsTheManagedFacilityItsActiveTermAndTheFill
             << "two manageable departments";
         EXPECT_EQ(shell->facilities().size(), 2);
         nuvra::testing::saveScreenshot(shell.get(), kArea, QStringLiteral("shell_wide_") + QString::fromLatin1(language));
-    }
+    });
 }
 
 TEST_F(DepartmentShellTest, BelowNineHundredPixelsTheContextStripAndTheDrawerTakeOver) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         std::unique_ptr<DepartmentShell> shell = openShell(899);
         EXPECT_FALSE(shell->currentLayout().wide);
         EXPECT_TRUE(shell->contextStrip()->isVisibleTo(shell.get()));
@@ -145,7 +141,7 @@ TEST_F(DepartmentShellTest, BelowNineHundredPixelsTheContextStripAndTheDrawerTak
         EXPECT_FALSE(shell->contextStrip()->isVisibleTo(shell.get()));
         EXPECT_TRUE(shell->sidebar()->isVisibleTo(shell.get()));
         EXPECT_TRUE(waitUntil([&] { return shownChild<QWidget>(*shell->topBar(), QStringLiteral("dept_term_selector")); }));
-    }
+    });
 }
 
 TEST_F(DepartmentShellTest, ATermChoiceOrASwitchBuildsAFreshPage) {
@@ -253,9 +249,7 @@ TEST_F(DepartmentShellScripted, WithoutAFacilityTheOverviewShowsTheSummaries) {
     backend.on("GET", QStringLiteral("/api/v1/education/attendance/department/summary/"))
         .reply(200, Json{{"success", true}, {"data", Json::parse(R"([{"organization":"Org A","open_reviews":0,"open_sessions":2},
                                                                       {"organization":"Org B","pending_edits":1}])")}});
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         DepartmentOverviewPage page({.facilityId = std::nullopt, .termId = std::nullopt, .openTab = {}, .hasTab = {}},
                                     testing::departmentSourceAt(backend.baseUrl(), QStringLiteral("tok")));
         page.resize(800, 600);
@@ -268,7 +262,7 @@ TEST_F(DepartmentShellScripted, WithoutAFacilityTheOverviewShowsTheSummaries) {
         EXPECT_EQ(cards[0]->findChildren<QLabel*>(QStringLiteral("dept_summary_count")).size(), 2);
         EXPECT_EQ(cards[1]->findChildren<QLabel*>(QStringLiteral("dept_summary_count")).size(), 1);
         nuvra::testing::saveScreenshot(&page, kArea, QStringLiteral("overview_summaries_") + QString::fromLatin1(language));
-    }
+    });
 }
 
 TEST_F(DepartmentShellScripted, AFailedLoadShowsRetryAndTheGridFollowsTheWidth) {

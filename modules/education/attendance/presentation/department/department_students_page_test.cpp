@@ -119,9 +119,7 @@ TEST_F(DepartmentStudentsPageTest, WithoutAFacilityNothingIsAsked) {
 }
 
 TEST_F(DepartmentStudentsPageTest, TheTableShowsTheLoadedStudentsAndGroupChipsFilterWithoutLosingTheImportTarget) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         DepartmentStudentsPage* page = openOnStandIn();
         ASSERT_FALSE(page->hasError());
         ASSERT_GT(page->students().size(), 0);
@@ -152,7 +150,7 @@ TEST_F(DepartmentStudentsPageTest, TheTableShowsTheLoadedStudentsAndGroupChipsFi
         EXPECT_EQ(page->importTarget(), kGroupB) << "un-choosing keeps the target";
         EXPECT_EQ(page->model()->rowCount(), page->students().size());
         delete page;
-    }
+    });
 }
 
 TEST_F(DepartmentStudentsPageTest, SortAndViewModesRearrangeTheSameRowsWithoutReloading) {
@@ -177,9 +175,7 @@ TEST_F(DepartmentStudentsPageTest, SortAndViewModesRearrangeTheSameRowsWithoutRe
 }
 
 TEST_F(DepartmentStudentsPageTest, AddingAStudentReloadsSelectsItAndShowsItsOneTimeCode) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         DepartmentStudentsPage* page = openOnStandIn();
         click(page, QStringLiteral("students_add"));
         auto* dialog = shownDialogNamed<AcademicFormDialog>(QStringLiteral("acad_student_dialog"));
@@ -211,7 +207,7 @@ TEST_F(DepartmentStudentsPageTest, AddingAStudentReloadsSelectsItAndShowsItsOneT
         nuvra::testing::saveScreenshot(&host.window, QStringLiteral("education/department"),
                                        QStringLiteral("students_drawer_") + QString::fromLatin1(language));
         delete page;
-    }
+    });
 }
 
 TEST_F(DepartmentStudentsPageTest, ANewClaimCodeIsCopiedAsASecretAndShownInTheDrawer) {
@@ -288,9 +284,7 @@ TEST_F(DepartmentStudentsPageTest, TransferMovesTheStudentAndDeleteRemovesOnlyOn
 }
 
 TEST_F(DepartmentStudentsPageTest, AnImportShowsTheCodesCardAndCopiesTheCodesAsASecret) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         DepartmentStudentsPage* page = openOnStandIn();
         const QString prefix = QStringLiteral("IMP-") + QString::fromLatin1(language);
         const QByteArray workbook = nuvra::sandbox::education::workbookBytes(
@@ -315,7 +309,7 @@ TEST_F(DepartmentStudentsPageTest, AnImportShowsTheCodesCardAndCopiesTheCodesAsA
         EXPECT_TRUE(clipboard->secret);
         EXPECT_EQ(clipboard->text_->count(u'\t'), 4);
         delete page;
-    }
+    });
 }
 
 TEST_F(DepartmentStudentsPageTest, WhileAnImportRunsTheDropZoneAndImportButtonAreOff) {
@@ -377,18 +371,12 @@ TEST_F(DepartmentStudentsPageTest, ExportAndTemplateReportOnlyAWrittenFile) {
 }
 
 // Answers the page's reads from a script, to order answers and to record what was asked.
-class DepartmentStudentsPageScripted : public StudentsPageFixture {
+class DepartmentStudentsPageScripted : public testing::ScriptedDepartmentFixture<StudentsPageFixture> {
 protected:
     void SetUp() override {
-        StudentsPageFixture::SetUp();
-        backend.start();
+        ScriptedDepartmentFixture::SetUp();
         backend.on("GET", path("groups/")).reply(200, envelope(Json{{"groups", groups}}));
     }
-    void TearDown() override {
-        nuvra::testing::endCallsInFlight(backend);
-        StudentsPageFixture::TearDown();
-    }
-    static QString path(const QString& rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + rest; }
     static Json studentJson(const char* id, const char* name) {
         return Json{{"id", id}, {"student_number", std::string("N-") + id}, {"full_name", name}, {"academic_group_id", "g1"}};
     }
@@ -402,8 +390,6 @@ protected:
     }
 
     Json groups = Json::array({Json{{"id", "g1"}, {"stage", 1}, {"study_type", "MORNING"}, {"group_code", "A"}}});
-    testing::MemoryDepartmentCache cache;
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(DepartmentStudentsPageScripted, OnlyTheNewestSearchAnswerIsShown) {

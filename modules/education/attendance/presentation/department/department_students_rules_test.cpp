@@ -1,5 +1,6 @@
 #include "modules/education/attendance/presentation/department/department_students_rules.h"
 #include "modules/education/attendance/presentation/department/department_students_model.h"
+#include "modules/education/attendance/presentation/record_list_test_support.h"
 
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
@@ -25,11 +26,7 @@ FacilityStudent student(const char* id, const char* name, qint64 total = 0, qint
     return s;
 }
 
-QStringList idsOf(const QList<FacilityStudent>& students) {
-    QStringList ids;
-    for (const FacilityStudent& s : students) ids << s.id;
-    return ids;
-}
+QStringList idsOf(const QList<FacilityStudent>& students) { return recordtest::textsOf(students, &FacilityStudent::id); }
 
 TEST(DepartmentStudentsRules, StatusCodesFollowTheAttendanceShare) {
     const struct {

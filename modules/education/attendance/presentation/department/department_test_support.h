@@ -13,6 +13,7 @@
 #include "sandbox/education/education_family.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "testing/backend/test_backend.h"
 
 #include <memory>
 
@@ -60,6 +61,25 @@ struct DepartmentStandIn {
     MemoryDepartmentCache cache;
     nuvra::sandbox::SandboxServer server;
     quint16 port = 0;
+};
+
+// The department page fixture `Base` over a scripted loopback back end for
+// the facility f-1; the calls still in flight end with each test.
+template <typename Base>
+class ScriptedDepartmentFixture : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        backend.start();
+    }
+    void TearDown() override {
+        nuvra::testing::endCallsInFlight(backend);
+        Base::TearDown();
+    }
+    static QString path(const QString& rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + rest; }
+
+    MemoryDepartmentCache cache;
+    nuvra::testing::TestBackend backend;
 };
 
 }  // namespace nuvra::attendance::testing

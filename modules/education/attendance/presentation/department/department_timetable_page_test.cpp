@@ -106,9 +106,7 @@ TEST_F(DepartmentTimetablePageTest, WithoutAFacilityNothingIsAsked) {
 }
 
 TEST_F(DepartmentTimetablePageTest, EachViewPlacesTheFilteredLecturesInBothLanguages) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         DepartmentTimetablePage* page = openOnStandIn();
         ASSERT_FALSE(page->hasError());
         EXPECT_EQ(page->chosenDay(), 6);
@@ -136,13 +134,11 @@ TEST_F(DepartmentTimetablePageTest, EachViewPlacesTheFilteredLecturesInBothLangu
             }
         }
         delete page;
-    }
+    });
 }
 
 TEST_F(DepartmentTimetablePageTest, ARoomIsAddedAfterARefusedBlankSaveAndRemovedAfterTheQuestion) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         DepartmentTimetablePage* page = openOnStandIn();
         const qsizetype rooms = page->rooms().size();
         click(page, QStringLiteral("tt_add_room"));
@@ -178,13 +174,11 @@ TEST_F(DepartmentTimetablePageTest, ARoomIsAddedAfterARefusedBlankSaveAndRemoved
         waitForAction(*page);
         EXPECT_EQ(page->rooms().size(), rooms);
         delete page;
-    }
+    });
 }
 
 TEST_F(DepartmentTimetablePageTest, ALectureIsAddedAClashIsRefusedWithItsTextAndTheDetailDeletesIt) {
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        useLanguage(QString::fromLatin1(language));
+    inEachLanguage([&](const char* language) {
         DepartmentTimetablePage* page = openOnStandIn();
         const qsizetype lectures = page->slotList().size();
         click(page, QStringLiteral("tt_add_slot"));
@@ -257,7 +251,7 @@ TEST_F(DepartmentTimetablePageTest, ALectureIsAddedAClashIsRefusedWithItsTextAnd
         EXPECT_EQ(page->slotList().size(), lectures);
         EXPECT_FALSE(shownCards(*page).contains(madeId));
         delete page;
-    }
+    });
 }
 
 TEST_F(DepartmentTimetablePageTest, TheExportIsSavedUnderItsStudyTypeAndACancelShowsNothing) {

@@ -1,4 +1,5 @@
 #include "modules/education/attendance/presentation/department/department_timetable_rules.h"
+#include "modules/education/attendance/presentation/record_list_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ ScheduleSlotModel lecture(const char* id, qint64 day, qint64 period, const char*
     return s;
 }
 
-QStringList ids(const QList<ScheduleSlotModel>& lectures) {
-    QStringList out;
-    for (const ScheduleSlotModel& s : lectures) out << s.id;
-    return out;
-}
+QStringList ids(const QList<ScheduleSlotModel>& lectures) { return recordtest::textsOf(lectures, &ScheduleSlotModel::id); }
 
 TEST(DepartmentTimetableRules, TheDayAtSetUpIsTodayOnTimetableDaysElseSaturday) {
     // 2026-12-26 is a Saturday.

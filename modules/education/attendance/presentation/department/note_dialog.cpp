@@ -38,13 +38,7 @@ NoteDialog::NoteDialog(Params params, QWidget* parent) : QDialog(parent) {
         {.label = params.fieldLabel, .onChanged = [this](const QString&) { follow(); }, .maxLines = 5, .minLines = 2});
     field_->setObjectName(QStringLiteral("note_field"));
     column->addWidget(field_);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    auto* cancel = new design::NuvraButton(
-        {.label = edutext::et("edu_cancel"), .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::text},
-        this);
-    cancel->setObjectName(QStringLiteral("note_cancel"));
-    actions->addWidget(cancel);
+    QHBoxLayout* actions = dialogActionsRow(this, design::NuvraButtonVariant::text, QStringLiteral("note_cancel"));
     confirm_ = new design::NuvraButton({.label = params.confirmLabel}, this);
     confirm_->setObjectName(QStringLiteral("note_confirm"));
     actions->addWidget(confirm_);

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/student/code_entry_dialog.h"
 
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
@@ -44,12 +45,7 @@ CodeEntryDialog::CodeEntryDialog(Clock& clock, QWidget* parent) : QDialog(parent
     field_->setObjectName(QStringLiteral("code_field"));
     column->addWidget(field_);
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(new design::NuvraButton({.label = EducationText::et(QStringLiteral("edu_cancel")),
-                                                .onPressed = [this] { reject(); },
-                                                .variant = design::NuvraButtonVariant::text},
-                                               this));
+    QHBoxLayout* actions = dialogActionsRow(this, design::NuvraButtonVariant::text);
     submit_ = new design::NuvraButton(design::NuvraButtonParams{}, this);
     submit_->setObjectName(QStringLiteral("code_submit"));
     actions->addWidget(submit_);

@@ -26,12 +26,7 @@ ReasonFormDialog::ReasonFormDialog(Params params, QWidget* parent) : QDialog(par
         column->addWidget(field);
         fields_.append(field);
     }
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(new design::NuvraButton({.label = EducationText::et(QStringLiteral("edu_cancel")),
-                                                .onPressed = [this] { reject(); },
-                                                .variant = design::NuvraButtonVariant::secondary},
-                                               this));
+    QHBoxLayout* actions = dialogActionsRow(this, design::NuvraButtonVariant::secondary);
     confirm_ = new design::NuvraButton({.label = params.confirmLabel,
                                         .onPressed =
                                             [this] {

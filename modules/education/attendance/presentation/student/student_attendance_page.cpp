@@ -215,14 +215,9 @@ QCoro::Task<> StudentAttendancePage::typeCode(StudentSessionInfo session) {
 }
 
 QCoro::Task<> StudentAttendancePage::record(CheckInAction action) {
-    QPointer<StudentAttendancePage> self(this);
-    std::shared_ptr<StudentRuntime> runtime = runtime_;
-    setBusy(true);
-    auto recording = recordCheckIn(QPointer<QWidget>(this), runtime->sync, std::move(action), UploadFailure::shown);
-    const bool shown = co_await std::move(recording);
-    if (!shown || !self) co_return;
-    setBusy(false);
-    emit settled();
+    auto recording = recordCheckInWhileBusy(
+        this, [this](bool busy) { setBusy(busy); }, runtime_, std::move(action), UploadFailure::shown);
+    if (co_await std::move(recording)) emit settled();
 }
 
 QCoro::Task<> StudentAttendancePage::syncNow() {

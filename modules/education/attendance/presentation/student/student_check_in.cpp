@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/data/student_attendance_service.h"
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/student_runtime.h"
 #include "modules/education/attendance/sync/attendance_sync_service.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 
@@ -51,6 +52,17 @@ QCoro::Task<bool> recordCheckIn(QPointer<QWidget> page, AttendanceSyncService& s
     if (failure && uploadFailure == UploadFailure::shown) {
         design::NuvraSnackBar::show(page, design::NuvraSnackBarType::error, educationErrorText(failure));
     }
+    co_return true;
+}
+
+QCoro::Task<bool> recordCheckInWhileBusy(QPointer<QWidget> page, std::function<void(bool)> setBusy,
+                                         std::shared_ptr<StudentRuntime> runtime, CheckInAction action,
+                                         UploadFailure uploadFailure) {
+    setBusy(true);
+    auto recording = recordCheckIn(page, runtime->sync, std::move(action), uploadFailure);
+    const bool shown = co_await std::move(recording);
+    if (!shown || !page) co_return false;
+    setBusy(false);
     co_return true;
 }
 

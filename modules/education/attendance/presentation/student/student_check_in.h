@@ -9,11 +9,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace nuvra::attendance {
 
 class AttendanceSyncService;
 class StudentAttendanceService;
+class StudentRuntime;
 
 // One check-in; completes with whether the classroom gateway vouched for it.
 using CheckInAction = std::function<QCoro::Task<bool>()>;
@@ -28,5 +30,10 @@ enum class UploadFailure { shown, ignored };
 // `page` while it is shown. False when the page went away meanwhile.
 QCoro::Task<bool> recordCheckIn(QPointer<QWidget> page, AttendanceSyncService& sync, CheckInAction action,
                                 UploadFailure uploadFailure);
+// The same with `page` busy through `setBusy` until the outcome shows, and
+// the runtime kept meanwhile. False when the page went away meanwhile.
+QCoro::Task<bool> recordCheckInWhileBusy(QPointer<QWidget> page, std::function<void(bool)> setBusy,
+                                         std::shared_ptr<StudentRuntime> runtime, CheckInAction action,
+                                         UploadFailure uploadFailure);
 
 }  // namespace nuvra::attendance

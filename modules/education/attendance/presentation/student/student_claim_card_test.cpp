@@ -125,9 +125,7 @@ TEST_F(StudentClaimCardTest, DepartmentSearchAndNewStudentRequest) {
     EXPECT_EQ(toasts.current()->message(), EducationText::et(QStringLiteral("edu_claim_req_submitted")));
     EXPECT_NE(card->findChild<QWidget*>(QStringLiteral("claim_request_banner")), nullptr);
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        look.useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(window, look, language);
         card->setPath(QStringLiteral("new"));
         settle();
         card->resize(720, card->sizeHint().height());

@@ -309,14 +309,9 @@ QCoro::Task<> StudentCourseDetailPage::enterCode() {
 }
 
 QCoro::Task<> StudentCourseDetailPage::record(CheckInAction action) {
-    QPointer<StudentCourseDetailPage> self(this);
-    std::shared_ptr<StudentRuntime> runtime = runtime_;
-    setBusy(true);
-    auto recording = recordCheckIn(QPointer<QWidget>(this), runtime->sync, std::move(action), UploadFailure::ignored);
-    const bool shown = co_await std::move(recording);
-    if (!shown || !self) co_return;
-    setBusy(false);
-    emit settled();
+    auto recording = recordCheckInWhileBusy(
+        this, [this](bool busy) { setBusy(busy); }, runtime_, std::move(action), UploadFailure::ignored);
+    if (co_await std::move(recording)) emit settled();
 }
 
 QCoro::Task<> StudentCourseDetailPage::submitExcuseDialog() {

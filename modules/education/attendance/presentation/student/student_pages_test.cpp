@@ -122,9 +122,7 @@ TEST_F(StudentPagesTest, AttendancePageShowsTheDemoStudentAndRecordsAScan) {
     EXPECT_FALSE(named<QLabel>(*page, QStringLiteral("trust_line")).isEmpty());
 
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        look.useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(window, look, language);
         runTask(page->load(), std::chrono::seconds(20));
         processThenDelete();
         auto* content = page->findChild<QScrollArea*>()->widget();
@@ -205,9 +203,7 @@ TEST_F(StudentPagesTest, DevicesRegisterMarkThisOneAndRevoke) {
     EXPECT_EQ(page->devices().size(), 3);
 
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        useLanguage(language);
-        look.useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(window, look, language);
         runTask(page->load());
         processThenDelete();
         EXPECT_FALSE(nuvra::testing::saveScreenshot(page, "education", QStringLiteral("student_devices_") + language).isNull());

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 
 #include "modules/education/attendance/presentation/education_text.h"
+#include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
@@ -9,6 +10,8 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/plain_text_label.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -78,6 +81,16 @@ QWidget* errorPanel(std::exception_ptr error, std::function<void()> retry) {
                                                .onAction = std::move(retry)});
     panel->setObjectName(QStringLiteral("load_error"));
     return centredBox(panel);
+}
+
+QHBoxLayout* dialogActionsRow(QDialog* dialog, design::NuvraButtonVariant cancelVariant, const QString& cancelName) {
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    auto* cancel = new design::NuvraButton(
+        {.label = edutext::et("edu_cancel"), .onPressed = [dialog] { dialog->reject(); }, .variant = cancelVariant}, dialog);
+    if (!cancelName.isEmpty()) cancel->setObjectName(cancelName);
+    actions->addWidget(cancel);
+    return actions;
 }
 
 }  // namespace nuvra::attendance

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/components/buttons/button_style.h"
 #include "platform/design_system/design_forward.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <exception>
 #include <functional>
 
+class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -36,5 +38,9 @@ IconHeadedColumn iconHeadedColumn(const QString& icon, int size, const QColor& c
 void addStatusBadge(design::FlowLayout* row, const QString& status, const QString& text);
 // The failure's text with the retry action "edu_retry".
 QWidget* errorPanel(std::exception_ptr error, std::function<void()> retry);
+// The actions row of an education dialog: a stretch, then its cancel
+// button (named `cancelName` when given), which rejects the dialog; the
+// confirm button goes after it.
+QHBoxLayout* dialogActionsRow(QDialog* dialog, design::NuvraButtonVariant cancelVariant, const QString& cancelName = {});
 
 }  // namespace nuvra::attendance

@@ -65,15 +65,7 @@ protected:
         static MemorySecureStore keychain;
         teacher = testing::teacherRuntimeAt(keychain, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)),
                                             server.mintAccessToken(demo::teacherId), demo::teacherId);
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed = page;
-            page->resize(1000, 900);
-            page->show();
-            for (QPointer<QWidget> guard(page); guard;) {
-                co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        });
+        testing::pushPagesOnTheirOwn(QSize(1000, 900), [this](QWidget* page) { pushed = page; });
         window.resize(1280, 900);
         window.show();
     }

@@ -82,16 +82,13 @@ QCoro::Task<> TeacherAlertsPage::load() {
 
 QCoro::Task<> TeacherAlertsPage::openStudent(TeacherAlertItem alert) {
     if (!runtime_) co_return;
-    QPointer<TeacherAlertsPage> self(this);
-    auto* page = new TeacherStudentDetailPage(runtime_, {.sectionId = alert.sectionId,
-                                                         .sectionLabel = alert.sectionLabel,
-                                                         .studentId = alert.studentId,
-                                                         .studentName = alert.fullName});
-    auto pushing = PlatformRoutingService::pushPage(this, page);
-    co_await std::move(pushing);
-    if (!self) co_return;
-    auto reloading = load();
-    co_await std::move(reloading);
+    auto opening = TeacherStudentDetailPage::pushOver(this, runtime_,
+                                                      {.sectionId = alert.sectionId,
+                                                       .sectionLabel = alert.sectionLabel,
+                                                       .studentId = alert.studentId,
+                                                       .studentName = alert.fullName},
+                                                      [this] { return load(); });
+    co_await std::move(opening);
 }
 
 // Filters and order change the shown cards in place: the search keeps its

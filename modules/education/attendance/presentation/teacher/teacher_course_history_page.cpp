@@ -418,16 +418,11 @@ QCoro::Task<> TeacherCourseHistoryPage::exportExcel() {
 }
 
 QCoro::Task<> TeacherCourseHistoryPage::openStudent(CourseStudentHistory student) {
-    QPointer<TeacherCourseHistoryPage> self(this);
-    auto* page = new TeacherStudentDetailPage(runtime_, {.sectionId = sectionId_,
-                                                         .sectionLabel = sectionLabel_,
-                                                         .studentId = student.studentId,
-                                                         .studentName = student.fullName});
-    auto pushing = PlatformRoutingService::pushPage(this, page);
-    co_await std::move(pushing);
-    if (!self) co_return;
-    auto reloading = load();
-    co_await std::move(reloading);
+    auto opening = TeacherStudentDetailPage::pushOver(
+        this, runtime_,
+        {.sectionId = sectionId_, .sectionLabel = sectionLabel_, .studentId = student.studentId, .studentName = student.fullName},
+        [this] { return load(); });
+    co_await std::move(opening);
 }
 
 }  // namespace nuvra::attendance

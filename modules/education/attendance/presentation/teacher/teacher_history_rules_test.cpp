@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_history_rules.h"
 
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/record_list_test_support.h"
 
 #include <QDateTime>
 
@@ -28,9 +29,7 @@ StudentSessionEntry entry(const QString& sessionId, const QString& status) {
 }
 
 QStringList idsOf(const QList<CourseStudentHistory>& students) {
-    QStringList ids;
-    for (const CourseStudentHistory& s : students) ids << s.studentId;
-    return ids;
+    return recordtest::textsOf(students, &CourseStudentHistory::studentId);
 }
 
 TEST(TeacherHistoryRulesTest, StatusLooksAndTaps) {

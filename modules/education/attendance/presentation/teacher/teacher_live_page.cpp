@@ -353,9 +353,7 @@ QCoro::Task<> TeacherLivePage::toggleChannel(QString method) {
     QPointer<TeacherLivePage> self(this);
     std::shared_ptr<TeacherRuntime> runtime = runtime_;
     const QString sessionId = inputs_.sessionId;
-    switching_ = true;
-    rebuild();
-    try {
+    auto switching = whileRaised(switching_, [this, self, runtime, sessionId, next]() -> QCoro::Task<> {
         auto updating = runtime->service.updateMethods(sessionId, *next);
         const QSet<QString> methods = setOf(co_await std::move(updating));
         if (!self) co_return;
@@ -384,13 +382,8 @@ QCoro::Task<> TeacherLivePage::toggleChannel(QString method) {
             frame_ = std::move(frame);
         }
         methods_ = methods;
-    } catch (...) {
-        if (!self) co_return;
-        showError(std::current_exception());
-    }
-    switching_ = false;
-    rebuild();
-    emit settled();
+    });
+    co_await std::move(switching);
 }
 
 QCoro::Task<> TeacherLivePage::toggleConnectionMode(bool offline) {
@@ -436,21 +429,31 @@ QCoro::Task<> TeacherLivePage::afterMark() {
 QCoro::Task<> TeacherLivePage::runMark(Marking mark) {
     QPointer<TeacherLivePage> self(this);
     std::shared_ptr<TeacherRuntime> runtime = runtime_;
-    busy_ = true;
-    rebuild();
-    try {
-        auto marking = mark(runtime->service);
-        const std::optional<QString> report = co_await std::move(marking);
+    auto marking = whileRaised(busy_, [this, self, runtime, mark]() -> QCoro::Task<> {
+        auto marked = mark(runtime->service);
+        const std::optional<QString> report = co_await std::move(marked);
         if (!self) co_return;
         auto refreshing = afterMark();
         co_await std::move(refreshing);
         if (!self) co_return;
         if (report) showToast(NuvraSnackBarType::success, *report);
+    });
+    co_await std::move(marking);
+}
+
+QCoro::Task<> TeacherLivePage::whileRaised(bool& flag, std::function<QCoro::Task<>()> step) {
+    QPointer<TeacherLivePage> self(this);
+    flag = true;
+    rebuild();
+    try {
+        auto stepping = step();
+        co_await std::move(stepping);
+        if (!self) co_return;
     } catch (...) {
         if (!self) co_return;
         showError(std::current_exception());
     }
-    busy_ = false;
+    flag = false;
     rebuild();
     emit settled();
 }
@@ -499,16 +502,13 @@ QCoro::Task<> TeacherLivePage::markAllPresent() {
 QCoro::Task<> TeacherLivePage::openStudentDetail(LiveRosterStudent student) {
     const QString sectionId = resolvedSectionId();
     if (sectionId.isEmpty()) co_return;
-    QPointer<TeacherLivePage> self(this);
-    auto* page = new TeacherStudentDetailPage(runtime_, {.sectionId = sectionId,
-                                                         .sectionLabel = inputs_.sectionLabel,
-                                                         .studentId = student.studentId,
-                                                         .studentName = student.fullName});
-    auto pushing = PlatformRoutingService::pushPage(this, page);
-    co_await std::move(pushing);
-    if (!self) co_return;
-    auto tallying = refreshTally();
-    co_await std::move(tallying);
+    auto opening = TeacherStudentDetailPage::pushOver(this, runtime_,
+                                                      {.sectionId = sectionId,
+                                                       .sectionLabel = inputs_.sectionLabel,
+                                                       .studentId = student.studentId,
+                                                       .studentName = student.fullName},
+                                                      [this] { return refreshTally(); });
+    co_await std::move(opening);
 }
 
 // ---- session actions ----
@@ -555,9 +555,7 @@ QCoro::Task<> TeacherLivePage::exportSessionExcel() {
     if (exporting_) co_return;
     QPointer<TeacherLivePage> self(this);
     std::shared_ptr<TeacherRuntime> runtime = runtime_;
-    exporting_ = true;
-    rebuild();
-    try {
+    auto exporting = whileRaised(exporting_, [this, self, runtime]() -> QCoro::Task<> {
         auto fetching = runtime->service.exportSessionExcel(inputs_.sessionId);
         QByteArray bytes = co_await std::move(fetching);
         // The download's sanitiser keeps the label from shaping the path.
@@ -566,13 +564,8 @@ QCoro::Task<> TeacherLivePage::exportSessionExcel() {
         const std::optional<QString> path = co_await std::move(saving);
         if (!self) co_return;
         if (path) showToast(NuvraSnackBarType::success, et("edu_export_saved", {{QStringLiteral("path"), *path}}));
-    } catch (...) {
-        if (!self) co_return;
-        showError(std::current_exception());
-    }
-    exporting_ = false;
-    rebuild();
-    emit settled();
+    });
+    co_await std::move(exporting);
 }
 
 void TeacherLivePage::setProjector(bool projector) {

@@ -157,6 +157,10 @@ private:
     // then its report (if any) shows; a failure shows its error.
     using Marking = std::function<QCoro::Task<std::optional<QString>>(TeacherSessionService&)>;
     QCoro::Task<> runMark(Marking mark);
+    // Runs `step` with `flag` raised and shown; a failure shows as the page's
+    // error. Once it ends, the flag drops and settled() follows, unless the
+    // page went away meanwhile.
+    QCoro::Task<> whileRaised(bool& flag, std::function<QCoro::Task<>()> step);
     void showToast(design::NuvraSnackBarType type, const QString& message);
     void showError(std::exception_ptr error);
 

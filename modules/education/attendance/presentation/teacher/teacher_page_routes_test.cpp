@@ -170,9 +170,7 @@ TEST_F(TeacherPageRoutesStandIn, EachTeacherPageOpensByItsRouteInBothLanguages) 
     const QString label = history.courseCode.isEmpty() ? QStringLiteral("CE201-A") : history.courseCode;
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
-        useLanguage(language);
-        look.useFontFor(language);
-        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        useScreenshotLanguage(window, look, language);
 
         auto* live = openRoute<TeacherLivePage>(QStringLiteral("/teacher/live-session?session_id=") + demo::openSessionId +
                                                 QStringLiteral("&section_id=") + demo::sectionIds[0] +

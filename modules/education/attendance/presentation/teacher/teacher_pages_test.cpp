@@ -101,9 +101,7 @@ protected:
     void screenshot(Page* page, const QString& name) {
         nuvra::testing::ScreenshotLook look;
         for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-            useLanguage(language);
-            look.useFontFor(language);
-            window.setLayoutDirection(QGuiApplication::layoutDirection());
+            useScreenshotLanguage(window, look, language);
             runTask(page->load(), std::chrono::seconds(10));
             settle();
             QWidget* content = static_cast<QWidget*>(page)->findChild<ContentScrollArea*>()->content();
@@ -312,15 +310,8 @@ TEST_F(TeacherPagesTest, CourseHistoryFiltersCyclesExportsAndReloadsAfterTheStud
 
     // A student's page opens from the name cell; a change there shows here once it closes.
     QPointer<TeacherStudentDetailPage> pushed;
-    PlatformRoutingService::setFullPagePusher([&](QWidget*, QWidget* opened) -> QCoro::Task<> {
-        pushed = qobject_cast<TeacherStudentDetailPage*>(opened);
-        opened->resize(700, 900);
-        opened->show();
-        for (QPointer<QWidget> guard(opened); guard;) {
-            co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    });
+    testing::pushPagesOnTheirOwn(QSize(700, 900),
+                                 [&](QWidget* opened) { pushed = qobject_cast<TeacherStudentDetailPage*>(opened); });
     // The reload changed the matrix in place: the same table, scrolled where it was.
     ASSERT_EQ(shown<HistoryTable>(*page, QStringLiteral("attendance_matrix")), matrices);
     EXPECT_EQ(sideways->value(), sidewaysAt);

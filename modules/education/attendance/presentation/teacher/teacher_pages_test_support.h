@@ -10,17 +10,39 @@
 #include "platform/common/secure_store.h"
 #include "platform/external/platform_file_environment.h"
 #include "platform/network/client_test_support.h"
+#include "platform/routing/service/platform_routing_service.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "testing/run_task.h"
 
+#include <QCoro/QCoroTimer>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSize>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace nuvra::attendance::testing {
+
+// Pushed pages show on their own at `size`, each handed to `pushed` first;
+// a push ends once its page goes away.
+inline void pushPagesOnTheirOwn(QSize size, std::function<void(QWidget*)> pushed) {
+    PlatformRoutingService::setFullPagePusher([size, pushed](QWidget*, QWidget* page) -> QCoro::Task<> {
+        pushed(page);
+        page->resize(size);
+        page->show();
+        for (QPointer<QWidget> guard(page); guard;) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    });
+}
 
 inline std::shared_ptr<TeacherRuntime> teacherRuntimeAt(SecureStore& keychain, const QUrl& base, const QString& token,
                                                         const QString& userId) {

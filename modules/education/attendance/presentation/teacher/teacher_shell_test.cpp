@@ -94,22 +94,12 @@ protected:
     }
     // Pushed pages show on their own; the push ends when they go away.
     void pushPagesOnTheirOwn() {
-        PlatformRoutingService::setFullPagePusher([this](QWidget*, QWidget* page) -> QCoro::Task<> {
-            pushed = page;
-            page->resize(900, 900);
-            page->show();
-            for (QPointer<QWidget> guard(page); guard;) {
-                co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        });
+        testing::pushPagesOnTheirOwn(QSize(900, 900), [this](QWidget* page) { pushed = page; });
     }
     void screenshot(TeacherShell* shell, const QString& name) {
         nuvra::testing::ScreenshotLook look;
         for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
-            useLanguage(language);
-            look.useFontFor(language);
-            window.setLayoutDirection(QGuiApplication::layoutDirection());
+            useScreenshotLanguage(window, look, language);
             // A fresh page in the language, loaded before the picture.
             shell->refresh();
             ASSERT_TRUE(waitUntil(

@@ -21,6 +21,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/routing/service/platform_routing_service.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -217,6 +218,16 @@ QCoro::Task<> TeacherStudentDetailPage::setSessionStatus(StudentSessionEntry ent
     updating_.reset();
     rebuild();
     emit settled();
+}
+
+QCoro::Task<> TeacherStudentDetailPage::pushOver(QWidget* host, std::shared_ptr<TeacherRuntime> runtime, TeacherStudentRef ref,
+                                                 std::function<QCoro::Task<>()> afterwards) {
+    QPointer<QWidget> alive(host);
+    auto pushing = PlatformRoutingService::pushPage(host, new TeacherStudentDetailPage(std::move(runtime), std::move(ref)));
+    co_await std::move(pushing);
+    if (!alive) co_return;
+    auto following = afterwards();
+    co_await std::move(following);
 }
 
 }  // namespace nuvra::attendance

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,11 @@ class TeacherStudentDetailPage : public TeacherPage {
     Q_OBJECT
 public:
     TeacherStudentDetailPage(std::shared_ptr<TeacherRuntime> runtime, TeacherStudentRef ref, QWidget* parent = nullptr);
+
+    // Pushes the page of `ref` over `host`; once it is closed, `afterwards`
+    // runs unless the host went away meanwhile.
+    static QCoro::Task<> pushOver(QWidget* host, std::shared_ptr<TeacherRuntime> runtime, TeacherStudentRef ref,
+                                  std::function<QCoro::Task<>()> afterwards);
 
     QCoro::Task<> load();
     // Ignored while another change runs and when the entry has the status already.

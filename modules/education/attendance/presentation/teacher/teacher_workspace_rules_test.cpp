@@ -1,4 +1,5 @@
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/record_list_test_support.h"
 #include "modules/education/attendance/presentation/teacher/session_start_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_filter_options.h"
@@ -116,11 +117,7 @@ TEST(SessionStartRules, DayNamesTimesAndSlotChips) {
 TEST(SessionStartRules, TheShellDepartmentOverridesTheLocalOne) {
     const QList<TeacherSection> all{teacherSection("a", "T1", "", "CE"), teacherSection("b", "T2", "", "EE"),
                                     teacherSection("c", "T1", "", "EE")};
-    auto ids = [](const QList<TeacherSection>& list) {
-        QStringList out;
-        for (const TeacherSection& s : list) out << s.sectionId;
-        return out;
-    };
+    auto ids = [](const QList<TeacherSection>& list) { return recordtest::textsOf(list, &TeacherSection::sectionId); };
     EXPECT_EQ(ids(visibleSections(all, std::nullopt, std::nullopt, std::nullopt)), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(ids(visibleSections(all, QStringLiteral("T1"), std::nullopt, std::nullopt)), (QStringList{"a", "c"}));
     EXPECT_EQ(ids(visibleSections(all, QString(), std::nullopt, QStringLiteral("EE"))), (QStringList{"b", "c"}));
@@ -159,11 +156,7 @@ TeacherAlertItem alert(const char* name, const char* number, const char* course,
     return made;
 }
 
-QStringList namesOf(const QList<TeacherAlertItem>& alerts) {
-    QStringList names;
-    for (const TeacherAlertItem& a : alerts) names << a.fullName;
-    return names;
-}
+QStringList namesOf(const QList<TeacherAlertItem>& alerts) { return recordtest::textsOf(alerts, &TeacherAlertItem::fullName); }
 
 TEST(TeacherAlertsRules, CountsFiltersSearchAndOrder) {
     const QList<TeacherAlertItem> alerts{alert("Omar", "3", "CE201", "CRITICAL", 30), alert("Ali", "1", "CE201", "WARNING", 12),
@@ -197,9 +190,7 @@ TEST(TeacherScheduleRules, TeachingWeekOrderWithoutTheWeekend) {
         {slotOn("mon", 1), slotOn("sun10", 0), slotOn("thu", 4), slotOn("sat", 6), slotOn("sun08", 0), slotOn("fri", 5)});
     QStringList seen;
     for (const ScheduleDayGroup& group : groups) {
-        QStringList ids;
-        for (const ScheduleSlotModel& slot : group.lectures) ids << slot.id;
-        seen << QString::number(group.dayOfWeek) + ":" + ids.join(',');
+        seen << QString::number(group.dayOfWeek) + ":" + recordtest::textsOf(group.lectures, &ScheduleSlotModel::id).join(',');
     }
     EXPECT_EQ(seen, (QStringList{"6:sat", "0:sun10,sun08", "1:mon"}));
     EXPECT_TRUE(teachingWeekGroups({slotOn("thu", 4), slotOn("fri", 5)}).isEmpty());
