@@ -7,9 +7,7 @@ namespace nuvra {
 
 namespace {
 
-QString textOr(const Json& json, std::string_view key, const QString& fallback) {
-    return textForm(json, key).value_or(fallback);
-}
+QString textOr(const Json& json, std::string_view key, const QString& fallback) { return textForm(json, key).value_or(fallback); }
 
 Json objectOr(const Json& json, std::string_view key, const Json&) {
     const Json* member = findMember(json, key);
@@ -52,9 +50,8 @@ constexpr auto kResultFields = jsonFields(
     jsonField("organization_type", &R::organizationType, textOr),
     jsonField("organization_category", &R::organizationCategory, textOr), jsonField("status", &R::status, textOr),
     jsonField("parent_id", &R::parentId, jsonRule<&textForm>),
-    jsonField("owner_person_id", &R::ownerPersonId, jsonRule<&textForm>),
-    jsonField("identifiers", &R::identifiers, objectOr), jsonField("settings", &R::settings, objectOr),
-    jsonField("branding_config", &R::brandingConfig, objectOr),
+    jsonField("owner_person_id", &R::ownerPersonId, jsonRule<&textForm>), jsonField("identifiers", &R::identifiers, objectOr),
+    jsonField("settings", &R::settings, objectOr), jsonField("branding_config", &R::brandingConfig, objectOr),
     jsonField("working_calendar", &R::workingCalendar, objectOr), jsonField("is_active", &R::isActive, activeOf),
     jsonField("created_at", &R::createdAt, dateOf), jsonField("updated_at", &R::updatedAt, dateOf));
 

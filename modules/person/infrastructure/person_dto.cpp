@@ -14,11 +14,12 @@ namespace {
 namespace rule = person::fieldrule;
 
 // The user account the person holds and the record's times.
-constexpr auto kPersonAccountFields = jsonFields(jsonField("has_user_account", &PersonDTO::hasUserAccount, rule::flag),
-                                           jsonField("user_account_id", &PersonDTO::userAccountId, rule::optionalText),
-                                           jsonField("user_account_status", &PersonDTO::userAccountStatus, rule::optionalText),
-                                           jsonField("created_at", &PersonDTO::createdAt, rule::optionalText),
-                                           jsonField("updated_at", &PersonDTO::updatedAt, rule::optionalText));
+constexpr auto kPersonAccountFields =
+    jsonFields(jsonField("has_user_account", &PersonDTO::hasUserAccount, rule::flag),
+               jsonField("user_account_id", &PersonDTO::userAccountId, rule::optionalText),
+               jsonField("user_account_status", &PersonDTO::userAccountStatus, rule::optionalText),
+               jsonField("created_at", &PersonDTO::createdAt, rule::optionalText),
+               jsonField("updated_at", &PersonDTO::updatedAt, rule::optionalText));
 
 // The present, non-blank name parts joined by single spaces (each untrimmed).
 QString composedName(const QString& first, std::initializer_list<const std::optional<QString>*> rest) {

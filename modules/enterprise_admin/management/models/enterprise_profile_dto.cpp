@@ -23,8 +23,7 @@ constexpr auto kProfileFields = jsonFields(
     jsonField("business_type", &P::businessType, text), jsonField("geographical_scope", &P::geographicalScope, text),
     jsonField("workforce_size", &P::workforceSize, text), jsonField("business_model", &P::businessModel, text),
     jsonField("core_competencies", &P::coreCompetencies, trimmedTextListField),
-    jsonField("key_offerings", &P::keyOfferings, text),
-    jsonField("target_market", &P::targetMarket, trimmedTextListField),
+    jsonField("key_offerings", &P::keyOfferings, text), jsonField("target_market", &P::targetMarket, trimmedTextListField),
     jsonField("vendor_grade", &P::vendorGrade, text), jsonField("investment_sector", &P::investmentSector, text),
     jsonField("project_budget_range", &P::projectBudgetRange, text));
 

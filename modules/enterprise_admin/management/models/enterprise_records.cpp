@@ -31,20 +31,24 @@ constexpr auto kStatsCountFields =
 
 // A missing text takes its default, but an alert is on only when stored as true.
 using Settings = EnterpriseSettingsDTO;
-constexpr auto kSettingsFields = jsonFields(
-    jsonField("language", &Settings::language, text), jsonField("timezone", &Settings::timezone, text),
-    jsonField("currency", &Settings::currency, text), jsonField("date_format", &Settings::dateFormat, text),
-    jsonField("number_format", &Settings::numberFormat, text), jsonField("theme", &Settings::theme, text),
-    jsonField("email_alerts", &Settings::emailAlerts, isTrueField),
-    jsonField("system_alerts", &Settings::systemAlerts, isTrueField));
+constexpr auto kSettingsFields =
+    jsonFields(jsonField("language", &Settings::language, text), jsonField("timezone", &Settings::timezone, text),
+               jsonField("currency", &Settings::currency, text), jsonField("date_format", &Settings::dateFormat, text),
+               jsonField("number_format", &Settings::numberFormat, text), jsonField("theme", &Settings::theme, text),
+               jsonField("email_alerts", &Settings::emailAlerts, isTrueField),
+               jsonField("system_alerts", &Settings::systemAlerts, isTrueField));
 
 }  // namespace
 
-EnterpriseBrandingDTO EnterpriseBrandingDTO::fromJson(const Json& json) { return readJsonRecord<Branding>(json, kBrandingFields); }
+EnterpriseBrandingDTO EnterpriseBrandingDTO::fromJson(const Json& json) {
+    return readJsonRecord<Branding>(json, kBrandingFields);
+}
 
 Json EnterpriseBrandingDTO::toJson() const { return writeJsonRecord(*this, kBrandingFields, RecordFieldWriter{}); }
 
-EnterpriseActivityDTO EnterpriseActivityDTO::fromJson(const Json& json) { return readJsonRecord<Activity>(json, kActivityFields); }
+EnterpriseActivityDTO EnterpriseActivityDTO::fromJson(const Json& json) {
+    return readJsonRecord<Activity>(json, kActivityFields);
+}
 
 EnterpriseDashboardStatsDTO EnterpriseDashboardStatsDTO::fromJson(const Json& json) {
     EnterpriseDashboardStatsDTO stats;
@@ -55,7 +59,9 @@ EnterpriseDashboardStatsDTO EnterpriseDashboardStatsDTO::fromJson(const Json& js
     return stats;
 }
 
-EnterpriseSettingsDTO EnterpriseSettingsDTO::fromStored(const Json& json) { return readJsonRecord<Settings>(json, kSettingsFields); }
+EnterpriseSettingsDTO EnterpriseSettingsDTO::fromStored(const Json& json) {
+    return readJsonRecord<Settings>(json, kSettingsFields);
+}
 
 Json EnterpriseSettingsDTO::toJson() const { return writeJsonRecord(*this, kSettingsFields, RecordFieldWriter{}); }
 

@@ -10,15 +10,14 @@ namespace {
 
 // Where the role holds, when, and whether it is in force.
 using Assignment = UserRoleAssignmentDTO;
-constexpr auto kScopeFields =
-    jsonFields(jsonField("scope_type", &Assignment::scopeType, optionalTextField),
-               jsonField("scope_id", &Assignment::scopeId, optionalFirstTextField<"scope_uuid">),
-               jsonField("scope_display_name", &Assignment::scopeDisplayName, optionalFirstTextField<"scope_name">),
-               jsonField("scope_code", &Assignment::scopeCode, optionalTextField),
-               jsonField("valid_from", &Assignment::validFrom, optionalTextField),
-               jsonField("valid_until", &Assignment::validUntil, optionalTextField),
-               jsonField("is_active", &Assignment::isActive, isNotFalseField),
-               jsonField("is_valid", &Assignment::isValid, isNotFalseField));
+constexpr auto kScopeFields = jsonFields(
+    jsonField("scope_type", &Assignment::scopeType, optionalTextField),
+    jsonField("scope_id", &Assignment::scopeId, optionalFirstTextField<"scope_uuid">),
+    jsonField("scope_display_name", &Assignment::scopeDisplayName, optionalFirstTextField<"scope_name">),
+    jsonField("scope_code", &Assignment::scopeCode, optionalTextField),
+    jsonField("valid_from", &Assignment::validFrom, optionalTextField),
+    jsonField("valid_until", &Assignment::validUntil, optionalTextField),
+    jsonField("is_active", &Assignment::isActive, isNotFalseField), jsonField("is_valid", &Assignment::isValid, isNotFalseField));
 
 }  // namespace
 
