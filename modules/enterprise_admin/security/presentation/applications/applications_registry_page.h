@@ -23,7 +23,8 @@ class QVBoxLayout;
 
 namespace nuvra {
 class SecurityService;
-}
+struct CatalogDialogParams;
+}  // namespace nuvra
 
 namespace nuvra::design {
 enum class NuvraSnackBarType;
@@ -134,6 +135,8 @@ private:
         const char* failureFallback = "فشلت العملية، يرجى المحاولة لاحقاً";
     };
     QCoro::Task<> finishAction(QCoro::Task<bool> calling, ActionNotice notice);
+    // What a catalogue dialog needs; a registration there reloads the page.
+    CatalogDialogParams catalogDialogParams();
 
     SecurityService* security_;
     std::function<QString()> organizationId_;
