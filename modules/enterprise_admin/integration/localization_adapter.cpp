@@ -1,17 +1,14 @@
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/localization/translation_key_label.h"
 
 namespace nuvra {
 
 const QString LocalizationAdapter::kNamespace = QStringLiteral("enterprise_admin");
 const QString LocalizationAdapter::kKeyPrefix = QStringLiteral("enterprise_admin.");
 
-QString LocalizationAdapter::formatDefaultKeyLabel(const QString& key) {
-    QString last = key.section(u'.', -1);
-    last.replace(u'_', u' ').replace(u'-', u' ');
-    return last.trimmed();
-}
+QString LocalizationAdapter::formatDefaultKeyLabel(const QString& key) { return translationKeyLabel(key); }
 
 QString LocalizationAdapter::translate(const QString& key, const TranslationArgs& args,
                                        const std::optional<QString>& fallback) const {

@@ -173,26 +173,23 @@ QStringList EnterpriseAdminOnboarding::screenCodes() {
 }
 
 void EnterpriseAdminOnboarding::registerScreens() {
-    ApplicationContract application;
-    application.code = QStringLiteral("enterprise_admin");
-    application.version = QStringLiteral("1.0.0");
-    application.status = ApplicationLifecycleStatus::active;
-    application.titleKey = QStringLiteral("apps.enterprise_admin");
-    application.nameAr = QStringLiteral("إدارة المؤسسة");
-    application.nameEn = QStringLiteral("Enterprise Administration");
-    application.icon = QStringLiteral("admin_panel_settings");
-    application.order = 0;
-    application.screenCodes = screenCodes();
+    // Version and status keep the contract's defaults.
+    const ApplicationContract application{.code = QStringLiteral("enterprise_admin"),
+                                          .titleKey = QStringLiteral("apps.enterprise_admin"),
+                                          .nameAr = QStringLiteral("إدارة المؤسسة"),
+                                          .nameEn = QStringLiteral("Enterprise Administration"),
+                                          .icon = QStringLiteral("admin_panel_settings"),
+                                          .order = 0,
+                                          .screenCodes = screenCodes()};
     NuvraApplicationSDK::registerApplication(application);
     for (const ScreenRow& row : screenRows()) {
-        ScreenContract screen{QString::fromLatin1(row.code),
-                              application.code,
-                              QString::fromLatin1(row.titleKey),
-                              QString::fromUtf8(row.titleAr),
-                              QString::fromUtf8(row.titleEn),
-                              QString::fromLatin1(row.route),
-                              screenBuilder(row)};
-        NuvraApplicationSDK::registerScreen(screen);
+        NuvraApplicationSDK::registerScreen(ScreenContract{.code = QString::fromLatin1(row.code),
+                                                           .appCode = application.code,
+                                                           .titleKey = QString::fromLatin1(row.titleKey),
+                                                           .titleAr = QString::fromUtf8(row.titleAr),
+                                                           .titleEn = QString::fromUtf8(row.titleEn),
+                                                           .route = QString::fromLatin1(row.route),
+                                                           .builder = screenBuilder(row)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/localization/runtime_translation_cache.h"
+#include "platform/localization/translation_key_label.h"
 #include "platform/localization/translation_text.h"
 
 #include <array>
@@ -40,11 +41,7 @@ std::optional<QString> catalogText(const QString& lookupKey, const QString& key)
 
 }  // namespace
 
-QString LocalizationAdapter::keyLabel(const QString& key) {
-    QString last = key.section(u'.', -1);
-    last.replace(u'_', u' ').replace(u'-', u' ');
-    return last.trimmed();
-}
+QString LocalizationAdapter::keyLabel(const QString& key) { return translationKeyLabel(key); }
 
 QString LocalizationAdapter::translate(const QString& key, const std::optional<QString>& fallback) const {
     try {

@@ -26,6 +26,7 @@
 #include "sandbox/facilities/facility_node_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_screen_fixture.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
@@ -53,22 +54,15 @@ namespace {
 using testing::runTask;
 using testing::waitUntil;
 
-class OrgNodeScreen : public ::testing::Test {
+class OrgNodeScreen : public sandbox::testsupport::SignedInScreenFixture {
 protected:
-    OrgNodeScreen() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerFacilityNodeEndpoints(server);
-        session.emplace(server);
+    OrgNodeScreen()
+        : SignedInScreenFixture(
+              {sandbox::registerIdentityEndpoints, sandbox::registerFacilityEndpoints, sandbox::registerFacilityNodeEndpoints}) {
         // The guarded actions decide by the signed-in administrator's policy.
         design::RuntimeAccessContext::installForIdentityRuntime();
     }
     ~OrgNodeScreen() override { design::AccessContext::install(nullptr); }
-
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
 
     // The laboratory's screen in `language`, shown at the given size.
     static std::unique_ptr<FacilityOrgNodeRegistryScreen> showLaboratory(const QString& language, int width, int height) {
@@ -83,10 +77,6 @@ protected:
         return !screen.isLoadingFacilities() && !screen.facilities().empty() && !screen.service()->isLoading() &&
                !screen.service()->treeNodes().empty();
     }
-
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
-    testing::ScreenshotLook look;
 };
 
 TEST_F(OrgNodeScreen, ShowsTheLaboratoryChartPansZoomsAndSelectsByTap) {

@@ -15,6 +15,7 @@
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_screen_fixture.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
@@ -197,23 +198,16 @@ TEST(FacilityDetailsSave, ShowsOnlyWithTheFacilitysManageRight) {
     }
 }
 
-class FacilityDetails : public ::testing::Test {
+class FacilityDetails : public sandbox::testsupport::SignedInScreenFixture {
 protected:
-    FacilityDetails() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerFileEndpoints(server);
-        session.emplace(server);
+    FacilityDetails()
+        : SignedInScreenFixture(
+              {sandbox::registerIdentityEndpoints, sandbox::registerFacilityEndpoints, sandbox::registerFileEndpoints}) {
         origin = qgetenv(kApiOriginVariable);
     }
 
     void SetUp() override { FacilitiesFacade::resetForTesting(); }
     void TearDown() override { FacilitiesFacade::resetForTesting(); }
-
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
 
     // Points the module's calls at a port nobody listens on, or back.
     void breakNetwork(bool broken) {
@@ -228,9 +222,6 @@ protected:
         field->lineEdit()->insert(text);
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
-    testing::ScreenshotLook look;
     QByteArray origin;
 };
 

@@ -37,6 +37,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "sandbox/signed_in_screen_fixture.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
@@ -81,17 +82,12 @@ void resetRegistries() {
     ApplicationRuntimeRegistry::resetForTesting();
 }
 
-class WorkLaunchPage : public ::testing::Test {
+class WorkLaunchPage : public sandbox::testsupport::SignedInScreenFixture {
 protected:
-    WorkLaunchPage() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerFacilityWorkLaunchEndpoints(server);
-        session.emplace(server);
-    }
+    WorkLaunchPage()
+        : SignedInScreenFixture({sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                                 sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                                 sandbox::registerFacilityEndpoints, sandbox::registerFacilityWorkLaunchEndpoints}) {}
 
     void SetUp() override {
         resetRegistries();
@@ -104,11 +100,6 @@ protected:
         QCoreApplication::processEvents();
         design::AccessContext::install(nullptr);
         resetRegistries();
-    }
-
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
     }
 
     static bool settled(const FacilityWorkLaunchPolicyPage& page) {
@@ -145,9 +136,6 @@ protected:
         ASSERT_EQ(grid->width(), width);
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
-    testing::ScreenshotLook look;
     std::unique_ptr<QWidget> window;
     QPointer<design::NuvraToastHost> toasts;
 };

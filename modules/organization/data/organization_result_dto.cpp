@@ -1,17 +1,20 @@
 #include "modules/organization/data/organization_result_dto.h"
 
 #include "modules/organization/data/wire_text.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 namespace {
 
-Json objectOr(const Json& json, std::string_view key) {
+QString textOr(const Json& json, std::string_view key, const QString& fallback) { return textForm(json, key).value_or(fallback); }
+
+Json objectOr(const Json& json, std::string_view key, const Json&) {
     const Json* member = findMember(json, key);
     return member && member->is_object() ? *member : Json::object();
 }
 
-std::optional<QDateTime> dateOf(const Json& json, std::string_view key) {
+std::optional<QDateTime> dateOf(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
     const auto text = textForm(json, key);
     if (!text) return std::nullopt;
     const QDateTime parsed = QDateTime::fromString(*text, Qt::ISODateWithMs);
@@ -19,59 +22,43 @@ std::optional<QDateTime> dateOf(const Json& json, std::string_view key) {
     return parsed;
 }
 
-Json textOrNull(const std::optional<QString>& text) { return text ? Json(toStdString(*text)) : Json(nullptr); }
-
-Json dateOrNull(const std::optional<QDateTime>& date) {
-    return date ? Json(toStdString(date->toString(Qt::ISODateWithMs))) : Json(nullptr);
-}
-
-bool activeOf(const Json& json) {
-    const Json* flag = findMember(json, "is_active");
+// A boolean flag decides; without one only a raw "status" of "ACTIVE" does.
+bool activeOf(const Json& json, std::string_view key, const bool&) {
+    const Json* flag = findMember(json, key);
     if (flag && flag->is_boolean()) return flag->get<bool>();
     const Json* status = findMember(json, "status");
     return status && status->is_string() && status->get_ref<const std::string&>() == "ACTIVE";
 }
 
+// Every member goes out, unset ones as null and dates as ISO-8601 text.
+struct ResultWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = toStdString(value); }
+    void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
+        out[key] = value ? Json(toStdString(*value)) : Json(nullptr);
+    }
+    void operator()(Json& out, const std::string& key, const Json& value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, bool value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, const std::optional<QDateTime>& value) const {
+        out[key] = value ? Json(toStdString(value->toString(Qt::ISODateWithMs))) : Json(nullptr);
+    }
+};
+
+using R = OrganizationResultDTO;
+constexpr auto kResultFields = jsonFields(
+    jsonField("id", &R::id, textOr), jsonField("organization_code", &R::organizationCode, textOr),
+    jsonField("name", &R::name, textOr), jsonField("legal_name", &R::legalName, jsonRule<&textForm>),
+    jsonField("organization_type", &R::organizationType, textOr),
+    jsonField("organization_category", &R::organizationCategory, textOr), jsonField("status", &R::status, textOr),
+    jsonField("parent_id", &R::parentId, jsonRule<&textForm>),
+    jsonField("owner_person_id", &R::ownerPersonId, jsonRule<&textForm>), jsonField("identifiers", &R::identifiers, objectOr),
+    jsonField("settings", &R::settings, objectOr), jsonField("branding_config", &R::brandingConfig, objectOr),
+    jsonField("working_calendar", &R::workingCalendar, objectOr), jsonField("is_active", &R::isActive, activeOf),
+    jsonField("created_at", &R::createdAt, dateOf), jsonField("updated_at", &R::updatedAt, dateOf));
+
 }  // namespace
 
-OrganizationResultDTO OrganizationResultDTO::fromJson(const Json& json) {
-    OrganizationResultDTO dto;
-    dto.id = textForm(json, "id").value_or(QString());
-    dto.organizationCode = textForm(json, "organization_code").value_or(QString());
-    dto.name = textForm(json, "name").value_or(QString());
-    dto.legalName = textForm(json, "legal_name");
-    dto.organizationType = textForm(json, "organization_type").value_or(dto.organizationType);
-    dto.organizationCategory = textForm(json, "organization_category").value_or(dto.organizationCategory);
-    dto.status = textForm(json, "status").value_or(dto.status);
-    dto.parentId = textForm(json, "parent_id");
-    dto.ownerPersonId = textForm(json, "owner_person_id");
-    dto.identifiers = objectOr(json, "identifiers");
-    dto.settings = objectOr(json, "settings");
-    dto.brandingConfig = objectOr(json, "branding_config");
-    dto.workingCalendar = objectOr(json, "working_calendar");
-    dto.isActive = activeOf(json);
-    dto.createdAt = dateOf(json, "created_at");
-    dto.updatedAt = dateOf(json, "updated_at");
-    return dto;
-}
+OrganizationResultDTO OrganizationResultDTO::fromJson(const Json& json) { return readJsonRecord<R>(json, kResultFields); }
 
-Json OrganizationResultDTO::toJson() const {
-    return Json{{"id", toStdString(id)},
-                {"organization_code", toStdString(organizationCode)},
-                {"name", toStdString(name)},
-                {"legal_name", textOrNull(legalName)},
-                {"organization_type", toStdString(organizationType)},
-                {"organization_category", toStdString(organizationCategory)},
-                {"status", toStdString(status)},
-                {"parent_id", textOrNull(parentId)},
-                {"owner_person_id", textOrNull(ownerPersonId)},
-                {"identifiers", identifiers},
-                {"settings", settings},
-                {"branding_config", brandingConfig},
-                {"working_calendar", workingCalendar},
-                {"is_active", isActive},
-                {"created_at", dateOrNull(createdAt)},
-                {"updated_at", dateOrNull(updatedAt)}};
-}
+Json OrganizationResultDTO::toJson() const { return writeJsonRecord(*this, kResultFields, ResultWriter{}); }
 
 }  // namespace nuvra

@@ -1,6 +1,7 @@
 #include "modules/organization/pages/organization_localization.h"
 
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/localization/translation_key_label.h"
 #include "platform/localization/translation_text.h"
 
 namespace nuvra::organization {
@@ -8,11 +9,7 @@ namespace nuvra::organization {
 const QString LocalizationAdapter::kNamespace = QStringLiteral("organization");
 const QString LocalizationAdapter::kKeyPrefix = QStringLiteral("organization.");
 
-QString LocalizationAdapter::defaultLabel(const QString& key) {
-    QString last = key.section(u'.', -1);
-    last.replace(u'_', u' ').replace(u'-', u' ');
-    return last.trimmed();
-}
+QString LocalizationAdapter::defaultLabel(const QString& key) { return translationKeyLabel(key); }
 
 QString LocalizationAdapter::translate(const QString& key) const {
     try {

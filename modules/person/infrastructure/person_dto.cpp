@@ -8,9 +8,19 @@
 namespace nuvra {
 
 using person::firstText;
-using person::writeOptional;
 
 namespace {
+
+namespace rule = person::fieldrule;
+
+// The user account the person holds and the record's times.
+constexpr auto kPersonAccountFields =
+    jsonFields(jsonField("has_user_account", &PersonDTO::hasUserAccount, rule::flag),
+               jsonField("user_account_id", &PersonDTO::userAccountId, rule::optionalText),
+               jsonField("user_account_status", &PersonDTO::userAccountStatus, rule::optionalText),
+               jsonField("created_at", &PersonDTO::createdAt, rule::optionalText),
+               jsonField("updated_at", &PersonDTO::updatedAt, rule::optionalText));
+
 // The present, non-blank name parts joined by single spaces (each untrimmed).
 QString composedName(const QString& first, std::initializer_list<const std::optional<QString>*> rest) {
     QStringList parts;
@@ -35,17 +45,8 @@ PersonDTO PersonDTO::fromJson(const Json& json) {
         firstText(json, {"full_name"}).value_or(composed.isEmpty() ? QString::fromUtf8(kUnnamedFullName) : composed);
     person.displayName = firstText(json, {"display_name"}).value_or(person.fullName);
     person.firstName = rawFirstName.isEmpty() ? QString::fromUtf8(kUnnamedFirstName) : rawFirstName;
-    person.gender = firstText(json, {"gender"}).value_or(QStringLiteral("M"));
-    person.dateOfBirth = firstText(json, {"date_of_birth"});
-    person.placeOfBirth = firstText(json, {"place_of_birth"});
-    person.status = firstText(json, {"status"}).value_or(QStringLiteral("ACTIVE"));
-    person.phone = firstText(json, {"phone", "mobile"});
-    person.nationalId = firstText(json, {"national_id"});
-    person.hasUserAccount = readBool(json, "has_user_account", false);
-    person.userAccountId = firstText(json, {"user_account_id"});
-    person.userAccountStatus = firstText(json, {"user_account_status"});
-    person.createdAt = firstText(json, {"created_at"});
-    person.updatedAt = firstText(json, {"updated_at"});
+    readJsonFields(json, person, person::civilDetailFields<PersonDTO>());
+    readJsonFields(json, person, kPersonAccountFields);
     return person;
 }
 
@@ -54,15 +55,11 @@ Json PersonDTO::toJson() const {
     json["id"] = toStdString(id);
     json["person_code"] = toStdString(personCode);
     json["first_name"] = toStdString(firstName);
-    person::writeLaterNameParts(json, *this);
+    writeJsonFields(*this, json, person::laterNamePartFields<PersonDTO>(), person::FieldWriter{});
     json["display_name"] = toStdString(displayName);
     json["full_name"] = toStdString(fullName);
-    person::writeCivilDetails(json, *this);
-    json["has_user_account"] = hasUserAccount;
-    writeOptional(json, "user_account_id", userAccountId);
-    writeOptional(json, "user_account_status", userAccountStatus);
-    writeOptional(json, "created_at", createdAt);
-    writeOptional(json, "updated_at", updatedAt);
+    writeJsonFields(*this, json, person::civilDetailFields<PersonDTO>(), person::FieldWriter{});
+    writeJsonFields(*this, json, kPersonAccountFields, person::FieldWriter{});
     return json;
 }
 

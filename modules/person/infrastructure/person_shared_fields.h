@@ -4,24 +4,24 @@
 
 namespace nuvra::person {
 
-// The fields a person record and a person write body both carry, written in
-// the order both put them: the name parts after the first name, then the
-// civil details from gender to national id.
+// The fields a person record and a person write body both carry, in the
+// order both put them: the name parts after the first name, then the civil
+// details from gender to national id (a phone may come as "mobile").
 template <typename Person>
-void writeLaterNameParts(Json& json, const Person& person) {
-    writeOptional(json, "second_name", person.secondName);
-    writeOptional(json, "third_name", person.thirdName);
-    writeOptional(json, "surname", person.surname);
+constexpr auto laterNamePartFields() {
+    return jsonFields(jsonField("second_name", &Person::secondName, fieldrule::optionalText),
+                      jsonField("third_name", &Person::thirdName, fieldrule::optionalText),
+                      jsonField("surname", &Person::surname, fieldrule::optionalText));
 }
 
 template <typename Person>
-void writeCivilDetails(Json& json, const Person& person) {
-    json["gender"] = toStdString(person.gender);
-    writeOptional(json, "date_of_birth", person.dateOfBirth);
-    writeOptional(json, "place_of_birth", person.placeOfBirth);
-    json["status"] = toStdString(person.status);
-    writeOptional(json, "phone", person.phone);
-    writeOptional(json, "national_id", person.nationalId);
+constexpr auto civilDetailFields() {
+    return jsonFields(jsonField("gender", &Person::gender, fieldrule::presentText),
+                      jsonField("date_of_birth", &Person::dateOfBirth, fieldrule::optionalText),
+                      jsonField("place_of_birth", &Person::placeOfBirth, fieldrule::optionalText),
+                      jsonField("status", &Person::status, fieldrule::presentText),
+                      jsonField("phone", &Person::phone, fieldrule::optionalFirstText<"mobile">),
+                      jsonField("national_id", &Person::nationalId, fieldrule::optionalText));
 }
 
 }  // namespace nuvra::person

@@ -7,8 +7,8 @@ namespace nuvra {
 Json PersonWriteDTO::toJson() const {
     Json json = Json::object();
     json["first_name"] = toStdString(firstName);
-    person::writeLaterNameParts(json, *this);
-    person::writeCivilDetails(json, *this);
+    writeJsonFields(*this, json, person::laterNamePartFields<PersonWriteDTO>(), person::FieldWriter{});
+    writeJsonFields(*this, json, person::civilDetailFields<PersonWriteDTO>(), person::FieldWriter{});
     return json;
 }
 

@@ -5,8 +5,21 @@
 
 namespace nuvra {
 
-using person::firstText;
-using person::writeOptional;
+namespace {
+
+namespace rule = person::fieldrule;
+using Account = UserAccountDTO;
+constexpr auto kAccountFields = jsonFields(
+    jsonField("id", &Account::id, rule::text), jsonField("user_code", &Account::userCode, rule::text),
+    jsonField("username", &Account::username, rule::text), jsonField("email", &Account::email, rule::text),
+    jsonField("mobile", &Account::mobile, rule::optionalText), jsonField("person_uuid", &Account::personUuid, rule::optionalText),
+    jsonField("person_name", &Account::personName, rule::optionalText),
+    jsonField("person_code", &Account::personCode, rule::optionalText), jsonField("status", &Account::status, rule::text),
+    jsonField("is_locked", &Account::isLocked, rule::flag), jsonField("last_login_at", &Account::lastLoginAt, rule::optionalText),
+    jsonField("created_at", &Account::createdAt, rule::optionalText),
+    jsonField("updated_at", &Account::updatedAt, rule::optionalText));
+
+}  // namespace
 
 QueryParameters UserAccountFilterDTO::toQueryParams() const {
     QueryParameters params = person::pageParameters(page, pageSize, sortBy, sortDirection);
@@ -17,40 +30,8 @@ QueryParameters UserAccountFilterDTO::toQueryParams() const {
     return params;
 }
 
-UserAccountDTO UserAccountDTO::fromJson(const Json& json) {
-    UserAccountDTO dto;
-    dto.id = readText(json, "id");
-    dto.userCode = readText(json, "user_code");
-    dto.username = readText(json, "username");
-    dto.email = readText(json, "email");
-    dto.mobile = firstText(json, {"mobile"});
-    dto.personUuid = firstText(json, {"person_uuid"});
-    dto.personName = firstText(json, {"person_name"});
-    dto.personCode = firstText(json, {"person_code"});
-    dto.status = readText(json, "status", QStringLiteral("ACTIVE"));
-    dto.isLocked = readBool(json, "is_locked", false);
-    dto.lastLoginAt = firstText(json, {"last_login_at"});
-    dto.createdAt = firstText(json, {"created_at"});
-    dto.updatedAt = firstText(json, {"updated_at"});
-    return dto;
-}
+UserAccountDTO UserAccountDTO::fromJson(const Json& json) { return readJsonRecord<UserAccountDTO>(json, kAccountFields); }
 
-Json UserAccountDTO::toJson() const {
-    Json json = Json::object();
-    json["id"] = toStdString(id);
-    json["user_code"] = toStdString(userCode);
-    json["username"] = toStdString(username);
-    json["email"] = toStdString(email);
-    writeOptional(json, "mobile", mobile);
-    writeOptional(json, "person_uuid", personUuid);
-    writeOptional(json, "person_name", personName);
-    writeOptional(json, "person_code", personCode);
-    json["status"] = toStdString(status);
-    json["is_locked"] = isLocked;
-    writeOptional(json, "last_login_at", lastLoginAt);
-    writeOptional(json, "created_at", createdAt);
-    writeOptional(json, "updated_at", updatedAt);
-    return json;
-}
+Json UserAccountDTO::toJson() const { return writeJsonRecord(*this, kAccountFields, person::FieldWriter{}); }
 
 }  // namespace nuvra

@@ -29,6 +29,7 @@
 #include "sandbox/profile/profile_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "sandbox/signed_in_screen_fixture.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "sandbox/theme/theme_endpoints.h"
 #include "testing/backend/test_backend.h"
@@ -59,16 +60,12 @@ using nuvra::testing::waitUntil;
 
 QLineEdit* edit(QWidget* root, const char* name) { return root->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
-class ProfileScreenTest : public ::testing::Test {
+class ProfileScreenTest : public sandbox::testsupport::SignedInScreenFixture {
 protected:
-    ProfileScreenTest() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerThemeEndpoints(server);
-        sandbox::registerPeopleEndpoints(server);
-        sandbox::registerProfileEndpoints(server);
-        session.emplace(server);
+    ProfileScreenTest()
+        : SignedInScreenFixture({sandbox::registerIdentityEndpoints, sandbox::registerAccountLookupEndpoints,
+                                 sandbox::registerSecurityEndpoints, sandbox::registerThemeEndpoints,
+                                 sandbox::registerPeopleEndpoints, sandbox::registerProfileEndpoints}) {
         theme::ThemeDeviceStorage::setStore(std::make_shared<MemoryPreferenceStore>());
         sounds = std::make_shared<RecordingSoundPlayer>();
         PlatformSoundService::setPlayer(sounds);
@@ -91,11 +88,6 @@ protected:
         theme::VisualThemeApplier::resetForTesting();
         design::setControlThemeSource({});
         theme::ThemeDeviceStorage::setStore(nullptr);
-    }
-
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
     }
 
     UserProfileSettingsScreen& open(UserProfileSettingsScreenParams params = {}) {
@@ -131,9 +123,6 @@ protected:
         return current ? current->message() : QString();
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
-    testing::ScreenshotLook look;
     std::shared_ptr<RecordingSoundPlayer> sounds;
     std::unique_ptr<theme::ThemeProvider> provider;
     QWidget window;

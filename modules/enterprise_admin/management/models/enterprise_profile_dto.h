@@ -45,10 +45,4 @@ struct EnterpriseProfileDTO {
     bool operator==(const EnterpriseProfileDTO&) const = default;
 };
 
-// A list's items in text form, trimmed, empty ones dropped; anything but a
-// list gives none.
-QStringList parseStringList(const Json* value);
-// The texts as a JSON list.
-Json textListJson(const QStringList& items);
-
 }  // namespace nuvra

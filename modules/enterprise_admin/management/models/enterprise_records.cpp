@@ -1,71 +1,68 @@
 #include "modules/enterprise_admin/management/models/enterprise_records.h"
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
+#include "platform/common/json_record_fields.h"
 
 namespace nuvra {
 
 using namespace records;
 
+namespace {
+
+using Branding = EnterpriseBrandingDTO;
+constexpr auto kBrandingFields = jsonFields(
+    jsonField("logo_url", &Branding::logoUrl, text), jsonField("dark_logo_url", &Branding::darkLogoUrl, text),
+    jsonField("favicon_url", &Branding::faviconUrl, text), jsonField("login_image_url", &Branding::loginImageUrl, text),
+    jsonField("report_header_logo_url", &Branding::reportHeaderLogoUrl, text),
+    jsonField("email_header_html", &Branding::emailHeaderHtml, text),
+    jsonField("email_footer_html", &Branding::emailFooterHtml, text));
+
+using Activity = EnterpriseActivityDTO;
+constexpr auto kActivityFields =
+    jsonFields(jsonField("title", &Activity::title, text), jsonField("timestamp", &Activity::timestamp, text),
+               jsonField("actor", &Activity::actor, text), jsonField("type", &Activity::type, text));
+
+using Stats = EnterpriseDashboardStatsDTO;
+constexpr auto kStatsCountFields =
+    jsonFields(jsonField("active_facilities_count", &Stats::activeFacilitiesCount, truncatedNumberField),
+               jsonField("total_users_count", &Stats::totalUsersCount, truncatedNumberField),
+               jsonField("active_applications_count", &Stats::activeApplicationsCount, truncatedNumberField),
+               jsonField("active_workflows_count", &Stats::activeWorkflowsCount, truncatedNumberField));
+
+// A missing text takes its default, but an alert is on only when stored as true.
+using Settings = EnterpriseSettingsDTO;
+constexpr auto kSettingsFields =
+    jsonFields(jsonField("language", &Settings::language, text), jsonField("timezone", &Settings::timezone, text),
+               jsonField("currency", &Settings::currency, text), jsonField("date_format", &Settings::dateFormat, text),
+               jsonField("number_format", &Settings::numberFormat, text), jsonField("theme", &Settings::theme, text),
+               jsonField("email_alerts", &Settings::emailAlerts, isTrueField),
+               jsonField("system_alerts", &Settings::systemAlerts, isTrueField));
+
+}  // namespace
+
 EnterpriseBrandingDTO EnterpriseBrandingDTO::fromJson(const Json& json) {
-    return EnterpriseBrandingDTO{
-        text(json, "logo_url"),         text(json, "dark_logo_url"),          text(json, "favicon_url"),
-        text(json, "login_image_url"),  text(json, "report_header_logo_url"), text(json, "email_header_html"),
-        text(json, "email_footer_html")};
+    return readJsonRecord<Branding>(json, kBrandingFields);
 }
 
-Json EnterpriseBrandingDTO::toJson() const {
-    return Json{{"logo_url", toStdString(logoUrl)},
-                {"dark_logo_url", toStdString(darkLogoUrl)},
-                {"favicon_url", toStdString(faviconUrl)},
-                {"login_image_url", toStdString(loginImageUrl)},
-                {"report_header_logo_url", toStdString(reportHeaderLogoUrl)},
-                {"email_header_html", toStdString(emailHeaderHtml)},
-                {"email_footer_html", toStdString(emailFooterHtml)}};
-}
+Json EnterpriseBrandingDTO::toJson() const { return writeJsonRecord(*this, kBrandingFields, RecordFieldWriter{}); }
 
 EnterpriseActivityDTO EnterpriseActivityDTO::fromJson(const Json& json) {
-    EnterpriseActivityDTO activity;
-    activity.title = text(json, "title");
-    activity.timestamp = text(json, "timestamp");
-    activity.actor = text(json, "actor");
-    activity.type = text(json, "type", activity.type);
-    return activity;
+    return readJsonRecord<Activity>(json, kActivityFields);
 }
 
 EnterpriseDashboardStatsDTO EnterpriseDashboardStatsDTO::fromJson(const Json& json) {
     EnterpriseDashboardStatsDTO stats;
     const Json* profile = strictObject(json, "profile");
     stats.profile = EnterpriseProfileDTO::fromJson(profile ? *profile : Json::object());
-    stats.activeFacilitiesCount = truncatedNumber(json, "active_facilities_count").value_or(0);
-    stats.totalUsersCount = truncatedNumber(json, "total_users_count").value_or(0);
-    stats.activeApplicationsCount = truncatedNumber(json, "active_applications_count").value_or(0);
-    stats.activeWorkflowsCount = truncatedNumber(json, "active_workflows_count").value_or(0);
+    readJsonFields(json, stats, kStatsCountFields);
     stats.recentActivities = strictObjectList<EnterpriseActivityDTO>(json, "recent_activities", EnterpriseActivityDTO::fromJson);
     return stats;
 }
 
 EnterpriseSettingsDTO EnterpriseSettingsDTO::fromStored(const Json& json) {
-    EnterpriseSettingsDTO settings;
-    settings.language = text(json, "language", settings.language);
-    settings.timezone = text(json, "timezone", settings.timezone);
-    settings.currency = text(json, "currency", settings.currency);
-    settings.dateFormat = text(json, "date_format", settings.dateFormat);
-    settings.numberFormat = text(json, "number_format", settings.numberFormat);
-    settings.theme = text(json, "theme", settings.theme);
-    settings.emailAlerts = isTrue(json, "email_alerts");
-    settings.systemAlerts = isTrue(json, "system_alerts");
-    return settings;
+    return readJsonRecord<Settings>(json, kSettingsFields);
 }
 
-Json EnterpriseSettingsDTO::toJson() const {
-    return Json{{"language", toStdString(language)},
-                {"timezone", toStdString(timezone)},
-                {"currency", toStdString(currency)},
-                {"date_format", toStdString(dateFormat)},
-                {"number_format", toStdString(numberFormat)},
-                {"theme", toStdString(theme)},
-                {"email_alerts", emailAlerts},
-                {"system_alerts", systemAlerts}};
-}
+Json EnterpriseSettingsDTO::toJson() const { return writeJsonRecord(*this, kSettingsFields, RecordFieldWriter{}); }
 
 }  // namespace nuvra

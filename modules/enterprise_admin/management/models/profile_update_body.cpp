@@ -1,5 +1,7 @@
 #include "modules/enterprise_admin/management/models/profile_update_body.h"
 
+#include "modules/enterprise_admin/security/models/record_reading.h"
+
 namespace nuvra {
 
 namespace {
@@ -13,9 +15,9 @@ Json businessInfo(const EnterpriseProfileDTO& p) {
                 {"geographical_scope", toStdString(p.geographicalScope)},
                 {"workforce_size", toStdString(p.workforceSize)},
                 {"business_model", toStdString(p.businessModel)},
-                {"core_competencies", textListJson(p.coreCompetencies)},
+                {"core_competencies", records::textListJson(p.coreCompetencies)},
                 {"key_offerings", toStdString(p.keyOfferings)},
-                {"target_market", textListJson(p.targetMarket)},
+                {"target_market", records::textListJson(p.targetMarket)},
                 {"vendor_grade", toStdString(p.vendorGrade)},
                 {"investment_sector", toStdString(p.investmentSector)},
                 {"project_budget_range", toStdString(p.projectBudgetRange)}};

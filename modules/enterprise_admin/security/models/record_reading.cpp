@@ -58,6 +58,12 @@ std::optional<QString> optionalFirstText(const Json& json, std::initializer_list
     return textForm(*member);
 }
 
+Json textListJson(const QStringList& items) {
+    Json list = Json::array();
+    for (const QString& item : items) list.push_back(toStdString(item));
+    return list;
+}
+
 bool isTrue(const Json& json, std::string_view key) {
     const Json* member = present(json, key);
     return member && member->is_boolean() && member->get<bool>();
@@ -130,5 +136,20 @@ bool isTrueField(const Json& json, std::string_view key, const bool&) { return i
 bool isNotFalseField(const Json& json, std::string_view key, const bool&) { return isNotFalse(json, key); }
 
 bool strictBoolField(const Json& json, std::string_view key, const bool&) { return strictBool(json, key); }
+
+qint64 truncatedNumberField(const Json& json, std::string_view key, const qint64& fallback) {
+    return truncatedNumber(json, key).value_or(fallback);
+}
+
+QStringList trimmedTextListField(const Json& json, std::string_view key, const QStringList&) {
+    QStringList out;
+    const Json* list = present(json, key);
+    if (!list || !list->is_array()) return out;
+    for (const Json& item : *list) {
+        const QString text = textForm(item).trimmed();
+        if (!text.isEmpty()) out.append(text);
+    }
+    return out;
+}
 
 }  // namespace nuvra::records

@@ -2,12 +2,14 @@
 
 #include "platform/common/error_text.h"
 #include "platform/common/json.h"
+#include "platform/common/json_record_fields.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +40,9 @@ std::optional<QString> optionalFirstText(const Json& json, std::initializer_list
 // The text as a JSON string, or null when there is none.
 inline Json optionalJson(const std::optional<QString>& value) { return value ? Json(toStdString(*value)) : Json(nullptr); }
 
+// The texts as a JSON list.
+Json textListJson(const QStringList& items);
+
 // Only the JSON value true counts.
 bool isTrue(const Json& json, std::string_view key);
 // Anything but the JSON value false (a missing member too).
@@ -67,6 +72,27 @@ qint64 strictIntField(const Json& json, std::string_view key, const qint64& fall
 bool isTrueField(const Json& json, std::string_view key, const bool& unused);
 bool isNotFalseField(const Json& json, std::string_view key, const bool& unused);
 bool strictBoolField(const Json& json, std::string_view key, const bool& unused);
+// The field's key, else the others in order: optionalFirstTextField<"scope_uuid">.
+template <JsonKey... Others>
+std::optional<QString> optionalFirstTextField(const Json& json, std::string_view key, const std::optional<QString>&) {
+    return optionalFirstText(json, {key, Others.view()...});
+}
+qint64 truncatedNumberField(const Json& json, std::string_view key, const qint64& fallback);
+// A list's items in text form, trimmed, empty ones dropped; anything but a
+// list gives none.
+QStringList trimmedTextListField(const Json& json, std::string_view key, const QStringList& unused);
+
+// How a field table's members go on the wire: texts, counts, flags and text
+// lists as they are, an unset optional text as null.
+struct RecordFieldWriter {
+    void operator()(Json& out, const std::string& key, const QString& value) const { out[key] = toStdString(value); }
+    void operator()(Json& out, const std::string& key, const std::optional<QString>& value) const {
+        out[key] = optionalJson(value);
+    }
+    void operator()(Json& out, const std::string& key, qint64 value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, bool value) const { out[key] = value; }
+    void operator()(Json& out, const std::string& key, const QStringList& value) const { out[key] = textListJson(value); }
+};
 
 }  // namespace records
 }  // namespace nuvra

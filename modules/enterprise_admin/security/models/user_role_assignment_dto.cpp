@@ -6,6 +6,21 @@ namespace nuvra {
 
 using namespace records;
 
+namespace {
+
+// Where the role holds, when, and whether it is in force.
+using Assignment = UserRoleAssignmentDTO;
+constexpr auto kScopeFields = jsonFields(
+    jsonField("scope_type", &Assignment::scopeType, optionalTextField),
+    jsonField("scope_id", &Assignment::scopeId, optionalFirstTextField<"scope_uuid">),
+    jsonField("scope_display_name", &Assignment::scopeDisplayName, optionalFirstTextField<"scope_name">),
+    jsonField("scope_code", &Assignment::scopeCode, optionalTextField),
+    jsonField("valid_from", &Assignment::validFrom, optionalTextField),
+    jsonField("valid_until", &Assignment::validUntil, optionalTextField),
+    jsonField("is_active", &Assignment::isActive, isNotFalseField), jsonField("is_valid", &Assignment::isValid, isNotFalseField));
+
+}  // namespace
+
 UserRoleAssignmentDTO UserRoleAssignmentDTO::fromJson(const Json& json) {
     UserRoleAssignmentDTO assignment;
     const QString uuid = text(json, "uuid");
@@ -18,14 +33,7 @@ UserRoleAssignmentDTO UserRoleAssignmentDTO::fromJson(const Json& json) {
     assignment.roleId = firstText(json, {"role_id", "role"});
     assignment.roleCode = text(json, "role_code");
     assignment.roleName = firstText(json, {"role_name", "role_code"});
-    assignment.scopeType = optionalText(json, "scope_type");
-    assignment.scopeId = optionalFirstText(json, {"scope_id", "scope_uuid"});
-    assignment.scopeDisplayName = optionalFirstText(json, {"scope_display_name", "scope_name"});
-    assignment.scopeCode = optionalText(json, "scope_code");
-    assignment.validFrom = optionalText(json, "valid_from");
-    assignment.validUntil = optionalText(json, "valid_until");
-    assignment.isActive = isNotFalse(json, "is_active");
-    assignment.isValid = isNotFalse(json, "is_valid");
+    readJsonFields(json, assignment, kScopeFields);
     return assignment;
 }
 

@@ -21,6 +21,7 @@ namespace nuvra {
 using security_form::namedTextField;
 
 using invitation_texts::text;
+using invitation_texts::wizardParams;
 
 bool canGoNextInRoleWizard(int step, const QString& code, const QString& name) {
     if (step != 0) return true;
@@ -112,18 +113,11 @@ QCoro::Task<> CreateSecurityRoleWizard::submit() {
 
 void CreateSecurityRoleWizard::render() {
     steps_->setCurrentIndex(currentStep_ == 0 ? 0 : 1);
-    design::NuvraWizardParams params;
-    params.title = text("roleCreateTitle", "Create Security Role");
-    params.currentStep = currentStep_;
-    params.stepCount = kStepCount;
+    design::NuvraWizardParams params =
+        wizardParams("roleCreateTitle", "Create Security Role", currentStep_, kStepCount, isSubmitting_, submitError_);
     params.onBack = [this] { back(); };
     if (canGoNextInRoleWizard(currentStep_, codeInput_->text(), nameInput_->text())) params.onNext = [this] { next(); };
     params.onSubmit = [this] { fireAndForget(submit(), QStringLiteral("role create")); };
-    params.isBusy = isSubmitting_;
-    params.errorMessage = submitError_.value_or(QString());
-    params.backLabel = text("lblBack", "Back");
-    params.nextLabel = text("lblNext", "Next");
-    params.submitLabel = text("lblSubmit", "Submit");
     frame_->setParams(std::move(params));
 }
 

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace nuvra::design {
+struct NuvraWizardParams;
+}
+
 namespace nuvra::invitation_texts {
 
 // A key of the module's namespace with its built-in fallback, if any.
@@ -17,5 +21,9 @@ inline QString text(const char* key, const char* fallback = nullptr) {
 QString roleName(const QString& nameAr, const QString& nameEn);
 // A status as the filter offers it.
 QString statusLabel(const QString& status);
+// A wizard frame at `step` with the module's Back, Next and Submit labels;
+// the caller adds what the buttons do.
+design::NuvraWizardParams wizardParams(const char* titleKey, const char* titleFallback, int step, int stepCount, bool busy,
+                                       const std::optional<QString>& error);
 
 }  // namespace nuvra::invitation_texts

@@ -31,6 +31,7 @@
 namespace nuvra {
 
 using invitation_texts::text;
+using invitation_texts::wizardParams;
 using namespace invitation_wizard;
 
 namespace {
@@ -94,6 +95,17 @@ InvitationWizardDialog::InvitationWizardDialog(const EnterpriseInvitationsContro
 }
 
 QWidget* InvitationWizardDialog::buildEmailStep() {
+    // Either answer about the email goes on to the facility step.
+    const auto continueButton = [this](const QString& label, QWidget* parent) {
+        design::NuvraButtonParams go;
+        go.label = label;
+        go.icon = forwardIcon();
+        go.onPressed = [this] {
+            step_ = 1;
+            render();
+        };
+        return new design::NuvraButton(go, parent);
+    };
     auto* body = new QWidget;
     auto* column = design::flushColumn(body);
     design::NuvraTextFieldParams field;
@@ -119,14 +131,7 @@ QWidget* InvitationWizardDialog::buildEmailStep() {
     bold.setBold(true);
     registeredPanel_->setFont(bold);
     registered->addWidget(registeredPanel_);
-    design::NuvraButtonParams next;
-    next.label = text("lblNext", "Next");
-    next.icon = forwardIcon();
-    next.onPressed = [this] {
-        step_ = 1;
-        render();
-    };
-    registered->addWidget(new design::NuvraButton(next, registeredBox_), 0, Qt::AlignLeading);
+    registered->addWidget(continueButton(text("lblNext", "Next"), registeredBox_), 0, Qt::AlignLeading);
     column->addWidget(new design::NuvraCard(registeredBox_));
 
     unregisteredPanel_ = new QWidget;
@@ -139,14 +144,8 @@ QWidget* InvitationWizardDialog::buildEmailStep() {
                                               "هذا البريد الإلكتروني غير مسجل حالياً. يمكنك متابعة المعالج لإرسال بريد إلكتروني "
                                               "ودعوة المستخدم للتسجيل في منصة نوفرا."),
                                          unregisteredPanel_));
-    design::NuvraButtonParams go;
-    go.label = text("invContinueUnregistered", "متابعة وإرسال دعوة تسجيل");
-    go.icon = forwardIcon();
-    go.onPressed = [this] {
-        step_ = 1;
-        render();
-    };
-    unregistered->addWidget(new design::NuvraButton(go, unregisteredPanel_), 0, Qt::AlignLeading);
+    unregistered->addWidget(continueButton(text("invContinueUnregistered", "متابعة وإرسال دعوة تسجيل"), unregisteredPanel_), 0,
+                            Qt::AlignLeading);
     column->addWidget(unregisteredPanel_);
     return invitationStepPage(text("invStep1Title", "Step 1: Target Person Email"), body);
 }
@@ -368,21 +367,14 @@ void InvitationWizardDialog::render() {
                                    QString::number(expirationDays_) + QStringLiteral(" Days")));
 
     steps_->setCurrentIndex(step_);
-    design::NuvraWizardParams params;
-    params.title = text("invCreateWizardTitle", "Create Facility Invitation");
-    params.currentStep = step_;
-    params.stepCount = kStepCount;
-    params.onBack = [this] { back(); };
     const bool busy = isSubmitting_ || isCheckingEmail_;
+    design::NuvraWizardParams params =
+        wizardParams("invCreateWizardTitle", "Create Facility Invitation", step_, kStepCount, busy, errorMessage_);
+    params.onBack = [this] { back(); };
     if (canGoNext({step_, email, selectedFacility_.has_value(), selectedRole_.has_value(), busy})) {
         params.onNext = [this] { handleNext(); };
     }
     params.onSubmit = [this] { fireAndForget(submit(), QStringLiteral("invitation create")); };
-    params.isBusy = busy;
-    params.errorMessage = errorMessage_.value_or(QString());
-    params.backLabel = text("lblBack", "Back");
-    params.nextLabel = text("lblNext", "Next");
-    params.submitLabel = text("lblSubmit", "Submit");
     frame_->setParams(std::move(params));
 }
 

@@ -24,8 +24,6 @@ using namespace testsupport;
 using nuvra::testing::ScriptedResponse;
 using nuvra::testing::waitUntil;
 
-const QString kByFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/f1/");
-const QString kServices = QStringLiteral("/api/v1/public-portals/p1/services/");
 const QString kDraft = QStringLiteral("/api/v1/public-portals/p1/draft/");
 const QString kPreview = QStringLiteral("/api/v1/public-portals/p1/preview/");
 
@@ -67,12 +65,12 @@ protected:
 };
 
 TEST_F(PortalStudioScreen, SavesTheDraftAndKeepsTheEditorsThenSavesServicesApart) {
-    backend.on("GET", kByFacility).reply(200, envelope(profile("h1", "DRAFT", Json{{"ar", Json{{"title", " مختبر "}}}})));
-    backend.on("GET", kServices).reply(200, envelope(placements()));
+    backend.on("GET", kPortalOfFacility).reply(200, envelope(profile("h1", "DRAFT", Json{{"ar", Json{{"title", " مختبر "}}}})));
+    backend.on("GET", kPortalServices).reply(200, envelope(placements()));
     Json stored = profile("h2", "PUBLISHED");
     stored["slug"] = "new-lab";
     backend.on("PUT", kDraft).reply(200, envelope(stored));
-    backend.on("PUT", kServices).reply(200, envelope(placements()));
+    backend.on("PUT", kPortalServices).reply(200, envelope(placements()));
     auto screen = open();
     ASSERT_TRUE(waitUntil([&] { return screen->state().services().size() == 2; }));
     EXPECT_EQ(screen->shownView(), FacilityPortalStudioScreen::View::editor);
@@ -104,15 +102,15 @@ TEST_F(PortalStudioScreen, SavesTheDraftAndKeepsTheEditorsThenSavesServicesApart
     EXPECT_EQ(screen->badgeLabel()->text(), "مباشر على البوابة");
     EXPECT_EQ(screen->pathLabel()->text(), "/f/new-lab");
     EXPECT_EQ(screen->localizationTab()->titleField(QStringLiteral("en"))->lineEdit()->text(), "Central Laboratory");
-    EXPECT_TRUE(backend.requestsTo("PUT", kServices).empty()) << "the draft save never sends placements";
+    EXPECT_TRUE(backend.requestsTo("PUT", kPortalServices).empty()) << "the draft save never sends placements";
 
     screen->saveButton()->click();
     ASSERT_TRUE(backend.waitForRequestsTo("PUT", kDraft, 2));
     EXPECT_EQ(backend.requestsTo("PUT", kDraft).back().json()["expectedContentHash"], "h2") << "the last saved hash";
 
     screen->servicesTab()->saveButton()->click();
-    ASSERT_TRUE(backend.waitForRequestsTo("PUT", kServices, 1));
-    const Json services = backend.requestsTo("PUT", kServices).back().json();
+    ASSERT_TRUE(backend.waitForRequestsTo("PUT", kPortalServices, 1));
+    const Json services = backend.requestsTo("PUT", kPortalServices).back().json();
     ASSERT_EQ(services["placements"].size(), 2u);
     EXPECT_EQ(services["placements"][1]["isVisible"], true);
     EXPECT_TRUE(waitUntil([&] { return shownToast(screen.get()) == "تم حفظ ترتيب الخدمات بنجاح"; }));
@@ -120,8 +118,8 @@ TEST_F(PortalStudioScreen, SavesTheDraftAndKeepsTheEditorsThenSavesServicesApart
 }
 
 TEST_F(PortalStudioScreen, ASaveWithoutTheDefaultTitleIsRefusedAndAFailedSaveKeepsEverything) {
-    backend.on("GET", kByFacility).reply(200, envelope(profile("h1")));
-    backend.on("GET", kServices).reply(200, envelope(placements()));
+    backend.on("GET", kPortalOfFacility).reply(200, envelope(profile("h1")));
+    backend.on("GET", kPortalServices).reply(200, envelope(placements()));
     backend.on("PUT", kDraft).reply(400, Json{{"code", "VALIDATION_ERROR"}, {"message", "The address is taken."}});
     auto screen = open(std::nullopt);
     EXPECT_EQ(screen->titleLabel()->text(), "استوديو بوابة المنشأة");
@@ -151,10 +149,10 @@ TEST_F(PortalStudioScreen, ASaveConflictReloadsTheServersCopyAndKeepsTheEdits) {
     const Json meta{{"ar", Json{{"title", "مختبر"}}}};
     Json theirs = profile("h2", "DRAFT", meta);
     theirs["slug"] = "their-lab";
-    backend.on("GET", kByFacility)
+    backend.on("GET", kPortalOfFacility)
         .replySequence(
             {ScriptedResponse::json(200, envelope(profile("h1", "DRAFT", meta))), ScriptedResponse::json(200, envelope(theirs))});
-    backend.on("GET", kServices).reply(200, envelope(placements()));
+    backend.on("GET", kPortalServices).reply(200, envelope(placements()));
     backend.on("PUT", kDraft)
         .replySequence({ScriptedResponse::json(409, Json{{"code", "CONFLICT"}, {"message", "The portal changed meanwhile."}}),
                         ScriptedResponse::json(200, envelope(profile("h3", "DRAFT", meta)))});
@@ -177,8 +175,8 @@ TEST_F(PortalStudioScreen, ASaveConflictReloadsTheServersCopyAndKeepsTheEdits) {
 }
 
 TEST_F(PortalStudioScreen, AServicesFailureSparesTheOtherTabsAndTheRetryReplacesThePanel) {
-    backend.on("GET", kByFacility).reply(200, envelope(profile("h1", "DRAFT", Json{{"ar", Json{{"title", "مختبر"}}}})));
-    nuvra::testing::Route& services = backend.on("GET", kServices);
+    backend.on("GET", kPortalOfFacility).reply(200, envelope(profile("h1", "DRAFT", Json{{"ar", Json{{"title", "مختبر"}}}})));
+    nuvra::testing::Route& services = backend.on("GET", kPortalServices);
     services.reply(500, Json{{"code", "SERVER_ERROR"}});
     backend.on("PUT", kDraft).reply(200, envelope(profile("h2", "PUBLISHED")));
     auto screen = open();
@@ -197,22 +195,22 @@ TEST_F(PortalStudioScreen, AServicesFailureSparesTheOtherTabsAndTheRetryReplaces
 }
 
 TEST_F(PortalStudioScreen, ALoadFailureShowsItsTextAndTheRetryLoadsAgain) {
-    nuvra::testing::Route& route = backend.on("GET", kByFacility);
+    nuvra::testing::Route& route = backend.on("GET", kPortalOfFacility);
     route.reply(404, Json{{"code", "NOT_FOUND"}, {"message", "This facility has no portal."}});
-    backend.on("GET", kServices).reply(200, envelope(placements()));
+    backend.on("GET", kPortalServices).reply(200, envelope(placements()));
     auto screen = open();
     ASSERT_TRUE(waitUntil([&] { return screen->shownView() == FacilityPortalStudioScreen::View::loadError; }));
     EXPECT_TRUE(screen->errorLabel()->text().contains(QStringLiteral("This facility has no portal.")));
-    EXPECT_TRUE(backend.requestsTo("GET", kServices).empty());
+    EXPECT_TRUE(backend.requestsTo("GET", kPortalServices).empty());
     route.reply(200, envelope(profile("h1")));
     screen->findChild<design::NuvraButton*>(QStringLiteral("portalStudioRetry"))->click();
     ASSERT_TRUE(waitUntil([&] { return screen->shownView() == FacilityPortalStudioScreen::View::editor; }));
-    EXPECT_TRUE(backend.waitForRequestsTo("GET", kServices, 1));
+    EXPECT_TRUE(backend.waitForRequestsTo("GET", kPortalServices, 1));
 }
 
 TEST_F(PortalStudioScreen, ThePreviewOpensInTheEditingLanguageAndTheChosenTheme) {
-    backend.on("GET", kByFacility).reply(200, envelope(profile("h1")));
-    backend.on("GET", kServices).reply(200, envelope(placements()));
+    backend.on("GET", kPortalOfFacility).reply(200, envelope(profile("h1")));
+    backend.on("GET", kPortalServices).reply(200, envelope(placements()));
     backend.on("GET", kPreview).reply(200, envelope(Json{{"identity", Json{{"officialName", "Central Laboratory"}}}}));
     auto screen = open();
     screen->localizationTab()->chip(QStringLiteral("en"))->click();
@@ -228,8 +226,8 @@ TEST_F(PortalStudioScreen, ThePreviewOpensInTheEditingLanguageAndTheChosenTheme)
 }
 
 TEST_F(PortalStudioScreen, BelowSevenHundredSixtyEightTheTopBarIsOneColumn) {
-    backend.on("GET", kByFacility).reply(200, envelope(profile("h1")));
-    backend.on("GET", kServices).reply(200, envelope(placements()));
+    backend.on("GET", kPortalOfFacility).reply(200, envelope(profile("h1")));
+    backend.on("GET", kPortalServices).reply(200, envelope(placements()));
     auto screen = open();
     for (const auto& [width, compact] : {std::pair{767, true}, std::pair{768, false}, std::pair{1200, false}}) {
         screen->resize(width, 800);
@@ -242,8 +240,8 @@ TEST_F(PortalStudioScreen, BelowSevenHundredSixtyEightTheTopBarIsOneColumn) {
 }
 
 TEST_F(PortalStudioScreen, ScreenshotsOfEveryViewAndTab) {
-    nuvra::testing::Route& route = backend.on("GET", kByFacility);
-    backend.on("GET", kServices).reply(200, envelope(placements()));
+    nuvra::testing::Route& route = backend.on("GET", kPortalOfFacility);
+    backend.on("GET", kPortalServices).reply(200, envelope(placements()));
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);

@@ -21,9 +21,6 @@ namespace {
 using namespace testsupport;
 using nuvra::testing::waitUntil;
 
-const QString kOverviewProfile = QStringLiteral("/api/v1/public-portals/portals/by-facility/f1/");
-const QString kOverviewServices = QStringLiteral("/api/v1/public-portals/p1/services/");
-
 Json overviewProfile(std::optional<const char*> firstPublishedAt, const char* theme = "royal-violet") {
     Json profile{
         {"portalUuid", "p1"},
@@ -44,8 +41,8 @@ Json overviewProfile(std::optional<const char*> firstPublishedAt, const char* th
 class PortalOverviewAppearance : public ScriptedPortalBackEnd {
 protected:
     std::unique_ptr<FacilityPortalStudioScreen> open(Json profile) {
-        backend.on("GET", kOverviewProfile).reply(200, envelope(std::move(profile)));
-        backend.on("GET", kOverviewServices).reply(200, envelope(Json{{"placements", Json::array()}}));
+        backend.on("GET", kPortalOfFacility).reply(200, envelope(std::move(profile)));
+        backend.on("GET", kPortalServices).reply(200, envelope(Json{{"placements", Json::array()}}));
         auto screen =
             std::make_unique<FacilityPortalStudioScreen>(QStringLiteral("f1"), QStringLiteral("Central Laboratory"), nullptr);
         new design::NuvraToastHost(screen.get());

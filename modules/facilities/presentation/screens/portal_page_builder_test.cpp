@@ -34,8 +34,6 @@ namespace {
 using namespace testsupport;
 using nuvra::testing::waitUntil;
 
-const QString kBuilderProfile = QStringLiteral("/api/v1/public-portals/portals/by-facility/f1/");
-const QString kBuilderServices = QStringLiteral("/api/v1/public-portals/p1/services/");
 const QString kBuilderUpload = QStringLiteral("/api/v1/files/attachments/");
 const QByteArray kBuilderPng = QByteArray::fromHex("89504E470D0A1A0A0000000D4948445200000001000000010806000000");
 
@@ -76,8 +74,8 @@ protected:
     }
 
     std::unique_ptr<FacilityPortalStudioScreen> open(Json blocks = builderBlocks()) {
-        backend.on("GET", kBuilderProfile).reply(200, envelope(builderProfile(std::move(blocks))));
-        backend.on("GET", kBuilderServices).reply(200, envelope(Json{{"placements", Json::array()}}));
+        backend.on("GET", kPortalOfFacility).reply(200, envelope(builderProfile(std::move(blocks))));
+        backend.on("GET", kPortalServices).reply(200, envelope(Json{{"placements", Json::array()}}));
         auto screen =
             std::make_unique<FacilityPortalStudioScreen>(QStringLiteral("f1"), QStringLiteral("Central Laboratory"), nullptr);
         new design::NuvraToastHost(screen.get());

@@ -23,6 +23,10 @@
 
 namespace nuvra::facilities::testsupport {
 
+// The scripted back end's portal calls: facility f1 has portal p1.
+inline const QString kPortalOfFacility = QStringLiteral("/api/v1/public-portals/portals/by-facility/f1/");
+inline const QString kPortalServices = QStringLiteral("/api/v1/public-portals/p1/services/");
+
 inline Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }
 
 inline void settle() {

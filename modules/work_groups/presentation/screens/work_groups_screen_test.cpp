@@ -18,6 +18,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
+#include "sandbox/signed_in_screen_fixture.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
@@ -61,21 +62,12 @@ void shoot(QWidget* widget, const QString& name, const QString& language) {
     EXPECT_FALSE(image.isNull()) << name.toStdString();
 }
 
-class WorkGroupsScreen : public ::testing::Test {
+class WorkGroupsScreen : public sandbox::testsupport::SignedInScreenFixture {
 protected:
-    WorkGroupsScreen() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerPeopleEndpoints(server);
-        sandbox::registerWorkGroupEndpoints(server);
-        session.emplace(server);
-    }
-
-    static void useLanguage(const QString& language) {
-        sandbox::testsupport::SignedInStandIn::useLanguage(language);
-        testing::ScreenshotLook::useFontFor(language);
-    }
+    WorkGroupsScreen()
+        : SignedInScreenFixture({sandbox::registerIdentityEndpoints, sandbox::registerFacilityEndpoints,
+                                 sandbox::registerAccountLookupEndpoints, sandbox::registerPeopleEndpoints,
+                                 sandbox::registerWorkGroupEndpoints}) {}
 
     static bool settled(const WorkGroupsRegistryScreen& screen) {
         return screen.hasStarted() && !screen.isLoadingFacilities() && !screen.isLoadingGroups();
@@ -86,10 +78,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog<design::NuvraConfirmationDialog>()) != nullptr; }));
         dialog->confirmButton()->click();
     }
-
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
-    testing::ScreenshotLook look;
 };
 
 TEST_F(WorkGroupsScreen, TableCardsEmptyAndMembersInBothLanguages) {

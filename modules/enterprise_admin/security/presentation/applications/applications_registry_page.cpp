@@ -71,6 +71,28 @@ design::NuvraDropdownOption<QString> option(const char* value, const char* key, 
     return {QLatin1String(value), eaText(key, fallback)};
 }
 
+using Dropdown = design::NuvraDropdown<QString>;
+
+Dropdown::Params filterParams(const char* labelKey, const char* labelFallback, const QString& value,
+                              std::vector<design::NuvraDropdownOption<QString>> options,
+                              std::function<void(const QString&)> onChanged) {
+    Dropdown::Params params;
+    params.label = eaText(labelKey, labelFallback);
+    params.value = value;
+    params.options = std::move(options);
+    params.onChanged = std::move(onChanged);
+    return params;
+}
+
+// A filter box in the current language, now and at every language change.
+Dropdown* filterBox(QWidget* bar, const char* name, std::function<Dropdown::Params()> params) {
+    auto* box = design::retranslated(new Dropdown(
+                                         params(), [](const QString& value) { return value; }, bar),
+                                     [params](Dropdown* shown) { shown->setParams(params()); });
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
 // Sets the tooltip of an icon button in the current language, now and at
 // every language change.
 void retranslateTooltip(design::NuvraIconButton* button, const char* key, const char* fallback) {
@@ -247,34 +269,23 @@ QWidget* ApplicationsRegistryPage::buildToolbar() {
                                    [searchParams](design::NuvraSearchBox* box) { box->setParams(searchParams()); });
     search_->setObjectName(QStringLiteral("appRegistrySearch"));
     row->addWidget(search_, 3);
-    using Dropdown = design::NuvraDropdown<QString>;
-    const auto same = [](const QString& value) { return value; };
-    const auto sourceParams = [this] {
-        Dropdown::Params source;
-        source.label = eaText("eaAppRegistryFilterSource", "المصدر");
-        source.value = sourceFilter_;
-        source.options = {option("ALL", "optAll", "الكل"), option("PLATFORM_CATALOG", "optPlatformCatalog", "منصة نوفرا"),
-                          option("APPLICATION_STUDIO", "optStudio", "استوديو التطبيقات")};
-        source.onChanged = [this](const QString& value) { setSourceFilter(value); };
-        return source;
-    };
-    auto* sourceBox = design::retranslated(new Dropdown(sourceParams(), same, bar),
-                                           [sourceParams](Dropdown* box) { box->setParams(sourceParams()); });
-    sourceBox->setObjectName(QStringLiteral("appRegistrySourceFilter"));
-    row->addWidget(sourceBox, 2);
-    const auto statusParams = [this] {
-        Dropdown::Params status;
-        status.label = eaText("eaAppRegistryFilterStatus", "الحالة");
-        status.value = statusFilter_;
-        status.options = {option("ALL", "optAll", "الكل"), option("ACTIVE", "optActive", "مفعل"),
-                          option("INACTIVE", "optInactive", "معطل")};
-        status.onChanged = [this](const QString& value) { setStatusFilter(value); };
-        return status;
-    };
-    auto* statusBox = design::retranslated(new Dropdown(statusParams(), same, bar),
-                                           [statusParams](Dropdown* box) { box->setParams(statusParams()); });
-    statusBox->setObjectName(QStringLiteral("appRegistryStatusFilter"));
-    row->addWidget(statusBox, 2);
+    row->addWidget(filterBox(bar, "appRegistrySourceFilter",
+                             [this] {
+                                 return filterParams("eaAppRegistryFilterSource", "المصدر", sourceFilter_,
+                                                     {option("ALL", "optAll", "الكل"),
+                                                      option("PLATFORM_CATALOG", "optPlatformCatalog", "منصة نوفرا"),
+                                                      option("APPLICATION_STUDIO", "optStudio", "استوديو التطبيقات")},
+                                                     [this](const QString& value) { setSourceFilter(value); });
+                             }),
+                   2);
+    row->addWidget(filterBox(bar, "appRegistryStatusFilter",
+                             [this] {
+                                 return filterParams("eaAppRegistryFilterStatus", "الحالة", statusFilter_,
+                                                     {option("ALL", "optAll", "الكل"), option("ACTIVE", "optActive", "مفعل"),
+                                                      option("INACTIVE", "optInactive", "معطل")},
+                                                     [this](const QString& value) { setStatusFilter(value); });
+                             }),
+                   2);
     auto* refresh = new design::NuvraIconButton({QStringLiteral("refresh")}, bar);
     retranslateTooltip(refresh, "btnRefresh", "تحديث البيانات");
     refresh->setObjectName(QStringLiteral("appRegistryRefresh"));
@@ -416,23 +427,17 @@ void ApplicationsRegistryPage::setPageSize(qint64 size) {
     reload();
 }
 
-void ApplicationsRegistryPage::setSearchQuery(const QString& query) {
-    searchQuery_ = query;
+void ApplicationsRegistryPage::reloadFromFirstPage(QString& criterion, const QString& value) {
+    criterion = value;
     currentPage_ = 1;
     reload();
 }
 
-void ApplicationsRegistryPage::setSourceFilter(const QString& value) {
-    sourceFilter_ = value;
-    currentPage_ = 1;
-    reload();
-}
+void ApplicationsRegistryPage::setSearchQuery(const QString& query) { reloadFromFirstPage(searchQuery_, query); }
 
-void ApplicationsRegistryPage::setStatusFilter(const QString& value) {
-    statusFilter_ = value;
-    currentPage_ = 1;
-    reload();
-}
+void ApplicationsRegistryPage::setSourceFilter(const QString& value) { reloadFromFirstPage(sourceFilter_, value); }
+
+void ApplicationsRegistryPage::setStatusFilter(const QString& value) { reloadFromFirstPage(statusFilter_, value); }
 
 ApplicationsRegistryPage::Results ApplicationsRegistryPage::results() const {
     if (isLoading_) return Results::loading;
@@ -555,71 +560,76 @@ QWidget* ApplicationsRegistryPage::menuButton(const ApplicationRegistryDTO& app,
     return button;
 }
 
+namespace {
+
+// One entry of an application's action menu: its text, glyph and object
+// name, and the page's task it starts (none for the plain page change).
+struct MenuEntry {
+    const char* labelKey;
+    const char* labelFallback;
+    const char* glyph;
+    const char* name;
+    QCoro::Task<> (ApplicationsRegistryPage::*task)(ApplicationRegistryDTO);
+    const char* taskName;
+};
+
+const MenuEntry& menuEntry(MenuAction action) {
+    using Page = ApplicationsRegistryPage;
+    static const MenuEntry details{
+        "lblActionDetails", "عرض التفاصيل", "info_outline", "details", &Page::showApplicationDetails, nullptr};
+    static const MenuEntry activate{"lblActionActivate",        "تفعيل التطبيق",       "play_arrow", "activate",
+                                    &Page::activateApplication, "activate application"};
+    static const MenuEntry suspend{"lblActionSuspend",        "تعليق مؤقت",         "pause", "suspend",
+                                   &Page::suspendApplication, "suspend application"};
+    static const MenuEntry deactivate{"lblActionDeactivate",        "تعطيل التطبيق",         "stop_circle", "deactivate",
+                                      &Page::deactivateApplication, "deactivate application"};
+    static const MenuEntry assign{"lblActionAssign", nullptr, "account_tree", "assign", nullptr, nullptr};
+    static const MenuEntry unregister{"lblActionUnregister",   nullptr, "delete", "unregister", &Page::confirmUnregister,
+                                      "unregister application"};
+    switch (action) {
+    case MenuAction::details: return details;
+    case MenuAction::activate: return activate;
+    case MenuAction::suspend: return suspend;
+    case MenuAction::deactivate: return deactivate;
+    case MenuAction::assign: return assign;
+    case MenuAction::unregister: return unregister;
+    }
+    return details;
+}
+
+QColor menuColor(MenuAction action, const design::ControlTheme& theme) {
+    switch (action) {
+    case MenuAction::activate: return green700();
+    case MenuAction::suspend: return amber800();
+    case MenuAction::deactivate: return orange800();
+    case MenuAction::unregister: return theme.error;
+    case MenuAction::details:
+    case MenuAction::assign: break;
+    }
+    return theme.primary;
+}
+
+}  // namespace
+
 QMenu* ApplicationsRegistryPage::buildActionMenu(const ApplicationRegistryDTO& app, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("appActionMenu"));
     const design::ControlTheme theme = design::controlThemeFor(this);
     QPointer<ApplicationsRegistryPage> self(this);
     for (const MenuAction action : menuActionsFor(app)) {
-        QString label, icon, name;
-        QColor color = theme.primary;
-        std::function<void()> run;
-        switch (action) {
-        case MenuAction::details:
-            label = eaText("lblActionDetails", "عرض التفاصيل");
-            icon = QStringLiteral("info_outline");
-            name = QStringLiteral("details");
-            run = [self, app] {
-                if (self) fireAndForget(self->showApplicationDetails(app));
+        const MenuEntry& shown = menuEntry(action);
+        const QColor color = menuColor(action, theme);
+        std::function<void()> run = [self] {
+            if (self) self->openFacilityAssignments();
+        };
+        if (shown.task) {
+            run = [self, app, task = shown.task, taskName = shown.taskName] {
+                if (self) fireAndForget((self->*task)(app), taskName ? QString::fromLatin1(taskName) : QString());
             };
-            break;
-        case MenuAction::activate:
-            label = eaText("lblActionActivate", "تفعيل التطبيق");
-            icon = QStringLiteral("play_arrow");
-            color = green700();
-            name = QStringLiteral("activate");
-            run = [self, app] {
-                if (self) fireAndForget(self->activateApplication(app), QStringLiteral("activate application"));
-            };
-            break;
-        case MenuAction::suspend:
-            label = eaText("lblActionSuspend", "تعليق مؤقت");
-            icon = QStringLiteral("pause");
-            color = amber800();
-            name = QStringLiteral("suspend");
-            run = [self, app] {
-                if (self) fireAndForget(self->suspendApplication(app), QStringLiteral("suspend application"));
-            };
-            break;
-        case MenuAction::deactivate:
-            label = eaText("lblActionDeactivate", "تعطيل التطبيق");
-            icon = QStringLiteral("stop_circle");
-            color = orange800();
-            name = QStringLiteral("deactivate");
-            run = [self, app] {
-                if (self) fireAndForget(self->deactivateApplication(app), QStringLiteral("deactivate application"));
-            };
-            break;
-        case MenuAction::assign:
-            label = eaText("lblActionAssign");
-            icon = QStringLiteral("account_tree");
-            name = QStringLiteral("assign");
-            run = [self] {
-                if (self) self->openFacilityAssignments();
-            };
-            break;
-        case MenuAction::unregister:
-            label = eaText("lblActionUnregister");
-            icon = QStringLiteral("delete");
-            color = theme.error;
-            name = QStringLiteral("unregister");
-            run = [self, app] {
-                if (self) fireAndForget(self->confirmUnregister(app), QStringLiteral("unregister application"));
-            };
-            break;
         }
-        QAction* entry = menu->addAction(design::themedIcon(icon, 18, color), label);
-        entry->setObjectName(name);
+        QAction* entry = menu->addAction(design::themedIcon(QString::fromLatin1(shown.glyph), 18, color),
+                                         eaText(shown.labelKey, shown.labelFallback));
+        entry->setObjectName(QString::fromLatin1(shown.name));
         entry->setData(color);
         connect(entry, &QAction::triggered, this, run);
     }
@@ -632,19 +642,21 @@ void ApplicationsRegistryPage::openFacilityAssignments() {
     }
 }
 
-QCoro::Task<> ApplicationsRegistryPage::activateApplication(ApplicationRegistryDTO app) {
+QCoro::Task<> ApplicationsRegistryPage::finishAction(QCoro::Task<bool> calling, ActionNotice notice) {
     QPointer<ApplicationsRegistryPage> self(this);
-    auto calling = security_->activateApplication(app.id);
     const bool done = co_await std::move(calling);
     if (!self) co_return;
     if (done) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
-                                    eaText("eaAppRegistryActivatedSuccess", "تم تفعيل التطبيق بنجاح"));
+        design::NuvraSnackBar::show(this, notice.successType, eaText(notice.successKey, notice.successFallback));
         reload();
     } else {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    eaText("eaAppRegistryActionFailed", "فشلت العملية، يرجى المحاولة لاحقاً"));
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, eaText(notice.failureKey, notice.failureFallback));
     }
+}
+
+QCoro::Task<> ApplicationsRegistryPage::activateApplication(ApplicationRegistryDTO app) {
+    return finishAction(security_->activateApplication(app.id),
+                        {design::NuvraSnackBarType::success, "eaAppRegistryActivatedSuccess", "تم تفعيل التطبيق بنجاح"});
 }
 
 QCoro::Task<> ApplicationsRegistryPage::suspendApplication(ApplicationRegistryDTO app) {
@@ -672,17 +684,11 @@ QCoro::Task<> ApplicationsRegistryPage::runLifecycle(ApplicationRegistryDTO app,
     const std::optional<QString> reason = co_await std::move(asking);
     if (!reason || !self) co_return;
     auto calling = suspend ? security_->suspendApplication(app.id, *reason) : security_->deactivateApplication(app.id, *reason);
-    const bool done = co_await std::move(calling);
-    if (!self) co_return;
-    if (done) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::warning,
-                                    suspend ? eaText("eaAppRegistrySuspendedSuccess", "تم تعليق التطبيق بنجاح")
-                                            : eaText("eaAppRegistryDeactivatedSuccess", "تم تعطيل التطبيق بنجاح"));
-        reload();
-    } else {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error,
-                                    eaText("eaAppRegistryActionFailed", "فشلت العملية، يرجى المحاولة لاحقاً"));
-    }
+    auto finishing = finishAction(
+        std::move(calling),
+        suspend ? ActionNotice{design::NuvraSnackBarType::warning, "eaAppRegistrySuspendedSuccess", "تم تعليق التطبيق بنجاح"}
+                : ActionNotice{design::NuvraSnackBarType::warning, "eaAppRegistryDeactivatedSuccess", "تم تعطيل التطبيق بنجاح"});
+    co_await std::move(finishing);
 }
 
 QCoro::Task<> ApplicationsRegistryPage::confirmUnregister(ApplicationRegistryDTO app) {
@@ -702,18 +708,11 @@ QCoro::Task<> ApplicationsRegistryPage::confirmUnregister(ApplicationRegistryDTO
         eaText("btnUnregister", "إلغاء التسجيل"), eaText("btn_cancel", "إلغاء"), options);
     const std::optional<bool> confirmed = co_await std::move(asking);
     if (confirmed != true || !self) co_return;
-    auto calling = security_->unregisterApplication(app.id);
-    const bool done = co_await std::move(calling);
-    if (!self) co_return;
-    if (done) {
-        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success,
-                                    eaText("eaAppRegistryUnregisterSuccess", "تم إلغاء تسجيل التطبيق بنجاح"));
-        reload();
-    } else {
-        design::NuvraSnackBar::show(
-            this, design::NuvraSnackBarType::error,
-            eaText("eaAppRegistryUnregisterFailed", "لا يمكن إلغاء التسجيل لارتباطه بتخصيصات منشآت نشطة"));
-    }
+    auto finishing =
+        finishAction(security_->unregisterApplication(app.id),
+                     {design::NuvraSnackBarType::success, "eaAppRegistryUnregisterSuccess", "تم إلغاء تسجيل التطبيق بنجاح",
+                      "eaAppRegistryUnregisterFailed", "لا يمكن إلغاء التسجيل لارتباطه بتخصيصات منشآت نشطة"});
+    co_await std::move(finishing);
 }
 
 }  // namespace nuvra

@@ -23,6 +23,11 @@ class QVBoxLayout;
 
 namespace nuvra {
 class SecurityService;
+struct CatalogDialogParams;
+}  // namespace nuvra
+
+namespace nuvra::design {
+enum class NuvraSnackBarType;
 }
 
 namespace nuvra::app_registry {
@@ -116,9 +121,22 @@ private:
     void renderTabBadge();
     void sizeTableColumns();
     void reload();
+    // A changed search or filter starts again from the first page.
+    void reloadFromFirstPage(QString& criterion, const QString& value);
     QWidget* buildApplicationCard(QWidget* parent, const ApplicationRegistryDTO& app);
     QWidget* menuButton(const ApplicationRegistryDTO& app, QWidget* parent);
     QCoro::Task<> runLifecycle(ApplicationRegistryDTO app, bool suspend);
+    // What a finished action tells: a success reloads, a failure only says so.
+    struct ActionNotice {
+        design::NuvraSnackBarType successType;
+        const char* successKey;
+        const char* successFallback;
+        const char* failureKey = "eaAppRegistryActionFailed";
+        const char* failureFallback = "فشلت العملية، يرجى المحاولة لاحقاً";
+    };
+    QCoro::Task<> finishAction(QCoro::Task<bool> calling, ActionNotice notice);
+    // What a catalogue dialog needs; a registration there reloads the page.
+    CatalogDialogParams catalogDialogParams();
 
     SecurityService* security_;
     std::function<QString()> organizationId_;

@@ -98,26 +98,23 @@ QCoro::Task<> ApplicationsRegistryPage::showAddApplicationChoiceDialog() {
     }
 }
 
-QCoro::Task<> ApplicationsRegistryPage::showPlatformCatalogDialog() {
+CatalogDialogParams ApplicationsRegistryPage::catalogDialogParams() {
     QPointer<ApplicationsRegistryPage> self(this);
-    CatalogDialogParams params{activeRuntimeOrganizationId(),
+    return CatalogDialogParams{activeRuntimeOrganizationId(),
                                [self] {
                                    if (self) self->reload();
                                },
                                security_, organizationId_};
-    auto* dialog = new PlatformCatalogModal(std::move(params), window());
+}
+
+QCoro::Task<> ApplicationsRegistryPage::showPlatformCatalogDialog() {
+    auto* dialog = new PlatformCatalogModal(catalogDialogParams(), window());
     fireAndForget(dialog->loadCatalog(), QStringLiteral("platform catalogue"));
     co_await design::openDialog(dialog);
 }
 
 QCoro::Task<> ApplicationsRegistryPage::showStudioCatalogDialog() {
-    QPointer<ApplicationsRegistryPage> self(this);
-    CatalogDialogParams params{activeRuntimeOrganizationId(),
-                               [self] {
-                                   if (self) self->reload();
-                               },
-                               security_, organizationId_};
-    auto* dialog = new StudioCatalogModal(std::move(params), window());
+    auto* dialog = new StudioCatalogModal(catalogDialogParams(), window());
     fireAndForget(dialog->loadStudioCatalog(), QStringLiteral("studio catalogue"));
     co_await design::openDialog(dialog);
 }

@@ -163,15 +163,8 @@ QWidget* UIAccessMatrixPage::headerCard() {
     bannerRow->addWidget(retry);
     column->addWidget(rulesBanner_);
 
-    design::NuvraSearchBoxParams searchParams;
-    searchParams.hint = uiText("eaUIMatrixSearchPlaceholder");
-    searchParams.onChanged = [this](const QString&) { render(); };
-    searchParams.onClear = [this] {
-        search_->lineEdit()->clear();
-        render();
-    };
-    search_ = new design::NuvraSearchBox(searchParams, inner);
-    search_->setObjectName(QStringLiteral("uiMatrixSearch"));
+    search_ = redrawingSearchBox(
+        "eaUIMatrixSearchPlaceholder", "uiMatrixSearch", [this] { render(); }, inner);
     column->addWidget(search_);
     chips_ = filterChipRow(
         {{uiText("eaUIMatrixFilterAll"), kAll},

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/plain_text_label.h"
@@ -11,8 +12,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 
+#include <memory>
 #include <optional>
 
 namespace nuvra::ui_access {
@@ -89,6 +93,21 @@ void selectFilterChip(QWidget* row, const QString& selected) {
     for (auto* chip : row->findChildren<design::NuvraChip*>()) {
         chip->setSelected(chip->property("filterValue").toString() == selected);
     }
+}
+
+design::NuvraSearchBox* redrawingSearchBox(const char* hintKey, const char* name, std::function<void()> redraw, QWidget* parent) {
+    auto shown = std::make_shared<QPointer<design::NuvraSearchBox>>();
+    design::NuvraSearchBoxParams params;
+    params.hint = uiText(hintKey);
+    params.onChanged = [redraw](const QString&) { redraw(); };
+    params.onClear = [shown, redraw] {
+        if (*shown) (*shown)->lineEdit()->clear();
+        redraw();
+    };
+    auto* box = new design::NuvraSearchBox(params, parent);
+    *shown = box;
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
 }
 
 }  // namespace nuvra::ui_access

@@ -35,4 +35,8 @@ QWidget* filterChipRow(const std::vector<std::pair<QString, QString>>& chips, co
 // Marks the chip whose value is `selected`.
 void selectFilterChip(QWidget* row, const QString& selected);
 
+// A search box named `name` with the module text `hintKey` as its hint:
+// typing redraws, and clearing empties the box and redraws.
+design::NuvraSearchBox* redrawingSearchBox(const char* hintKey, const char* name, std::function<void()> redraw, QWidget* parent);
+
 }  // namespace nuvra::ui_access

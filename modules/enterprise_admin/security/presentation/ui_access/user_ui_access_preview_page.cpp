@@ -29,6 +29,12 @@ namespace nuvra::ui_access {
 
 namespace {
 
+// A freshly read list starts at its first entry, if any.
+template <typename T>
+std::optional<T> firstOf(const std::vector<T>& items) {
+    return items.empty() ? std::nullopt : std::optional<T>(items.front());
+}
+
 QString personOption(const FacilityMembershipDTO& member) {
     const QString name = member.personName.isEmpty() ? member.personEmail : member.personName;
     return name + QStringLiteral(" (") + member.roleCode + u')';
@@ -55,15 +61,8 @@ UserUIAccessPreviewPage::UserUIAccessPreviewPage(SecurityService* security, QWid
     previewColumn->addWidget(stats_);
     auto* filters = new QWidget;
     auto* filterColumn = design::flushColumn(filters);
-    design::NuvraSearchBoxParams searchParams;
-    searchParams.hint = uiText("eaUIPreviewSearchHint");
-    searchParams.onChanged = [this](const QString&) { renderScreens(); };
-    searchParams.onClear = [this] {
-        search_->lineEdit()->clear();
-        renderScreens();
-    };
-    search_ = new design::NuvraSearchBox(searchParams, filters);
-    search_->setObjectName(QStringLiteral("uiPreviewSearch"));
+    search_ = redrawingSearchBox(
+        "eaUIPreviewSearchHint", "uiPreviewSearch", [this] { renderScreens(); }, filters);
     filterColumn->addWidget(search_);
     chips_ = filterChipRow(
         {{uiText("eaUIPreviewFilterAll"), QStringLiteral("ALL")},
@@ -161,11 +160,7 @@ QCoro::Task<> UserUIAccessPreviewPage::loadFacilities() {
     if (!guard) co_return;
     facilities_ = std::move(items);
     facilitiesLoading_ = false;
-    if (facilities_.empty()) {
-        selectedFacility_.reset();
-    } else {
-        selectedFacility_ = facilities_.front();
-    }
+    selectedFacility_ = firstOf(facilities_);
     render();
     if (selectedFacility_) {
         auto loadingMembers = loadMembers(selectedFacility_->id);
@@ -196,11 +191,7 @@ QCoro::Task<> UserUIAccessPreviewPage::loadMembers(QString facilityId) {
     if (stale()) co_return;
     members_ = std::move(page.items);
     membersLoading_ = false;
-    if (members_.empty()) {
-        selectedMember_.reset();
-    } else {
-        selectedMember_ = members_.front();
-    }
+    selectedMember_ = firstOf(members_);
     render();
     emit membersApplied();
     if (selectedMember_) {

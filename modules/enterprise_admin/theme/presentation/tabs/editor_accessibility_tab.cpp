@@ -15,30 +15,34 @@ namespace nuvra {
 
 namespace {
 
+// A colour token of the draft, and the colour shown when the draft has none.
+struct TokenColor {
+    const char* token;
+    QColor fallback;
+};
+
 struct PairRow {
     const char* title;
     const char* description;
-    const char* foregroundToken;
-    QColor foregroundFallback;
-    const char* backgroundToken;
-    QColor backgroundFallback;
+    TokenColor foreground;
+    TokenColor background;
 };
 
-// One row per pair: texts, then tokens with their fallbacks (kept on lines of their own).
+// One row per pair: texts, then the two colours (kept on lines of their own).
 // clang-format off
 const PairRow kPairs[EditorAccessibilityTab::kPairCount] = {
     {"Canvas & Text Primary", "Main background and primary body text readability",
-     "textPrimary", QColor(0, 0, 0), "canvas", QColor(0xFF, 0xFF, 0xFF)},
+     {"textPrimary", QColor(0, 0, 0)}, {"canvas", QColor(0xFF, 0xFF, 0xFF)}},
     {"Surface & onSurface", "Card/sheet surfaces and text/icons placed on them",
-     "onSurface", QColor(0, 0, 0), "surface", QColor(0xF7, 0xF8, 0xFA)},
+     {"onSurface", QColor(0, 0, 0)}, {"surface", QColor(0xF7, 0xF8, 0xFA)}},
     {"Primary & onPrimary", "Filled buttons, active badges, and brand highlights",
-     "onPrimary", QColor(0xFF, 0xFF, 0xFF), "primary", QColor(0x00, 0x33, 0x66)},
+     {"onPrimary", QColor(0xFF, 0xFF, 0xFF)}, {"primary", QColor(0x00, 0x33, 0x66)}},
     {"Secondary & onSecondary", "Secondary action buttons, auxiliary badges",
-     "onSecondary", QColor(0xFF, 0xFF, 0xFF), "secondary", QColor(0x5A, 0x6A, 0x85)},
+     {"onSecondary", QColor(0xFF, 0xFF, 0xFF)}, {"secondary", QColor(0x5A, 0x6A, 0x85)}},
     {"Error & onError", "Alert banners, error dialogs, danger action buttons",
-     "onError", QColor(0xFF, 0xFF, 0xFF), "error", QColor(0xBA, 0x1A, 0x1A)},
+     {"onError", QColor(0xFF, 0xFF, 0xFF)}, {"error", QColor(0xBA, 0x1A, 0x1A)}},
     {"Surface & Text Secondary", "Card/sheet surfaces and subtle/secondary text",
-     "textSecondary", QColor(0x6B, 0x72, 0x80), "surface", QColor(0xF7, 0xF8, 0xFA)},
+     {"textSecondary", QColor(0x6B, 0x72, 0x80)}, {"surface", QColor(0xF7, 0xF8, 0xFA)}},
 };
 // clang-format on
 
@@ -176,12 +180,15 @@ void EditorAccessibilityTab::render() {
     const DraftVariant* active = variant();
     heading_->setText(QStringLiteral("WCAG 2.1 Contrast Evaluation (") + draft().activeVariantCode().toUpper() +
                       QStringLiteral(")"));
+    const auto resolve = [active](const TokenColor& color) {
+        return resolveColor(active, QString::fromLatin1(color.token), color.fallback);
+    };
     int passing = 0;
     for (int i = 0; i < kPairCount; ++i) {
         const PairRow& row = kPairs[i];
         PairView& view = pairs_[i];
-        view.foreground = resolveColor(active, QString::fromLatin1(row.foregroundToken), row.foregroundFallback);
-        view.background = resolveColor(active, QString::fromLatin1(row.backgroundToken), row.backgroundFallback);
+        view.foreground = resolve(row.foreground);
+        view.background = resolve(row.background);
         const double ratio = calculateContrastRatio(view.foreground, view.background);
         const bool aa = meetsBadge(ratio, 0);
         passing += aa ? 1 : 0;
