@@ -53,7 +53,9 @@ TEST(ClearLayout, EachWayLeavesTheWidgetsAsItSays) {
             }
             const bool rowEmptied = nested == NestedLayouts::emptied;
             EXPECT_EQ(inRow.isNull(), rowEmptied && c.goneAtOnce) << label;
-            if (inRow && !rowEmptied) EXPECT_EQ(inRow->parent(), &host) << label;
+            if (inRow && !rowEmptied) {
+                EXPECT_EQ(inRow->parent(), &host) << label;
+            }
 
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(direct.isNull(), c.goneLater) << label;
