@@ -36,6 +36,18 @@ protected:
         };
     }
 
+    // What a previous run left for user "u1": `access` expiring `expiresIn`
+    // seconds from now, refresh token "r1", `mode` and the cached context.
+    void putStoredSession(const char* access, qint64 expiresIn, const char* mode = "keepMeSignedIn",
+                          const Json& cachedContext = contextBody("Cached")) {
+        put(sessionkeys::activeUserId, QStringLiteral("u1"));
+        put(sessionkeys::accessToken, QString::fromLatin1(access));
+        put(sessionkeys::refreshToken, QStringLiteral("r1"));
+        put(sessionkeys::sessionMode, QString::fromLatin1(mode));
+        put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(expiresIn).toString(Qt::ISODateWithMs));
+        put(sessionkeys::cachedPlatformContext, QString::fromStdString(cachedContext.dump()));
+    }
+
     // A logout left running; `done` once it returned.
     QCoro::Task<> loggingOut(bool& done) {
         co_await runtime().logout();
@@ -483,12 +495,7 @@ TEST_F(IdentityRuntime, LogoutSendsTheRefreshTokenOnlyWhenOneIsHeld) {
 }
 
 TEST_F(IdentityRuntime, RestoreWithoutNetworkWorksOfflineOnTheCachedContext) {
-    put(sessionkeys::activeUserId, QStringLiteral("u1"));
-    put(sessionkeys::accessToken, QStringLiteral("expired"));
-    put(sessionkeys::refreshToken, QStringLiteral("r1"));
-    put(sessionkeys::sessionMode, QStringLiteral("keepMeSignedIn"));
-    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(-5).toString(Qt::ISODateWithMs));
-    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody("Cached").dump()));
+    putStoredSession("expired", -5);
     backend.on("POST", kRefreshPath).closeWithoutAnswer();
     rebuild();
     runTask(runtime().initializeRuntime());
@@ -500,12 +507,7 @@ TEST_F(IdentityRuntime, RestoreWithoutNetworkWorksOfflineOnTheCachedContext) {
 }
 
 TEST_F(IdentityRuntime, RestoreWhoseContextFetchFailsStaysOffline) {
-    put(sessionkeys::activeUserId, QStringLiteral("u1"));
-    put(sessionkeys::accessToken, QStringLiteral("a1"));
-    put(sessionkeys::refreshToken, QStringLiteral("r1"));
-    put(sessionkeys::sessionMode, QStringLiteral("keepMeSignedIn"));
-    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(600).toString(Qt::ISODateWithMs));
-    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody("Cached").dump()));
+    putStoredSession("a1", 600);
     backend.on("GET", kContextPath).reply(503, Json{{"code", "UNAVAILABLE"}});
     rebuild();
     runTask(runtime().initializeRuntime());
@@ -526,12 +528,7 @@ TEST_F(IdentityRuntime, RestoreWhoseContextFetchFailsStaysOffline) {
 // session is not restored (the user signs in again) and what is stored stays
 // for a start where the keyring answers.
 TEST_F(IdentityRuntime, RestoreWithAnUnreadableStoreStartsSignedOutAndKeepsTheStoredSession) {
-    put(sessionkeys::activeUserId, QStringLiteral("u1"));
-    put(sessionkeys::accessToken, QStringLiteral("a1"));
-    put(sessionkeys::refreshToken, QStringLiteral("r1"));
-    put(sessionkeys::sessionMode, QStringLiteral("keepMeSignedIn"));
-    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(600).toString(Qt::ISODateWithMs));
-    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody("Cached").dump()));
+    putStoredSession("a1", 600);
     backend.on("GET", kContextPath).reply(200, contextBody());
     backend.on("POST", kRefreshPath).reply(200, tokenBody("a2", "r2"));
     const auto before = store->entries();
@@ -564,12 +561,7 @@ TEST_F(IdentityRuntime, RestoreWithAnUnreadableStoreStartsSignedOutAndKeepsTheSt
 }
 
 TEST_F(IdentityRuntime, RestoreOutsideKeepMeSignedInEndsAnExpiredSession) {
-    put(sessionkeys::activeUserId, QStringLiteral("u1"));
-    put(sessionkeys::accessToken, QStringLiteral("expired"));
-    put(sessionkeys::refreshToken, QStringLiteral("r1"));
-    put(sessionkeys::sessionMode, QStringLiteral("rememberIdentityOnly"));
-    put(sessionkeys::accessTokenExpiresAt, clock.now().addSecs(-5).toString(Qt::ISODateWithMs));
-    put(sessionkeys::cachedPlatformContext, QString::fromStdString(contextBody().dump()));
+    putStoredSession("expired", -5, "rememberIdentityOnly", contextBody());
     rebuild();
     runTask(runtime().initializeRuntime());
     EXPECT_EQ(hits("POST", kRefreshPath), 0);

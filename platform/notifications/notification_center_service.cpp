@@ -2,10 +2,9 @@
 
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/network/json_request.h"
 #include "platform/notifications/notification_endpoints.h"
 #include "platform/tasks/my_work/my_work_application_context.h"
-
-#include <stdexcept>
 
 namespace nuvra {
 namespace {
@@ -50,13 +49,8 @@ HttpHeaders NotificationCenterService::tenantHeaders(const std::optional<QString
 QCoro::Task<Json> NotificationCenterService::send(EndpointDescriptor endpoint, RequestArgs args,
                                                   const std::optional<QString>& tenantId, bool objectRequired) {
     args.headers = tenantHeaders(tenantId);
-    ResponseMapper<Json> mapper = [objectRequired](const Json& data) {
-        if (objectRequired && !data.is_object()) throw std::runtime_error("The answer is not a JSON object");
-        return data;
-    };
-    auto requesting = client_.request<Json>(std::move(endpoint), std::move(args), std::move(mapper));
-    ApiResponse<Json> response = co_await std::move(requesting);
-    co_return std::move(response.data);
+    auto requesting = requestJson(client_, std::move(endpoint), std::move(args), objectRequired);
+    co_return co_await std::move(requesting);
 }
 
 QCoro::Task<NotificationPageModel> NotificationCenterService::loadPage(NotificationPageQuery query) {

@@ -1,5 +1,6 @@
 #include "platform/onboarding/application_grid_layout.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/onboarding/model/home_layout.h"
 
 #include <QWidget>
@@ -14,9 +15,7 @@ ApplicationGridLayout::ApplicationGridLayout(int stackSpacing, int gridSpacing, 
     setContentsMargins(0, 0, 0, 0);
 }
 
-ApplicationGridLayout::~ApplicationGridLayout() {
-    while (QLayoutItem* item = takeAt(0)) delete item;
-}
+ApplicationGridLayout::~ApplicationGridLayout() { design::clearLayout(this, design::TakenWidgets::kept); }
 
 int ApplicationGridLayout::columnsAt(int width) const { return homeApplicationColumns(width); }
 

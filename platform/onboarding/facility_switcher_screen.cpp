@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
@@ -87,7 +88,7 @@ void FacilitySwitcherScreen::build() {
 void FacilitySwitcherScreen::render() {
     if (list_ == nullptr) return;
     const design::ControlTheme theme = homeTheme(this);
-    clearLayout(list_);
+    design::clearLayout(list_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     for (const FacilityMembership& facility : facilities_) {
         auto* tileContent = new QWidget;
         auto* row = design::flushRow(tileContent, int(theme.spacing.md));

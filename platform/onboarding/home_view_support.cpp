@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QWidget>
 
 namespace nuvra {
@@ -61,17 +60,6 @@ QWidget* homeChip(const QString& text, const QColor& color, const design::Contro
                             .arg(withAlpha(color, 30).name(QColor::HexArgb)));
     chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return chip;
-}
-
-void clearLayout(QLayout* layout) {
-    if (layout == nullptr) return;
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            delete widget;
-        else if (QLayout* child = item->layout())
-            clearLayout(child);
-        delete item;
-    }
 }
 
 }  // namespace nuvra

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QLabel;
-class QLayout;
 class QWidget;
 
 namespace nuvra {
@@ -32,8 +31,5 @@ void setHomePaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor
 
 // `color` at `alpha` of 255.
 QColor withAlpha(QColor color, int alpha);
-
-// Removes and deletes every item (and its widget) of a layout.
-void clearLayout(QLayout* layout);
 
 }  // namespace nuvra

@@ -7,6 +7,7 @@
 #include "platform/common/url_safety.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -219,7 +220,7 @@ void NuvraHomeLauncherScreen::renderAfresh() {
 
 void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
     const design::ControlTheme theme = homeTheme(this);
-    clearLayout(heroHost_);
+    design::clearLayout(heroHost_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     NuvraHomeHeroHeaderParams hero;
     static_cast<NuvraHomeHeroHeaderFacts&>(hero) = heroFacts(s);
     hero.onCreateOrganization = [this] { navigate(QStringLiteral("/organization/create")); };
@@ -261,7 +262,7 @@ void NuvraHomeLauncherScreen::rebuildHeader(const HomeSummary& s) {
 
 void NuvraHomeLauncherScreen::rebuildList(const HomeSummary& s) {
     const design::ControlTheme theme = homeTheme(this);
-    clearLayout(listHost_);
+    design::clearLayout(listHost_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     cards_.clear();
     noSearchResults_ = nullptr;
     if (s.organizations.empty() && !controller_->isLoading()) {

@@ -12,6 +12,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -209,10 +210,7 @@ CreateFacilityCommand CreateFacilityWizardPage::command() const {
 void CreateFacilityWizardPage::showStep(int step) {
     step_ = step;
     if (step_ == 2) {
-        while (QLayoutItem* item = reviewColumn_->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        design::clearLayout(reviewColumn_);
         auto* heading = new QHBoxLayout;
         auto* verified = new IconView;
         verified->setIcon(QStringLiteral("verified"), 22, controlThemeFor(this).primary);
@@ -284,7 +282,7 @@ void CreateFacilityWizardPage::renderActions() {
     back_->setParams(back);
     back_->setVisible(step_ > 0);
 
-    while (QLayoutItem* item = actions_->takeAt(0)) delete item;
+    design::clearLayout(actions_, design::TakenWidgets::kept);
     if (narrowActions_) {
         actions_->addWidget(cancel_);
         actions_->addStretch();

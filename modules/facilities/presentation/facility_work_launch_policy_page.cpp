@@ -16,6 +16,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -440,7 +441,7 @@ void FacilityWorkLaunchPolicyPage::arrange() {
     }
     keyFiguresInRow_ = inRow;
     const int columns = workLaunchGridColumns(width);
-    while (gridLayout_->count() > 0) delete gridLayout_->takeAt(0);
+    design::clearLayout(gridLayout_, design::TakenWidgets::kept);
     for (int c = 0; c < 3; ++c) gridLayout_->setColumnStretch(c, c < columns ? 1 : 0);
     for (int i = 0; i < shown_.size(); ++i) {
         ApplicationAssignmentCard* card = cards_.value(shown_[i]);

@@ -4,6 +4,7 @@
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
@@ -114,13 +115,7 @@ void ProductionAuthScreen::renderProviders() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     const QString language = PlatformLocalizationEngine::currentLanguage();
     auto* flow = static_cast<design::FlowLayout*>(providerArea_->layout());
-    while (QLayoutItem* item = flow->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(flow, design::TakenWidgets::hiddenThenDeletedLater);
     providerButtons_.clear();
     if (providersLoading_) {
         auto* progress = new QProgressBar(providerArea_);

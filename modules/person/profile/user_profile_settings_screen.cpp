@@ -13,6 +13,7 @@
 #include "platform/design_system/components/details/nuvra_date_picker.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
@@ -541,13 +542,7 @@ void UserProfileSettingsScreen::showDevices() {
     Fields& f = *fields_;
     // Later, not now: a palette change arrives while Qt repolishes every widget
     // for a new style sheet, and deleting rows then leaves it a dangling one.
-    while (QLayoutItem* item = f.deviceRows->takeAt(0)) {
-        if (QWidget* row = item->widget()) {
-            row->setParent(nullptr);
-            row->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(f.deviceRows, design::TakenWidgets::unparentedThenDeletedLater);
     if (devicesLoading_) {
         f.devicesStack->setCurrentIndex(0);
         return;

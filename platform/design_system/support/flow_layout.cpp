@@ -1,4 +1,5 @@
 #include "platform/design_system/support/flow_layout.h"
+#include "platform/design_system/support/clear_layout.h"
 
 #include <QWidget>
 
@@ -22,9 +23,7 @@ FlowLayout::FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpaci
     setContentsMargins(0, 0, 0, 0);
 }
 
-FlowLayout::~FlowLayout() {
-    while (QLayoutItem* item = takeAt(0)) delete item;
-}
+FlowLayout::~FlowLayout() { clearLayout(this, TakenWidgets::kept); }
 
 void FlowLayout::addItem(QLayoutItem* item) { items_.append(item); }
 int FlowLayout::count() const { return int(items_.size()); }

@@ -86,18 +86,6 @@ void showText(design::NuvraTextField* field, const QString& text) {
     }
 }
 
-void clearLater(QBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        if (auto* inner = qobject_cast<QBoxLayout*>(item->layout())) clearLater(inner);
-        delete item;
-    }
-}
-
 QHBoxLayout* pairRow(QWidget* first, QWidget* second) {
     auto* row = new QHBoxLayout();
     row->setSpacing(12);

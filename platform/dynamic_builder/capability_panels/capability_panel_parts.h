@@ -64,10 +64,6 @@ void setFieldError(design::NuvraTextField* field, const std::optional<QString>& 
 // Puts `text` in the field unless it already holds it; caret and selection stay.
 void showText(design::NuvraTextField* field, const QString& text);
 
-// Empties `layout`; its widgets are hidden and deleted later, since a redraw
-// may run inside one of their own signals.
-void clearLater(QBoxLayout* layout);
-
 // Two widgets sharing a row equally.
 QHBoxLayout* pairRow(QWidget* first, QWidget* second);
 

@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -81,7 +82,7 @@ void DynamicLifecycleReminderPanel::arrange() {
 }
 
 void DynamicLifecycleReminderPanel::redraw() {
-    panel_parts::clearLater(cardColumn_);
+    design::clearLayout(cardColumn_, design::TakenWidgets::hiddenUnparentedThenDeletedLater, design::NestedLayouts::emptied);
     cards_.clear();
     edits_.clear();
     deletes_.clear();

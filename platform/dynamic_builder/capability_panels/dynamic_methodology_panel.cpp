@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
@@ -41,7 +42,7 @@ void DynamicMethodologyPanel::setDefinition(const DynamicDefinitionDTO& definiti
 }
 
 void DynamicMethodologyPanel::redraw() {
-    panel_parts::clearLater(list_);
+    design::clearLayout(list_, design::TakenWidgets::hiddenUnparentedThenDeletedLater, design::NestedLayouts::emptied);
     tiles_.clear();
     edits_.clear();
     deletes_.clear();

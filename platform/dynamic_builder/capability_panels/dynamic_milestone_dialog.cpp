@@ -5,6 +5,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
@@ -133,7 +134,7 @@ design::NuvraTextField* DynamicMilestoneDialog::addField(const char* labelKey, c
 }
 
 void DynamicMilestoneDialog::redrawReminders() {
-    panel_parts::clearLater(reminderRows_);
+    design::clearLayout(reminderRows_, design::TakenWidgets::hiddenUnparentedThenDeletedLater, design::NestedLayouts::emptied);
     hours_.clear();
     channels_.clear();
     removes_.clear();

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
@@ -101,7 +102,7 @@ void DynamicTestResultsPanel::redraw() {
     ShownRows shown{capability_.referenceRanges, definition_->fields, editable, PlatformLocalizationEngine::currentLanguage()};
     if (shownRows_ && *shownRows_ == shown) return;
     shownRows_ = std::move(shown);
-    panel_parts::clearLater(list_);
+    design::clearLayout(list_, design::TakenWidgets::hiddenUnparentedThenDeletedLater, design::NestedLayouts::emptied);
     rows_.clear();
     edits_.clear();
     deletes_.clear();

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_parts.h"
@@ -210,7 +211,7 @@ void DynamicFieldEditorDialog::redraw() {
     field("validationRegexLabel")->setVisible(descriptor && descriptor->supportsPattern);
     optionsBlock_->setVisible(descriptor && descriptor->supportsOptions);
 
-    panel_parts::clearLater(chipRow_);
+    design::clearLayout(chipRow_, design::TakenWidgets::hiddenUnparentedThenDeletedLater, design::NestedLayouts::emptied);
     optionChips_.clear();
     for (qsizetype i = 0; i < draft_.staticOptions.size(); ++i) {
         auto* chip =

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -88,7 +89,7 @@ void DynamicFormulaBuilderPanel::syncChanges(const DynamicDefinitionDTO& changed
 void DynamicFormulaBuilderPanel::redraw() {
     header_->setActionVisible(!readOnly_);
     empty_->setVisible(formulas_.isEmpty());
-    panel_parts::clearLater(list_);
+    design::clearLayout(list_, design::TakenWidgets::hiddenUnparentedThenDeletedLater, design::NestedLayouts::emptied);
     cards_.clear();
     for (qsizetype i = 0; i < formulas_.size(); ++i) list_->addWidget(buildFormulaCard(formulas_[i], i));
 }

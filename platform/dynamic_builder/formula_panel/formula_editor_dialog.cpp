@@ -6,6 +6,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -260,13 +261,7 @@ void FormulaEditorDialog::pickField(qsizetype index) {
 }
 
 void FormulaEditorDialog::rebuildReferenceChips() {
-    while (QLayoutItem* item = referenceFlow_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(referenceFlow_, design::TakenWidgets::hiddenThenDeletedLater);
     referenceChips_.clear();
     const auto theme = design::controlThemeFor(this);
     const auto tap = [this](const QString& token) { insertTokenIntoExpression(token); };

@@ -8,7 +8,6 @@
 #include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/platform_localization_engine.h"
 
-#include <QBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -121,14 +120,6 @@ QString errorText(const std::exception_ptr& error) {
 int errorCount(const QList<DefinitionValidationIssue>& issues) {
     return int(std::count_if(issues.begin(), issues.end(),
                              [](const auto& issue) { return issue.severity == ValidationIssueSeverity::error; }));
-}
-
-void clearLayout(QBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        if (auto* inner = qobject_cast<QBoxLayout*>(item->layout())) clearLayout(inner);
-        delete item;
-    }
 }
 
 }  // namespace nuvra::dynamic_builder::views

@@ -10,7 +10,6 @@
 
 #include <exception>
 
-class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -49,8 +48,5 @@ QString feedbackError(const QString& prefix, const QString& errorText);
 QString errorText(const std::exception_ptr& error);
 
 int errorCount(const QList<DefinitionValidationIssue>& issues);
-
-// Removes and deletes every item of `layout`.
-void clearLayout(QBoxLayout* layout);
 
 }  // namespace nuvra::dynamic_builder::views

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/models/json_reading.h"
@@ -48,7 +49,7 @@ void DynamicAttachmentsPanel::setDefinition(const DynamicDefinitionDTO& definiti
 }
 
 void DynamicAttachmentsPanel::redraw() {
-    views::clearLayout(list_);
+    design::clearLayout(list_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     tiles_.clear();
     deletes_.clear();
     const auto theme = design::controlThemeFor(this);

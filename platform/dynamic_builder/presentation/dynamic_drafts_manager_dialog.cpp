@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -79,7 +80,7 @@ DynamicDraftsManagerDialog::DynamicDraftsManagerDialog(QString definitionType, s
 
 void DynamicDraftsManagerDialog::refresh() {
     drafts_ = DynamicDraftStorageService::instance().getDrafts(definitionType_);
-    views::clearLayout(list_);
+    design::clearLayout(list_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     cards_.clear();
     restores_.clear();
     deletes_.clear();

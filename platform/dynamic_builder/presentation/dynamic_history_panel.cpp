@@ -1,6 +1,7 @@
 #include "platform/dynamic_builder/presentation/dynamic_history_panel.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -24,7 +25,7 @@ DynamicHistoryPanel::DynamicHistoryPanel(QWidget* parent) : QWidget(parent) {
 void DynamicHistoryPanel::setDefinition(const DynamicDefinitionDTO& definition) {
     if (shownLog_ == definition.changeLog) return;
     shownLog_ = definition.changeLog;
-    views::clearLayout(list_);
+    design::clearLayout(list_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     cards_.clear();
     if (definition.changeLog.isEmpty()) {
         const auto theme = design::controlThemeFor(this);

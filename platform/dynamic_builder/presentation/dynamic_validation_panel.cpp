@@ -1,6 +1,7 @@
 #include "platform/dynamic_builder/presentation/dynamic_validation_panel.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
@@ -30,7 +31,7 @@ void DynamicValidationPanel::setIssues(const QList<DefinitionValidationIssue>& i
     if (shown_ && issues == issues_) return;
     shown_ = true;
     issues_ = issues;
-    views::clearLayout(list_);
+    design::clearLayout(list_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     tiles_.clear();
     passed_ = nullptr;
     const auto theme = design::controlThemeFor(this);

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -270,13 +271,7 @@ void NotificationPanel::render() {
     } else if (!summary_.items.empty()) {
         auto* tiles = static_cast<QVBoxLayout*>(listContent_->layout());
         tiles_.clear();
-        while (QLayoutItem* entry = tiles->takeAt(0)) {
-            if (QWidget* old = entry->widget()) {
-                old->hide();
-                old->deleteLater();
-            }
-            delete entry;
-        }
+        design::clearLayout(tiles, design::TakenWidgets::hiddenThenDeletedLater);
         const design::ControlTheme theme = design::controlThemeFor(this);
         for (std::size_t i = 0; i < summary_.items.size(); ++i) {
             if (i > 0) {

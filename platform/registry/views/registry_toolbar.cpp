@@ -4,6 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/plain_text_label.h"
@@ -31,14 +32,6 @@ NuvraButton* makeButton(const QString& label, const QString& icon, NuvraButtonVa
     auto* made = new NuvraButton(params);
     made->setObjectName(objectName);
     return made;
-}
-
-// Takes every item out of `layout` without deleting the widgets.
-void empty(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QLayout* inner = item->layout()) empty(inner);
-        delete item;
-    }
 }
 
 }  // namespace
@@ -123,8 +116,8 @@ void RegistryToolbar::layOut(Arrangement arrangement) {
     const int xs = int(theme.spacing.xs);
     const int sm = int(theme.spacing.sm);
     const int md = int(theme.spacing.md);
-    empty(controls_);
-    empty(buttonGroupRow_);
+    design::clearLayout(controls_, design::TakenWidgets::kept, design::NestedLayouts::emptied);
+    design::clearLayout(buttonGroupRow_, design::TakenWidgets::kept, design::NestedLayouts::emptied);
     if (arrangement == Arrangement::wide) {
         filterSlot_->setFixedWidth(220);
         auto* row = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/feedback/nuvra_pulsing_dot.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -485,14 +486,8 @@ void SupportTicketCreateScreen::renderTypeCards() {
 }
 
 void SupportTicketCreateScreen::renderTiles() {
-    while (QLayoutItem* item = tilesFlow_->takeAt(0)) {
-        // Later: the tile may be the one whose button is being handled.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    // Later: the tile may be the one whose button is being handled.
+    design::clearLayout(tilesFlow_, design::TakenWidgets::hiddenThenDeletedLater);
     for (int i = 0; i < int(attachments_.size()); ++i) {
         auto* tile = new SupportAttachmentTile({.file = attachments_[i],
                                                 .index = i,
@@ -525,7 +520,7 @@ void SupportTicketCreateScreen::applyCompact() {
         line->removeWidget(recordingCancelText_);
         line->removeWidget(recordingSave_);
     }
-    while (QLayoutItem* item = secondLine->takeAt(0)) delete item;
+    design::clearLayout(secondLine, design::TakenWidgets::kept);
     recordingCancelIcon_->setVisible(!compact_);
     recordingCancelText_->setVisible(compact_);
     if (compact_) {
@@ -537,7 +532,7 @@ void SupportTicketCreateScreen::applyCompact() {
         firstLine->addWidget(recordingSave_);
     }
 
-    while (QLayoutItem* item = actions_->takeAt(0)) delete item;
+    design::clearLayout(actions_, design::TakenWidgets::kept);
     if (compact_) {
         actions_->setDirection(QBoxLayout::TopToBottom);
         actions_->addWidget(submitButton_);

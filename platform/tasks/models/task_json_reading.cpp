@@ -4,11 +4,11 @@
 
 namespace nuvra::task_json {
 
-QString textForm(const Json& value) {
+QString textForm(const Json& value, QString (*fractionText)(double)) {
     if (value.is_string()) return toQString(value.get_ref<const std::string&>());
     if (value.is_boolean()) return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
     if (value.is_number_integer()) return toQString(value.dump());
-    if (value.is_number_float()) return jsNumberToString(value.get<double>());
+    if (value.is_number_float()) return (fractionText ? fractionText : jsNumberToString)(value.get<double>());
     if (value.is_null()) return QStringLiteral("null");
     return toQString(value.dump());
 }

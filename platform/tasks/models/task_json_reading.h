@@ -14,9 +14,10 @@
 // form, integers are parsed from that text, codes are kept as sent.
 namespace nuvra::task_json {
 
-// Strings as they are, numbers as the shared number writer prints them,
+// Strings as they are, whole numbers in decimal, other numbers as
+// `fractionText` prints them (the shared number writer unless told),
 // booleans "true"/"false", null "null", arrays and objects as compact JSON.
-QString textForm(const Json& value);
+QString textForm(const Json& value, QString (*fractionText)(double) = nullptr);
 
 QString text(const Json& json, std::string_view key, const QString& fallback = {});
 // None for a missing or null member.

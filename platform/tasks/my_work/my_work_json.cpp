@@ -1,16 +1,11 @@
 #include "platform/tasks/my_work/my_work_json.h"
 
 #include "platform/common/numbers.h"
+#include "platform/tasks/models/task_json_reading.h"
 
 namespace nuvra::my_work_json {
 
-QString textForm(const Json& value) {
-    if (value.is_string()) return toQString(value.get_ref<const std::string&>());
-    if (value.is_boolean()) return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.is_number_integer()) return toQString(value.dump());
-    if (value.is_number_float()) return shortestNumberTextWithPoint(value.get<double>());
-    return toQString(value.dump());
-}
+QString textForm(const Json& value) { return task_json::textForm(value, shortestNumberTextWithPoint); }
 
 QString text(const Json& json, std::string_view key, const QString& fallback) {
     const Json* member = findMember(json, key);

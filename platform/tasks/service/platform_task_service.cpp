@@ -3,6 +3,7 @@
 #include "platform/cache/platform_cache_manager.h"
 #include "platform/connectivity/connectivity_monitor.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/network/json_request.h"
 #include "platform/sync/sync_manager.h"
 #include "platform/tasks/service/assignment_endpoints.h"
 #include "platform/tasks/service/task_facility_scope.h"
@@ -131,13 +132,8 @@ void PlatformTaskService::cacheTask(const PlatformTaskModel& task) {
 QCoro::Task<Json> PlatformTaskService::send(EndpointDescriptor endpoint, RequestArgs args, bool objectRequired,
                                             std::optional<QString> tenantId) {
     args.headers = tenantHeaders(tenantId);
-    ResponseMapper<Json> mapper = [objectRequired](const Json& data) {
-        if (objectRequired && !data.is_object()) throw std::runtime_error("The answer is not a JSON object");
-        return data;
-    };
-    auto requesting = client_.request<Json>(std::move(endpoint), std::move(args), std::move(mapper));
-    ApiResponse<Json> response = co_await std::move(requesting);
-    co_return std::move(response.data);
+    auto requesting = requestJson(client_, std::move(endpoint), std::move(args), objectRequired);
+    co_return co_await std::move(requesting);
 }
 
 QCoro::Task<PlatformTaskModel> PlatformTaskService::sendForTask(EndpointDescriptor endpoint, RequestArgs args, bool cache) {

@@ -21,23 +21,14 @@ using tasks_test::taskJson;
 
 using testing::runTask;
 
-class TaskServiceCalls : public ::testing::Test {
+class TaskServiceCalls : public tasks_test::TaskServiceFixture {
 protected:
-    void SetUp() override {
-        backend.start();
-        tasks_test::resetTaskWorld("ten-1", "fac-ctx");
-    }
-    void TearDown() override { tasks_test::resetTaskWorld(nullptr); }
+    TaskServiceCalls() : TaskServiceFixture("fac-ctx") {}
 
-    PlatformTaskService service(bool offline = false) {
-        return PlatformTaskService({tasks_test::clientOn(backend.baseUrl()), [offline] { return offline; }});
-    }
     void cacheRead(const char* id, int revision) {
         backend.on("GET", kTasks + id + "/").reply(200, envelope(taskJson(id, revision)));
         runTask(service().getTaskDetail(QString::fromLatin1(id)));
     }
-
-    testing::TestBackend backend;
 };
 
 TEST_F(TaskServiceCalls, EveryOperationSendsItsMethodPathAndBody) {

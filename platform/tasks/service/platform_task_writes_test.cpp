@@ -22,20 +22,12 @@ using tasks_test::taskJson;
 
 using testing::runTask;
 
-class TaskWrites : public ::testing::Test {
+class TaskWrites : public tasks_test::TaskServiceFixture {
 protected:
     void SetUp() override {
-        backend.start();
-        tasks_test::resetTaskWorld("ten-1");
+        TaskServiceFixture::SetUp();
         backend.onMatch("*", QRegularExpression(".*")).reply(200, envelope(taskJson("t1", 8)));
     }
-    void TearDown() override { tasks_test::resetTaskWorld(nullptr); }
-
-    PlatformTaskService service() {
-        return PlatformTaskService({tasks_test::clientOn(backend.baseUrl()), [] { return false; }});
-    }
-
-    testing::TestBackend backend;
 };
 
 TaskCreateRequest baseCreate() {

@@ -66,4 +66,25 @@ inline void resetTaskWorld(const char* tenant, const char* facility = nullptr) {
     PlatformIdentityRuntime::instance().updateContextFromMap(Json{{"execution", execution}, {"session", {{"status", "ACTIVE"}}}});
 }
 
+// A loopback backend and, around each test, a fresh task world of tenant
+// "ten-1" (in `contextFacility` when given); service() talks to the backend.
+class TaskServiceFixture : public ::testing::Test {
+protected:
+    explicit TaskServiceFixture(const char* contextFacility = nullptr) : contextFacility_(contextFacility) {}
+    void SetUp() override {
+        backend.start();
+        resetTaskWorld("ten-1", contextFacility_);
+    }
+    void TearDown() override { resetTaskWorld(nullptr); }
+
+    PlatformTaskService service(bool offline = false) {
+        return PlatformTaskService({clientOn(backend.baseUrl()), [offline] { return offline; }});
+    }
+
+    testing::TestBackend backend;
+
+private:
+    const char* contextFacility_;
+};
+
 }  // namespace nuvra::tasks_test

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/lookup/nuvra_lookup_field_registry.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/plain_text_label.h"
@@ -276,13 +277,7 @@ void TaskAdvancedAssignmentPanel::rebuildPicker() {
 }
 
 void TaskAdvancedAssignmentPanel::rebuildParticipants() {
-    while (QLayoutItem* item = participants_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(participants_, design::TakenWidgets::hiddenThenDeletedLater);
     QWidget* parent = participantsTitle_->parentWidget();
     participantsTitle_->setText(t(QStringLiteral("taskHubParticipants")) + QStringLiteral(" (") +
                                 QString::number(draft_.entries.size()) + QLatin1Char(')'));

@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/theme/presentation/theme_editor_texts.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
@@ -120,8 +121,7 @@ void ThemeEditorHeader::arrange() {
     arranged_ = true;
     auto* first = static_cast<QHBoxLayout*>(firstRow_->layout());
     auto* second = static_cast<QHBoxLayout*>(secondRowContent_->layout());
-    for (QHBoxLayout* row : {first, second})
-        while (QLayoutItem* item = row->takeAt(0)) delete item;
+    for (QHBoxLayout* row : {first, second}) design::clearLayout(row, design::TakenWidgets::kept);
     familyLabel_->setText(compact_ ? QStringLiteral("Theme:") : QStringLiteral("Theme Family:"));
     first->addWidget(familyLabel_);
     if (compact_) {

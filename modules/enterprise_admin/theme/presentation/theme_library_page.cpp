@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_library_page.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -236,10 +237,7 @@ void ThemeLibraryPage::drawThemes() {
     };
     if (listView_) {
         auto* column = static_cast<QVBoxLayout*>(list_->layout());
-        while (QLayoutItem* item = column->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        design::clearLayout(column);
         for (const ThemeSummaryViewModel& entry : themes)
             column->addWidget(new ThemeLibraryEntryView(entry, ThemeLibraryEntryView::Form::row, canApply, onAction, list_));
         column->addStretch(1);

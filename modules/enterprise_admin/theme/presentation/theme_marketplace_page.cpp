@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_marketplace_page.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_state_panes.h"
@@ -185,10 +186,7 @@ void ThemeMarketplacePage::drawTiles() {
     shown_.clear();
     for (const ThemeMarketplaceItemViewModel& item : loaded_)
         if (themeMarketplaceTabKeeps(item, tab)) shown_.push_back(item);
-    while (QLayoutItem* item = listColumn_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    design::clearLayout(listColumn_);
     if (shown_.empty()) {
         listStack_->setCurrentWidget(emptyText_);
         return;

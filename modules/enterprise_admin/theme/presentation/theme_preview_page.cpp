@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/theme/presentation/theme_preview_page.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/presentation/shared/theme_package_loading.h"
@@ -342,7 +343,7 @@ void ThemePreviewPage::arrange(bool compact) {
     // The same controls move between the title bar (wide) and the toolbar above the preview (compact).
     auto* bar = static_cast<QBoxLayout*>(barControls_->layout());
     for (QBoxLayout* line : {bar, toolbarFirstLine_, toolbarSecondLine_}) {
-        while (QLayoutItem* item = line->takeAt(0)) delete item;
+        design::clearLayout(line, design::TakenWidgets::kept);
     }
     if (compact) {
         toolbarFirstLine_->addWidget(choice_, 1);

@@ -4,6 +4,7 @@
 #include "modules/facilities/services/facility_portal_facade_service.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -215,10 +216,7 @@ void PortalPreviewDialog::renderPage() {
     title_->setText(previewTitle(model));
     title_->setStyleSheet(fontCss(18, true) + QStringLiteral("color: %1;").arg(ink));
     badge_->setStyleSheet(QStringLiteral("background: #1E6FD9; color: white; border-radius: 10px; padding: 4px 10px;"));
-    while (QLayoutItem* item = blockColumn_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    design::clearLayout(blockColumn_);
     for (const Json& block : readArray(model, "blocks")) {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("portalPreviewBlock"));

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -256,8 +257,7 @@ void CollectionVisitsToolbar::arrange() {
             rowLayout_->removeWidget(control);
             flow_->removeWidget(control);
         }
-        QLayoutItem* item;
-        while ((item = rowLayout_->takeAt(0)) != nullptr) delete item;
+        design::clearLayout(rowLayout_, design::TakenWidgets::kept);
         if (oneRow) {
             rowLayout_->addWidget(search_, 1);
             rowLayout_->addSpacing(16);

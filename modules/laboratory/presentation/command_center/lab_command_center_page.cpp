@@ -1,6 +1,5 @@
 #include "modules/laboratory/presentation/command_center/lab_command_center_page.h"
 
-#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "modules/laboratory/presentation/request_status/lab_command_center_links.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -9,6 +8,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -391,7 +391,7 @@ void LabCommandCenterPage::renderTiles(const LabOperationalKpiDTO& kpis) {
 }
 
 void LabCommandCenterPage::renderAttention(const LabOperationalKpiDTO& kpis) {
-    labClearLayout(attentionRows_);
+    design::clearLayout(attentionRows_);
     const ControlTheme theme = controlThemeFor(this);
     const std::array<int, 3> urgent{4, 3, 5};
     bool any = false;
@@ -427,7 +427,7 @@ void LabCommandCenterPage::renderAttention(const LabOperationalKpiDTO& kpis) {
 }
 
 void LabCommandCenterPage::renderWorkflow(const LabOperationalKpiDTO& kpis) {
-    labClearLayout(workflowSteps_);
+    design::clearLayout(workflowSteps_);
     const ControlTheme theme = controlThemeFor(this);
     struct Step {
         const char* label;
@@ -465,7 +465,7 @@ void LabCommandCenterPage::renderWorkflow(const LabOperationalKpiDTO& kpis) {
 }
 
 void LabCommandCenterPage::renderTurnaround() {
-    labClearLayout(turnaroundTiles_);
+    design::clearLayout(turnaroundTiles_);
     const ControlTheme theme = controlThemeFor(this);
     const LabTurnaroundTimeKpiDTO times = snapshot_ ? snapshot_->turnaroundTimes : LabTurnaroundTimeKpiDTO{};
     struct Metric {
@@ -509,7 +509,7 @@ void LabCommandCenterPage::renderTurnaround() {
 }
 
 void LabCommandCenterPage::renderStages() {
-    labClearLayout(stageRows_);
+    design::clearLayout(stageRows_);
     const ControlTheme theme = controlThemeFor(this);
     const QString muted = QStringLiteral("color:%1;font-size:9pt;").arg(theme.muted.name());
     stageRows_->addWidget(plain(centerText(QStringLiteral("desc_stage_bottlenecks")), nullptr, muted));

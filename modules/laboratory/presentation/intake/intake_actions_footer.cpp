@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/presentation/intake/lab_intake_rules.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/clear_layout.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -54,7 +55,7 @@ void IntakeActionsFooter::resizeEvent(QResizeEvent* event) {
 
 void IntakeActionsFooter::place(bool row) {
     if (!arrangement_.choose(row)) return;
-    while (layout_->count() > 0) delete layout_->takeAt(0);
+    design::clearLayout(layout_, design::TakenWidgets::kept);
     if (row) {
         layout_->setDirection(QBoxLayout::LeftToRight);
         layout_->addStretch(1);

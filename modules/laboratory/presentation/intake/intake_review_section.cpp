@@ -3,6 +3,7 @@
 #include "modules/laboratory/presentation/hubs/lab_status_pill.h"
 #include "modules/laboratory/presentation/intake/lab_intake_rules.h"
 #include "modules/laboratory/presentation/intake/lab_intake_widgets.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -57,10 +58,7 @@ IntakeReviewSection::IntakeReviewSection(QWidget* parent)
 
 void IntakeReviewSection::setInputs(const IntakeReviewInputs& in) {
     const design::ControlTheme theme = design::controlThemeFor(this);
-    while (QLayoutItem* old = rows_->takeAt(0)) {
-        if (old->widget()) old->widget()->deleteLater();
-        delete old;
-    }
+    design::clearLayout(rows_, design::TakenWidgets::deletedLater);
     values_.clear();
     chips_.clear();
     const auto addRow = [&](const char* icon, const char* key, const QString& value, std::optional<QColor> color, bool bold) {

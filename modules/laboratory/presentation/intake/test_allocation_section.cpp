@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/intake/lab_intake_widgets.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 
@@ -95,10 +96,7 @@ void TestAllocationSection::setState(const std::vector<LabRequestItemDTO>& items
 }
 
 void TestAllocationSection::rebuildRows(const std::vector<LabRequestItemDTO>& items) {
-    while (QLayoutItem* old = listColumn_->takeAt(0)) {
-        if (old->widget()) old->widget()->deleteLater();
-        delete old;
-    }
+    design::clearLayout(listColumn_, design::TakenWidgets::deletedLater);
     checks_.clear();
     priorities_.clear();
     shownIds_.clear();

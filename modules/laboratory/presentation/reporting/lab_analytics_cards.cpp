@@ -1,12 +1,12 @@
 #include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
 
 #include "modules/laboratory/presentation/reporting/lab_analytics_layout.h"
-#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/charts/nuvra_analytics_charts.h"
 #include "platform/design_system/components/dashboard/nuvra_kpi_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/plain_text_label.h"
@@ -294,7 +294,7 @@ void LabAnalyticsCards::drawVolume() {
 }
 
 void LabAnalyticsCards::drawTopTests() {
-    labClearLayout(topRows_);
+    design::clearLayout(topRows_);
     const auto& tests = view_->snapshot.testPerformance;
     if (tests.empty()) {
         NuvraEmptyStateParams empty;

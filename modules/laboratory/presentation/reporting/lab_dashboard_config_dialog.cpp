@@ -1,11 +1,11 @@
 #include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
 
-#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "modules/laboratory/presentation/reporting/lab_report_error_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -224,7 +224,7 @@ void LabDashboardConfigDialog::render() {
 }
 
 void LabDashboardConfigDialog::renderCards() {
-    labClearLayout(cardRows_);
+    design::clearLayout(cardRows_);
     const ControlTheme theme = controlThemeFor(this);
     const QStringList& order = config_.cardOrder;
     for (int i = 0; i < order.size(); ++i) {
@@ -263,7 +263,7 @@ void LabDashboardConfigDialog::renderCards() {
 }
 
 void LabDashboardConfigDialog::renderPalettes() {
-    labClearLayout(paletteRows_);
+    design::clearLayout(paletteRows_);
     const ControlTheme theme = controlThemeFor(this);
     for (const LabDashboardPalette& palette : LabDashboardPalette::all()) {
         const bool selected = palette.id == config_.paletteId;

@@ -2,7 +2,6 @@
 
 #include "modules/laboratory/presentation/reporting/lab_analytics_cards.h"
 #include "modules/laboratory/presentation/reporting/lab_analytics_layout.h"
-#include "modules/laboratory/presentation/reporting/lab_clear_layout.h"
 #include "modules/laboratory/presentation/reporting/lab_dashboard_config_dialog.h"
 #include "platform/common/clock.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
@@ -10,6 +9,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -292,7 +292,7 @@ void LabReportingDashboardPage::relayCards() {
         cards_->card(id)->hide();
         cards_->card(id)->setParent(slotHost_);
     }
-    labClearLayout(slotColumn_);
+    design::clearLayout(slotColumn_);
     for (const QStringList& slot : next) {
         auto* row = new QWidget(slotHost_);
         row->setObjectName(QStringLiteral("analytics_slot_") + slot.join(QLatin1Char('+')));

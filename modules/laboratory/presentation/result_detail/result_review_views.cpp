@@ -5,6 +5,7 @@
 #include "modules/laboratory/presentation/result_detail/result_status_badge.h"
 #include "modules/laboratory/presentation/result_detail/result_widgets.h"
 #include "modules/laboratory/presentation/results/lab_result_detail_controller.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -33,13 +34,6 @@ QWidget* headerRow(const QString& icon, const char* titleKey, QWidget* trailing,
     trailing->setParent(row);
     line->addWidget(trailing);
     return row;
-}
-
-void clearGrid(QGridLayout* grid) {
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
 }
 
 }  // namespace
@@ -75,7 +69,7 @@ void ResultDiffView::render() {
                                            resultDiffCounterColor(changed, theme)));
     empty_->setVisible(items.empty());
     table_->setVisible(!items.empty());
-    clearGrid(grid_);
+    design::clearLayout(grid_, design::TakenWidgets::deletedLater);
     if (items.empty()) return;
     const QColor headerFill = design::withOpacity(theme.primary, 0.06);
     const auto cell = [&](QLabel* label, int row, int column, const QColor& fill = {}) {
@@ -150,7 +144,7 @@ void ResultAuditTimeline::render() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     for (QWidget* old : steps_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) old->deleteLater();
     auto* layout = static_cast<QVBoxLayout*>(steps_->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) delete item;
+    design::clearLayout(layout, design::TakenWidgets::kept);
     const QList<ResultAuditStep> steps = resultAuditSteps(status_);
     for (int i = 0; i < steps.size(); ++i) {
         const ResultAuditStep& step = steps[i];

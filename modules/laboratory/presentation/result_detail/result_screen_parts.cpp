@@ -10,6 +10,7 @@
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/common/async.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -149,7 +150,7 @@ void ResultActionBar::arrange(bool wide) {
     if (wide_ == wide) return;
     wide_ = wide;
     row_->removeWidget(button_);
-    while (QLayoutItem* item = row_->takeAt(0)) delete item;
+    design::clearLayout(row_, design::TakenWidgets::kept);
     if (wide) {
         row_->addStretch(1);
         row_->addWidget(button_);
@@ -222,7 +223,7 @@ void ResultTabsWorkspace::placeIndicator(bool beside) {
     tabRow_->removeWidget(tabs_);
     tabRow_->removeWidget(indicator_);
     column_->removeWidget(indicator_);
-    while (QLayoutItem* item = tabRow_->takeAt(0)) delete item;
+    design::clearLayout(tabRow_, design::TakenWidgets::kept);
     tabRow_->addWidget(tabs_, 1);
     if (beside) {
         tabRow_->addWidget(indicator_, 0, Qt::AlignVCenter);

@@ -13,6 +13,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -277,7 +278,7 @@ void FieldCollectionsReceptionView::layoutCards() {
     const int columns = fieldCollectionGridColumns(width());
     if (columns == columns_ && grid_->count() == cards_.size()) return;
     columns_ = columns;
-    while (grid_->count() > 0) delete grid_->takeAt(0);
+    design::clearLayout(grid_, design::TakenWidgets::kept);
     for (int i = 0; i < cards_.size(); ++i) grid_->addWidget(cards_[i], i / columns, i % columns);
     for (int c = 0; c < 3; ++c) grid_->setColumnStretch(c, c < columns ? 1 : 0);
 }

@@ -21,6 +21,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -188,7 +189,7 @@ void LabSamplesHubPage::placeChrome(bool oneColumn) {
         scrollColumn_->addStretch(1);
         scroll_->show();
     } else {
-        while (QLayoutItem* item = scrollColumn_->takeAt(0)) delete item;
+        design::clearLayout(scrollColumn_, design::TakenWidgets::kept);
         hubColumn_->insertWidget(0, chrome_);
         hubColumn_->insertWidget(1, workbench_, 1);
         scroll_->hide();

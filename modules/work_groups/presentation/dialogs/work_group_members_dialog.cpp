@@ -14,6 +14,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -201,10 +202,7 @@ void WorkGroupMembersDialog::render() {
 }
 
 void WorkGroupMembersDialog::renderMembers() {
-    while (QLayoutItem* item = list_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    design::clearLayout(list_);
     QWidget* host = list_->parentWidget();
     for (const WorkGroupMembershipDTO& member : members_) list_->addWidget(memberCard(member, host));
     list_->addStretch(1);

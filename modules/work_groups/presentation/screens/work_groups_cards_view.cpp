@@ -3,6 +3,7 @@
 #include "modules/work_groups/presentation/common/work_groups_ui.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -32,10 +33,7 @@ int WorkGroupsCardsView::cardCount() const { return grid_->layout()->count(); }
 
 void WorkGroupsCardsView::setGroups(const std::vector<WorkGroupDTO>& groups) {
     QLayout* layout = grid_->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    design::clearLayout(layout);
     for (const WorkGroupDTO& group : groups) layout->addWidget(card(group, grid_));
 }
 

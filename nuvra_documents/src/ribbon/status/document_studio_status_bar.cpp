@@ -7,6 +7,7 @@
 #include "nuvra_documents/src/ribbon/status/zoom_target.h"
 #include "nuvra_documents/src/runtime/document_studio_controller.h"
 #include "nuvra_documents/src/runtime/studio_commands.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -162,10 +163,7 @@ void DocumentStudioStatusBar::present() {
     readOnly_->setVisible(controller_.state().isReadOnly);
     unsaved_->setVisible(controller_.state().isDirty);
 
-    while (QLayoutItem* item = strip_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    design::clearLayout(strip_);
     const QStringList segments =
         statusBarSegments(controller_.stats(), controller_.selection(), DocumentStudioLocalizations::ribbon());
     QWidget* box = strip_->parentWidget();

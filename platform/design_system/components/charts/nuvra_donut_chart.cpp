@@ -5,6 +5,7 @@
 #include "platform/design_system/components/charts/chart_scale.h"
 #include "platform/design_system/components/charts/donut_chart_painter.h"
 #include "platform/design_system/components/charts/donut_geometry.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -78,10 +79,7 @@ void NuvraDonutChart::refresh() {
 }
 
 void NuvraDonutChart::rebuildLegend() {
-    while (QLayoutItem* item = legendColumn_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(legendColumn_);
     legendBuilt_ = true;
     legendSource_ = params_.data.get();
     if (!params_.data) return;

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/buttons/glyph_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -15,15 +16,6 @@
 #include <QVBoxLayout>
 
 namespace nuvra::design {
-
-namespace {
-void clearFlow(FlowLayout* flow) {
-    while (QLayoutItem* item = flow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-}  // namespace
 
 NuvraTagsInput::NuvraTagsInput(NuvraTagsInputParams params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* column = design::flushColumn(this, 8);
@@ -97,8 +89,8 @@ QStringList NuvraTagsInput::offeredSuggestions(const QStringList& suggestions, c
 }
 
 void NuvraTagsInput::rebuildChips() {
-    clearFlow(tagsFlow_);
-    clearFlow(suggestionsFlow_);
+    clearLayout(tagsFlow_);
+    clearLayout(suggestionsFlow_);
     for (const QString& tag : params_.tags) {
         auto* chip = new NuvraChip(tag, NuvraChipKind::tag, tagsArea_);
         chip->setObjectName(QStringLiteral("tag_chip"));

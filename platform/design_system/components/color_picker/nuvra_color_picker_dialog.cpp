@@ -5,6 +5,7 @@
 #include "platform/design_system/components/color_picker/color_value_slider.h"
 #include "platform/design_system/components/color_picker/hue_saturation_wheel.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
@@ -40,13 +41,6 @@ const std::vector<ColorFamily>& familiesOf(NuvraColorPickerDialog::Palette palet
     case NuvraColorPickerDialog::Palette::primary: break;
     }
     return primaryColorFamilies();
-}
-
-void clearGrid(QGridLayout* grid) {
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 QList<ColorSwatchButton*> swatchesIn(QGridLayout* grid) {
@@ -190,7 +184,7 @@ QList<ColorSwatchButton*> NuvraColorPickerDialog::familySwatches() const { retur
 QList<ColorSwatchButton*> NuvraColorPickerDialog::shadeSwatches() const { return swatchesIn(shadeGrid_); }
 
 void NuvraColorPickerDialog::fillFamilies() {
-    clearGrid(familyGrid_);
+    clearLayout(familyGrid_);
     int index = 0;
     for (const ColorFamily& family : families()) {
         auto* swatch = new ColorSwatchButton(family.main, {}, 42, familyBox_);
@@ -212,7 +206,7 @@ void NuvraColorPickerDialog::chooseFamily(const ColorFamily& family) {
 }
 
 void NuvraColorPickerDialog::fillShades(const ColorFamily* family) {
-    clearGrid(shadeGrid_);
+    clearLayout(shadeGrid_);
     shadeBox_->setVisible(family != nullptr);
     if (!family) return;
     int index = 0;

@@ -11,6 +11,7 @@
 #include "platform/design_system/components/files/attachment_preview_dialog.h"
 #include "platform/design_system/components/files/attachment_texts.h"
 #include "platform/design_system/components/files/attachment_tile.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -92,10 +93,7 @@ void NuvraAttachmentListViewer::setAttachments(Json attachments) {
 }
 
 void NuvraAttachmentListViewer::rebuild() {
-    while (QLayoutItem* item = entries_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(entries_);
     if (!attachments_.is_array() || attachments_.empty()) {
         entries_->addWidget(
             new AttachmentEmptyPanel(translateIn(kLaboratory, QStringLiteral("empty_attachments_view_desc")), this));

@@ -9,6 +9,7 @@
 #include "platform/design_system/components/files/attachment_map.h"
 #include "platform/design_system/components/files/attachment_texts.h"
 #include "platform/design_system/components/files/attachment_tile.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -86,10 +87,7 @@ void NuvraAttachmentPicker::restyle() {
 }
 
 void NuvraAttachmentPicker::rebuild() {
-    while (QLayoutItem* item = entries_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(entries_);
     const Json& list = params_.attachments;
     if (!list.is_array() || list.empty()) {
         entries_->addWidget(new AttachmentEmptyPanel(translateIn(kLaboratory, QStringLiteral("empty_attachments_desc")), list_));

@@ -36,17 +36,9 @@ public:
 };
 }  // namespace
 
-void LookupTileModel::setTiles(std::vector<LookupTileLook> tiles) {
-    beginResetModel();
-    tiles_ = std::move(tiles);
-    endResetModel();
-}
-
-int LookupTileModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(tiles_.size()); }
-
 QVariant LookupTileModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(tiles_.size())) return {};
-    const auto& tile = tiles_[size_t(index.row())];
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    const auto& tile = rowAt(index.row());
     if (role == kTileRole) return QVariant::fromValue(tile);
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return tile.title;
     if (role == Qt::UserRole) return QStringLiteral("lookup_tile_%1").arg(index.row());
@@ -109,7 +101,7 @@ bool AutocompletePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             const QModelIndex index = list_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            const bool enabled = index.isValid() && model_->tile(index.row()).enabled;
+            const bool enabled = index.isValid() && model_->rowAt(index.row()).enabled;
             list_->viewport()->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -150,7 +142,7 @@ void AutocompletePanel::setContent(const AutocompletePanelContent& content) {
     }
     message_->setVisible(content.failure || content.noResults);
 
-    model_->setTiles(content.tiles);
+    model_->setRows(content.tiles);
     list_->setVisible(!content.tiles.empty());
 
     divider_->setVisible(content.createText.has_value());
@@ -174,7 +166,7 @@ int AutocompletePanel::contentHeight() const {
     if (!header_->isHidden()) height += header_->sizeHint().height();
     if (!message_->isHidden()) height += message_->heightForWidth(std::max(width(), 100));
     if (!list_->isHidden()) {
-        for (int row = 0; row < model_->rowCount(); ++row) height += lookupTileHeight(model_->tile(row));
+        for (int row = 0; row < model_->rowCount(); ++row) height += lookupTileHeight(model_->rowAt(row));
     }
     if (!create_->isHidden()) height += create_->sizeHint().height() + 1;
     return std::min(height, kMaxHeight);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/design_system/components/lookup/nuvra_lookup_tile.h"
+#include "platform/design_system/support/row_list_model.h"
 
-#include <QAbstractListModel>
 #include <QFrame>
 
 #include <functional>
@@ -27,16 +27,10 @@ struct AutocompletePanelContent {
     bool createHighlighted = false;
 };
 
-class LookupTileModel : public QAbstractListModel {
+class LookupTileModel : public RowListModel<LookupTileLook> {
 public:
-    using QAbstractListModel::QAbstractListModel;
-    void setTiles(std::vector<LookupTileLook> tiles);
-    const LookupTileLook& tile(int row) const { return tiles_[size_t(row)]; }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    using RowListModel::RowListModel;
     QVariant data(const QModelIndex& index, int role) const override;
-
-private:
-    std::vector<LookupTileLook> tiles_;
 };
 
 // The panel under a lookup field: a child of the top-level window (not a

@@ -357,7 +357,7 @@ TEST(NuvraEntityAutocompleteTest, RecentChoicesAreOfferedToTheNextFieldOfTheSame
         EXPECT_TRUE(second.field->panel()->findChild<QWidget*>("autocomplete_recent_header")->isVisible());
         EXPECT_FALSE(second.field->controller().value().has_value());
         for (int row = 0; row < second.field->panel()->model()->rowCount(); ++row) {
-            EXPECT_FALSE(second.field->panel()->model()->tile(row).selected);
+            EXPECT_FALSE(second.field->panel()->model()->rowAt(row).selected);
         }
         EXPECT_EQ(second.field->validate(), nuvra::tr("autocomplete_field_required"));
         // Ids resolved from the directory, not cached by this field.

@@ -1,5 +1,6 @@
 #include "platform/design_system/components/navigation/nuvra_breadcrumb.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
@@ -107,10 +108,7 @@ void NuvraBreadcrumb::setItems(std::vector<NuvraBreadcrumbItem> items) {
 }
 
 void NuvraBreadcrumb::rebuild() {
-    while (QLayoutItem* item = rowLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(rowLayout_);
     setVisible(!items_.empty());
     if (items_.empty()) {
         setFixedSize(0, 0);

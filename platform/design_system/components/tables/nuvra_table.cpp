@@ -1,5 +1,6 @@
 #include "platform/design_system/components/tables/nuvra_table.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/component_tokens.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/shadow_painter.h"
@@ -44,7 +45,7 @@ void NuvraTable::setParams(NuvraTableParams params) {
             if (!kept && cell) cell->deleteLater();
         }
     }
-    while (grid_->count()) delete grid_->takeAt(0);
+    clearLayout(grid_, TakenWidgets::kept);
     params_ = std::move(params);
     int columns = 0;
     for (int r = 0; r < params_.rows.size(); ++r) {

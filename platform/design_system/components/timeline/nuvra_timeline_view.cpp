@@ -1,5 +1,6 @@
 #include "platform/design_system/components/timeline/nuvra_timeline_view.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
@@ -69,10 +70,7 @@ void NuvraTimelineView::setItems(std::vector<NuvraTimelineItem> items) {
 
 void NuvraTimelineView::rebuild() {
     QLayout* column = layout();
-    while (QLayoutItem* old = column->takeAt(0)) {
-        if (old->widget()) old->widget()->deleteLater();
-        delete old;
-    }
+    clearLayout(column, TakenWidgets::deletedLater);
     const ControlTheme theme = controlThemeFor(this);
     const std::vector<bool> lines = timelineMarkerLines(int(items_.size()));
     for (size_t i = 0; i < items_.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
 
 #include "platform/design_system/components/views/card_grid_layout.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -119,7 +120,7 @@ int NuvraResponsiveCardGrid::setCards(const NuvraResponsiveCardGridConfig& confi
     }
     if (order != boxes_) {
         // Only the order of the flow's items changes; the boxes stay.
-        while (QLayoutItem* item = flow_->takeAt(0)) delete item;
+        clearLayout(flow_, TakenWidgets::kept);
         for (QWidget* box : order) flow_->addWidget(box);
         boxes_ = std::move(order);
     }

@@ -1,5 +1,6 @@
 #include "platform/metadata/studio/presentation/forms_studio_bindings_tab.h"
 
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -78,15 +79,8 @@ void FormsStudioBindingsTab::render(const FormsStudioState& state) {
     for (const auto& entity : state.entities) look += QChar(0x1f) + QString::fromStdString(entity.toJson().dump());
     if (look == look_) return;
     look_ = look;
-    while (QLayoutItem* item = grid_->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            // Gone from lookups at once; it may be inside its own tap.
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
+    // Gone from lookups at once; it may be inside its own tap.
+    design::clearLayout(grid_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
     const design::ControlTheme theme = design::controlThemeFor(this);
     for (int i = 0; i < state.entities.size(); ++i) {
         const DynamicAttributeEntityTargetDTO& entity = state.entities[i];

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -388,10 +389,7 @@ void ReportExecutionHubPage::renderProjections(const ReportExecutionHubState& st
     const bool same = state.preview.has_value() == shownPreview_.has_value() &&
                       (!state.preview || sameProjections(*state.preview, *shownPreview_));
     if (same) return;
-    while (QLayoutItem* item = projections_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    design::clearLayout(projections_, design::TakenWidgets::deletedLater);
     shownPreview_ = state.preview;
     if (!state.preview) return;
     for (const ReportPreviewProjection& projection : state.preview->projections)

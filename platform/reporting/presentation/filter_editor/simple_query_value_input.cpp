@@ -5,6 +5,7 @@
 #include "platform/design_system/components/details/nuvra_date_picker.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
@@ -74,14 +75,7 @@ void SimpleQueryValueInput::setInputs(const StatisticalSemanticMember& member, c
     }
     shape_ = shape;
     // The old controls may be inside their own handler: they go later.
-    while (QLayoutItem* item = row_->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->setParent(nullptr);
-            old->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(row_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
     if (between) {
         row_->addWidget(buildHalf(0, boundValue(value, 0)), 1);
         row_->addSpacing(4);

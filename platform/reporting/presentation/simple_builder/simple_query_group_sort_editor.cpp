@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -108,7 +109,7 @@ void SimpleQueryGroupSortEditor::renderGrouping(const QList<const StatisticalSem
                                                 const QString& language) {
     groupHelp_->setVisible(candidates.isEmpty());
     groupArea_->setVisible(!candidates.isEmpty());
-    while (groupFlow_->count() > 0) delete groupFlow_->takeAt(0);
+    design::clearLayout(groupFlow_, design::TakenWidgets::kept);
     QHash<QString, QPointer<design::NuvraChip>> kept;
     const QStringList& grouping = state_->workingBinding.grouping;
     for (const StatisticalSemanticMember* member : candidates) {

@@ -1,6 +1,7 @@
 #include "platform/reporting/presentation/simple_builder/simple_query_selected_members.h"
 
 #include "platform/design_system/components/chips/nuvra_chip.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -42,7 +43,7 @@ void SimpleQuerySelectedMembers::setInputs(const QList<SemanticQueryMember>& mem
     // Chips are kept by member code and occurrence (a code may come twice,
     // with another role or aggregation) and put back in binding order, so a
     // chip with focus survives the update its own edit brings.
-    while (flow_->count() > 0) delete flow_->takeAt(0);
+    design::clearLayout(flow_, design::TakenWidgets::kept);
     QHash<QString, QPointer<design::NuvraChip>> kept;
     QHash<QString, int> occurrences;
     for (int position = 0; position < members_.size(); ++position) {

@@ -5,6 +5,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/plain_text_label.h"
 
@@ -150,10 +151,7 @@ void TaskCompletionContractEditor::removeField(int row) {
 }
 
 void TaskCompletionContractEditor::renderFields() {
-    while (QLayoutItem* item = fields_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    design::clearLayout(fields_, design::TakenWidgets::deletedLater);
     for (int row = 0; row < int(draft_.fields.size()); ++row) fields_->addWidget(fieldCard(row));
 }
 

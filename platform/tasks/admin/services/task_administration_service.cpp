@@ -2,6 +2,7 @@
 
 #include "platform/common/numbers.h"
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/network/json_request.h"
 #include "platform/tasks/service/assignment_endpoints.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_facility_scope.h"
@@ -114,13 +115,8 @@ QueryParameters TaskAdministrationService::listQuery(const QString& tenant) {
 }
 
 QCoro::Task<Json> TaskAdministrationService::send(EndpointDescriptor target, RequestArgs args, bool objectRequired) {
-    ResponseMapper<Json> mapper = [objectRequired](const Json& data) {
-        if (objectRequired && !data.is_object()) throw std::runtime_error("The answer is not a JSON object");
-        return data;
-    };
-    auto requesting = client_.request<Json>(std::move(target), std::move(args), std::move(mapper));
-    ApiResponse<Json> response = co_await std::move(requesting);
-    co_return std::move(response.data);
+    auto requesting = requestJson(client_, std::move(target), std::move(args), objectRequired);
+    co_return co_await std::move(requesting);
 }
 
 QCoro::Task<std::vector<Json>> TaskAdministrationService::list(QString path, QString tenant) {

@@ -1,6 +1,7 @@
 #include "platform/tasks/my_work/ui/my_work_saved_views_menu.h"
 
 #include "platform/common/async.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
@@ -208,10 +209,7 @@ MyWorkManageViewsDialog::MyWorkManageViewsDialog(MyWorkController* controller, M
 }
 
 void MyWorkManageViewsDialog::rebuild() {
-    while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    design::clearLayout(rowsLayout_, design::TakenWidgets::deletedLater);
     if (!controller_) return;
     const auto& views = controller_->savedViews();
     if (views.empty()) {

@@ -16,15 +16,12 @@ QStringList openableLinks(const TaskCommentRow& row) {
 
 }  // namespace
 
-TaskCommentListModel::TaskCommentListModel(TaskImageBytesCache* images, QObject* parent)
-    : QAbstractListModel(parent), images_(images) {
+TaskCommentListModel::TaskCommentListModel(TaskImageBytesCache* images, QObject* parent) : RowListModel(parent), images_(images) {
     connect(images_, &TaskImageBytesCache::finished, this, &TaskCommentListModel::onImageFinished);
 }
 
 void TaskCommentListModel::setRows(std::vector<TaskCommentRow> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    RowListModel::setRows(std::move(rows));
     requestImages();
 }
 
@@ -101,10 +98,6 @@ TaskImageBytesCache::State TaskCommentListModel::imageState(int row) const {
 QImage TaskCommentListModel::image(int row) const {
     const TaskCommentRow& shown = rowAt(row);
     return shown.kind == TaskCommentRow::Kind::image ? decoded_.value(shown.fileCard->attachment->fileUuid) : QImage();
-}
-
-int TaskCommentListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant TaskCommentListModel::data(const QModelIndex& index, int role) const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/design_system/support/row_list_model.h"
 #include "platform/tasks/screens/task_detail/task_comment_row.h"
 #include "platform/tasks/screens/task_detail/task_image_bytes_cache.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QImage>
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace nuvra {
 
 // The shown comments of the conversation, with what the list paints beside
 // them: the selection, the voice player's state and the decoded pictures.
-class TaskCommentListModel : public QAbstractListModel {
+class TaskCommentListModel : public design::RowListModel<TaskCommentRow> {
     Q_OBJECT
 public:
     enum Role {
@@ -35,8 +35,8 @@ public:
     // Picture rows ask `images` for their bytes as they arrive.
     explicit TaskCommentListModel(TaskImageBytesCache* images, QObject* parent = nullptr);
 
+    // The rows, then their pictures asked for.
     void setRows(std::vector<TaskCommentRow> rows);
-    const TaskCommentRow& rowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     QModelIndex indexOf(const QString& uuid) const;
 
     void setSelection(const QStringList& uuids);
@@ -53,7 +53,6 @@ public:
     // The decoded picture of a ready row; null otherwise.
     QImage image(int row) const;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 signals:
@@ -65,7 +64,6 @@ private:
     void requestImages();
 
     TaskImageBytesCache* images_;
-    std::vector<TaskCommentRow> rows_;
     QStringList selected_;
     QString playingUuid_;
     double progress_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_progress_bar.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
@@ -164,18 +165,7 @@ void TaskDetailOverview::arrange() {
     wide_ = overview_rules::isWide(width());
     // The reminders card survives; the other cards go, later: one may hold the click being handled.
     remindersCard_->setParent(nullptr);
-    std::function<void(QLayout*)> clear = [&](QLayout* layout) {
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (item->layout()) clear(item->layout());
-            if (QWidget* widget = item->widget()) {
-                widget->hide();
-                widget->setParent(nullptr);
-                widget->deleteLater();
-            }
-            delete item;
-        }
-    };
-    clear(root_);
+    design::clearLayout(root_, design::TakenWidgets::hiddenUnparentedThenDeletedLater, design::NestedLayouts::emptied);
     remindersCard_->setParent(content_);
     const auto column = [](QBoxLayout* into) {
         auto* rows = design::flushColumn(nullptr, kSectionGap);

@@ -7,6 +7,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
@@ -300,13 +301,7 @@ void TaskDetailPage::rebuildBody() {
         return;
     }
     // Later: the panel may be the one still running its button's click.
-    while (QLayoutItem* item = host->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(host, design::TakenWidgets::hiddenThenDeletedLater);
     if (loading_) {
         body_->setCurrentWidget(spinner_);
     } else if (error_) {
@@ -328,15 +323,8 @@ void TaskDetailPage::rebuildBody() {
 void TaskDetailPage::rebuildHeader() {
     title_->setText(title_->fontMetrics().elidedText(titleText(), Qt::ElideRight, qMax(title_->width(), 120)));
     title_->setToolTip(titleText());
-    while (QLayoutItem* item = actions_->takeAt(0)) {
-        // Later: the pressed button may be the one still running its click.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    // Later: the pressed button may be the one still running its click.
+    design::clearLayout(actions_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
     QWidget* box = actions_->parentWidget();
     const auto enabledUnlessBusy = [this](std::function<void()> action) {
         return busy_ ? std::function<void()>() : std::move(action);

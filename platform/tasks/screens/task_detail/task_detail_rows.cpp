@@ -37,17 +37,4 @@ QLabel* centredNote(const QString& key, QWidget* parent) {
     return note;
 }
 
-void clearRows(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->layout()) clearRows(item->layout());
-        // Later: the pressed control may be the one still running its click.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
 }  // namespace nuvra

@@ -8,17 +8,15 @@
 #include <memory>
 
 class QLabel;
-class QLayout;
 class QScrollArea;
 class QWidget;
 
 namespace nuvra {
 
 // The pieces the list tabs share: each row a raised card, a centred note
-// for an empty list, and emptying a rebuilt list.
+// for an empty list.
 design::NuvraCard* taskRowCard(QWidget* content, std::function<void()> onTap = {});
 QLabel* centredNote(const QString& key, QWidget* parent);
-void clearRows(QLayout* layout);
 
 // A tab's scrolling list of rows kept by key, over its note for no rows
 // (which the owner shows or hides).

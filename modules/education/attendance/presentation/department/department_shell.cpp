@@ -15,6 +15,7 @@
 #include "modules/education/attendance/presentation/student/student_sidebar.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/plain_text_label.h"
@@ -232,10 +233,7 @@ void DepartmentShell::rebuildChrome() {
 void DepartmentShell::rebuildContextStrip() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* row = static_cast<QHBoxLayout*>(contextStrip_->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    design::clearLayout(row, design::TakenWidgets::deletedLater);
     row->addWidget(shellIconLabel(QStringLiteral("account_balance"), theme.primary));
     auto* text = design::plainText(new QLabel);
     text->setObjectName(QStringLiteral("dept_context_text"));

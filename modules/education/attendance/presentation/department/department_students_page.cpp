@@ -27,6 +27,7 @@
 #include "platform/design_system/components/files/nuvra_file_drop_zone.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -64,13 +65,7 @@ QWidget* holder(const QString& name) {
 
 void replaceIn(QWidget* box, QWidget* child) {
     QLayout* layout = box->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(layout, design::TakenWidgets::hiddenThenDeletedLater);
     if (child) layout->addWidget(child);
     box->setVisible(child != nullptr);
 }

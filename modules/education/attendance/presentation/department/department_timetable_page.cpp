@@ -17,6 +17,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 
@@ -32,16 +33,6 @@ using edutext::et;
 
 const char* const kViewKeys[] = {"edu_tt_view_teacher", "edu_tt_view_daily",       "edu_tt_view_week",
                                  "edu_tt_view_courses", "edu_tt_view_rooms_daily", "edu_tt_view_rooms_week"};
-
-void clearLayout(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
 
 }  // namespace
 
@@ -152,10 +143,7 @@ void DepartmentTimetablePage::showFilters() {
     if (studyChips_) studyChips_->showSelected([this](const QString& id) { return id == filter_.studyType; });
     // The three actions, built again so their handlers follow the loaded sections.
     auto* flow = static_cast<design::FlowLayout*>(actions_->layout());
-    while (QLayoutItem* item = flow->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    design::clearLayout(flow, design::TakenWidgets::deletedLater);
     std::function<void()> addSlotHandler;
     if (!sections_.isEmpty()) addSlotHandler = [this] { start(addSlot(), QStringLiteral("add slot")); };
     design::NuvraButtonParams slotParams{.label = et("edu_tt_add_slot"), .onPressed = addSlotHandler};
@@ -174,7 +162,7 @@ void DepartmentTimetablePage::showFilters() {
 }
 
 void DepartmentTimetablePage::showRooms() {
-    clearLayout(roomsHolder_);
+    design::clearLayout(roomsHolder_, design::TakenWidgets::hiddenThenDeletedLater);
     if (rooms_.isEmpty()) return;
     auto* box = new QWidget;
     auto* flow = new design::FlowLayout(box);
@@ -194,7 +182,7 @@ void DepartmentTimetablePage::showRooms() {
 
 void DepartmentTimetablePage::showView() {
     if (!viewHolder_) return;
-    clearLayout(viewHolder_);
+    design::clearLayout(viewHolder_, design::TakenWidgets::hiddenThenDeletedLater);
     QPointer<DepartmentTimetablePage> self(this);
     TimetableViewInputs in{.lectures = shownSlots(),
                            .rooms = rooms_,

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
 
 #include "modules/education/attendance/presentation/education_text.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
 
@@ -25,10 +26,7 @@ QLabel* shellIconLabel(const QString& name, const QColor& colour) {
 
 void fillBottomBar(QWidget* bar, const QList<StudentTab>& tabs, int activeIndex, const std::function<void(int)>& choose) {
     auto* row = static_cast<QHBoxLayout*>(bar->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    design::clearLayout(row, design::TakenWidgets::deletedLater);
     const design::ControlTheme theme = design::controlThemeFor(bar);
     bar->setStyleSheet(
         QStringLiteral("#%1 { background: %2; border-top: 1px solid %3; }")

@@ -9,6 +9,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_schedule_page.h"
 #include "modules/education/attendance/presentation/teacher/teacher_sessions_page.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 
@@ -141,10 +142,7 @@ void TeacherShell::rebuildChrome() {
 void TeacherShell::rebuildFilterSummary() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* row = static_cast<QHBoxLayout*>(filterSummary_->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    design::clearLayout(row, design::TakenWidgets::deletedLater);
     row->addWidget(shellIconLabel(QStringLiteral("tune"), theme.primary));
     QLabel* text = plainLabel(teacherFilterSummary(options_, term_, department_, et("edu_dept_all")));
     text->setObjectName(QStringLiteral("filter_summary_text"));

@@ -1,6 +1,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
 
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -125,12 +126,7 @@ void RegistryListPage::setFilterControls(QWidget* lead, const std::vector<QWidge
 
 void RegistryListPage::arrangeFilters() {
     if (!lead_) return;
-    while (QLayoutItem* item = filterColumn_->takeAt(0)) {
-        if (QLayout* line = item->layout()) {
-            while (QLayoutItem* inner = line->takeAt(0)) delete inner;
-        }
-        delete item;
-    }
+    design::clearLayout(filterColumn_, design::TakenWidgets::kept, design::NestedLayouts::emptied);
     auto* first = new QHBoxLayout;
     first->addWidget(lead_, 1);
     QHBoxLayout* rest = first;

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_views.h"
 #include "platform/design_system/components/views/card_grid_layout.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/restyle_hook.h"
@@ -84,10 +85,7 @@ private:
     void fill(QWidget* cell, const QModelIndex& index) const {
         QWidget* focused = QApplication::focusWidget();
         const QString focusedName = focused && cell->isAncestorOf(focused) ? focused->objectName() : QString();
-        while (QLayoutItem* old = cell->layout()->takeAt(0)) {
-            delete old->widget();
-            delete old;
-        }
+        design::clearLayout(cell->layout());
         cell->layout()->addWidget(buildRow_(index.row(), cell));
         cell->setProperty(kShownRevision, index.data(kRegistryRowRevisionRole));
         if (focusedName.isEmpty()) return;

@@ -6,6 +6,7 @@
 #include "modules/enterprise_admin/security/presentation/applications/application_registry_rules.h"
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flat_scroll_area.h"
@@ -94,10 +95,7 @@ QWidget* ApplicationDetailsDialog::buildDetailRow(const QString& label, const QS
 }
 
 void ApplicationDetailsDialog::render() {
-    while (QLayoutItem* item = column_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    design::clearLayout(column_);
     const design::ControlTheme theme = design::controlThemeFor(this);
     if (isLoading_) {
         column_->addStretch();

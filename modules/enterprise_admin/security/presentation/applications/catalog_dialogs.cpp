@@ -10,6 +10,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
@@ -66,13 +67,6 @@ QVBoxLayout* scrollingBody(QDialog* dialog, QVBoxLayout* outer, QWidget** body) 
     scroll->setWidget(*body);
     outer->addWidget(scroll, 1);
     return layout;
-}
-
-void clear(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 QWidget* registeredChip(QWidget* parent) {
@@ -247,7 +241,7 @@ QWidget* PlatformCatalogModal::familyCard(const PlatformApplicationFamilyDTO& fa
 }
 
 void PlatformCatalogModal::render() {
-    clear(bodyLayout_);
+    design::clearLayout(bodyLayout_);
     if (isLoading_) {
         bodyLayout_->addWidget(new design::NuvraSpinner(28, body_), 0, Qt::AlignCenter);
         return;
@@ -348,7 +342,7 @@ QCoro::Task<> StudioCatalogModal::registerStudioApp(StudioCatalogAppDTO app) {
 }
 
 void StudioCatalogModal::render() {
-    clear(bodyLayout_);
+    design::clearLayout(bodyLayout_);
     if (isLoading_) {
         bodyLayout_->addWidget(new design::NuvraSpinner(28, body_), 0, Qt::AlignCenter);
         return;

@@ -14,6 +14,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
 
@@ -147,15 +148,8 @@ QCoro::Task<> ApplicationsRegistryPage::registerFromCatalogDirect(QString code) 
 }
 
 void ApplicationsRegistryPage::renderCatalogTab() {
-    while (QLayoutItem* item = catalogLayout_->takeAt(0)) {
-        // A press in the tab may be what redraws it: the old cards go later.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    // A press in the tab may be what redraws it: the old cards go later.
+    design::clearLayout(catalogLayout_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
     const design::ControlTheme theme = design::controlThemeFor(this);
     const auto raised = [](QWidget* body, const QString& name) {
         design::NuvraCardParams card;

@@ -22,6 +22,7 @@
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -274,13 +275,7 @@ void RoleAssignedUsersDialog::clearTargets() {
 }
 
 void RoleAssignedUsersDialog::renderChips() {
-    while (QLayoutItem* item = chips_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    design::clearLayout(chips_, design::TakenWidgets::hiddenThenDeletedLater);
     QPointer<RoleAssignmentsState> state(state_);
     for (const UserAccountLookupItem& account : state_->selectedAccounts()) {
         chips_->addWidget(accountChip(

@@ -17,6 +17,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -288,10 +289,7 @@ QWidget* UserOverridesPage::overrideCard(const UserUIAccessOverrideDTO& item) {
 }
 
 void UserOverridesPage::renderList() {
-    while (QLayoutItem* item = listColumn_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    design::clearLayout(listColumn_, design::TakenWidgets::deletedLater);
     for (const UserUIAccessOverrideDTO& item : overrides_) listColumn_->addWidget(overrideCard(item));
 }
 

@@ -5,6 +5,7 @@
 #include "modules/enterprise_admin/security/presentation/ui_access/ui_access_widgets.h"
 #include "platform/design_system/components/cards/nuvra_badge.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/flow_layout.h"
@@ -22,16 +23,6 @@
 namespace nuvra::ui_access {
 
 namespace {
-
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) delete widget;
-        if (QLayout* child = item->layout()) {
-            clearLayout(child);
-        }
-        delete item;
-    }
-}
 
 QFont monospace() {
     QFont font = nuvra::design::fixedPitchFont(QFont());
@@ -197,7 +188,7 @@ void UserUIAccessScreenCard::setScreen(const QString& screenCode, const Json& de
     reason_->setText(reasonText(textMember(decision, "reason")));
     missing_ = listMember(decision, "missing_permissions");
     required_ = listMember(decision, "required_capabilities");
-    clearLayout(permissionsLayout_);
+    design::clearLayout(permissionsLayout_, design::TakenWidgets::deleted, design::NestedLayouts::emptied);
     if (!missing_.isEmpty()) {
         auto* heading = plainLabel(eaTr(QStringLiteral("eaUIPreviewMissingPermissions")) + u':', permissions_, 0, true);
         QPalette palette = heading->palette();

@@ -1,4 +1,5 @@
 #include "modules/enterprise_admin/theme/presentation/tabs/editor_palette_tab.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include "modules/enterprise_admin/theme/models/theme_draft_editing_state.h"
@@ -152,10 +153,7 @@ void EditorPaletteTab::rebuildSeeds(const QStringList& keys) {
 void EditorPaletteTab::rebuildFamilies(const QStringList& shape) {
     familyShape_ = shape;
     const theme::ThemePalette& palette = *variant()->tokens.palette;
-    while (QLayoutItem* item = families_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    design::clearLayout(families_);
     tiles_.clear();
     for (const auto& [key, family] : palette.materialFamilies) {
         const QString familyKey = key;

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QLayout>
 #include <QScrollArea>
 
 namespace nuvra::reporting {
@@ -45,17 +44,6 @@ QLabel* makeErrorText() {
     design::applyLabelStyle(label, label->font(), design::controlThemeFor(nullptr).error);
     label->hide();
     return label;
-}
-
-void clearRows(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 QScrollArea* makePlainScroll(QWidget* content) {

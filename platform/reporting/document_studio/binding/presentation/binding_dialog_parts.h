@@ -10,7 +10,6 @@
 class QDialog;
 class QLabel;
 class QScrollArea;
-class QLayout;
 class QWidget;
 
 namespace nuvra::reporting {
@@ -23,10 +22,6 @@ QLabel* makeSectionHeading(const QString& text);
 QLabel* makeMutedText(const QString& text);
 // The text of a validation or save failure, in the error colour.
 QLabel* makeErrorText();
-// Empties a layout of rebuilt rows. The rows leave the tree at once (a test
-// or a lookup by key finds only the new ones) and are deleted later, since
-// one of them may be the sender of the signal that asked for the rebuild.
-void clearRows(QLayout* layout);
 // A frameless scroll area whose content follows its width.
 QScrollArea* makePlainScroll(QWidget* content = nullptr);
 // Cancel and confirm of a dialog: both off while it is busy, the confirm

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
@@ -89,7 +90,7 @@ void DocumentStudioChartFieldsSection::setParams(ChartFieldsParams params) {
     countChip_->setVisible(count > 0);
     circularBanner_->setVisible(isCircularChartType(p.chartType) && count > 1);
 
-    clearRows(rows_);
+    design::clearLayout(rows_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
     for (const CompiledOutputField& field : p.fields) {
         if (field.code == p.dimensionField) continue;
         const QString code = field.code;

@@ -6,6 +6,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/authoring/catalogue_sources_by_shape.h"
@@ -227,7 +228,7 @@ void DocumentStudioFieldGroupDialog::render() {
 }
 
 void DocumentStudioFieldGroupDialog::renderSelectedRows() {
-    clearRows(selectedLayout_);
+    design::clearLayout(selectedLayout_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
     const QList<CompiledOutputField> all = fields();
     const bool busy = submitting_;
     for (int index = 0; index < selectedFieldKeys_.size(); ++index) {
@@ -284,7 +285,7 @@ void DocumentStudioFieldGroupDialog::renderFieldRows() {
     for (const CompiledOutputField& field : all) key += u'|' + field.code + u':' + field.dataType;
     if (key != shownFieldsKey_) {
         shownFieldsKey_ = key;
-        clearRows(fieldLayout_);
+        design::clearLayout(fieldLayout_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
         for (const CompiledOutputField& field : all) {
             auto* row = new QWidget;
             auto* layout = design::paddedColumn(row, QMargins(0, 0, 0, 4));

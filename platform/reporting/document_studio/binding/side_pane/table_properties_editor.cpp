@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
@@ -112,7 +113,7 @@ QWidget* TablePropertiesEditor::columnRow(int column) {
 }
 
 void TablePropertiesEditor::rebuild() {
-    clearRows(fields_);
+    design::clearLayout(fields_, design::TakenWidgets::hiddenUnparentedThenDeletedLater);
     auto* numbers = new QGridLayout;
     numbers->addWidget(numberField("Width", "table_properties_width", "tableWidth", 300, 900), 0, 0);
     numbers->addWidget(numberField("Font", "table_properties_font", "fontSize", 6, 30), 0, 1);
