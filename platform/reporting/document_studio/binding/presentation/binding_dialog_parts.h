@@ -7,8 +7,12 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QDialog;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QLayout;
 class QWidget;
@@ -27,6 +31,10 @@ QLabel* makeErrorText();
 // or a lookup by key finds only the new ones) and are deleted later, since
 // one of them may be the sender of the signal that asked for the rebuild.
 void clearRows(QLayout* layout);
+// A labelled text field added to `rows`: the label, then the field.
+QLineEdit* addLabelledField(QBoxLayout* rows, const QString& label, const QString& text, const QString& objectName);
+// The flat rule between a dialog's header, body and footer.
+QFrame* makeDialogDivider();
 // A frameless scroll area whose content follows its width.
 QScrollArea* makePlainScroll(QWidget* content = nullptr);
 // Cancel and confirm of a dialog: both off while it is busy, the confirm
@@ -35,6 +43,12 @@ void setDialogActions(design::NuvraButton* cancel, design::NuvraButton* confirm,
                       std::function<void()> onConfirm);
 // The icon-only close button of a dialog's header: it rejects the dialog.
 design::NuvraButton* makeDialogCloseButton(QDialog* dialog, const QString& tooltip, const QString& objectName);
+// A dialog's header row: its icon in the primary colour, the title (or a
+// column of titles) taking the room, then the close button.
+QHBoxLayout* makeDialogHeader(QDialog* dialog, const QString& icon, QWidget* title, const QString& closeTip,
+                              const QString& closeName);
+QHBoxLayout* makeDialogHeader(QDialog* dialog, const QString& icon, QLayout* titles, const QString& closeTip,
+                              const QString& closeName);
 // The query's name in `language`, else in English, else its code.
 QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language);
 
