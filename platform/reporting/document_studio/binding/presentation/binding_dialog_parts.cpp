@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
@@ -55,6 +56,13 @@ QHBoxLayout* makeDialogHeader(QDialog* dialog, const QString& icon, QLayout* tit
                               const QString& closeName) {
     return dialogHeader(
         dialog, icon, [titles](QHBoxLayout* header) { header->addLayout(titles, 1); }, closeTip, closeName);
+}
+
+design::NuvraDropdown<QString>* addQueryDropdown(QBoxLayout* rows, const QString& objectName) {
+    auto* dropdown = new design::NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
+    dropdown->setObjectName(objectName);
+    rows->addWidget(dropdown);
+    return dropdown;
 }
 
 QLineEdit* addLabelledField(QBoxLayout* rows, const QString& label, const QString& text, const QString& objectName) {

@@ -2,6 +2,7 @@
 
 #include "platform/design_system/design_forward.h"
 #include "platform/reporting/models/saved_query_records.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QString>
 
@@ -31,6 +32,8 @@ QLabel* makeErrorText();
 // or a lookup by key finds only the new ones) and are deleted later, since
 // one of them may be the sender of the signal that asked for the rebuild.
 void clearRows(QLayout* layout);
+// The saved-query dropdown added to `rows`, its options shown by reference.
+design::NuvraDropdown<QString>* addQueryDropdown(QBoxLayout* rows, const QString& objectName);
 // A labelled text field added to `rows`: the label, then the field.
 QLineEdit* addLabelledField(QBoxLayout* rows, const QString& label, const QString& text, const QString& objectName);
 // The flat rule between a dialog's header, body and footer.

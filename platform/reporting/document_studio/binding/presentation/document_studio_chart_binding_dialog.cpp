@@ -46,9 +46,7 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     formPane_ = new QWidget;
     auto* rows = new QVBoxLayout(formPane_);
     rows->addWidget(makeMutedText(texts_.text(QStringLiteral("chart_insert_description"))));
-    query_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
-    query_->setObjectName(QStringLiteral("chart-query"));
-    rows->addWidget(query_);
+    query_ = addQueryDropdown(rows, QStringLiteral("chart-query"));
     alias_ = addLabelledField(rows, texts_.text(QStringLiteral("dataset_alias")), form_->sourceAliasController().text,
                               QStringLiteral("chart-dataset-alias"));
     label_ = addLabelledField(rows, texts_.text(QStringLiteral("display_label")), form_->labelController().text,

@@ -56,9 +56,7 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     auto* form = new QWidget;
     auto* rows = new QVBoxLayout(form);
     rows->addWidget(makeMutedText(texts_.text(QStringLiteral("field_group_description"))));
-    queryDropdown_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
-    queryDropdown_->setObjectName(QStringLiteral("field-group-query"));
-    rows->addWidget(queryDropdown_);
+    queryDropdown_ = addQueryDropdown(rows, QStringLiteral("field-group-query"));
     sourceAlias_ = addLabelledField(rows, texts_.text(QStringLiteral("dataset_alias")), QStringLiteral("primary"),
                                     QStringLiteral("field-group-alias"));
     groupLabel_ = addLabelledField(rows, texts_.text(QStringLiteral("field_group_label")), QString(),

@@ -103,9 +103,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     loadingLayout->addWidget(spinner);
     loadingLayout->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("loading_queries"))), 1);
     rows->addWidget(loadingRow_);
-    queryDropdown_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
-    queryDropdown_->setObjectName(QStringLiteral("scalar_query_dropdown"));
-    rows->addWidget(queryDropdown_);
+    queryDropdown_ = addQueryDropdown(rows, QStringLiteral("scalar_query_dropdown"));
     emptyCatalogue_ = new QWidget;
     emptyCatalogue_->setObjectName(QStringLiteral("scalar_no_queries"));
     auto* emptyLayout = design::flushRow(emptyCatalogue_);
