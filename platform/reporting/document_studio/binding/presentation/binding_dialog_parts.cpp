@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
@@ -78,6 +79,17 @@ QFrame* makeDialogDivider() {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     return line;
+}
+
+QCoro::Task<bool> confirmBindingRemoval(QWidget* context, PlatformDocumentStudioLocalizations texts, QString bindingId) {
+    design::NuvraConfirmationOptions options;
+    options.isDanger = true;
+    auto asked = design::NuvraConfirmationDialog::show(
+        context, texts.text(QStringLiteral("confirm_delete_title")),
+        texts.text(QStringLiteral("confirm_delete_binding"), {{QStringLiteral("name"), bindingId}}),
+        texts.text(QStringLiteral("btn_delete")), texts.text(QStringLiteral("btn_cancel")), options);
+    const std::optional<bool> answer = co_await std::move(asked);
+    co_return answer.value_or(false);
 }
 
 QLabel* makeMutedText(const QString& text) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/design_system/design_forward.h"
+#include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/models/saved_query_records.h"
 #include "platform/reporting/reporting_design_forward.h"
 
 #include <QString>
+
+#include <QCoro/QCoroTask>
 
 #include <functional>
 
@@ -52,6 +55,8 @@ QHBoxLayout* makeDialogHeader(QDialog* dialog, const QString& icon, QWidget* tit
                               const QString& closeName);
 QHBoxLayout* makeDialogHeader(QDialog* dialog, const QString& icon, QLayout* titles, const QString& closeTip,
                               const QString& closeName);
+// Asks before a bound object is removed; a dismissal counts as no.
+QCoro::Task<bool> confirmBindingRemoval(QWidget* context, PlatformDocumentStudioLocalizations texts, QString bindingId);
 // The query's name in `language`, else in English, else its code.
 QString savedQueryName(const StatisticalSavedQuerySource& source, const QString& language);
 
