@@ -4,9 +4,12 @@
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QPointer>
 
 #include <initializer_list>
+#include <utility>
 
 namespace nuvra::reporting {
 
@@ -25,6 +28,19 @@ inline QHBoxLayout* makeTrailingRow(std::initializer_list<QWidget*> widgets) {
     row->addStretch();
     for (QWidget* widget : widgets) row->addWidget(widget);
     return row;
+}
+
+// Rows rebuilt by key: the widgets left in `shown` (those not taken into
+// `kept`) are hidden and deleted later, since one may be the sender of the
+// signal that asked for the rebuild; `kept` become the shown ones.
+template <class Key, class Widget>
+void replaceShownWidgets(QHash<Key, QPointer<Widget>>& shown, QHash<Key, QPointer<Widget>> kept) {
+    for (const QPointer<Widget>& gone : std::as_const(shown))
+        if (gone) {
+            gone->hide();
+            gone->deleteLater();
+        }
+    shown = std::move(kept);
 }
 
 }  // namespace nuvra::reporting
