@@ -1,6 +1,19 @@
 #include "nuvra_documents/src/runtime/document_studio_state.h"
 
+#include <type_traits>
+
 namespace nuvra::documents {
+
+namespace {
+
+// A copy of `state` with one field replaced.
+template <class T>
+DocumentStudioState replacing(DocumentStudioState state, T DocumentStudioState::*field, std::type_identity_t<T> value) {
+    state.*field = std::move(value);
+    return state;
+}
+
+}  // namespace
 
 QString documentStudioStatusText(DocumentStudioStatus status) {
     switch (status) {
@@ -12,28 +25,19 @@ QString documentStudioStatusText(DocumentStudioStatus status) {
 }
 
 DocumentStudioState DocumentStudioState::withStatus(DocumentStudioStatus value) const {
-    DocumentStudioState copy = *this;
-    copy.status = value;
-    return copy;
+    return replacing(*this, &DocumentStudioState::status, value);
 }
 
 DocumentStudioState DocumentStudioState::withError(const QString& message) const {
-    DocumentStudioState copy = *this;
-    copy.status = DocumentStudioStatus::error;
-    copy.errorMessage = message;
-    return copy;
+    return replacing(withStatus(DocumentStudioStatus::error), &DocumentStudioState::errorMessage, message);
 }
 
 DocumentStudioState DocumentStudioState::withReadOnly(bool value) const {
-    DocumentStudioState copy = *this;
-    copy.isReadOnly = value;
-    return copy;
+    return replacing(*this, &DocumentStudioState::isReadOnly, value);
 }
 
 DocumentStudioState DocumentStudioState::withDirty(bool value) const {
-    DocumentStudioState copy = *this;
-    copy.isDirty = value;
-    return copy;
+    return replacing(*this, &DocumentStudioState::isDirty, value);
 }
 
 }  // namespace nuvra::documents

@@ -102,4 +102,44 @@ inline void styleCardListView(QListView* view) {
     view->viewport()->setAutoFillBackground(false);
 }
 
+// A painted card list over its own keyed model and named-hit-area delegate,
+// with the keyboard's ring and the shared look.
+template <class Model, class Delegate>
+class NamedCardList : public QListView {
+public:
+    Model* cards() const { return model_; }
+    Delegate* delegate() const { return delegate_; }
+    design::CardKeyboardFocus* keyboard() const { return keyboard_; }
+    // How `row` is painted: its rectangle, direction and view.
+    QStyleOptionViewItem optionFor(int row) const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(model_->index(row));
+        option.direction = layoutDirection();
+        option.widget = this;
+        return option;
+    }
+    // A row's named hit area, in viewport coordinates.
+    QRect hitAreaRect(int row, const QString& name) const {
+        return reporting::hitAreaRect(delegate_->namedHitAreas(optionFor(row), model_->index(row)), name);
+    }
+
+protected:
+    NamedCardList(const QString& objectName, QWidget* parent)
+        : QListView(parent),
+          model_(new Model(this)),
+          delegate_(new Delegate(this)),
+          keyboard_(attachCardKeyboard(this, delegate_)) {
+        setObjectName(objectName);
+        setModel(model_);
+        setItemDelegate(delegate_);
+        styleCardListView(this);
+    }
+
+private:
+    Model* model_;
+    Delegate* delegate_;
+    design::CardKeyboardFocus* keyboard_;
+};
+
 }  // namespace nuvra::reporting

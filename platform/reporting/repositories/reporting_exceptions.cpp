@@ -16,20 +16,14 @@ QString ReportingContractException::text() const {
     return typeName() + QStringLiteral(" [") + code_ + QStringLiteral("]: ") + message_;
 }
 
-ReportChangedException::ReportChangedException() = default;
-QString ReportChangedException::message() const { return QString::fromUtf8(kChangedMessage); }
-QString ReportChangedException::code() const { return QStringLiteral("REPORT_CHANGED"); }
-QString ReportChangedException::text() const {
-    return QStringLiteral("ReportChangedException(") + code() + QStringLiteral("): ") + message();
+QString ReportAssetRefusal::text() const {
+    return QString::fromUtf8(typeName_) + u'(' + code() + QStringLiteral("): ") + message();
 }
-const char* ReportChangedException::what() const noexcept { return kChangedMessage; }
 
-ReportDeactivatedException::ReportDeactivatedException() = default;
-QString ReportDeactivatedException::message() const { return QString::fromUtf8(kDeactivatedMessage); }
-QString ReportDeactivatedException::code() const { return QStringLiteral("REPORT_DEACTIVATED"); }
-QString ReportDeactivatedException::text() const {
-    return QStringLiteral("ReportDeactivatedException(") + code() + QStringLiteral("): ") + message();
-}
-const char* ReportDeactivatedException::what() const noexcept { return kDeactivatedMessage; }
+ReportChangedException::ReportChangedException()
+    : ReportAssetRefusal("ReportChangedException", "REPORT_CHANGED", kChangedMessage) {}
+
+ReportDeactivatedException::ReportDeactivatedException()
+    : ReportAssetRefusal("ReportDeactivatedException", "REPORT_DEACTIVATED", kDeactivatedMessage) {}
 
 }  // namespace nuvra::reporting

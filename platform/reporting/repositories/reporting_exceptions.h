@@ -29,26 +29,35 @@ private:
     QByteArray what_;
 };
 
-// A template asset changed by another session. Text form:
-// "ReportChangedException(REPORT_CHANGED): <message>".
-class ReportChangedException : public std::exception, public DescribedError {
+// A refusal of a template asset write, of a fixed kind. Text form:
+// "<type>(<code>): <message>".
+class ReportAssetRefusal : public std::exception, public DescribedError {
 public:
-    ReportChangedException();
-    QString message() const;
-    QString code() const;
+    QString message() const { return QString::fromUtf8(message_); }
+    QString code() const { return QString::fromUtf8(code_); }
     QString text() const override;
-    const char* what() const noexcept override;
+    const char* what() const noexcept override { return message_; }
+
+protected:
+    ReportAssetRefusal(const char* typeName, const char* code, const char* message)
+        : typeName_(typeName), code_(code), message_(message) {}
+
+private:
+    const char* typeName_;
+    const char* code_;
+    const char* message_;
 };
 
-// A write to a deactivated template asset. Text form:
-// "ReportDeactivatedException(REPORT_DEACTIVATED): <message>".
-class ReportDeactivatedException : public std::exception, public DescribedError {
+// A template asset changed by another session (REPORT_CHANGED).
+class ReportChangedException : public ReportAssetRefusal {
+public:
+    ReportChangedException();
+};
+
+// A write to a deactivated template asset (REPORT_DEACTIVATED).
+class ReportDeactivatedException : public ReportAssetRefusal {
 public:
     ReportDeactivatedException();
-    QString message() const;
-    QString code() const;
-    QString text() const override;
-    const char* what() const noexcept override;
 };
 
 }  // namespace nuvra::reporting

@@ -1,7 +1,7 @@
 #include "platform/reporting/document_studio/dispatcher/document_studio_dialog_launchers.h"
 
-#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/reporting/document_studio/binding/management/document_binding_management_dialog.h"
+#include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_field_group_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_rename_object_dialog.h"
@@ -14,17 +14,8 @@ namespace nuvra::reporting {
 
 namespace {
 
-QCoro::Task<bool> confirmBindingRemoval(QWidget* context, QString bindingId) {
-    const auto texts = PlatformDocumentStudioLocalizations::current();
-    design::NuvraConfirmationOptions options;
-    options.isDanger = true;
-    auto asked = design::NuvraConfirmationDialog::show(
-        context, texts.text(QStringLiteral("confirm_delete_title")),
-        texts.text(QStringLiteral("confirm_delete_binding"), {{QStringLiteral("name"), bindingId}}),
-        texts.text(QStringLiteral("btn_delete")), texts.text(QStringLiteral("btn_cancel")), options);
-    const std::optional<bool> answer = co_await std::move(asked);
-    // A dismissal counts as no.
-    co_return answer.value_or(false);
+QCoro::Task<bool> confirmRemovalInCurrentLanguage(QWidget* context, QString bindingId) {
+    return confirmBindingRemoval(context, PlatformDocumentStudioLocalizations::current(), std::move(bindingId));
 }
 
 }  // namespace
@@ -59,7 +50,7 @@ DocumentStudioDialogLaunchers landedDocumentStudioDialogLaunchers() {
     launchers.rename = [](QWidget* context, QString label) {
         return DocumentStudioRenameObjectDialog::show(context, std::move(label));
     };
-    launchers.confirmRemoval = confirmBindingRemoval;
+    launchers.confirmRemoval = confirmRemovalInCurrentLanguage;
     return launchers;
 }
 

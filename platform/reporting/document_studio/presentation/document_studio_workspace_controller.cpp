@@ -155,38 +155,35 @@ QCoro::Task<> DocumentStudioWorkspaceController::enterPreview(PreviewStep action
     if (bindingController_->isRepairRequired()) throw StateError(repairMessage());
     const Mode before = state_.authoringMode;
     update(transitionChange(true, std::nullopt, replaceWith<Mode>(before)));
-    QPointer<DocumentStudioWorkspaceController> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await action();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (failure) {
-        update(transitionChange(false, before, replaceWith<Mode>(std::nullopt)));
-        std::rethrow_exception(failure);
-    }
-    update(transitionChange(false, Mode::preview, std::nullopt));
+    auto changing = changeMode(std::move(action), transitionChange(false, before, replaceWith<Mode>(std::nullopt)),
+                               transitionChange(false, Mode::preview, std::nullopt));
+    co_await std::move(changing);
 }
 
 QCoro::Task<> DocumentStudioWorkspaceController::exitPreview(PreviewStep stop) {
     if (state_.authoringMode != Mode::preview || state_.isModeTransitioning) co_return;
     const Mode target = state_.modeBeforePreview.value_or(studioReadOnly() ? Mode::readOnly : Mode::design);
     update(transitionChange(true, std::nullopt, std::nullopt));
+    auto changing = changeMode(std::move(stop), transitionChange(false, std::nullopt, std::nullopt),
+                               transitionChange(false, target, replaceWith<Mode>(std::nullopt)));
+    co_await std::move(changing);
+}
+
+QCoro::Task<> DocumentStudioWorkspaceController::changeMode(PreviewStep step, DocumentStudioWorkspaceChanges failed,
+                                                            DocumentStudioWorkspaceChanges done) {
     QPointer<DocumentStudioWorkspaceController> self(this);
     std::exception_ptr failure;
     try {
-        co_await stop();
+        co_await step();
     } catch (...) {
         failure = std::current_exception();
     }
     if (!self) co_return;
     if (failure) {
-        update(transitionChange(false, std::nullopt, std::nullopt));
+        update(failed);
         std::rethrow_exception(failure);
     }
-    update(transitionChange(false, target, replaceWith<Mode>(std::nullopt)));
+    update(done);
 }
 
 QCoro::Task<> DocumentStudioWorkspaceController::loadAsset(QString reportUuid) {

@@ -70,6 +70,9 @@ signals:
 
 private:
     void update(const DocumentStudioWorkspaceChanges& changes);
+    // Runs a preview step while the mode changes: `done` after it, or `failed`
+    // and the step's error.
+    QCoro::Task<> changeMode(PreviewStep step, DocumentStudioWorkspaceChanges failed, DocumentStudioWorkspaceChanges done);
     ReportingScope scope() const { return ReportingScope{tenantId_, facilityId_}; }
     QString repairMessage() const;
     bool studioReadOnly() const { return studioController_->state().isReadOnly; }

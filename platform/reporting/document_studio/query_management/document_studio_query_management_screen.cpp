@@ -242,8 +242,12 @@ QCoro::Task<> DocumentStudioQueryManagementScreen::triggerAction(int row, QueryC
     }
 }
 
-void DocumentStudioQueryManagementScreen::showSafeError() {
-    if (const auto& code = controller_->errorCode()) NuvraSnackBar::show(this, NuvraSnackBarType::error, qmText(*code));
+void DocumentStudioQueryManagementScreen::showOutcome(bool ok, QStringView successKey) {
+    if (ok) {
+        NuvraSnackBar::show(this, NuvraSnackBarType::success, qmText(successKey));
+    } else if (const auto& code = controller_->errorCode()) {
+        NuvraSnackBar::show(this, NuvraSnackBarType::error, qmText(*code));
+    }
 }
 
 QCoro::Task<> DocumentStudioQueryManagementScreen::renameQuery(QueryManagementRow row) {
@@ -262,11 +266,7 @@ QCoro::Task<> DocumentStudioQueryManagementScreen::renameQuery(QueryManagementRo
     auto renaming = controller->renameQuery(row, language, *name);
     const bool ok = co_await std::move(renaming);
     if (!self) co_return;
-    if (ok) {
-        NuvraSnackBar::show(this, NuvraSnackBarType::success, qmText(u"qm_rename_success"));
-    } else {
-        showSafeError();
-    }
+    showOutcome(ok, u"qm_rename_success");
 }
 
 QCoro::Task<> DocumentStudioQueryManagementScreen::duplicateQuery(QueryManagementRow row) {
@@ -274,11 +274,7 @@ QCoro::Task<> DocumentStudioQueryManagementScreen::duplicateQuery(QueryManagemen
     auto duplicating = controller_->duplicateQuery(row.id);
     const bool ok = co_await std::move(duplicating);
     if (!self) co_return;
-    if (ok) {
-        NuvraSnackBar::show(this, NuvraSnackBarType::success, qmText(u"qm_duplicate_success"));
-    } else {
-        showSafeError();
-    }
+    showOutcome(ok, u"qm_duplicate_success");
 }
 
 QCoro::Task<> DocumentStudioQueryManagementScreen::deleteQuery(QueryManagementRow row) {
@@ -291,11 +287,7 @@ QCoro::Task<> DocumentStudioQueryManagementScreen::deleteQuery(QueryManagementRo
     auto deleting = controller_->deleteQuery(row.id);
     const bool ok = co_await std::move(deleting);
     if (!self) co_return;
-    if (ok) {
-        NuvraSnackBar::show(this, NuvraSnackBarType::success, qmText(u"qm_delete_query_success"));
-    } else {
-        showSafeError();
-    }
+    showOutcome(ok, u"qm_delete_query_success");
 }
 
 }  // namespace nuvra::reporting

@@ -66,7 +66,8 @@ private:
     QCoro::Task<> renameQuery(QueryManagementRow row);
     QCoro::Task<> duplicateQuery(QueryManagementRow row);
     QCoro::Task<> deleteQuery(QueryManagementRow row);
-    void showSafeError();
+    // The success text of `successKey`, or the controller's safe error.
+    void showOutcome(bool ok, QStringView successKey);
 
     QueryManagementScreenInputs inputs_;
     QueryManagementController* controller_;

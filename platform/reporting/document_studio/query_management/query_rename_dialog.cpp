@@ -5,6 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,10 +27,7 @@ QueryRenameDialog::QueryRenameDialog(const QString& currentName, QStringList tak
     setObjectName(QStringLiteral("query-rename-dialog"));
     setWindowTitle(renameText(u"qm_rename_title"));
     auto* column = new QVBoxLayout(this);
-    QLabel* title = design::makePlainLabel(renameText(u"qm_rename_title"));
-    QFont heading = title->font();
-    heading.setBold(true);
-    title->setFont(heading);
+    QLabel* title = makeBoldLabel(renameText(u"qm_rename_title"));
     column->addWidget(title);
     column->addWidget(design::makePlainLabel(renameText(u"qm_rename_label")));
     field_ = new QLineEdit(currentName, this);
@@ -51,11 +49,7 @@ QueryRenameDialog::QueryRenameDialog(const QString& currentName, QStringList tak
     cancel->setObjectName(QStringLiteral("query-rename-cancel"));
     auto* save = new NuvraButton({.label = renameText(u"qm_rename_save"), .onPressed = [this] { submit(); }});
     save->setObjectName(QStringLiteral("query-rename-save"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-    column->addLayout(buttons);
+    column->addLayout(makeTrailingRow({cancel, save}));
 }
 
 void QueryRenameDialog::submit() {

@@ -253,30 +253,6 @@ bool DmsDocumentCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vi
     return true;
 }
 
-DmsDocumentCardList::DmsDocumentCardList(QWidget* parent)
-    : QListView(parent),
-      model_(new DmsDocumentCardModel(this)),
-      delegate_(new DmsDocumentCardDelegate(this)),
-      keyboard_(attachCardKeyboard(this, delegate_)) {
-    setObjectName(QStringLiteral("dms-document-list"));
-    setModel(model_);
-    setItemDelegate(delegate_);
-    styleCardListView(this);
-}
-
-QStyleOptionViewItem DmsDocumentCardList::optionFor(int row) const {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualRect(model_->index(row));
-    option.direction = layoutDirection();
-    option.widget = this;
-    return option;
-}
-
-QRect DmsDocumentCardList::hitAreaRect(int row, const QString& name) const {
-    return reporting::hitAreaRect(delegate_->namedHitAreas(optionFor(row), model_->index(row)), name);
-}
-
 void DmsDocumentCardList::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     // Card heights follow the one-row rule; re-measure without rebuilding rows.

@@ -63,23 +63,13 @@ signals:
     void hitAreaTriggered(int row, const QString& name);
 };
 
-class DmsDocumentCardList : public QListView {
+class DmsDocumentCardList : public NamedCardList<DmsDocumentCardModel, DmsDocumentCardDelegate> {
     Q_OBJECT
 public:
-    explicit DmsDocumentCardList(QWidget* parent = nullptr);
-    DmsDocumentCardModel* cards() const { return model_; }
-    DmsDocumentCardDelegate* delegate() const { return delegate_; }
-    design::CardKeyboardFocus* keyboard() const { return keyboard_; }
-    QStyleOptionViewItem optionFor(int row) const;
-    QRect hitAreaRect(int row, const QString& name) const;
+    explicit DmsDocumentCardList(QWidget* parent = nullptr) : NamedCardList(QStringLiteral("dms-document-list"), parent) {}
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-
-private:
-    DmsDocumentCardModel* model_;
-    DmsDocumentCardDelegate* delegate_;
-    design::CardKeyboardFocus* keyboard_;
 };
 
 // What a card's pills say, for tests and accessibility.

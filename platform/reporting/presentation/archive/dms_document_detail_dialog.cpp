@@ -9,6 +9,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/reporting/presentation/archive/dms_archive_rules.h"
 #include "platform/reporting/presentation/archive/dms_document_cards.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -50,10 +51,7 @@ DmsDocumentDetailDialog::DmsDocumentDetailDialog(const DmsDocumentItem& document
     auto* icon = new design::IconView(this);
     icon->setIcon(type.icon, 24, type.accent);
     header->addWidget(icon);
-    QLabel* code = design::makePlainLabel(document.documentCode, this);
-    QFont bold = code->font();
-    bold.setBold(true);
-    code->setFont(bold);
+    QLabel* code = makeBoldLabel(document.documentCode, this);
     header->addWidget(code, 1);
     column->addLayout(header);
 

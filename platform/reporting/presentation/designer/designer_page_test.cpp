@@ -11,6 +11,7 @@
 #include "platform/reporting/presentation/designer/semantic_query_designer_header.h"
 #include "platform/reporting/presentation/designer/semantic_query_designer_page.h"
 #include "platform/reporting/presentation/dialogs/semantic_query_save_dialog.h"
+#include "platform/reporting/presentation/semantic_widget_test_support.h"
 #include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
@@ -73,28 +74,25 @@ QAbstractButton* pageButton(QWidget* owner, const char* name) {
 
 using namespace nuvra::reporting::semantic_testing;
 
-class DesignerPageTest : public ::testing::TestWithParam<const char*> {
+class DesignerPageTest : public SemanticWidgetTest {
 protected:
     void SetUp() override {
-        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
-        backend.start();
+        SemanticWidgetTest::SetUp();
         backend.on("GET", kSemanticCatalogRoute).reply(200, pageEnvelope(jsonLiteral(kPageCatalog)));
         backend.on("POST", kPageValidateRoute).reply(200, pageEnvelope(Json{{"valid", true}}));
-        host.resize(1300, 800);
-        host.show();
+        showHost({1300, 800});
         toasts = std::make_unique<design::NuvraToastHost>(&host);
     }
     void TearDown() override {
         delete page.data();
         toasts.reset();
-        nuvra::testing::useUiLanguage(QStringLiteral("en"));
+        SemanticWidgetTest::TearDown();
     }
 
     SemanticQueryDesignerPage* openPage(Json binding, std::optional<QString> initialCode = std::nullopt,
                                         std::optional<QString> savedQueryId = std::nullopt) {
-        auto repository = std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
         SemanticQueryDesignerPageInputs inputs;
-        inputs.service = std::make_shared<SemanticQueryWorkspaceService>(repository, "tenant-1", "fac-1");
+        inputs.service = std::make_shared<SemanticQueryWorkspaceService>(workspaceService());
         inputs.initialBinding = std::move(binding);
         inputs.applicationCode = "lab";
         inputs.semanticModelCode = "ops";
@@ -130,8 +128,6 @@ protected:
     }
     QWidget* body() const { return page->findChild<QStackedWidget*>()->currentWidget(); }
 
-    nuvra::testing::TestBackend backend;
-    QWidget host;
     std::unique_ptr<design::NuvraToastHost> toasts;
     QPointer<SemanticQueryDesignerPage> page;
     ManualClock clock{QDateTime::fromMSecsSinceEpoch(1766928000123, Qt::UTC)};

@@ -6,6 +6,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
+#include "platform/reporting/presentation/semantic_widget_test_support.h"
 #include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
@@ -52,22 +53,20 @@ Json entryViewCatalog(const QString& model) {
 
 using namespace nuvra::reporting::semantic_testing;
 
-class QueryBuilderEntryViewTest : public ::testing::TestWithParam<const char*> {
+class QueryBuilderEntryViewTest : public SemanticWidgetTest {
 protected:
     void SetUp() override {
-        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
-        backend.start();
+        SemanticWidgetTest::SetUp();
         backend.on("GET", kSemanticSourcesRoute).reply(200, Json{{"success", true}, {"data", jsonLiteral(kEntryViewSources)}});
         backend.on("GET", kSemanticCatalogRoute).handle([](const nuvra::testing::RecordedRequest& request) {
             return nuvra::testing::ScriptedResponse::json(
                 200, entryViewCatalog(request.queryValue("semantic_model").value_or(QString())));
         });
-        host.resize(1280, 800);
-        host.show();
+        showHost({1280, 800});
     }
     void TearDown() override {
         delete entry.data();
-        nuvra::testing::useUiLanguage(QStringLiteral("en"));
+        SemanticWidgetTest::TearDown();
     }
 
     QueryBuilderEntry* open(std::optional<QueryEditorLaunchContext> context = std::nullopt) {
@@ -76,10 +75,7 @@ protected:
         inputs.title = QStringLiteral("Designer");
         inputs.onCancel = [this] { ++cancels; };
         inputs.onApplied = [](Json) -> QCoro::Task<> { co_return; };
-        entry = new QueryBuilderEntry(
-            QueryBuilderEntryService(std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl())),
-                                     "tenant-1", "fac-1"),
-            std::move(inputs), &host);
+        entry = new QueryBuilderEntry(QueryBuilderEntryService(repository(), "tenant-1", "fac-1"), std::move(inputs), &host);
         entry->resize(host.size());
         entry->show();
         return entry;
@@ -103,8 +99,6 @@ protected:
     }
     QString panelTitle() { return panel()->findChildren<QLabel*>().value(0)->text(); }
 
-    nuvra::testing::TestBackend backend;
-    QWidget host;
     QPointer<QueryBuilderEntry> entry;
     int cancels = 0;
 };

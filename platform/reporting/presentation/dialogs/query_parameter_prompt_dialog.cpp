@@ -13,6 +13,7 @@
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 #include "platform/reporting/utils/query_parameter_prompt_rules.h"
 
 #include <QFrame>
@@ -93,10 +94,7 @@ QWidget* QueryParameterPromptDialog::buildCard(const QueryParameterDefinition& d
     cards_.insert(definition.key, card);
     auto* column = new QVBoxLayout(card);
     auto* top = new QHBoxLayout;
-    auto* label = design::makePlainLabel(definition.label, card);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    auto* label = makeBoldLabel(definition.label, card);
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     top->addWidget(label, 1);

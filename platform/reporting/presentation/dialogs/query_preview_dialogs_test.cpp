@@ -7,6 +7,7 @@
 #include "platform/reporting/presentation/dialogs/query_parameter_prompt_dialog.h"
 #include "platform/reporting/presentation/dialogs/query_preview_content.h"
 #include "platform/reporting/presentation/dialogs/simple_query_fullscreen_preview_dialog.h"
+#include "platform/reporting/presentation/semantic_widget_test_support.h"
 #include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
@@ -240,23 +241,16 @@ TEST_P(PromptDialogTest, CancelGivesNone) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, PromptDialogTest, ::testing::Values("ar", "en"));
 
-class FullscreenPreviewTest : public ::testing::TestWithParam<const char*> {
+class FullscreenPreviewTest : public SemanticWidgetTest {
 protected:
     void SetUp() override {
-        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
-        backend.start();
+        SemanticWidgetTest::SetUp();
         backend.on("GET", kSemanticCatalogRoute).reply(200, dialogEnvelope(jsonLiteral(kPreviewCatalog)));
-        host.resize(1100, 700);
-        host.show();
+        showHost({1100, 700});
     }
-    void TearDown() override { nuvra::testing::useUiLanguage(QStringLiteral("en")); }
 
     std::unique_ptr<SemanticQueryWorkspaceController> controllerFor(const SemanticQueryBindingV2& binding) {
-        auto repository = std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
-        auto made = std::make_unique<SemanticQueryWorkspaceController>(
-            "lab", binding, std::nullopt, "ops", SemanticQueryWorkspaceService(repository, "tenant-1", "fac-1"));
-        runTask(made->initialize());
-        return made;
+        return openWorkspace(binding);
     }
 
     void answerPreview(int status, const Json& body) { backend.on("POST", kPreviewRoute).reply(status, body); }
@@ -279,8 +273,6 @@ protected:
 
     QString shotName(const char* what) const { return QStringLiteral("fullscreen_preview_%1_%2").arg(what, GetParam()); }
 
-    nuvra::testing::TestBackend backend;
-    QWidget host;
     SimpleQueryFullscreenPreviewDialog* dialog = nullptr;
 };
 

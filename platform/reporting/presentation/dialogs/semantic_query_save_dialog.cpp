@@ -5,6 +5,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,10 +54,7 @@ SemanticQuerySaveDialog::SemanticQuerySaveDialog(const QueryDesignerRules::SaveN
     setObjectName(QStringLiteral("semantic-query-save-dialog"));
     setWindowTitle(saveText(u"report_query_save_title"));
     auto* column = new QVBoxLayout(this);
-    QLabel* title = design::makePlainLabel(saveText(u"report_query_save_title"));
-    QFont heading = title->font();
-    heading.setBold(true);
-    title->setFont(heading);
+    QLabel* title = makeBoldLabel(saveText(u"report_query_save_title"));
     column->addWidget(title);
 
     code_ = field(column, "report_query_save_code", QStringLiteral("query-save-code"), start.code);

@@ -12,6 +12,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/reporting/presentation/dialogs/query_parameter_prompt_dialog.h"
 #include "platform/reporting/presentation/dialogs/query_preview_content.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 #include "platform/reporting/utils/query_parameter_helper.h"
 
 #include <QHBoxLayout>
@@ -136,10 +137,7 @@ QWidget* SimpleQueryFullscreenPreviewDialog::buildErrorView() {
     auto* icon = new design::IconView(view);
     icon->setIcon(QStringLiteral("error_outline"), 48, theme.error);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* title = design::makePlainLabel(QStringLiteral("تعذر تنفيذ المعاينة"), view);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
+    auto* title = makeBoldLabel(QStringLiteral("تعذر تنفيذ المعاينة"), view);
     column->addWidget(title, 0, Qt::AlignHCenter);
     errorMessage_ = design::makePlainLabel(QString(), view);
     errorMessage_->setObjectName(QStringLiteral("preview-error-message"));

@@ -92,53 +92,53 @@ void ReportExecutionHubController::clearSelection() {
             .errorCode = cleared<QString>()});
 }
 
-QCoro::Task<> ReportExecutionHubController::preview() {
-    if (!state_.detail || state_.previewing) co_return;
+template <class Result>
+QCoro::Task<> ReportExecutionHubController::answerForSelection(
+    std::function<QCoro::Task<Result>()> request, std::optional<bool> ReportExecutionHubChanges::*busy,
+    std::optional<std::optional<Result>> ReportExecutionHubChanges::*answer, const char* failureKey) {
     const int ticket = selections_;
-    const QString reportUuid = state_.detail->summary.reportUuid;
-    const Json parameters = rules::periodParameters(state_.dateFrom, state_.dateTo);
-    update({.previewing = true, .errorCode = cleared<QString>()});
+    ReportExecutionHubChanges starting{.errorCode = cleared<QString>()};
+    starting.*busy = true;
+    update(starting);
+    ReportExecutionHubChanges idle;
+    idle.*busy = false;
     QPointer<ReportExecutionHubController> self(this);
-    const auto repository = repository_;
     try {
-        auto previewing = repository->previewRunnableReport(scope(), reportUuid, parameters);
-        ReportPreviewResult result = co_await std::move(previewing);
+        auto asking = request();
+        Result result = co_await std::move(asking);
         if (!self) co_return;
-        if (ticket != self->selections_) {
-            self->update({.previewing = false});
-            co_return;
-        }
-        self->update({.preview = std::optional<ReportPreviewResult>(std::move(result)), .previewing = false});
+        if (ticket == self->selections_) idle.*answer = std::optional<Result>(std::move(result));
+        self->update(idle);
     } catch (...) {
         if (!self) co_return;
-        self->update({.previewing = false});
-        if (ticket == self->selections_) self->fail("report_hub_preview_failed");
+        self->update(idle);
+        if (ticket == self->selections_) self->fail(failureKey);
     }
+}
+
+QCoro::Task<> ReportExecutionHubController::preview() {
+    if (!state_.detail || state_.previewing) co_return;
+    const QString reportUuid = state_.detail->summary.reportUuid;
+    const Json parameters = rules::periodParameters(state_.dateFrom, state_.dateTo);
+    auto previewing = answerForSelection<ReportPreviewResult>(
+        [repository = repository_, scope = scope(), reportUuid, parameters] {
+            return repository->previewRunnableReport(scope, reportUuid, parameters);
+        },
+        &ReportExecutionHubChanges::previewing, &ReportExecutionHubChanges::preview, "report_hub_preview_failed");
+    co_await std::move(previewing);
 }
 
 QCoro::Task<> ReportExecutionHubController::generate() {
     if (!state_.detail || state_.generating) co_return;
-    const int ticket = selections_;
     const QString reportUuid = state_.detail->summary.reportUuid;
     const QString language = state_.language;
     const Json parameters = rules::periodParameters(state_.dateFrom, state_.dateTo);
-    update({.generating = true, .errorCode = cleared<QString>()});
-    QPointer<ReportExecutionHubController> self(this);
-    const auto repository = repository_;
-    try {
-        auto generating = repository->generateRunnableReport(scope(), reportUuid, language, parameters);
-        ReportGenerationResult result = co_await std::move(generating);
-        if (!self) co_return;
-        if (ticket != self->selections_) {
-            self->update({.generating = false});
-            co_return;
-        }
-        self->update({.generation = std::optional<ReportGenerationResult>(std::move(result)), .generating = false});
-    } catch (...) {
-        if (!self) co_return;
-        self->update({.generating = false});
-        if (ticket == self->selections_) self->fail("report_hub_generate_failed");
-    }
+    auto generating = answerForSelection<ReportGenerationResult>(
+        [repository = repository_, scope = scope(), reportUuid, language, parameters] {
+            return repository->generateRunnableReport(scope, reportUuid, language, parameters);
+        },
+        &ReportExecutionHubChanges::generating, &ReportExecutionHubChanges::generation, "report_hub_generate_failed");
+    co_await std::move(generating);
 }
 
 QCoro::Task<std::optional<QByteArray>> ReportExecutionHubController::downloadGenerated(QString format) {
@@ -161,22 +161,36 @@ QCoro::Task<std::optional<QByteArray>> ReportExecutionHubController::downloadGen
     }
 }
 
-QCoro::Task<bool> ReportExecutionHubController::deleteReport(RunnableReportSummary report) {
+QCoro::Task<bool> ReportExecutionHubController::changeTemplate(QString reportUuid, TemplateChange change,
+                                                               const char* failureKey) {
     QPointer<ReportExecutionHubController> self(this);
     const auto repository = repository_;
     const ReportingScope where = scope();
     try {
-        auto reading = repository->fetchDocumentStudioAsset(where, report.reportUuid);
+        auto reading = repository->fetchDocumentStudioAsset(where, reportUuid);
         const DocumentStudioAsset asset = co_await std::move(reading);
-        auto deleting = repository->deactivateDocumentStudioAsset(where, report.reportUuid, asset.revision, asset.definitionHash);
-        co_await std::move(deleting);
+        auto changing = change(*repository, where, asset);
+        co_await std::move(changing);
     } catch (const ReportChangedException&) {
         if (self) self->fail("report_hub_changed");
         co_return false;
     } catch (...) {
-        if (self) self->fail("report_hub_delete_failed");
+        if (self) self->fail(failureKey);
         co_return false;
     }
+    co_return true;
+}
+
+QCoro::Task<bool> ReportExecutionHubController::deleteReport(RunnableReportSummary report) {
+    QPointer<ReportExecutionHubController> self(this);
+    auto deleting = changeTemplate(
+        report.reportUuid,
+        [uuid = report.reportUuid](StatisticalReportRepository& repository, const ReportingScope& where,
+                                   const DocumentStudioAsset& asset) {
+            return repository.deactivateDocumentStudioAsset(where, uuid, asset.revision, asset.definitionHash);
+        },
+        "report_hub_delete_failed");
+    if (!co_await std::move(deleting)) co_return false;
     if (!self || self->disposed_) co_return true;
     self->clearSelection();
     co_await self->load();
@@ -185,24 +199,17 @@ QCoro::Task<bool> ReportExecutionHubController::deleteReport(RunnableReportSumma
 
 QCoro::Task<bool> ReportExecutionHubController::renameReport(RunnableReportSummary report, QString name, QString description) {
     QPointer<ReportExecutionHubController> self(this);
-    const auto repository = repository_;
-    const ReportingScope where = scope();
     DocumentStudioAssetChanges changes;
     changes.name = rules::inAllLanguages(name);
     changes.description = rules::inAllLanguages(description);  // sent also when empty
-    try {
-        auto reading = repository->fetchDocumentStudioAsset(where, report.reportUuid);
-        const DocumentStudioAsset asset = co_await std::move(reading);
-        auto writing = repository->updateDocumentStudioAsset(where, report.reportUuid, asset.revision, asset.definitionHash,
-                                                             std::move(changes));
-        co_await std::move(writing);
-    } catch (const ReportChangedException&) {
-        if (self) self->fail("report_hub_changed");
-        co_return false;
-    } catch (...) {
-        if (self) self->fail("report_hub_rename_failed");
-        co_return false;
-    }
+    auto renaming = changeTemplate(
+        report.reportUuid,
+        [uuid = report.reportUuid, changes](StatisticalReportRepository& repository, const ReportingScope& where,
+                                            const DocumentStudioAsset& asset) {
+            return repository.updateDocumentStudioAsset(where, uuid, asset.revision, asset.definitionHash, changes);
+        },
+        "report_hub_rename_failed");
+    if (!co_await std::move(renaming)) co_return false;
     if (!self || self->disposed_) co_return true;
     co_await self->load();
     if (!self || self->disposed_) co_return true;

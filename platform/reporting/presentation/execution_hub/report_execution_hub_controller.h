@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,19 @@ signals:
 private:
     void update(const ReportExecutionHubChanges& changes);
     void fail(const char* errorCode);
+    // Reads the template's current revision and makes `change` against it;
+    // false (the failure shown) when the read or the change failed.
+    using TemplateChange = std::function<QCoro::Task<DocumentStudioMutationResult>(
+        StatisticalReportRepository& repository, const ReportingScope& where, const DocumentStudioAsset& asset)>;
+    QCoro::Task<bool> changeTemplate(QString reportUuid, TemplateChange change, const char* failureKey);
+    // Asks `request` about the chosen report with `busy` set. The answer lands
+    // in `answer` unless another report was chosen meanwhile; a failure for
+    // the same report shows `failureKey`.
+    template <class Result>
+    QCoro::Task<> answerForSelection(std::function<QCoro::Task<Result>()> request,
+                                     std::optional<bool> ReportExecutionHubChanges::*busy,
+                                     std::optional<std::optional<Result>> ReportExecutionHubChanges::*answer,
+                                     const char* failureKey);
     ReportingScope scope() const { return ReportingScope{tenantId_, facilityId_}; }
 
     QString tenantId_;

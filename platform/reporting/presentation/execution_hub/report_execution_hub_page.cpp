@@ -71,6 +71,43 @@ void setHubButton(NuvraButton* button, const QString& labelKey, const QString& i
     button->setParams(std::move(params));
 }
 
+// A row of `items` that wraps when the pane is narrow; they move into it.
+QWidget* wrappingRow(std::initializer_list<QWidget*> items, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* flow = new design::FlowLayout(row);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* item : items) flow->addWidget(item);
+    return row;
+}
+
+// A wrapped line in the placeholder colour.
+QLabel* mutedLine(const QString& text, QWidget* parent) {
+    QLabel* label = design::makePlainLabel(text, parent);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+// The raised card of a detail section around `content`.
+design::NuvraCard* sectionCard(QWidget* content, const QString& objectName, QWidget* parent) {
+    auto* card = new design::NuvraCard(content, {.style = {.variant = design::NuvraCardVariant::raised}}, parent);
+    card->setObjectName(objectName);
+    return card;
+}
+
+// The day chosen in a date dialog over `days`; none when it was dismissed or
+// its page went meanwhile.
+QCoro::Task<std::optional<QDate>> pickDay(rules::PickerDays days, QString objectName, QWidget* page) {
+    QPointer<QWidget> self(page);
+    QPointer<design::NuvraDateDialog> dialog =
+        new design::NuvraDateDialog(days.initial, days.first, days.last, displayLanguage() == QLatin1String("ar"), page);
+    dialog->setObjectName(objectName);
+    auto opened = design::openDialog(dialog);
+    const int code = co_await std::move(opened);
+    if (code != QDialog::Accepted || !dialog || !self) co_return std::nullopt;
+    co_return dialog->selectedDate();
+}
+
 QWidget* centred(QWidget* child, QWidget* parent) {
     auto* host = new QWidget(parent);
     auto* column = new QVBoxLayout(host);
@@ -177,23 +214,15 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     name_->setFont(headline);
     header->addWidget(name_, 1);
     column->addLayout(header);
-    description_ = design::makePlainLabel({}, host);
+    description_ = mutedLine({}, host);
     description_->setObjectName(QStringLiteral("report-hub-detail-description"));
-    description_->setWordWrap(true);
-    description_->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(description_);
 
-    auto* actions = new QWidget(host);
-    auto* actionFlow = new design::FlowLayout(actions);
-    actionFlow->setContentsMargins(0, 0, 0, 0);
-    boundQuery_ = hubButton(QStringLiteral("report-hub-bound-query"), actions);
-    studio_ = hubButton(QStringLiteral("report-hub-open-studio"), actions);
-    rename_ = hubButton(QStringLiteral("report-hub-rename"), actions);
-    delete_ = hubButton(QStringLiteral("report-hub-delete"), actions);
-    for (QWidget* button : {static_cast<QWidget*>(boundQuery_), static_cast<QWidget*>(studio_), static_cast<QWidget*>(rename_),
-                            static_cast<QWidget*>(delete_)})
-        actionFlow->addWidget(button);
-    column->addWidget(actions);
+    boundQuery_ = hubButton(QStringLiteral("report-hub-bound-query"), host);
+    studio_ = hubButton(QStringLiteral("report-hub-open-studio"), host);
+    rename_ = hubButton(QStringLiteral("report-hub-rename"), host);
+    delete_ = hubButton(QStringLiteral("report-hub-delete"), host);
+    column->addWidget(wrappingRow({boundQuery_, studio_, rename_, delete_}, host));
 
     auto* parameters = new QWidget;
     auto* parameterColumn = design::flushColumn(parameters);
@@ -202,26 +231,16 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     bold.setBold(true);
     parameterTitle->setFont(bold);
     parameterColumn->addWidget(parameterTitle);
-    QLabel* hint = design::makePlainLabel(hubText(QStringLiteral("report_hub_parameters_hint")), parameters);
-    hint->setWordWrap(true);
-    hint->setForegroundRole(QPalette::PlaceholderText);
-    parameterColumn->addWidget(hint);
-    auto* pickers = new QWidget(parameters);
-    auto* pickerFlow = new design::FlowLayout(pickers);
-    pickerFlow->setContentsMargins(0, 0, 0, 0);
-    from_ = hubButton(QStringLiteral("report-hub-from"), pickers);
-    to_ = hubButton(QStringLiteral("report-hub-to"), pickers);
-    language_ = new QComboBox(pickers);
+    parameterColumn->addWidget(mutedLine(hubText(QStringLiteral("report_hub_parameters_hint")), parameters));
+    from_ = hubButton(QStringLiteral("report-hub-from"), parameters);
+    to_ = hubButton(QStringLiteral("report-hub-to"), parameters);
+    language_ = new QComboBox(parameters);
     language_->setObjectName(QStringLiteral("report-hub-language"));
     connect(language_, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) controller_->setLanguage(language_->itemData(index).toString());
     });
-    pickerFlow->addWidget(from_);
-    pickerFlow->addWidget(to_);
-    pickerFlow->addWidget(language_);
-    parameterColumn->addWidget(pickers);
-    parameterCard_ = new design::NuvraCard(parameters, {.style = {.variant = design::NuvraCardVariant::raised}}, host);
-    parameterCard_->setObjectName(QStringLiteral("report-hub-parameters"));
+    parameterColumn->addWidget(wrappingRow({from_, to_, language_}, parameters));
+    parameterCard_ = sectionCard(parameters, QStringLiteral("report-hub-parameters"), host);
     column->addWidget(parameterCard_);
 
     auto* run = new QHBoxLayout;
@@ -244,16 +263,10 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     generatedSubtitle_ = design::makePlainLabel({}, generated);
     generatedSubtitle_->setObjectName(QStringLiteral("report-hub-generated-subtitle"));
     generatedColumn->addWidget(generatedSubtitle_);
-    auto* files = new QWidget(generated);
-    auto* fileFlow = new design::FlowLayout(files);
-    fileFlow->setContentsMargins(0, 0, 0, 0);
-    openPdf_ = hubButton(QStringLiteral("report-hub-open-pdf"), files);
-    downloadDocx_ = hubButton(QStringLiteral("report-hub-download-docx"), files);
-    fileFlow->addWidget(openPdf_);
-    fileFlow->addWidget(downloadDocx_);
-    generatedColumn->addWidget(files);
-    generatedCard_ = new design::NuvraCard(generated, {.style = {.variant = design::NuvraCardVariant::raised}}, host);
-    generatedCard_->setObjectName(QStringLiteral("report-hub-generated"));
+    openPdf_ = hubButton(QStringLiteral("report-hub-open-pdf"), generated);
+    downloadDocx_ = hubButton(QStringLiteral("report-hub-download-docx"), generated);
+    generatedColumn->addWidget(wrappingRow({openPdf_, downloadDocx_}, generated));
+    generatedCard_ = sectionCard(generated, QStringLiteral("report-hub-generated"), host);
     column->addWidget(generatedCard_);
 
     previewHeading_ = design::makePlainLabel(hubText(QStringLiteral("report_hub_preview_results")), host);
@@ -432,27 +445,20 @@ void ReportExecutionHubPage::notify(const QString& text, bool error) {
 QCoro::Task<> ReportExecutionHubPage::pickFrom() {
     QPointer<ReportExecutionHubPage> self(this);
     const ReportExecutionHubState state = controller_->state();
-    const rules::PickerDays days = rules::startPickerDays(state.dateFrom, state.dateTo);
-    QPointer<design::NuvraDateDialog> dialog =
-        new design::NuvraDateDialog(days.initial, days.first, days.last, displayLanguage() == QLatin1String("ar"), this);
-    dialog->setObjectName(QStringLiteral("report-hub-from-dialog"));
-    auto opened = design::openDialog(dialog);
-    const int code = co_await std::move(opened);
-    if (code != QDialog::Accepted || !dialog || !self) co_return;
-    self->controller_->setPeriod(rules::startOfLocalDay(dialog->selectedDate()), self->controller_->state().dateTo);
+    auto picking = pickDay(rules::startPickerDays(state.dateFrom, state.dateTo), QStringLiteral("report-hub-from-dialog"), this);
+    const std::optional<QDate> day = co_await std::move(picking);
+    if (!day || !self) co_return;
+    self->controller_->setPeriod(rules::startOfLocalDay(*day), self->controller_->state().dateTo);
 }
 
 QCoro::Task<> ReportExecutionHubPage::pickTo() {
     QPointer<ReportExecutionHubPage> self(this);
     const ReportExecutionHubState state = controller_->state();
-    const rules::PickerDays days = rules::endPickerDays(state.dateFrom, state.dateTo, inputs_.clock->now());
-    QPointer<design::NuvraDateDialog> dialog =
-        new design::NuvraDateDialog(days.initial, days.first, days.last, displayLanguage() == QLatin1String("ar"), this);
-    dialog->setObjectName(QStringLiteral("report-hub-to-dialog"));
-    auto opened = design::openDialog(dialog);
-    const int code = co_await std::move(opened);
-    if (code != QDialog::Accepted || !dialog || !self) co_return;
-    self->controller_->setPeriod(self->controller_->state().dateFrom, rules::endOfLocalDay(dialog->selectedDate()));
+    auto picking = pickDay(rules::endPickerDays(state.dateFrom, state.dateTo, inputs_.clock->now()),
+                           QStringLiteral("report-hub-to-dialog"), this);
+    const std::optional<QDate> day = co_await std::move(picking);
+    if (!day || !self) co_return;
+    self->controller_->setPeriod(self->controller_->state().dateFrom, rules::endOfLocalDay(*day));
 }
 
 QCoro::Task<> ReportExecutionHubPage::openGenerated(QString format) {

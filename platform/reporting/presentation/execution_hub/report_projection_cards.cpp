@@ -6,6 +6,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/reporting/presentation/execution_hub/report_execution_hub_rules.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -78,10 +79,7 @@ QWidget* makeProjectionCard(const ReportPreviewProjection& projection, QWidget* 
         design::alignToStartEdge(line, parent);
         column->addWidget(line);
     } else if (projection.kind == QLatin1String("TABLE")) {
-        QLabel* title = design::makePlainLabel(projection.bindingId, content);
-        QFont font = title->font();
-        font.setBold(true);
-        title->setFont(font);
+        QLabel* title = makeBoldLabel(projection.bindingId, content);
         design::alignToStartEdge(title, parent);
         column->addWidget(title);
         column->addWidget(projectionTable(projection, content));

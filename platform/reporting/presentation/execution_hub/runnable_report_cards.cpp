@@ -100,24 +100,4 @@ QSize RunnableReportCardDelegate::sizeHint(const QStyleOptionViewItem& option, c
     return {qMax(option.rect.width(), 200), text + 2 * kCardPadding + kCardGap};
 }
 
-RunnableReportCardList::RunnableReportCardList(QWidget* parent)
-    : QListView(parent),
-      model_(new RunnableReportCardModel(this)),
-      delegate_(new RunnableReportCardDelegate(this)),
-      keyboard_(attachCardKeyboard(this, delegate_)) {
-    setObjectName(QStringLiteral("report-hub-list"));
-    setModel(model_);
-    setItemDelegate(delegate_);
-    styleCardListView(this);
-}
-
-QRect RunnableReportCardList::hitAreaRect(int row, const QString& name) const {
-    const QModelIndex index = model_->index(row);
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualRect(index);
-    option.direction = layoutDirection();
-    return reporting::hitAreaRect(delegate_->namedHitAreas(option, index), name);
-}
-
 }  // namespace nuvra::reporting

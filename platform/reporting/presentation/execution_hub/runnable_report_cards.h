@@ -45,20 +45,10 @@ signals:
     void hitAreaTriggered(int row, const QString& name);
 };
 
-class RunnableReportCardList : public QListView {
+class RunnableReportCardList : public NamedCardList<RunnableReportCardModel, RunnableReportCardDelegate> {
     Q_OBJECT
 public:
-    explicit RunnableReportCardList(QWidget* parent = nullptr);
-    RunnableReportCardModel* cards() const { return model_; }
-    RunnableReportCardDelegate* delegate() const { return delegate_; }
-    design::CardKeyboardFocus* keyboard() const { return keyboard_; }
-    // A row's named hit area, in viewport coordinates.
-    QRect hitAreaRect(int row, const QString& name) const;
-
-private:
-    RunnableReportCardModel* model_;
-    RunnableReportCardDelegate* delegate_;
-    design::CardKeyboardFocus* keyboard_;
+    explicit RunnableReportCardList(QWidget* parent = nullptr) : NamedCardList(QStringLiteral("report-hub-list"), parent) {}
 };
 
 }  // namespace nuvra::reporting

@@ -2,6 +2,7 @@
 
 #include "platform/reporting/contracts/query_binding/semantic_filter_node.h"
 #include "platform/reporting/models/statistical_semantic_records.h"
+#include "platform/reporting/reporting_design_forward.h"
 #include "platform/reporting/utils/query_parameter_helper.h"
 
 #include <QFrame>
@@ -12,12 +13,6 @@
 
 class QHBoxLayout;
 class QLabel;
-
-namespace nuvra::design {
-class NuvraIconButton;
-template <class T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/reporting/reporting_design_forward.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-
-namespace nuvra::design {
-template <class T>
-class NuvraDropdown;
-}
 
 namespace nuvra::reporting {
 

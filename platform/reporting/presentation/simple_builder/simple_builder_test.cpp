@@ -9,6 +9,7 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
+#include "platform/reporting/presentation/semantic_widget_test_support.h"
 #include "platform/reporting/presentation/shown_dialog_wait.h"
 #include "platform/reporting/presentation/simple_builder/builder_search_field.h"
 #include "platform/reporting/presentation/simple_builder/field_picker_model.h"
@@ -99,28 +100,23 @@ QStringList builderRowNames(QWidget* owner, const QString& prefix) {
 
 using namespace nuvra::reporting::semantic_testing;
 
-class SimpleBuilderTest : public ::testing::TestWithParam<const char*> {
+class SimpleBuilderTest : public SemanticWidgetTest {
 protected:
     void SetUp() override {
-        nuvra::testing::useUiLanguage(QString::fromLatin1(GetParam()));
-        backend.start();
+        SemanticWidgetTest::SetUp();
         backend.on("GET", kSemanticCatalogRoute).reply(200, Json{{"success", true}, {"data", jsonLiteral(kBuilderCatalog)}});
-        host.resize(900, 700);
-        host.show();
+        showHost({900, 700});
     }
     void TearDown() override {
         controller.reset();
-        nuvra::testing::useUiLanguage(QStringLiteral("en"));
+        SemanticWidgetTest::TearDown();
     }
 
     // `limit` goes in past the reader, which refuses more than 5000.
     SemanticQueryWorkspaceController& open(const Json& binding, std::optional<qint64> limit = std::nullopt) {
         SemanticQueryBindingV2 start = SemanticQueryBindingV2::fromJson(binding);
         if (limit) start.limit = *limit;
-        auto repository = std::make_shared<StatisticalReportRepository>(nuvra::testing::clientOn(backend.baseUrl()));
-        controller = std::make_unique<SemanticQueryWorkspaceController>(
-            "lab", start, std::nullopt, "ops", SemanticQueryWorkspaceService(repository, "tenant-1", "fac-1"));
-        runTask(controller->initialize());
+        controller = openWorkspace(start);
         EXPECT_TRUE(controller->state()->catalog.has_value());
         return *controller;
     }
@@ -132,8 +128,6 @@ protected:
     }
     bool isArabic() const { return QString::fromLatin1(GetParam()) == QLatin1String("ar"); }
 
-    nuvra::testing::TestBackend backend;
-    QWidget host;
     std::unique_ptr<SemanticQueryWorkspaceController> controller;
 };
 

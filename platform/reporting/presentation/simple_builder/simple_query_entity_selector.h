@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_state.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,12 +14,6 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-
-namespace nuvra::design {
-template <typename T>
-class NuvraDropdown;
-class KeyedRows;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

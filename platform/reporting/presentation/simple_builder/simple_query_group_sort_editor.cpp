@@ -12,6 +12,7 @@
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_controller.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
 #include "platform/reporting/presentation/query_builder/query_member_rules.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -131,12 +132,7 @@ void SimpleQueryGroupSortEditor::renderGrouping(const QList<const StatisticalSem
         chip->show();
         kept.insert(code, chip);
     }
-    for (const QPointer<design::NuvraChip>& gone : std::as_const(groupChips_))
-        if (gone) {
-            gone->hide();
-            gone->deleteLater();
-        }
-    groupChips_ = std::move(kept);
+    replaceShownWidgets(groupChips_, std::move(kept));
 }
 
 void SimpleQueryGroupSortEditor::renderSort(const QList<const StatisticalSemanticMember*>& candidates, const QString& language) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_state.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QHash>
 #include <QPointer>
@@ -8,14 +9,6 @@
 
 class QLabel;
 class QSlider;
-
-namespace nuvra::design {
-class FlowLayout;
-class NuvraChip;
-class NuvraIconButton;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

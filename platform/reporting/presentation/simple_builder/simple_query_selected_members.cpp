@@ -9,6 +9,7 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/reporting/presentation/filter_editor/filter_editor_rules.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -75,12 +76,7 @@ void SimpleQuerySelectedMembers::setInputs(const QList<SemanticQueryMember>& mem
         chip->setProperty("memberPosition", position);
         kept.insert(identity, chip);
     }
-    for (const QPointer<design::NuvraChip>& gone : std::as_const(chips_))
-        if (gone) {
-            gone->hide();
-            gone->deleteLater();
-        }
-    chips_ = std::move(kept);
+    replaceShownWidgets(chips_, std::move(kept));
 }
 
 void SimpleQuerySelectedMembers::openAggregationMenu(design::NuvraChip* chip) {

@@ -11,7 +11,6 @@
 #include "testing/screenshots.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -34,13 +33,10 @@ TEST(DocumentStudioViewWebEngineTest, RibbonAndStatusBarFollowTheRealCanvas) {
     const QString programFolder = qEnvironmentVariable("NUVRA_RUNTIME_DIR");
     ASSERT_FALSE(programFolder.isEmpty()) << "NUVRA_RUNTIME_DIR names the client's folder";
     DocumentStudioController controller(true);
-    NuvraDocumentStudio studio(
-        controller, [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); },
-        DocumentStudioConfiguration::defaults(), {}, nullptr, testing::realCanvasHostOptions());
-    studio.resize(1280, 900);
-    studio.show();
+    const auto shown = testing::showRealCanvasStudio(controller);
+    NuvraDocumentStudio& studio = *shown;
     QApplication::setActiveWindow(&studio);
-    const auto diagnostics = [&] { return controller.diagnostics().join(QLatin1Char('\n')).toStdString(); };
+    const auto diagnostics = [&] { return testing::studioDiagnostics(controller); };
     ASSERT_TRUE(waitUntil([&] { return controller.state().status != DocumentStudioStatus::loading; }, 60s)) << diagnostics();
     ASSERT_EQ(controller.state().status, DocumentStudioStatus::ready) << diagnostics();
     ASSERT_TRUE(runTask(controller.loadDefinition(testing::ScriptedCanvas::minimalDocument()), 20s)) << diagnostics();

@@ -7,8 +7,6 @@
 #include "nuvra_documents/src/ribbon/frame/nuvra_document_studio_ribbon.h"
 #include "testing/run_task.h"
 
-#include <QLabel>
-
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,12 +21,9 @@ TEST(StudioAsRootWebEngineTest, OpensTheRealCanvasWithTheSandboxOff) {
     if (geteuid() != 0) GTEST_SKIP() << "the tests do not run as root here";
     EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
     DocumentStudioController controller(true);
-    NuvraDocumentStudio studio(
-        controller, [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); },
-        DocumentStudioConfiguration::defaults(), {}, nullptr, testing::realCanvasHostOptions());
-    studio.resize(1280, 900);
-    studio.show();
-    const auto diagnostics = [&] { return controller.diagnostics().join(QLatin1Char('\n')).toStdString(); };
+    const auto shown = testing::showRealCanvasStudio(controller);
+    NuvraDocumentStudio& studio = *shown;
+    const auto diagnostics = [&] { return testing::studioDiagnostics(controller); };
     ASSERT_TRUE(waitUntil([&] { return controller.state().status != DocumentStudioStatus::loading; }, 60s)) << diagnostics();
     EXPECT_EQ(controller.state().status, DocumentStudioStatus::ready) << diagnostics();
     EXPECT_EQ(studio.canvasArea()->hostView()->phase(), DocumentStudioHostView::Phase::loaded);

@@ -4,9 +4,11 @@
 
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 #include "nuvra_documents/src/presentation/host/studio_print_service.h"
+#include "nuvra_documents/src/presentation/studio/nuvra_document_studio.h"
 #include "nuvra_documents/src/presentation/web/webengine_studio_view.h"
 #include "testing/run_task.h"
 
+#include <QLabel>
 #include <QString>
 #include <QVariant>
 #include <QWebEnginePage>
@@ -15,6 +17,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace nuvra::testing {
@@ -65,6 +68,22 @@ inline documents::DocumentStudioHostOptions realCanvasHostOptions(
     options.opener = std::make_shared<RecordingExternalOpener>();
     options.printService = std::move(printService);
     return options;
+}
+
+// The whole studio on the real bundle, with the default ribbon, shown at 1280 by 900.
+inline std::unique_ptr<documents::NuvraDocumentStudio> showRealCanvasStudio(documents::DocumentStudioController& controller) {
+    auto studio = std::make_unique<documents::NuvraDocumentStudio>(
+        controller, [](QWidget* parent) { return new QLabel(QStringLiteral("fallback"), parent); },
+        documents::DocumentStudioConfiguration::defaults(), documents::DocumentStudioDataActions{}, nullptr,
+        realCanvasHostOptions());
+    studio->resize(1280, 900);
+    studio->show();
+    return studio;
+}
+
+// What the controller noted, one line each, for a failed check's message.
+inline std::string studioDiagnostics(const documents::DocumentStudioController& controller) {
+    return controller.diagnostics().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace nuvra::testing

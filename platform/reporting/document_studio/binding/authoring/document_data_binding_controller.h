@@ -5,6 +5,7 @@
 #include "nuvra_documents/src/runtime/editor_selection_state.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_authoring_catalogue_service.h"
 #include "platform/reporting/document_studio/binding/authoring/table_binding_insert.h"
+#include "platform/reporting/document_studio/binding/models/scalar_binding_form.h"
 #include "platform/reporting/document_studio/binding/models/scalar_cardinality_policy.h"
 #include "platform/reporting/document_studio/binding/models/scalar_formatter_config.h"
 
@@ -34,15 +35,10 @@ struct ChartDraftFrame {
     bool operator==(const ChartDraftFrame&) const = default;
 };
 
-// A single field or KPI card to insert.
-struct ScalarBindingInsert {
+// A single field or KPI card to insert: the saved query it reads, and what
+// an edit of it would set.
+struct ScalarBindingInsert : ScalarBindingEdit {
     QString savedQueryRef;
-    QString sourceAlias;
-    QString fieldKey;
-    QString label;
-    ScalarCardinalityPolicy cardinalityPolicy = ScalarCardinalityPolicy::singleExact;
-    std::optional<Json> formatter;
-    std::optional<Json> fallback;
 };
 
 // The members of a field group, in display order, with their formats.

@@ -16,6 +16,7 @@
 #include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,23 +62,15 @@ DocumentBindingManagementDialog::DocumentBindingManagementDialog(const PlatformD
     setWindowTitle(texts_.text(QStringLiteral("management_title")));
     setMaximumSize(880, 700);
     resize(880, 640);
-    const design::ControlTheme theme = design::controlThemeFor(this);
 
     auto* column = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    auto* icon = new design::IconView;
-    icon->setIcon(QStringLiteral("settings"), 22, theme.primary);
     auto* titles = new QVBoxLayout;
     titles->addWidget(makeSectionHeading(windowTitle()));
     subtitle_ = makeMutedText(QString());
     subtitle_->setObjectName(QStringLiteral("management_subtitle"));
     titles->addWidget(subtitle_);
     const QString closeTip = texts_.text(QStringLiteral("btn_close"));
-    auto* close = makeDialogCloseButton(this, closeTip, QStringLiteral("management_close"));
-    header->addWidget(icon);
-    header->addLayout(titles, 1);
-    header->addWidget(close);
-    column->addLayout(header);
+    column->addLayout(makeDialogHeader(this, QStringLiteral("settings"), titles, closeTip, QStringLiteral("management_close")));
 
     auto* tools = new QHBoxLayout;
     search_ = new QLineEdit;
@@ -113,13 +106,9 @@ DocumentBindingManagementDialog::DocumentBindingManagementDialog(const PlatformD
                                       .variant = NuvraButtonVariant::secondary,
                                       .icon = QStringLiteral("table_chart")});
     addTable->setObjectName(QStringLiteral("management_insert_table"));
-    // The insert buttons wrap below the search and filter.
-    auto* inserts = new QHBoxLayout;
-    inserts->addStretch();
-    inserts->addWidget(addField);
-    inserts->addWidget(addTable);
     column->addLayout(tools);
-    column->addLayout(inserts);
+    // The insert buttons wrap below the search and filter.
+    column->addLayout(makeTrailingRow({addField, addTable}));
 
     table_ = new design::NuvraMaterialDataTable;
     table_->setObjectName(QStringLiteral("management_table"));

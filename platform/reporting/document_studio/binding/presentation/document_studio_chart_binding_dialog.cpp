@@ -14,6 +14,7 @@
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_preview_panel.h"
 #include "platform/reporting/document_studio/binding/presentation/document_studio_chart_type_gallery.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -45,18 +46,12 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     formPane_ = new QWidget;
     auto* rows = new QVBoxLayout(formPane_);
     rows->addWidget(makeMutedText(texts_.text(QStringLiteral("chart_insert_description"))));
-    query_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
-    query_->setObjectName(QStringLiteral("chart-query"));
-    rows->addWidget(query_);
-    rows->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("dataset_alias"))));
-    alias_ = new QLineEdit(form_->sourceAliasController().text);
-    alias_->setObjectName(QStringLiteral("chart-dataset-alias"));
-    rows->addWidget(alias_);
-    rows->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("display_label"))));
-    label_ = new QLineEdit(form_->labelController().text);
-    label_->setObjectName(QStringLiteral("chart-display-label"));
+    query_ = addQueryDropdown(rows, QStringLiteral("chart-query"));
+    alias_ = addLabelledField(rows, texts_.text(QStringLiteral("dataset_alias")), form_->sourceAliasController().text,
+                              QStringLiteral("chart-dataset-alias"));
+    label_ = addLabelledField(rows, texts_.text(QStringLiteral("display_label")), form_->labelController().text,
+                              QStringLiteral("chart-display-label"));
     label_->setPlaceholderText(texts_.text(QStringLiteral("chart_default_label")));
-    rows->addWidget(label_);
     // Typing reaches the form's texts; the draft takes them at the next rebuild.
     connect(alias_, &QLineEdit::textEdited, this, [this](const QString& text) { form_->sourceAliasController().text = text; });
     connect(label_, &QLineEdit::textEdited, this, [this](const QString& text) { form_->labelController().text = text; });
@@ -96,8 +91,6 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     outer->addWidget(title);
     outer->addWidget(twoPane_, 1);
     outer->addWidget(columnScroll_, 1);
-    auto* footer = new QHBoxLayout;
-    footer->addStretch();
     cancel_ = new NuvraButton({.label = texts_.text(QStringLiteral("btn_cancel")), .variant = NuvraButtonVariant::text});
     cancel_->setObjectName(QStringLiteral("chart-cancel"));
     submit_ =
@@ -105,9 +98,7 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
                          .variant = NuvraButtonVariant::primary,
                          .icon = QStringLiteral("insert_chart")});
     submit_->setObjectName(QStringLiteral("chart-submit"));
-    footer->addWidget(cancel_);
-    footer->addWidget(submit_);
-    outer->addLayout(footer);
+    outer->addLayout(makeTrailingRow({cancel_, submit_}));
 
     connect(form_, &DocumentStudioChartBindingController::changed, this, &DocumentStudioChartBindingDialog::render);
     connect(this, &QDialog::finished, this, &DocumentStudioChartBindingDialog::dispose);

@@ -3,6 +3,7 @@
 #include "nuvra_documents/src/contracts/document_studio_report_binding.h"
 #include "platform/common/clock.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QDialog>
 #include <QString>
@@ -15,12 +16,6 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -2,6 +2,7 @@
 
 #include "nuvra_documents/src/contracts/compiled_output_schema.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QFrame>
 #include <QHash>
@@ -14,12 +15,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraChip;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -2,6 +2,7 @@
 
 #include "platform/reporting/document_studio/binding/authoring/document_studio_chart_binding_controller.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -15,12 +16,6 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 class QToolButton;
-
-namespace nuvra::design {
-class NuvraSwitch;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -14,6 +14,7 @@
 #include "platform/reporting/document_studio/binding/models/field_group_format_preset.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,18 +57,12 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     auto* form = new QWidget;
     auto* rows = new QVBoxLayout(form);
     rows->addWidget(makeMutedText(texts_.text(QStringLiteral("field_group_description"))));
-    queryDropdown_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
-    queryDropdown_->setObjectName(QStringLiteral("field-group-query"));
-    rows->addWidget(queryDropdown_);
-    rows->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("dataset_alias"))));
-    sourceAlias_ = new QLineEdit(QStringLiteral("primary"));
-    sourceAlias_->setObjectName(QStringLiteral("field-group-alias"));
-    rows->addWidget(sourceAlias_);
-    rows->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("field_group_label"))));
-    groupLabel_ = new QLineEdit;
-    groupLabel_->setObjectName(QStringLiteral("field-group-group-label"));
+    queryDropdown_ = addQueryDropdown(rows, QStringLiteral("field-group-query"));
+    sourceAlias_ = addLabelledField(rows, texts_.text(QStringLiteral("dataset_alias")), QStringLiteral("primary"),
+                                    QStringLiteral("field-group-alias"));
+    groupLabel_ = addLabelledField(rows, texts_.text(QStringLiteral("field_group_label")), QString(),
+                                   QStringLiteral("field-group-group-label"));
     groupLabel_->setPlaceholderText(texts_.text(QStringLiteral("field_group_label_hint")));
-    rows->addWidget(groupLabel_);
 
     auto* switchRow = new QHBoxLayout;
     switchRow->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("field_group_show_labels"))), 1);
@@ -110,17 +105,13 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     scroll->setMaximumHeight(640);
     column->addWidget(scroll, 1);
 
-    auto* footer = new QHBoxLayout;
-    footer->addStretch();
     cancel_ = new NuvraButton({.label = texts_.text(QStringLiteral("btn_cancel")), .variant = NuvraButtonVariant::secondary});
     cancel_->setObjectName(QStringLiteral("field-group-cancel"));
     confirm_ = new NuvraButton({.label = texts_.text(QStringLiteral("btn_insert_field_group")),
                                 .variant = NuvraButtonVariant::primary,
                                 .icon = QStringLiteral("view_agenda")});
     confirm_->setObjectName(QStringLiteral("field-group-confirm"));
-    footer->addWidget(cancel_);
-    footer->addWidget(confirm_);
-    column->addLayout(footer);
+    column->addLayout(makeTrailingRow({cancel_, confirm_}));
     setFixedWidth(700);
     resize(700, 720);
 

@@ -4,6 +4,7 @@
 #include "platform/reporting/document_studio/binding/models/binding_dialog_options.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/models/saved_query_records.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QDialog>
 #include <QHash>
@@ -20,13 +21,6 @@ class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraSwitch;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

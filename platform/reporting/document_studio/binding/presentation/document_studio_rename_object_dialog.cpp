@@ -4,6 +4,7 @@
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,11 +44,7 @@ DocumentStudioRenameObjectDialog::DocumentStudioRenameObjectDialog(const Platfor
     column->addWidget(design::makePlainLabel(texts.text(QStringLiteral("rename_object_label"))));
     column->addWidget(name_);
     column->addSpacing(12);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-    column->addLayout(buttons);
+    column->addLayout(makeTrailingRow({cancel, save}));
     setFixedWidth(400);
     name_->setFocus();
 }

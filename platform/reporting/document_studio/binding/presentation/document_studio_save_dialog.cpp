@@ -5,6 +5,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_text_field_limits.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -68,11 +69,7 @@ DocumentStudioSaveDialog::DocumentStudioSaveDialog(const PlatformDocumentStudioL
     column->addWidget(design::makePlainLabel(texts.text(QStringLiteral("save_description_label"))));
     column->addWidget(description_);
     column->addSpacing(12);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(saveButton_);
-    column->addLayout(buttons);
+    column->addLayout(makeTrailingRow({cancel, saveButton_}));
     setFixedWidth(440);
     name_->setFocus();
 }

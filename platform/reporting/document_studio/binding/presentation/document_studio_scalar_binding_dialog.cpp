@@ -15,6 +15,7 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
 #include "platform/reporting/document_studio/localization/document_studio_safe_error_key.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -40,13 +41,6 @@ using design::NuvraDropdownOption;
 using documents::CompiledOutputField;
 
 namespace {
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
 
 QString mutationFailureKey(const std::exception_ptr& error, bool kpi) {
     return documentStudioSafeErrorKey(error, kpi ? QStringLiteral("kpi_insert_failed") : QStringLiteral("scalar_insert_failed"));
@@ -90,18 +84,11 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
 
     // Header.
     auto* column = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    auto* icon = new design::IconView;
-    icon->setIcon(QStringLiteral("text_fields"), 22, design::controlThemeFor(this).primary);
     QLabel* title = makeSectionHeading(windowTitle());
     title->setObjectName(QStringLiteral("scalar_title"));
-    const QString closeTip = texts_.text(QStringLiteral("btn_close"));
-    auto* close = makeDialogCloseButton(this, closeTip, QStringLiteral("scalar_close"));
-    header->addWidget(icon);
-    header->addWidget(title, 1);
-    header->addWidget(close);
-    column->addLayout(header);
-    column->addWidget(divider());
+    column->addLayout(makeDialogHeader(this, QStringLiteral("text_fields"), title, texts_.text(QStringLiteral("btn_close")),
+                                       QStringLiteral("scalar_close")));
+    column->addWidget(makeDialogDivider());
 
     // The form.
     auto* form = new QWidget;
@@ -116,9 +103,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     loadingLayout->addWidget(spinner);
     loadingLayout->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("loading_queries"))), 1);
     rows->addWidget(loadingRow_);
-    queryDropdown_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
-    queryDropdown_->setObjectName(QStringLiteral("scalar_query_dropdown"));
-    rows->addWidget(queryDropdown_);
+    queryDropdown_ = addQueryDropdown(rows, QStringLiteral("scalar_query_dropdown"));
     emptyCatalogue_ = new QWidget;
     emptyCatalogue_->setObjectName(QStringLiteral("scalar_no_queries"));
     auto* emptyLayout = design::flushRow(emptyCatalogue_);
@@ -226,18 +211,14 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     rows->addStretch();
 
     column->addWidget(makePlainScroll(form), 1);
-    column->addWidget(divider());
+    column->addWidget(makeDialogDivider());
 
     // Footer.
-    auto* footer = new QHBoxLayout;
-    footer->addStretch();
     cancel_ = new NuvraButton({.label = texts_.text(QStringLiteral("btn_cancel")), .variant = NuvraButtonVariant::secondary});
     cancel_->setObjectName(QStringLiteral("scalar_cancel"));
     confirm_ = new NuvraButton({.variant = NuvraButtonVariant::primary});
     confirm_->setObjectName(QStringLiteral("scalar_confirm"));
-    footer->addWidget(cancel_);
-    footer->addWidget(confirm_);
-    column->addLayout(footer);
+    column->addLayout(makeTrailingRow({cancel_, confirm_}));
     setMaximumSize(580, 720);
     resize(580, 720);
 
@@ -288,6 +269,17 @@ void DocumentStudioScalarBindingDialog::render() {
     // known field (catalogue not loaded, query gone) the stored one is kept.
     if (currentField() && !kinds.contains(formatKind_)) formatKind_ = ScalarFormatKind::none;
     const bool busy = submitting_;
+    // While not busy, a choice lands in `field` and the form is drawn again.
+    const auto choosing = [this, busy](auto& field) {
+        using Value = std::decay_t<decltype(field)>;
+        std::function<void(const Value&)> onChanged;
+        if (!busy)
+            onChanged = [this, &field](const Value& value) {
+                field = value;
+                render();
+            };
+        return onChanged;
+    };
     const DocumentStudioAuthoringCatalogue& catalogue = controller_->catalogue();
 
     loadingRow_->setVisible(controller_->isCatalogueLoading());
@@ -338,44 +330,21 @@ void DocumentStudioScalarBindingDialog::render() {
         if (!kinds.contains(formatKind_))
             params.options.insert(params.options.begin(), {formatKind_, texts_.text(formatKindLabelKey(formatKind_))});
         params.value = formatKind_;
-        if (!busy) {
-            params.onChanged = [this](ScalarFormatKind kind) {
-                formatKind_ = kind;
-                render();
-            };
-        }
+        params.onChanged = choosing(formatKind_);
         formatDropdown_->setParams(std::move(params));
     }
     currencyDropdown_->setVisible(formatKind_ == ScalarFormatKind::currency);
-    {
-        NuvraDropdown<QString>::Params params;
-        params.label = texts_.text(QStringLiteral("currency_code"));
-        params.options = {{QStringLiteral("IQD"), QStringLiteral("IQD")},
-                          {QStringLiteral("USD"), QStringLiteral("USD ($)")},
-                          {QStringLiteral("EUR"), QStringLiteral("EUR (€)")}};
-        params.value = currencyCode_;
-        if (!busy) {
-            params.onChanged = [this](const QString& code) {
-                currencyCode_ = code;
-                render();
-            };
-        }
-        currencyDropdown_->setParams(std::move(params));
-    }
+    currencyDropdown_->setParams({.label = texts_.text(QStringLiteral("currency_code")),
+                                  .value = currencyCode_,
+                                  .options = {{QStringLiteral("IQD"), QStringLiteral("IQD")},
+                                              {QStringLiteral("USD"), QStringLiteral("USD ($)")},
+                                              {QStringLiteral("EUR"), QStringLiteral("EUR (€)")}},
+                                  .onChanged = choosing(currencyCode_)});
     decimalDropdown_->setVisible(formatKind_ == ScalarFormatKind::decimal);
-    {
-        NuvraDropdown<int>::Params params;
-        params.label = texts_.text(QStringLiteral("decimal_places"));
-        params.options = {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("3")}};
-        params.value = decimalPlaces_;
-        if (!busy) {
-            params.onChanged = [this](int places) {
-                decimalPlaces_ = places;
-                render();
-            };
-        }
-        decimalDropdown_->setParams(std::move(params));
-    }
+    decimalDropdown_->setParams({.label = texts_.text(QStringLiteral("decimal_places")),
+                                 .value = decimalPlaces_,
+                                 .options = {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("3")}},
+                                 .onChanged = choosing(decimalPlaces_)});
 
     const bool boolean = isScalarBooleanType(type);
     const bool date = isScalarDateType(type);

@@ -4,6 +4,7 @@
 #include "platform/reporting/document_studio/binding/models/binding_dialog_options.h"
 #include "platform/reporting/document_studio/binding/models/scalar_binding_form.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QDialog>
 #include <QMetaObject>
@@ -16,15 +17,6 @@
 class QLabel;
 class QLineEdit;
 class QWidget;
-
-namespace nuvra::design {
-class NuvraButton;
-class NuvraChip;
-class NuvraSwitch;
-class DropdownView;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -26,11 +26,11 @@ QList<CardHitArea> BindingObjectDelegate::namedHitAreas(const QStyleOptionViewIt
 }
 
 QString BindingObjectDelegate::actionText(const QModelIndex&, const QString& action) const {
-    if (action == kObjectMoveUp) return texts_.text(QStringLiteral("field_group_move_up"));
-    if (action == kObjectMoveDown) return texts_.text(QStringLiteral("field_group_move_down"));
-    if (action == kObjectEdit) return texts_.text(QStringLiteral("edit_binding"));
-    if (action == kObjectRemove) return texts_.text(QStringLiteral("remove_binding"));
-    return {};
+    return keyedActionText(texts_, action,
+                           {{kObjectMoveUp, "field_group_move_up"},
+                            {kObjectMoveDown, "field_group_move_down"},
+                            {kObjectEdit, "edit_binding"},
+                            {kObjectRemove, "remove_binding"}});
 }
 
 void BindingObjectDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -31,10 +31,10 @@ QString BindingQueryDelegate::actionText(const QModelIndex& index, const QString
     if (action == kQueryToggle)
         return texts_.text(index.data(kSidePaneQueryExpandedRole).toBool() ? QStringLiteral("query_hide_fields")
                                                                            : QStringLiteral("query_show_fields"));
-    if (action == kQueryInsertTable) return texts_.text(QStringLiteral("insert_table_from_query"));
-    if (action == kQueryInsertChart) return texts_.text(QStringLiteral("insert_chart_from_query"));
-    if (action == kFieldInsertScalar) return texts_.text(QStringLiteral("insert_scalar_from_query"));
-    return {};
+    return keyedActionText(texts_, action,
+                           {{kQueryInsertTable, "insert_table_from_query"},
+                            {kQueryInsertChart, "insert_chart_from_query"},
+                            {kFieldInsertScalar, "insert_scalar_from_query"}});
 }
 
 void BindingQueryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -3,7 +3,6 @@
 #include "platform/common/async.h"
 #include "platform/common/error_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
-#include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
@@ -266,14 +265,9 @@ QCoro::Task<> DataBindingSidePane::move(QString id, bool up) {
 
 QCoro::Task<> DataBindingSidePane::remove(QString id) {
     QPointer<DataBindingSidePane> self = this;
-    design::NuvraConfirmationOptions options;
-    options.isDanger = true;
-    auto asking = design::NuvraConfirmationDialog::show(
-        this, texts_.text(QStringLiteral("confirm_delete_title")),
-        texts_.text(QStringLiteral("confirm_delete_binding"), {{QStringLiteral("name"), id}}),
-        texts_.text(QStringLiteral("btn_delete")), texts_.text(QStringLiteral("btn_cancel")), options);
-    const std::optional<bool> answer = co_await std::move(asking);
-    if (!self || !answer.value_or(false)) co_return;
+    auto asking = confirmBindingRemoval(this, texts_, id);
+    const bool confirmed = co_await std::move(asking);
+    if (!self || !confirmed) co_return;
     std::exception_ptr failure;
     try {
         auto removing = controller_->removeBinding(id);

@@ -57,6 +57,13 @@ QList<QRect> SidePaneRowDelegate::trailingButtons(const QStyleOptionViewItem& op
     return buttons;
 }
 
+QString SidePaneRowDelegate::keyedActionText(const PlatformDocumentStudioLocalizations& texts, const QString& action,
+                                             std::initializer_list<std::pair<QString, const char*>> keys) {
+    for (const auto& [name, key] : keys)
+        if (name == action) return texts.text(QString::fromLatin1(key));
+    return {};
+}
+
 QFont SidePaneRowDelegate::chipFont(const QFont& base, qreal pointSize) {
     QFont font = base;
     font.setPointSizeF(pointSize);

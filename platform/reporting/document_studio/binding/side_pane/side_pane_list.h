@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/presentation/card_hit_area.h"
 
 #include <QListView>
+
+#include <initializer_list>
+#include <utility>
 
 class QSortFilterProxyModel;
 
@@ -37,6 +41,10 @@ protected:
     // Buttons of `size` at the row's trailing end, in reading order, already
     // mirrored for right to left.
     static QList<QRect> trailingButtons(const QStyleOptionViewItem& option, int count, int size = 28);
+    // The text of `action` by its row in `keys` (button name, text key);
+    // none for a button not listed.
+    static QString keyedActionText(const PlatformDocumentStudioLocalizations& texts, const QString& action,
+                                   std::initializer_list<std::pair<QString, const char*>> keys);
     // The small bold text of a chip.
     static QFont chipFont(const QFont& base, qreal pointSize);
     // A flat icon button, tinted under the pointer; then the keyboard's ring.

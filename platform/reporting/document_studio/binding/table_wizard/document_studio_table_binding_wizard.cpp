@@ -29,17 +29,6 @@ namespace nuvra::reporting {
 using design::NuvraButton;
 using design::NuvraButtonVariant;
 
-namespace {
-
-QFrame* wizardDivider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
-
-}  // namespace
-
 DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     const PlatformDocumentStudioLocalizations& texts, DocumentDataBindingController& controller,
     std::optional<documents::DocumentStudioReportBinding> existingBinding, std::optional<QString> initialQueryRef,
@@ -53,20 +42,13 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     draft_ = DocumentStudioTableWizardMutator::startDraft(*controller_, existing_, initialQueryRef, texts_.languageCode());
 
     auto* column = design::paddedColumn(this, QMargins(24, 24, 24, 24));
-    auto* header = new QHBoxLayout;
-    auto* icon = new design::IconView;
-    icon->setIcon(QStringLiteral("table_chart"), 22, design::controlThemeFor(this).primary);
     QLabel* title = makeSectionHeading(windowTitle());
     title->setObjectName(QStringLiteral("table_title"));
-    const QString closeTip = texts_.text(QStringLiteral("btn_close"));
-    auto* close = makeDialogCloseButton(this, closeTip, QStringLiteral("table_close"));
-    header->addWidget(icon);
-    header->addWidget(title, 1);
-    header->addWidget(close);
-    column->addLayout(header);
+    column->addLayout(makeDialogHeader(this, QStringLiteral("table_chart"), title, texts_.text(QStringLiteral("btn_close")),
+                                       QStringLiteral("table_close")));
     indicator_ = new TableWizardStepIndicator(texts_);
     column->addWidget(indicator_);
-    column->addWidget(wizardDivider());
+    column->addWidget(makeDialogDivider());
 
     const TableWizardStepContext context{.draft = &draft_,
                                          .controller = controller_,
@@ -99,7 +81,7 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     QScrollArea* scroll = makePlainScroll(body);
     scroll->setObjectName(QStringLiteral("table_step_scroll"));
     column->addWidget(scroll, 1);
-    column->addWidget(wizardDivider());
+    column->addWidget(makeDialogDivider());
 
     auto* footer = new QHBoxLayout;
     cancel_ = new NuvraButton({.label = texts_.text(QStringLiteral("btn_cancel")), .variant = NuvraButtonVariant::text});

@@ -2,6 +2,7 @@
 
 #include "platform/reporting/document_studio/binding/models/table_wizard_column_item.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QFrame>
 
@@ -12,12 +13,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
-
-namespace nuvra::design {
-class NuvraButton;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_context.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QHash>
 #include <QList>
@@ -9,12 +10,6 @@
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
-
-namespace nuvra::design {
-class NuvraSwitch;
-template <typename T>
-class NuvraDropdown;
-}  // namespace nuvra::design
 
 namespace nuvra::reporting {
 

@@ -2,15 +2,11 @@
 
 #include "platform/reporting/document_studio/binding/models/table_binding_enums.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_context.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QWidget>
 
 class QLabel;
-
-namespace nuvra::design {
-template <typename T>
-class NuvraDropdown;
-}
 
 namespace nuvra::reporting {
 

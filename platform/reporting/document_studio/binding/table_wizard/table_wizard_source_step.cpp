@@ -62,9 +62,7 @@ TableWizardSourceStep::TableWizardSourceStep(TableWizardStepContext context, QWi
     auto* rows = design::flushColumn(content_);
     rows->addWidget(makeSectionHeading(texts.text(QStringLiteral("table_step1"))));
     rows->addWidget(design::makePlainLabel(texts.text(QStringLiteral("query_label"))));
-    query_ = new NuvraDropdown<QString>({}, [](const QString& ref) { return ref; });
-    query_->setObjectName(QStringLiteral("table_query_dropdown"));
-    rows->addWidget(query_);
+    query_ = addQueryDropdown(rows, QStringLiteral("table_query_dropdown"));
     storedQuery_ = new QWidget;
     storedQuery_->setObjectName(QStringLiteral("table_stored_query"));
     auto* storedColumn = design::flushColumn(storedQuery_);

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_context.h"
+#include "platform/reporting/reporting_design_forward.h"
 
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
-
-namespace nuvra::design {
-template <typename T>
-class NuvraDropdown;
-}
 
 namespace nuvra::reporting {
 

@@ -11,6 +11,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
 #include "platform/reporting/document_studio/preview/document_preview_answer_rules.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -73,10 +74,7 @@ DocumentStudioPreviewInputsDialog::DocumentStudioPreviewInputsDialog(const Platf
     column->addWidget(title);
     column->addSpacing(8);
 
-    QLabel* periodHeading = design::makePlainLabel(texts_.text(QStringLiteral("preview_inputs_period")));
-    QFont bold = periodHeading->font();
-    bold.setBold(true);
-    periodHeading->setFont(bold);
+    QLabel* periodHeading = makeBoldLabel(texts_.text(QStringLiteral("preview_inputs_period")));
     column->addWidget(periodHeading);
     // The note stays while the dates change: it tells where the first dates came from.
     if (period_.isDefault) {
@@ -125,14 +123,10 @@ DocumentStudioPreviewInputsDialog::DocumentStudioPreviewInputsDialog(const Platf
                                  .onPressed = [this] { submit(); },
                                  .variant = NuvraButtonVariant::primary});
     run->setObjectName(QStringLiteral("preview-inputs-run"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(run);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(scroll, 1);
-    outer->addLayout(buttons);
+    outer->addLayout(makeTrailingRow({cancel, run}));
     showPeriod();
 }
 
