@@ -16,6 +16,7 @@ class QDialog;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QScrollArea;
 class QWidget;
