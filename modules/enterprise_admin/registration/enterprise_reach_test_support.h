@@ -27,7 +27,7 @@
 #include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -155,13 +155,11 @@ struct SignedInFrameStandIn : enterprise_test::EnterpriseStandIn {
 // The stand-in as its own process on a database of its own, with a password
 // made for the run; the program signs in to it as one demo account after
 // another.
-class StandInProcessTest : public ::testing::Test {
+class StandInProcessTest : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Roles-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    StandInProcessTest() : StandInProcessFixture("Roles") {}
+
+    void onStarted() override {
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, standIn.origin().toUtf8());
         PlatformLocalizationEngine::resetForTesting();
@@ -194,7 +192,7 @@ protected:
     void signInProgram(const QString& email, const QString& userId) {
         waitForContext();
         resetRegistries();
-        const QString token = standIn.signIn(email, password);
+        token = standIn.signIn(email, password);
         ASSERT_FALSE(token.isEmpty()) << email.toStdString();
         IdentityRuntimeDependencies dependencies;
         dependencies.secureStore = std::make_shared<MemorySecureStore>();
@@ -238,10 +236,7 @@ protected:
         withSignedInFrame(kTechnicianEmail, kTechnicianId, {}, visit);
     }
 
-    QTemporaryDir data;
-    QString password;
     QByteArray previousOrigin;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
 };
 
 }  // namespace nuvra::enterprise_reach

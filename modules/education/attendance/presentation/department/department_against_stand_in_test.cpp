@@ -14,7 +14,7 @@
 #include "sandbox/education/education_seed.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -49,27 +49,18 @@ QString refusalCodeOf(QCoro::Task<T> task) {
     return {};
 }
 
-class DepartmentAgainstStandIn : public ::testing::Test {
+class DepartmentAgainstStandIn : public nuvra::testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
+    DepartmentAgainstStandIn() : StandInProcessFixture("Dept", QStringLiteral("department.head@demo.nuvra.local")) {
         QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Dept-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const QString token = standIn.signIn(QStringLiteral("department.head@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-        runtime = runTask(testing::departmentSourceAt(QUrl(standIn.origin()), token)());
     }
+    void onStarted() override { runtime = runTask(testing::departmentSourceAt(QUrl(standIn.origin()), token)()); }
     DepartmentService& service() { return runtime->service; }
     QList<FacilityStudent> studentsMatching(const QString& search) {
         return runTask(service().facilityStudents(kHeadFacility, std::nullopt, search, std::nullopt, std::nullopt));
     }
 
     testing::MemoryDepartmentCache cache;
-    QTemporaryDir data;
-    QString password;
-    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     std::shared_ptr<DepartmentRuntime> runtime;
 };
 
