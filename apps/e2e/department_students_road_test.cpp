@@ -14,6 +14,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "testing/demo_account_ids.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
@@ -23,9 +24,9 @@
 namespace {
 
 using namespace nuvra::e2e;
+namespace demo_ids = nuvra::testing::demo_ids;
 
 constexpr char kDepartmentHead[] = "department.head@demo.nuvra.local";
-const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
 
 class DepartmentStudentsRoad : public RoadFixture {
 protected:
@@ -146,7 +147,8 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     type(dialog->findChild<QWidget*>(QStringLiteral("acad_field_student_number")), number);
     type(dialog->findChild<QWidget*>(QStringLiteral("acad_field_student_name")), QStringLiteral("Road Student"));
     type(dialog->findChild<QWidget*>(QStringLiteral("acad_field_student_email")), QStringLiteral("road@demo.nuvra.local"));
-    auto* groupB = dialog->findChild<QAbstractButton*>(QStringLiteral("acad_student_group_chip_") + kGroupB);
+    auto* groupB =
+        dialog->findChild<QAbstractButton*>(QStringLiteral("acad_student_group_chip_") + demo_ids::student_groups::groupB);
     ASSERT_NE(groupB, nullptr);
     groupB->click();
     screenshotOf(dialog, "02_add_student");
