@@ -30,6 +30,7 @@
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,13 +54,11 @@ namespace {
 using testing::runTask;
 using testing::waitUntil;
 
-class OrgNodeScreen : public ::testing::Test {
+class OrgNodeScreen : public nuvra::testing::StandInServerFixture {
 protected:
-    OrgNodeScreen() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerFacilityNodeEndpoints(server);
-        session.emplace(server);
+    OrgNodeScreen()
+        : StandInServerFixture(
+              {sandbox::registerIdentityEndpoints, sandbox::registerFacilityEndpoints, sandbox::registerFacilityNodeEndpoints}) {
         // The guarded actions decide by the signed-in administrator's policy.
         design::RuntimeAccessContext::installForIdentityRuntime();
     }
@@ -84,8 +83,6 @@ protected:
                !screen.service()->treeNodes().empty();
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
 };
 

@@ -19,6 +19,7 @@
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -197,13 +198,11 @@ TEST(FacilityDetailsSave, ShowsOnlyWithTheFacilitysManageRight) {
     }
 }
 
-class FacilityDetails : public ::testing::Test {
+class FacilityDetails : public nuvra::testing::StandInServerFixture {
 protected:
-    FacilityDetails() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerFileEndpoints(server);
-        session.emplace(server);
+    FacilityDetails()
+        : StandInServerFixture(
+              {sandbox::registerIdentityEndpoints, sandbox::registerFacilityEndpoints, sandbox::registerFileEndpoints}) {
         origin = qgetenv(kApiOriginVariable);
     }
 
@@ -228,8 +227,6 @@ protected:
         field->lineEdit()->insert(text);
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
     QByteArray origin;
 };

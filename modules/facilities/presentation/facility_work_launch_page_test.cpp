@@ -41,6 +41,7 @@
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -81,17 +82,12 @@ void resetRegistries() {
     ApplicationRuntimeRegistry::resetForTesting();
 }
 
-class WorkLaunchPage : public ::testing::Test {
+class WorkLaunchPage : public nuvra::testing::StandInServerFixture {
 protected:
-    WorkLaunchPage() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerHomeEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerFacilityWorkLaunchEndpoints(server);
-        session.emplace(server);
-    }
+    WorkLaunchPage()
+        : StandInServerFixture({sandbox::registerIdentityEndpoints, sandbox::registerHomeEndpoints,
+                                sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints,
+                                sandbox::registerFacilityEndpoints, sandbox::registerFacilityWorkLaunchEndpoints}) {}
 
     void SetUp() override {
         resetRegistries();
@@ -145,8 +141,6 @@ protected:
         ASSERT_EQ(grid->width(), width);
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
     std::unique_ptr<QWidget> window;
     QPointer<design::NuvraToastHost> toasts;

@@ -35,6 +35,7 @@
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -59,16 +60,12 @@ using nuvra::testing::waitUntil;
 
 QLineEdit* edit(QWidget* root, const char* name) { return root->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
-class ProfileScreenTest : public ::testing::Test {
+class ProfileScreenTest : public nuvra::testing::StandInServerFixture {
 protected:
-    ProfileScreenTest() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
-        sandbox::registerThemeEndpoints(server);
-        sandbox::registerPeopleEndpoints(server);
-        sandbox::registerProfileEndpoints(server);
-        session.emplace(server);
+    ProfileScreenTest()
+        : StandInServerFixture({sandbox::registerIdentityEndpoints, sandbox::registerAccountLookupEndpoints,
+                                sandbox::registerSecurityEndpoints, sandbox::registerThemeEndpoints,
+                                sandbox::registerPeopleEndpoints, sandbox::registerProfileEndpoints}) {
         theme::ThemeDeviceStorage::setStore(std::make_shared<MemoryPreferenceStore>());
         sounds = std::make_shared<RecordingSoundPlayer>();
         PlatformSoundService::setPlayer(sounds);
@@ -131,8 +128,6 @@ protected:
         return current ? current->message() : QString();
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
     std::shared_ptr<RecordingSoundPlayer> sounds;
     std::unique_ptr<theme::ThemeProvider> provider;

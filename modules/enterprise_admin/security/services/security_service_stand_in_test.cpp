@@ -9,6 +9,7 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
 #include "testing/run_task.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,12 @@ namespace {
 using testing::runTask;
 
 // The service's readers against the stand-in's own answers.
-class SecurityServiceOnStandIn : public ::testing::Test {
+class SecurityServiceOnStandIn : public nuvra::testing::StandInServerFixture {
 protected:
-    SecurityServiceOnStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
+    SecurityServiceOnStandIn()
+        : StandInServerFixture(
+              {sandbox::registerIdentityEndpoints, sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints},
+              false) {
         port = server.listen();
     }
 
@@ -37,7 +38,6 @@ protected:
             [base, token] { return enterprise_test::clientOn(base, token, sandbox::demo::organizationId); });
     }
 
-    sandbox::SandboxServer server;
     quint16 port = 0;
 };
 

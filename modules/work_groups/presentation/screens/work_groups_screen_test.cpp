@@ -24,6 +24,7 @@
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,16 +62,12 @@ void shoot(QWidget* widget, const QString& name, const QString& language) {
     EXPECT_FALSE(image.isNull()) << name.toStdString();
 }
 
-class WorkGroupsScreen : public ::testing::Test {
+class WorkGroupsScreen : public nuvra::testing::StandInServerFixture {
 protected:
-    WorkGroupsScreen() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerFacilityEndpoints(server);
-        sandbox::registerAccountLookupEndpoints(server);
-        sandbox::registerPeopleEndpoints(server);
-        sandbox::registerWorkGroupEndpoints(server);
-        session.emplace(server);
-    }
+    WorkGroupsScreen()
+        : StandInServerFixture({sandbox::registerIdentityEndpoints, sandbox::registerFacilityEndpoints,
+                                sandbox::registerAccountLookupEndpoints, sandbox::registerPeopleEndpoints,
+                                sandbox::registerWorkGroupEndpoints}) {}
 
     static void useLanguage(const QString& language) {
         sandbox::testsupport::SignedInStandIn::useLanguage(language);
@@ -87,8 +84,6 @@ protected:
         dialog->confirmButton()->click();
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     testing::ScreenshotLook look;
 };
 
