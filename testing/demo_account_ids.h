@@ -7,6 +7,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
+#include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 
 #include <QString>
@@ -22,10 +23,14 @@ inline const QString& education = sandbox::demo::educationFacilityId;
 // Demo users, by role.
 namespace users {
 inline const QString& administrator = sandbox::homedemo::adminUserId;
+inline const QString labAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
 inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
 inline const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
 inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
 }  // namespace users
+
+// The demo tasks of the laboratory.
+namespace tasks = sandbox::tasks::demo_tasks;
 
 // The laboratory's application assignment (the home's laboratory card).
 inline const QString laboratoryAssignment = QStringLiteral("6f1c2a10-0000-4000-8000-000000002001");

@@ -2,6 +2,7 @@
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
 
@@ -19,9 +20,9 @@ using testing::runTask;
 const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
 const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
 const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
-const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
-const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
-const QString kSequentialTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e004");
+const QString& kOpenTask = nuvra::testing::demo_ids::tasks::openForTechnician;
+const QString& kWorkingTask = nuvra::testing::demo_ids::tasks::inProgressForTechnician;
+const QString& kSequentialTask = nuvra::testing::demo_ids::tasks::sequential;
 const QString kFirstStage = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e401");
 
 // The task service against the stand-in run as its own process, signed in
