@@ -5,6 +5,9 @@
 // the others are the seed's records, named once here.
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/education/department_demo_seed.h"
+#include "sandbox/education/education_seed.h"
+#include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/tasks/task_endpoints.h"
@@ -23,10 +26,14 @@ inline const QString& education = sandbox::demo::educationFacilityId;
 // Demo users, by role.
 namespace users {
 inline const QString& administrator = sandbox::homedemo::adminUserId;
+inline const QString& platformAdministrator = sandbox::enterprise::platformAdminId;
+inline const QString& departmentHead = sandbox::education::departmentdemo::headId;
+inline const QString& teacher = sandbox::education::educationdemo::teacherId;
+// The laboratory's staff.
 inline const QString labAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
 inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-inline const QString teacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
 inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+inline const QString labViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
 }  // namespace users
 
 // The demo tasks of the laboratory.

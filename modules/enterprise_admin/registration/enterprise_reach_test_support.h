@@ -25,6 +25,7 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process_fixture.h"
@@ -49,7 +50,7 @@
 namespace nuvra::enterprise_reach {
 
 // The demo laboratory technician the reach tests sign in as or look up.
-inline const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+inline const QString& kTechnicianId = nuvra::testing::demo_ids::users::technician;
 inline const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
 // The sidebar's studios group.
 inline const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");

@@ -16,6 +16,7 @@
 #include "platform/network/http_client.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -35,7 +36,7 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kDirectorId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+const QString& kDirectorId = nuvra::testing::demo_ids::users::labDirector;
 const QString kDirectorEmail = QStringLiteral("lab.director@demo.nuvra.local");
 
 class LabCommandCenterJourney : public testing::StandInProcessFixture {

@@ -8,6 +8,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_server_fixture.h"
 
@@ -41,8 +42,8 @@ protected:
     quint16 port = 0;
 };
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
+const QString& kTechnician = nuvra::testing::demo_ids::users::technician;
 
 TEST_F(SecurityServiceOnStandIn, RolesCatalogRulesAndPreviewRoundTrip) {
     auto service = serviceFor(kAdmin);
