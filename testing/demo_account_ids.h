@@ -54,11 +54,14 @@ inline const QString groupB = QStringLiteral("6f1c2a10-0000-4000-8000-0000000036
 
 // The laboratory's statistical queries.
 namespace queries {
-inline const QString latestRequest = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
+inline const QString openRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
 inline const QString requestCount = QStringLiteral("6f1c2a10-0000-4000-8000-000000005002");
 inline const QString samplesByMaterial = QStringLiteral("6f1c2a10-0000-4000-8000-000000005003");
 inline const QString requestsByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 }  // namespace queries
+
+// The laboratory's monthly report template.
+inline const QString monthlyReportTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
 
 // The report file the contract task holds, and a file of another tenant no demo user sees.
 inline const QString& taskReportFile = sandbox::demo_files::taskReport;

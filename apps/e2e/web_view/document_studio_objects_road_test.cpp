@@ -75,7 +75,7 @@ void fillFieldGroup(QWidget* d) {
     EXPECT_TRUE(waitUntil(
         [&] {
             return chooseValue(findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("field-group-query")),
-                               demo_queries::latestRequest);
+                               demo_queries::openRequests);
         },
         20s));
     for (const char* field : {"test_request.request_number", "test_request.status"}) {
@@ -251,7 +251,7 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
          [](QWidget* d) { fillScalar(d, QStringLiteral("Requests this month")); }},
         {"kpi_card", QStringLiteral("act_insert_kpi_card"), demo_queries::requestCount, "CARD",
          [](QWidget* d) { fillScalar(d, QStringLiteral("Requests as a card")); }},
-        {"field_group", QStringLiteral("act_insert_field_group"), demo_queries::latestRequest, "FIELD_GROUP", fillFieldGroup},
+        {"field_group", QStringLiteral("act_insert_field_group"), demo_queries::openRequests, "FIELD_GROUP", fillFieldGroup},
         {"table", QStringLiteral("act_insert_dynamic_table"), demo_queries::requestsByStatus, "TABLE", fillTable},
     };
     const char* confirms[] = {"scalar_confirm", "scalar_confirm", "field-group-confirm", "table_wizard_next_button"};

@@ -13,7 +13,7 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kMonthly = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
+const QString& kMonthly = nuvra::testing::demo_ids::monthlyReportTemplate;
 const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
 
 QDateTime at(int month, int day) { return QDateTime(QDate(2026, month, day), QTime(0, 0), QTimeZone::utc()); }

@@ -13,6 +13,7 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_seed.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
 
@@ -30,8 +31,8 @@ using nuvra::sandbox::education::WorkbookCell;
 using nuvra::testing::runTask;
 
 const QString kHeadFacility = nuvra::sandbox::demo::educationFacilityId;
-const QString kHeadGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
-const QString kHeadGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+const QString& kHeadGroupA = nuvra::testing::demo_ids::student_groups::groupA;
+const QString& kHeadGroupB = nuvra::testing::demo_ids::student_groups::groupB;
 const QString kHeadLecturer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001012");
 
 QByteArray studentSheet(const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
