@@ -26,8 +26,6 @@ namespace {
 using namespace nuvra::e2e;
 namespace demo_ids = nuvra::testing::demo_ids;
 
-constexpr char kDepartmentHead[] = "department.head@demo.nuvra.local";
-
 class DepartmentStudentsRoad : public RoadFixture {
 protected:
     DepartmentStudentsRoad() : RoadFixture("education/department/e2e") {}
@@ -90,8 +88,7 @@ protected:
 };
 
 TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorksOnItsStudents) {
-    startClient();
-    openDepartmentAs(QString::fromLatin1(kDepartmentHead));
+    openDepartmentAsHead();
     if (HasFatalFailure()) return;
 
     // The academic structure first: a term, a group in it, a course, a section of the

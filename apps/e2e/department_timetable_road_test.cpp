@@ -21,8 +21,6 @@ namespace {
 using namespace nuvra::e2e;
 namespace demo_ids = nuvra::testing::demo_ids;
 
-constexpr char kTimetableHead[] = "department.head@demo.nuvra.local";
-
 class DepartmentTimetableRoad : public RoadFixture {
 protected:
     DepartmentTimetableRoad() : RoadFixture("education/department/e2e") {}
@@ -71,8 +69,7 @@ protected:
 };
 
 TEST_F(DepartmentTimetableRoad, TheHeadLinksATeacherToANewCourseAndPlansAndRemovesItsLecture) {
-    startClient();
-    openDepartmentAs(QString::fromLatin1(kTimetableHead));
+    openDepartmentAsHead();
     if (HasFatalFailure()) return;
 
     // Instructors: link the teacher to a new course for the two stage-2 groups.
