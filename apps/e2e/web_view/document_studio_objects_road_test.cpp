@@ -115,14 +115,13 @@ struct ChartAsked {
 
 class DocumentStudioWebRoad : public DocumentStudioSteps {
 protected:
+    DocumentStudioWebRoad() : DocumentStudioSteps(OpenedFiles::kept, "document_studio/web_view") {}
+
     void SetUp() override {
         // The canvas the client program's build put beside it (this program runs from another folder).
         qputenv("NUVRA_DOCUMENT_STUDIO_DEV", "1");
         qputenv("DOCUMENT_STUDIO_DIR", (qEnvironmentVariable("NUVRA_RUNTIME_DIR") + "/data/assets/document-studio").toUtf8());
         DocumentStudioSteps::SetUp();
-        if (HasFatalFailure()) return;
-        keepOpenedFiles();
-        useArtifacts("document_studio/web_view");
     }
     void TearDown() override {
         DocumentStudioSteps::TearDown();
