@@ -51,7 +51,7 @@ namespace nuvra::enterprise_reach {
 
 // The demo laboratory technician the reach tests sign in as or look up.
 inline const QString& kTechnicianId = nuvra::testing::demo_ids::users::technician;
-inline const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
+inline const QString& kTechnicianEmail = nuvra::testing::demo_ids::emails::technician;
 // The sidebar's studios group.
 inline const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");
 

@@ -37,7 +37,7 @@ namespace nuvra::lab {
 namespace {
 
 const QString& kDirectorId = nuvra::testing::demo_ids::users::labDirector;
-const QString kDirectorEmail = QStringLiteral("lab.director@demo.nuvra.local");
+const QString& kDirectorEmail = nuvra::testing::demo_ids::emails::labDirector;
 
 class LabCommandCenterJourney : public testing::StandInProcessFixture {
 protected:

@@ -9,6 +9,7 @@
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using testing::runTask;
 
-const QString kTeacher = QStringLiteral("teacher@demo.nuvra.local");
+const QString& kTeacher = nuvra::testing::demo_ids::emails::teacher;
 
 class MembershipJourney : public testing::StandInProcessFixture {
 protected:

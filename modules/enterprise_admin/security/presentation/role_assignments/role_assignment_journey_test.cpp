@@ -51,7 +51,7 @@ using testing::waitUntil;
 const QString& kAdminId = nuvra::testing::demo_ids::users::administrator;
 const QString& kTechnicianId = nuvra::testing::demo_ids::users::technician;
 const QString& kPlatformAdminId = nuvra::testing::demo_ids::users::platformAdministrator;
-const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
+const QString& kTechnicianEmail = nuvra::testing::demo_ids::emails::technician;
 
 class AssignmentJourney : public enterprise_reach::StandInProcessTest {
 protected:
