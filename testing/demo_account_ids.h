@@ -10,7 +10,6 @@
 #include "sandbox/enterprise/enterprise_seed.h"
 #include "sandbox/files/file_endpoints.h"
 #include "sandbox/home/home_demo_data.h"
-#include "sandbox/security/security_test_support.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 
@@ -31,10 +30,10 @@ inline const QString& platformAdministrator = sandbox::enterprise::platformAdmin
 inline const QString& departmentHead = sandbox::education::departmentdemo::headId;
 inline const QString& teacher = sandbox::education::educationdemo::teacherId;
 // The laboratory's staff.
-inline const QString& labAdministrator = sandbox::security::testsupport::users::labAdmin;
-inline const QString& technician = sandbox::security::testsupport::users::technician;
-inline const QString& labDirector = sandbox::security::testsupport::users::labDirector;
-inline const QString& labViewer = sandbox::security::testsupport::users::labViewer;
+inline const QString labAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
+inline const QString labViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
 }  // namespace users
 
 // The sign-in emails of some of them.
