@@ -5,13 +5,12 @@
 // detail, a skip to COLLECTING refused, and the hub showing the visit booked.
 
 #include "apps/e2e/laboratory_road_fixture.h"
+#include "testing/demo_account_ids.h"
 
 namespace {
 
 using namespace nuvra::e2e;
-
-constexpr char kVisit[] = "6f1c2a10-0000-4000-8000-000000007202";
-const QString kNightShift = QStringLiteral("6f1c2a10-0000-4000-8000-000000001903");
+namespace demo_ids = nuvra::testing::demo_ids;
 
 class CollectionVisitsRoad : public LaboratoryRoad {
 protected:
@@ -41,7 +40,7 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
     if (HasFatalFailure()) return;
 
     // Booked with the suspended night team, which the dialog activates first.
-    QWidget* unscheduled = waitFor((QByteArray("cv_unscheduled_card:") + kVisit).constData());
+    QWidget* unscheduled = waitFor(("cv_unscheduled_card:" + demo_ids::unscheduledVisit.toLatin1()).constData());
     if (unscheduled == nullptr) screenshot("visits_00_no_unscheduled_card");
     ASSERT_NE(unscheduled, nullptr);
     screenshot("visits_01_hub");
@@ -54,11 +53,11 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
     ASSERT_TRUE(waitUntil(
         [&] {
             team = dialog->findChild<QComboBox*>(QStringLiteral("schedule_team"));
-            return team != nullptr && team->findData(kNightShift) >= 0;
+            return team != nullptr && team->findData(demo_ids::nightShift) >= 0;
         },
         10s))
         << "the night team is offered";
-    const int night = team->findData(kNightShift);
+    const int night = team->findData(demo_ids::nightShift);
     EXPECT_TRUE(team->itemText(night).contains(QLatin1String("SUSPENDED"))) << team->itemText(night).toStdString();
     team->setCurrentIndex(night);
     emit team->activated(night);
@@ -67,7 +66,7 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
     if (HasFatalFailure()) return;
 
     // On its day in the timeline, and from there its detail.
-    QWidget* card = findVisitOnItsDay(QString::fromLatin1(kVisit));
+    QWidget* card = findVisitOnItsDay(demo_ids::unscheduledVisit);
     ASSERT_NE(card, nullptr) << "the booked visit shows on its day";
     EXPECT_TRUE(cardReads(card, QStringLiteral("Night Shift")));
     screenshot("visits_03_on_its_day");
@@ -103,8 +102,8 @@ TEST_F(CollectionVisitsRoad, TheAdministratorBooksAVisitAndMovesItsTaskFromTheDe
     ASSERT_NE(again, nullptr);
     again->click();
     ASSERT_TRUE(laboratoryShows(QStringLiteral("lab.collection_visits")));
-    EXPECT_EQ(waitFor((QByteArray("cv_unscheduled_card:") + kVisit).constData(), 2s), nullptr);
-    card = findVisitOnItsDay(QString::fromLatin1(kVisit));
+    EXPECT_EQ(waitFor(("cv_unscheduled_card:" + demo_ids::unscheduledVisit.toLatin1()).constData(), 2s), nullptr);
+    card = findVisitOnItsDay(demo_ids::unscheduledVisit);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(cardReads(card, QStringLiteral("Night Shift")));
     EXPECT_TRUE(cardReads(card, QStringLiteral("Scheduled")));

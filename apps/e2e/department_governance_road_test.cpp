@@ -23,8 +23,6 @@ namespace {
 
 using namespace nuvra::e2e;
 
-constexpr char kDepartmentHead[] = "department.head@demo.nuvra.local";
-
 class DepartmentGovernanceRoad : public RoadFixture {
 protected:
     DepartmentGovernanceRoad() : RoadFixture("education/department/e2e") {}
@@ -63,8 +61,7 @@ protected:
 };
 
 TEST_F(DepartmentGovernanceRoad, TheHeadWorksThroughAlertsReviewsRostersClaimsAndExcuses) {
-    startClient();
-    openDepartmentAs(QString::fromLatin1(kDepartmentHead));
+    openDepartmentAsHead();
     if (HasFatalFailure()) return;
 
     // Alerts from the overview's alerts tile, narrowed to stage 2, then saved.

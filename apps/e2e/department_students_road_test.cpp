@@ -14,6 +14,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "testing/demo_account_ids.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
@@ -23,9 +24,7 @@
 namespace {
 
 using namespace nuvra::e2e;
-
-constexpr char kDepartmentHead[] = "department.head@demo.nuvra.local";
-const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+namespace demo_ids = nuvra::testing::demo_ids;
 
 class DepartmentStudentsRoad : public RoadFixture {
 protected:
@@ -89,8 +88,7 @@ protected:
 };
 
 TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorksOnItsStudents) {
-    startClient();
-    openDepartmentAs(QString::fromLatin1(kDepartmentHead));
+    openDepartmentAsHead();
     if (HasFatalFailure()) return;
 
     // The academic structure first: a term, a group in it, a course, a section of the
@@ -146,7 +144,8 @@ TEST_F(DepartmentStudentsRoad, TheHeadAddsAStudentImportsTheDemoWorkbookAndWorks
     type(dialog->findChild<QWidget*>(QStringLiteral("acad_field_student_number")), number);
     type(dialog->findChild<QWidget*>(QStringLiteral("acad_field_student_name")), QStringLiteral("Road Student"));
     type(dialog->findChild<QWidget*>(QStringLiteral("acad_field_student_email")), QStringLiteral("road@demo.nuvra.local"));
-    auto* groupB = dialog->findChild<QAbstractButton*>(QStringLiteral("acad_student_group_chip_") + kGroupB);
+    auto* groupB =
+        dialog->findChild<QAbstractButton*>(QStringLiteral("acad_student_group_chip_") + demo_ids::student_groups::groupB);
     ASSERT_NE(groupB, nullptr);
     groupB->click();
     screenshotOf(dialog, "02_add_student");

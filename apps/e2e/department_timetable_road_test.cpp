@@ -11,6 +11,7 @@
 #include "apps/e2e/road_fixture.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "testing/demo_account_ids.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,11 +19,7 @@
 namespace {
 
 using namespace nuvra::e2e;
-
-constexpr char kTimetableHead[] = "department.head@demo.nuvra.local";
-const QString kTeacher = QStringLiteral("6f1c2a10-0000-4000-8000-000000001005");
-const QString kGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
-const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+namespace demo_ids = nuvra::testing::demo_ids;
 
 class DepartmentTimetableRoad : public RoadFixture {
 protected:
@@ -72,14 +69,13 @@ protected:
 };
 
 TEST_F(DepartmentTimetableRoad, TheHeadLinksATeacherToANewCourseAndPlansAndRemovesItsLecture) {
-    startClient();
-    openDepartmentAs(QString::fromLatin1(kTimetableHead));
+    openDepartmentAsHead();
     if (HasFatalFailure()) return;
 
     // Instructors: link the teacher to a new course for the two stage-2 groups.
     clickMiddleOf(waitFor("sidebar_tab_3"));
     if (HasFatalFailure()) return;
-    QWidget* card = waitFor(("inst_card_" + kTeacher.toStdString()).c_str(), 20s);
+    QWidget* card = waitFor(("inst_card_" + demo_ids::users::teacher.toStdString()).c_str(), 20s);
     ASSERT_NE(card, nullptr);
     clickMiddleOf(card->findChild<QWidget*>(QStringLiteral("inst_open")));
     if (HasFatalFailure()) return;
@@ -92,7 +88,8 @@ TEST_F(DepartmentTimetableRoad, TheHeadLinksATeacherToANewCourseAndPlansAndRemov
     type(link->findChild<QWidget*>(QStringLiteral("inst_field_course_name")), QStringLiteral("Road robotics"));
     for (auto* chip : link->findChildren<nuvra::design::NuvraChip*>()) {
         if (!chip->objectName().startsWith(QLatin1String("inst_group_chip_"))) continue;
-        const bool wanted = chip->objectName().endsWith(kGroupA) || chip->objectName().endsWith(kGroupB);
+        const bool wanted = chip->objectName().endsWith(demo_ids::student_groups::groupA) ||
+                            chip->objectName().endsWith(demo_ids::student_groups::groupB);
         if (chip->isSelected() != wanted) chip->click();
     }
     screenshotOf(link, "10_link_course");
@@ -112,7 +109,7 @@ TEST_F(DepartmentTimetableRoad, TheHeadLinksATeacherToANewCourseAndPlansAndRemov
     if (HasFatalFailure()) return;
     ASSERT_TRUE(waitUntil(
         [&] {
-            QWidget* now = waitFor(("inst_card_" + kTeacher.toStdString()).c_str(), 50ms);
+            QWidget* now = waitFor(("inst_card_" + demo_ids::users::teacher.toStdString()).c_str(), 50ms);
             QWidget* bar = now ? now->findChild<QWidget*>(QStringLiteral("inst_workload")) : nullptr;
             return bar && bar->accessibleName().startsWith(QStringLiteral("9 / 12"));
         },

@@ -24,12 +24,7 @@ const char kArabicTitle[] = "التقرير الشهري للمختبر";
 
 class DocumentStudioIssueRoad : public DocumentStudioRoadSteps {
 protected:
-    void SetUp() override {
-        DocumentStudioRoadSteps::SetUp();
-        if (HasFatalFailure()) return;
-        keepOpenedFiles();
-        useArtifacts("document_studio/issue");
-    }
+    DocumentStudioIssueRoad() : DocumentStudioRoadSteps(OpenedFiles::kept, "document_studio/issue") {}
 
     // The address called as anyone would, without signing in: its status and body.
     static std::pair<int, Json> calledPublicly(const QString& address) {

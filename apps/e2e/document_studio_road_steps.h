@@ -37,6 +37,8 @@ namespace nuvra::e2e {
 // The steps of every studio road, whatever canvas its studios draw on.
 class DocumentStudioSteps : public LaboratoryRoad {
 protected:
+    using LaboratoryRoad::LaboratoryRoad;
+
     // How many studios have had a canvas so far.
     virtual std::size_t canvasesMade() const = 0;
     // Whether the studio on `page`, the one after `before` canvases, has its document on its canvas.
@@ -285,6 +287,8 @@ protected:
 // The studio roads over a scripted canvas for every studio the program opens.
 class DocumentStudioRoadSteps : public DocumentStudioSteps {
 protected:
+    using DocumentStudioSteps::DocumentStudioSteps;
+
     void SetUp() override {
         DocumentStudioSteps::SetUp();
         if (HasFatalFailure()) return;

@@ -34,11 +34,7 @@ using reporting::PlatformDocumentStudioPage;
 
 class DocumentStudioRoad : public DocumentStudioRoadSteps {
 protected:
-    void SetUp() override {
-        DocumentStudioRoadSteps::SetUp();
-        if (HasFatalFailure()) return;
-        keepOpenedFiles();
-    }
+    DocumentStudioRoad() : DocumentStudioRoadSteps(OpenedFiles::kept) {}
 };
 
 // Run in a process of its own (see CMakeLists.txt).

@@ -28,13 +28,22 @@ public:
     std::vector<QString> openedFiles;
 };
 
+// Where the files the program opens go: to the system's viewer, or kept (see keepOpenedFiles).
+enum class OpenedFiles { toTheViewer, kept };
+
 class LaboratoryRoad : public RoadFixture {
 protected:
+    // `artifactsFolder`, when given, takes the road's screenshots instead of the laboratory's folder.
+    explicit LaboratoryRoad(OpenedFiles openedFiles = OpenedFiles::toTheViewer, const char* artifactsFolder = nullptr)
+        : openedFiles_(openedFiles), roadArtifacts_(artifactsFolder) {}
+
     void SetUp() override {
         RoadFixture::SetUp();
         if (HasFatalFailure()) return;
         useArtifacts("laboratory/e2e");
         ASSERT_TRUE(output.isValid());
+        if (openedFiles_ == OpenedFiles::kept) keepOpenedFiles();
+        if (roadArtifacts_ != nullptr) useArtifacts(roadArtifacts_);
     }
 
     void TearDown() override {
@@ -516,6 +525,10 @@ protected:
     QTemporaryDir output;
     QString privateFolder;
     std::shared_ptr<KeepingOpener> opener;
+
+private:
+    OpenedFiles openedFiles_;
+    const char* roadArtifacts_;
 };
 
 }  // namespace nuvra::e2e

@@ -21,12 +21,7 @@ const QString kSchemeName = QStringLiteral("Road laboratory reports");
 
 class OfficialNumberRoad : public DocumentStudioRoadSteps {
 protected:
-    void SetUp() override {
-        DocumentStudioRoadSteps::SetUp();
-        if (HasFatalFailure()) return;
-        keepOpenedFiles();
-        useArtifacts("document_registry/official_number");
-    }
+    OfficialNumberRoad() : DocumentStudioRoadSteps(OpenedFiles::kept, "document_registry/official_number") {}
 
     // The administrator's scheme "{PREFIX}/{YEAR}{MONTH}/{SEQ:5}", published and bound at the laboratory.
     void bindADatedScheme() {

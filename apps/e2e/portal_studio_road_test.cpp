@@ -26,6 +26,7 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/components/toggles/nuvra_switch.h"
+#include "testing/demo_account_ids.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,10 +40,8 @@ using namespace nuvra::e2e;
 using nuvra::facilities::FacilityPortalStudioEntryPage;
 using nuvra::facilities::FacilityPortalStudioScreen;
 using nuvra::facilities::PortalPreviewDialog;
+namespace demo_ids = nuvra::testing::demo_ids;
 
-const QString kLaboratory = QStringLiteral("6f1c2a10-0000-4000-8000-000000000100");
-const QString kEducation = QStringLiteral("6f1c2a10-0000-4000-8000-000000000200");
-const QString kOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000000010");
 const QString kEnglishTitle = QStringLiteral("Central Laboratory Online");
 
 class PortalStudioRoad : public RoadFixture {
@@ -138,13 +137,13 @@ protected:
     }
 
     static QString laboratoryPortalPath() {
-        return QStringLiteral("/api/v1/public-portals/portals/by-facility/") + kLaboratory + u'/';
+        return QStringLiteral("/api/v1/public-portals/portals/by-facility/") + demo_ids::laboratory + u'/';
     }
 
     // A second session saves the Central Laboratory's portal with an English title of its
     // own; the content hash the stand-in answered with, empty when it refused.
     QString saveBehindTheStudio() {
-        auto [read, current] = secondSession("GET", laboratoryPortalPath(), nullptr, kOrganization);
+        auto [read, current] = secondSession("GET", laboratoryPortalPath(), nullptr, demo_ids::organization);
         EXPECT_EQ(read, 200) << current.dump();
         if (read != 200) return {};
         nlohmann::ordered_json theirs = current["data"];
@@ -153,7 +152,7 @@ protected:
         theirs["localizedMeta"]["en"]["title"] = "Their title";
         const QString draftPath = QStringLiteral("/api/v1/public-portals/") +
                                   QString::fromStdString(theirs["portalUuid"].get<std::string>()) + QStringLiteral("/draft/");
-        auto [saved, answer] = secondSession("PUT", draftPath, theirs, kOrganization);
+        auto [saved, answer] = secondSession("PUT", draftPath, theirs, demo_ids::organization);
         EXPECT_EQ(saved, 200) << answer.dump();
         if (saved != 200) return {};
         return QString::fromStdString(answer["data"]["contentHash"].get<std::string>());
@@ -175,7 +174,7 @@ protected:
         screenshot(reloadedShot);
 
         ASSERT_TRUE(savesWithToast(studio, QStringLiteral("تم الحفظ وظهرت التغييرات على البوابة")));
-        auto [reread, stored] = secondSession("GET", laboratoryPortalPath(), nullptr, kOrganization);
+        auto [reread, stored] = secondSession("GET", laboratoryPortalPath(), nullptr, demo_ids::organization);
         ASSERT_EQ(reread, 200);
         EXPECT_EQ(stored["data"]["localizedMeta"]["en"]["title"], edited.toStdString());
         screenshot(savedShot);
@@ -184,7 +183,7 @@ protected:
 
 TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPreviewed) {
     FacilityPortalStudioEntryPage* page = nullptr;
-    FacilityPortalStudioScreen* studio = administratorsStudio(kLaboratory, page);
+    FacilityPortalStudioScreen* studio = administratorsStudio(demo_ids::laboratory, page);
     ASSERT_NE(studio, nullptr);
     EXPECT_EQ(studio->badgeLabel()->text(), QStringLiteral("مباشر على البوابة"));
     EXPECT_EQ(studio->pathLabel()->text(), QStringLiteral("/f/central-lab"));
@@ -213,7 +212,7 @@ TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPre
     if (HasFatalFailure()) return;
     page = openStudioFromSidebar();
     ASSERT_NE(page, nullptr);
-    studio = loadedStudio(page, kLaboratory);
+    studio = loadedStudio(page, demo_ids::laboratory);
     ASSERT_NE(studio, nullptr);
     openLanguage(studio, "en");
     EXPECT_EQ(studio->localizationTab()->titleField(QStringLiteral("en"))->lineEdit()->text(), kEnglishTitle);
@@ -233,7 +232,7 @@ TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPre
     preview->close();
 
     // The Education Department's portal was never saved and has no Arabic title.
-    studio = choose(page, kEducation);
+    studio = choose(page, demo_ids::education);
     ASSERT_NE(studio, nullptr);
     EXPECT_EQ(studio->badgeLabel()->text(), QStringLiteral("غير مفعّلة، احفظ لتفعيلها"));
     ASSERT_TRUE(savesWithToast(studio, QStringLiteral("عنوان المنشأة باللغة الافتراضية (ar) مطلوب")));
@@ -243,7 +242,7 @@ TEST_F(PortalStudioRoad, AnEnglishTitleAndAHiddenServiceAreSavedFoundAgainAndPre
 
 TEST_F(PortalStudioRoad, ATemplateWithAnUploadedPictureAndPastedQuestionsReachesTheEnglishPreview) {
     FacilityPortalStudioEntryPage* page = nullptr;
-    FacilityPortalStudioScreen* studio = administratorsStudio(kEducation, page);
+    FacilityPortalStudioScreen* studio = administratorsStudio(demo_ids::education, page);
     ASSERT_NE(studio, nullptr);
     auto dialogs = std::make_shared<nuvra::ScriptedFileDialogService>();
     studio->pageBuilderTab()->setFileDialogs(dialogs);
@@ -317,7 +316,7 @@ class PortalConflictRoad : public PortalStudioRoad {};
 
 TEST_F(PortalConflictRoad, ASaveThatMeetsAnotherSessionsSaveReloadsTheServersCopyAndKeepsTheEdits) {
     FacilityPortalStudioEntryPage* page = nullptr;
-    FacilityPortalStudioScreen* studio = administratorsStudio(kLaboratory, page);
+    FacilityPortalStudioScreen* studio = administratorsStudio(demo_ids::laboratory, page);
     ASSERT_NE(studio, nullptr);
     saveThroughAConflict(studio, kEnglishTitle, "20_conflict_reloaded", "21_conflict_saved_again");
 }
@@ -344,7 +343,7 @@ TEST_F(PortalFacilityAdministratorRoad, TheLaboratorysAdministratorSavesADraftPr
     ASSERT_FALSE(HasFatalFailure());
     auto* page = waitFor<FacilityPortalStudioEntryPage>("facilityPortalStudioEntryPage");
     ASSERT_NE(page, nullptr);
-    FacilityPortalStudioScreen* studio = loadedStudio(page, kLaboratory);
+    FacilityPortalStudioScreen* studio = loadedStudio(page, demo_ids::laboratory);
     ASSERT_NE(studio, nullptr);
     screenshot("30_laboratory_administrator_studio");
 

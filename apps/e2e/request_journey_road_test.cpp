@@ -33,11 +33,7 @@ constexpr char kStrengthInput[] = "result_input_COMP_STRENGTH";
 
 class RequestJourneyRoad : public LaboratoryRoad {
 protected:
-    void SetUp() override {
-        LaboratoryRoad::SetUp();
-        if (HasFatalFailure()) return;
-        keepOpenedFiles();
-    }
+    RequestJourneyRoad() : LaboratoryRoad(OpenedFiles::kept) {}
 
     // The request number the detail on screen shows.
     QString shownRequestNumber() {

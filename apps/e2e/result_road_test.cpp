@@ -16,11 +16,7 @@ const char kCubeCard[] = "lab.execution.card:t-6f1c2a10-0000-4000-8000-00000000a
 
 class ResultRoad : public LaboratoryRoad {
 protected:
-    void SetUp() override {
-        LaboratoryRoad::SetUp();
-        if (HasFatalFailure()) return;
-        keepOpenedFiles();
-    }
+    ResultRoad() : LaboratoryRoad(OpenedFiles::kept) {}
 
     // Signs in, reaches the laboratory and opens one of its navigation entries.
     void openLaboratoryAs(const char* email, const char* pageId) {

@@ -290,6 +290,12 @@ protected:
         ASSERT_NE(waitFor("dept_command_center", 20s), nullptr);
     }
 
+    // Starts the client and opens the demo education department as its head.
+    void openDepartmentAsHead() {
+        startClient();
+        openDepartmentAs(QStringLiteral("department.head@demo.nuvra.local"));
+    }
+
     // An autocomplete's suggestions float over the window, outside the page: one list shows
     // suggestions (exactly `rows` of them when given).
     bool suggestionsShown(int rows = 0, std::chrono::milliseconds limit = 10s) {

@@ -11,6 +11,7 @@
 #include "apps/e2e/road_fixture.h"
 #include "platform/common/json.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
+#include "testing/demo_account_ids.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -28,6 +29,7 @@
 namespace {
 
 using namespace nuvra::e2e;
+namespace demo_ids = nuvra::testing::demo_ids;
 
 const QString kTemplateCode = QStringLiteral("ROAD-CAL");
 const QString kTitle = QStringLiteral("Road calibration check");
@@ -184,9 +186,9 @@ protected:
         if (token.isEmpty()) token = sandbox.signIn(QString::fromLatin1(kDemoEmail), adminPassword);
         QNetworkRequest request(QUrl(origin + path));
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        request.setRawHeader("X-Tenant-Id", kTenant);
-        request.setRawHeader("X-Organization-Id", kOrganization);
-        request.setRawHeader("X-Facility-Id", kLaboratory);
+        request.setRawHeader("X-Tenant-Id", demo_ids::tenant.toLatin1());
+        request.setRawHeader("X-Organization-Id", demo_ids::organization.toLatin1());
+        request.setRawHeader("X-Facility-Id", demo_ids::laboratory.toLatin1());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
         const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
         std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, payload));
@@ -195,9 +197,6 @@ protected:
         return {status, nlohmann::ordered_json::parse(reply->readAll().toStdString(), nullptr, false)};
     }
 
-    static constexpr char kTenant[] = "6f1c2a10-0000-4000-8000-000000000001";
-    static constexpr char kOrganization[] = "6f1c2a10-0000-4000-8000-000000000010";
-    static constexpr char kLaboratory[] = "6f1c2a10-0000-4000-8000-000000000100";
     QNetworkAccessManager network;
     QString token;
 
@@ -435,10 +434,10 @@ TEST_F(TaskAdminRoad, ARoundRobinPolicyGivesThreeNewTasksToThreeMembersInTurn) {
     std::vector<std::string> assignees;
     for (int i = 1; i <= 3; ++i) {
         const auto [status, created] = call("POST", QStringLiteral("/api/v1/assignments/tasks/"),
-                                            nlohmann::ordered_json{{"tenant_id", kTenant},
+                                            nlohmann::ordered_json{{"tenant_id", demo_ids::tenant.toStdString()},
                                                                    {"task_kind", "MANUAL"},
                                                                    {"scope_type", "FACILITY"},
-                                                                   {"scope_uuid", kLaboratory},
+                                                                   {"scope_uuid", demo_ids::laboratory.toStdString()},
                                                                    {"title", "Road turn " + std::to_string(i)}});
         ASSERT_EQ(status, 201) << created.dump();
         const std::string id = created["data"].value("uuid", "");

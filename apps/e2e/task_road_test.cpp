@@ -10,6 +10,7 @@
 #include "platform/tasks/contracts/task_launcher.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/widgets/task_completion_dialog.h"
+#include "testing/demo_account_ids.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -23,7 +24,7 @@ using nuvra::TaskCompletionDialog;
 using nuvra::TaskDetailPage;
 using nuvra::TaskLauncher;
 
-const QString kContractTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e003");
+const QString& kContractTask = nuvra::testing::demo_ids::tasks::withContract;
 
 using LaunchOutcome = std::optional<std::optional<PlatformTaskModel>>;
 

@@ -15,6 +15,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/onboarding/nuvra_home_launcher_screen.h"
+#include "testing/demo_account_ids.h"
 
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -25,10 +26,8 @@ using namespace nuvra::e2e;
 using nuvra::facilities::ApplicationAssignmentCard;
 using nuvra::facilities::ApplicationPresentationCustomizationDialog;
 using nuvra::facilities::FacilityWorkLaunchPolicyPage;
+namespace demo_ids = nuvra::testing::demo_ids;
 
-const QString kOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000000010");
-const QString kCentralLaboratory = QStringLiteral("6f1c2a10-0000-4000-8000-000000000100");
-const QString kLaboratoryAssignment = QStringLiteral("6f1c2a10-0000-4000-8000-000000002001");
 const QString kLaboratoryCode = QStringLiteral("laboratory");
 constexpr char kTechnician[] = "lab.technician@demo.nuvra.local";
 
@@ -53,7 +52,7 @@ protected:
         const bool loaded = waitUntil(
             [&] {
                 ApplicationAssignmentCard* card = page->cardFor(kLaboratoryCode);
-                return page->controller().selectedFacilityId() == kCentralLaboratory && !page->showsLoading() &&
+                return page->controller().selectedFacilityId() == demo_ids::laboratory && !page->showsLoading() &&
                        !page->controller().isBusy() && card != nullptr && card->inputs().assignment.has_value();
             },
             60s);
@@ -132,7 +131,7 @@ protected:
     // The name on the technician's home card of the laboratory, empty when home offers none.
     QString homeCardName() {
         for (QWidget* card : root()->findChildren<QWidget*>(QStringLiteral("homeApplicationCard"))) {
-            if (!card->isVisible() || card->property("assignmentId").toString() != kLaboratoryAssignment) continue;
+            if (!card->isVisible() || card->property("assignmentId").toString() != demo_ids::laboratoryAssignment) continue;
             const QList<QLabel*> labels = card->findChildren<QLabel*>();
             return labels.isEmpty() ? QString() : labels.front()->text();
         }
@@ -190,10 +189,10 @@ TEST_F(WorkLaunchRoad, TheTechnicianFollowsWhatTheAdministratorDecidesForTheLabo
     QPointer<nuvra::NuvraHomeLauncherScreen> home = technicianHome();
     ASSERT_FALSE(home.isNull());
     EXPECT_EQ(waitFor("LaboratoryShell", 1s), nullptr);
-    EXPECT_EQ(waitFor(("btnOpenApp:" + kLaboratoryAssignment.toLatin1()).constData(), 1s), nullptr);
+    EXPECT_EQ(waitFor(("btnOpenApp:" + demo_ids::laboratoryAssignment.toLatin1()).constData(), 1s), nullptr);
     EXPECT_TRUE(homeCardName().isEmpty());
     screenshot("03_technician_home_without_laboratory");
-    auto launching = launch(home, {kOrganization, kCentralLaboratory, kLaboratoryAssignment, std::nullopt});
+    auto launching = launch(home, {demo_ids::organization, demo_ids::laboratory, demo_ids::laboratoryAssignment, std::nullopt});
     const QString refused = nuvra::PlatformLocalizationEngine::translate(QStringLiteral("errorLaunch403"));
     ASSERT_TRUE(waitUntil(
         [&] {

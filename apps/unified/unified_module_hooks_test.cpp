@@ -14,6 +14,7 @@
 #include "sandbox/signed_in_stand_in.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "testing/run_task.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -27,11 +28,9 @@ namespace {
 
 using testing::waitUntil;
 
-class MyWorkInThePageHost : public ::testing::Test {
+class MyWorkInThePageHost : public nuvra::testing::StandInServerFixture {
 protected:
-    MyWorkInThePageHost() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerTaskEndpoints(server);
+    MyWorkInThePageHost() : StandInServerFixture({sandbox::registerIdentityEndpoints, sandbox::registerTaskEndpoints}, false) {
         sandbox::my_work::MyWorkStandInSettings settings;
         settings.requireApplicationContext = true;
         sandbox::registerMyWorkEndpoints(server, settings);
@@ -55,8 +54,6 @@ protected:
         return page->findChild<QAbstractButton*>(QStringLiteral("btn_my_work_context_back"));
     }
 
-    sandbox::SandboxServer server;
-    std::optional<sandbox::testsupport::SignedInStandIn> session;
     std::unique_ptr<PageHost> host = std::make_unique<PageHost>();
 };
 

@@ -18,6 +18,7 @@
 #include "platform/notifications/ui/notification_page_header.h"
 #include "platform/notifications/ui/notification_settings_page.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
+#include "testing/reset_around_test.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,8 @@
 namespace nuvra {
 namespace {
 
-class UnifiedStartUp : public ::testing::Test {
-protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        StartupHooks::resetForTesting();
-        ScreenRuntimeRegistry::resetForTesting();
-        NuvraApplicationSDK::resetForTesting();
-    }
-};
+class UnifiedStartUp : public testing::ResetAroundTest<&StartupHooks::resetForTesting, &ScreenRuntimeRegistry::resetForTesting,
+                                                       &NuvraApplicationSDK::resetForTesting> {};
 
 TEST_F(UnifiedStartUp, NotificationScreensFollowMyWorkInTheStartUp) {
     installUnifiedModuleHooks();

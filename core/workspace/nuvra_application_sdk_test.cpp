@@ -3,6 +3,7 @@
 #include "core/workspace/application_runtime_registry.h"
 #include "core/workspace/argument_error.h"
 #include "core/workspace/screen_runtime_registry.h"
+#include "testing/reset_around_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,9 @@ ApplicationContract contract(const QString& code, const QStringList& screens, co
     return c;
 }
 
-class NuvraApplicationSdkTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        NuvraApplicationSDK::resetForTesting();
-        ApplicationRuntimeRegistry::resetForTesting();
-        ScreenRuntimeRegistry::resetForTesting();
-    }
-    void TearDown() override { SetUp(); }
-};
+class NuvraApplicationSdkTest
+    : public testing::ResetAroundTest<&NuvraApplicationSDK::resetForTesting, &ApplicationRuntimeRegistry::resetForTesting,
+                                      &ScreenRuntimeRegistry::resetForTesting> {};
 
 struct ValidationCase {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "core/workspace/argument_error.h"
 #include "core/workspace/engine_runtime_registry.h"
+#include "testing/reset_around_test.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@
 namespace nuvra {
 namespace {
 
-class ScreenRuntimeRegistryTest : public ::testing::Test {
-protected:
-    void SetUp() override { ScreenRuntimeRegistry::resetForTesting(); }
-    void TearDown() override { ScreenRuntimeRegistry::resetForTesting(); }
-};
+class ScreenRuntimeRegistryTest : public testing::ResetAroundTest<&ScreenRuntimeRegistry::resetForTesting> {};
 
 ScreenContract screen(const QString& code, const QString& titleKey, QStringList* log, const QString& mark) {
     return ScreenContract{code, QStringLiteral("app"), titleKey, {}, {}, QStringLiteral("/r"), [log, mark](QWidget*) -> QWidget* {

@@ -6,7 +6,7 @@
 #include "sandbox/demo_seed.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QDate>
 #include <QNetworkAccessManager>
@@ -41,15 +41,11 @@ struct Answer {
     Json json;
 };
 
-class OfficialNumbersAgainstStandIn : public ::testing::Test {
+class OfficialNumbersAgainstStandIn : public nuvra::testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Numbers-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        signInBoth();
-    }
+    OfficialNumbersAgainstStandIn() : StandInProcessFixture("Numbers") {}
+
+    void onStarted() override { signInBoth(); }
 
     void signInBoth() {
         admin = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
@@ -107,9 +103,6 @@ protected:
         return {"POST", kStudio + "executions/" + execution + "/issue-decision/", Json{{"decision", "APPROVE"}}};
     }
 
-    QTemporaryDir data;
-    QString password;
-    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     QNetworkAccessManager network;
     QString admin;
     QString requester;

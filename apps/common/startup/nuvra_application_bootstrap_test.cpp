@@ -3,6 +3,7 @@
 #include "apps/common/startup/startup_hooks.h"
 
 #include "core/workspace/application_runtime_registry.h"
+#include "testing/reset_around_test.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,8 @@
 namespace nuvra {
 namespace {
 
-class Bootstrap : public ::testing::Test {
-protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        NuvraApplicationBootstrap::resetForTesting();
-        ApplicationRuntimeRegistry::resetForTesting();
-        StartupHooks::resetForTesting();
-    }
+class Bootstrap : public testing::ResetAroundTest<&NuvraApplicationBootstrap::resetForTesting,
+                                                  &ApplicationRuntimeRegistry::resetForTesting, &StartupHooks::resetForTesting> {
 };
 
 QStringList codes() {

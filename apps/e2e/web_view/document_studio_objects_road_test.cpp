@@ -19,6 +19,7 @@
 #include "platform/reporting/document_studio/binding/presentation/document_studio_scalar_binding_dialog.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "platform/reporting/document_studio/workspace_view/document_studio_header_actions.h"
+#include "testing/demo_account_ids.h"
 #include "testing/image_colours.h"
 #include "testing/pdf_page_image.h"
 #include "testing/screenshots.h"
@@ -36,15 +37,11 @@ using reporting::PlatformDocumentStudioPage;
 using reporting::dialog_testing::chooseValue;
 using reporting::dialog_testing::findNamed;
 
-// The demo's samples-by-material query and its fields.
-const QString kSamplesQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005003");
+namespace demo_queries = nuvra::testing::demo_ids::queries;
+
+// The fields of the demo's samples-by-material query.
 const QString kMaterial = QStringLiteral("sample.material");
 const QString kCount = QStringLiteral("sample.count");
-
-// The demo's queries of the request count, the latest request and the requests by status.
-const QString kCountQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005002");
-const QString kLatestQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
-const QString kByStatusQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 
 // One of the other object kinds: the Data tab's action, the dialog's filling and its confirming button.
 struct ObjectAsked {
@@ -60,7 +57,7 @@ void fillScalar(QWidget* d, const QString& label) {
     EXPECT_TRUE(waitUntil(
         [&] {
             return chooseValue(findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("scalar_query_dropdown")),
-                               kCountQuery);
+                               demo_queries::requestCount);
         },
         20s));
     EXPECT_TRUE(waitUntil(
@@ -77,7 +74,8 @@ void fillScalar(QWidget* d, const QString& label) {
 void fillFieldGroup(QWidget* d) {
     EXPECT_TRUE(waitUntil(
         [&] {
-            return chooseValue(findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("field-group-query")), kLatestQuery);
+            return chooseValue(findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("field-group-query")),
+                               demo_queries::openRequests);
         },
         20s));
     for (const char* field : {"test_request.request_number", "test_request.status"}) {
@@ -117,14 +115,13 @@ struct ChartAsked {
 
 class DocumentStudioWebRoad : public DocumentStudioSteps {
 protected:
+    DocumentStudioWebRoad() : DocumentStudioSteps(OpenedFiles::kept, "document_studio/web_view") {}
+
     void SetUp() override {
         // The canvas the client program's build put beside it (this program runs from another folder).
         qputenv("NUVRA_DOCUMENT_STUDIO_DEV", "1");
         qputenv("DOCUMENT_STUDIO_DIR", (qEnvironmentVariable("NUVRA_RUNTIME_DIR") + "/data/assets/document-studio").toUtf8());
         DocumentStudioSteps::SetUp();
-        if (HasFatalFailure()) return;
-        keepOpenedFiles();
-        useArtifacts("document_studio/web_view");
     }
     void TearDown() override {
         DocumentStudioSteps::TearDown();
@@ -161,7 +158,8 @@ protected:
         if (!dialog) return {};
         QWidget* d = dialog;
         auto* query = findNamed<design::NuvraDropdown<QString>>(d, QStringLiteral("chart-query"));
-        EXPECT_TRUE(waitUntil([&] { return chooseValue(query, kSamplesQuery); }, 20s)) << "the dialog offers the samples query";
+        EXPECT_TRUE(waitUntil([&] { return chooseValue(query, demo_queries::samplesByMaterial); }, 20s))
+            << "the dialog offers the samples query";
         findNamed<reporting::ChartTypeTile>(d, QStringLiteral("chart-type-") + asked.type)->click();
         EXPECT_TRUE(waitUntil(
             [&] {
@@ -248,12 +246,12 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
 
     // A single field, a KPI card, a field group and a table, each through its dialog.
     const ObjectAsked others[] = {
-        {"single_field", QStringLiteral("act_insert_scalar"), kCountQuery, "INLINE",
+        {"single_field", QStringLiteral("act_insert_scalar"), demo_queries::requestCount, "INLINE",
          [](QWidget* d) { fillScalar(d, QStringLiteral("Requests this month")); }},
-        {"kpi_card", QStringLiteral("act_insert_kpi_card"), kCountQuery, "CARD",
+        {"kpi_card", QStringLiteral("act_insert_kpi_card"), demo_queries::requestCount, "CARD",
          [](QWidget* d) { fillScalar(d, QStringLiteral("Requests as a card")); }},
-        {"field_group", QStringLiteral("act_insert_field_group"), kLatestQuery, "FIELD_GROUP", fillFieldGroup},
-        {"table", QStringLiteral("act_insert_dynamic_table"), kByStatusQuery, "TABLE", fillTable},
+        {"field_group", QStringLiteral("act_insert_field_group"), demo_queries::openRequests, "FIELD_GROUP", fillFieldGroup},
+        {"table", QStringLiteral("act_insert_dynamic_table"), demo_queries::requestsByStatus, "TABLE", fillTable},
     };
     const char* confirms[] = {"scalar_confirm", "scalar_confirm", "field-group-confirm", "table_wizard_next_button"};
     QMap<QString, const ObjectAsked*> queryOf;  // what each inserted object was asked as
@@ -334,7 +332,7 @@ TEST_F(DocumentStudioWebRoad, EveryObjectKindIsInsertedSavedReopenedAndGenerated
             },
             20s))
             << "the reopened document holds " << ids[i].toStdString();
-        EXPECT_EQ(kept->savedQueryRef(), kSamplesQuery);
+        EXPECT_EQ(kept->savedQueryRef(), demo_queries::samplesByMaterial);
         EXPECT_EQ(kept->bindingSpec().value_or(Json::object()).value("chartType", ""), charts[i].type.toStdString());
         ASSERT_TRUE(waitUntil([&] { return shown(reopened, ids[i], "object.querySelector('img') !== null") == u"true"; }, 20s));
         // Its options in the canvas's drawing: the legend and the value labels besides the colours.

@@ -25,9 +25,10 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,8 +50,8 @@
 namespace nuvra::enterprise_reach {
 
 // The demo laboratory technician the reach tests sign in as or look up.
-inline const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-inline const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
+inline const QString& kTechnicianId = nuvra::testing::demo_ids::users::technician;
+inline const QString& kTechnicianEmail = nuvra::testing::demo_ids::emails::technician;
 // The sidebar's studios group.
 inline const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterprise.studios");
 
@@ -155,13 +156,11 @@ struct SignedInFrameStandIn : enterprise_test::EnterpriseStandIn {
 // The stand-in as its own process on a database of its own, with a password
 // made for the run; the program signs in to it as one demo account after
 // another.
-class StandInProcessTest : public ::testing::Test {
+class StandInProcessTest : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Roles-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    StandInProcessTest() : StandInProcessFixture("Roles") {}
+
+    void onStarted() override {
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, standIn.origin().toUtf8());
         PlatformLocalizationEngine::resetForTesting();
@@ -194,7 +193,7 @@ protected:
     void signInProgram(const QString& email, const QString& userId) {
         waitForContext();
         resetRegistries();
-        const QString token = standIn.signIn(email, password);
+        token = standIn.signIn(email, password);
         ASSERT_FALSE(token.isEmpty()) << email.toStdString();
         IdentityRuntimeDependencies dependencies;
         dependencies.secureStore = std::make_shared<MemorySecureStore>();
@@ -238,10 +237,7 @@ protected:
         withSignedInFrame(kTechnicianEmail, kTechnicianId, {}, visit);
     }
 
-    QTemporaryDir data;
-    QString password;
     QByteArray previousOrigin;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
 };
 
 }  // namespace nuvra::enterprise_reach

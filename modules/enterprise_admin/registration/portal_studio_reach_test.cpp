@@ -19,6 +19,7 @@
 #include "modules/facilities/services/facility_portal_facade_service.h"
 #include "platform/design_system/components/facility/nuvra_facility_selector.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
+#include "testing/demo_account_ids.h"
 #include "testing/screenshots.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ using testing::waitUntil;
 
 const QString kFacilitiesGroup = QStringLiteral("enterpriseNavGroup:enterprise.facilities");
 const QString kPortalStudioEntry = QStringLiteral("enterpriseNav:enterprise.facilities.portal_studio");
-const QString kLaboratory = QStringLiteral("6f1c2a10-0000-4000-8000-000000000100");
+const QString& kLaboratory = nuvra::testing::demo_ids::laboratory;
 
 class PortalStudioReach : public enterprise_reach::StandInProcessTest {
 protected:

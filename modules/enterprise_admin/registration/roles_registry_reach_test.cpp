@@ -42,6 +42,7 @@
 #include "platform/routing/module_route_registry.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/signed_in_stand_in.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -69,7 +70,7 @@ using enterprise_test::useLanguage;
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString& kAdminId = nuvra::testing::demo_ids::users::administrator;
 const QString kAuditScreen = QStringLiteral("security_audit");
 const QString kRolesEntry = QStringLiteral("enterpriseNav:enterprise.security.roles");
 const QString kAuditEntry = QStringLiteral("enterpriseNav:enterprise.security.audit");

@@ -5,7 +5,7 @@
 #include "sandbox/demo_seed.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,23 +21,11 @@ QCoro::Task<> noRefresh() { co_return; }
 
 // The facility service and the lookup client against the stand-in back end
 // as its own process, signed in as the demo administrator.
-class FacilitiesAgainstStandIn : public ::testing::Test {
+class FacilitiesAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Facilities-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = sandbox.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-    }
+    FacilitiesAgainstStandIn() : StandInProcessFixture("Facilities", QStringLiteral("admin@demo.nuvra.local")) {}
 
-    PlatformApiClient client() const { return testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId); }
-
-    QTemporaryDir data;
-    QString password;
-    QString token;
-    testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
+    PlatformApiClient client() const { return testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId); }
 };
 
 TEST_F(FacilitiesAgainstStandIn, EveryServiceCallWorksEndToEnd) {

@@ -10,7 +10,7 @@
 #include "sandbox/demo_seed.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -33,21 +33,19 @@ const QString kLockedAnalyst = QStringLiteral("6f1c2a10-0000-4000-8000-000000004
 
 // The registered user-account field against the stand-in back end running
 // as its own process, signed in as the demo administrator.
-class UserAccountFieldAgainstStandIn : public ::testing::Test {
+class UserAccountFieldAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Lookups-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        qputenv("NUVRA_API_ORIGIN", sandbox.origin().toUtf8());
+    UserAccountFieldAgainstStandIn() : StandInProcessFixture("Lookups") {}
+
+    void onStarted() override {
+        qputenv("NUVRA_API_ORIGIN", standIn.origin().toUtf8());
 
         IdentityRuntimeDependencies dependencies;
         dependencies.secureStore = std::make_shared<MemorySecureStore>();
         PlatformIdentityRuntime::resetForTesting(dependencies);
         PlatformIdentityRuntime::instance().currentContextNotifier.setValue(std::nullopt);
         session = std::make_shared<nuvra::testing::FakeSession>(clock);
-        session->token = sandbox.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+        session->token = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
         ASSERT_FALSE(session->token.isEmpty());
         session->organization = sandbox::demo::organizationId;
         session->tenant = sandbox::demo::tenantId;
@@ -68,7 +66,7 @@ protected:
         PlatformIdentityRuntime::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
         qunsetenv("NUVRA_API_ORIGIN");
-        sandbox.stop();
+        standIn.stop();
     }
 
     // A new process-wide store over the same preference store, as after a restart.
@@ -104,9 +102,6 @@ protected:
         EXPECT_TRUE(window.grab().save(QDir(dir).filePath(name)));
     }
 
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString password;
     ManualClock clock;
     std::shared_ptr<nuvra::testing::FakeSession> session;
     std::shared_ptr<MemoryPreferenceStore> preferences;

@@ -16,10 +16,11 @@
 #include "platform/network/http_client.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 #include "testing/time_zone_guard.h"
 
 #include <QGuiApplication>
@@ -35,23 +36,21 @@
 namespace nuvra::lab {
 namespace {
 
-const QString kDirectorId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
-const QString kDirectorEmail = QStringLiteral("lab.director@demo.nuvra.local");
+const QString& kDirectorId = nuvra::testing::demo_ids::users::labDirector;
+const QString& kDirectorEmail = nuvra::testing::demo_ids::emails::labDirector;
 
-class LabCommandCenterJourney : public ::testing::Test {
+class LabCommandCenterJourney : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Lab-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    LabCommandCenterJourney() : StandInProcessFixture("Lab") {}
+
+    void onStarted() override {
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, standIn.origin().toUtf8());
         resetLabShellTestState();
         PlatformCacheManager::instance().clear();
         TaskNavigationRegistry::resetForTesting();
         MyWorkNavigationRegistry::resetForTesting();
-        const QString token = standIn.signIn(kDirectorEmail, password);
+        token = standIn.signIn(kDirectorEmail, password);
         ASSERT_FALSE(token.isEmpty());
         testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
             token, 900, kDirectorEmail, std::nullopt, QStringLiteral("thisDeviceOnly"), kDirectorId));
@@ -100,10 +99,7 @@ protected:
         EXPECT_FALSE(testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
     }
 
-    QTemporaryDir data;
-    QString password;
     QByteArray previousOrigin;
-    testing::StandInProcess standIn{testing::buildFile(NUVRA_SANDBOX_SERVER)};
     testing::ScreenshotLook look;
     std::unique_ptr<LaboratoryShell> shell;
 };

@@ -13,6 +13,7 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
+#include "testing/demo_account_ids.h"
 #include "testing/screenshots.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@
 namespace nuvra::lab::test {
 
 // The stand-in's demo laboratory administrator.
-inline const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+inline const QString& kLabAdmin = nuvra::testing::demo_ids::users::labAdministrator;
 
 class LabAdminStandIn : public ::testing::Test {
 protected:

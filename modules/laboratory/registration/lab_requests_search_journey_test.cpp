@@ -9,7 +9,7 @@
 #include "sandbox/demo_seed.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,17 +21,10 @@
 namespace nuvra::lab {
 namespace {
 
-class LabRequestsSearchJourney : public ::testing::Test {
+class LabRequestsSearchJourney : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("Lab-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-        PlatformCacheManager::instance().clear();
-    }
+    LabRequestsSearchJourney() : StandInProcessFixture("Lab", QStringLiteral("lab.admin@demo.nuvra.local")) {}
+    void onStarted() override { PlatformCacheManager::instance().clear(); }
     void TearDown() override { PlatformCacheManager::instance().clear(); }
 
     std::shared_ptr<ApiLabRequestRepository> repository() const {
@@ -72,10 +65,6 @@ protected:
         }
         return false;
     }
-
-    QTemporaryDir data;
-    testing::StandInProcess standIn{testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString token;
 };
 
 TEST_F(LabRequestsSearchJourney, ALinesTestNameOrCodeFindsTheRequest) {

@@ -12,6 +12,7 @@
 #include "sandbox/organization/organization_structure_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -27,7 +28,7 @@ namespace {
 using nuvra::testing::waitUntil;
 
 const QString kArea = QStringLiteral("organization");
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
 
 class OrganizationScreenshots : public organization_test::PagesTest {
 protected:

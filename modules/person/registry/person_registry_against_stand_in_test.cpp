@@ -3,7 +3,7 @@
 #include "sandbox/demo_seed.h"
 #include "testing/build_file.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -18,23 +18,17 @@ using nuvra::testing::waitUntil;
 
 // The registry's service against the stand-in back end as its own process,
 // signed in as the demo administrator.
-class PersonRegistryAgainstStandIn : public ::testing::Test {
+class PersonRegistryAgainstStandIn : public nuvra::testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("People-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const QString token = sandbox.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
+    PersonRegistryAgainstStandIn() : StandInProcessFixture("People", QStringLiteral("admin@demo.nuvra.local")) {}
+
+    void onStarted() override {
         client = std::make_shared<PersonApiClient>(
-            nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
+            nuvra::testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId));
         service = std::make_unique<PersonRegistryUiService>(client);
         ASSERT_TRUE(waitUntil([&] { return !service->isLoading(); }, std::chrono::seconds(10)));
     }
 
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     std::shared_ptr<PersonApiClient> client;
     std::unique_ptr<PersonRegistryUiService> service;
 };

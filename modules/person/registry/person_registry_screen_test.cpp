@@ -27,6 +27,7 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/security/security_store.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -49,8 +50,8 @@ using person_registry::PersonCardTile;
 using person_registry::PersonDetailsSheet;
 using Content = PersonRegistryScreen::Content;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
+const QString& kTechnician = nuvra::testing::demo_ids::users::technician;
 const QString kArea = QStringLiteral("people");
 
 class PersonRegistryScreenTest : public ::testing::Test {

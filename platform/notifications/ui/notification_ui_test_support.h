@@ -12,6 +12,7 @@
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/my_work/my_work_application_context.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ namespace nuvra::notifications_test {
 
 // The demo administrator the screenshot tests sign in as, and the artifacts
 // folder their pictures land in.
-inline const QString kDemoAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+inline const QString& kDemoAdmin = nuvra::testing::demo_ids::users::administrator;
 inline const QString kScreenshotArea = QStringLiteral("notifications");
 
 inline Json envelope(Json data) { return Json{{"success", true}, {"data", std::move(data)}}; }

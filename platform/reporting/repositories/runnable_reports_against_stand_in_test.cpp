@@ -1,5 +1,6 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/reporting/repositories/stand_in_repository_fixture.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <QCryptographicHash>
@@ -11,7 +12,7 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kMonthly = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
+const QString& kMonthly = nuvra::testing::demo_ids::monthlyReportTemplate;
 
 Json lastYear() { return Json{{"date_from", "2026-01-01T00:00:00.000Z"}, {"date_to", "2026-12-31T23:59:59.999Z"}}; }
 

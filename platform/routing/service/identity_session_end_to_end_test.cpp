@@ -10,6 +10,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/token_store.h"
+#include "testing/demo_account_ids.h"
 
 #include <QSignalSpy>
 
@@ -23,7 +24,7 @@ using sandbox::TokenKind;
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
 
 TEST(IdentitySessionEndToEnd, RestoreRenewSwitchAndLogoutAgainstTheSandbox) {
     ManualClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));

@@ -34,6 +34,7 @@
 #include "sandbox/signed_in_stand_in.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "testing/backend/test_backend.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -57,7 +58,7 @@ namespace {
 
 using testing::waitUntil;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kTechnician = nuvra::testing::demo_ids::users::technician;
 
 void shoot(QWidget* widget, const QString& name, const QString& language) {
     // Past the selector's and the chips' fill animations.

@@ -2,8 +2,9 @@
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_service_test_support.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -19,24 +20,17 @@ using testing::runTask;
 const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
 const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
 const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
-const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
-const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
-const QString kSequentialTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e004");
+const QString& kOpenTask = nuvra::testing::demo_ids::tasks::openForTechnician;
+const QString& kWorkingTask = nuvra::testing::demo_ids::tasks::inProgressForTechnician;
+const QString& kSequentialTask = nuvra::testing::demo_ids::tasks::sequential;
 const QString kFirstStage = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e401");
 
 // The task service against the stand-in run as its own process, signed in
 // as the demo laboratory technician.
-class TaskServiceAgainstStandIn : public ::testing::Test {
+class TaskServiceAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("Tasks-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-        tasks_test::resetTaskWorld(kTenant, kLaboratory);
-    }
+    TaskServiceAgainstStandIn() : StandInProcessFixture("Tasks", QStringLiteral("lab.technician@demo.nuvra.local")) {}
+    void onStarted() override { tasks_test::resetTaskWorld(kTenant, kLaboratory); }
     void TearDown() override {
         tasks_test::resetTaskWorld(nullptr);
         standIn.stop();
@@ -47,10 +41,6 @@ protected:
                                                          QString::fromLatin1(kTenant)),
                                     [] { return false; }});
     }
-
-    QTemporaryDir data;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString token;
 };
 
 TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {

@@ -9,8 +9,9 @@
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -22,15 +23,13 @@ namespace {
 
 using testing::runTask;
 
-const QString kTeacher = QStringLiteral("teacher@demo.nuvra.local");
+const QString& kTeacher = nuvra::testing::demo_ids::emails::teacher;
 
-class MembershipJourney : public ::testing::Test {
+class MembershipJourney : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Members-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    MembershipJourney() : StandInProcessFixture("Members") {}
+
+    void onStarted() override {
         adminToken = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
         teacherToken = standIn.signIn(kTeacher, password);
         ASSERT_FALSE(adminToken.isEmpty());
@@ -55,12 +54,9 @@ protected:
         return page.items.empty() ? FacilityMembershipDTO{} : page.items.front();
     }
 
-    QTemporaryDir data;
-    QString password;
     QString adminToken;
     QString teacherToken;
     std::unique_ptr<SecurityService> admin;
-    testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
 };
 
 TEST_F(MembershipJourney, AcceptedInvitationThenSuspendAndReactivate) {

@@ -8,7 +8,9 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,12 @@ namespace {
 using testing::runTask;
 
 // The service's readers against the stand-in's own answers.
-class SecurityServiceOnStandIn : public ::testing::Test {
+class SecurityServiceOnStandIn : public nuvra::testing::StandInServerFixture {
 protected:
-    SecurityServiceOnStandIn() : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
+    SecurityServiceOnStandIn()
+        : StandInServerFixture(
+              {sandbox::registerIdentityEndpoints, sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints},
+              false) {
         port = server.listen();
     }
 
@@ -37,12 +39,11 @@ protected:
             [base, token] { return enterprise_test::clientOn(base, token, sandbox::demo::organizationId); });
     }
 
-    sandbox::SandboxServer server;
     quint16 port = 0;
 };
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
+const QString& kTechnician = nuvra::testing::demo_ids::users::technician;
 
 TEST_F(SecurityServiceOnStandIn, RolesCatalogRulesAndPreviewRoundTrip) {
     auto service = serviceFor(kAdmin);

@@ -2,6 +2,7 @@
 
 #include "modules/laboratory/infrastructure/repositories/lab_repository_stand_in_fixture.h"
 #include "sandbox/files/file_endpoints.h"
+#include "testing/demo_account_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace test;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kTechnician = nuvra::testing::demo_ids::users::technician;
 using test::accounts::kViewer;
 
 QString base64Of(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }

@@ -6,6 +6,7 @@
 #include "modules/laboratory/contracts/errors/lab_domain_exception.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ protected:
 
 // Demo accounts of the stand-in back end.
 namespace accounts {
-inline const QString kFacilityAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-inline const QString kViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+inline const QString& kFacilityAdmin = nuvra::testing::demo_ids::users::labAdministrator;
+inline const QString& kViewer = nuvra::testing::demo_ids::users::labViewer;
 }  // namespace accounts
 
 // Paths of the laboratory back end.

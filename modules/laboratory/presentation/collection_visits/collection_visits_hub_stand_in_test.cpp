@@ -14,6 +14,7 @@
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/screenshots.h"
 
 #include <QLineEdit>
@@ -27,7 +28,7 @@ namespace {
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-const QString kTwoTests = QStringLiteral("6f1c2a10-0000-4000-8000-000000007202");
+const QString& kTwoTests = nuvra::testing::demo_ids::unscheduledVisit;
 
 class CollectionVisitsHubStandInTest : public LabStandInShellTest {
 protected:

@@ -19,6 +19,7 @@
 #include "sandbox/accounts/account_lookup_endpoints.h"
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/screenshots.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ namespace {
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-const QString kUnscheduled = QStringLiteral("6f1c2a10-0000-4000-8000-000000007202");
+const QString& kUnscheduled = nuvra::testing::demo_ids::unscheduledVisit;
 const QString kNoTask = QStringLiteral("6f1c2a10-0000-4000-8000-000000007201");
 const QString kAccepted = QStringLiteral("6f1c2a10-0000-4000-8000-000000007204");
 

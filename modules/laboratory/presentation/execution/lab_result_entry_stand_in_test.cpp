@@ -16,6 +16,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -32,7 +33,7 @@ namespace {
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+const QString& kLabAdmin = nuvra::testing::demo_ids::users::labAdministrator;
 const QString kCubeInProgress = QStringLiteral("t-6f1c2a10-0000-4000-8000-00000000a005-CONC-CUBE");
 
 class LabResultEntryStandInTest : public LabShellClientTest {

@@ -45,6 +45,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -66,8 +67,8 @@ using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 namespace demo = sandbox::demo;
 
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-const QString kLabTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kLabAdmin = nuvra::testing::demo_ids::users::labAdministrator;
+const QString& kLabTechnician = nuvra::testing::demo_ids::users::technician;
 
 using test::labText;
 

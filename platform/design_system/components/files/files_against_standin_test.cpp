@@ -10,6 +10,7 @@
 #include "platform/network/client_test_support.h"
 #include "platform/network/session_source.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process.h"
 
@@ -26,10 +27,10 @@ using namespace std::chrono_literals;
 using nuvra::testing::runTask;
 using nuvra::testing::waitUntil;
 
-const QString kDemoTenant = QStringLiteral("6f1c2a10-0000-4000-8000-000000000001");
-const QString kDemoOrganization = QStringLiteral("6f1c2a10-0000-4000-8000-000000000010");
-const QString kDemoReport = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
-const QString kForeignFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f0ff");
+const QString& kDemoTenant = nuvra::testing::demo_ids::tenant;
+const QString& kDemoOrganization = nuvra::testing::demo_ids::organization;
+const QString& kDemoReport = nuvra::testing::demo_ids::taskReportFile;
+const QString& kForeignFile = nuvra::testing::demo_ids::foreignFile;
 
 QString standInProgram() { return nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER); }
 

@@ -9,6 +9,7 @@
 #include "sandbox/notifications/notification_administration.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "testing/demo_account_ids.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 using namespace notifications_admin_test;
 
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
+const QString& kTechnician = nuvra::testing::demo_ids::users::technician;
 const QString kQueued = QStringLiteral("6f1c2a10-0000-4000-8000-000000002130");
 const QString kFailed = QStringLiteral("6f1c2a10-0000-4000-8000-000000002135");
 

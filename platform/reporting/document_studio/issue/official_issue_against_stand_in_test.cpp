@@ -1,5 +1,6 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/reporting/repositories/stand_in_repository_fixture.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <QCryptographicHash>
@@ -12,8 +13,8 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kMonthly = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
-const QString kAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
+const QString& kMonthly = nuvra::testing::demo_ids::monthlyReportTemplate;
+const QString& kAdmin = nuvra::testing::demo_ids::users::administrator;
 
 QDateTime at(int month, int day) { return QDateTime(QDate(2026, month, day), QTime(0, 0), QTimeZone::utc()); }
 

@@ -1,6 +1,7 @@
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/presentation/document_studio_save_coordinator.h"
 #include "platform/reporting/repositories/stand_in_repository_fixture.h"
+#include "testing/demo_account_ids.h"
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/run_task.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kMonthly = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
+const QString& kMonthly = nuvra::testing::demo_ids::monthlyReportTemplate;
 
 // One studio on a scripted canvas over the stand-in: its workspace and its
 // save coordinator, whose save dialog answers `copyName`.

@@ -2,6 +2,7 @@
 #include "platform/reporting/document_studio/preview/document_preview_coordinator.h"
 #include "platform/reporting/document_studio/preview/document_preview_report_questions.h"
 #include "platform/reporting/repositories/stand_in_repository_fixture.h"
+#include "testing/demo_account_ids.h"
 #include "testing/fixture_json.h"
 #include "testing/run_task.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kOpenRequests = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
-const QString kByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+const QString& kOpenRequests = nuvra::testing::demo_ids::queries::openRequests;
+const QString& kByStatus = nuvra::testing::demo_ids::queries::requestsByStatus;
 
 // A saved query's output schema as the studio's catalogue lists it.
 documents::CompiledOutputSchema schemaOf(const StatisticalSavedQuerySource& source) {

@@ -4,6 +4,7 @@
 #include "platform/reporting/document_studio/preview/preview_test_support.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
 #include "testing/backend/test_backend.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 using nuvra::testing::runTask;
 
 const QString kWithPlaceholder = QStringLiteral("6f1c2a10-0000-4000-8000-000000005005");
-const QString kWithout = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
+const QString& kWithout = nuvra::testing::demo_ids::queries::openRequests;
 const QString kBroken = QStringLiteral("6f1c2a10-0000-4000-8000-000000005009");
 
 Json detail(const QString& id, Json filterValue) {

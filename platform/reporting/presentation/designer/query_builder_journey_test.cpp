@@ -22,7 +22,7 @@
 #include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -63,15 +63,16 @@ T* journeyDialog() {
     return nullptr;
 }
 
-class QueryBuilderJourney : public ::testing::Test {
+class QueryBuilderJourney : public nuvra::testing::StandInProcessFixture {
 protected:
+    QueryBuilderJourney() : StandInProcessFixture("Query") {}
+
     void SetUp() override {
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Query-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = sandbox.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        StandInProcessFixture::SetUp();
+    }
+    void onStarted() override {
         window.resize(1280, 860);
         window.show();
         toasts = std::make_unique<design::NuvraToastHost>(&window);
@@ -89,10 +90,10 @@ protected:
 
     // The entry as the host opens it, signed in as `email`.
     QueryBuilderEntry* openEntry(const char* email, std::optional<QueryEditorLaunchContext> context = std::nullopt) {
-        const QString token = sandbox.signIn(QString::fromLatin1(email), password);
+        const QString token = standIn.signIn(QString::fromLatin1(email), password);
         EXPECT_FALSE(token.isEmpty());
         repository = std::make_shared<StatisticalReportRepository>(
-            nuvra::testing::clientOn(QUrl(sandbox.origin()), token, sandbox::demo::organizationId));
+            nuvra::testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId));
         delete entry.data();
         QueryBuilderEntryInputs inputs;
         inputs.launchContext = std::move(context);
@@ -134,9 +135,6 @@ protected:
         return toast ? toast->message() : QString();
     }
 
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess sandbox{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
-    QString password;
     std::shared_ptr<StatisticalReportRepository> repository;
     QWidget window;
     std::unique_ptr<design::NuvraToastHost> toasts;

@@ -31,6 +31,7 @@
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
@@ -56,11 +57,11 @@ namespace {
 // The demo world of the stand-in and the test's helpers.
 using namespace task_detail_test;
 
-const QString kOpenTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e001");
-const QString kWorkingTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e002");
-const QString kVoidedTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005");
+const QString& kOpenTask = nuvra::testing::demo_ids::tasks::openForTechnician;
+const QString& kWorkingTask = nuvra::testing::demo_ids::tasks::inProgressForTechnician;
+const QString& kVoidedTask = nuvra::testing::demo_ids::tasks::voided;
 // A file the contract task already holds, attached again as evidence.
-const QString kEvidenceFile = QStringLiteral("6f1c2a10-0000-4000-8000-00000000f003");
+const QString& kEvidenceFile = nuvra::testing::demo_ids::taskReportFile;
 class TaskDetailAgainstStandIn : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { task_detail_test::registerSourceFonts(); }

@@ -27,6 +27,7 @@
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process.h"
@@ -50,8 +51,8 @@ namespace {
 // The demo world of the stand-in and the test's helpers.
 using namespace task_detail_test;
 
-const QString kManualTask = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e008");
-const QString kAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+const QString& kManualTask = nuvra::testing::demo_ids::tasks::manualByTechnician;
+const QString& kAdministrator = nuvra::testing::demo_ids::users::labAdministrator;
 
 class TaskWritesAgainstStandIn : public ::testing::TestWithParam<const char*> {
 protected:

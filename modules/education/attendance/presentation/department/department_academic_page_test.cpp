@@ -16,6 +16,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_seed.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
@@ -39,7 +40,7 @@ using testing::typeInto;
 using testing::waitForAction;
 using widgettest::settle;
 
-const QString kAcademicGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
+const QString& kAcademicGroupA = nuvra::testing::demo_ids::student_groups::groupA;
 
 class DepartmentAcademicPageTest : public EducationWidgetTest {
 protected:

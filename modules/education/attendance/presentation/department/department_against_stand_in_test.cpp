@@ -13,8 +13,9 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_seed.h"
 #include "testing/build_file.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -30,8 +31,8 @@ using nuvra::sandbox::education::WorkbookCell;
 using nuvra::testing::runTask;
 
 const QString kHeadFacility = nuvra::sandbox::demo::educationFacilityId;
-const QString kHeadGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
-const QString kHeadGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+const QString& kHeadGroupA = nuvra::testing::demo_ids::student_groups::groupA;
+const QString& kHeadGroupB = nuvra::testing::demo_ids::student_groups::groupB;
 const QString kHeadLecturer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001012");
 
 QByteArray studentSheet(const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
@@ -49,27 +50,18 @@ QString refusalCodeOf(QCoro::Task<T> task) {
     return {};
 }
 
-class DepartmentAgainstStandIn : public ::testing::Test {
+class DepartmentAgainstStandIn : public nuvra::testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
+    DepartmentAgainstStandIn() : StandInProcessFixture("Dept", QStringLiteral("department.head@demo.nuvra.local")) {
         QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(data.isValid());
-        password = QStringLiteral("Dept-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const QString token = standIn.signIn(QStringLiteral("department.head@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
-        runtime = runTask(testing::departmentSourceAt(QUrl(standIn.origin()), token)());
     }
+    void onStarted() override { runtime = runTask(testing::departmentSourceAt(QUrl(standIn.origin()), token)()); }
     DepartmentService& service() { return runtime->service; }
     QList<FacilityStudent> studentsMatching(const QString& search) {
         return runTask(service().facilityStudents(kHeadFacility, std::nullopt, search, std::nullopt, std::nullopt));
     }
 
     testing::MemoryDepartmentCache cache;
-    QTemporaryDir data;
-    QString password;
-    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     std::shared_ptr<DepartmentRuntime> runtime;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/external/platform_file_environment.h"
 #include "sandbox/education/attendance_workbook.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
@@ -47,8 +48,8 @@ using testing::waitForAction;
 using widgettest::settle;
 
 const QString kFacility = nuvra::sandbox::demo::educationFacilityId;
-const QString kGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
-const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+const QString& kGroupA = nuvra::testing::demo_ids::student_groups::groupA;
+const QString& kGroupB = nuvra::testing::demo_ids::student_groups::groupB;
 const QString kAttendingStudent = QStringLiteral("6f1c2a10-0000-4000-8000-000000003300");
 
 // The window a page lives in, with the toast host the application frame gives it.

@@ -14,12 +14,13 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "testing/backend/test_backend.h"
+#include "testing/demo_account_ids.h"
 
 #include <memory>
 
 namespace nuvra::attendance::testing {
 
-inline const QString kDepartmentHeadId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001004");
+inline const QString& kDepartmentHeadId = nuvra::testing::demo_ids::users::departmentHead;
 
 // Every department read of the test goes through this runtime.
 inline DepartmentRuntimeSource departmentSourceAt(const QUrl& base, const QString& token) {

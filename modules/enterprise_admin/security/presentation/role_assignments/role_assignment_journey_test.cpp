@@ -29,6 +29,7 @@
 #include "platform/network/http_exception.h"
 #include "platform/routing/module_route_registry.h"
 #include "sandbox/demo_seed.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -47,10 +48,10 @@ namespace {
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001001");
-const QString kTechnicianId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-const QString kPlatformAdminId = QStringLiteral("6f1c2a10-0000-4000-8000-000000001010");
-const QString kTechnicianEmail = QStringLiteral("lab.technician@demo.nuvra.local");
+const QString& kAdminId = nuvra::testing::demo_ids::users::administrator;
+const QString& kTechnicianId = nuvra::testing::demo_ids::users::technician;
+const QString& kPlatformAdminId = nuvra::testing::demo_ids::users::platformAdministrator;
+const QString& kTechnicianEmail = nuvra::testing::demo_ids::emails::technician;
 
 class AssignmentJourney : public enterprise_reach::StandInProcessTest {
 protected:

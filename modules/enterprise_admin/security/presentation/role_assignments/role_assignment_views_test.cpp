@@ -32,6 +32,7 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/signed_in_stand_in.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 
@@ -52,7 +53,7 @@ namespace {
 using testing::runTask;
 using testing::waitUntil;
 
-const QString kTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kTechnician = nuvra::testing::demo_ids::users::technician;
 
 template <typename T>
 T* named(const QWidget* root, const char* name) {

@@ -47,6 +47,7 @@
 #include "sandbox/notifications/notification_endpoints.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -65,8 +66,8 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-const QString kLabTechnician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
+const QString& kLabAdmin = nuvra::testing::demo_ids::users::labAdministrator;
+const QString& kLabTechnician = nuvra::testing::demo_ids::users::technician;
 
 // The builder on the filled demonstration definition, as a catalog test
 // handed to it would be (the sidebar's entry opens a blank draft).

@@ -6,7 +6,7 @@
 #include "testing/build_file.h"
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -36,15 +36,11 @@ struct StandInBindingRig {
     DocumentDataBindingController controller{bridge, service};
 };
 
-class BindingAgainstStandIn : public ::testing::Test {
+class BindingAgainstStandIn : public nuvra::testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid());
-        const QString password = QStringLiteral("Studio-%1-A1").arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString failure = standIn.start(data.filePath(QStringLiteral("sandbox.sqlite")), password);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const QString token = standIn.signIn(QStringLiteral("lab.admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(token.isEmpty());
+    BindingAgainstStandIn() : StandInProcessFixture("Studio", QStringLiteral("lab.admin@demo.nuvra.local")) {}
+
+    void onStarted() override {
         rig = std::make_unique<StandInBindingRig>(standIn.origin(), token);
         nuvra::testing::runTask(rig->controller.loadCatalogue());
         ASSERT_TRUE(rig->controller.isCatalogueLoaded()) << rig->controller.lastError().value_or(QString()).toStdString();
@@ -54,8 +50,6 @@ protected:
         standIn.stop();
     }
 
-    QTemporaryDir data;
-    nuvra::testing::StandInProcess standIn{nuvra::testing::buildFile(NUVRA_SANDBOX_SERVER)};
     std::unique_ptr<StandInBindingRig> rig;
 };
 

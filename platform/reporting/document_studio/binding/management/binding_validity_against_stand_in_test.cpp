@@ -3,6 +3,7 @@
 #include "platform/reporting/document_studio/binding/authoring/binding_stand_in_test_fixture.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_table_wizard_mutator.h"
 #include "platform/reporting/document_studio/binding/management/binding_management_rows.h"
+#include "testing/demo_account_ids.h"
 
 namespace nuvra::reporting {
 namespace binding_validity_stand_in_test {
@@ -10,8 +11,8 @@ namespace {
 
 using nuvra::testing::runTask;
 
-const QString kRequestCount = QStringLiteral("6f1c2a10-0000-4000-8000-000000005002");
-const QString kRequestsByStatus = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
+const QString& kRequestCount = nuvra::testing::demo_ids::queries::requestCount;
+const QString& kRequestsByStatus = nuvra::testing::demo_ids::queries::requestsByStatus;
 
 // The preview's verdict on a binding: empty when it runs, else the refusal code.
 QString previewRefusal(const DocumentStudioReportBinding& binding, const DocumentStudioAuthoringCatalogue& catalogue) {
