@@ -319,16 +319,28 @@ protected:
     void walkEnterprise(const QString& where) {
         QWidget* frame = waitFor("EnterpriseAdminShell");
         ASSERT_NE(frame, nullptr);
-        waitUntil(
+        EXPECT_TRUE(waitUntil(
             [&] { return frame->property("contextStatus").toString() == QLatin1String("EnterpriseShellContextStatus.ready"); },
-            20s);
-        // Every group open, so every entry is on screen.
-        for (const QString& group : visibleNames(frame, QStringLiteral("enterpriseNavGroup:"))) {
-            auto* head = waitFor<QAbstractButton>(group.toUtf8().constData(), 2s);
-            if (head != nullptr && !head->property("expanded").toBool()) head->click();
-        }
+            60s))
+            << where.toStdString() << ": the frame's context";
+        // Every group open, so every entry is on screen: one at a time, as each
+        // opening rebuilds the sidebar. It fills once the frame has its context.
+        QStringList entries;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                for (auto* head : frame->findChildren<QAbstractButton*>()) {
+                    if (head->isVisible() && head->objectName().startsWith(QLatin1String("enterpriseNavGroup:")) &&
+                        !head->property("expanded").toBool()) {
+                        head->click();
+                        return false;
+                    }
+                }
+                return !(entries = visibleNames(frame, QStringLiteral("enterpriseNav:"))).isEmpty();
+            },
+            20s))
+            << where.toStdString() << ": a sidebar";
         QTest::qWait(300);
-        const QStringList entries = visibleNames(frame, QStringLiteral("enterpriseNav:"));
+        entries = visibleNames(frame, QStringLiteral("enterpriseNav:"));
         walkSidebar(entries, where, [this](const QString& pageId) { return frameShows(pageId); });
         expectEveryOpenPageReached(entries, where);
         walkUserMenu("enterpriseUserMenu", where);
