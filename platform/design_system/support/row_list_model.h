@@ -21,7 +21,7 @@ public:
         endResetModel();
     }
     const std::vector<Row>& rows() const { return rows_; }
-    const Row& rowAt(int row) const { return rows_[std::size_t(row)]; }
+    const Row& rowAt(int row) const { return rows_.at(std::size_t(row)); }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
 
 protected:
