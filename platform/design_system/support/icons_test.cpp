@@ -33,9 +33,64 @@ int inkedPixels(const QImage& image) {
     return n;
 }
 
+// The top-level arguments of the call or brace list whose bracket opens at
+// `open`; empty when the bracket never closes.
+QStringList bracketArguments(const QString& text, qsizetype open) {
+    QStringList arguments;
+    int depth = 0;
+    qsizetype start = open + 1;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"' || c == u'\'') {
+            for (++i; i < text.size() && text.at(i) != c; ++i) i += text.at(i) == u'\\';
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            ++depth;
+        } else if (c == u')' || c == u'}' || c == u']') {
+            if (--depth == 0) {
+                arguments << text.mid(start, i - start);
+                return arguments;
+            }
+        } else if (c == u',' && depth == 1) {
+            arguments << text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
+// Calls and tables that take an icon name at a known place, whatever lines
+// clang-format spreads them over: the argument's index, or -1 for any.
+struct IconArgument {
+    QRegularExpression opening;  // ends at the bracket
+    int index;
+};
+
+QStringList iconArgumentTexts(const QString& text) {
+    static const IconArgument places[] = {
+        {QRegularExpression(QStringLiteral("\\b(?:paintIcon|themedIcon)\\(")), -1},
+        {QRegularExpression(QStringLiteral("\\b(?:makeDialogHeader|drawerButton)\\(")), 1},
+        {QRegularExpression(QStringLiteral("\\bMenuEntry\\s+\\w+\\{")), 2},
+        // The work groups' menus: {value, label key, icon, MenuColor}.
+        {QRegularExpression(QStringLiteral("\\{(?=QStringLiteral\\(\"[A-Za-z_]+\"\\),[^;{}]*MenuColor::)")), 2},
+    };
+    QStringList texts;
+    for (const IconArgument& place : places) {
+        for (auto m = place.opening.globalMatch(text); m.hasNext();) {
+            const QStringList arguments = bracketArguments(text, m.next().capturedEnd() - 1);
+            if (place.index < 0) {
+                texts << arguments;
+            } else if (place.index < arguments.size()) {
+                texts << arguments.at(place.index);
+            }
+        }
+    }
+    return texts;
+}
+
 // Icon names the program's code asks for, read from its sources: literals on
-// lines that speak of icons, names carrying a Material style suffix anywhere,
-// and the icons of the built-in field types.
+// lines that speak of icons or in the icon argument of the calls above, names
+// carrying a Material style suffix anywhere, and the icons of the built-in
+// field types.
 QStringList iconNamesInSources() {
     const QString root = qEnvironmentVariable("NUVRA_SOURCE_DIR");
     if (root.isEmpty()) return {};
@@ -53,6 +108,12 @@ QStringList iconNamesInSources() {
                name.endsWith(QLatin1String("_url"));
     };
     QSet<QString> names;
+    const auto addNames = [&](const QRegularExpression& pattern, const QString& text) {
+        for (auto m = pattern.globalMatch(text); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            if (!notIcons.contains(name) && !namesAnIcon(name)) names.insert(name);
+        }
+    };
     for (const char* area : {"platform", "modules", "apps"}) {
         QDirIterator it(QDir(root).filePath(QString::fromLatin1(area)), {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -61,15 +122,13 @@ QStringList iconNamesInSources() {
             if (path.endsWith(QLatin1String("_test.cpp"))) continue;
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) continue;
-            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QString& argument : iconArgumentTexts(text)) addNames(literal, argument);
+            for (const QString& line : text.split(u'\n')) {
                 // A field table's line names wire keys ("icon" among them), never a glyph.
                 const bool iconLine = line.contains(mentionsIcon) && !line.contains(QLatin1String("jsonField("));
                 for (const QRegularExpression* pattern : {&literal, &styled, &fieldType}) {
-                    if (pattern == &literal && !iconLine) continue;
-                    for (auto m = pattern->globalMatch(line); m.hasNext();) {
-                        const QString name = m.next().captured(1);
-                        if (!notIcons.contains(name) && !namesAnIcon(name)) names.insert(name);
-                    }
+                    if (pattern != &literal || iconLine) addNames(*pattern, line);
                 }
             }
         }
