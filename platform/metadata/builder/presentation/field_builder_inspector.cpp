@@ -108,13 +108,13 @@ QWidget* FieldBuilderInspector::buildForm() {
     column->addWidget(addInput(FieldInput::maximum, QStringLiteral("الحد الأقصى"), form));
     column->addWidget(addInput(FieldInput::layoutWidth, QStringLiteral("عرض التخطيط (1–12)"), form));
 
-    optionsSection_ = new QWidget(form);
-    optionsSection_->setObjectName(QStringLiteral("builder_options_section"));
-    auto* options = design::flushColumn(optionsSection_);
-    options->addWidget(design::themedDivider(optionsSection_));
-    options->addWidget(panelHeading(QStringLiteral("الخيارات (سطر لكل خيار)"), 14, optionsSection_));
-    options->addWidget(addInput(FieldInput::options, QStringLiteral("الخيارات"), optionsSection_));
-    column->addWidget(optionsSection_);
+    optionsArea_ = new QWidget(form);
+    optionsArea_->setObjectName(QStringLiteral("builder_options_area"));
+    auto* options = design::flushColumn(optionsArea_);
+    options->addWidget(design::themedDivider(optionsArea_));
+    options->addWidget(panelHeading(QStringLiteral("الخيارات (سطر لكل خيار)"), 14, optionsArea_));
+    options->addWidget(addInput(FieldInput::options, QStringLiteral("الخيارات"), optionsArea_));
+    column->addWidget(optionsArea_);
 
     auto* actions = new QHBoxLayout;
     auto* up = new design::NuvraIconButton(
@@ -177,7 +177,7 @@ void FieldBuilderInspector::render() {
     };
     type_->setParams(std::move(type));
     required_->setChecked(field->required);
-    optionsSection_->setVisible(hasOptions(field->type));
+    optionsArea_->setVisible(hasOptions(field->type));
 }
 
 }  // namespace nuvra::metadata::builder

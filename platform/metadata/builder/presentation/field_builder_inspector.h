@@ -48,7 +48,7 @@ private:
     design::NuvraDropdown<DynamicFieldType>* type_ = nullptr;
     design::NuvraSwitch* required_ = nullptr;
     design::NuvraBadge* inheritedBadge_ = nullptr;
-    QWidget* optionsSection_ = nullptr;
+    QWidget* optionsArea_ = nullptr;
     std::optional<QString> syncedId_;
 };
 
