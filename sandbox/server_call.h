@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sandbox/route_table.h"
 #include "sandbox/sandbox_forward.h"
+#include "sandbox/stand_in_call.h"
 
 #include <QString>
 
@@ -15,25 +15,15 @@ using ServerRequestOnParam = HttpReply (*)(SandboxServer& server, const SandboxR
                                            const QString& param);
 
 // The handler of a route without path parameters that hands the server on to `call`.
-inline HandlerFn serverCall(SandboxServer& server, ServerCall call) {
-    return [&server, call](const SandboxRequest& request, const Caller& caller, const PathParams&) {
-        return call(server, request, caller);
-    };
-}
+inline HandlerFn serverCall(SandboxServer& server, ServerCall call) { return standInCall(&server, call); }
 
 // The handler that hands the server and the path parameter `param` on to `call`.
 inline HandlerFn serverCall(SandboxServer& server, ServerCallOnParam call, const char* param) {
-    return [&server, call, name = QString::fromLatin1(param)](const SandboxRequest&, const Caller& caller,
-                                                              const PathParams& params) {
-        return call(server, caller, params.value(name));
-    };
+    return standInCall(&server, call, param);
 }
 
 inline HandlerFn serverCall(SandboxServer& server, ServerRequestOnParam call, const char* param) {
-    return [&server, call, name = QString::fromLatin1(param)](const SandboxRequest& request, const Caller& caller,
-                                                              const PathParams& params) {
-        return call(server, request, caller, params.value(name));
-    };
+    return standInCall(&server, call, param);
 }
 
 }  // namespace nuvra::sandbox
