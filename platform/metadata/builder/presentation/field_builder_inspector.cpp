@@ -109,7 +109,7 @@ QWidget* FieldBuilderInspector::buildForm() {
     column->addWidget(addInput(FieldInput::layoutWidth, QStringLiteral("عرض التخطيط (1–12)"), form));
 
     optionsArea_ = new QWidget(form);
-    optionsArea_->setObjectName(QStringLiteral("builder_options_area"));
+    optionsArea_->setObjectName(QStringLiteral("builder_options_section"));
     auto* options = design::flushColumn(optionsArea_);
     options->addWidget(design::themedDivider(optionsArea_));
     options->addWidget(panelHeading(QStringLiteral("الخيارات (سطر لكل خيار)"), 14, optionsArea_));
