@@ -12,14 +12,11 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_seed.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
 
-#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,6 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "platform/external/platform_file_environment.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"

@@ -15,7 +15,6 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
-#include "platform/external/platform_file_environment.h"
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/education_seed.h"
 #include "testing/backend/test_backend.h"

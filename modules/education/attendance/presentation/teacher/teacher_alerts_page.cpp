@@ -18,7 +18,6 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
-#include "platform/routing/service/platform_routing_service.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -28,7 +28,6 @@
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/external/platform_file_viewer.h"
-#include "platform/routing/service/platform_routing_service.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
