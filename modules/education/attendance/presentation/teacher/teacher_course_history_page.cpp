@@ -133,7 +133,7 @@ void TeacherCourseHistoryPage::rebuild() {
         content = errorPanel(loadError_, [this] { tasks_.start(load(), QStringLiteral("course history retry")); });
     } else {
         content = new QWidget;
-        auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
+        auto* list = paddedColumn(content);
         summaryCard_ = buildSummaryCard();
         list->addWidget(summaryCard_);
         list->addWidget(search_);

@@ -80,7 +80,7 @@ QWidget* TeacherStudentDetailPage::buildBody() {
     }
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
+    auto* list = paddedColumn(content);
     list->addWidget(buildSummaryCard(*student_));
     auto* hint = plainLabel(et("edu_tap_toggle_hint"), theme.muted);
     hint->setObjectName(QStringLiteral("toggle_hint"));
