@@ -244,7 +244,7 @@ TEST_F(DepartmentInstructorsPageTest, LinkingANewCourseToTwoGroupsShowsBothSecti
     });
 }
 
-TEST(DepartmentInstructorDialogs, TheLinkingDialogStartsAsSpecifiedAndRefusesSilently) {
+TEST(DepartmentInstructorDialogs, TheLinkingDialogStartsOnTheFirstCourseAndGroupAndRefusesSilently) {
     FacilityInstructor instructor;
     instructor.fullName = QStringLiteral("Sara");
     instructor.titlePrefix = QStringLiteral("Dr.");
