@@ -3,7 +3,6 @@
 #include "modules/education/attendance/data/education_api_test_support.h"
 #include "modules/education/attendance/infrastructure/education_readers.h"
 #include "platform/common/api_path.h"
-#include "platform/common/clock.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"

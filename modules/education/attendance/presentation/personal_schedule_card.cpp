@@ -9,7 +9,6 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/icon_view.h"
 
 #include <QEvent>
 #include <QFrame>

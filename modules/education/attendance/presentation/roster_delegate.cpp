@@ -116,14 +116,17 @@ QSize RosterDelegate::naturalSize(const RosterPart& part, const design::ControlT
     return {};
 }
 
-void RosterDelegate::placeInLine(QList<RosterPart>& parts, const QRect& line, int gap, const design::ControlTheme& theme) {
+int RosterDelegate::placeInLine(QList<RosterPart>& parts, const QRect& line, int gap, const design::ControlTheme& theme) {
     int x = line.left();
+    int wanted = 0;
     for (RosterPart& part : parts) {
         QSize size = naturalSize(part, theme);
+        wanted += size.width() + gap;
         size.setWidth(std::max(0, std::min(size.width(), line.right() + 1 - x)));
         part.rect = QRect(x, line.top() + (line.height() - size.height()) / 2, size.width(), size.height());
         x += size.width() + gap;
     }
+    return parts.isEmpty() ? 0 : wanted - gap;
 }
 
 int RosterDelegate::placeWrapping(QList<RosterPart>& parts, const QRect& area, int gap, int lineHeight,
@@ -162,7 +165,7 @@ QList<RosterPart> RosterDelegate::parts(const QStyleOptionViewItem& option, cons
 QSize RosterDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem laidOut(option);
     laidOut.rect = QRect(0, 0, rowWidth(option), 1);
-    return layoutRow(laidOut, index).size;
+    return rowSize(laidOut, index);
 }
 
 void RosterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -60,6 +60,10 @@ signals:
 protected:
     // The row inside option.rect, before it is turned for option.direction.
     virtual RosterRow layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const = 0;
+    // The row's size for sizeHint: layoutRow's, unless a layout knows it without laying the row out.
+    virtual QSize rowSize(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        return layoutRow(option, index).size;
+    }
     // The line under each row.
     virtual QColor dividerColor(const design::ControlTheme& theme) const { return theme.tableDivider; }
 
@@ -82,8 +86,9 @@ protected:
     // Placement in reading order: rects are laid out as if left to right,
     // then `mirror` turns them for the row's direction.
     // One after another from the start of `line`, `gap` apart, each centred on
-    // the line; a part wider than the room left is cut.
-    static void placeInLine(QList<RosterPart>& parts, const QRect& line, int gap, const design::ControlTheme& theme);
+    // the line; a part wider than the room left is cut. Returns the line's
+    // natural width, before any cut.
+    static int placeInLine(QList<RosterPart>& parts, const QRect& line, int gap, const design::ControlTheme& theme);
     // In wrapping lines of `lineHeight` from `area`'s top; returns the height used.
     static int placeWrapping(QList<RosterPart>& parts, const QRect& area, int gap, int lineHeight,
                              const design::ControlTheme& theme);

@@ -13,6 +13,7 @@ constexpr int kSheetChipLine = 32;
 constexpr int kNumberSlot = 28;
 constexpr int kChipIndent = 32;
 constexpr int kSheetGap = 8;
+constexpr int kSheetRowHeight = kSheetPad + kFirstLine + kLineGap + kSheetChipLine + kSheetPad;
 
 }  // namespace
 
@@ -64,7 +65,11 @@ RosterRow RosterSheetDelegate::layoutRow(const QStyleOptionViewItem& option, con
                 QRect(row.left() + kChipIndent, firstLine.bottom() + 1 + kLineGap, row.width() - kChipIndent, kSheetChipLine), 6,
                 theme);
     made << chips;
-    return {made, QSize(rowWidth(option), kSheetPad + kFirstLine + kLineGap + kSheetChipLine + kSheetPad)};
+    return {made, rowSize(option, index)};
+}
+
+QSize RosterSheetDelegate::rowSize(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {rowWidth(option), kSheetRowHeight};
 }
 
 }  // namespace nuvra::attendance

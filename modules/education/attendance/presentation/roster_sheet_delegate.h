@@ -14,6 +14,7 @@ public:
 private:
     // The row's height is fixed; its width is the view's.
     RosterRow layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize rowSize(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Half as strong as the table's.
     QColor dividerColor(const design::ControlTheme& theme) const override;
 };

@@ -39,9 +39,7 @@ QList<RosterPart> RosterTableDelegate::cellParts(const QStyleOptionViewItem& opt
 RosterRow RosterTableDelegate::layoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const design::ControlTheme theme = themeOf(option);
     QList<RosterPart> made = cellParts(option, index);
-    int width = 0;
-    for (const RosterPart& part : made) width += naturalSize(part, theme).width();
-    placeInLine(made, option.rect.adjusted(kCellPad, 0, -kCellPad, 0), 0, theme);
+    const int width = placeInLine(made, option.rect.adjusted(kCellPad, 0, -kCellPad, 0), 0, theme);
     return {made, QSize(width + 2 * kCellPad, kRowHeight)};
 }
 

@@ -11,15 +11,13 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/education/attendance_workbook.h"
+#include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/education_seed.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
 
-#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +31,7 @@ using nuvra::testing::runTask;
 const QString kHeadFacility = nuvra::sandbox::demo::educationFacilityId;
 const QString& kHeadGroupA = nuvra::testing::demo_ids::student_groups::groupA;
 const QString& kHeadGroupB = nuvra::testing::demo_ids::student_groups::groupB;
-const QString kHeadLecturer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001012");
+const QString& kHeadLecturer = nuvra::sandbox::education::departmentdemo::lecturerId;
 
 QByteArray studentSheet(const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
     return workbookBytes(QStringLiteral("Students"), header, rows);

@@ -14,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -111,7 +110,6 @@ void DepartmentAlertsPage::renderExport() {
 }
 
 QCoro::Task<> DepartmentAlertsPage::exportExcel() {
-    QPointer<DepartmentAlertsPage> self(this);
     if (!this->runtime() || exporting_ || !hasFacility()) co_return;
     std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     exporting_ = true;

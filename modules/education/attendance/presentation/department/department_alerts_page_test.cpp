@@ -11,7 +11,6 @@
 #include "platform/common/ui/left_to_right_text.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/chips/nuvra_chip.h"
-#include "platform/external/platform_file_environment.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_seed.h"
 #include "testing/screenshots.h"

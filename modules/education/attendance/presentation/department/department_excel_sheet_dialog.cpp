@@ -90,16 +90,9 @@ DepartmentExcelSheetDialog::DepartmentExcelSheetDialog(const QString& fileName, 
     auto* scroll = design::makeFlatScrollArea();
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    const QString cancelText = et("edu_cancel");
-    const QString importText = et("edu_excel_confirm_import");
-    auto* cancel = new design::NuvraButton(
-        {.label = cancelText, .onPressed = [this] { reject(); }, .variant = design::NuvraButtonVariant::secondary}, this);
-    cancel->setObjectName(QStringLiteral("excel_cancel"));
-    actions->addWidget(cancel);
-    import_ =
-        new design::NuvraButton({.label = importText, .onPressed = [this] { accept(); }, .icon = QStringLiteral("upload")}, this);
+    QHBoxLayout* actions = dialogActionsRow(this, design::NuvraButtonVariant::secondary, QStringLiteral("excel_cancel"));
+    import_ = new design::NuvraButton(
+        {.label = et("edu_excel_confirm_import"), .onPressed = [this] { accept(); }, .icon = QStringLiteral("upload")}, this);
     import_->setObjectName(QStringLiteral("excel_import"));
     actions->addWidget(import_);
     column->addLayout(actions);

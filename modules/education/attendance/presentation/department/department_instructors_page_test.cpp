@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/department/department_instructors_page.h"
 
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
+#include "modules/education/attendance/presentation/department/department_governance_test_support.h"
 #include "modules/education/attendance/presentation/department/department_instructor_dialogs.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
@@ -33,6 +34,7 @@ namespace demo = nuvra::sandbox::education::educationdemo;
 namespace deptdemo = nuvra::sandbox::education::departmentdemo;
 using nuvra::testing::waitUntil;
 using testing::click;
+using testing::envelope;
 using testing::shownChild;
 using testing::shownDialogNamed;
 using testing::typeInto;
@@ -242,7 +244,7 @@ TEST_F(DepartmentInstructorsPageTest, LinkingANewCourseToTwoGroupsShowsBothSecti
     });
 }
 
-TEST(DepartmentInstructorDialogs, TheLinkingDialogStartsAsSpecifiedAndRefusesSilently) {
+TEST(DepartmentInstructorDialogs, TheLinkingDialogStartsOnTheFirstCourseAndGroupAndRefusesSilently) {
     FacilityInstructor instructor;
     instructor.fullName = QStringLiteral("Sara");
     instructor.titlePrefix = QStringLiteral("Dr.");
@@ -322,16 +324,11 @@ TEST(DepartmentInstructorDialogs, TheLinkingDialogStartsAsSpecifiedAndRefusesSil
     }
 }
 
-class DepartmentInstructorsPageScripted : public EducationWidgetTest {
+class DepartmentInstructorsPageScripted : public testing::ScriptedDepartmentFixture<EducationWidgetTest> {
 protected:
-    void SetUp() override { backend.start(); }
-    static QString path(const char* rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + QLatin1String(rest); }
-    static Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
     void answer(const char* rest, const char* key, Json list) {
         backend.on("GET", path(rest)).reply(200, envelope(Json{{key, std::move(list)}}));
     }
-    testing::MemoryDepartmentCache cache;
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(DepartmentInstructorsPageScripted, WithoutATermLinkingOnlyWarns) {

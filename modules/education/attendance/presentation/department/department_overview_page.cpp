@@ -126,10 +126,10 @@ QWidget* DepartmentOverviewPage::commandCenter() {
     auto* column = paddedColumn(content, kOverviewTileGap);
     column->addWidget(headerCard());
     if (!live_.isEmpty()) column->addWidget(liveCard());
-    QList<QWidget*> tiles;
-    const QList<OverviewTile> specs = overviewTiles(dashboard_->kpis);
-    for (int i = 0; i < specs.size(); ++i) {
-        const OverviewTile& tile = specs[i];
+    QList<QWidget*> cards;
+    const QList<OverviewTile> tiles = overviewTiles(dashboard_->kpis);
+    for (int i = 0; i < tiles.size(); ++i) {
+        const OverviewTile& tile = tiles[i];
         std::function<void()> onTap;
         if (args_.hasTab && args_.hasTab(tile.tab) && args_.openTab)
             onTap = [open = args_.openTab, tab = tile.tab] { open(tab); };
@@ -140,9 +140,9 @@ QWidget* DepartmentOverviewPage::commandCenter() {
                                                .accent = tile.accent,
                                                .onTap = std::move(onTap)});
         card->setObjectName(QStringLiteral("dept_kpi_%1").arg(i + 1));
-        tiles.append(card);
+        cards.append(card);
     }
-    column->addWidget(new DepartmentKpiGrid(tiles));
+    column->addWidget(new DepartmentKpiGrid(cards));
     if (QWidget* shortcuts = shortcutsCard()) column->addWidget(shortcuts);
     column->addStretch();
     return content;

@@ -6,13 +6,11 @@
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
-#include "platform/design_system/support/flush_layouts.h"
 #include "platform/identity/platform_identity_runtime.h"
 
 #include <QCoro/QCoroTask>
 
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <exception>
 #include <functional>
@@ -20,14 +18,6 @@
 #include <optional>
 
 namespace nuvra::attendance {
-
-// The column of a page's content, 16 pixels in from its edges, with
-// `spacing` between its rows (none: the style's).
-inline QVBoxLayout* paddedColumn(QWidget* content, std::optional<int> spacing = std::nullopt) {
-    auto* column = design::paddedColumn(content, QMargins(16, 16, 16, 16));
-    if (spacing) column->setSpacing(*spacing);
-    return column;
-}
 
 // Awaits one of several reads started together; the first failure is kept
 // and the others are still awaited, so none outlives the page's wait.

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/department/department_structure_page.h"
 
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/student/student_widgets.h"
 
 #include <QVBoxLayout>
 

@@ -647,7 +647,6 @@ QCoro::Task<> DepartmentStudentsPage::exportStudents() { return saveWorkbook(tru
 QCoro::Task<> DepartmentStudentsPage::downloadTemplate() { return saveWorkbook(false); }
 
 QCoro::Task<> DepartmentStudentsPage::saveWorkbook(bool exporting) {
-    QPointer<DepartmentStudentsPage> self(this);
     if (!runtime_) co_return;
     std::shared_ptr<DepartmentRuntime> runtime = runtime_;
     const QString facility = *args_.facilityId;

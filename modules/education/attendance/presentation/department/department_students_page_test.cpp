@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
 #include "modules/education/attendance/presentation/department/department_excel_sheet_dialog.h"
+#include "modules/education/attendance/presentation/department/department_governance_test_support.h"
 #include "modules/education/attendance/presentation/department/department_saving_test_support.h"
 #include "modules/education/attendance/presentation/department/department_students_model.h"
 #include "modules/education/attendance/presentation/department/department_students_rules.h"
@@ -20,7 +21,6 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
-#include "platform/external/platform_file_environment.h"
 #include "sandbox/education/attendance_workbook.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
@@ -43,6 +43,7 @@ namespace {
 using edutext::et;
 using nuvra::testing::waitUntil;
 using testing::click;
+using testing::envelope;
 using testing::shownDialogNamed;
 using testing::waitForAction;
 using widgettest::settle;
@@ -381,7 +382,6 @@ protected:
     static Json studentJson(const char* id, const char* name) {
         return Json{{"id", id}, {"student_number", std::string("N-") + id}, {"full_name", name}, {"academic_group_id", "g1"}};
     }
-    static Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
     DepartmentStudentsPage* open() {
         DepartmentStudentsPage* page =
             openPage(testing::departmentSourceAt(backend.baseUrl(), QStringLiteral("tok")), QStringLiteral("f-1"));

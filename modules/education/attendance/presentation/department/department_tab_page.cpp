@@ -5,10 +5,7 @@
 #include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
-#include "platform/design_system/components/buttons/nuvra_button.h"
-#include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
-#include "platform/design_system/components/chips/nuvra_chip.h"
 #include "platform/design_system/support/flush_layouts.h"
 
 #include <QPointer>
@@ -76,29 +73,6 @@ QCoro::Task<> DepartmentTabPage::load() {
     loading_ = false;
     render();
     emit settled();
-}
-
-namespace {
-
-template <typename Control>
-Control* heldByFrame(DepartmentPageFrame* frame, Control* control, const QString& name) {
-    control->setObjectName(name);
-    frame->controls().add(control);
-    return control;
-}
-
-}  // namespace
-
-design::NuvraButton* DepartmentTabPage::held(const QString& name, design::NuvraButton* control) {
-    return heldByFrame(frame_, control, name);
-}
-
-design::NuvraIconButton* DepartmentTabPage::held(const QString& name, design::NuvraIconButton* control) {
-    return heldByFrame(frame_, control, name);
-}
-
-design::NuvraChip* DepartmentTabPage::held(const QString& name, design::NuvraChip* control) {
-    return heldByFrame(frame_, control, name);
 }
 
 void DepartmentTabPage::setNoFacilityState(const QString& name, const QString& icon) {

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/department_runtime.h"
 #include "modules/education/attendance/presentation/department/department_busy_controls.h"
+#include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "platform/common/async.h"
 
@@ -13,8 +14,6 @@
 #include <optional>
 
 namespace nuvra::attendance {
-
-class DepartmentPageFrame;
 
 // What the department's tab pages share: a facility's lists read together
 // through the page frame (only the newest load applies its answer), the page
@@ -79,9 +78,12 @@ protected:
     virtual void written() {}
 
     // `control`, named `name` and held back by the frame's busy flag while a write runs.
-    design::NuvraButton* held(const QString& name, design::NuvraButton* control);
-    design::NuvraIconButton* held(const QString& name, design::NuvraIconButton* control);
-    design::NuvraChip* held(const QString& name, design::NuvraChip* control);
+    template <typename Control>
+    Control* held(const QString& name, Control* control) {
+        control->setObjectName(name);
+        frame_->controls().add(control);
+        return control;
+    }
 
     bool hasFacility() const { return facilityId_ && !facilityId_->isEmpty(); }
     // Without a facility the page shows this empty state in place of its

@@ -290,7 +290,6 @@ QCoro::Task<> DepartmentTimetablePage::openDetail(ScheduleSlotModel slot) {
 }
 
 QCoro::Task<> DepartmentTimetablePage::exportExcel() {
-    QPointer<DepartmentTimetablePage> self(this);
     if (!args_.facilityId || !runtime()) co_return;
     std::shared_ptr<DepartmentRuntime> runtime = this->runtime();
     const QString study = filter_.studyType;

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/department/department_timetable_page.h"
 
 #include "modules/education/attendance/presentation/department/academic_form_dialog.h"
+#include "modules/education/attendance/presentation/department/department_governance_test_support.h"
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_saving_test_support.h"
 #include "modules/education/attendance/presentation/department/department_test_support.h"
@@ -15,7 +16,6 @@
 #include "platform/design_system/components/dialogs/nuvra_confirmation_dialog.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
-#include "platform/external/platform_file_environment.h"
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/education_seed.h"
 #include "testing/backend/test_backend.h"
@@ -36,6 +36,7 @@ namespace demo = nuvra::sandbox::education::educationdemo;
 using edutext::et;
 using nuvra::testing::waitUntil;
 using testing::click;
+using testing::envelope;
 using testing::shownDialogNamed;
 using testing::typeInto;
 using testing::waitForAction;
@@ -281,18 +282,13 @@ TEST_F(DepartmentTimetablePageTest, TheExportIsSavedUnderItsStudyTypeAndACancelS
     delete page;
 }
 
-class DepartmentTimetablePageScripted : public TimetablePageFixture {
+class DepartmentTimetablePageScripted : public testing::ScriptedDepartmentFixture<TimetablePageFixture> {
 protected:
     void SetUp() override {
-        TimetablePageFixture::SetUp();
-        backend.start();
+        ScriptedDepartmentFixture::SetUp();
         for (const auto& [rest, key] : {std::pair{"rooms/", "rooms"}, {"sections/", "sections"}, {"instructors/", "instructors"}})
             backend.on("GET", path(rest)).reply(200, envelope(Json{{key, Json::array()}}));
     }
-    static QString path(const char* rest) { return QStringLiteral("/api/v1/education/facilities/f-1/") + QLatin1String(rest); }
-    static Json envelope(const Json& data) { return Json{{"success", true}, {"data", data}}; }
-    testing::MemoryDepartmentCache cache;
-    nuvra::testing::TestBackend backend;
 };
 
 TEST_F(DepartmentTimetablePageScripted, OnlyTheNewestLoadIsShownAndTheExportSendsTheStudyTypeAndTerm) {

@@ -44,8 +44,7 @@ QWidget* emptyView(const char* name, const char* title, const char* message, con
 QWidget* column(const QString& name, QVBoxLayout** layout) {
     auto* box = new QWidget;
     box->setObjectName(name);
-    *layout = new QVBoxLayout(box);
-    (*layout)->setContentsMargins(0, 0, 0, 0);
+    *layout = design::flushColumn(box);
     return box;
 }
 

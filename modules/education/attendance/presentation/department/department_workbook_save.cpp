@@ -1,5 +1,6 @@
 #include "modules/education/attendance/presentation/department/department_workbook_save.h"
 
+#include "modules/education/attendance/presentation/department/department_page_support.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/external/platform_file_viewer.h"
@@ -24,7 +25,7 @@ QCoro::Task<bool> saveDepartmentWorkbook(QPointer<QWidget> page, QWidget* toastO
     }
     if (!page) co_return false;
     if (failure) {
-        design::NuvraSnackBar::show(toastOn, design::NuvraSnackBarType::error, educationErrorText(failure));
+        toastEducationError(toastOn, failure);
     } else if (saved) {
         design::NuvraSnackBar::show(toastOn, design::NuvraSnackBarType::success, edutext::et(savedKey));
     }

@@ -2,6 +2,7 @@
 
 #include "modules/education/attendance/presentation/department/department_page_frame.h"
 #include "modules/education/attendance/presentation/department/department_page_support.h"
+#include "modules/education/attendance/presentation/department/department_page_write.h"
 #include "modules/education/attendance/presentation/education_text.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/shell_frame_parts.h"
@@ -138,16 +139,10 @@ void GovernanceFullPage::setTitle(const QString& title) {
 void GovernanceFullPage::close() { deleteLater(); }
 
 QCoro::Task<> GovernanceFullPage::runDecision(std::function<QCoro::Task<>(DepartmentService&)> call) {
-    QPointer<GovernanceFullPage> self(this);
     setBusy(true);
     std::exception_ptr failure;
-    try {
-        auto calling = call(runtime_->service);
-        co_await std::move(calling);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
+    auto writing = awaitWrite(this, runtime_, std::move(call), failure);
+    if (!co_await std::move(writing)) co_return;
     if (failure) {
         toastEducationError(this, failure);
         setBusy(false);

@@ -1,5 +1,6 @@
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
-#include "platform/design_system/support/flush_layouts.h"
+
+#include "modules/education/attendance/presentation/student/student_widgets.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -29,7 +30,7 @@ void ContentScrollArea::showRows(const QList<design::KeyedRows::Row>& rows) {
         return;
     }
     list_ = new QWidget;
-    auto* column = design::paddedColumn(list_, QMargins(16, 16, 16, 16));
+    auto* column = paddedColumn(list_);
     column->addStretch();
     rows_ = std::make_unique<design::KeyedRows>(column);
     rows_->apply(rows);

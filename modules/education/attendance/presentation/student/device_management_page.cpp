@@ -117,7 +117,7 @@ QWidget* DeviceManagementPage::buildContent() {
     if (error_) return errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("student devices retry")); });
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
+    auto* list = paddedColumn(content);
     list->addWidget(sectionHeading(QStringLiteral("edu_device_title"), true));
     list->addWidget(plainLabel(et("edu_device_limit_hint"), theme.muted));
     if (!currentId_) {

@@ -64,8 +64,7 @@ StudentClaimCard::StudentClaimCard(BundleCache& bundles, ClaimAction claim, std:
 
     auto* outer = design::flushColumn(this);
     body_ = new QWidget;
-    new QVBoxLayout(body_);
-    body_->layout()->setContentsMargins(0, 0, 0, 0);
+    design::flushColumn(body_);
     outer->addWidget(raisedCard(body_));
     rebuild();
     tasks_.start(loadInitial(), QStringLiteral("claim card load"));

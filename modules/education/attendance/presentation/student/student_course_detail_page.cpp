@@ -104,7 +104,7 @@ void StudentCourseDetailPage::setBusy(bool busy) {
 
 void StudentCourseDetailPage::rebuild() {
     auto* content = new QWidget;
-    auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
+    auto* list = paddedColumn(content);
     list->addWidget(buildSummary());
     list->addWidget(buildTabs());
     list->addWidget(tab_ == kCheckInTab ? buildCheckInPanel() : buildHistoryPanel());

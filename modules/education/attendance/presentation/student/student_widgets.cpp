@@ -49,6 +49,10 @@ design::NuvraCard* namedCard(QWidget* body, const QString& name) {
     return card;
 }
 
+QVBoxLayout* paddedColumn(QWidget* content, std::optional<int> spacing) {
+    return design::paddedColumn(content, QMargins(16, 16, 16, 16), spacing);
+}
+
 IconHeadedColumn iconHeadedColumn(const QString& icon, int size, const QColor& colour, Qt::Alignment iconAlignment) {
     auto* body = new QWidget;
     auto* column = design::flushColumn(body);

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QHBoxLayout;
@@ -27,6 +28,9 @@ design::NuvraCard* raisedCard(QWidget* body, std::function<void()> onTap = {});
 // A plain card around `body`, named `name`.
 design::NuvraCard* namedCard(QWidget* body, const QString& name);
 QWidget* centredBox(QWidget* child);
+// The column of a page's content, 16 pixels in from its edges, with
+// `spacing` between its rows (none: the style's).
+QVBoxLayout* paddedColumn(QWidget* content, std::optional<int> spacing = std::nullopt);
 // A card's body: a column without margins whose first row, `heading`,
 // starts with an icon.
 struct IconHeadedColumn {

@@ -19,8 +19,6 @@
 #include "sandbox/education/education_seed.h"
 #include "testing/screenshots.h"
 
-#include <QCoro/QCoroTimer>
-
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>

@@ -68,16 +68,14 @@ QStringList sortedMethods(const QSet<QString>& methods) {
     return sorted;
 }
 
-QString dayNameKey(qint64 dayOfWeek) { return schedulecard::dayKey(dayOfWeek); }
-
 QString slotTimeRange(const SectionScheduleSlotOption& slot) {
     if (!slot.startsAt.isEmpty() && !slot.endsAt.isEmpty()) return slot.startsAt + QStringLiteral(" - ") + slot.endsAt;
     return QStringLiteral("P") + QString::number(slot.periodNumber);
 }
 
 QString slotChipLabel(const SectionScheduleSlotOption& slot) {
-    QStringList parts{slot.isToday ? et("edu_today_tag") : EducationText::et(dayNameKey(slot.dayOfWeek)), slotTimeRange(slot),
-                      isPractical(slot.lectureType) ? et("edu_tt_practical") : et("edu_tt_theory")};
+    QStringList parts{slot.isToday ? et("edu_today_tag") : EducationText::et(schedulecard::dayKey(slot.dayOfWeek)),
+                      slotTimeRange(slot), isPractical(slot.lectureType) ? et("edu_tt_practical") : et("edu_tt_theory")};
     if (!slot.roomCode.isEmpty()) parts << QStringLiteral("📍 ") + slot.roomCode;
     if (slot.todayWindowsCount > 0) parts << QStringLiteral("✓ (%1)").arg(slot.todayWindowsCount);
     return parts.join(QStringLiteral(" · "));

@@ -29,7 +29,6 @@ QStringList sortedMethods(const QSet<QString>& methods);
 // Whether a lecture type names a practical lecture, in any case.
 inline bool isPractical(const QString& lectureType) { return lectureType.toUpper() == QLatin1String("PRACTICAL"); }
 
-QString dayNameKey(qint64 dayOfWeek);
 QString slotTimeRange(const SectionScheduleSlotOption& slot);
 // The slot chip of the lecture target selector, in the current language.
 QString slotChipLabel(const SectionScheduleSlotOption& slot);

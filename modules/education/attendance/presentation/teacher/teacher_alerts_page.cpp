@@ -18,7 +18,6 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/keyed_rows.h"
-#include "platform/routing/service/platform_routing_service.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -124,7 +123,7 @@ void TeacherAlertsPage::rebuild() {
         content = errorPanel(error_, [this] { tasks_.start(load(), QStringLiteral("teacher alerts retry")); });
     } else {
         content = new QWidget;
-        auto* column = design::paddedColumn(content, QMargins(16, 16, 16, 16));
+        auto* column = paddedColumn(content);
         chipRow_ = new QWidget;
         chipRow_->setObjectName(QStringLiteral("alert_level_chips"));
         auto* chips = new design::FlowLayout(chipRow_);

@@ -24,7 +24,6 @@
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/external/platform_file_viewer.h"
-#include "platform/routing/service/platform_routing_service.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,7 +133,7 @@ void TeacherCourseHistoryPage::rebuild() {
         content = errorPanel(loadError_, [this] { tasks_.start(load(), QStringLiteral("course history retry")); });
     } else {
         content = new QWidget;
-        auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
+        auto* list = paddedColumn(content);
         summaryCard_ = buildSummaryCard();
         list->addWidget(summaryCard_);
         list->addWidget(search_);

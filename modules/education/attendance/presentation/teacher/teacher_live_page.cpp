@@ -28,7 +28,6 @@
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/external/platform_file_viewer.h"
-#include "platform/routing/service/platform_routing_service.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,9 +94,9 @@ TeacherLivePage::TeacherLivePage(std::shared_ptr<TeacherRuntime> runtime, Teache
     halves->addWidget(startScroll_, 1);
     halves->addWidget(endScroll_, 1);
     auto* startHolder = new QWidget;
-    startColumn_ = design::paddedColumn(startHolder, QMargins(16, 16, 16, 16));
+    startColumn_ = paddedColumn(startHolder);
     auto* endHolder = new QWidget;
-    endColumn_ = design::paddedColumn(endHolder, QMargins(16, 16, 16, 16));
+    endColumn_ = paddedColumn(endHolder);
     startScroll_->setContent(startHolder);
     endScroll_->setContent(endHolder);
     stack_->addWidget(content_);

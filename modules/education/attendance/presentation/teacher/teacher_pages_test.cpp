@@ -18,8 +18,6 @@
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
-#include <QCoro/QCoroTimer>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "modules/education/attendance/presentation/teacher/teacher_schedule_page.h"
 
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/personal_schedule_rules.h"
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
 #include "modules/education/attendance/presentation/teacher/session_start_rules.h"
@@ -86,7 +87,7 @@ QList<design::KeyedRows::Row> TeacherSchedulePage::weekRows() {
     QSet<QString> keys;
     for (const ScheduleDayGroup& group : teachingWeekGroups(schedule_->allSlots)) {
         rows.append({QStringLiteral("day:%1").arg(group.dayOfWeek), shared, [day = group.dayOfWeek] {
-                         QLabel* heading = sectionHeading(dayNameKey(day), true);
+                         QLabel* heading = sectionHeading(schedulecard::dayKey(day), true);
                          heading->setObjectName(QStringLiteral("day_%1").arg(day));
                          return heading;
                      }});

@@ -24,8 +24,6 @@
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
-#include <QCoro/QCoroTimer>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

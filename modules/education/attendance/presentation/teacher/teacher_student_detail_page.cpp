@@ -20,7 +20,6 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/icon_view.h"
 #include "platform/routing/service/platform_routing_service.h"
 
 #include <QHBoxLayout>
@@ -81,7 +80,7 @@ QWidget* TeacherStudentDetailPage::buildBody() {
     }
     const design::ControlTheme theme = design::controlThemeFor(this);
     auto* content = new QWidget;
-    auto* list = design::paddedColumn(content, QMargins(16, 16, 16, 16));
+    auto* list = paddedColumn(content);
     list->addWidget(buildSummaryCard(*student_));
     auto* hint = plainLabel(et("edu_tap_toggle_hint"), theme.muted);
     hint->setObjectName(QStringLiteral("toggle_hint"));

@@ -1,4 +1,5 @@
 #include "modules/education/attendance/presentation/education_text.h"
+#include "modules/education/attendance/presentation/personal_schedule_rules.h"
 #include "modules/education/attendance/presentation/record_list_test_support.h"
 #include "modules/education/attendance/presentation/teacher/session_start_rules.h"
 #include "modules/education/attendance/presentation/teacher/teacher_alerts_rules.h"
@@ -97,7 +98,7 @@ TEST(SessionStartRules, DayNamesTimesAndSlotChips) {
     const std::pair<qint64, const char*> days[] = {{0, "edu_tt_day_sun"}, {1, "edu_tt_day_mon"}, {2, "edu_tt_day_tue"},
                                                    {3, "edu_tt_day_wed"}, {4, "edu_tt_day_thu"}, {5, "edu_tt_day_fri"},
                                                    {6, "edu_tt_day_sat"}, {9, "edu_tt_day_fri"}, {-1, "edu_tt_day_fri"}};
-    for (const auto& [day, key] : days) EXPECT_EQ(dayNameKey(day), QString::fromLatin1(key)) << day;
+    for (const auto& [day, key] : days) EXPECT_EQ(schedulecard::dayKey(day), QString::fromLatin1(key)) << day;
     SectionScheduleSlotOption slot;
     slot.periodNumber = 3;
     slot.startsAt = QStringLiteral("08:00");
