@@ -33,7 +33,7 @@ protected:
     PolicyRoutingStandIn()
         : AssignmentStandIn({registerAccountLookupEndpoints, registerPeopleEndpoints, registerWorkGroupEndpoints,
                              registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {
-        as(users::admin);
+        at(users::admin);
         for (const auto& [person, user] : {std::pair{"person-lab.director", kDirector}, {"person-department.head", kHead}}) {
             const HttpResult added =
                 send("POST", QStringLiteral("/api/v1/work-groups/") + workgroupdemo::collectionTeamId + "/add_member/",
