@@ -37,11 +37,7 @@ using nuvra::lab::catalog::LabVersionBadge;
 
 class CatalogRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        RoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        useArtifacts("laboratory/e2e");
-    }
+    CatalogRoad() : RoadFixture("laboratory/e2e") {}
 
     // The catalog from the laboratory sidebar, its list loaded.
     LabCatalogPage* openCatalog() {

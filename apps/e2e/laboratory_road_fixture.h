@@ -33,17 +33,14 @@ enum class OpenedFiles { toTheViewer, kept };
 
 class LaboratoryRoad : public RoadFixture {
 protected:
-    // `artifactsFolder`, when given, takes the road's screenshots instead of the laboratory's folder.
-    explicit LaboratoryRoad(OpenedFiles openedFiles = OpenedFiles::toTheViewer, const char* artifactsFolder = nullptr)
-        : openedFiles_(openedFiles), roadArtifacts_(artifactsFolder) {}
+    explicit LaboratoryRoad(OpenedFiles openedFiles = OpenedFiles::toTheViewer, const char* artifactsFolder = "laboratory/e2e")
+        : RoadFixture(artifactsFolder), openedFiles_(openedFiles) {}
 
     void SetUp() override {
         RoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        useArtifacts("laboratory/e2e");
         ASSERT_TRUE(output.isValid());
         if (openedFiles_ == OpenedFiles::kept) keepOpenedFiles();
-        if (roadArtifacts_ != nullptr) useArtifacts(roadArtifacts_);
     }
 
     void TearDown() override {
@@ -528,7 +525,6 @@ protected:
 
 private:
     OpenedFiles openedFiles_;
-    const char* roadArtifacts_;
 };
 
 }  // namespace nuvra::e2e

@@ -2,6 +2,7 @@
 // back end, as a person would, and keeps a screenshot of every step.
 
 #include "apps/e2e/road_fixture.h"
+#include "testing/demo_account_ids.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,9 +42,8 @@ protected:
     // facility logo and goes home through the sidebar's home entry.
     void visitTheLaboratory(const char* language) {
         const QString suffix = QString::fromLatin1(language);
-        QPointer<QAbstractButton> open = waitFor<QAbstractButton>("btnOpenApp:6f1c2a10-0000-4000-8000-000000002001");
-        ASSERT_NE(open, nullptr);
-        open->click();
+        openLaboratory();
+        if (HasFatalFailure()) return;
         QPointer<QWidget> shell = waitFor("LaboratoryShell");
         ASSERT_NE(shell, nullptr);
         ASSERT_TRUE(laboratoryShows(QStringLiteral("platform.my_work")));
@@ -689,7 +689,7 @@ TEST_F(MainRoad, ALaboratoryAccountLaunchesTheLaboratoryAndGoesHome) {
     if (HasFatalFailure()) return;
 
     // Signing out from inside the shell ends the session.
-    openFromHome("6f1c2a10-0000-4000-8000-000000002001", "LaboratoryShell");
+    openLaboratory();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(chooseFromUserMenu(QStringLiteral("logout"), "labUserMenu"));
     ASSERT_NE(waitFor("production_auth_screen"), nullptr);
@@ -703,7 +703,7 @@ TEST_F(MainRoad, EducationAccountsLaunchTheirWorkspacesFromHome) {
     startClient();
 
     // The teacher's tile opens the teaching workspace on the courses page.
-    signInAndOpen(QStringLiteral("teacher@demo.nuvra.local"), "6f1c2a10-0000-4000-8000-000000002004", "teacher_shell",
+    signInAndOpen(nuvra::testing::demo_ids::emails::teacher, "6f1c2a10-0000-4000-8000-000000002004", "teacher_shell",
                   "teacher_sessions_page", "01_teacher_home");
     if (HasFatalFailure()) return;
     // A loaded section card with its start panel, and no load error.

@@ -223,11 +223,7 @@ protected:
             waitUntil([&] { return facilities->isVisible() && facilities->isEnabled() && facilities->count() > 0; }, 20s));
         central = facilities->findText(QStringLiteral("Central Laboratory"), Qt::MatchContains);
         ASSERT_GE(central, 0);
-        if (facilities->currentIndex() != central) {
-            facilities->setCurrentIndex(central);
-            emit facilities->activated(central);
-        }
-        ASSERT_TRUE(waitUntil([&] { return facilities->isEnabled() && facilities->currentIndex() == central; }, 20s));
+        if (facilities->currentIndex() != central) chooseFacility(central);
     }
 };
 

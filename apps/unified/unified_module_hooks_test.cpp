@@ -13,6 +13,7 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_server_fixture.h"
 
@@ -34,8 +35,7 @@ protected:
         sandbox::my_work::MyWorkStandInSettings settings;
         settings.requireApplicationContext = true;
         sandbox::registerMyWorkEndpoints(server, settings);
-        session.emplace(server, QStringLiteral("6f1c2a10-0000-4000-8000-000000001003"),
-                        QStringLiteral("lab.technician@demo.nuvra.local"));
+        session.emplace(server, testing::demo_ids::users::technician, testing::demo_ids::emails::technician);
         MyWorkController::invalidateCache();
         installUnifiedModuleHooks();
     }

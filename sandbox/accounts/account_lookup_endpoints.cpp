@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/accounts/account_lookup_demo_data.h"
 #include "sandbox/api_error.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_database.h"
@@ -150,13 +151,11 @@ HttpReply registryList(SandboxServer& server, const SandboxRequest& request, con
         return descending ? left > right : left < right;
     });
     const int count = int(accounts.size());
-    const int totalPages = std::max(1, (count + pageSize - 1) / pageSize);
     Json results = Json::array();
     for (int i = (page - 1) * pageSize; i < std::min(count, page * pageSize); ++i) {
         results.push_back(registryItem(accounts[size_t(i)]));
     }
-    return HttpReply::json(
-        Json{{"results", results}, {"count", count}, {"page", page}, {"page_size", pageSize}, {"total_pages", totalPages}});
+    return HttpReply::json(pagedJson(std::move(results), count, page, pageSize));
 }
 
 HttpReply registryItemReply(SandboxServer& server, const Caller& caller, const QString& id) {

@@ -251,11 +251,9 @@ void registerApplicationEndpoints(SandboxServer& server) {
         addSecurityRoute(server, QLatin1String(method), path, std::move(handler));
     };
     route("GET", kBase, serverCall(server, list));
-    route("GET", kBase + QStringLiteral("summary/"),
-          [&server](const SandboxRequest&, const Caller& c, const PathParams&) { return summary(server, c); });
+    route("GET", kBase + QStringLiteral("summary/"), serverCall(server, summary));
     route("GET", kBase + QStringLiteral("catalog/"), serverCall(server, catalog));
-    route("GET", kBase + QStringLiteral("studio-catalog/"),
-          [&server](const SandboxRequest&, const Caller& c, const PathParams&) { return studioCatalog(server, c); });
+    route("GET", kBase + QStringLiteral("studio-catalog/"), serverCall(server, studioCatalog));
     route("POST", kBase + QStringLiteral("register-from-catalog/"), serverCall(server, registerFromCatalog));
     route("POST", kBase + QStringLiteral("register-from-studio/"), serverCall(server, registerFromStudio));
     route("GET", kBase + QStringLiteral("{id}/details/"), serverCall(server, details, "id"));

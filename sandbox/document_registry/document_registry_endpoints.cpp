@@ -5,6 +5,7 @@
 #include "sandbox/document_registry/numbering_bindings.h"
 #include "sandbox/document_registry/numbering_schemes.h"
 #include "sandbox/document_registry/official_ledger.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_handlers.h"
@@ -43,9 +44,7 @@ HttpReply pagedReply(SandboxServer& server, const SandboxRequest& request, ListQ
     const ListResult result = server.resources().list(query);
     Json items = Json::array();
     for (const ResourceRow& row : result.rows) items.push_back(record(row));
-    const qint64 pages = std::max<qint64>(1, (result.total + pageSize - 1) / pageSize);
-    return HttpReply::envelope(
-        Json{{"results", items}, {"count", result.total}, {"page", page}, {"page_size", pageSize}, {"total_pages", pages}});
+    return HttpReply::envelope(pagedJson(std::move(items), result.total, page, pageSize));
 }
 
 QString queryText(const SandboxRequest& request, const char* name) {

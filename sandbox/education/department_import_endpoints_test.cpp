@@ -12,6 +12,7 @@
 #include "sandbox/education/workbook_reader.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ namespace {
 using nuvra::testing::runTask;
 
 const QString kImportHeadId = demo::users::departmentHead;
-const QString kImportGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
+const QString& kImportGroupA = nuvra::testing::demo_ids::student_groups::groupA;
 
 QByteArray studentsWorkbook(const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
     return workbookBytes(QStringLiteral("Students"), header, rows);

@@ -10,6 +10,7 @@
 #include "sandbox/education/workbook_reader.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ using attendance::FacilityStudent;
 using nuvra::testing::runTask;
 
 const QString kStudentsHeadId = demo::users::departmentHead;
-const QString kGroupA = QStringLiteral("6f1c2a10-0000-4000-8000-000000003601");
-const QString kGroupB = QStringLiteral("6f1c2a10-0000-4000-8000-000000003602");
+const QString& kGroupA = nuvra::testing::demo_ids::student_groups::groupA;
+const QString& kGroupB = nuvra::testing::demo_ids::student_groups::groupB;
 const QString kLinkedStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003302");
 const QString kAttendingStudentId = QStringLiteral("6f1c2a10-0000-4000-8000-000000003300");
 

@@ -1,6 +1,7 @@
 #include "sandbox/facilities/facility_listing.h"
 
 #include "sandbox/api_error.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/sandbox_request.h"
 
 #include <algorithm>
@@ -151,8 +152,7 @@ Json listFacilities(const std::vector<ResourceRow>& facilities, const FacilityLi
     for (qint64 i = qint64(page - 1) * pageSize; i < count && i < qint64(page) * pageSize; ++i) {
         results.push_back(facilityItem(*matches[std::size_t(i)], organizationName));
     }
-    const qint64 totalPages = std::max<qint64>(1, (count + pageSize - 1) / pageSize);
-    return Json{{"results", results}, {"count", count}, {"page", page}, {"page_size", pageSize}, {"total_pages", totalPages}};
+    return pagedJson(std::move(results), count, page, pageSize);
 }
 
 Json facilityTypes() {

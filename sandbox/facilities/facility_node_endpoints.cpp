@@ -5,6 +5,7 @@
 #include "sandbox/facilities/facility_node_writes.h"
 #include "sandbox/facilities/facility_units.h"
 #include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
@@ -55,9 +56,7 @@ HttpReply registry(SandboxServer& server, const SandboxRequest& request, const C
     const FacilityUnits units(server, facility);
     Json results = Json::array();
     for (const ResourceRow& row : found.rows) results.push_back(units.item(row));
-    const qint64 pages = std::max<qint64>(1, (found.total + pageSize - 1) / pageSize);
-    return HttpReply::envelope(
-        Json{{"results", results}, {"count", found.total}, {"page", page}, {"page_size", pageSize}, {"total_pages", pages}});
+    return HttpReply::envelope(pagedJson(std::move(results), found.total, page, pageSize));
 }
 
 HttpReply tree(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {

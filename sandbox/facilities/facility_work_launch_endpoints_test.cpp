@@ -5,6 +5,7 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using testsupport::HttpResult;
 const QString& kTechnician = demo::users::technician;
 const QString kProjection = QStringLiteral("/api/v1/public-portals/home/authenticated-projection/");
 const QString kLaunch = QStringLiteral("/api/v1/identity/context/launch/");
-const std::string kLaboratoryAssignment = "6f1c2a10-0000-4000-8000-000000002001";
+const std::string kLaboratoryAssignment = nuvra::testing::demo_ids::laboratoryAssignment.toStdString();
 
 QString applications(const QString& facility, const QString& rest = {}) {
     return QStringLiteral("/api/v1/organizations/facilities/") + facility + QStringLiteral("/applications/") + rest;

@@ -126,9 +126,8 @@ void registerHomeEndpoints(SandboxServer& server) {
     seedMyWorkCards(server);
     setPendingInvitationsProvider(pendingInvitationsFor);
     auto& routes = server.routes();
-    routes.addHandler(
-        QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"), ScopeRule::userOnly(),
-        [&server](const SandboxRequest&, const Caller& caller, const PathParams&) { return projection(server, caller); });
+    routes.addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/public-portals/home/authenticated-projection/"),
+                      ScopeRule::userOnly(), serverCall(server, projection));
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/identity/context/launch/"), ScopeRule::userOnly(),
                       serverCall(server, launch));
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/facilities/activate/"), ScopeRule::userOnly(),

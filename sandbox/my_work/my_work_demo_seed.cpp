@@ -12,9 +12,9 @@
 namespace nuvra::sandbox::my_work {
 namespace {
 
-const std::string kAdmin = "6f1c2a10-0000-4000-8000-000000001001";
-const std::string kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
-const std::string kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
+const std::string kAdmin = toStdString(demo::users::admin);
+const std::string kLabAdmin = toStdString(demo::users::labAdmin);
+const std::string kTechnician = toStdString(demo::users::technician);
 
 QString demoId(int n) { return QStringLiteral("6f1c2a10-0000-4000-8000-0000000044%1").arg(n, 2, 10, QLatin1Char('0')); }
 

@@ -167,7 +167,7 @@ void registerInboxEndpoints(SandboxServer& server) {
     routes.addHandler(QStringLiteral("GET"), base, notificationScope(), serverCall(server, inbox));
     routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("summary/"), notificationScope(), serverCall(server, summary));
     routes.addHandler(QStringLiteral("GET"), base + QStringLiteral("unread-count/"), notificationScope(),
-                      [s](const SandboxRequest&, const Caller& c, const PathParams&) { return unreadCount(*s, c); });
+                      serverCall(server, unreadCount));
     routes.addHandler(QStringLiteral("POST"), base + QStringLiteral("mark-all-read/"), notificationScope(),
                       serverCall(server, markAllRead));
     routes.addHandler(QStringLiteral("POST"), base + QStringLiteral("{uuid}/read/"), notificationScope(),

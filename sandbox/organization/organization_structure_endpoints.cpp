@@ -223,18 +223,15 @@ HttpReply tree(SandboxServer& server, const Caller& caller) {
 
 void registerOrganizationStructureEndpoints(SandboxServer& server) {
     seedOrganizationStructure(server);
-    SandboxServer* s = &server;
     const QString organizations = QStringLiteral("/api/v1/organizations/organizations/");
     server.routes().addHandler(QStringLiteral("GET"), organizations, ScopeRule::userOnly(),
                                serverCall(server, listOrganizations));
     server.routes().addHandler(QStringLiteral("POST"), organizations, ScopeRule::userOnly(),
                                serverCall(server, createOrganization));
     server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/units/"),
-                               ScopeRule::organizationWide(),
-                               [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listUnits(*s, c); });
+                               ScopeRule::organizationWide(), serverCall(server, listUnits));
     server.routes().addHandler(QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/tree/"),
-                               ScopeRule::organizationWide(),
-                               [s](const SandboxRequest&, const Caller& c, const PathParams&) { return tree(*s, c); });
+                               ScopeRule::organizationWide(), serverCall(server, tree));
 }
 
 }  // namespace nuvra::sandbox::organization

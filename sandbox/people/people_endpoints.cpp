@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/caller_rows.h"
+#include "sandbox/paged_json.h"
 #include "sandbox/people/people_demo_data.h"
 #include "sandbox/query_numbers.h"
 #include "sandbox/resource_store.h"
@@ -75,9 +76,7 @@ HttpReply listPersons(SandboxServer& server, const SandboxRequest& request, cons
     const ListResult result = server.resources().list(query);
     Json results = Json::array();
     for (const ResourceRow& row : result.rows) results.push_back(personJson(row));
-    const qint64 totalPages = std::max<qint64>(1, (result.total + pageSize - 1) / pageSize);
-    return HttpReply::envelope(Json{
-        {"results", results}, {"count", result.total}, {"page", page}, {"page_size", pageSize}, {"total_pages", totalPages}});
+    return HttpReply::envelope(pagedJson(std::move(results), result.total, page, pageSize));
 }
 
 ResourceRow findPerson(SandboxServer& server, const Caller& caller, const QString& id) {

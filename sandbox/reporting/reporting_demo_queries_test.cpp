@@ -1,8 +1,7 @@
 #include "sandbox/reporting/reporting_demo_queries.h"
-#include "sandbox/demo_rows.h"
 #include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/reporting/reporting_endpoints.h"
-#include "sandbox/resource_store.h"
+#include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/security/security_test_support.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +29,7 @@ protected:
                       {"items", std::move(items)},
                       {"created_at", "2026-01-02T10:30:00Z"}};
         document.update(more);
-        insertDemoRow(server.resources(), QStringLiteral("laboratory_requests"), {}, std::move(document),
-                      demo::laboratoryFacilityId);
+        reporting::testsupport::putLaboratoryRow(server, "laboratory_requests", std::move(document));
     }
 };
 

@@ -47,7 +47,7 @@ protected:
     }
 
 public:
-    using LaboratoryCallerStandIn::at;
+    using SecurityStandIn::at;
 
     HttpResult send(const char* method, const QString& path, const Json& body) {
         return client.send(method, path, QByteArray::fromStdString(body.dump()));

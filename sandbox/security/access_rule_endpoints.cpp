@@ -223,16 +223,13 @@ HttpReply saveOverride(SandboxServer& server, const SandboxRequest& request, con
 }  // namespace
 
 void registerAccessRuleEndpoints(SandboxServer& server) {
-    SandboxServer* s = &server;
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/organizations/screens/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return screens(*s, c); });
-    addSecurityRoute(server, QStringLiteral("GET"), rulesPath,
-                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listRules(*s, c); });
+                     serverCall(server, screens));
+    addSecurityRoute(server, QStringLiteral("GET"), rulesPath, serverCall(server, listRules));
     addSecurityRoute(server, QStringLiteral("GET"), rulesPath + QStringLiteral("preview/"), serverCall(server, preview));
     addSecurityRoute(server, QStringLiteral("PUT"), rulesPath + QStringLiteral("roles/{role_id}/"),
                      serverCall(server, replaceRules, "role_id"));
-    addSecurityRoute(server, QStringLiteral("GET"), overridesPath,
-                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return listOverrides(*s, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), overridesPath, serverCall(server, listOverrides));
     addSecurityRoute(server, QStringLiteral("POST"), overridesPath, serverCall(server, saveOverride));
 }
 

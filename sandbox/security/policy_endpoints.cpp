@@ -66,13 +66,12 @@ HttpReply auditLogs(SandboxServer& server, const Caller& caller) {
 }  // namespace
 
 void registerPolicyEndpoints(SandboxServer& server) {
-    SandboxServer* s = &server;
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/identity/policies/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return readPolicies(*s, c); });
+                     serverCall(server, readPolicies));
     addSecurityRoute(server, QStringLiteral("POST"), QStringLiteral("/api/v1/identity/policies/"),
                      serverCall(server, savePolicies));
     addSecurityRoute(server, QStringLiteral("GET"), QStringLiteral("/api/v1/identity/audit_logs/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return auditLogs(*s, c); });
+                     serverCall(server, auditLogs));
 }
 
 }  // namespace nuvra::sandbox::security

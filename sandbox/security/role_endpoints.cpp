@@ -228,8 +228,7 @@ void registerRoleEndpoints(SandboxServer& server) {
     SandboxServer* s = &server;
     addSecurityRoute(server, QStringLiteral("GET"), rolesPath, serverCall(server, listRoles));
     addSecurityRoute(server, QStringLiteral("POST"), rolesPath, serverCall(server, createRole));
-    addSecurityRoute(server, QStringLiteral("GET"), rolesPath + QStringLiteral("summary/"),
-                     [s](const SandboxRequest&, const Caller& c, const PathParams&) { return summary(*s, c); });
+    addSecurityRoute(server, QStringLiteral("GET"), rolesPath + QStringLiteral("summary/"), serverCall(server, summary));
     addSecurityRoute(server, QStringLiteral("DELETE"), rolesPath + QStringLiteral("{role_id}/"),
                      serverCall(server, deleteRole, "role_id"));
     addSecurityRoute(server, QStringLiteral("GET"), rolesPath + QStringLiteral("{role_id}/audit/"),

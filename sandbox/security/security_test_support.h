@@ -71,6 +71,14 @@ protected:
         client.setHeader("X-Organization-Id", organization.toUtf8());
     }
 
+    // Signs in as `userId` with the demo tenant and `facility` in the context
+    // headers (an empty one sends the header empty).
+    void at(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
+        signInAs(userId);
+        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        client.setHeader("X-Facility-Id", facility.toUtf8());
+    }
+
     // The runtime context of `userId` at its default facility.
     Json contextOf(const QString& userId) {
         signInAs(userId);

@@ -15,12 +15,6 @@ protected:
     using RegistryStandIn::RegistryStandIn;
     using HttpResult = security::testsupport::HttpResult;
 
-    // Works as `userId` in the demo tenant at `facility` (an empty one sends the header empty).
-    void as(const QString& userId, const QString& facility = demo::laboratoryFacilityId) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        client.setHeader("X-Facility-Id", facility.toUtf8());
-    }
     HttpResult send(const char* method, const QString& path, const Json& body = Json::object()) {
         return client.send(method, path, QByteArray::fromStdString(body.dump()));
     }
@@ -37,7 +31,7 @@ protected:
     void expectStatuses(const std::vector<Call>& calls) {
         for (const Call& call : calls) {
             SCOPED_TRACE(call.name);
-            as(call.user);
+            at(call.user);
             const HttpResult answer = send(call.method, call.path, call.body);
             EXPECT_EQ(answer.status, call.status) << answer.body.toStdString();
         }

@@ -13,7 +13,7 @@ namespace nuvra::sandbox::tasks {
 // Named: the folder compiles as one unit.
 namespace admin_seed {
 
-const char* const kAdmin = "6f1c2a10-0000-4000-8000-000000001001";
+const std::string kAdmin = toStdString(demo::users::admin);
 const char* const kRoutineTemplate = "6f1c2a10-0000-4000-8000-00000000f101";
 const char* const kCalibrationTemplate = "6f1c2a10-0000-4000-8000-00000000f102";
 const char* const kStandardSla = "6f1c2a10-0000-4000-8000-00000000f201";

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(TaskAdminStandIn, DemoFillsEveryListOfTheConsole) {
-    as(users::admin);
+    at(users::admin);
     const Json tasks = listOf(kBase + "tasks/");
     EXPECT_GT(tasks.size(), 40u);
     std::set<std::string> statuses, priorities;
@@ -92,12 +92,12 @@ TEST_F(TaskAdminStandIn, OnlyTheCallersScopeAndTheManageRight) {
         {"body names another organization", users::admin, "POST", kBase + "sla-policies/", otherOrganization, 403},
         {"unknown id", users::admin, "PATCH", kBase + "sla-policies/nope/", {{"is_active", false}}, 404},
     });
-    as(users::admin);
+    at(users::admin);
     EXPECT_EQ(send("POST", kBase + "sla-policies/", sla).status, 201);
 }
 
 TEST_F(TaskAdminStandIn, CreatesChecksCodesAndReferencesAndMergesPatches) {
-    as(users::admin);
+    at(users::admin);
     HttpResult created = send("POST", kBase + "sla-policies/",
                               scoped({{"policy_code", "SLA-X"}, {"name", "X"}, {"warning_threshold_minutes", 10}}));
     ASSERT_EQ(created.status, 201) << created.body.toStdString();
@@ -135,7 +135,7 @@ TEST_F(TaskAdminStandIn, CreatesChecksCodesAndReferencesAndMergesPatches) {
 }
 
 TEST_F(TaskAdminStandIn, RecurrenceMakesTasksFromItsTemplateWithinItsLimits) {
-    as(users::admin);
+    at(users::admin);
     const Json template_ = send("POST", kBase + "templates/",
                                 scoped({{"template_code", "T-R"},
                                         {"name", "Weekly"},
@@ -188,7 +188,7 @@ TEST_F(TaskAdminStandIn, RecurrenceMakesTasksFromItsTemplateWithinItsLimits) {
 }
 
 TEST_F(TaskAdminStandIn, RecurrenceGivesTheTaskToTheTemplatesRoutingPolicyNotTheRulesActor) {
-    as(users::admin);
+    at(users::admin);
     const std::string policy = "6f1c2a10-0000-4000-8000-00000000e601";  // the demo's policy to the reception queue
     const Json template_ = send("POST", kBase + "templates/",
                                 scoped({{"template_code", "T-P"},
@@ -224,7 +224,7 @@ TEST_F(TaskAdminStandIn, RecurrenceGivesTheTaskToTheTemplatesRoutingPolicyNotThe
 }
 
 TEST_F(TaskAdminStandIn, SlaEvaluationMarksOverdueOpenTasksOnce) {
-    as(users::admin);
+    at(users::admin);
     HttpResult first = send("POST", kBase + "sla-policies/evaluate-due/");
     ASSERT_EQ(first.status, 200) << first.body.toStdString();
     EXPECT_EQ(first.json()["data"]["evaluated_count"], 1);

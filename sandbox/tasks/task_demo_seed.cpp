@@ -9,9 +9,9 @@
 namespace nuvra::sandbox::tasks {
 namespace {
 
-const std::string kAdmin = "6f1c2a10-0000-4000-8000-000000001001";
-const std::string kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
-const std::string kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
+const std::string kAdmin = toStdString(demo::users::admin);
+const std::string kLabAdmin = toStdString(demo::users::labAdmin);
+const std::string kTechnician = toStdString(demo::users::technician);
 // A facility of the demo tenant where the technician has no membership.
 const QString kOtherFacility = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e0f0");
 

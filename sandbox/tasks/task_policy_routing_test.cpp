@@ -22,9 +22,9 @@ namespace users = security::testsupport::users;
 
 const QString kPolicies = QStringLiteral("/api/v1/assignments/routing-policies/");
 const std::string kLab = demo::laboratoryFacilityId.toStdString();
-const std::string kTechnician = "6f1c2a10-0000-4000-8000-000000001003";
-const std::string kDirector = "6f1c2a10-0000-4000-8000-000000001008";
-const std::string kHead = "6f1c2a10-0000-4000-8000-000000001004";
+const std::string kTechnician = demo::users::technician.toStdString();
+const std::string kDirector = demo::users::labDirector.toStdString();
+const std::string kHead = demo::users::departmentHead.toStdString();
 
 // The collection team with three active members who have accounts: the technician
 // of the demo, then the director and the department head, in the order they joined.
@@ -33,7 +33,7 @@ protected:
     PolicyRoutingStandIn()
         : AssignmentStandIn({registerAccountLookupEndpoints, registerPeopleEndpoints, registerWorkGroupEndpoints,
                              registerTaskEndpoints, tasks::registerTaskRoutingEndpoints}) {
-        as(users::admin);
+        at(users::admin);
         for (const auto& [person, user] : {std::pair{"person-lab.director", kDirector}, {"person-department.head", kHead}}) {
             const HttpResult added =
                 send("POST", QStringLiteral("/api/v1/work-groups/") + workgroupdemo::collectionTeamId + "/add_member/",

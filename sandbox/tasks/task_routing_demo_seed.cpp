@@ -10,7 +10,7 @@ namespace nuvra::sandbox::tasks {
 namespace routing_demo {
 
 // The laboratory technician, the target of a policy shown without its display text.
-const std::string technicianId = "6f1c2a10-0000-4000-8000-000000001003";
+const std::string technicianId = toStdString(demo::users::technician);
 
 void insertDemo(ResourceStore& store, const char* collection, const Json& document) {
     insertDemoRow(store, collection, readString(document, "uuid"), document);

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(TaskRoutingStandIn, DemoHasEveryLevelAnAutoApplyPolicyAndOneWithoutDisplay) {
-    as(users::admin, QString());
+    at(users::admin, QString());
     std::set<std::string> queueScopes, policyScopes;
     for (const Json& q : list(kQueues)) queueScopes.insert(q.value("scope_type", ""));
     EXPECT_TRUE(queueScopes.count("ORGANIZATION"));
@@ -85,14 +85,14 @@ TEST_F(TaskRoutingStandIn, WritesNameOnlyTheCallersScopeAndNeedTheManageRight) {
         {"an unknown policy", users::admin, "PATCH", kPolicies + "nope/", Json{{"is_active", false}}, 404},
     });
     // The same writes at each of the caller's own levels are taken.
-    as(users::admin);
+    at(users::admin);
     EXPECT_EQ(send("POST", kQueues, good).status, 201);
     EXPECT_EQ(send("POST", kQueues, queue("ORG-DESK", "ORGANIZATION", kOrganization)).status, 201);
     EXPECT_EQ(send("POST", kQueues, queue("TENANT-DESK-2", "TENANT", kTenant)).status, 201);
 }
 
 TEST_F(TaskRoutingStandIn, CodesAreUniqueInTheTenant) {
-    as(users::admin);
+    at(users::admin);
     ASSERT_EQ(send("POST", kQueues, queue("DUP-Q")).status, 201);
     const HttpResult queueAgain = send("POST", kQueues, queue("DUP-Q", "TENANT", kTenant));
     EXPECT_EQ(queueAgain.status, 409);
@@ -128,7 +128,7 @@ TEST_F(TaskRoutingStandIn, TargetsAndEligibilityNameEntriesOfTheirType) {
         {"an unknown strategy", with(policy("T-9"), "strategy", "RANDOM"), 400, ""},
         {"a code of spaces", policy("  "), 400, ""},
     };
-    as(users::admin);
+    at(users::admin);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const HttpResult answer = send("POST", kPolicies, row.body);
@@ -150,7 +150,7 @@ TEST_F(TaskRoutingStandIn, TargetsAndEligibilityNameEntriesOfTheirType) {
 }
 
 TEST_F(TaskRoutingStandIn, CreatedEntriesAreListedAndSwitchedAndAnswerTheStoredRecord) {
-    as(users::admin);
+    at(users::admin);
     const HttpResult created = send("POST", kQueues, queue("LISTED"));
     ASSERT_EQ(created.status, 201);
     const Json made = created.json()["data"];

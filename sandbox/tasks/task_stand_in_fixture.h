@@ -24,12 +24,8 @@ protected:
 
     // Works as `userId` in the demo tenant, at `facility` when given.
     void as(const QString& userId, const QString& facility = {}) {
-        signInAs(userId);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
-        if (facility.isEmpty())
-            client.removeHeader("X-Facility-Id");
-        else
-            client.setHeader("X-Facility-Id", facility.toUtf8());
+        at(userId, facility);
+        if (facility.isEmpty()) client.removeHeader("X-Facility-Id");
     }
 };
 
