@@ -86,9 +86,7 @@ RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLa
 
 RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializer_list<QWidget*> sections) {
     RegistryBody body;
-    body.scroll = new QScrollArea;
-    body.scroll->setWidgetResizable(true);
-    body.scroll->setFrameShape(QFrame::NoFrame);
+    body.scroll = design::makeFlatScrollArea();
     body.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget;
     auto* layout = design::paddedColumn(column, QMargins(margin, margin, margin, margin), margin);
