@@ -8,14 +8,12 @@ namespace nuvra {
 const QString LocalizationAdapter::kNamespace = QStringLiteral("enterprise_admin");
 const QString LocalizationAdapter::kKeyPrefix = QStringLiteral("enterprise_admin.");
 
-QString LocalizationAdapter::formatDefaultKeyLabel(const QString& key) { return translationKeyLabel(key); }
-
 QString LocalizationAdapter::translate(const QString& key, const TranslationArgs& args,
                                        const std::optional<QString>& fallback) const {
     const QString stripped = key.startsWith(kKeyPrefix) ? key.mid(kKeyPrefix.size()) : key;
     try {
         const QString answer = PlatformLocalizationEngine::translate(stripped, kNamespace, args);
-        const QString label = formatDefaultKeyLabel(stripped);
+        const QString label = translationKeyLabel(stripped);
         auto same = [&](const QString& other) { return answer.compare(other, Qt::CaseInsensitive) == 0; };
         // The engine answers a miss with the whole key humanized; that is no
         // translation either.
@@ -25,7 +23,7 @@ QString LocalizationAdapter::translate(const QString& key, const TranslationArgs
         // Counts as a missing translation.
     }
     if (fallback && !fallback->isEmpty()) return *fallback;
-    return formatDefaultKeyLabel(key);
+    return translationKeyLabel(key);
 }
 
 namespace LocalizationAdapterExtension {

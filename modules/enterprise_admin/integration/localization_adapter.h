@@ -19,8 +19,6 @@ public:
     // Never fails.
     QString translate(const QString& key, const TranslationArgs& args = {},
                       const std::optional<QString>& fallback = std::nullopt) const;
-    // The key's last dot-separated part with "_", "." and "-" as spaces, trimmed.
-    static QString formatDefaultKeyLabel(const QString& key);
 };
 
 namespace LocalizationAdapterExtension {

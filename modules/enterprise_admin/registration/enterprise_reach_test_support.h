@@ -24,7 +24,6 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_stand_in.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
@@ -34,8 +33,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -57,13 +54,13 @@ inline const QString kStudiosGroup = QStringLiteral("enterpriseNavGroup:enterpri
 
 // The administrators who open the module's pages, each in a language of its own.
 struct ReachAccount {
-    const char* email;
-    const char* userId;
+    QString email;
+    QString userId;
     const char* language;
 };
-inline constexpr ReachAccount kAdministrators[] = {
-    {"admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001001", "ar"},
-    {"platform.admin@demo.nuvra.local", "6f1c2a10-0000-4000-8000-000000001010", "en"}};
+inline const ReachAccount kAdministrators[] = {
+    {nuvra::testing::demo_ids::emails::administrator, nuvra::testing::demo_ids::users::administrator, "ar"},
+    {QStringLiteral("platform.admin@demo.nuvra.local"), nuvra::testing::demo_ids::users::platformAdministrator, "en"}};
 
 // Forgets what a registration of the module filled in, so the next one starts afresh.
 inline void resetRegistries() {
@@ -224,9 +221,9 @@ protected:
     // Each administrator in the account's language; stops at the first fatal failure.
     void forEachAdministrator(const std::function<void(EnterpriseAdminShell& frame, const QString& language)>& visit) {
         for (const ReachAccount& account : kAdministrators) {
-            SCOPED_TRACE(account.email);
+            SCOPED_TRACE(account.email.toStdString());
             const QString language = QString::fromLatin1(account.language);
-            withSignedInFrame(QString::fromLatin1(account.email), QString::fromLatin1(account.userId), language,
+            withSignedInFrame(account.email, account.userId, language,
                               [&](EnterpriseAdminShell& frame) { visit(frame, language); });
             if (HasFatalFailure()) return;
         }

@@ -11,6 +11,7 @@
 #include "platform/metadata/studio/presentation/dynamic_forms_studio_page.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "testing/demo_account_ids.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
-    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    signInProgram(testing::demo_ids::emails::administrator, testing::demo_ids::users::administrator);
     if (HasFatalFailure()) return;
     for (const char* id : {"enterprise.studios.metadata", "enterprise.studios.forms"}) {
         EXPECT_TRUE(PageRegistry::instance().pageIds().contains(QString::fromLatin1(id))) << id;
@@ -76,7 +77,7 @@ TEST_F(MetadataStudioReach, TheAdministratorOpensTheStudioFromTheStudiosGroup) {
 }
 
 TEST_F(MetadataStudioReach, TheStudiosHeaderOpensTheFieldBuilderOfTheFacilityAttributes) {
-    signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+    signInProgram(testing::demo_ids::emails::administrator, testing::demo_ids::users::administrator);
     if (HasFatalFailure()) return;
     enterprise_test::useLanguage(QStringLiteral("ar"));
     // The screen contract itself builds the field builder.

@@ -9,6 +9,7 @@
 #include "platform/tasks/admin/presentation/task_management_admin_page.h"
 #include "platform/tasks/admin/presentation/task_management_task_tab.h"
 #include "platform/tasks/admin/presentation/task_routing_admin_page.h"
+#include "testing/demo_account_ids.h"
 #include "testing/screenshots.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ protected:
     void signInAdministrator() {
         // No facility list left behind by another test: the console works in the context's scope.
         design::NuvraFacilityDirectory::setLoader({});
-        signInProgram(QStringLiteral("admin@demo.nuvra.local"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001001"));
+        signInProgram(testing::demo_ids::emails::administrator, testing::demo_ids::users::administrator);
     }
     // From the sidebar, as the administrator would.
     static void openConsole(EnterpriseAdminShell& frame, TaskManagementAdminPage*& console) {
@@ -111,7 +112,7 @@ TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
     for (const char* code : {"LAB-RECEPTION", "TENANT-DESK", "ORG-INTAKE"})
         EXPECT_TRUE(codes(whole->queues(), queueCode).contains(QLatin1String(code))) << code;
 
-    TaskRoutingAdminPage* laboratory = pick(QStringLiteral("6f1c2a10-0000-4000-8000-000000000100"));
+    TaskRoutingAdminPage* laboratory = pick(testing::demo_ids::laboratory);
     EXPECT_TRUE(codes(laboratory->queues(), queueCode).contains(QStringLiteral("LAB-RECEPTION")));
     EXPECT_FALSE(codes(laboratory->queues(), queueCode).contains(QStringLiteral("TENANT-DESK")));
     EXPECT_TRUE(codes(laboratory->policies(), policyCode).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
@@ -119,7 +120,7 @@ TEST_F(TaskManagementReach, TheRoutingTabFollowsTheChosenFacility) {
     EXPECT_EQ(laboratory->policyLines().size(), int(laboratory->policies().size()));
     testing::saveScreenshot(&frame, QStringLiteral("tasks/routing"), QStringLiteral("reach_admin_routing"));
 
-    TaskRoutingAdminPage* education = pick(QStringLiteral("6f1c2a10-0000-4000-8000-000000000200"));
+    TaskRoutingAdminPage* education = pick(testing::demo_ids::education);
     EXPECT_FALSE(codes(education->queues(), queueCode).contains(QStringLiteral("LAB-RECEPTION")));
     EXPECT_FALSE(codes(education->policies(), policyCode).contains(QStringLiteral("LAB-TESTS-TO-TECHNICIAN")));
 }

@@ -8,6 +8,7 @@
 #include "modules/enterprise_admin/shell/enterprise_shell_state.h"
 #include "platform/design_system/components/navigation/nuvra_universal_top_bar.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
@@ -192,12 +193,10 @@ void EnterpriseAdminSidebar::rebuild() {
     column->addWidget(home);
     column->addWidget(divider(theme));
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = design::makeFlatScrollArea();
     // The sidebar paints its own fill and end-edge line beneath the list.
     scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
     auto* items = design::paddedColumn(list, QMargins(0, 4, 0, 4), 2);

@@ -83,9 +83,8 @@ DashboardFigureTile::DashboardFigureTile(QWidget* card, QWidget* parent) : QAbst
 QSize DashboardFigureTile::sizeHint() const { return layout()->sizeHint(); }
 
 EnterpriseDashboardPage::EnterpriseDashboardPage(QWidget* parent)
-    : QWidget(parent), watch_(this, [this] { loadStats(); }), layout_(new QVBoxLayout(this)) {
+    : QWidget(parent), watch_(this, [this] { loadStats(); }), layout_(design::flushColumn(this)) {
     setObjectName(QStringLiteral("enterpriseDashboardPage"));
-    layout_->setContentsMargins(0, 0, 0, 0);
     // F5 stands for pulling the list down.
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);

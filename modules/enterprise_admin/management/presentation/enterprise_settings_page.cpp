@@ -87,9 +87,8 @@ EnterpriseSettingsPage::EnterpriseSettingsPage(QWidget* parent)
     : QWidget(parent),
       watch_(this, [this] { loadSettings(); }),
       font_(settings_choices::kAutomaticFont),
-      layout_(new QVBoxLayout(this)) {
+      layout_(design::flushColumn(this)) {
     setObjectName(QStringLiteral("enterpriseSettingsPage"));
-    layout_->setContentsMargins(0, 0, 0, 0);
     // The form is built again in the new language from the values as edited.
     design::watchRetranslate(this, [this] {
         language_ = nullptr;

@@ -6,7 +6,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QFrame>
@@ -40,7 +40,7 @@ ThemeColour outlineVariant() {
 
 QLabel* label(const QString& shown, design::TypeStyle design::ControlTheme::TypeScale::*style, std::optional<int> weight,
               ThemeColour colour, QWidget* parent) {
-    auto* made = design::plainText(new QLabel(shown, parent));
+    auto* made = design::makePlainLabel(shown, parent);
     design::watchRestyle(made, [made, style, weight, colour] {
         const design::ControlTheme theme = design::controlThemeFor(made);
         made->setFont(design::themeFont(theme, theme.type.*style, weight));

@@ -28,6 +28,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
@@ -252,11 +253,11 @@ QWidget* EnterpriseInvitationsPage::buildInvitationCard(QWidget* parent, const F
     top->addWidget(new design::NuvraStatusBadge(invitation.status, std::nullopt, body));
     column->addLayout(top);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(plainLabel(invitation.facilityName, body), 1);
+    middle->addWidget(design::makePlainLabel(invitation.facilityName, body), 1);
     middle->addWidget(new design::NuvraBadge(localizedRole(invitation), design::NuvraBadgeVariant::info, body));
     column->addLayout(middle);
-    column->addWidget(
-        plainLabel(text("lblCreated", "Created") + QStringLiteral(": ") + invitationDate(invitation.createdAt), body));
+    column->addWidget(design::makePlainLabel(
+        text("lblCreated", "Created") + QStringLiteral(": ") + invitationDate(invitation.createdAt), body));
     addCardDivider(column, body);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(actionButtons(body, invitation), 1);

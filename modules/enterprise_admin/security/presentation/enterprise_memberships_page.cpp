@@ -29,6 +29,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
@@ -299,7 +300,7 @@ QWidget* EnterpriseMembershipsPage::buildMembershipCard(QWidget* parent, const F
         building->setIcon(QStringLiteral("business"), 18, design::controlThemeFor(building).textSecondary);
     });
     facility->addWidget(building);
-    facility->addWidget(plainLabel(membership.facilityName, body), 1);
+    facility->addWidget(design::makePlainLabel(membership.facilityName, body), 1);
     column->addLayout(facility);
     auto* chips = new QWidget(body);
     auto* chipFlow = new design::FlowLayout(chips, 4, 4);
@@ -313,7 +314,8 @@ QWidget* EnterpriseMembershipsPage::buildMembershipCard(QWidget* parent, const F
         calendar->setIcon(QStringLiteral("calendar_today"), 18, design::controlThemeFor(calendar).textSecondary);
     });
     joined->addWidget(calendar);
-    joined->addWidget(plainLabel(text("lblCreated", "Joined") + QStringLiteral(": ") + texts::joinedDate(membership), body), 1);
+    joined->addWidget(
+        design::makePlainLabel(text("lblCreated", "Joined") + QStringLiteral(": ") + texts::joinedDate(membership), body), 1);
     column->addLayout(joined);
     addCardDivider(column, body);
 
@@ -358,7 +360,7 @@ QWidget* EnterpriseMembershipsPage::buildSideDetailsDrawer(const FacilityMembers
     auto* access = new QWidget;
     auto* accessColumn = design::flushColumn(access);
     auto* authorization = new QHBoxLayout;
-    authorization->addWidget(plainLabel(QStringLiteral("Workspace Authorization:"), access), 1);
+    authorization->addWidget(design::makePlainLabel(QStringLiteral("Workspace Authorization:"), access), 1);
     auto* badge = new design::NuvraBadge(active ? QStringLiteral("ACTIVE") : QStringLiteral("DENIED"),
                                          active ? design::NuvraBadgeVariant::success : design::NuvraBadgeVariant::info, access);
     badge->setObjectName(QStringLiteral("membershipAccessBadge"));

@@ -93,32 +93,13 @@ void EnterpriseRolesController::setPageSize(qint64 size) {
 }
 
 QCoro::Task<> EnterpriseRolesController::openDrawer(EnterpriseRoleDTO role) {
-    QPointer<EnterpriseRolesController> self(this);
-    const quint64 generation = ++auditGeneration_;
-    const QString id = role.id;
-    selectedRole_ = std::move(role);
-    auditEvents_.clear();
-    isAuditLoading_ = true;
-    emit changed();
-    std::vector<RoleAuditEventDTO> events;
-    try {
-        auto loading = service_->getRoleAudit(id);
-        events = co_await std::move(loading);
-    } catch (const std::exception&) {
-        // The drawer then says there is no history.
-    }
-    // An answer for a role the drawer no longer shows is dropped.
-    if (!self || generation != auditGeneration_) co_return;
-    auditEvents_ = std::move(events);
-    isAuditLoading_ = false;
-    emit changed();
+    return registry_kit::openDrawerNewestWins<EnterpriseRolesController, EnterpriseRoleDTO, RoleAuditEventDTO>(
+        this, &EnterpriseRolesController::drawer_, std::move(role),
+        [service = service_](const QString& id) { return service->getRoleAudit(id); });
 }
 
 void EnterpriseRolesController::closeDrawer() {
-    ++auditGeneration_;
-    selectedRole_.reset();
-    auditEvents_.clear();
-    isAuditLoading_ = false;
+    registry_kit::closeDrawer(drawer_);
     emit changed();
 }
 
@@ -134,7 +115,7 @@ QCoro::Task<bool> EnterpriseRolesController::deleteSecurityRole(QString roleId) 
         co_return false;
     }
     if (!self) co_return true;
-    if (selectedRole_ && selectedRole_->id == roleId) closeDrawer();
+    if (drawer_.selected && drawer_.selected->id == roleId) closeDrawer();
     auto refreshing = refreshData();
     co_await std::move(refreshing);
     co_return true;

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
 #include "modules/enterprise_admin/security/models/role_records.h"
+#include "modules/enterprise_admin/security/presentation/registry_page_load.h"
 
 #include <QObject>
 #include <QString>
@@ -36,9 +37,9 @@ public:
     qint64 pageSize() const { return pageSize_; }
     qint64 totalCount() const { return totalCount_; }
     qint64 totalPages() const { return totalPages_; }
-    const std::optional<EnterpriseRoleDTO>& selected() const { return selectedRole_; }
-    const std::vector<RoleAuditEventDTO>& auditEvents() const { return auditEvents_; }
-    bool isAuditLoading() const { return isAuditLoading_; }
+    const std::optional<EnterpriseRoleDTO>& selected() const { return drawer_.selected; }
+    const std::vector<RoleAuditEventDTO>& auditEvents() const { return drawer_.auditEvents; }
+    bool isAuditLoading() const { return drawer_.isAuditLoading; }
     SecurityService& service() const { return *service_; }
 
     QCoro::Task<> loadInitialData();
@@ -76,11 +77,8 @@ private:
     qint64 pageSize_ = 10;
     qint64 totalCount_ = 0;
     qint64 totalPages_ = 1;
-    std::optional<EnterpriseRoleDTO> selectedRole_;
-    std::vector<RoleAuditEventDTO> auditEvents_;
-    bool isAuditLoading_ = false;
+    registry_kit::RegistryDrawerState<EnterpriseRoleDTO, RoleAuditEventDTO> drawer_;
     quint64 refreshGeneration_ = 0;
-    quint64 auditGeneration_ = 0;
 };
 
 }  // namespace nuvra

@@ -8,13 +8,9 @@
 #include "modules/enterprise_admin/security/services/security_service.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +26,7 @@ protected:
     MembershipJourney() : StandInProcessFixture("Members") {}
 
     void onStarted() override {
-        adminToken = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+        adminToken = standIn.signIn(nuvra::testing::demo_ids::emails::administrator, password);
         teacherToken = standIn.signIn(kTeacher, password);
         ASSERT_FALSE(adminToken.isEmpty());
         ASSERT_FALSE(teacherToken.isEmpty());

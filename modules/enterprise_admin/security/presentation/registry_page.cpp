@@ -2,29 +2,15 @@
 
 #include "modules/enterprise_admin/security/presentation/invitation_texts.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
-#include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace nuvra::registry_kit {
 
 RegistryPage::RegistryPage(QString prefix, QWidget* parent) : QWidget(parent), prefix_(std::move(prefix)) {}
-
-// The controller is a child of the page and goes with it: nothing it says
-// while it goes may reach a page that is half gone.
-RegistryPage::~RegistryPage() {
-    if (followed_) disconnect(followed_, nullptr, this, nullptr);
-}
-
-void RegistryPage::mount(QWidget* states, QObject* controller) {
-    followed_ = controller;
-    auto* outer = design::flushColumn(this);
-    outer->addWidget(states);
-}
 
 void RegistryPage::followLanguage() {
     // What is drawn from the state (figures, filters, rows, the drawer) follows the language too.

@@ -4,7 +4,6 @@
 #include "platform/common/async.h"
 #include "platform/services/workbench_view_mode.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -25,7 +24,7 @@ struct RegistryFilterTexts {
 // What the security registry pages do alike: they hold their states, their
 // filter bar and the view choice, draw from their controller on each of its
 // changes and on a new language, and arrange themselves when the body
-// resizes. A page builds its parts, then calls start().
+// resizes.
 class RegistryPage : public QWidget {
     Q_OBJECT
 public:
@@ -36,17 +35,9 @@ public:
 protected:
     // `prefix` begins the object names of the page's parts.
     RegistryPage(QString prefix, QWidget* parent);
-    ~RegistryPage() override;
 
-    // Shows `states`, follows `controller`, draws once and starts the
-    // first load, logged as `firstLoad` if it fails.
-    template <typename Controller>
-    void start(Controller* controller, QWidget* states, const QString& firstLoad) {
-        mount(states, controller);
-        connect(controller, &Controller::changed, this, &RegistryPage::onControllerUpdate);
-        followLanguage();
-        fireAndForget(controller->loadInitialData(), firstLoad);
-    }
+    // Draws now and again on each new language.
+    void followLanguage();
 
     // The page's states: `between` (shown instead of the registry), the
     // failure whose retry runs `retry`, and the registry of `sections`.
@@ -95,11 +86,7 @@ protected:
     RegistryFilterBar filterBar_;
 
 private:
-    void mount(QWidget* states, QObject* controller);
-    void followLanguage();
-
     QString prefix_;
-    QPointer<QObject> followed_;
 };
 
 }  // namespace nuvra::registry_kit

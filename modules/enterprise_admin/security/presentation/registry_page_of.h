@@ -8,6 +8,7 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/details/nuvra_details_drawer.h"
 #include "platform/design_system/components/tables/nuvra_data_table.h"
+#include "platform/design_system/support/flush_layouts.h"
 
 #include <QLayout>
 #include <QStackedWidget>
@@ -39,6 +40,9 @@ protected:
         : RegistryPage(prefix, parent), controller_(new Controller(std::move(dependencies), this)) {
         setObjectName(objectName);
     }
+    // The controller is a child of the page and goes with it: nothing it says
+    // while it goes may reach a page that is half gone.
+    ~RegistryPageOf() override { disconnect(controller_, nullptr, this, nullptr); }
 
     // The registry's sections, built in this order.
     virtual QWidget* buildHeader() = 0;
@@ -47,12 +51,16 @@ protected:
     virtual QWidget* buildResults() = 0;
     virtual QWidget* buildSideDetailsDrawer(const Row& row) = 0;
 
-    // Builds the states (`between` before the failure) and starts the first load.
+    // Shows the states (`between` before the failure), follows the
+    // controller, draws once and starts the first load.
     void startRegistry(std::initializer_list<QWidget*> between = {}) {
         QWidget* states =
             buildStatesOf([this] { fireAndForget(controller_->loadInitialData(), prefix() + QStringLiteral(" retry")); }, between,
                           {buildHeader(), buildKpiMetricsRow(), buildFilterBar(), buildResults()});
-        start(controller_, states, prefix() + QStringLiteral(" first load"));
+        design::flushColumn(this)->addWidget(states);
+        connect(controller_, &Controller::changed, this, &RegistryPageOf::onControllerUpdate);
+        followLanguage();
+        fireAndForget(controller_->loadInitialData(), prefix() + QStringLiteral(" first load"));
     }
 
     // The row of tiles "<prefix>Kpi:<name>", one per name.

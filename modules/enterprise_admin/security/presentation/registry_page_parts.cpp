@@ -20,7 +20,7 @@
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
@@ -36,13 +36,8 @@
 
 namespace nuvra::registry_kit {
 
-QLabel* plainLabel(const QString& shown, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(shown, parent));
-    return label;
-}
-
 QLabel* mutedLabel(const QString& shown, QWidget* parent) {
-    QLabel* label = plainLabel(shown, parent);
+    QLabel* label = design::makePlainLabel(shown, parent);
     design::watchRestyle(label, [label] {
         label->setStyleSheet(QStringLiteral("color:%1;").arg(design::controlThemeFor(label).textSecondary.name()));
     });
@@ -50,7 +45,7 @@ QLabel* mutedLabel(const QString& shown, QWidget* parent) {
 }
 
 QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels) {
-    QLabel* label = plainLabel(shown, parent);
+    QLabel* label = design::makePlainLabel(shown, parent);
     QFont font = label->font();
     font.setBold(true);
     if (pixels > 0) font.setPixelSize(pixels);
@@ -71,7 +66,7 @@ RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLa
     state.view = new QWidget;
     auto* column = new QVBoxLayout(state.view);
     column->setAlignment(Qt::AlignCenter);
-    state.text = plainLabel(QString(), state.view);
+    state.text = design::makePlainLabel(QString(), state.view);
     state.text->setObjectName(prefix + QStringLiteral("Error"));
     state.text->setWordWrap(true);
     state.text->setAlignment(Qt::AlignCenter);
@@ -91,9 +86,7 @@ RegistryErrorState buildErrorState(const QString& prefix, const QString& retryLa
 
 RegistryBody buildRegistryBody(const QString& prefix, int margin, std::initializer_list<QWidget*> sections) {
     RegistryBody body;
-    body.scroll = new QScrollArea;
-    body.scroll->setWidgetResizable(true);
-    body.scroll->setFrameShape(QFrame::NoFrame);
+    body.scroll = design::makeFlatScrollArea();
     body.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget;
     auto* layout = design::paddedColumn(column, QMargins(margin, margin, margin, margin), margin);
@@ -346,7 +339,7 @@ void addAuditSection(QVBoxLayout* column, QWidget* content, const QString& name,
         timeline->setObjectName(name + QStringLiteral("AuditTimeline"));
         column->addWidget(timeline);
     } else {
-        auto* none = plainLabel(QStringLiteral("No outbox audit events recorded yet."), content);
+        auto* none = design::makePlainLabel(QStringLiteral("No outbox audit events recorded yet."), content);
         none->setObjectName(name + QStringLiteral("AuditEmpty"));
         column->addWidget(new design::NuvraCard(none));
     }

@@ -45,7 +45,6 @@ namespace nuvra::registry_kit {
 inline constexpr int kRegistryGap = 12;
 inline constexpr int kRegistryMargin = 16;
 
-QLabel* plainLabel(const QString& shown, QWidget* parent);
 // A plain label in the secondary text colour, kept in it when the theme changes.
 QLabel* mutedLabel(const QString& shown, QWidget* parent);
 QLabel* boldLabel(const QString& shown, QWidget* parent, int pixels = 0);

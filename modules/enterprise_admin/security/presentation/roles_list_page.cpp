@@ -32,6 +32,7 @@
 #include "platform/design_system/components/workbench/nuvra_view_mode_selector.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
@@ -320,7 +321,7 @@ QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& 
     auto* name = boldLabel(role.name, body);
     name->setMinimumWidth(0);
     names->addWidget(name);
-    auto* code = plainLabel(role.code, body);
+    auto* code = design::makePlainLabel(role.code, body);
     code->setFont(monospace(code->font()));
     names->addWidget(code);
     top->addLayout(names, 1);
@@ -335,7 +336,7 @@ QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& 
         description->setFont(italic);
         description->setObjectName(QStringLiteral("roleCardPlaceholder"));
     } else {
-        description = plainLabel(role.description, body);
+        description = design::makePlainLabel(role.description, body);
         description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
     }
     description->setWordWrap(true);
@@ -345,7 +346,8 @@ QWidget* RolesListPage::buildRoleCard(QWidget* parent, const EnterpriseRoleDTO& 
     auto* key = new design::IconView(body);
     design::watchRestyle(key, [key] { key->setIcon(QStringLiteral("key"), 16, design::controlThemeFor(key).textSecondary); });
     counts->addWidget(key);
-    counts->addWidget(plainLabel(QString::number(role.permissionsCount) + u' ' + text("lblPermissions", "صلاحية"), body));
+    counts->addWidget(
+        design::makePlainLabel(QString::number(role.permissionsCount) + u' ' + text("lblPermissions", "صلاحية"), body));
     counts->addStretch();
     design::NuvraButtonParams holders;
     holders.label = QString::number(role.usersCount) + u' ' + text("lblUsers", "مستخدم");
@@ -414,7 +416,7 @@ QWidget* RolesListPage::buildSideDetailsDrawer(const EnterpriseRoleDTO& role) {
         timeline->setObjectName(QStringLiteral("roleAuditTimeline"));
         columnLayout->addWidget(timeline);
     } else {
-        auto* none = plainLabel(text("roleAuditEmpty", "No outbox audit events recorded yet."), content);
+        auto* none = design::makePlainLabel(text("roleAuditEmpty", "No outbox audit events recorded yet."), content);
         none->setObjectName(QStringLiteral("roleAuditEmpty"));
         columnLayout->addWidget(new design::NuvraCard(none));
     }

@@ -51,9 +51,8 @@ QWidget* switchRow(const char* titleKey, const char* subtitleKey, const char* na
 
 }  // namespace
 
-SecurityPoliciesPage::SecurityPoliciesPage(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
+SecurityPoliciesPage::SecurityPoliciesPage(QWidget* parent) : QWidget(parent), layout_(design::flushColumn(this)) {
     setObjectName(QStringLiteral("securityPoliciesPage"));
-    layout_->setContentsMargins(0, 0, 0, 0);
     // The card is built again in the new language from the switches as set.
     design::watchRetranslate(this, [this] {
         enforce2fa_ = nullptr;

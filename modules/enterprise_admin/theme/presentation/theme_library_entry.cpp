@@ -43,12 +43,6 @@ QColor statusColour(const design::ControlTheme& theme, theme::ThemeStatus status
     return theme.surfaceContainerHighest.value_or(theme.surface);
 }
 
-QLabel* plain(const QString& text, QWidget* parent) {
-    QLabel* label = design::makePlainLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 }  // namespace
 
 ThemeLibraryEntryView::ThemeLibraryEntryView(ThemeSummaryViewModel entry, Form form, bool canApply,
@@ -82,13 +76,13 @@ QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
 
     auto* texts = design::paddedColumn(nullptr, QMargins(12, 4, 12, 0), 6);
     auto* nameLine = new QHBoxLayout;
-    QLabel* name = plain(entry_.name, body);
+    QLabel* name = design::makePlainLabel(entry_.name, body);
     name->setObjectName(QStringLiteral("theme_name"));
     texts_.push_back(name);
     nameLine->addWidget(name, 1);
     nameLine->addWidget(statusChip(), 0, Qt::AlignVCenter);
     texts->addLayout(nameLine);
-    QLabel* codeLine = plain(entry_.code + QStringLiteral(" • v") + entry_.version, body);
+    QLabel* codeLine = design::makePlainLabel(entry_.code + QStringLiteral(" • v") + entry_.version, body);
     texts_.push_back(codeLine);
     texts->addWidget(codeLine);
     auto* badges = new QHBoxLayout;
@@ -98,7 +92,7 @@ QWidget* ThemeLibraryEntryView::buildCard(bool canApply) {
         iconView->setObjectName(QStringLiteral("theme_badge_icon"));
         iconView->setProperty("iconName", icon);
         badges->addWidget(iconView);
-        QLabel* count = plain(QString::number(number), body);
+        QLabel* count = design::makePlainLabel(QString::number(number), body);
         count->setObjectName(QStringLiteral("theme_badge.") + icon);
         texts_.push_back(count);
         badges->addWidget(count);
@@ -128,11 +122,11 @@ QWidget* ThemeLibraryEntryView::buildRow(bool canApply) {
     line->addWidget(preview_);
     line->addWidget(variantToggles(Qt::Vertical, false));
     auto* texts = new QVBoxLayout;
-    QLabel* name = plain(entry_.name, body);
+    QLabel* name = design::makePlainLabel(entry_.name, body);
     name->setObjectName(QStringLiteral("theme_name"));
     texts_.push_back(name);
     texts->addWidget(name);
-    QLabel* codeLine = plain(entry_.code + QStringLiteral(" • v") + entry_.version, body);
+    QLabel* codeLine = design::makePlainLabel(entry_.code + QStringLiteral(" • v") + entry_.version, body);
     texts_.push_back(codeLine);
     texts->addWidget(codeLine);
     line->addLayout(texts, 1);
@@ -181,7 +175,7 @@ QWidget* ThemeLibraryEntryView::variantToggles(Qt::Orientation orientation, bool
 }
 
 QWidget* ThemeLibraryEntryView::statusChip() {
-    chip_ = plain(QString::fromLatin1(theme::wireName(entry_.status).data()), nullptr);
+    chip_ = design::makePlainLabel(QString::fromLatin1(theme::wireName(entry_.status).data()), nullptr);
     chip_->setObjectName(QStringLiteral("theme_status_chip"));
     return chip_;
 }

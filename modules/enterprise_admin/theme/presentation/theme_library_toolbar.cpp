@@ -3,6 +3,7 @@
 
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -107,11 +108,8 @@ void ThemeLibraryToolbar::arrange() {
     column_->addWidget(search_, compact_ ? 0 : 1);
     if (compact_) {
         // The controls scroll sideways on narrow widths.
-        auto* scroller = new QScrollArea(this);
-        scroller->setObjectName(QStringLiteral("theme_toolbar_scroller"));
-        scroller->setFrameShape(QFrame::NoFrame);
+        auto* scroller = design::makeFlatScrollArea(this, QStringLiteral("theme_toolbar_scroller"));
         scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroller->setWidgetResizable(true);
         scroller->setWidget(controls_);
         scroller->setFixedHeight(controls_->sizeHint().height() + 4);
         column_->addWidget(scroller);

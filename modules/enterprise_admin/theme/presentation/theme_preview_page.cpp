@@ -20,7 +20,6 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/label_style.h"
-#include "platform/design_system/support/restyle_hook.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/provider/theme_provider_scope.h"
@@ -136,12 +135,9 @@ ThemePreviewPage::ThemePreviewPage(std::shared_ptr<ThemeStudioService> studio, Q
     bodyScroll_ = design::makeFlatScrollArea(nullptr, QStringLiteral("theme_preview_body"));
     bodyScroll_->setWidget(content);
 
-    auto* frame = design::flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("themePreviewTitle"), bodyScroll_, {barControls_}, this));
+    mountInStudioScaffold(this, QStringLiteral("themePreviewTitle"), bodyScroll_, {barControls_}, [this] { restyle(); });
     connect(&theme::ThemeProviderScope::instance(), &theme::ThemeProviderScope::providerChanged, this,
             [this] { drawControls(); });
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
     drawControls();
     arrangeFor(width());
     showMessage({});

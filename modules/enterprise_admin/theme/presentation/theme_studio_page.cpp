@@ -111,12 +111,9 @@ ThemeStudioPage::ThemeStudioPage(QWidget* parent) : ThemeWidthAwarePage(parent) 
     column->addWidget(grid_, 1);
     scroll_->setWidget(content_);
 
-    auto* frame = design::flushColumn(this);
-    frame->addWidget(new ThemeStudioScaffold(QStringLiteral("navThemeStudio"), body, {}, this));
+    mountInStudioScaffold(this, QStringLiteral("navThemeStudio"), body, {}, [this] { restyle(); });
     design::retranslated(headline_, [](QLabel* label) { label->setText(eaTr(QStringLiteral("themeStudioHeadline"))); });
     design::retranslated(description_, [](QLabel* label) { label->setText(eaTr(QStringLiteral("themeStudioDescription"))); });
-    design::watchRestyle(this, [this] { restyle(); });
-    restyle();
 }
 
 design::NuvraFluidCardGridParams ThemeStudioPage::gridParams(bool shrinkWrap) {

@@ -18,12 +18,12 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-std::vector<Entry> entries(const QString& spec) {
+std::vector<Entry> entries(const QString& written) {
     // "a b:changed c": keys, optionally with the text after a colon.
     std::vector<Entry> out;
-    for (const QString& part : spec.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList pieces = part.split(u':');
-        out.push_back({pieces[0], pieces.value(1, pieces[0])});
+    for (const QString& word : written.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList fields = word.split(u':');
+        out.push_back({fields[0], fields.value(1, fields[0])});
     }
     return out;
 }

@@ -3,7 +3,7 @@
 #include "modules/enterprise_admin/integration/localization_adapter.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QBoxLayout>
@@ -22,7 +22,7 @@ QString localizedName(const QString& nameAr, const QString& nameEn) {
 }
 
 QLabel* textLabel(const QString& shown, QWidget* parent, bool bold, int pixels, QColor color) {
-    auto* label = design::plainText(new QLabel(shown, parent));
+    auto* label = design::makePlainLabel(shown, parent);
     QFont font = label->font();
     font.setBold(bold);
     if (pixels > 0) font.setPixelSize(pixels);

@@ -45,13 +45,13 @@
 namespace nuvra {
 namespace {
 
+using enterprise_reach::kTechnicianEmail;
+using enterprise_reach::kTechnicianId;
 using testing::runTask;
 using testing::waitUntil;
 
 const QString& kAdminId = nuvra::testing::demo_ids::users::administrator;
-const QString& kTechnicianId = nuvra::testing::demo_ids::users::technician;
 const QString& kPlatformAdminId = nuvra::testing::demo_ids::users::platformAdministrator;
-const QString& kTechnicianEmail = nuvra::testing::demo_ids::emails::technician;
 
 class AssignmentJourney : public enterprise_reach::StandInProcessTest {
 protected:

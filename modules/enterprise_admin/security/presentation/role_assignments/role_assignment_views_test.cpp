@@ -310,21 +310,21 @@ TEST_F(RoleAssignmentViews, TheHoldersDialogChoosesAccountsOnceAndClearsTheScope
     // The lookup fields have no meta-object of their own: found by name.
     auto* users = static_cast<NuvraUserAccountAutocomplete*>(named<QWidget>(dialog, "roleHoldersUserField"));
     ASSERT_NE(users, nullptr);
-    const auto pick = [&](const char* id, const char* name) {
+    const auto pick = [&](const QString& id, const char* name) {
         UserAccountLookupItem item;
-        item.uuid = QString::fromLatin1(id);
+        item.uuid = id;
         item.username = QString::fromLatin1(name);
         item.personName = QString::fromLatin1(name);
         users->selectValue(
             design::NuvraAutocompleteValue<UserAccountLookupItem>(design::NuvraSelectedEntity<UserAccountLookupItem>{item}));
         QCoreApplication::processEvents();
     };
-    pick("6f1c2a10-0000-4000-8000-000000001003", "lab technician");
-    pick("6f1c2a10-0000-4000-8000-000000001007", "lab reviewer");
-    pick("6f1c2a10-0000-4000-8000-000000001003", "lab technician");
-    pick("6f1c2a10-0000-4000-8000-000000001009", "lab viewer");
+    pick(kTechnician, "lab technician");
+    pick(QStringLiteral("6f1c2a10-0000-4000-8000-000000001007"), "lab reviewer");
+    pick(kTechnician, "lab technician");
+    pick(nuvra::testing::demo_ids::users::labViewer, "lab viewer");
     ASSERT_EQ(dialog->state().selectedAccounts().size(), 3u);
-    EXPECT_EQ(dialog->state().selectedAccounts().front().uuid, QStringLiteral("6f1c2a10-0000-4000-8000-000000001003"));
+    EXPECT_EQ(dialog->state().selectedAccounts().front().uuid, kTechnician);
     EXPECT_EQ(button(dialog, "roleHoldersAssign")->params().label, QStringLiteral("إسناد إلى (3) مستخدم"));
     const auto chips = [&] {
         QList<design::NuvraChip*> shown;

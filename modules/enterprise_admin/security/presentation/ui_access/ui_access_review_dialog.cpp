@@ -8,7 +8,7 @@
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -22,21 +22,16 @@ namespace nuvra::ui_access {
 
 namespace {
 
-QLabel* plain(const QString& text, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent));
-    return label;
-}
-
 QWidget* changeLine(const RuleChange& change, const QColor& primary, QWidget* parent) {
     auto* line = new QWidget(parent);
     line->setObjectName(QStringLiteral("reviewChange_") + change.screen);
     auto* row = design::paddedRow(line, QMargins(0, 4, 0, 4));
-    auto* key = plain(change.screen, line);
+    auto* key = design::makePlainLabel(change.screen, line);
     QFont mono = nuvra::design::fixedPitchFont(QFont());
     mono.setBold(true);
     key->setFont(mono);
     row->addWidget(key, 1);
-    auto* moved = plain(change.oldRule + QStringLiteral(" ➔ ") + change.newRule, line);
+    auto* moved = design::makePlainLabel(change.oldRule + QStringLiteral(" ➔ ") + change.newRule, line);
     QFont bold = moved->font();
     bold.setBold(true);
     moved->setFont(bold);
@@ -59,7 +54,7 @@ UIAccessMatrixReviewDialog::UIAccessMatrixReviewDialog(std::vector<RuleChange> c
     auto* icon = new design::IconView(this);
     icon->setIcon(QStringLiteral("rate_review"), 22, theme.primary);
     header->addWidget(icon);
-    auto* title = plain(eaTr(QStringLiteral("eaUIMatrixReviewTitle")), this);
+    auto* title = design::makePlainLabel(eaTr(QStringLiteral("eaUIMatrixReviewTitle")), this);
     title->setObjectName(QStringLiteral("uiAccessReviewTitle"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
@@ -73,7 +68,7 @@ UIAccessMatrixReviewDialog::UIAccessMatrixReviewDialog(std::vector<RuleChange> c
     auto* body = new QWidget(scroll);
     auto* lines = new QVBoxLayout(body);
     if (changes.empty()) {
-        auto* none = plain(eaTr(QStringLiteral("secReviewNoChanges")), body);
+        auto* none = design::makePlainLabel(eaTr(QStringLiteral("secReviewNoChanges")), body);
         none->setObjectName(QStringLiteral("uiAccessReviewEmpty"));
         lines->addWidget(none);
     }

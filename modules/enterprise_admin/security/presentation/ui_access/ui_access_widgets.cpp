@@ -7,7 +7,7 @@
 #include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/retranslate_hook.h"
 
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@
 namespace nuvra::ui_access {
 
 QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize, bool bold) {
-    auto* label = design::plainText(new QLabel(text, parent));
+    auto* label = design::makePlainLabel(text, parent);
     QFont font = label->font();
     if (pixelSize > 0) font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -16,21 +16,21 @@
 namespace nuvra {
 namespace {
 
-struct VariantSpec {
+struct VariantCase {
     QString code;
     theme::VariantType type;
 };
 
 // The built-in theme with its variants recoded: its first variant's tokens for each.
-theme::ThemePackage packageWith(const std::vector<VariantSpec>& specs) {
+theme::ThemePackage packageWith(const std::vector<VariantCase>& cases) {
     theme::ThemePackage package = testing::builtInThemePackage();
     const theme::ThemeVariant model = package.metadata.variants.front();
     package.metadata.variants.clear();
-    for (const VariantSpec& spec : specs) {
+    for (const VariantCase& wanted : cases) {
         theme::ThemeVariant variant = model;
-        variant.id = spec.code + QStringLiteral("-id");
-        variant.code = spec.code;
-        variant.type = spec.type;
+        variant.id = wanted.code + QStringLiteral("-id");
+        variant.code = wanted.code;
+        variant.type = wanted.type;
         package.metadata.variants.push_back(variant);
     }
     return package;
@@ -45,7 +45,7 @@ QStringList column(const design::NuvraMaterialDataTable& table, int index) {
 TEST(EditorVariants, LightAndDarkAreFoundByCodeInAnyCaseOrByType) {
     using theme::VariantType;
     struct Row {
-        std::vector<VariantSpec> variants;
+        std::vector<VariantCase> variants;
         QString light;  // the code found; empty: none
         QString dark;
     };
