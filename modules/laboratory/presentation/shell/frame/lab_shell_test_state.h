@@ -15,8 +15,8 @@
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "sandbox/signed_in_stand_in.h"
 
-#include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 
 #include <QByteArray>
@@ -54,8 +54,7 @@ inline void resetLabShellTestState() {
 
 // The language a test runs in, with its layout direction and screenshot face.
 inline void useLabTestLanguage(const QString& language) {
-    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    sandbox::testsupport::SignedInStandIn::useLanguage(language);
     nuvra::testing::ScreenshotLook::useFontFor(language);
 }
 
