@@ -17,6 +17,7 @@
 #include "platform/tasks/contracts/task_navigation_registry.h"
 #include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -30,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
+
 
 #include <gtest/gtest.h>
 
@@ -44,7 +47,7 @@ protected:
     LabCommandCenterJourney() : StandInProcessFixture("Lab") {}
 
     void onStarted() override {
-        previousOrigin = qgetenv(kApiOriginVariable);
+        apiOrigin.emplace(kApiOriginVariable);
         qputenv(kApiOriginVariable, standIn.origin().toUtf8());
         resetLabShellTestState();
         PlatformCacheManager::instance().clear();
@@ -69,7 +72,7 @@ protected:
         PlatformIdentityRuntime::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        restoreApiOrigin(previousOrigin);
+        apiOrigin.reset();
     }
 
     static void useLanguage(const QString& language) { useLabTestLanguage(language); }
@@ -99,7 +102,7 @@ protected:
         EXPECT_FALSE(testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
     }
 
-    QByteArray previousOrigin;
+    std::optional<testing::ScopedEnvironmentVariable> apiOrigin;
     testing::ScreenshotLook look;
     std::unique_ptr<LaboratoryShell> shell;
 };

@@ -19,9 +19,6 @@
 
 #include "testing/screenshot_look.h"
 
-#include <QByteArray>
-#include <QGuiApplication>
-
 #include <memory>
 
 namespace nuvra::lab {
@@ -56,14 +53,6 @@ inline void resetLabShellTestState() {
 inline void useLabTestLanguage(const QString& language) {
     sandbox::testsupport::SignedInStandIn::useLanguage(language);
     nuvra::testing::ScreenshotLook::useFontFor(language);
-}
-
-// Puts back the API origin a test found (none when it found none).
-inline void restoreApiOrigin(const QByteArray& previousOrigin) {
-    if (previousOrigin.isNull())
-        qunsetenv(kApiOriginVariable);
-    else
-        qputenv(kApiOriginVariable, previousOrigin);
 }
 
 }  // namespace nuvra::lab

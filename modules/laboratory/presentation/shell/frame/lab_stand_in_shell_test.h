@@ -22,6 +22,7 @@
 #include "sandbox/security/security_endpoints.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screenshots.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@
 
 #include <memory>
 
+#include <optional>
 namespace nuvra::lab {
 
 // The client pointed at an in-process stand-in whose families the test
@@ -62,7 +64,7 @@ protected:
     // Starts the stand-in and points the client's API origin at it.
     void pointClientAtServer() {
         origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
-        previousOrigin = qgetenv(kApiOriginVariable);
+        apiOrigin.emplace(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
         resetLabShellTestState();
     }
@@ -76,7 +78,7 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
         design::setControlThemeSource({});
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        restoreApiOrigin(previousOrigin);
+        apiOrigin.reset();
     }
 
     static void useLanguage(const QString& language) { useLabTestLanguage(language); }
@@ -92,7 +94,7 @@ protected:
 
     sandbox::SandboxServer server;
     QString origin;
-    QByteArray previousOrigin;
+    std::optional<nuvra::testing::ScopedEnvironmentVariable> apiOrigin;
     nuvra::testing::ScreenshotLook look;
     std::unique_ptr<LaboratoryShell> shell;
     Json session;
