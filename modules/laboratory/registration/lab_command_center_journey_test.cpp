@@ -15,10 +15,9 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/network/http_client.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
-#include "testing/scoped_environment_variable.h"
 #include "testing/run_task.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process_fixture.h"
@@ -26,15 +25,13 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <optional>
-
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace nuvra::lab {
 namespace {
@@ -44,7 +41,7 @@ const QString& kDirectorEmail = nuvra::testing::demo_ids::emails::labDirector;
 
 class LabCommandCenterJourney : public testing::StandInProcessFixture {
 protected:
-    LabCommandCenterJourney() : StandInProcessFixture("Lab") {}
+    LabCommandCenterJourney() : StandInProcessFixture("Lab", kDirectorEmail) {}
 
     void onStarted() override {
         apiOrigin.emplace(kApiOriginVariable);
@@ -53,8 +50,6 @@ protected:
         PlatformCacheManager::instance().clear();
         TaskNavigationRegistry::resetForTesting();
         MyWorkNavigationRegistry::resetForTesting();
-        token = standIn.signIn(kDirectorEmail, password);
-        ASSERT_FALSE(token.isEmpty());
         testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
             token, 900, kDirectorEmail, std::nullopt, QStringLiteral("thisDeviceOnly"), kDirectorId));
         testing::runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
