@@ -20,9 +20,10 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
-#include "testing/screenshot_look.h"
 #include "testing/scoped_environment_variable.h"
+#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
 #include <optional>
+
 namespace nuvra::lab {
 
 // The client pointed at an in-process stand-in whose families the test
@@ -84,10 +85,9 @@ protected:
     static void useLanguage(const QString& language) { useLabTestLanguage(language); }
 
     // The demo user's context as the stand-in's identity service gives it.
-    void signInAs(const QString& userId, const char* email) {
+    void signInAs(const QString& userId, const QString& email) {
         nuvra::testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(userId), 900, QString::fromLatin1(email), std::nullopt, QStringLiteral("thisDeviceOnly"),
-            userId));
+            server.mintAccessToken(userId), 900, email, std::nullopt, QStringLiteral("thisDeviceOnly"), userId));
         session = nuvra::testing::runTask(PlatformRoutingService::fetchPlatformContext());
         ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
     }
@@ -102,7 +102,7 @@ protected:
 
 class LabStandInShellTest : public LabShellClientTest {
 protected:
-    static inline const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+    static inline const QString& kLabAdmin = nuvra::testing::demo_ids::users::labAdministrator;
 
     void SetUp() override {
         registerLaboratoryFamilies();
