@@ -50,7 +50,6 @@
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
-#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QEnterEvent>
