@@ -30,10 +30,10 @@ inline const QString& platformAdministrator = sandbox::enterprise::platformAdmin
 inline const QString& departmentHead = sandbox::education::departmentdemo::headId;
 inline const QString& teacher = sandbox::education::educationdemo::teacherId;
 // The laboratory's staff.
-inline const QString labAdministrator = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
-inline const QString technician = QStringLiteral("6f1c2a10-0000-4000-8000-000000001003");
-inline const QString labDirector = QStringLiteral("6f1c2a10-0000-4000-8000-000000001008");
-inline const QString labViewer = QStringLiteral("6f1c2a10-0000-4000-8000-000000001009");
+inline const QString& labAdministrator = sandbox::demo::users::labAdmin;
+inline const QString& technician = sandbox::demo::users::technician;
+inline const QString& labDirector = sandbox::demo::users::labDirector;
+inline const QString& labViewer = sandbox::demo::users::labViewer;
 }  // namespace users
 
 // The sign-in emails of some of them.

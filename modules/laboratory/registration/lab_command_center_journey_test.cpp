@@ -15,9 +15,9 @@
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/network/http_client.h"
 #include "platform/tasks/contracts/task_navigation_registry.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process_fixture.h"
@@ -25,13 +25,13 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace nuvra::lab {
 namespace {
@@ -41,17 +41,15 @@ const QString& kDirectorEmail = nuvra::testing::demo_ids::emails::labDirector;
 
 class LabCommandCenterJourney : public testing::StandInProcessFixture {
 protected:
-    LabCommandCenterJourney() : StandInProcessFixture("Lab") {}
+    LabCommandCenterJourney() : StandInProcessFixture("Lab", kDirectorEmail) {}
 
     void onStarted() override {
-        previousOrigin = qgetenv(kApiOriginVariable);
+        apiOrigin.emplace(kApiOriginVariable);
         qputenv(kApiOriginVariable, standIn.origin().toUtf8());
         resetLabShellTestState();
         PlatformCacheManager::instance().clear();
         TaskNavigationRegistry::resetForTesting();
         MyWorkNavigationRegistry::resetForTesting();
-        token = standIn.signIn(kDirectorEmail, password);
-        ASSERT_FALSE(token.isEmpty());
         testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
             token, 900, kDirectorEmail, std::nullopt, QStringLiteral("thisDeviceOnly"), kDirectorId));
         testing::runTask(PlatformIdentityRuntime::instance().fetchRuntimeContext());
@@ -69,7 +67,7 @@ protected:
         PlatformIdentityRuntime::resetForTesting();
         PlatformLocalizationEngine::resetForTesting();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        restoreApiOrigin(previousOrigin);
+        apiOrigin.reset();
     }
 
     static void useLanguage(const QString& language) { useLabTestLanguage(language); }
@@ -99,7 +97,7 @@ protected:
         EXPECT_FALSE(testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
     }
 
-    QByteArray previousOrigin;
+    std::optional<testing::ScopedEnvironmentVariable> apiOrigin;
     testing::ScreenshotLook look;
     std::unique_ptr<LaboratoryShell> shell;
 };

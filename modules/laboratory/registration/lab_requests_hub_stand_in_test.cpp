@@ -2,6 +2,7 @@
 // laboratory shell's sidebar, against the in-process stand-in.
 
 #include "modules/laboratory/presentation/requests_hub/lab_requests_hub_page.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/registration/lab_registration_test_support.h"
@@ -13,7 +14,6 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
-#include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -91,8 +91,7 @@ TEST_F(LabRequestsHubStandIn, ScreenshotsOfTableAndCards) {
     const nuvra::testing::ScreenshotLook look;
     for (const char* language : {"en", "ar"}) {
         const QString lang = QString::fromLatin1(language);
-        sandbox::testsupport::SignedInStandIn::useLanguage(lang);
-        nuvra::testing::ScreenshotLook::useFontFor(lang);
+        useLabTestLanguage(lang);
         LabRequestsHubPage* table = openHub(1400);
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->face(), Face::table);

@@ -7,12 +7,8 @@
 #include "platform/common/preference_store.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

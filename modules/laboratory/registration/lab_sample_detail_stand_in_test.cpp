@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_header.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_overview.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_screen.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "modules/laboratory/presentation/shell/frame/laboratory_shell.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "modules/laboratory/registration/lab_registration_test_support.h"
@@ -17,7 +18,6 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
-#include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -116,8 +116,7 @@ TEST_F(LabSampleDetailStandIn, ScreenshotsWideAndNarrow) {
     const nuvra::testing::ScreenshotLook look;
     for (const char* language : {"en", "ar"}) {
         const QString lang = QString::fromLatin1(language);
-        sandbox::testsupport::SignedInStandIn::useLanguage(lang);
-        nuvra::testing::ScreenshotLook::useFontFor(lang);
+        useLabTestLanguage(lang);
         ASSERT_NE(openDetail(1700), nullptr);
         save(QStringLiteral("sample_detail_wide_") + lang);
         LabSampleDetailScreen* narrow = openDetail(760);

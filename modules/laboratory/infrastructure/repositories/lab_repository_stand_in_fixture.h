@@ -11,25 +11,29 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/stand_in_server_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace nuvra::lab::test {
 
 // The demo seed's names, which these tests read back.
 namespace demo = sandbox::demo;
 
-class LabRepositoryStandInTest : public ::testing::Test {
+// Demo accounts of the stand-in back end.
+namespace accounts {
+inline const QString& kFacilityAdmin = demo::users::labAdmin;
+inline const QString& kViewer = demo::users::labViewer;
+}  // namespace accounts
+
+class LabRepositoryStandInTest : public nuvra::testing::StandInServerFixture {
 protected:
     // `alsoRegister` adds the routes a test needs beside these, before the
     // laboratory's own.
-    explicit LabRepositoryStandInTest(const std::function<void(sandbox::SandboxServer&)>& alsoRegister = {})
-        : server(sandbox::testsupport::quickSettings()) {
-        sandbox::registerIdentityEndpoints(server);
-        sandbox::registerEnterpriseEndpoints(server);
-        sandbox::registerSecurityEndpoints(server);
+    explicit LabRepositoryStandInTest(Family alsoRegister = nullptr)
+        : StandInServerFixture(
+              {sandbox::registerIdentityEndpoints, sandbox::registerEnterpriseEndpoints, sandbox::registerSecurityEndpoints},
+              false) {
         if (alsoRegister) alsoRegister(server);
         sandbox::registerLaboratoryEndpoints(server);
         port = server.listen();
@@ -48,7 +52,6 @@ protected:
         return clientOn(origin(), server.mintAccessToken(userId), demo::organizationId);
     }
 
-    sandbox::SandboxServer server;
     quint16 port = 0;
 };
 

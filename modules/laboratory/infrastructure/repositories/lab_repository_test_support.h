@@ -6,7 +6,6 @@
 #include "modules/laboratory/contracts/errors/lab_domain_exception.h"
 #include "platform/network/client_test_support.h"
 #include "testing/backend/test_backend.h"
-#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +36,6 @@ class LabRepositoryTest : public LabBackendTest {
 protected:
     Repository repository() { return Repository(clientFor(backend)); }
 };
-
-// Demo accounts of the stand-in back end.
-namespace accounts {
-inline const QString& kFacilityAdmin = nuvra::testing::demo_ids::users::labAdministrator;
-inline const QString& kViewer = nuvra::testing::demo_ids::users::labViewer;
-}  // namespace accounts
 
 // Paths of the laboratory back end.
 namespace paths {

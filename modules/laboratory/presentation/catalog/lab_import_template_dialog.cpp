@@ -1,6 +1,5 @@
 #include "modules/laboratory/presentation/catalog/lab_import_template_dialog.h"
 
-#include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/selection/nuvra_segmented_control.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/plain_text_label.h"
@@ -8,7 +7,6 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPointer>
 
 #include <array>
 
@@ -69,11 +67,8 @@ void LabImportTemplateDialog::choose(int segment) {
 }
 
 QCoro::Task<std::optional<QString>> LabImportTemplateDialog::ask(QWidget* context, LabTestVersionDTO version) {
-    QPointer<LabImportTemplateDialog> dialog = new LabImportTemplateDialog(version, context);
-    const int code = co_await design::openDialog(dialog);
-    // The dialog is deleted later, so its choice is still there.
-    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
-    co_return dialog->target();
+    return labSampleDialogAnswer(new LabImportTemplateDialog(version, context),
+                                 [](const LabImportTemplateDialog& dialog) { return std::optional(dialog.target()); });
 }
 
 }  // namespace nuvra::lab::catalog

@@ -20,11 +20,6 @@ namespace {
 constexpr int kWidth = 600;
 constexpr int kListHeight = 300;
 
-QLabel* plain(const QString& text, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
-    return label;
-}
-
 QString parameterLine(const LabTestParameterDefinitionDTO& parameter) {
     QString line = QStringLiteral("Code: ") + parameter.code + QStringLiteral(" • Type: ") + parameter.valueType;
     if (parameter.unitCode && !parameter.unitCode->isEmpty())
@@ -46,7 +41,7 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
     auto* column = design::paddedColumn(this, QMargins(24, 20, 24, 16), 12);
 
     auto* head = new QHBoxLayout;
-    title_ = plain(labVersionDisplayName(version, arabic), this);
+    title_ = design::plainText(new QLabel(labVersionDisplayName(version, arabic), this), design::TextWrap::words);
     title_->setObjectName(QStringLiteral("labVersionDetailTitle"));
     title_->setFont(design::themeFont(theme, theme.type.titleLarge, 700));
     head->addWidget(title_, 1);
@@ -57,14 +52,16 @@ LabTestVersionDetailDialog::LabTestVersionDetailDialog(const LabTestVersionDTO& 
     head->addWidget(badge_, 0, Qt::AlignTop);
     column->addLayout(head);
 
-    auto* heading =
-        plain(QStringLiteral("Test Parameters (") + QString::number(version.parameters.size()) + QLatin1Char(')'), this);
+    auto* heading = design::plainText(
+        new QLabel(QStringLiteral("Test Parameters (") + QString::number(version.parameters.size()) + QLatin1Char(')'), this),
+        design::TextWrap::words);
     heading->setObjectName(QStringLiteral("labVersionDetailParametersTitle"));
     heading->setFont(design::themeFont(theme, theme.type.titleSmall, 700));
     column->addWidget(heading);
 
     if (version.parameters.empty()) {
-        auto* none = plain(QStringLiteral("No parameters registered for this version."), this);
+        auto* none = design::plainText(new QLabel(QStringLiteral("No parameters registered for this version."), this),
+                                       design::TextWrap::words);
         none->setObjectName(QStringLiteral("labVersionDetailNoParameters"));
         none->setStyleSheet(QStringLiteral("color:%1;").arg(theme.textSecondary.name()));
         column->addWidget(none);
@@ -117,11 +114,11 @@ QWidget* LabTestVersionDetailDialog::parameterCard(const LabTestParameterDefinit
     row->addWidget(order, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* name = plain(labParameterDisplayName(parameter, arabic), card);
+    auto* name = design::plainText(new QLabel(labParameterDisplayName(parameter, arabic), card), design::TextWrap::words);
     name->setObjectName(QStringLiteral("labVersionParameterName"));
     name->setFont(design::themeFont(theme, theme.type.bodyMedium, 700));
     name->setStyleSheet(QStringLiteral("border:none;"));
-    auto* line = plain(parameterLine(parameter), card);
+    auto* line = design::plainText(new QLabel(parameterLine(parameter), card), design::TextWrap::words);
     line->setObjectName(QStringLiteral("labVersionParameterLine"));
     line->setStyleSheet(QStringLiteral("border:none;color:%1;").arg(theme.textSecondary.name()));
     texts->addWidget(name);

@@ -20,7 +20,6 @@
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
 #include "testing/demo_account_ids.h"
-#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -92,11 +91,8 @@ protected:
 
     QString toast() const { return toasts && toasts->current() ? toasts->current()->message() : QString(); }
 
-    void save(QWidget* widget, const QString& name) {
-        QTest::qWait(250);  // the stage looks settle
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(widget, QStringLiteral("laboratory"), name).isNull()) << name.toStdString();
-    }
+    // The stage looks settle first.
+    void save(QWidget* widget, const QString& name) { saveAfterRepaints(widget, name, 250); }
 
     design::NuvraToastHost* toasts = nullptr;
 };

@@ -25,10 +25,7 @@ protected:
     void SetUp() override {
         resetLabShellTestState();
         backend.start();
-        const QString language = QString::fromLatin1(GetParam());
-        testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        testing::ScreenshotLook::useFontFor(language);
+        useLabTestLanguage(QString::fromLatin1(GetParam()));
     }
     void TearDown() override {
         PlatformLocalizationEngine::resetForTesting();

@@ -33,7 +33,6 @@
 #include "sandbox/security/security_endpoints.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
-#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QLabel>

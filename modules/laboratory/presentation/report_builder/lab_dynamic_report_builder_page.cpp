@@ -26,14 +26,6 @@
 #include <QVBoxLayout>
 
 namespace nuvra::lab::report_builder {
-namespace {
-
-QLabel* wrapped(const QString& text, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
-    return label;
-}
-
-}  // namespace
 
 LabDynamicReportBuilderPage::LabDynamicReportBuilderPage(QString tenantId, QString facilityId, QWidget* parent)
     : LabDynamicReportBuilderPage(std::move(tenantId), std::move(facilityId),
@@ -122,9 +114,9 @@ QWidget* LabDynamicReportBuilderPage::banner() {
     icon->setIcon(QStringLiteral("document_scanner"), 28, theme.primary);
     icon->setDisc(theme.primaryContainer.value_or(theme.muted), 12);
     auto* texts = new QVBoxLayout;
-    auto* title = wrapped(lab("title_dynamic_report_builder"), row);
+    auto* title = design::plainText(new QLabel(lab("title_dynamic_report_builder"), row), design::TextWrap::words);
     title->setFont(design::themeFont(theme, theme.type.headlineSmall, 700));
-    auto* description = wrapped(lab("desc_dynamic_report_builder"), row);
+    auto* description = design::plainText(new QLabel(lab("desc_dynamic_report_builder"), row), design::TextWrap::words);
     description->setStyleSheet(QStringLiteral("color:%1;").arg(theme.textSecondary.name()));
     texts->addWidget(title);
     texts->addWidget(description);
@@ -140,10 +132,10 @@ QWidget* LabDynamicReportBuilderPage::instructionCard() {
     auto* icon = new design::IconView(body);
     icon->setIcon(QStringLiteral("lightbulb"), 24, theme.warning);
     auto* texts = new QVBoxLayout;
-    auto* title = wrapped(lab("title_word_template_steps"), body);
+    auto* title = design::plainText(new QLabel(lab("title_word_template_steps"), body), design::TextWrap::words);
     title->setFont(design::themeFont(theme, theme.type.titleSmall, 700));
     texts->addWidget(title);
-    texts->addWidget(wrapped(lab("desc_word_template_steps"), body));
+    texts->addWidget(design::plainText(new QLabel(lab("desc_word_template_steps"), body), design::TextWrap::words));
     layout->addWidget(icon, 0, Qt::AlignTop);
     layout->addLayout(texts, 1);
     auto* card = new design::NuvraCard(body);
@@ -157,7 +149,7 @@ QWidget* LabDynamicReportBuilderPage::errorCard() {
     auto* layout = design::flushRow(body);
     auto* icon = new design::IconView(body);
     icon->setIcon(QStringLiteral("error"), 22, theme.error);
-    errorText_ = wrapped(QString(), body);
+    errorText_ = design::plainText(new QLabel(QString(), body), design::TextWrap::words);
     errorText_->setObjectName(QStringLiteral("reportBuilderErrorText"));
     errorText_->setStyleSheet(QStringLiteral("color:%1;").arg(theme.onErrorContainer.value_or(theme.error).name()));
     design::NuvraButtonParams retry;

@@ -21,7 +21,6 @@
 #include "platform/external/platform_file_environment.h"
 #include "platform/localization/localization_extension.h"
 #include "sandbox/laboratory/laboratory_report_template_demo.h"
-#include "testing/screenshots.h"
 
 #include <QFile>
 #include <QLabel>

@@ -10,7 +10,6 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
-#include "testing/screenshots.h"
 
 #include <QTest>
 

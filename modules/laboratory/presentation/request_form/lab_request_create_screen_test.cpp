@@ -198,7 +198,7 @@ TEST_F(LabRequestCreateScreenTest, TheLabAdminCreatesAnExternalRequestWithATestA
 }
 
 TEST_F(LabRequestCreateScreenTest, TheTechnicianCreatesWithoutApprovalAndCannotOpenAnExistingRequest) {
-    signInAs(kLabTechnician, "lab.technician@demo.nuvra.local");
+    signInAs(kLabTechnician, nuvra::testing::demo_ids::emails::technician);
     LabRequestCreateScreen* screen = openFromShell();
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->isDenied());

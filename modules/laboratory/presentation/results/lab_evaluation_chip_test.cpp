@@ -1,9 +1,8 @@
 #include "modules/laboratory/presentation/results/lab_evaluation_chip.h"
 
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
-#include "platform/localization/platform_localization_engine.h"
-#include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -21,14 +20,8 @@ using S = LabEvaluationStatus;
 
 const QList<S::Value> kAll{S::expected, S::low, S::high, S::criticalLow, S::criticalHigh, S::pass, S::fail, S::inconclusive};
 
-void useLanguage(const QString& language) {
-    testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-    testing::ScreenshotLook::useFontFor(language);
-}
-
 TEST(LabEvaluationChip, KeysLabelsAndIconsPerStatus) {
-    useLanguage(QStringLiteral("en"));
+    useLabTestLanguage(QStringLiteral("en"));
     const QStringList expectedNames{"lab_eval_chip_expected",     "lab_eval_chip_low",           "lab_eval_chip_high",
                                     "lab_eval_chip_critical_low", "lab_eval_chip_critical_high", "lab_eval_chip_pass",
                                     "lab_eval_chip_fail",         "lab_eval_chip_inconclusive"};
@@ -56,7 +49,7 @@ TEST(LabEvaluationChip, KeysLabelsAndIconsPerStatus) {
 }
 
 TEST(LabEvaluationChip, MenuOffersAutomaticThenSixOutcomes) {
-    useLanguage(QStringLiteral("en"));
+    useLabTestLanguage(QStringLiteral("en"));
     std::vector<std::optional<S::Value>> chosen;
     LabEvaluationChip chip(S::high, false, [&](std::optional<S::Value> status) { chosen.push_back(status); });
     ASSERT_NE(chip.menu(), nullptr);
@@ -96,7 +89,7 @@ TEST(LabEvaluationChip, MenuOffersAutomaticThenSixOutcomes) {
 TEST(LabEvaluationChip, ScreenshotsInArabicAndEnglish) {
     testing::ScreenshotLook look;
     for (const char* language : {"en", "ar"}) {
-        useLanguage(QString::fromLatin1(language));
+        useLabTestLanguage(QString::fromLatin1(language));
         QWidget sheet;
         sheet.setAutoFillBackground(true);
         auto* column = new QVBoxLayout(&sheet);
@@ -121,7 +114,7 @@ TEST(LabEvaluationChip, ScreenshotsInArabicAndEnglish) {
         LabEvaluationChip arabicCheck(S::pass, false);
         EXPECT_NE(arabicCheck.text(), QLatin1String(language) == QLatin1String("ar") ? "Normal" : "طبيعي");
     }
-    useLanguage(QStringLiteral("en"));
+    useLabTestLanguage(QStringLiteral("en"));
 }
 
 }  // namespace

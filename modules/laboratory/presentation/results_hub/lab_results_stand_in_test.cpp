@@ -11,7 +11,6 @@
 #include "modules/laboratory/presentation/shell/frame/lab_stand_in_shell_test.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
-#include "testing/screenshots.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

@@ -52,15 +52,21 @@ private:
     QWidget* initialFocus_ = nullptr;
 };
 
-// Opens the dialog and gives its result once it is accepted; none when it
-// is dismissed or gone.
-template <typename Dialog>
-QCoro::Task<std::decay_t<decltype(std::declval<Dialog&>().result())>> labSampleDialogAnswer(Dialog* opening) {
+// Opens the dialog and gives what `read` takes from it once it is accepted
+// (an optional); none when it is dismissed or gone.
+template <typename Dialog, typename Read>
+QCoro::Task<std::decay_t<std::invoke_result_t<Read, Dialog&>>> labSampleDialogAnswer(Dialog* opening, Read read) {
     QPointer<Dialog> dialog = opening;
     auto opened = design::openDialog(dialog);
     const int code = co_await opened;
     if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
-    co_return dialog->result();
+    co_return std::invoke(read, *dialog);
+}
+
+// The same giving the dialog's result().
+template <typename Dialog>
+auto labSampleDialogAnswer(Dialog* opening) {
+    return labSampleDialogAnswer(opening, &Dialog::result);
 }
 
 // A text of the "laboratory" namespace.

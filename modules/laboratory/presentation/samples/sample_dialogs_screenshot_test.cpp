@@ -7,6 +7,7 @@
 #include "modules/laboratory/presentation/samples/sample_reception_dialog.h"
 #include "modules/laboratory/presentation/samples/sample_rejection_dialog.h"
 #include "modules/laboratory/presentation/samples/sample_retain_dialog.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "platform/common/preference_store.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -28,9 +29,7 @@ protected:
         language = QString::fromLatin1(GetParam());
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        nuvra::testing::ScreenshotLook::useFontFor(language);
+        useLabTestLanguage(language);
     }
     void TearDown() override {
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);

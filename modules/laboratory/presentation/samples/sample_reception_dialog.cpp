@@ -16,11 +16,6 @@ namespace {
 
 using design::NuvraButtonVariant;
 
-QLabel* plainLabel(QWidget* parent) {
-    auto* label = design::plainText(new QLabel(parent), design::TextWrap::words);
-    return label;
-}
-
 void colour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -33,11 +28,11 @@ SampleReceptionDialog::SampleReceptionDialog(SampleReceptionDialogInputs inputs,
     : LabSampleDialogFrame({}, {}, std::nullopt, parent), inputs_(std::move(inputs)), sample_(inputs_.sample) {
     setObjectName(QStringLiteral("lab.sample_reception_dialog"));
     const design::ControlTheme theme = design::controlThemeFor(parent);
-    error_ = plainLabel(this);
+    error_ = design::plainText(new QLabel(this), design::TextWrap::words);
     error_->setObjectName(QStringLiteral("lab.sample_reception_dialog.error"));
     colour(error_, theme.danger);
     content()->addWidget(error_);
-    sampleType_ = plainLabel(this);
+    sampleType_ = design::plainText(new QLabel(this), design::TextWrap::words);
     colour(sampleType_, theme.subtle);
     content()->addWidget(sampleType_);
 

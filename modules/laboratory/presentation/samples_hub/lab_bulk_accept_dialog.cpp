@@ -1,12 +1,10 @@
 #include "modules/laboratory/presentation/samples_hub/lab_bulk_accept_dialog.h"
 
 #include "platform/design_system/components/buttons/nuvra_button.h"
-#include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace nuvra::lab {
@@ -26,11 +24,9 @@ LabBulkAcceptDialog::LabBulkAcceptDialog(const QString& description, QWidget* pa
 }
 
 QCoro::Task<std::optional<LabBulkAcceptConfirmation>> showLabBulkAcceptDialog(QWidget* context, QString description) {
-    QPointer<LabBulkAcceptDialog> dialog = new LabBulkAcceptDialog(description, context);
-    auto opened = design::openDialog(dialog);
-    const int code = co_await opened;
-    if (code != QDialog::Accepted || !dialog) co_return std::nullopt;
-    co_return LabBulkAcceptConfirmation{labTrimmedOrNone(dialog->notesField()->text())};
+    return labSampleDialogAnswer(new LabBulkAcceptDialog(description, context), [](const LabBulkAcceptDialog& dialog) {
+        return std::optional(LabBulkAcceptConfirmation{labTrimmedOrNone(dialog.notesField()->text())});
+    });
 }
 
 }  // namespace nuvra::lab

@@ -8,6 +8,7 @@
 #include "modules/laboratory/presentation/samples_hub/lab_samples_hub_test_support.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_register_table.h"
 #include "modules/laboratory/presentation/samples_hub/lab_samples_workbench.h"
+#include "modules/laboratory/presentation/shell/frame/lab_shell_test_state.h"
 #include "modules/laboratory/presentation/shell/state/lab_shell_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/design_system/components/views/nuvra_responsive_card_grid.h"
@@ -200,9 +201,7 @@ TEST_F(LabSamplesHubPageTest, ViewerAndAccessDeniedScreenshotsInBothLanguages) {
     const QStringList viewer{QStringLiteral("laboratory.sample.view")};
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        testing::runTask(PlatformLocalizationEngine::setLanguage(QString::fromLatin1(language)));
-        QGuiApplication::setLayoutDirection(qstrcmp(language, "ar") == 0 ? Qt::RightToLeft : Qt::LeftToRight);
-        testing::ScreenshotLook::useFontFor(QString::fromLatin1(language));
+        useLabTestLanguage(QString::fromLatin1(language));
         const QString suffix = QLatin1Char('_') + QLatin1String(language);
 
         open(viewer);

@@ -17,7 +17,6 @@
 #include "platform/dynamic_builder/services/dynamic_draft_storage_service.h"
 #include "platform/navigation/leave_guard.h"
 #include "testing/run_task.h"
-#include "testing/screenshots.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,12 +15,9 @@
 #include "platform/navigation/nuvra_navigation_hierarchy_registry.h"
 #include "platform/navigation/page_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
+#include "sandbox/signed_in_stand_in.h"
 
-#include "testing/run_task.h"
 #include "testing/screenshot_look.h"
-
-#include <QByteArray>
-#include <QGuiApplication>
 
 #include <memory>
 
@@ -54,17 +51,8 @@ inline void resetLabShellTestState() {
 
 // The language a test runs in, with its layout direction and screenshot face.
 inline void useLabTestLanguage(const QString& language) {
-    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    sandbox::testsupport::SignedInStandIn::useLanguage(language);
     nuvra::testing::ScreenshotLook::useFontFor(language);
-}
-
-// Puts back the API origin a test found (none when it found none).
-inline void restoreApiOrigin(const QByteArray& previousOrigin) {
-    if (previousOrigin.isNull())
-        qunsetenv(kApiOriginVariable);
-    else
-        qputenv(kApiOriginVariable, previousOrigin);
 }
 
 }  // namespace nuvra::lab

@@ -20,7 +20,9 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
+#include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
 
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace nuvra::lab {
 
@@ -62,7 +65,7 @@ protected:
     // Starts the stand-in and points the client's API origin at it.
     void pointClientAtServer() {
         origin = QStringLiteral("http://127.0.0.1:") + QString::number(server.listen());
-        previousOrigin = qgetenv(kApiOriginVariable);
+        apiOrigin.emplace(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
         resetLabShellTestState();
     }
@@ -76,23 +79,22 @@ protected:
         PlatformLocalizationEngine::resetForTesting();
         design::setControlThemeSource({});
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        restoreApiOrigin(previousOrigin);
+        apiOrigin.reset();
     }
 
     static void useLanguage(const QString& language) { useLabTestLanguage(language); }
 
     // The demo user's context as the stand-in's identity service gives it.
-    void signInAs(const QString& userId, const char* email) {
+    void signInAs(const QString& userId, const QString& email) {
         nuvra::testing::runTask(PlatformIdentityRuntime::instance().establishAuthenticatedSession(
-            server.mintAccessToken(userId), 900, QString::fromLatin1(email), std::nullopt, QStringLiteral("thisDeviceOnly"),
-            userId));
+            server.mintAccessToken(userId), 900, email, std::nullopt, QStringLiteral("thisDeviceOnly"), userId));
         session = nuvra::testing::runTask(PlatformRoutingService::fetchPlatformContext());
         ASSERT_EQ(session.value("status", std::string()), "SUCCESS");
     }
 
     sandbox::SandboxServer server;
     QString origin;
-    QByteArray previousOrigin;
+    std::optional<nuvra::testing::ScopedEnvironmentVariable> apiOrigin;
     nuvra::testing::ScreenshotLook look;
     std::unique_ptr<LaboratoryShell> shell;
     Json session;
@@ -100,7 +102,7 @@ protected:
 
 class LabStandInShellTest : public LabShellClientTest {
 protected:
-    static inline const QString kLabAdmin = QStringLiteral("6f1c2a10-0000-4000-8000-000000001002");
+    static inline const QString& kLabAdmin = nuvra::testing::demo_ids::users::labAdministrator;
 
     void SetUp() override {
         registerLaboratoryFamilies();

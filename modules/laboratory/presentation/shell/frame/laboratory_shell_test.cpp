@@ -50,7 +50,6 @@
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
-#include "testing/screenshots.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -94,7 +93,7 @@ protected:
         LabShellClientTest::TearDown();
     }
 
-    void signInAs(const QString& userId, const char* email) {
+    void signInAs(const QString& userId, const QString& email) {
         LabShellClientTest::signInAs(userId, email);
         ASSERT_TRUE(PlatformIdentityRuntime::instance().currentContext().has_value());
     }
@@ -155,7 +154,7 @@ TEST_F(LaboratoryShellTest, At900TheSidebarIsInlineAndBelowItMovesIntoTheDrawer)
 
 TEST_F(LaboratoryShellTest, TheTopBarsBellPollsTheStandInAndViewAllOpensTheInboxHere) {
     sandbox::registerNotificationEndpoints(server);
-    signInAs(kLabTechnician, "lab.technician@demo.nuvra.local");
+    signInAs(kLabTechnician, nuvra::testing::demo_ids::emails::technician);
     LaboratoryShell& frame = open(on("lab.command_center"), 1200);
     NotificationBellButton* bell = frame.topBar()->bell();
     ASSERT_NE(bell, nullptr);
@@ -258,7 +257,7 @@ TEST_F(LaboratoryShellTest, AnUnpinnedSidebarOpensOnHoverAndPinningFromTheFooter
 }
 
 TEST_F(LaboratoryShellTest, TheTechnicianSeesOnlyTheGroupsHoldingPagesTheyMayOpen) {
-    signInAs(kLabTechnician, "lab.technician@demo.nuvra.local");
+    signInAs(kLabTechnician, nuvra::testing::demo_ids::emails::technician);
     LaboratoryShell& frame = open(on("platform.my_work"), 1200);
     const LabShellState& state = frame.state();
     for (const LabNavGroup& group : LabNavigationProvider::groups()) {
@@ -279,7 +278,7 @@ TEST_F(LaboratoryShellTest, TheTechnicianSeesOnlyTheGroupsHoldingPagesTheyMayOpe
 }
 
 TEST_F(LaboratoryShellTest, APageTheUserMayNotOpenShowsAccessDeniedAndTheChromeStaysUsable) {
-    signInAs(kLabTechnician, "lab.technician@demo.nuvra.local");
+    signInAs(kLabTechnician, nuvra::testing::demo_ids::emails::technician);
     LaboratoryShell& frame = open(on("lab.document_studio"), 1200);
     const std::optional<LabNavItem> studio = LabNavigationProvider::findItem(QStringLiteral("lab.document_studio"));
     ASSERT_TRUE(studio.has_value());

@@ -13,7 +13,6 @@
 #include "platform/tasks/my_work/ui/my_work_table.h"
 #include "platform/tasks/my_work_page/my_work_page.h"
 #include "platform/tasks/my_work_page/my_work_result_view.h"
-#include "testing/screenshots.h"
 
 #include <QComboBox>
 #include <QStyle>
@@ -27,14 +26,7 @@ namespace {
 
 using nuvra::testing::waitUntil;
 
-class LabTablesFitStandInTest : public LabMyWorkShellTest {
-protected:
-    void shoot(const QString& name) {
-        QTest::qWait(250);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(nuvra::testing::saveScreenshot(shell.get(), QStringLiteral("laboratory"), name).isNull());
-    }
-};
+class LabTablesFitStandInTest : public LabMyWorkShellTest {};
 
 // Every cell of the columns kept whole (and of the row actions) fits its
 // column, and the column lies inside the visible part of the table.
@@ -91,7 +83,7 @@ TEST_F(LabTablesFitStandInTest, RequestsHubShowsDatesCodesAndAssignWhole) {
         ASSERT_TRUE(page->table()->config().hasRowActions()) << "the administrator may assign";
         expectWholeColumns(*page->table(), {QStringLiteral("request_number"), QStringLiteral("requested_tests"),
                                             QStringLiteral("delivery_mode"), QStringLiteral("status"), QStringLiteral("date")});
-        shoot(QStringLiteral("requests_hub_1280_") + language);
+        save(QStringLiteral("requests_hub_1280_") + language, 250);
         shell.reset();
     }
 }
@@ -122,7 +114,7 @@ TEST_F(LabTablesFitStandInTest, MyWorkInTheShellShowsDatesAndCodesWhole) {
                 EXPECT_LE(shownTextWidth(*dropdown), fieldWidth(*dropdown->comboBox()))
                     << name << " cuts \"" << dropdown->shownText().toStdString() << "\"";
             }
-            shoot(QStringLiteral("my_work_%1_").arg(width) + language);
+            save(QStringLiteral("my_work_%1_").arg(width) + language, 250);
             shell.reset();
         }
     }
