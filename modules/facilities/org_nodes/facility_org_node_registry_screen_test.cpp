@@ -27,11 +27,8 @@
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_screen_fixture.h"
-#include "sandbox/signed_in_stand_in.h"
 #include "testing/run_task.h"
-#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,6 +8,7 @@
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
 
 #include <QBoxLayout>
@@ -32,7 +33,7 @@ void addHeader(QDialog* dialog, QBoxLayout* layout, const QString& icon, const Q
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() + 2);
     heading->setFont(headingFont);
-    auto* below = design::plainText(new QLabel(subtitle, dialog));
+    auto* below = design::makePlainLabel(subtitle, dialog);
     below->setObjectName(QStringLiteral("org_node_dialog_subtitle"));
     texts->addWidget(heading);
     texts->addWidget(below);

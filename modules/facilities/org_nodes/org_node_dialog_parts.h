@@ -21,7 +21,7 @@ namespace nuvra {
 
 class FacilityOrgNodeRegistryUiService;
 
-// The pieces the unit form and the move dialog share.
+// The header, footer, error box and fields the unit form and the move dialog share.
 namespace org_node_dialog {
 
 // The icon, title and subtitle over the dialog, with a close button that

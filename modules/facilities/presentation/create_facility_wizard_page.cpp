@@ -58,12 +58,6 @@ NuvraTextField* requiredField(const char* label, const char* hint, const char* h
 
 QLabel* boldKeyLabel(const char* key) { return facilityTextLabel(facTr(QString::fromLatin1(key)), 0, true); }
 
-QWidget* scrolled(QWidget* content) {
-    auto* scroll = design::makeFlatScrollArea();
-    scroll->setWidget(content);
-    return scroll;
-}
-
 QWidget* summaryRow(const char* labelKey, const QString& value) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("wizardSummaryRow"));
@@ -115,9 +109,9 @@ CreateFacilityWizardPage::CreateFacilityWizardPage(std::optional<QString> organi
     root_->addWidget(indicator_);
 
     steps_ = new QStackedWidget;
-    steps_->addWidget(scrolled(buildStep1BasicInfo()));
-    steps_->addWidget(scrolled(buildStep2TypeAndCategory()));
-    steps_->addWidget(scrolled(buildReview()));
+    steps_->addWidget(design::makeFlatScrollArea(nullptr, {}, buildStep1BasicInfo()));
+    steps_->addWidget(design::makeFlatScrollArea(nullptr, {}, buildStep2TypeAndCategory()));
+    steps_->addWidget(design::makeFlatScrollArea(nullptr, {}, buildReview()));
     root_->addWidget(steps_, 1);
 
     actions_ = new QHBoxLayout;

@@ -4,7 +4,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/files/nuvra_image_upload_card.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,8 +36,7 @@ FacilityBrandingTab::FacilityBrandingTab(FacilityBrandingCallbacks callbacks, QW
     : QWidget(parent), callbacks_(std::move(callbacks)) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    auto* title =
-        design::plainText(new QLabel(facTr(QStringLiteral("tabVisualIdentity"), QStringLiteral("الهوية البصرية والأصول"))));
+    auto* title = design::makePlainLabel(facTr(QStringLiteral("tabVisualIdentity"), QStringLiteral("الهوية البصرية والأصول")));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

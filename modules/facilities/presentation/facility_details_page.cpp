@@ -14,7 +14,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/services/error_presentation_service.h"
 
@@ -33,11 +33,6 @@ namespace nuvra::facilities {
 using namespace design;
 
 namespace {
-
-QLabel* plain(const QString& text) {
-    auto* label = design::plainText(new QLabel(text));
-    return label;
-}
 
 std::optional<QString> nonEmpty(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
@@ -109,7 +104,7 @@ void FacilityDetailsPage::render() {
         view_->setObjectName(QStringLiteral("facilityNotFound"));
         auto* column = new QVBoxLayout(view_);
         column->addStretch();
-        QLabel* message = plain(facTr(QStringLiteral("msgFacilityNotFound"), QStringLiteral("Facility not found.")));
+        QLabel* message = makePlainLabel(facTr(QStringLiteral("msgFacilityNotFound"), QStringLiteral("Facility not found.")));
         QPalette palette = message->palette();
         palette.setColor(QPalette::WindowText, controlThemeFor(this).error);
         message->setPalette(palette);
@@ -182,7 +177,7 @@ QWidget* FacilityDetailsPage::buildHeader() {
     auto* top = new QHBoxLayout;
     QLabel* name = facilityTextLabel(f.name, 3, true);
     top->addWidget(name);
-    QLabel* status = plain(f.status);
+    QLabel* status = makePlainLabel(f.status);
     const ControlTheme theme = controlThemeFor(this);
     const QColor colour = f.status.toUpper() == QLatin1String("ACTIVE") ? theme.primary : theme.secondary;
     status->setStyleSheet(
@@ -196,7 +191,7 @@ QWidget* FacilityDetailsPage::buildHeader() {
                               : !f.type.isEmpty()   ? f.type
                                                   : facTr(QStringLiteral("generalFacility"), QStringLiteral("منشأة عامة"));
     line += QStringLiteral(" • ") + formatFacilityType(typeLabel, locale().language() == QLocale::Arabic);
-    texts->addWidget(plain(line));
+    texts->addWidget(makePlainLabel(line));
     row->addLayout(texts, 1);
     NuvraButtonParams studio;
     studio.label = facTr(QStringLiteral("btnPortalStudio"), QStringLiteral("استوديو البوابة"));
@@ -216,7 +211,7 @@ QWidget* FacilityDetailsPage::buildHeader() {
 QWidget* FacilityDetailsPage::buildBasicInfoTab() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    QLabel* title = plain(facTr(QStringLiteral("lblEditBasicInfo"), QStringLiteral("Edit Basic Information")));
+    QLabel* title = makePlainLabel(facTr(QStringLiteral("lblEditBasicInfo"), QStringLiteral("Edit Basic Information")));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

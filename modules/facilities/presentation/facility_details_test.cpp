@@ -20,7 +20,6 @@
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QBuffer>

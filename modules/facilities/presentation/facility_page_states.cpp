@@ -6,6 +6,7 @@
 #include "platform/design_system/components/feedback/nuvra_spinner.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ namespace nuvra::facilities {
 using namespace design;
 
 QLabel* facilityTextLabel(const QString& text, int delta, bool bold) {
-    auto* label = design::plainText(new QLabel(text));
+    auto* label = design::makePlainLabel(text);
     QFont font = label->font();
     if (font.pointSize() > 0) {
         font.setPointSize(font.pointSize() + delta);
@@ -35,7 +36,7 @@ QWidget* facilityLoadingView(const QString& text) {
     column->addStretch();
     column->addWidget(new NuvraSpinner(32), 0, Qt::AlignHCenter);
     if (!text.isEmpty()) {
-        auto* label = design::plainText(new QLabel(text));
+        auto* label = design::makePlainLabel(text);
         column->addWidget(label, 0, Qt::AlignHCenter);
     }
     column->addStretch();

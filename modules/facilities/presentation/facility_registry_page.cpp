@@ -15,7 +15,7 @@
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/registry/views/registry_empty_state.h"
 #include "platform/registry/views/registry_pagination_bar.h"
@@ -59,7 +59,7 @@ QLabel* statusChipLabel(const QString& status, const QWidget* context) {
     const QColor colour = chipColour(chip, context);
     QColor fill = colour;
     fill.setAlphaF(0.15);
-    auto* label = design::plainText(new QLabel(chip.text));
+    auto* label = design::makePlainLabel(chip.text);
     label->setObjectName(QStringLiteral("facilityStatusChip"));
     label->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px; font-weight: bold; }")
@@ -68,7 +68,7 @@ QLabel* statusChipLabel(const QString& status, const QWidget* context) {
 }
 
 QLabel* plainLabel(const QString& text, int lines = 1) {
-    auto* label = design::plainText(new QLabel(text));
+    auto* label = design::makePlainLabel(text);
     label->setWordWrap(lines > 1);
     if (lines == 1) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;

@@ -4,7 +4,7 @@
 #include "modules/facilities/presentation/facility_page_states.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,7 +60,7 @@ QFrame* divider(bool reached, const ControlTheme& theme) {
 }
 
 QLabel* title(const QString& text, bool bold, const QColor& color) {
-    auto* label = design::plainText(new QLabel(text));
+    auto* label = design::makePlainLabel(text);
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);

@@ -3,12 +3,8 @@
 
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +19,7 @@ QCoro::Task<> noRefresh() { co_return; }
 // as its own process, signed in as the demo administrator.
 class FacilitiesAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    FacilitiesAgainstStandIn() : StandInProcessFixture("Facilities", QStringLiteral("admin@demo.nuvra.local")) {}
+    FacilitiesAgainstStandIn() : StandInProcessFixture("Facilities", sandbox::demo::adminEmail) {}
 
     PlatformApiClient client() const { return testing::clientOn(QUrl(standIn.origin()), token, sandbox::demo::organizationId); }
 };

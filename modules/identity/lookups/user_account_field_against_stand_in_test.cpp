@@ -8,14 +8,11 @@
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
 
 #include <QDir>
 #include <QLineEdit>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -35,7 +32,7 @@ const QString kLockedAnalyst = QStringLiteral("6f1c2a10-0000-4000-8000-000000004
 // as its own process, signed in as the demo administrator.
 class UserAccountFieldAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    UserAccountFieldAgainstStandIn() : StandInProcessFixture("Lookups") {}
+    UserAccountFieldAgainstStandIn() : StandInProcessFixture("Lookups", sandbox::demo::adminEmail) {}
 
     void onStarted() override {
         qputenv("NUVRA_API_ORIGIN", standIn.origin().toUtf8());
@@ -45,8 +42,7 @@ protected:
         PlatformIdentityRuntime::resetForTesting(dependencies);
         PlatformIdentityRuntime::instance().currentContextNotifier.setValue(std::nullopt);
         session = std::make_shared<nuvra::testing::FakeSession>(clock);
-        session->token = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
-        ASSERT_FALSE(session->token.isEmpty());
+        session->token = token;
         session->organization = sandbox::demo::organizationId;
         session->tenant = sandbox::demo::tenantId;
         SessionSource::setCurrent(session);

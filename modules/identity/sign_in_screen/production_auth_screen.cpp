@@ -4,6 +4,7 @@
 #include "modules/identity/sign_in_screen/auth_view_helpers.h"
 #include "modules/identity/sign_in_screen/gradient_action_button.h"
 #include "modules/identity/sign_in_screen/sign_in_form_rules.h"
+#include "platform/common/logged_attempt.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/flat_scroll_area.h"
@@ -34,21 +35,6 @@ namespace {
 
 constexpr int kColumnMaxWidth = 540;
 constexpr int kCompactBelowHeight = 1150;
-
-// The call's answer, or nullopt when it threw (logged as "<kind> authentication failed").
-template <typename Call>
-QCoro::Task<std::optional<AuthenticationResult>> awaitAuthentication(Call call, QString kind) {
-    try {
-        auto calling = call();
-        AuthenticationResult result = co_await std::move(calling);
-        co_return result;
-    } catch (const std::exception& error) {
-        NuvraLogger::error(kind + QStringLiteral(" authentication failed: ") + QString::fromUtf8(error.what()));
-    } catch (...) {
-        NuvraLogger::error(kind + QStringLiteral(" authentication failed"));
-    }
-    co_return std::nullopt;
-}
 
 }  // namespace
 
@@ -161,16 +147,12 @@ QCoro::Task<> ProductionAuthScreen::authenticateEmail(bool isRegistration) {
     QPointer<ProductionAuthScreen> self(this);
     auto service = authService_;
     beginAuthentication();
-    auto authenticating = awaitAuthentication(
-        [=, inputs = inputs_]() {
-            if (isRegistration) {
-                return service->registerAccount(email, password, inputs.firstName.trimmed(), trimmedOrAbsent(inputs.secondName),
-                                                trimmedOrAbsent(inputs.thirdName), trimmedOrAbsent(inputs.surname),
-                                                trimmedOrAbsent(inputs.phone), modeName);
-            }
-            return service->login(email, password, modeName);
-        },
-        QStringLiteral("Email"));
+    auto authenticating = loggedAttempt(
+        isRegistration ? service->registerAccount(email, password, inputs_.firstName.trimmed(),
+                                                  trimmedOrAbsent(inputs_.secondName), trimmedOrAbsent(inputs_.thirdName),
+                                                  trimmedOrAbsent(inputs_.surname), trimmedOrAbsent(inputs_.phone), modeName)
+                       : service->login(email, password, modeName),
+        QStringLiteral("Email authentication failed"), &NuvraLogger::error);
     const std::optional<AuthenticationResult> result = co_await std::move(authenticating);
     if (!self) co_return;
     finishAuthentication(result, translated("unknownError"));
@@ -182,8 +164,8 @@ QCoro::Task<> ProductionAuthScreen::authenticateOAuth(QString providerCode, QStr
     auto service = authService_;
     const QString modeName = sessionModeName(sessionMode_);
     beginAuthentication();
-    auto authenticating =
-        awaitAuthentication([=]() { return service->oauthLogin(providerCode, clientId, modeName); }, QStringLiteral("OAuth"));
+    auto authenticating = loggedAttempt(service->oauthLogin(providerCode, clientId, modeName),
+                                        QStringLiteral("OAuth authentication failed"), &NuvraLogger::error);
     const std::optional<AuthenticationResult> result = co_await std::move(authenticating);
     if (!self) co_return;
     finishAuthentication(result, translated("errOAuthUnavailable"));

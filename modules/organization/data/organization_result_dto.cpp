@@ -9,12 +9,12 @@ namespace {
 
 QString textOr(const Json& json, std::string_view key, const QString& fallback) { return textForm(json, key).value_or(fallback); }
 
-Json objectOr(const Json& json, std::string_view key, const Json&) {
+Json objectOr(const Json& json, std::string_view key) {
     const Json* member = findMember(json, key);
     return member && member->is_object() ? *member : Json::object();
 }
 
-std::optional<QDateTime> dateOf(const Json& json, std::string_view key, const std::optional<QDateTime>&) {
+std::optional<QDateTime> dateOf(const Json& json, std::string_view key) {
     const auto text = textForm(json, key);
     if (!text) return std::nullopt;
     const QDateTime parsed = QDateTime::fromString(*text, Qt::ISODateWithMs);
@@ -23,7 +23,7 @@ std::optional<QDateTime> dateOf(const Json& json, std::string_view key, const st
 }
 
 // A boolean flag decides; without one only a raw "status" of "ACTIVE" does.
-bool activeOf(const Json& json, std::string_view key, const bool&) {
+bool activeOf(const Json& json, std::string_view key) {
     const Json* flag = findMember(json, key);
     if (flag && flag->is_boolean()) return flag->get<bool>();
     const Json* status = findMember(json, "status");
@@ -50,10 +50,12 @@ constexpr auto kResultFields = jsonFields(
     jsonField("organization_type", &R::organizationType, textOr),
     jsonField("organization_category", &R::organizationCategory, textOr), jsonField("status", &R::status, textOr),
     jsonField("parent_id", &R::parentId, jsonRule<&textForm>),
-    jsonField("owner_person_id", &R::ownerPersonId, jsonRule<&textForm>), jsonField("identifiers", &R::identifiers, objectOr),
-    jsonField("settings", &R::settings, objectOr), jsonField("branding_config", &R::brandingConfig, objectOr),
-    jsonField("working_calendar", &R::workingCalendar, objectOr), jsonField("is_active", &R::isActive, activeOf),
-    jsonField("created_at", &R::createdAt, dateOf), jsonField("updated_at", &R::updatedAt, dateOf));
+    jsonField("owner_person_id", &R::ownerPersonId, jsonRule<&textForm>),
+    jsonField("identifiers", &R::identifiers, jsonRule<&objectOr>), jsonField("settings", &R::settings, jsonRule<&objectOr>),
+    jsonField("branding_config", &R::brandingConfig, jsonRule<&objectOr>),
+    jsonField("working_calendar", &R::workingCalendar, jsonRule<&objectOr>),
+    jsonField("is_active", &R::isActive, jsonRule<&activeOf>), jsonField("created_at", &R::createdAt, jsonRule<&dateOf>),
+    jsonField("updated_at", &R::updatedAt, jsonRule<&dateOf>));
 
 }  // namespace
 

@@ -52,12 +52,6 @@ std::optional<QString> requiredMessage(const QString& text, const char* key) {
     return std::nullopt;
 }
 
-QWidget* scrolling(QWidget* content) {
-    auto* scroll = design::makeFlatScrollArea();
-    scroll->setWidget(content);
-    return scroll;
-}
-
 std::vector<design::NuvraDropdownOption<QString>> optionsOf(const std::vector<WizardChoice>& choices) {
     std::vector<design::NuvraDropdownOption<QString>> options;
     for (const WizardChoice& choice : choices) options.push_back({choice.value, choice.label});
@@ -131,9 +125,9 @@ CreateOrganizationWizardPage::CreateOrganizationWizardPage(Params params, QWidge
     column->addWidget(steps_);
 
     stack_ = new QStackedWidget(body);
-    stack_->addWidget(scrolling(buildBasicStep()));
-    stack_->addWidget(scrolling(buildRegistryStep()));
-    stack_->addWidget(scrolling(buildConfirmationStep()));
+    stack_->addWidget(design::makeFlatScrollArea(nullptr, {}, buildBasicStep()));
+    stack_->addWidget(design::makeFlatScrollArea(nullptr, {}, buildRegistryStep()));
+    stack_->addWidget(design::makeFlatScrollArea(nullptr, {}, buildConfirmationStep()));
     column->addWidget(stack_, 1);
 
     auto* actions = new QHBoxLayout;

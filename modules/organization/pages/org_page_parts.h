@@ -9,7 +9,7 @@ class QLabel;
 
 namespace nuvra::organization {
 
-// Pieces the structure pages share.
+// The headline, cards, states and rows the structure pages share.
 namespace OrgPageParts {
 
 // "code • second".

@@ -17,6 +17,7 @@
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
 #include "platform/localization/localization_extension.h"
 #include "platform/routing/service/quillon_home.h"
@@ -578,7 +579,7 @@ void UserProfileSettingsScreen::showDevices() {
         texts->addWidget(detail);
         line->addLayout(texts, 1);
         if (device.trusted) {
-            auto* chip = design::plainText(new QLabel(nuvra::tr("currentDevice")));
+            auto* chip = design::makePlainLabel(nuvra::tr("currentDevice"));
             chip->setObjectName(QStringLiteral("profileCurrentDevice"));
             QColor fill = primary;
             fill.setAlphaF(0.1);

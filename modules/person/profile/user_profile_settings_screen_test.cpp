@@ -30,13 +30,10 @@
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
 #include "sandbox/signed_in_screen_fixture.h"
-#include "sandbox/signed_in_stand_in.h"
 #include "sandbox/theme/theme_endpoints.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
-#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -8,7 +8,6 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QFrame>
@@ -41,7 +40,7 @@ QHBoxLayout* infoRow(const QString& iconName, const QString& text, QWidget* trai
 }
 
 QWidget* avatar(const PersonDTO& person, QWidget* parent) {
-    auto* view = design::plainText(new QLabel(initialOf(person), parent));
+    auto* view = plainLabel(initialOf(person), parent);
     view->setAlignment(Qt::AlignCenter);
     view->setFixedSize(40, 40);
     design::watchRestyle(view, [view] {

@@ -6,7 +6,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QFrame>
@@ -34,7 +34,7 @@ QString accountText(const PersonDTO& person) {
 // Aligned by the view's direction, not by the text's own (a Latin name in
 // an Arabic sheet still starts at the right).
 QLabel* sideAlignedLabel(const QString& text, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent));
+    auto* label = design::makePlainLabel(text, parent);
     label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (parent->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }

@@ -4,7 +4,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/localization/localization_extension.h"
 
 #include <QHBoxLayout>
@@ -48,8 +48,7 @@ PersonFormModal::PersonFormModal(std::optional<PersonDTO> initialPerson, CreateC
     setFixedWidth(540);
     auto* layout = design::paddedColumn(this, QMargins(24, 24, 24, 24), 16);
 
-    auto* title =
-        design::plainText(new QLabel(nuvra::tr(isEditMode() ? "person_modal_title_edit" : "person_modal_title_new"), this));
+    auto* title = design::makePlainLabel(nuvra::tr(isEditMode() ? "person_modal_title_edit" : "person_modal_title_new"), this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     titleFont.setBold(true);

@@ -1,12 +1,8 @@
 #include "modules/person/registry/person_registry_ui_service.h"
 #include "platform/network/client_test_support.h"
 #include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +16,7 @@ using nuvra::testing::waitUntil;
 // signed in as the demo administrator.
 class PersonRegistryAgainstStandIn : public nuvra::testing::StandInProcessFixture {
 protected:
-    PersonRegistryAgainstStandIn() : StandInProcessFixture("People", QStringLiteral("admin@demo.nuvra.local")) {}
+    PersonRegistryAgainstStandIn() : StandInProcessFixture("People", sandbox::demo::adminEmail) {}
 
     void onStarted() override {
         client = std::make_shared<PersonApiClient>(

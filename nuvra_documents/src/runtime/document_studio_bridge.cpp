@@ -106,8 +106,6 @@ bool textMember(const Json& message, const char* key, const QString& expected) {
 
 bool isAllowedBridgeAction(const QString& action) { return listed(kAllowedActions, action); }
 
-std::span<const std::string_view> allowedBridgeActions() { return kAllowedActions; }
-
 // One awaited reply. The caller resumes on a later turn, also when the reply
 // came inside the sender call itself.
 struct DocumentStudioBridge::PendingReply {

@@ -15,8 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
-#include <string_view>
 
 namespace nuvra::documents {
 
@@ -114,7 +112,5 @@ private:
 
 // Whether the bridge lets `action` through at all.
 bool isAllowedBridgeAction(const QString& action);
-// Every action it lets through, in the order the host lists them.
-std::span<const std::string_view> allowedBridgeActions();
 
 }  // namespace nuvra::documents

@@ -18,7 +18,7 @@
 #include "platform/design_system/components/navigation/nuvra_user_avatar_menu.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/restyle_hook.h"
 
 #include <QGridLayout>
@@ -140,7 +140,7 @@ QWidget* buildControlGallery(QWidget* parent) {
                                                                  {"Raised", NuvraCardVariant::raised},
                                                                  {"Sunken", NuvraCardVariant::sunken}};
     for (const auto& [name, variant] : variants) {
-        auto* label = design::plainText(new QLabel(QString::fromLatin1(name) + QStringLiteral(" card")));
+        auto* label = design::makePlainLabel(QString::fromLatin1(name) + QStringLiteral(" card"));
         watchRestyle(label, [label] {
             QPalette p = label->palette();
             p.setColor(QPalette::WindowText, controlThemeFor(label).onSurface);

@@ -19,7 +19,7 @@
 
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/errors/nuvra_api_exception.h"
 
 #include <QBoxLayout>
@@ -40,16 +40,9 @@ const QString kStudioTitle = QStringLiteral("استوديو بوابة المن�
 constexpr int kCompactBelow = 768;
 
 QLabel* studioLabel(const QString& objectName, const QString& text = {}) {
-    auto* label = design::plainText(new QLabel(text));
+    auto* label = design::makePlainLabel(text);
     label->setObjectName(objectName);
     return label;
-}
-
-// A tab whose content grows with the page scrolls as a whole.
-QWidget* scrolling(QWidget* content) {
-    auto* area = design::makeFlatScrollArea();
-    area->setWidget(content);
-    return area;
 }
 
 }  // namespace
@@ -162,13 +155,14 @@ QWidget* FacilityPortalStudioScreen::buildEditor(QWidget* facilitySelector) {
     appearance_ = new PortalAppearanceTab(*state_, [this](const QString& message) { notify(message); });
     pageBuilder_ = new PortalPageBuilderTab(*state_, [this](const QString& message, bool isError) { notify(message, isError); });
     const design::ControlTheme theme = design::controlThemeFor(this);
+    // A tab whose content grows with the page scrolls as a whole.
     const struct {
         const char* label;
         const char* icon;
         QWidget* content;
-    } tabs[] = {{"نظرة عامة", "dashboard", scrolling(overview_)},
-                {"المظهر والسمات", "palette", scrolling(appearance_)},
-                {"منشئ الكتل", "view_quilt", scrolling(pageBuilder_)},
+    } tabs[] = {{"نظرة عامة", "dashboard", design::makeFlatScrollArea(nullptr, {}, overview_)},
+                {"المظهر والسمات", "palette", design::makeFlatScrollArea(nullptr, {}, appearance_)},
+                {"منشئ الكتل", "view_quilt", design::makeFlatScrollArea(nullptr, {}, pageBuilder_)},
                 {"محرر اللغات", "translate", localization_},
                 {"عرض الخدمات", "medical_services", services_}};
     for (const auto& tab : tabs) {

@@ -4,6 +4,7 @@
 #include "platform/design_system/components/cards/nuvra_card.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
 
 #include <QComboBox>
@@ -83,7 +84,7 @@ PortalOverviewTab::PortalOverviewTab(PortalStudioState& state, QWidget* parent)
     auto* choices = new QHBoxLayout;
     const auto labelled = [](const QString& label, QComboBox* box) {
         auto* cell = new QVBoxLayout;
-        auto* caption = design::plainText(new QLabel(label));
+        auto* caption = design::makePlainLabel(label);
         cell->addWidget(caption);
         cell->addWidget(box);
         return cell;

@@ -7,7 +7,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,15 +16,6 @@
 #include <QVBoxLayout>
 
 namespace nuvra::facilities {
-
-namespace {
-
-QLabel* plainLabel(const QString& text = {}) {
-    auto* label = design::plainText(new QLabel(text));
-    return label;
-}
-
-}  // namespace
 
 QString placementTitle(const PortalServicePlacementDTO& placement) {
     return placement.serviceName.isEmpty() ? QStringLiteral("خدمة منشأة") : placement.serviceName;
@@ -40,11 +31,11 @@ PortalServicesTab::PortalServicesTab(PortalStudioState& state, std::function<voi
     : QWidget(parent),
       state_(state),
       saveAction_(std::move(save)),
-      header_(plainLabel()),
+      header_(design::makePlainLabel({})),
       save_(nullptr),
       body_(new QStackedWidget),
       errorPanel_(new PortalSectionLoadError(servicesLoadErrorText(), std::move(retry))),
-      empty_(plainLabel(QStringLiteral("لا توجد خدمات معروضة حالياً."))),
+      empty_(design::makePlainLabel(QStringLiteral("لا توجد خدمات معروضة حالياً."))),
       list_(new QWidget),
       rows_(new QVBoxLayout(list_)) {
     setObjectName(QStringLiteral("portalServicesTab"));
@@ -100,9 +91,9 @@ void PortalServicesTab::rebuildRows() {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         auto* texts = new QVBoxLayout;
-        QLabel* title = plainLabel();
+        QLabel* title = design::makePlainLabel({});
         title->setObjectName(QStringLiteral("portalServiceTitle"));
-        QLabel* subtitle = plainLabel();
+        QLabel* subtitle = design::makePlainLabel({});
         subtitle->setObjectName(QStringLiteral("portalServiceSubtitle"));
         texts->addWidget(title);
         texts->addWidget(subtitle);

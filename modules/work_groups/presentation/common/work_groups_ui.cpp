@@ -2,7 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/icons.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QLabel>
@@ -33,7 +33,7 @@ QString chipStyle(const QColor& color, double fillAlpha, double borderAlpha, int
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent, const QString& objectName) {
-    auto* label = design::plainText(new QLabel(text, parent));
+    auto* label = design::makePlainLabel(text, parent);
     if (!objectName.isEmpty()) label->setObjectName(objectName);
     return label;
 }

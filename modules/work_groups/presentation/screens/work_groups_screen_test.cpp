@@ -19,13 +19,10 @@
 #include "sandbox/people/people_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/signed_in_screen_fixture.h"
-#include "sandbox/signed_in_stand_in.h"
 #include "sandbox/work_groups/work_group_demo_data.h"
 #include "sandbox/work_groups/work_group_endpoints.h"
 #include "testing/run_task.h"
-#include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_server_fixture.h"
 
 #include <QApplication>
 #include <QDir>

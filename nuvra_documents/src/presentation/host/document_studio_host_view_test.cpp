@@ -1,6 +1,6 @@
 #include "nuvra_documents/src/presentation/host/document_studio_host_view.h"
 
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "testing/screenshots.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ QWidget* emptyState(QWidget* parent, const QString& title, const QString& descri
     auto* layout = new QVBoxLayout(panel);
     layout->addStretch();
     for (const QString& text : {title, description}) {
-        auto* label = design::plainText(new QLabel(text, panel));
+        auto* label = design::makePlainLabel(text, panel);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }

@@ -2,7 +2,7 @@
 
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -33,7 +33,7 @@ RibbonGroup::RibbonGroup(const QString& label, const QList<QWidget*>& children, 
     row->setSpacing(2);
     for (QWidget* child : children) row->addWidget(child);
     layout->addLayout(row, 1);
-    auto* caption = design::plainText(new QLabel(label, this));
+    auto* caption = design::makePlainLabel(label, this);
     caption->setObjectName(QStringLiteral("ribbonGroupLabel"));
     caption->setAlignment(Qt::AlignHCenter);
     caption->setStyleSheet(QStringLiteral("font-size: 10px; color: %1;").arg(theme.muted.name()));

@@ -3,7 +3,7 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_glyphs.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 
 #include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@ namespace {
 constexpr int kRowHeight = 48;
 
 QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent));
+    auto* label = design::makePlainLabel(text, parent);
     label->setStyleSheet(style);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;

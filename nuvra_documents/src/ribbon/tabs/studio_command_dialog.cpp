@@ -1,5 +1,5 @@
 #include "nuvra_documents/src/ribbon/tabs/studio_command_dialog.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,7 +25,7 @@ QLineEdit* StudioCommandDialog::addField(const QString& objectName, const QStrin
     auto* field = new QLineEdit(text, this);
     field->setObjectName(objectName);
     field->setInputMethodHints(hints);
-    auto* caption = design::plainText(new QLabel(label, this));
+    auto* caption = design::makePlainLabel(label, this);
     fields_->addRow(caption, field);
     return field;
 }

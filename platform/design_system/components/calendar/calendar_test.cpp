@@ -4,7 +4,7 @@
 #include "platform/design_system/components/calendar/nuvra_calendar_board.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/localization/nuvra_date_formatter.h"
 #include "testing/screenshots.h"
 
@@ -192,7 +192,7 @@ struct BoardWindow {
         p.unscheduledItems = std::move(unscheduled);
         p.dateOf = [](const Task& t) { return t.due; };
         p.itemBuilder = [](QWidget* parent, const Task& t) {
-            QLabel* label = design::plainText(new QLabel(t.title, parent));
+            QLabel* label = design::makePlainLabel(t.title, parent);
             label->setObjectName(QStringLiteral("task_") + t.title);
             label->setStyleSheet(
                 QStringLiteral("QLabel{background:%1;color:white;border-radius:4px;padding:2px 6px;}").arg(t.color.name()));

@@ -48,7 +48,7 @@ protected:
         previousOrigin = qgetenv(kApiOriginVariable);
         qputenv(kApiOriginVariable, origin.toUtf8());
         session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
-        session->token = sandbox.signIn(QStringLiteral("admin@demo.nuvra.local"), password);
+        session->token = sandbox.signIn(nuvra::testing::demo_ids::emails::administrator, password);
         ASSERT_FALSE(session->token.isEmpty());
         session->organization = kDemoOrganization;
         session->tenant = kDemoTenant;

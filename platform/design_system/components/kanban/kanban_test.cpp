@@ -4,7 +4,7 @@
 #include "platform/design_system/components/kanban/nuvra_kanban_board.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/shadow_painter.h"
 #include "testing/screenshots.h"
 
@@ -140,7 +140,7 @@ struct BoardWindow {
                       {{"t3", "IN_PROGRESS", rtl ? "معايرة الجهاز" : "Calibrate analyser"}}},
                      {"DONE", rtl ? "منجزة" : "Done", "check_circle_outline", QColor("#1F9B74"), {}}};
         p.cardBuilder = [](QWidget* parent, const Card& c) {
-            auto* label = design::plainText(new QLabel(c.title, parent));
+            auto* label = design::makePlainLabel(c.title, parent);
             label->setMinimumHeight(56);
             label->setStyleSheet("QLabel{background:white;border:1px solid #DCE8F7;border-radius:8px;padding:8px;}");
             return label;

@@ -142,7 +142,7 @@ struct RealCanvasSession {
         EXPECT_TRUE(controller.featureSet().isProtocolCompatible());
     }
 
-    std::string diagnostics() const { return controller.diagnostics().join(QLatin1Char('\n')).toStdString(); }
+    std::string diagnostics() const { return testing::studioDiagnostics(controller); }
     QWebEnginePage* page() const { return testing::webEngineView(*view)->page(); }
     // Where the view's key presses go.
     QWidget* keys() const { return testing::webEngineView(*view)->focusProxy(); }
