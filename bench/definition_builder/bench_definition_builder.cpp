@@ -10,8 +10,8 @@
 // updated; results_bare_us: the capability read, toJson and copyWith of the
 // same change; results_ratio and results_widgets_created as above.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
-#include "bench/step_timing.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/dynamic_builder/capabilities/builder_capability_plugins.h"
 #include "platform/dynamic_builder/capability_panels/capability_panel_registration.h"

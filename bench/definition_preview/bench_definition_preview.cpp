@@ -5,8 +5,8 @@
 // as many plain labels as the preview updates (bare_us); ratio is their
 // quotient. widgets_created counts widgets made per entered value.
 
+#include "bench/bench_timing.h"
 #include "bench/run_benchmarks.h"
-#include "bench/step_timing.h"
 #include "platform/dynamic_builder/formula/formula_parser.h"
 #include "platform/dynamic_builder/presentation/dynamic_live_preview_panel.h"
 #include "platform/dynamic_builder/presentation/live_preview_computation.h"

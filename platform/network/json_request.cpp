@@ -1,17 +1,14 @@
 #include "platform/network/json_request.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace nuvra {
 
 QCoro::Task<Json> requestJson(PlatformApiClient& client, EndpointDescriptor endpoint, RequestArgs args, bool objectRequired) {
-    ResponseMapper<Json> mapper = [objectRequired](const Json& data) {
-        if (objectRequired && !data.is_object()) throw std::runtime_error("The answer is not a JSON object");
-        return data;
-    };
-    auto requesting = client.request<Json>(std::move(endpoint), std::move(args), std::move(mapper));
+    auto requesting = client.request<Json>(std::move(endpoint), std::move(args));
     ApiResponse<Json> response = co_await std::move(requesting);
+    // The same failure the client makes of a bad answer.
+    if (objectRequired && !response.data.is_object()) throw unknownClientFailure();
     co_return std::move(response.data);
 }
 

@@ -4,6 +4,7 @@
 // reading direction, and a screen shown once it has loaded.
 
 #include "platform/localization/platform_localization_engine.h"
+#include "platform/localization/supported_languages.h"
 #include "testing/run_task.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,10 @@
 
 namespace nuvra::notifications_test {
 
-// Speaks `language`, right to left for Arabic and Kurdish.
+// Speaks `language` in the direction it reads in.
 inline void speak(const QString& language) {
     testing::runTask(PlatformLocalizationEngine::setLanguage(language));
-    const bool rtl = language == QLatin1String("ar") || language == QLatin1String("ku");
-    QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(textDirectionOf(language));
 }
 
 // Waits until the screen has loaded, then lets its layout run.

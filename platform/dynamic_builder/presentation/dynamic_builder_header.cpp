@@ -3,6 +3,7 @@
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/dynamic_builder/presentation/builder_views.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -111,12 +112,10 @@ DynamicBuilderHeader::DynamicBuilderHeader(BuilderActionHandlers handlers, QWidg
         order_.append(face.action);
         actionRow->addWidget(button);
     }
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = design::makeFlatScrollArea(this);
     scroll->setWidget(actions);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
     scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     scroll->setFixedHeight(actions->sizeHint().height() + 14);
 

@@ -1,6 +1,7 @@
 #include "platform/notifications/admin/notification_administration_service.h"
 
 #include "platform/identity/platform_identity_runtime.h"
+#include "platform/network/json_request.h"
 #include "platform/notifications/admin/notification_admin_errors.h"
 #include "platform/notifications/notification_endpoints.h"
 
@@ -88,9 +89,8 @@ QCoro::Task<Json> NotificationAdministrationService::send(EndpointDescriptor end
     RequestArgs args;
     if (body) args.data = std::move(*body);
     args.headers = std::move(headers);
-    auto requesting = client_.request<Json>(std::move(endpoint), std::move(args));
-    ApiResponse<Json> response = co_await std::move(requesting);
-    co_return std::move(response.data);
+    auto requesting = requestJson(client_, std::move(endpoint), std::move(args), false);
+    co_return co_await std::move(requesting);
 }
 
 QCoro::Task<> NotificationAdministrationService::write(EndpointDescriptor endpoint, std::optional<Json> body) {

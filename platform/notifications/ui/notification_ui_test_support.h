@@ -4,7 +4,6 @@
 // tests, the English interface, a recorded navigation and JSON builders.
 
 #include "platform/common/async.h"
-#include "platform/common/preference_store.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/notifications/notification_screen_test_support.h"
@@ -14,6 +13,7 @@
 #include "platform/tasks/my_work/my_work_application_context.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
+#include "testing/ui_language.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,9 +42,7 @@ protected:
     void SetUp() override {
         setContext(nullptr, nullptr);
         MyWorkApplicationContext::resolver = {};
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        useLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
         PlatformRoutingService::resetForTesting();
         ModuleRouteRegistry::resetForTesting();
         ModuleRouteRegistry::registerShellNavigator(

@@ -16,11 +16,11 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
-#include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/routing/module_route_registry.h"
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/routing/service/quillon_home.h"
+#include "platform/support/presentation/admin_desk_widgets.h"
 #include "platform/support/presentation/support_attachment_tile.h"
 #include "platform/support/presentation/support_form_rules.h"
 #include "platform/support/presentation/support_form_texts.h"
@@ -45,6 +45,7 @@ namespace {
 
 using support_form::formText;
 namespace message = support_form::message;
+using admin_desk::plainLabel;
 using design::NuvraSnackBar;
 using design::NuvraSnackBarType;
 
@@ -65,12 +66,6 @@ QCoro::Task<> releaseVoice(bool recording, bool playing) {
 
 void showSnack(QWidget* context, NuvraSnackBarType type, const QString& text, int seconds = 4) {
     NuvraSnackBar::show(context, type, text, {.duration = std::chrono::seconds(seconds)});
-}
-
-QLabel* plainLabel(QWidget* parent, const QString& name = {}) {
-    auto* label = design::plainText(new QLabel(parent), design::TextWrap::words);
-    if (!name.isEmpty()) label->setObjectName(name);
-    return label;
 }
 
 QFrame* divider(QWidget* parent) {
@@ -256,7 +251,7 @@ void SupportTicketCreateScreen::build() {
         auto* row = new QHBoxLayout(facilityNote_);
         auto* icon = new QLabel(facilityNote_);
         icon->setPixmap(design::iconPixmap(QStringLiteral("business"), 20, theme.primary));
-        facilityText_ = plainLabel(facilityNote_);
+        facilityText_ = plainLabel(facilityNote_, {});
         facilityText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(icon, 0, Qt::AlignTop);
         row->addWidget(facilityText_, 1);
@@ -264,7 +259,7 @@ void SupportTicketCreateScreen::build() {
     }
 
     column->addWidget(divider(form));
-    typeHeading_ = plainLabel(form);
+    typeHeading_ = plainLabel(form, {});
     QFont sectionFont = typeHeading_->font();
     sectionFont.setBold(true);
     typeHeading_->setFont(sectionFont);
@@ -288,7 +283,7 @@ void SupportTicketCreateScreen::build() {
     auto* severityBox = new QWidget(form);
     severityRow_ = new QBoxLayout(QBoxLayout::LeftToRight, severityBox);
     severityRow_->setContentsMargins(0, 0, 0, 0);
-    severityLabel_ = plainLabel(severityBox);
+    severityLabel_ = plainLabel(severityBox, {});
     severityLabel_->setWordWrap(false);
     severityLabel_->setFont(sectionFont);
     auto* chips = new QWidget(severityBox);
@@ -321,7 +316,7 @@ void SupportTicketCreateScreen::build() {
     column->addWidget(description_);
 
     // Attachments.
-    attachmentsHeading_ = plainLabel(form);
+    attachmentsHeading_ = plainLabel(form, {});
     attachmentsHeading_->setFont(sectionFont);
     column->addWidget(attachmentsHeading_);
     auto* adders = new QWidget(form);

@@ -1,7 +1,6 @@
 // Palette flattening, semantic roles, the blend and the surface table.
 #include "platform/theme/compiler/theme_compiler.h"
 
-#include "platform/theme/compiler/theme_color_roles.h"
 #include "platform/theme/package/theme_json.h"
 
 #include <algorithm>
@@ -11,6 +10,66 @@
 
 namespace nuvra::theme {
 namespace {
+
+// A semantic role and the palette tone it takes in a light and in a dark variant.
+struct RoleTones {
+    const char* role;
+    const char* light;
+    const char* dark;
+};
+
+constexpr RoleTones kSemanticRoles[] = {
+    {"primary", "primary-40", "primary-80"},
+    {"onPrimary", "primary-100", "primary-20"},
+    {"primaryContainer", "primary-90", "primary-30"},
+    {"onPrimaryContainer", "primary-10", "primary-90"},
+    {"secondary", "secondary-40", "secondary-80"},
+    {"onSecondary", "secondary-100", "secondary-20"},
+    {"secondaryContainer", "secondary-90", "secondary-30"},
+    {"onSecondaryContainer", "secondary-10", "secondary-90"},
+    {"tertiary", "tertiary-40", "tertiary-80"},
+    {"onTertiary", "tertiary-100", "tertiary-20"},
+    {"error", "error-40", "error-80"},
+    {"onError", "error-100", "error-20"},
+};
+
+constexpr const char* kStatusRoles[] = {"success", "warning", "info", "danger"};
+
+// Key order of the surfaces map.
+constexpr const char* kSurfaceRoles[] = {
+    "canvas",
+    "surface",
+    "onSurface",
+    "surfaceContainerLowest",
+    "surfaceContainerLow",
+    "surfaceContainer",
+    "surfaceContainerHigh",
+    "surfaceContainerHighest",
+    "outline",
+    "outlineVariant",
+    "cardBackground",
+    "sidebarBackground",
+    "sidebarForeground",
+    "sidebarMutedForeground",
+    "sidebarSelectedBackground",
+    "sidebarSelectedForeground",
+    "sidebarSelectedIcon",
+    "sidebarHoverBackground",
+    "sidebarHoverForeground",
+    "sidebarDivider",
+    "sidebarFocusRing",
+    "tableHeaderBackground",
+    "tableRowEven",
+    "tableRowOdd",
+    "tableRowHover",
+    "tableRowSelected",
+    "tableDivider",
+    "searchBoxBackground",
+    "inputBorder",
+    "border",
+    "textPrimary",
+    "textSecondary",
+};
 
 std::optional<int> hexPair(const QString& text, int at) {
     bool ok = false;

@@ -10,6 +10,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/icons.h"
@@ -86,7 +87,7 @@ DynamicFormsStudioPage::~DynamicFormsStudioPage() = default;
 QWidget* DynamicFormsStudioPage::buildStudio() {
     builtRightToLeft_ = design::isRightToLeft(this);
     metricCounts_.clear();
-    auto* scroll = plainScroll(views_);
+    auto* scroll = design::makeFlatScrollArea(views_);
     auto* studio = new QWidget(scroll);
     auto* column = new QVBoxLayout(studio);
     column->addWidget(buildHeader());

@@ -3,6 +3,7 @@
 #include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
@@ -64,7 +65,7 @@ FormsStudioBindingsTab::FormsStudioBindingsTab(FormsStudioActions actions, QWidg
     line->setWordWrap(true);
     column->addWidget(line);
     column->addWidget(divider(content));
-    auto* scroll = plainScroll(content);
+    auto* scroll = design::makeFlatScrollArea(content);
     auto* cells = new QWidget(scroll);
     grid_ = new QGridLayout(cells);
     scroll->setWidget(cells);

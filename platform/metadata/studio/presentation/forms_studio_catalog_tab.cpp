@@ -6,6 +6,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/keyed_rows.h"
@@ -66,7 +67,7 @@ FormsStudioCatalogTab::FormsStudioCatalogTab(FormsStudioActions actions, const Q
     column->addLayout(top);
     column->addWidget(divider(content));
 
-    auto* scroll = plainScroll(content);
+    auto* scroll = design::makeFlatScrollArea(content);
     auto* list = new QWidget(scroll);
     rowsLayout_ = design::flushColumn(list);
     rowsLayout_->addStretch(1);

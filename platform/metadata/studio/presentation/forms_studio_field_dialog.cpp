@@ -5,9 +5,9 @@
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/direction.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/metadata/studio/model/forms_studio_labels.h"
-#include "platform/metadata/studio/presentation/forms_studio_widgets.h"
 
 #include <QCheckBox>
 #include <QCoro/QCoroSignal>
@@ -56,7 +56,7 @@ FormsStudioFieldDialog::FormsStudioFieldDialog(const BuilderField& field, bool i
     outer->addLayout(titleRow);
     setWindowTitle(title->text());
 
-    auto* scroll = plainScroll(this);
+    auto* scroll = design::makeFlatScrollArea(this);
     auto* content = new QWidget(scroll);
     content->setFixedWidth(520);
     auto* column = new QVBoxLayout(content);

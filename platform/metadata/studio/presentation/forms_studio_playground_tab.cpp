@@ -2,6 +2,7 @@
 
 #include "platform/design_system/support/direction.h"
 #include "platform/design_system/support/fixed_pitch_font.h"
+#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/metadata/forms/metadata_form_engine.h"
 #include "platform/metadata/services/dynamic_attributes_platform_service.h"
@@ -40,7 +41,7 @@ FormsStudioPlaygroundTab::FormsStudioPlaygroundTab(FormsStudioActions actions, Q
         pick(rtl, QStringLiteral("معاينة حية للنموذج وتجربة الإدخال"), QStringLiteral("Live Interactive Form Preview")),
         formContent, 16, 600));
     formCardColumn->addWidget(divider(formContent));
-    auto* scroll = plainScroll(formContent);
+    auto* scroll = design::makeFlatScrollArea(formContent);
     auto* scrolled = new QWidget(scroll);
     formColumn_ = new QVBoxLayout(scrolled);
     noFields_ = plainLabel(pick(rtl, QStringLiteral("لا توجد حقول للمعاينة"), QStringLiteral("No fields to preview")), scrolled);

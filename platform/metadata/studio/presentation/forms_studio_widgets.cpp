@@ -1,13 +1,11 @@
 #include "platform/metadata/studio/presentation/forms_studio_widgets.h"
 
 #include "platform/design_system/components/cards/nuvra_card.h"
-#include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/plain_text_label.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 
 namespace nuvra::metadata::studio {
 
@@ -26,11 +24,6 @@ QFrame* divider(QWidget* parent) {
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
     return line;
-}
-
-QScrollArea* plainScroll(QWidget* parent) {
-    auto* scroll = design::makeFlatScrollArea(parent);
-    return scroll;
 }
 
 QWidget* raisedCard(QWidget* child, QWidget* parent, const QString& objectName) {

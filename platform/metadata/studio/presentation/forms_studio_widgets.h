@@ -4,7 +4,6 @@
 
 class QFrame;
 class QLabel;
-class QScrollArea;
 class QWidget;
 
 // Small pieces the forms studio's tabs share.
@@ -12,8 +11,6 @@ namespace nuvra::metadata::studio {
 
 QLabel* plainLabel(const QString& text, QWidget* parent, int pixelSize = 14, int weight = 400);
 QFrame* divider(QWidget* parent);
-// A frameless scroll area whose content follows its width.
-QScrollArea* plainScroll(QWidget* parent);
 // A raised card whose content is `child`.
 QWidget* raisedCard(QWidget* child, QWidget* parent, const QString& objectName);
 

@@ -34,7 +34,6 @@ QCoro::Task<std::optional<T>> runNotificationAdminDialog(NotificationAdminDialog
 }  // namespace nuvra
 
 #include "platform/design_system/components/dialogs/dialog_task.h"
-#include "platform/design_system/design_forward.h"
 
 namespace nuvra {
 

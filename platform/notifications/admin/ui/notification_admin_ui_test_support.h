@@ -3,7 +3,6 @@
 // Shared by the administration screen tests: the page on a scripted loopback
 // back end with a demo snapshot, and small helpers to drive its controls.
 
-#include "platform/common/preference_store.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
 #include "platform/design_system/components/inputs/nuvra_text_field.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -15,6 +14,7 @@
 #include "platform/notifications/notification_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/run_task.h"
+#include "testing/ui_language.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -77,9 +77,7 @@ class AdminScreenTest : public ::testing::Test, protected notifications_test::Si
 protected:
     void SetUp() override {
         notifications_test::setContext("tenant-1", "org-1");
-        PlatformLocalizationEngine::resetForTesting();
-        PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
-        useLanguage(QStringLiteral("en"));
+        nuvra::testing::useUiLanguage(QStringLiteral("en"));
         backend.onMatch("*", QRegularExpression(QStringLiteral(".*"))).reply(200, envelope(Json::object()));
         answer(demoSummary(), demoTemplates(), demoRoutes(), demoDispatches());
     }
