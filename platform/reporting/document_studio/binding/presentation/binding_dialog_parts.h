@@ -3,7 +3,6 @@
 #include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/models/saved_query_records.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QString>
 
