@@ -1,13 +1,9 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_service_test_support.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
