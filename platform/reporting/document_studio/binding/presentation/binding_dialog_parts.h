@@ -24,8 +24,6 @@ namespace nuvra::reporting {
 
 // Small pieces the binding dialogs share.
 
-// A bold section heading.
-QLabel* makeSectionHeading(const QString& text);
 // Small text in the theme's muted colour.
 QLabel* makeMutedText(const QString& text);
 // The text of a validation or save failure, in the error colour.
