@@ -399,20 +399,15 @@ std::optional<ScalarSubmitPlan> DocumentStudioScalarBindingDialog::planSubmit() 
     }
     const std::optional<Json> formatter = buildScalarFormatterConfig(formatKind_, currencyCode_, decimalPlaces_);
     const QString label = label_->text().trimmed().isEmpty() ? *fieldKey_ : label_->text().trimmed();
+    const ScalarBindingEdit edit{alias, *fieldKey_, label, cardinalityPolicy_, formatter, fallback.value};
     ScalarSubmitPlan plan;
     if (!existing_) {
-        ScalarBindingInsert insert;
-        insert.savedQueryRef = *selectedQueryRef_;
-        insert.sourceAlias = alias;
-        insert.fieldKey = *fieldKey_;
-        insert.label = label;
-        insert.cardinalityPolicy = kpi_ ? ScalarCardinalityPolicy::singleExact : cardinalityPolicy_;
-        insert.formatter = formatter;
-        insert.fallback = fallback.value;
+        ScalarBindingInsert insert{edit, *selectedQueryRef_};
+        if (kpi_) insert.cardinalityPolicy = ScalarCardinalityPolicy::singleExact;
         plan.insert = std::move(insert);
         return plan;
     }
-    plan.spec = editedScalarSpec(*existing_, {alias, *fieldKey_, label, cardinalityPolicy_, formatter, fallback.value});
+    plan.spec = editedScalarSpec(*existing_, edit);
     plan.display = editedScalarDisplay(*existing_, label, kpi_);
     plan.mappings = scalarValueMapping(*fieldKey_);
     return plan;
