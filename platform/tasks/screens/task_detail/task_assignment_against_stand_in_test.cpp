@@ -44,8 +44,6 @@ namespace {
 // The demo world of the stand-in and the test's helpers.
 using namespace task_detail_test;
 
-const char* const kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
-
 class TaskAssignmentAgainstStandIn : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,12 +64,12 @@ protected:
     }
 
     // Signs in and publishes the person's laboratory context.
-    void signIn(const char* email, const char* userId, std::vector<std::string> permissions) {
-        token = standIn.signIn(QString::fromLatin1(email));
+    void signIn(const QString& email, const QString& userId, std::vector<std::string> permissions) {
+        token = standIn.signIn(email);
         ASSERT_FALSE(token.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformIdentityRuntime::instance().updateContextFromMap(
-            Json{{"identity", {{"user_id", userId}}},
+            Json{{"identity", {{"user_id", toStdString(userId)}}},
                  {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}, {"organization_id", kOrganization}}},
                  {"authorization", {{"effective_permissions", permissions}}},
                  {"session", {{"status", "ACTIVE"}}}});
@@ -114,7 +112,8 @@ TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATa
     for (const char* language : {"en", "ar"}) {
         const QString lang = QString::fromLatin1(language);
         SCOPED_TRACE(language);
-        signIn("lab.admin@demo.nuvra.local", kLabAdmin, {"assignments.task.assign", "assignments.task.create"});
+        signIn(QStringLiteral("lab.admin@demo.nuvra.local"), testing::demo_ids::users::labAdministrator,
+               {"assignments.task.assign", "assignments.task.create"});
         useLanguage(lang);
         QWidget context;
         context.resize(900, 700);
@@ -173,7 +172,7 @@ TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATa
 }
 
 TEST_F(TaskAssignmentAgainstStandIn, TheTechnicianCompletesTheContractTaskAndCannotAssignOthers) {
-    signIn("lab.technician@demo.nuvra.local", kTechnician, {});
+    signIn(testing::demo_ids::emails::technician, testing::demo_ids::users::technician, {});
     useLanguage(QStringLiteral("en"));
     TaskAssignmentDialog form({.sourceResource = QStringLiteral("laboratory.request"),
                                .sourceUuid = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001"),

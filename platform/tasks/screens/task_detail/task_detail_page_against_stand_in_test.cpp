@@ -69,7 +69,7 @@ protected:
     void SetUp() override {
         const QString failure = standIn.start("Tasks");
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
+        token = standIn.signIn(nuvra::testing::demo_ids::emails::technician);
         ASSERT_FALSE(token.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformLocalizationEngine::resetForTesting();
@@ -303,7 +303,7 @@ TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
     TaskVoiceMedia::setDevices(voice.devices());
     // Signed in as the technician, whose comments are own.
     PlatformIdentityRuntime::instance().updateContextFromMap(
-        Json{{"identity", {{"user_id", kTechnician}}},
+        Json{{"identity", {{"user_id", toStdString(nuvra::testing::demo_ids::users::technician)}}},
              {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}}},
              {"session", {{"status", "ACTIVE"}}}});
     LocationProvider::setCurrent(

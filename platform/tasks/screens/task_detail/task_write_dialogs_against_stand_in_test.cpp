@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         const QString failure = standIn.start("Tasks");
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        technician = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
+        technician = standIn.signIn(nuvra::testing::demo_ids::emails::technician);
         administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"));
         ASSERT_FALSE(technician.isEmpty() || administrator.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
