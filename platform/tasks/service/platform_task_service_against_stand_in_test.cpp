@@ -14,7 +14,6 @@ using testing::runTask;
 
 // Ids of the stand-in's demo directory and demo tasks.
 const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
-const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
 const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
 const QString& kOpenTask = nuvra::testing::demo_ids::tasks::openForTechnician;
 const QString& kWorkingTask = nuvra::testing::demo_ids::tasks::inProgressForTechnician;
@@ -32,11 +31,7 @@ protected:
         standIn.stop();
     }
 
-    PlatformTaskService service() {
-        return PlatformTaskService({tasks_test::clientOn(QUrl(standIn.origin()), token, QString::fromLatin1(kOrganization),
-                                                         QString::fromLatin1(kTenant)),
-                                    [] { return false; }});
-    }
+    PlatformTaskService service() { return PlatformTaskService(tasks_test::standInTaskOptions(standIn.origin(), token)); }
 };
 
 TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {

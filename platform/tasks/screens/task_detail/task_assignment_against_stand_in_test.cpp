@@ -22,19 +22,16 @@
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,11 +41,10 @@ namespace {
 // The demo world of the stand-in and the test's helpers.
 using namespace task_detail_test;
 
-class TaskAssignmentAgainstStandIn : public ::testing::Test {
+class TaskAssignmentAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        const QString failure = standIn.start("Assign");
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    TaskAssignmentAgainstStandIn() : StandInProcessFixture("Assign") {}
+    void onStarted() override {
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
         task_detail_test::catchPushedPages(pushed);
@@ -65,7 +61,7 @@ protected:
 
     // Signs in and publishes the person's laboratory context.
     void signIn(const QString& email, const QString& userId, std::vector<std::string> permissions) {
-        token = standIn.signIn(email);
+        token = standIn.signIn(email, password);
         ASSERT_FALSE(token.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformIdentityRuntime::instance().updateContextFromMap(
@@ -73,7 +69,7 @@ protected:
                  {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}, {"organization_id", kOrganization}}},
                  {"authorization", {{"effective_permissions", permissions}}},
                  {"session", {{"status", "ACTIVE"}}}});
-        service = standIn.serviceFor(token);
+        service = task_detail_test::serviceFor(standIn, token);
     }
 
     void useLanguage(const QString& language) { tasks_test::speakForScreenshots(language); }
@@ -101,9 +97,7 @@ protected:
         return nullptr;
     }
 
-    task_detail_test::TaskStandIn standIn;
     testing::ScreenshotLook look;
-    QString token;
     std::shared_ptr<PlatformTaskService> service;
     std::unique_ptr<QWidget> pushed;
 };
