@@ -26,6 +26,8 @@ class NuvraDateDialog;
 class NuvraDatePicker;
 class NuvraDetailsDrawer;
 class NuvraDonutChart;
+template <typename T>
+class NuvraDropdown;
 class NuvraEmptyState;
 class NuvraFacilitySelector;
 class NuvraFileDropZone;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/contracts/task_assignment_rules.h"
 #include "platform/tasks/models/platform_task_model.h"
 
@@ -24,16 +25,6 @@ namespace nuvra {
 
 class PlatformTaskService;
 class UiAccessResolver;
-
-namespace design {
-class NuvraButton;
-class NuvraIconButton;
-class NuvraSegmentedControl;
-class NuvraSwitch;
-class DropdownView;
-template <typename T>
-class NuvraDropdown;
-}  // namespace design
 
 // Given the created task, or none when the form was cancelled.
 using TaskFinishedCallback = std::function<void(const std::optional<PlatformTaskModel>&)>;

@@ -1,18 +1,12 @@
 #include "platform/tasks/contracts/task_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
-
-#include <QGuiApplication>
 
 namespace nuvra {
 
-Qt::Alignment taskStartAlignment(const QWidget* parent) {
-    const bool rtl = (parent ? parent->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    return Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
-}
-
 QLabel* taskTextLabel(const QString& text, QWidget* parent) {
     auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
-    label->setAlignment(taskStartAlignment(parent));
+    design::alignToStartEdge(label, parent);
     return label;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/services/workbench_view_mode.h"
 #include "platform/tasks/my_work/my_work_item_presentation.h"
 #include "platform/tasks/my_work_page/my_work_layout_rules.h"
@@ -15,15 +16,6 @@ class QPropertyAnimation;
 
 namespace nuvra {
 
-namespace design {
-class NuvraChip;
-class NuvraIconButton;
-class NuvraSearchBox;
-class NuvraViewModeSelector;
-class NuvraWorkbenchToolbar;
-template <typename T>
-class NuvraDropdown;
-}  // namespace design
 class MyWorkFilterToggle;
 class MyWorkMetricStrip;
 

@@ -74,7 +74,7 @@ protected:
         sandbox::registerIdentityEndpoints(server);
         sandbox::registerTaskEndpoints(server);
         sandbox::registerMyWorkEndpoints(server, std::move(settings));
-        session.emplace(server, kTechnician, QStringLiteral("lab.technician@demo.nuvra.local"));
+        session.emplace(server, kTechnician, nuvra::testing::demo_ids::emails::technician);
         MyWorkController::invalidateCache();
         // The table's own controls read their texts through the design services, as in the program.
         design::designServices().translate = [](const QString& key) { return PlatformLocalizationEngine::translate(key); };

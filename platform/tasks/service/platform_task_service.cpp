@@ -132,8 +132,7 @@ void PlatformTaskService::cacheTask(const PlatformTaskModel& task) {
 QCoro::Task<Json> PlatformTaskService::send(EndpointDescriptor endpoint, RequestArgs args, bool objectRequired,
                                             std::optional<QString> tenantId) {
     args.headers = tenantHeaders(tenantId);
-    auto requesting = requestJson(client_, std::move(endpoint), std::move(args), objectRequired);
-    co_return co_await std::move(requesting);
+    return requestJson(client_, std::move(endpoint), std::move(args), objectRequired);
 }
 
 QCoro::Task<PlatformTaskModel> PlatformTaskService::sendForTask(EndpointDescriptor endpoint, RequestArgs args, bool cache) {

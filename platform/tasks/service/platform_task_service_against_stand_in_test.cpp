@@ -1,13 +1,9 @@
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_service_test_support.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +14,6 @@ using testing::runTask;
 
 // Ids of the stand-in's demo directory and demo tasks.
 const char* const kTenant = "6f1c2a10-0000-4000-8000-000000000001";
-const char* const kOrganization = "6f1c2a10-0000-4000-8000-000000000010";
 const char* const kLaboratory = "6f1c2a10-0000-4000-8000-000000000100";
 const QString& kOpenTask = nuvra::testing::demo_ids::tasks::openForTechnician;
 const QString& kWorkingTask = nuvra::testing::demo_ids::tasks::inProgressForTechnician;
@@ -29,18 +24,14 @@ const QString kFirstStage = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e401
 // as the demo laboratory technician.
 class TaskServiceAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    TaskServiceAgainstStandIn() : StandInProcessFixture("Tasks", QStringLiteral("lab.technician@demo.nuvra.local")) {}
+    TaskServiceAgainstStandIn() : StandInProcessFixture("Tasks", testing::demo_ids::emails::technician) {}
     void onStarted() override { tasks_test::resetTaskWorld(kTenant, kLaboratory); }
     void TearDown() override {
         tasks_test::resetTaskWorld(nullptr);
         standIn.stop();
     }
 
-    PlatformTaskService service() {
-        return PlatformTaskService({tasks_test::clientOn(QUrl(standIn.origin()), token, QString::fromLatin1(kOrganization),
-                                                         QString::fromLatin1(kTenant)),
-                                    [] { return false; }});
-    }
+    PlatformTaskService service() { return PlatformTaskService(tasks_test::standInTaskOptions(standIn.origin(), token)); }
 };
 
 TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {
@@ -74,7 +65,7 @@ TEST_F(TaskServiceAgainstStandIn, WorksTheDemoTasksAsTheTechnician) {
     EXPECT_EQ(runTask(calls.downloadAttachmentBytes(attached.downloadPath)), "tube label");
     EXPECT_FALSE(runTask(calls.removeAttachment(kOpenTask, attached.uuid)).isActive);
 
-    EXPECT_EQ(runTask(calls.watchTask(kOpenTask)).userUuid, "6f1c2a10-0000-4000-8000-000000001003");
+    EXPECT_EQ(runTask(calls.watchTask(kOpenTask)).userUuid, testing::demo_ids::users::technician);
     EXPECT_TRUE(runTask(calls.unwatchTask(kOpenTask)));
     EXPECT_THROW(runTask(calls.revokeDelegation(kOpenTask, QString())), NuvraApiException);
 
@@ -110,13 +101,13 @@ TEST_F(TaskServiceAgainstStandIn, ParticipantsAndRefusals) {
     EXPECT_EQ(task.participants.at(1).state, "ACTIVE");
     EXPECT_THROW(runTask(calls.releaseTaskParticipant(kSequentialTask, kFirstStage)), NuvraApiException);
     try {
-        runTask(calls.restoreTask(QStringLiteral("6f1c2a10-0000-4000-8000-00000000e005"), 1));
+        runTask(calls.restoreTask(testing::demo_ids::tasks::voided, 1));
         FAIL() << "the technician restored a task";
     } catch (const NuvraApiException& e) {
         EXPECT_EQ(e.error().statusCode, 403);
     }
     try {
-        runTask(calls.getTaskDetail(QStringLiteral("6f1c2a10-0000-4000-8000-00000000e007")));
+        runTask(calls.getTaskDetail(testing::demo_ids::tasks::otherFacility));
         FAIL() << "a task of another facility was shown";
     } catch (const NuvraApiException& e) {
         EXPECT_EQ(e.error().statusCode, 404);
@@ -125,7 +116,7 @@ TEST_F(TaskServiceAgainstStandIn, ParticipantsAndRefusals) {
 
 TEST_F(TaskServiceAgainstStandIn, TheDialogWritesReachTheStandIn) {
     auto calls = service();
-    const QString manual = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e008");
+    const QString& manual = testing::demo_ids::tasks::manualByTechnician;
     const PlatformTaskModel read = runTask(calls.getTaskDetail(manual));
     TaskUpdateRequest edit;
     edit.expectedRevision = read.revision;
@@ -147,12 +138,11 @@ TEST_F(TaskServiceAgainstStandIn, TheDialogWritesReachTheStandIn) {
     EXPECT_EQ(reminder.offsetMinutes, 60);
     EXPECT_TRUE(runTask(calls.deleteTaskReminder(manual, reminder.uuid)));
 
-    const TaskDelegationModel delegation = runTask(calls.delegateTask(
-        manual, QStringLiteral("6f1c2a10-0000-4000-8000-000000001002"), QStringLiteral("2027-01-02T20:59:59Z"), "away"));
+    const TaskDelegationModel delegation = runTask(
+        calls.delegateTask(manual, testing::demo_ids::users::labAdministrator, QStringLiteral("2027-01-02T20:59:59Z"), "away"));
     EXPECT_EQ(delegation.delegateeDisplay, "Laboratory Administrator");
 
-    TaskReassignRequest toSelf{
-        QStringLiteral("USER_ACCOUNT"), QStringLiteral("6f1c2a10-0000-4000-8000-000000001003"), {}, {}, std::nullopt};
+    TaskReassignRequest toSelf{QStringLiteral("USER_ACCOUNT"), testing::demo_ids::users::technician, {}, {}, std::nullopt};
     // Reminders and delegations move the revision; the cached copy, whose
     // revision a reassign sends, was read again after each.
     const PlatformTaskModel reassigned = runTask(calls.reassignTask(manual, toSelf));

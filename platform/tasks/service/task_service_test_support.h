@@ -14,6 +14,7 @@
 #include "platform/sync/sync_manager.h"
 #include "platform/tasks/service/platform_task_service.h"
 #include "platform/tasks/service/task_facility_scope.h"
+#include "testing/demo_account_ids.h"
 
 #include <QString>
 #include <QUrl>
@@ -45,6 +46,12 @@ inline PlatformApiClient clientOn(const QUrl& base, QString token = QStringLiter
     options.config = config;
     options.session = std::move(session);
     return PlatformApiClient(std::move(options));
+}
+
+// What a task service of the stand-in's demo organization at `origin` is
+// made of, calling as `bearer`.
+inline PlatformTaskService::Options standInTaskOptions(const QString& origin, const QString& bearer) {
+    return {clientOn(QUrl(origin), bearer, testing::demo_ids::organization, testing::demo_ids::tenant), [] { return false; }};
 }
 
 // A fresh identity runtime whose context has this tenant and facility (no

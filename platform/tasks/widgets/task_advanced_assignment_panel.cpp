@@ -12,6 +12,7 @@
 #include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
 #include "platform/identity/platform_identity_runtime.h"
 #include "platform/localization/platform_localization_engine.h"
@@ -166,7 +167,7 @@ QWidget* TaskAdvancedAssignmentPanel::buildHeader() {
     auto* taskTitle = design::plainText(new QLabel(bar));
     taskTitle->setText(params_.task.title);
     taskTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    taskTitle->setAlignment(taskStartAlignment(bar));
+    design::alignToStartEdge(taskTitle, bar);
     texts->addWidget(taskTitle);
     row->addLayout(texts, 1);
     return bar;
@@ -300,7 +301,7 @@ void TaskAdvancedAssignmentPanel::rebuildParticipants() {
         auto* texts = new QVBoxLayout;
         auto* name = design::plainText(new QLabel(entry.displayName.isEmpty() ? entry.assigneeUuid : entry.displayName, tile));
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        name->setAlignment(taskStartAlignment(tile));
+        design::alignToStartEdge(name, tile);
         texts->addWidget(name);
         QString subtitle = t(advancedTypeLabel(entry.assigneeType));
         if (draft_.isSequential()) {

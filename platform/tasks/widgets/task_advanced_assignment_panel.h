@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/widgets/task_advanced_assignment_rules.h"
 
 #include <QCoro/QCoroTask>
@@ -17,14 +18,6 @@ class QVBoxLayout;
 namespace nuvra {
 
 class PlatformTaskService;
-
-namespace design {
-class NuvraButton;
-class NuvraIconButton;
-class NuvraSwitch;
-template <typename T>
-class NuvraDropdown;
-}  // namespace design
 
 struct TaskAdvancedAssignmentPanelParams {
     PlatformTaskModel task;

@@ -1,6 +1,7 @@
 #include "platform/tasks/widgets/task_completion_checks.h"
 
 #include "platform/common/numbers.h"
+#include "platform/design_system/components/calendar/calendar_grid.h"
 #include "platform/localization/platform_localization_engine.h"
 #include "platform/tasks/models/task_json_reading.h"
 
@@ -68,13 +69,6 @@ QStringList missingAttachmentRoles(const PlatformTaskModel& task) {
     return missing;
 }
 
-QString completionIsoDay(const QDate& date) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
-}
-
 namespace {
 
 TaskCompletionCheck refused(const char* key) { return {std::nullopt, QString::fromLatin1(key)}; }
@@ -104,7 +98,7 @@ TaskCompletionCheck checkTaskCompletion(const PlatformTaskModel& task, const std
                 if (field.required) return refused("taskCompletionErrorFieldRequired");
                 continue;
             }
-            data[key] = completionIsoDay(picked).toStdString();
+            data[key] = design::calendar::dayKey(picked).toStdString();
             continue;
         }
         const QString text = inputs.texts.value(field.key).trimmed();

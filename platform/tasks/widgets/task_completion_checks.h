@@ -61,7 +61,5 @@ TaskCompletionCheck checkTaskCompletion(const PlatformTaskModel& task, const std
 int openChecklistItems(const PlatformTaskModel& task);
 // Required roles without an attachment of that role.
 QStringList missingAttachmentRoles(const PlatformTaskModel& task);
-// A date field's day as the form sends and shows it: yyyy-MM-dd.
-QString completionIsoDay(const QDate& date);
 
 }  // namespace nuvra

@@ -3,6 +3,7 @@
 #include "platform/common/async.h"
 #include "platform/common/numbers.h"
 #include "platform/design_system/components/buttons/nuvra_button.h"
+#include "platform/design_system/components/calendar/calendar_grid.h"
 #include "platform/design_system/components/details/nuvra_date_dialog.h"
 #include "platform/design_system/components/dialogs/dialog_task.h"
 #include "platform/design_system/support/flush_layouts.h"
@@ -243,7 +244,7 @@ void TaskCompletionDialog::storeDate(const QString& key, const QDate& date) {
     inputs_.dates.insert(key, date);
     setBanner(std::nullopt);
     if (design::NuvraButton* button = dateButtons_.value(key)) {
-        button->setParams(button->params().copyWith({.label = completionIsoDay(date)}));
+        button->setParams(button->params().copyWith({.label = design::calendar::dayKey(date)}));
     }
 }
 

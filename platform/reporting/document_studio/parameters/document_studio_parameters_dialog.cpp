@@ -10,6 +10,7 @@
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 #include "platform/reporting/document_studio/binding/presentation/studio_dialog_direction.h"
 #include "platform/reporting/document_studio/query_management/query_management_controller.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ DocumentStudioParametersDialog::DocumentStudioParametersDialog(const PlatformDoc
     setMaximumHeight(620);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(makeSectionHeading(windowTitle()));
+    column->addWidget(makeBoldLabel(windowTitle()));
     QLabel* note = makeMutedText(texts_.text(QStringLiteral("parameters_execution_note")));
     note->setWordWrap(true);
     column->addWidget(note);
@@ -92,7 +93,7 @@ QWidget* DocumentStudioParametersDialog::queryCard(const QueryManagementRow& row
     auto* body = new QWidget;
     auto* lines = new QVBoxLayout(body);
     auto* header = new QHBoxLayout;
-    QLabel* name = makeSectionHeading(row.localizedName(texts_.languageCode()));
+    QLabel* name = makeBoldLabel(row.localizedName(texts_.languageCode()));
     header->addWidget(name, 1);
     if (row.allowedActions.canEdit && editQuery_) {
         const QString label = texts_.text(QStringLiteral("parameters_edit_query"));

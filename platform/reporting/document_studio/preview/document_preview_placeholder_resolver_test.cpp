@@ -3,6 +3,7 @@
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/document_studio/preview/preview_test_support.h"
 #include "platform/reporting/repositories/statistical_report_repository.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 #include "testing/backend/test_backend.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
@@ -33,7 +34,7 @@ TEST(DocumentPreviewPlaceholderResolver, ListsOnlyQueriesWithPlaceholdersAndSkip
     backend.on(QStringLiteral("GET"), queries + kWithPlaceholder + "/").reply(200, detail(kWithPlaceholder, "[Material]"));
     backend.on(QStringLiteral("GET"), queries + kWithout + "/").reply(200, detail(kWithout, "Cement"));
     backend.on(QStringLiteral("GET"), queries + kBroken + "/").reply(500, Json{{"code", "BROKEN"}});
-    backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/reporting/semantic/catalog/"))
+    backend.on(QStringLiteral("GET"), semantic_testing::kSemanticCatalogRoute)
         .reply(200,
                Json{{"fields", Json::array({{{"code", "sample.material"}, {"kind", "FIELD"}, {"labels", {{"en", "Field"}}}}})},
                     {"dimensions",
@@ -54,7 +55,7 @@ TEST(DocumentPreviewPlaceholderResolver, ListsOnlyQueriesWithPlaceholdersAndSkip
     EXPECT_EQ(found[0].definitions[0].member->kind, QStringLiteral("DIMENSION"));  // the later member wins
     EXPECT_EQ(found[0].binding.rootEntity, QStringLiteral("sample"));
 
-    const auto catalogue = backend.requestsTo(QStringLiteral("GET"), QStringLiteral("/api/v1/reporting/semantic/catalog/"));
+    const auto catalogue = backend.requestsTo(QStringLiteral("GET"), semantic_testing::kSemanticCatalogRoute);
     ASSERT_EQ(catalogue.size(), 1u);  // only the query with placeholders needs it
     EXPECT_EQ(catalogue[0].queryValue(QStringLiteral("application")), QStringLiteral("laboratory.construction"));
     EXPECT_EQ(catalogue[0].queryValue(QStringLiteral("semantic_model")), QStringLiteral("laboratory.operations"));

@@ -48,9 +48,9 @@ StatisticalDataSourceDescriptor labSource(const char* schemaVersion = "1.2.0") {
 using namespace nuvra::reporting::semantic_testing;
 
 TEST_F(QueryBuilderEntryServiceTest, LoadsSourcesAndPreparesTheBlankQuery) {
-    backend.on("GET", "/api/v1/reporting/semantic/data-sources/")
+    backend.on("GET", kSemanticSourcesRoute)
         .reply(200, Json::array({{{"code", "lab.ops"}, {"entityCount", 3}, {"relationCount", 1}}}));
-    backend.on("GET", "/api/v1/reporting/semantic/catalog/").reply(200, entryEnvelope(jsonLiteral(kEntryCatalog)));
+    backend.on("GET", kSemanticCatalogRoute).reply(200, entryEnvelope(jsonLiteral(kEntryCatalog)));
 
     const auto sources = runTask(service().loadDataSources("laboratory.construction"));
     ASSERT_EQ(sources.size(), 1);
@@ -70,7 +70,7 @@ TEST_F(QueryBuilderEntryServiceTest, LoadsSourcesAndPreparesTheBlankQuery) {
 }
 
 TEST_F(QueryBuilderEntryServiceTest, ASourceWithoutARootableEntityIsEmpty) {
-    backend.on("GET", "/api/v1/reporting/semantic/catalog/")
+    backend.on("GET", kSemanticCatalogRoute)
         .reply(200, entryEnvelope(jsonLiteral(R"({"entities": [{"code": "a", "rootable": false},
                                                              {"code": "b", "discoverable": false}]})")));
     try {

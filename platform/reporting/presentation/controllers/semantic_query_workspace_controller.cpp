@@ -102,11 +102,6 @@ QCoro::Task<> SemanticQueryWorkspaceController::runGuarded(
         failed.*call.busyChange = false;
         publish(state_->copyWith(failed));
     }
-    if (self && current(ticket, this->*call.sequence) && (*state_).*call.busy) {
-        SemanticQueryWorkspaceChanges lowered;
-        lowered.*call.busyChange = false;
-        publish(state_->copyWith(lowered));
-    }
 }
 
 QCoro::Task<> SemanticQueryWorkspaceController::initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/models/query_editor_launch_context.h"
 #include "platform/reporting/presentation/controllers/query_builder_entry_controller.h"
 #include "platform/reporting/presentation/designer/semantic_query_designer_page.h"
@@ -14,7 +15,12 @@
 #include <functional>
 #include <optional>
 
-// QStackedWidget, Clock and NuvraEmptyState come declared with the designer page.
+class QStackedWidget;
+
+namespace nuvra {
+class Clock;
+}
+
 namespace nuvra::reporting {
 
 struct QueryBuilderEntryInputs {

@@ -19,7 +19,6 @@
 #include "platform/reporting/presentation/simple_builder/simple_query_field_picker_dialog.h"
 #include "platform/reporting/utils/query_parameter_helper.h"
 #include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
 #include "testing/stand_in_process_fixture.h"
@@ -27,9 +26,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 

@@ -27,6 +27,7 @@
 #include "platform/reporting/presentation/execution_hub/runnable_report_cards.h"
 #include "platform/reporting/presentation/pane_divider.h"
 #include "platform/reporting/presentation/raised_card_parts.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -226,11 +227,7 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
 
     auto* parameters = new QWidget;
     auto* parameterColumn = design::flushColumn(parameters);
-    QLabel* parameterTitle = design::makePlainLabel(hubText(QStringLiteral("report_hub_parameters")), parameters);
-    QFont bold = parameterTitle->font();
-    bold.setBold(true);
-    parameterTitle->setFont(bold);
-    parameterColumn->addWidget(parameterTitle);
+    parameterColumn->addWidget(makeBoldLabel(hubText(QStringLiteral("report_hub_parameters")), parameters));
     parameterColumn->addWidget(mutedLine(hubText(QStringLiteral("report_hub_parameters_hint")), parameters));
     from_ = hubButton(QStringLiteral("report-hub-from"), parameters);
     to_ = hubButton(QStringLiteral("report-hub-to"), parameters);
@@ -256,9 +253,7 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     auto* check = new design::IconView(generated);
     check->setIcon(QStringLiteral("check_circle"), 22, design::controlThemeFor(this).success);
     generatedTitleRow->addWidget(check);
-    QLabel* generatedTitle = design::makePlainLabel(hubText(QStringLiteral("report_hub_generated")), generated);
-    generatedTitle->setFont(bold);
-    generatedTitleRow->addWidget(generatedTitle, 1);
+    generatedTitleRow->addWidget(makeBoldLabel(hubText(QStringLiteral("report_hub_generated")), generated), 1);
     generatedColumn->addLayout(generatedTitleRow);
     generatedSubtitle_ = design::makePlainLabel({}, generated);
     generatedSubtitle_->setObjectName(QStringLiteral("report-hub-generated-subtitle"));
@@ -269,9 +264,8 @@ void ReportExecutionHubPage::buildDetail(QWidget* host) {
     generatedCard_ = sectionCard(generated, QStringLiteral("report-hub-generated"), host);
     column->addWidget(generatedCard_);
 
-    previewHeading_ = design::makePlainLabel(hubText(QStringLiteral("report_hub_preview_results")), host);
+    previewHeading_ = makeBoldLabel(hubText(QStringLiteral("report_hub_preview_results")), host);
     previewHeading_->setObjectName(QStringLiteral("report-hub-preview-results"));
-    previewHeading_->setFont(bold);
     column->addWidget(previewHeading_);
     projections_ = new QVBoxLayout;
     projections_->setSpacing(8);

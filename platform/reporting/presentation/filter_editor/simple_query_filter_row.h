@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/contracts/query_binding/semantic_filter_node.h"
 #include "platform/reporting/models/statistical_semantic_records.h"
-#include "platform/reporting/reporting_design_forward.h"
 #include "platform/reporting/utils/query_parameter_helper.h"
 
 #include <QFrame>

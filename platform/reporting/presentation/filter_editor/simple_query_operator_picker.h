@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reporting/reporting_design_forward.h"
+#include "platform/design_system/design_forward.h"
 
 #include <QString>
 #include <QStringList>

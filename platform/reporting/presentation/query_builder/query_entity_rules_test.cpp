@@ -1,4 +1,5 @@
 #include "platform/reporting/presentation/query_builder/query_entity_rules.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ const char* const kEntityCatalog = R"({
 
 const StatisticalSemanticCatalog& entityCatalog() {
     static const StatisticalSemanticCatalog catalog =
-        StatisticalSemanticCatalog::fromJson(*parseJson(QByteArray(kEntityCatalog)));
+        StatisticalSemanticCatalog::fromJson(semantic_testing::jsonLiteral(kEntityCatalog));
     return catalog;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/reporting/presentation/query_builder/query_member_rules.h"
+#include "platform/reporting/utils/semantic_layer_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ const char* const kMemberCatalog = R"({
 
 const StatisticalSemanticCatalog& memberCatalog() {
     static const StatisticalSemanticCatalog catalog =
-        StatisticalSemanticCatalog::fromJson(*parseJson(QByteArray(kMemberCatalog)));
+        StatisticalSemanticCatalog::fromJson(semantic_testing::jsonLiteral(kMemberCatalog));
     return catalog;
 }
 

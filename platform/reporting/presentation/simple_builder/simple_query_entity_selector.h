@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/presentation/controllers/semantic_query_workspace_state.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QPointer>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
 #include "platform/tasks/admin/presentation/task_completion_contract_editor.h"
+#include "platform/tasks/admin/presentation/task_routing_form_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,11 +35,6 @@ std::vector<std::pair<QString, QString>> activeEntries(const std::vector<T>& lis
     return entries;
 }
 
-QLabel* plain(const QString& text, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
-    return label;
-}
-
 }  // namespace
 
 TaskAutomationEntityDialog::TaskAutomationEntityDialog(std::optional<TaskAdminEntityModel> entity, TaskAdminEntityKind kind,
@@ -57,7 +52,7 @@ TaskAutomationEntityDialog::TaskAutomationEntityDialog(std::optional<TaskAdminEn
     const TaskUiLabels::Translate labels = labelTranslator(t_);
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
-    auto* title = plain(text(entity ? "taskAdminEditEntity" : "taskAdminCreateEntity"), this);
+    auto* title = routing_form::plainLabel(text(entity ? "taskAdminEditEntity" : "taskAdminCreateEntity"), this);
     QFont bold = title->font();
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     bold.setWeight(QFont::Bold);
@@ -158,10 +153,10 @@ TaskAutomationEntityDialog::Field& TaskAutomationEntityDialog::addBox(const QStr
     auto* box = new QWidget(fields_->parentWidget());
     box->setObjectName(QStringLiteral("automation_box_") + key);
     auto* column = design::flushColumn(box);
-    if (!label.isEmpty()) column->addWidget(plain(label, box));
+    if (!label.isEmpty()) column->addWidget(routing_form::plainLabel(label, box));
     input->setParent(box);
     column->addWidget(input);
-    auto* error = plain(QString(), box);
+    auto* error = routing_form::plainLabel(QString(), box);
     error->setObjectName(QStringLiteral("automation_error_") + key);
     QPalette colours = error->palette();
     colours.setColor(QPalette::WindowText, QColor(0xB3, 0x26, 0x1E));

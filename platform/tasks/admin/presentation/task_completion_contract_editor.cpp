@@ -7,7 +7,7 @@
 #include "platform/design_system/components/toggles/nuvra_switch.h"
 #include "platform/design_system/support/clear_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/tasks/admin/presentation/task_routing_form_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,16 +33,11 @@ QString typeLabelKey(const QString& type) {
     return QStringLiteral("taskAdminFieldTypeString");
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent), design::TextWrap::words);
-    return label;
-}
-
 // A switch with its label; the switch shows what `apply` accepted.
 QWidget* switchRow(const QString& objectName, const QString& text, bool on, std::function<void(bool)> apply, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = design::flushRow(row);
-    layout->addWidget(plainLabel(text, row), 1);
+    layout->addWidget(routing_form::plainLabel(text, row), 1);
     auto* toggle = new NuvraSwitch(row);
     toggle->setObjectName(objectName);
     toggle->setAccessibleName(text);
@@ -70,19 +65,19 @@ TaskCompletionContractEditor::TaskCompletionContractEditor(const Json& initialCo
     : QWidget(parent), t_(std::move(t)), draft_(TaskContractDraft::fromJson(initialContract)) {
     setObjectName(QStringLiteral("completion_contract_editor"));
     auto* layout = design::flushColumn(this);
-    auto* title = plainLabel(t_(QStringLiteral("taskAdminCompletionContract"), {}), this);
+    auto* title = routing_form::plainLabel(t_(QStringLiteral("taskAdminCompletionContract"), {}), this);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
     layout->addWidget(title);
-    auto* help = plainLabel(t_(QStringLiteral("taskAdminCompletionContractHelp"), {}), this);
+    auto* help = routing_form::plainLabel(t_(QStringLiteral("taskAdminCompletionContractHelp"), {}), this);
     help->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(help);
     layout->addWidget(switchRow(
         QStringLiteral("contract_require_checklist"), t_(QStringLiteral("taskAdminRequireChecklist"), {}),
         draft_.requireChecklist, [this](bool on) { draft_.requireChecklist = on; }, this));
 
-    layout->addWidget(plainLabel(t_(QStringLiteral("taskAdminRequiredAttachmentRoles"), {}), this));
+    layout->addWidget(routing_form::plainLabel(t_(QStringLiteral("taskAdminRequiredAttachmentRoles"), {}), this));
     auto* roles = new QHBoxLayout;
     for (const QString& role : taskContractRoles()) {
         auto* chip = new QPushButton(t_(roleLabelKey(role), {}), this);
@@ -98,7 +93,7 @@ TaskCompletionContractEditor::TaskCompletionContractEditor(const Json& initialCo
     roles->addStretch(1);
     layout->addLayout(roles);
 
-    layout->addWidget(plainLabel(t_(QStringLiteral("taskAdminRequiredFields"), {}), this));
+    layout->addWidget(routing_form::plainLabel(t_(QStringLiteral("taskAdminRequiredFields"), {}), this));
     fields_ = new QVBoxLayout;
     layout->addLayout(fields_);
     auto* add = new design::NuvraButton({.label = t_(QStringLiteral("taskAdminAddField"), {}),
@@ -108,7 +103,7 @@ TaskCompletionContractEditor::TaskCompletionContractEditor(const Json& initialCo
                                         this);
     add->setObjectName(QStringLiteral("contract_add_field"));
     layout->addWidget(add, 0, Qt::AlignLeading);
-    error_ = plainLabel(QString(), this);
+    error_ = routing_form::plainLabel(QString(), this);
     error_->setObjectName(QStringLiteral("contract_error"));
     QPalette errorColours = error_->palette();
     errorColours.setColor(QPalette::WindowText, QColor(0xB3, 0x26, 0x1E));

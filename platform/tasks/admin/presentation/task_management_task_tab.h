@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/admin/presentation/task_admin_text.h"
 #include "platform/tasks/admin/presentation/task_list_matching.h"
 
@@ -16,15 +17,6 @@ class QListView;
 class QStackedWidget;
 
 namespace nuvra {
-
-namespace design {
-class NuvraButton;
-class NuvraEmptyState;
-class NuvraIconButton;
-class NuvraTextField;
-template <typename T>
-class NuvraDropdown;
-}  // namespace design
 
 // The visible tasks of the list, one row each: title and subtitle.
 class TaskListModel : public QAbstractListModel {

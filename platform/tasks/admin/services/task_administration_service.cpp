@@ -114,16 +114,11 @@ QueryParameters TaskAdministrationService::listQuery(const QString& tenant) {
     return query;
 }
 
-QCoro::Task<Json> TaskAdministrationService::send(EndpointDescriptor target, RequestArgs args, bool objectRequired) {
-    auto requesting = requestJson(client_, std::move(target), std::move(args), objectRequired);
-    co_return co_await std::move(requesting);
-}
-
 QCoro::Task<std::vector<Json>> TaskAdministrationService::list(QString path, QString tenant) {
     RequestArgs args;
     args.headers = headers(tenant);
     args.queryParameters = listQuery(tenant);
-    auto sending = send(endpoint(HttpMethod::get, path), std::move(args), false);
+    auto sending = requestJson(client_, endpoint(HttpMethod::get, path), std::move(args), false);
     const Json data = co_await std::move(sending);
     co_return listPayload(data);
 }
@@ -204,7 +199,7 @@ QCoro::Task<TaskAdminEntityModel> TaskAdministrationService::createEntity(TaskAd
     }
     RequestArgs args = withBody(std::move(body));
     args.headers = headers(tenant);
-    auto sending = send(endpoint(HttpMethod::post, collectionPath(kind)), std::move(args), true);
+    auto sending = requestJson(client_, endpoint(HttpMethod::post, collectionPath(kind)), std::move(args), true);
     const Json data = co_await std::move(sending);
     co_return TaskAdminEntityModel::fromJson(kind, data);
 }
@@ -213,7 +208,7 @@ QCoro::Task<TaskAdminEntityModel> TaskAdministrationService::updateEntity(TaskAd
     const QString tenant = tenantId(std::nullopt);
     RequestArgs args = withBody(std::move(payload));
     args.headers = headers(tenant);
-    auto sending = send(updateEndpoint(entity), std::move(args), true);
+    auto sending = requestJson(client_, updateEndpoint(entity), std::move(args), true);
     const Json data = co_await std::move(sending);
     co_return TaskAdminEntityModel::fromJson(entity.kind, data);
 }
@@ -222,7 +217,7 @@ QCoro::Task<> TaskAdministrationService::setEntityActive(TaskAdminEntityModel en
     const QString tenant = tenantId(std::nullopt);
     RequestArgs args = withBody(Json{{"is_active", active}});
     args.headers = headers(tenant);
-    auto sending = send(updateEndpoint(entity), std::move(args), false);
+    auto sending = requestJson(client_, updateEndpoint(entity), std::move(args), false);
     co_await std::move(sending);
 }
 
@@ -230,7 +225,7 @@ QCoro::Task<int> TaskAdministrationService::runPass(QString path, const char* co
     const QString tenant = tenantId(std::nullopt);
     RequestArgs args = withBody(Json::object());
     args.headers = headers(tenant);
-    auto sending = send(endpoint(HttpMethod::post, path), std::move(args), false);
+    auto sending = requestJson(client_, endpoint(HttpMethod::post, path), std::move(args), false);
     const Json data = co_await std::move(sending);
     if (!data.is_object()) co_return 0;
     const QString count = taskAdminText(data, countKey);

@@ -43,7 +43,6 @@ private:
     static QString tenantId(const std::optional<QString>& given);
     static HttpHeaders headers(const QString& tenant);
     static QueryParameters listQuery(const QString& tenant);
-    QCoro::Task<Json> send(EndpointDescriptor endpoint, RequestArgs args, bool objectRequired);
     QCoro::Task<std::vector<Json>> list(QString path, QString tenant);
     QCoro::Task<std::vector<TaskAdminEntityModel>> listEntities(TaskAdminEntityKind kind, QString tenant);
     QCoro::Task<std::vector<TaskQueueModel>> listQueues(QString tenant);

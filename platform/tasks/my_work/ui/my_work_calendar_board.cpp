@@ -4,7 +4,7 @@
 #include "platform/design_system/support/flow_layout.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icon_view.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/tasks/models/task_ui_labels.h"
 #include "platform/tasks/my_work/ui/my_work_banner.h"
 
@@ -41,11 +41,8 @@ private:
 };
 
 QLabel* plainLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& color) {
-    auto* label = design::plainText(new QLabel(text, parent));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    auto* label = new QLabel(text, parent);
+    design::applyLabelStyle(label, font, color);
     return label;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/icons.h"
-#include "platform/design_system/support/plain_text_label.h"
+#include "platform/design_system/support/label_style.h"
 #include "platform/tasks/my_work/my_work_controller.h"
 
 #include <QCoro/QCoroSignal>
@@ -32,14 +32,9 @@ QString elided(const QWidget* widget, const QString& text) {
     return QFontMetrics(widget->font()).elidedText(text, Qt::ElideRight, kNameWidth);
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = design::plainText(new QLabel(text, parent));
-    return label;
-}
-
 // The dialog's window title, larger and bold, over its content.
 QLabel* dialogTitle(QWidget* dialog) {
-    QLabel* title = plainLabel(dialog->windowTitle(), dialog);
+    QLabel* title = design::makePlainLabel(dialog->windowTitle(), dialog);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -122,7 +117,7 @@ MyWorkSaveViewDialog::MyWorkSaveViewDialog(MyWorkController* controller, MyWorkT
       controller_(controller),
       translate_(std::move(translate)),
       name_(new QLineEdit(this)),
-      error_(plainLabel({}, this)),
+      error_(design::makePlainLabel({}, this)),
       default_(new QCheckBox(translate_(QStringLiteral("myWorkViewDefault"), {}), this)),
       cancel_(new QPushButton(translate_(QStringLiteral("myWorkViewCancel"), {}), this)),
       save_(new QPushButton(translate_(QStringLiteral("myWorkViewSave"), {}), this)) {
@@ -139,7 +134,7 @@ MyWorkSaveViewDialog::MyWorkSaveViewDialog(MyWorkController* controller, MyWorkT
     error_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dialogTitle(this));
-    layout->addWidget(plainLabel(translate_(QStringLiteral("myWorkViewName"), {}), this));
+    layout->addWidget(design::makePlainLabel(translate_(QStringLiteral("myWorkViewName"), {}), this));
     layout->addWidget(name_);
     layout->addWidget(error_);
     layout->addWidget(default_);
@@ -213,14 +208,14 @@ void MyWorkManageViewsDialog::rebuild() {
     if (!controller_) return;
     const auto& views = controller_->savedViews();
     if (views.empty()) {
-        rowsLayout_->addWidget(plainLabel(translate_(QStringLiteral("myWorkNoSavedViews"), {}), rows_));
+        rowsLayout_->addWidget(design::makePlainLabel(translate_(QStringLiteral("myWorkNoSavedViews"), {}), rows_));
         return;
     }
     for (const TaskSavedViewModel& view : views) {
         auto* row = new QWidget(rows_);
         row->setObjectName(QStringLiteral("manage_view_") + view.uuid);
         auto* line = design::flushRow(row);
-        line->addWidget(plainLabel(elided(this, view.name), row), 1);
+        line->addWidget(design::makePlainLabel(elided(this, view.name), row), 1);
         auto* star = new QToolButton(row);
         star->setObjectName(QStringLiteral("manage_default_") + view.uuid);
         star->setToolTip(translate_(QStringLiteral("myWorkViewDefault"), {}));

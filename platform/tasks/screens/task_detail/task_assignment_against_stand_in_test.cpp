@@ -22,19 +22,16 @@
 #include "platform/tasks/widgets/task_completion_dialog.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,13 +41,10 @@ namespace {
 // The demo world of the stand-in and the test's helpers.
 using namespace task_detail_test;
 
-const char* const kLabAdmin = "6f1c2a10-0000-4000-8000-000000001002";
-
-class TaskAssignmentAgainstStandIn : public ::testing::Test {
+class TaskAssignmentAgainstStandIn : public testing::StandInProcessFixture {
 protected:
-    void SetUp() override {
-        const QString failure = standIn.start("Assign");
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    TaskAssignmentAgainstStandIn() : StandInProcessFixture("Assign") {}
+    void onStarted() override {
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
         task_detail_test::catchPushedPages(pushed);
@@ -66,16 +60,16 @@ protected:
     }
 
     // Signs in and publishes the person's laboratory context.
-    void signIn(const char* email, const char* userId, std::vector<std::string> permissions) {
-        token = standIn.signIn(QString::fromLatin1(email));
+    void signIn(const QString& email, const QString& userId, std::vector<std::string> permissions) {
+        token = standIn.signIn(email, password);
         ASSERT_FALSE(token.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformIdentityRuntime::instance().updateContextFromMap(
-            Json{{"identity", {{"user_id", userId}}},
+            Json{{"identity", {{"user_id", toStdString(userId)}}},
                  {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}, {"organization_id", kOrganization}}},
                  {"authorization", {{"effective_permissions", permissions}}},
                  {"session", {{"status", "ACTIVE"}}}});
-        service = standIn.serviceFor(token);
+        service = task_detail_test::serviceFor(standIn, token);
     }
 
     void useLanguage(const QString& language) { tasks_test::speakForScreenshots(language); }
@@ -103,9 +97,7 @@ protected:
         return nullptr;
     }
 
-    task_detail_test::TaskStandIn standIn;
     testing::ScreenshotLook look;
-    QString token;
     std::shared_ptr<PlatformTaskService> service;
     std::unique_ptr<QWidget> pushed;
 };
@@ -114,7 +106,8 @@ TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATa
     for (const char* language : {"en", "ar"}) {
         const QString lang = QString::fromLatin1(language);
         SCOPED_TRACE(language);
-        signIn("lab.admin@demo.nuvra.local", kLabAdmin, {"assignments.task.assign", "assignments.task.create"});
+        signIn(QStringLiteral("lab.admin@demo.nuvra.local"), testing::demo_ids::users::labAdministrator,
+               {"assignments.task.assign", "assignments.task.create"});
         useLanguage(lang);
         QWidget context;
         context.resize(900, 700);
@@ -173,7 +166,7 @@ TEST_F(TaskAssignmentAgainstStandIn, TheAdministratorCreatesWorksAndCompletesATa
 }
 
 TEST_F(TaskAssignmentAgainstStandIn, TheTechnicianCompletesTheContractTaskAndCannotAssignOthers) {
-    signIn("lab.technician@demo.nuvra.local", kTechnician, {});
+    signIn(testing::demo_ids::emails::technician, testing::demo_ids::users::technician, {});
     useLanguage(QStringLiteral("en"));
     TaskAssignmentDialog form({.sourceResource = QStringLiteral("laboratory.request"),
                                .sourceUuid = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a001"),

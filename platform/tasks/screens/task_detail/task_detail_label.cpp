@@ -1,13 +1,13 @@
 #include "platform/tasks/screens/task_detail/task_detail_label.h"
 
+#include "platform/design_system/support/label_style.h"
 #include "platform/design_system/support/plain_text_label.h"
-#include "platform/tasks/contracts/task_text_label.h"
 
 namespace nuvra {
 
 QLabel* startAlignedLabel(const QString& text, QWidget* parent) {
     auto* label = design::plainText(new QLabel(text, parent));
-    label->setAlignment(taskStartAlignment(parent));
+    design::alignToStartEdge(label, parent);
     return label;
 }
 

@@ -30,11 +30,10 @@
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
 #include "testing/backend/test_backend.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,9 +44,7 @@
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRandomGenerator>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,15 +59,12 @@ const QString& kWorkingTask = nuvra::testing::demo_ids::tasks::inProgressForTech
 const QString& kVoidedTask = nuvra::testing::demo_ids::tasks::voided;
 // A file the contract task already holds, attached again as evidence.
 const QString& kEvidenceFile = nuvra::testing::demo_ids::taskReportFile;
-class TaskDetailAgainstStandIn : public ::testing::Test {
+class TaskDetailAgainstStandIn : public testing::StandInProcessFixture {
 protected:
+    TaskDetailAgainstStandIn() : StandInProcessFixture("Tasks", testing::demo_ids::emails::technician) {}
     static void SetUpTestSuite() { task_detail_test::registerSourceFonts(); }
 
-    void SetUp() override {
-        const QString failure = standIn.start("Tasks");
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        token = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
-        ASSERT_FALSE(token.isEmpty());
+    void onStarted() override {
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         PlatformLocalizationEngine::resetForTesting();
         PlatformLocalizationEngine::setPreferenceStore(std::make_shared<MemoryPreferenceStore>());
@@ -101,7 +95,9 @@ protected:
         useSourceFontsFor(language);
     }
 
-    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
+        return task_detail_test::serviceFor(standIn, bearer);
+    }
 
     // The page the routing service pushes for the task's route.
     TaskDetailPage* openRouted(const QString& taskId, const QString& bearer) {
@@ -151,8 +147,6 @@ protected:
         reply->deleteLater();
     }
 
-    task_detail_test::TaskStandIn standIn;
-    QString token;
     std::unique_ptr<QWidget> pushed;
     QPointer<design::NuvraToastHost> host;
     QStringList routes;
@@ -234,7 +228,7 @@ TEST_F(TaskDetailAgainstStandIn, ReleaseStartAndCompleteWithAContract) {
 }
 
 TEST_F(TaskDetailAgainstStandIn, TheAdministratorRestoresAVoidedTask) {
-    const QString admin = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"));
+    const QString admin = standIn.signIn(testing::demo_ids::emails::administrator, password);
     ASSERT_FALSE(admin.isEmpty());
     TaskDetailPage* page = openRouted(kVoidedTask, admin);
     ASSERT_NE(page, nullptr);
@@ -303,7 +297,7 @@ TEST_F(TaskDetailAgainstStandIn, TheTechnicianTalksOnTheConversationTab) {
     TaskVoiceMedia::setDevices(voice.devices());
     // Signed in as the technician, whose comments are own.
     PlatformIdentityRuntime::instance().updateContextFromMap(
-        Json{{"identity", {{"user_id", kTechnician}}},
+        Json{{"identity", {{"user_id", toStdString(nuvra::testing::demo_ids::users::technician)}}},
              {"execution", {{"tenant_id", kTenant}, {"facility_id", kLaboratory}}},
              {"session", {{"status", "ACTIVE"}}}});
     LocationProvider::setCurrent(

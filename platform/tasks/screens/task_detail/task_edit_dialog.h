@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/tasks/screens/task_detail/task_dialog_inputs.h"
 #include "platform/tasks/screens/task_detail/task_write_dialog.h"
 
@@ -10,11 +11,6 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace nuvra {
-
-namespace design {
-template <typename T>
-class NuvraDropdown;
-}
 
 // Edits a task's title, description, priority, due day and notes with the
 // revision it was opened with. A task made for another module's record

@@ -1,8 +1,7 @@
 #pragma once
 
-// Shared by the task screens' tests against the stand-in back end: the
-// stand-in run as its own process over a fresh database under a fresh demo
-// password, and task services that talk to it.
+// Shared by the task screens' tests against the stand-in back end run as its
+// own process: task services that talk to it, and the pages they show.
 
 #include "platform/routing/service/platform_routing_service.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
@@ -13,17 +12,13 @@
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
-#include "testing/build_file.h"
 #include "testing/run_task.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -73,31 +68,10 @@ inline bool taskPageSettled(const TaskDetailPage* page) {
     return page->task().has_value() && !page->isBusy() && !page->isLoading() && !page->overview()->reminders()->isLoading();
 }
 
-class TaskStandIn {
-public:
-    // Starts it with a demo password made of `prefix`: empty when it runs, else what failed.
-    QString start(const char* prefix) {
-        if (!data_.isValid()) return QStringLiteral("no temporary folder for the stand-in");
-        password = QStringLiteral("%1-%2-A1").arg(QLatin1String(prefix)).arg(QRandomGenerator::global()->generate(), 0, 16);
-        return process_.start(data_.filePath(QStringLiteral("sandbox.sqlite")), password);
-    }
-    void stop() { process_.stop(); }
-    QString origin() const { return process_.origin(); }
-    // A bearer token of the demo account `email`; empty when refused.
-    QString signIn(const QString& email) const { return process_.signIn(email, password); }
-
-    // The task service of the demo organization, calling as `bearer`.
-    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
-        return std::make_shared<PlatformTaskService>(PlatformTaskService::Options{
-            tasks_test::clientOn(QUrl(origin()), bearer, QString::fromLatin1(kOrganization), QString::fromLatin1(kTenant)),
-            [] { return false; }});
-    }
-
-    QString password;
-
-private:
-    QTemporaryDir data_;
-    testing::StandInProcess process_{testing::buildFile(NUVRA_SANDBOX_SERVER)};
+// The task service of the demo organization on `standIn`, calling as `bearer`.
+inline std::shared_ptr<PlatformTaskService> serviceFor(const testing::StandInProcess& standIn, const QString& bearer) {
+    return std::make_shared<PlatformTaskService>(tasks_test::standInTaskOptions(standIn.origin(), bearer));
+}
 };
 
 }  // namespace nuvra::task_detail_test

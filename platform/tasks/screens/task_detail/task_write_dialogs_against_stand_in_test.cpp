@@ -26,11 +26,10 @@
 #include "platform/tasks/service/task_service_test_support.h"
 #include "platform/tasks/widgets/task_widget_test_support.h"
 #include "platform/theme/typography/bundled_fonts.h"
-#include "testing/build_file.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/screenshots.h"
-#include "testing/stand_in_process.h"
+#include "testing/stand_in_process_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,9 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -54,15 +51,14 @@ using namespace task_detail_test;
 const QString& kManualTask = nuvra::testing::demo_ids::tasks::manualByTechnician;
 const QString& kAdministrator = nuvra::testing::demo_ids::users::labAdministrator;
 
-class TaskWritesAgainstStandIn : public ::testing::TestWithParam<const char*> {
+class TaskWritesAgainstStandIn : public testing::StandInProcessFixture, public ::testing::WithParamInterface<const char*> {
 protected:
+    TaskWritesAgainstStandIn() : StandInProcessFixture("Tasks") {}
     static void SetUpTestSuite() { task_detail_test::registerSourceFonts(); }
 
-    void SetUp() override {
-        const QString failure = standIn.start("Tasks");
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        technician = standIn.signIn(QStringLiteral("lab.technician@demo.nuvra.local"));
-        administrator = standIn.signIn(QStringLiteral("admin@demo.nuvra.local"));
+    void onStarted() override {
+        technician = standIn.signIn(testing::demo_ids::emails::technician, password);
+        administrator = standIn.signIn(testing::demo_ids::emails::administrator, password);
         ASSERT_FALSE(technician.isEmpty() || administrator.isEmpty());
         tasks_test::resetTaskWorld(kTenant, kLaboratory);
         tasks_test::startLocalization(QString::fromLatin1(GetParam()));
@@ -94,7 +90,9 @@ protected:
 
     QString shot(const char* name) const { return QString::fromLatin1(name) + QLatin1Char('_') + QLatin1String(GetParam()); }
 
-    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const { return standIn.serviceFor(bearer); }
+    std::shared_ptr<PlatformTaskService> serviceFor(const QString& bearer) const {
+        return task_detail_test::serviceFor(standIn, bearer);
+    }
 
     TaskDetailPage* openRouted(const QString& bearer) {
         auto* page = pushRoutedTaskPage(pushed, kManualTask, [this, bearer] { return serviceFor(bearer); });
@@ -119,7 +117,6 @@ protected:
         return found;
     }
 
-    task_detail_test::TaskStandIn standIn;
     QString technician, administrator;
     std::unique_ptr<QWidget> pushed;
     QPointer<design::NuvraToastHost> host;

@@ -3,13 +3,9 @@
 #include "platform/network/client_test_support.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "sandbox/demo_seed.h"
-#include "testing/build_file.h"
 #include "testing/document_studio/scripted_canvas.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
-
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <memory>
 

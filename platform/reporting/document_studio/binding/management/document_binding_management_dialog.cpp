@@ -65,7 +65,7 @@ DocumentBindingManagementDialog::DocumentBindingManagementDialog(const PlatformD
 
     auto* column = new QVBoxLayout(this);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(makeSectionHeading(windowTitle()));
+    titles->addWidget(makeBoldLabel(windowTitle()));
     subtitle_ = makeMutedText(QString());
     subtitle_->setObjectName(QStringLiteral("management_subtitle"));
     titles->addWidget(subtitle_);

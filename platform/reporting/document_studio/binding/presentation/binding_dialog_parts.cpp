@@ -7,7 +7,6 @@
 #include "platform/design_system/support/flat_scroll_area.h"
 #include "platform/design_system/support/icon_view.h"
 #include "platform/design_system/support/label_style.h"
-#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -18,8 +17,6 @@
 #include <QScrollArea>
 
 namespace nuvra::reporting {
-
-QLabel* makeSectionHeading(const QString& text) { return makeBoldLabel(text); }
 
 design::NuvraButton* makeDialogCloseButton(QDialog* dialog, const QString& tooltip, const QString& objectName) {
     auto* close = new design::NuvraButton({.onPressed = [dialog] { dialog->reject(); },

@@ -3,7 +3,6 @@
 #include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
 #include "platform/reporting/models/saved_query_records.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QString>
 
@@ -25,8 +24,6 @@ namespace nuvra::reporting {
 
 // Small pieces the binding dialogs share.
 
-// A bold section heading.
-QLabel* makeSectionHeading(const QString& text);
 // Small text in the theme's muted colour.
 QLabel* makeMutedText(const QString& text);
 // The text of a validation or save failure, in the error colour.

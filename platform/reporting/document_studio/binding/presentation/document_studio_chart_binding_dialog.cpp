@@ -55,7 +55,7 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     // Typing reaches the form's texts; the draft takes them at the next rebuild.
     connect(alias_, &QLineEdit::textEdited, this, [this](const QString& text) { form_->sourceAliasController().text = text; });
     connect(label_, &QLineEdit::textEdited, this, [this](const QString& text) { form_->labelController().text = text; });
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("chart_type"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("chart_type"))));
     gallery_ = new DocumentStudioChartTypeGallery(texts_);
     rows->addWidget(gallery_);
     fields_ = new DocumentStudioChartFieldsSection(texts_);
@@ -86,7 +86,7 @@ DocumentStudioChartBindingDialog::DocumentStudioChartBindingDialog(
     columnScroll_->setWidget(column_);
 
     auto* outer = new QVBoxLayout(this);
-    QLabel* title = makeSectionHeading(windowTitle());
+    QLabel* title = makeBoldLabel(windowTitle());
     title->setObjectName(QStringLiteral("chart-dialog-title"));
     outer->addWidget(title);
     outer->addWidget(twoPane_, 1);

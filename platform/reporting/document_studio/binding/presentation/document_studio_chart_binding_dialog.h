@@ -2,8 +2,8 @@
 
 #include "nuvra_documents/src/contracts/document_studio_report_binding.h"
 #include "platform/common/clock.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QDialog>
 #include <QString>

@@ -8,6 +8,7 @@
 #include "platform/design_system/support/icon_view.h"
 #include "platform/reporting/document_studio/binding/models/chart_vocabulary.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ DocumentStudioChartFieldsSection::DocumentStudioChartFieldsSection(const Platfor
     auto* icon = new design::IconView;
     icon->setIcon(QStringLiteral("dataset"), 20, design::controlThemeFor(this).primary);
     heading->addWidget(icon);
-    heading->addWidget(makeSectionHeading(texts_.text(QStringLiteral("chart_data_fields_title"))), 1);
+    heading->addWidget(makeBoldLabel(texts_.text(QStringLiteral("chart_data_fields_title"))), 1);
     column->addLayout(heading);
     column->addWidget(makeMutedText(texts_.text(QStringLiteral("chart_data_fields_description"))));
 
@@ -39,7 +40,7 @@ DocumentStudioChartFieldsSection::DocumentStudioChartFieldsSection(const Platfor
     column->addWidget(makeMutedText(texts_.text(QStringLiteral("chart_dimension_help"))));
 
     auto* measures = new QHBoxLayout;
-    measuresHeading_ = makeSectionHeading(QString());
+    measuresHeading_ = makeBoldLabel(QString());
     measuresHeading_->setObjectName(QStringLiteral("chart-measures-heading"));
     measures->addWidget(measuresHeading_, 1);
     countChip_ = new design::NuvraChip(QString(), design::NuvraChipKind::suggestion);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nuvra_documents/src/contracts/compiled_output_schema.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QFrame>
 #include <QHash>

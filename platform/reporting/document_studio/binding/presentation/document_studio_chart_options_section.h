@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/binding/authoring/document_studio_chart_binding_controller.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QAbstractButton>
 #include <QFrame>

@@ -5,6 +5,7 @@
 #include "platform/design_system/support/control_theme.h"
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -32,7 +33,7 @@ DocumentStudioChartPreviewPanel::DocumentStudioChartPreviewPanel(const PlatformD
     : QWidget(parent), texts_(texts), controller_(&controller), draft_(std::move(draft)), debounce_(debounce), clock_(&clock) {
     setObjectName(QStringLiteral("chart-preview-panel"));
     auto* column = design::flushColumn(this);
-    column->addWidget(makeSectionHeading(texts_.text(QStringLiteral("chart_preview_title"))));
+    column->addWidget(makeBoldLabel(texts_.text(QStringLiteral("chart_preview_title"))));
     auto* box = new AspectBox;
     box_ = box;
     box_->setObjectName(QStringLiteral("chart-preview-box"));

@@ -48,7 +48,7 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     setWindowTitle(texts_.text(QStringLiteral("field_group_title")));
 
     auto* column = new QVBoxLayout(this);
-    QLabel* title = makeSectionHeading(windowTitle());
+    QLabel* title = makeBoldLabel(windowTitle());
     QFont heading = title->font();
     design::scaleFontSize(heading, 1.2);
     title->setFont(heading);
@@ -80,7 +80,7 @@ DocumentStudioFieldGroupDialog::DocumentStudioFieldGroupDialog(const PlatformDoc
     positionDropdown_->setObjectName(QStringLiteral("field-group-label-position"));
     rows->addWidget(positionDropdown_);
 
-    count_ = makeSectionHeading(QString());
+    count_ = makeBoldLabel(QString());
     count_->setObjectName(QStringLiteral("field-group-selected-count"));
     rows->addWidget(count_);
     orderHint_ = makeMutedText(texts_.text(QStringLiteral("field_group_order_hint")));

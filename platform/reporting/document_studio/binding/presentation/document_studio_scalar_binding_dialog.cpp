@@ -84,7 +84,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
 
     // Header.
     auto* column = new QVBoxLayout(this);
-    QLabel* title = makeSectionHeading(windowTitle());
+    QLabel* title = makeBoldLabel(windowTitle());
     title->setObjectName(QStringLiteral("scalar_title"));
     column->addLayout(makeDialogHeader(this, QStringLiteral("text_fields"), title, texts_.text(QStringLiteral("btn_close")),
                                        QStringLiteral("scalar_close")));
@@ -93,7 +93,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     // The form.
     auto* form = new QWidget;
     auto* rows = new QVBoxLayout(form);
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("scalar_step_query"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("scalar_step_query"))));
     loadingRow_ = new QWidget;
     loadingRow_->setObjectName(QStringLiteral("scalar_loading_queries"));
     auto* loadingLayout = design::flushRow(loadingRow_);
@@ -119,10 +119,10 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     emptyLayout->addWidget(retry);
     rows->addWidget(emptyCatalogue_);
 
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("scalar_step_dataset"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("scalar_step_dataset"))));
     rows->addWidget(sourceAlias_);
 
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("scalar_step_field"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("scalar_step_field"))));
     noFields_ = makeMutedText(texts_.text(QStringLiteral("no_fields")));
     noFields_->setObjectName(QStringLiteral("scalar_no_fields"));
     rows->addWidget(noFields_);
@@ -130,10 +130,10 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     fieldDropdown_->setObjectName(QStringLiteral("scalar_field_dropdown"));
     rows->addWidget(fieldDropdown_);
 
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("display_label"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("display_label"))));
     rows->addWidget(label_);
 
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("cardinality_policy"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("cardinality_policy"))));
     auto* chips = new QHBoxLayout;
     singleChip_ = new NuvraChip(texts_.text(QStringLiteral("cardinality_single")));
     singleChip_->setObjectName(QStringLiteral("scalar_cardinality_single"));
@@ -156,7 +156,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     chips->addStretch();
     rows->addLayout(chips);
 
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("presentation_formatter"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("presentation_formatter"))));
     formatDropdown_ = new NuvraDropdown<ScalarFormatKind>({}, [](ScalarFormatKind kind) { return wireText(kind); });
     formatDropdown_->setObjectName(QStringLiteral("scalar_format_dropdown"));
     rows->addWidget(formatDropdown_);
@@ -167,7 +167,7 @@ DocumentStudioScalarBindingDialog::DocumentStudioScalarBindingDialog(
     decimalDropdown_->setObjectName(QStringLiteral("scalar_decimal_dropdown"));
     rows->addWidget(decimalDropdown_);
 
-    rows->addWidget(makeSectionHeading(texts_.text(QStringLiteral("fallback_value"))));
+    rows->addWidget(makeBoldLabel(texts_.text(QStringLiteral("fallback_value"))));
     booleanRow_ = new QWidget;
     auto* booleanLayout = design::flushRow(booleanRow_);
     booleanLayout->addWidget(design::makePlainLabel(texts_.text(QStringLiteral("boolean_fallback"))));
@@ -399,20 +399,15 @@ std::optional<ScalarSubmitPlan> DocumentStudioScalarBindingDialog::planSubmit() 
     }
     const std::optional<Json> formatter = buildScalarFormatterConfig(formatKind_, currencyCode_, decimalPlaces_);
     const QString label = label_->text().trimmed().isEmpty() ? *fieldKey_ : label_->text().trimmed();
+    const ScalarBindingEdit edit{alias, *fieldKey_, label, cardinalityPolicy_, formatter, fallback.value};
     ScalarSubmitPlan plan;
     if (!existing_) {
-        ScalarBindingInsert insert;
-        insert.savedQueryRef = *selectedQueryRef_;
-        insert.sourceAlias = alias;
-        insert.fieldKey = *fieldKey_;
-        insert.label = label;
-        insert.cardinalityPolicy = kpi_ ? ScalarCardinalityPolicy::singleExact : cardinalityPolicy_;
-        insert.formatter = formatter;
-        insert.fallback = fallback.value;
+        ScalarBindingInsert insert{edit, *selectedQueryRef_};
+        if (kpi_) insert.cardinalityPolicy = ScalarCardinalityPolicy::singleExact;
         plan.insert = std::move(insert);
         return plan;
     }
-    plan.spec = editedScalarSpec(*existing_, {alias, *fieldKey_, label, cardinalityPolicy_, formatter, fallback.value});
+    plan.spec = editedScalarSpec(*existing_, edit);
     plan.display = editedScalarDisplay(*existing_, label, kpi_);
     plan.mappings = scalarValueMapping(*fieldKey_);
     return plan;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "nuvra_documents/src/contracts/document_studio_report_binding.h"
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/binding/models/binding_dialog_options.h"
 #include "platform/reporting/document_studio/binding/models/scalar_binding_form.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QDialog>
 #include <QMetaObject>

@@ -24,6 +24,7 @@
 #include "platform/reporting/document_studio/binding/side_pane/table_properties_editor.h"
 #include "platform/reporting/document_studio/binding/table_wizard/document_studio_table_binding_wizard.h"
 #include "platform/reporting/document_studio/localization/document_studio_safe_error_key.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,7 +75,7 @@ DataBindingSidePane::DataBindingSidePane(const PlatformDocumentStudioLocalizatio
     auto* icon = new design::IconView;
     icon->setIcon(QStringLiteral("hub"), 20, theme.primary);
     header->addWidget(icon);
-    header->addWidget(makeSectionHeading(texts_.text(QStringLiteral("side_title"))), 1);
+    header->addWidget(makeBoldLabel(texts_.text(QStringLiteral("side_title"))), 1);
     const QString hideTip = texts_.text(QStringLiteral("side_pane_toggle_hide"));
     auto* close = new NuvraButton({.onPressed =
                                        [this] {

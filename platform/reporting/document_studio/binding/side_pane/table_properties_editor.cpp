@@ -7,6 +7,7 @@
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ TablePropertiesEditor::TablePropertiesEditor(TablePropertiesDraft& draft, std::f
     setObjectName(QStringLiteral("table_properties_editor"));
     auto* column = design::flushColumn(this);
     auto* title = new QHBoxLayout;
-    title->addWidget(makeSectionHeading(QStringLiteral("Table Properties")), 1);
+    title->addWidget(makeBoldLabel(QStringLiteral("Table Properties")), 1);
     auto* apply = new NuvraButton(
         {.label = QStringLiteral("Apply"), .onPressed = [this] { onApply_(); }, .variant = NuvraButtonVariant::text});
     apply->setObjectName(QStringLiteral("table_properties_apply"));

@@ -15,6 +15,7 @@
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_sort_step.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_source_step.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_indicator.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ DocumentStudioTableBindingWizard::DocumentStudioTableBindingWizard(
     draft_ = DocumentStudioTableWizardMutator::startDraft(*controller_, existing_, initialQueryRef, texts_.languageCode());
 
     auto* column = design::paddedColumn(this, QMargins(24, 24, 24, 24));
-    QLabel* title = makeSectionHeading(windowTitle());
+    QLabel* title = makeBoldLabel(windowTitle());
     title->setObjectName(QStringLiteral("table_title"));
     column->addLayout(makeDialogHeader(this, QStringLiteral("table_chart"), title, texts_.text(QStringLiteral("btn_close")),
                                        QStringLiteral("table_close")));

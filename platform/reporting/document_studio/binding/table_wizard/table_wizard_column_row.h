@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/binding/models/table_wizard_column_item.h"
 #include "platform/reporting/document_studio/localization/platform_document_studio_localizations.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QFrame>
 

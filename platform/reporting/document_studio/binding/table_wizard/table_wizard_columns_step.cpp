@@ -5,6 +5,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_column_row.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ TableWizardColumnsStep::TableWizardColumnsStep(TableWizardStepContext context, Q
     : QWidget(parent), context_(std::move(context)) {
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    heading_ = makeSectionHeading(QString());
+    heading_ = makeBoldLabel(QString());
     heading_->setObjectName(QStringLiteral("table_columns_heading"));
     top->addWidget(heading_, 1);
     top->addWidget(makeMutedText(context_.texts.text(QStringLiteral("reorder_hint"))));

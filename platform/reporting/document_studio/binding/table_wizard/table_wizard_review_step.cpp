@@ -3,6 +3,7 @@
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +17,7 @@ TableWizardReviewStep::TableWizardReviewStep(TableWizardStepContext context, QWi
     : QWidget(parent), context_(std::move(context)) {
     const PlatformDocumentStudioLocalizations& texts = context_.texts;
     auto* column = new QVBoxLayout(this);
-    column->addWidget(makeSectionHeading(texts.text(QStringLiteral("table_step4"))));
+    column->addWidget(makeBoldLabel(texts.text(QStringLiteral("table_step4"))));
     column->addWidget(design::makePlainLabel(texts.text(QStringLiteral("empty_behavior"))));
     emptyBehavior_ = new NuvraDropdown<TableEmptyBehavior>({}, [](TableEmptyBehavior b) { return wireText(b); });
     emptyBehavior_->setObjectName(QStringLiteral("table_empty_behavior_dropdown"));
@@ -24,7 +25,7 @@ TableWizardReviewStep::TableWizardReviewStep(TableWizardStepContext context, QWi
     auto* box = new QFrame;
     box->setFrameShape(QFrame::StyledPanel);
     auto* boxColumn = new QVBoxLayout(box);
-    boxColumn->addWidget(makeSectionHeading(texts.text(QStringLiteral("binding_summary"))));
+    boxColumn->addWidget(makeBoldLabel(texts.text(QStringLiteral("binding_summary"))));
     summary_ = design::makePlainLabel(QString());
     summary_->setObjectName(QStringLiteral("table_summary"));
     summary_->setWordWrap(true);

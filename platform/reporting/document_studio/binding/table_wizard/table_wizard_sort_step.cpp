@@ -5,6 +5,7 @@
 #include "platform/design_system/support/flush_layouts.h"
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ TableWizardSortStep::TableWizardSortStep(TableWizardStepContext context, QWidget
     : QWidget(parent), context_(std::move(context)) {
     const PlatformDocumentStudioLocalizations& texts = context_.texts;
     auto* column = new QVBoxLayout(this);
-    column->addWidget(makeSectionHeading(texts.text(QStringLiteral("table_step3"))));
+    column->addWidget(makeBoldLabel(texts.text(QStringLiteral("table_step3"))));
 
     auto* switchRow = new QHBoxLayout;
     auto* switchTexts = new QVBoxLayout;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/design_system/design_forward.h"
 #include "platform/reporting/document_studio/binding/models/table_binding_enums.h"
 #include "platform/reporting/document_studio/binding/table_wizard/table_wizard_step_context.h"
-#include "platform/reporting/reporting_design_forward.h"
 
 #include <QWidget>
 

@@ -9,6 +9,7 @@
 #include "platform/design_system/support/label_style.h"
 #include "platform/reporting/document_studio/binding/authoring/document_data_binding_controller.h"
 #include "platform/reporting/document_studio/binding/presentation/binding_dialog_parts.h"
+#include "platform/reporting/presentation/reporting_widget_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +61,7 @@ TableWizardSourceStep::TableWizardSourceStep(TableWizardStepContext context, QWi
 
     content_ = new QWidget;
     auto* rows = design::flushColumn(content_);
-    rows->addWidget(makeSectionHeading(texts.text(QStringLiteral("table_step1"))));
+    rows->addWidget(makeBoldLabel(texts.text(QStringLiteral("table_step1"))));
     rows->addWidget(design::makePlainLabel(texts.text(QStringLiteral("query_label"))));
     query_ = addQueryDropdown(rows, QStringLiteral("table_query_dropdown"));
     storedQuery_ = new QWidget;
