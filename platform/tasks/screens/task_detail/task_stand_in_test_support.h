@@ -72,6 +72,5 @@ inline bool taskPageSettled(const TaskDetailPage* page) {
 inline std::shared_ptr<PlatformTaskService> serviceFor(const testing::StandInProcess& standIn, const QString& bearer) {
     return std::make_shared<PlatformTaskService>(tasks_test::standInTaskOptions(standIn.origin(), bearer));
 }
-};
 
 }  // namespace nuvra::task_detail_test
