@@ -33,29 +33,43 @@ int inkedPixels(const QImage& image) {
     return n;
 }
 
-// The top-level arguments of the call or brace list whose bracket opens at
-// `open`; empty when the bracket never closes.
-QStringList bracketArguments(const QString& text, qsizetype open) {
-    QStringList arguments;
+// Where the expression starting at `start` ends: at the comma, semicolon or
+// closing bracket of its own depth; -1 when nothing ends it.
+qsizetype expressionEnd(const QString& text, qsizetype start) {
     int depth = 0;
-    qsizetype start = open + 1;
-    for (qsizetype i = open; i < text.size(); ++i) {
+    for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'"' || c == u'\'') {
             for (++i; i < text.size() && text.at(i) != c; ++i) i += text.at(i) == u'\\';
         } else if (c == u'(' || c == u'{' || c == u'[') {
             ++depth;
         } else if (c == u')' || c == u'}' || c == u']') {
-            if (--depth == 0) {
-                arguments << text.mid(start, i - start);
-                return arguments;
-            }
-        } else if (c == u',' && depth == 1) {
-            arguments << text.mid(start, i - start);
-            start = i + 1;
+            if (depth-- == 0) return i;
+        } else if ((c == u',' || c == u';') && depth == 0) {
+            return i;
         }
     }
-    return {};
+    return -1;
+}
+
+// The top-level arguments of the call or brace list whose bracket opens at
+// `open`; empty when the bracket never closes.
+QStringList bracketArguments(const QString& text, qsizetype open) {
+    QStringList arguments;
+    for (qsizetype start = open + 1;;) {
+        const qsizetype end = expressionEnd(text, start);
+        if (end < 0) return {};
+        arguments << text.mid(start, end - start);
+        if (text.at(end) != u',') return arguments;
+        start = end + 1;
+    }
+}
+
+// An icon field given by name (`.icon = …`, `tile.suffixIcon = …`): the
+// expression after it names the icon, and nothing else on its line does.
+const QRegularExpression& iconFieldValue() {
+    static const QRegularExpression field(QStringLiteral("\\.\\w*[iI]con\\s*=(?!=)"));
+    return field;
 }
 
 // Calls and tables that take an icon name at a known place, whatever lines
@@ -84,13 +98,18 @@ QStringList iconArgumentTexts(const QString& text) {
             }
         }
     }
+    for (auto m = iconFieldValue().globalMatch(text); m.hasNext();) {
+        const qsizetype start = m.next().capturedEnd();
+        const qsizetype end = expressionEnd(text, start);
+        if (end > start) texts << text.mid(start, end - start);
+    }
     return texts;
 }
 
-// Icon names the program's code asks for, read from its sources: literals on
-// lines that speak of icons or in the icon argument of the calls above, names
-// carrying a Material style suffix anywhere, and the icons of the built-in
-// field types.
+// Icon names the program's code asks for, read from its sources: literals in
+// the icon arguments and fields above, or else on lines that speak of icons,
+// names carrying a Material style suffix anywhere, and the icons of the
+// built-in field types.
 QStringList iconNamesInSources() {
     const QString root = qEnvironmentVariable("NUVRA_SOURCE_DIR");
     if (root.isEmpty()) return {};
@@ -126,7 +145,8 @@ QStringList iconNamesInSources() {
             for (const QString& argument : iconArgumentTexts(text)) addNames(literal, argument);
             for (const QString& line : text.split(u'\n')) {
                 // A field table's line names wire keys ("icon" among them), never a glyph.
-                const bool iconLine = line.contains(mentionsIcon) && !line.contains(QLatin1String("jsonField("));
+                const bool iconLine = line.contains(mentionsIcon) && !line.contains(QLatin1String("jsonField(")) &&
+                                      !line.contains(iconFieldValue());
                 for (const QRegularExpression* pattern : {&literal, &styled, &fieldType}) {
                     if (pattern != &literal || iconLine) addNames(*pattern, line);
                 }
