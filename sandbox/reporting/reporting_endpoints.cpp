@@ -10,6 +10,7 @@
 #include "sandbox/reporting/reporting_preview_endpoints.h"
 #include "sandbox/reporting/reporting_preview_switches.h"
 #include "sandbox/reporting/reporting_query_engine.h"
+#include "sandbox/reporting/reporting_result_columns.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/reporting/runnable_report_endpoints.h"
 #include "sandbox/reporting/saved_query_binding_check.h"
@@ -147,6 +148,7 @@ public:
         QString code = readString(document, "code") + QStringLiteral("_copy");
         for (int n = 2; codeTaken(caller, code); ++n) code = readString(document, "code") + QStringLiteral("_copy%1").arg(n);
         document["code"] = toStdString(code);
+        document["name"] = copyNames(caller, readObject(document, "name"));
         document["owner"] = toStdString(caller.user.id);
         document.erase("id");
         const ResourceRow row = insert(caller, std::move(document));
@@ -188,23 +190,47 @@ private:
         return false;
     }
 
-    // As codes are: a renamed entry may not read (trimmed, in any case) as another query's name.
-    bool nameTaken(const Caller& caller, const ResourceRow& renamed, const Json& names) const {
-        const Json before = readObject(renamed.document, "name");
-        for (const auto& [language, text] : names.items()) {
-            if (!text.is_string() || before.value(language, Json()) == text) continue;
-            const QString wanted = QString::fromStdString(text.get<std::string>()).trimmed();
-            for (const ResourceRow& row : rows(caller)) {
-                if (row.id == renamed.id) continue;
-                const Json otherNames = readObject(row.document, "name");
-                for (const auto& [otherLanguage, other] : otherNames.items()) {
-                    if (other.is_string() &&
-                        QString::fromStdString(other.get<std::string>()).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-                        return true;
-                }
-            }
+    // Whether a query other than `except` has a name that reads (trimmed, in any case) as `wanted`.
+    static bool nameInUse(const std::vector<ResourceRow>& queries, const QString& wanted, const QString& except = {}) {
+        for (const ResourceRow& row : queries) {
+            if (row.id == except) continue;
+            const Json names = readObject(row.document, "name");
+            for (const auto& [language, other] : names.items())
+                if (other.is_string() &&
+                    QString::fromStdString(other.get<std::string>()).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+                    return true;
         }
         return false;
+    }
+
+    // As codes are: a renamed entry may not read as another query's name.
+    bool nameTaken(const Caller& caller, const ResourceRow& renamed, const Json& names) const {
+        const Json before = readObject(renamed.document, "name");
+        const std::vector<ResourceRow> queries = rows(caller);
+        for (const auto& [language, text] : names.items()) {
+            if (!text.is_string() || before.value(language, Json()) == text) continue;
+            if (nameInUse(queries, QString::fromStdString(text.get<std::string>()).trimmed(), renamed.id)) return true;
+        }
+        return false;
+    }
+
+    // The names of a copy, each marked as a copy in its language and numbered until no query has it.
+    Json copyNames(const Caller& caller, const Json& names) const {
+        static const QHash<QString, QString> kCopy{{QStringLiteral("en"), QStringLiteral("copy")},
+                                                   {QStringLiteral("ar"), QStringLiteral("نسخة")},
+                                                   {QStringLiteral("ku"), QStringLiteral("کۆپی")},
+                                                   {QStringLiteral("tr"), QStringLiteral("kopya")}};
+        const std::vector<ResourceRow> existing = rows(caller);
+        Json copies = Json::object();
+        for (const auto& [language, text] : names.items()) {
+            if (!text.is_string()) continue;
+            const QString name = QString::fromStdString(text.get<std::string>()).trimmed();
+            const QString word = kCopy.value(QString::fromStdString(language), kCopy.value(QStringLiteral("en")));
+            QString copy = name + QStringLiteral(" (") + word + u')';
+            for (int n = 2; nameInUse(existing, copy); ++n) copy = name + QStringLiteral(" (%1 %2)").arg(word).arg(n);
+            copies[language] = toStdString(copy);
+        }
+        return copies;
     }
 
     ResourceRow insert(const Caller& caller, Json document) const {
@@ -241,16 +267,29 @@ private:
         return Json{{"from", body.value("date_from", Json())}, {"to", body.value("date_to", Json())}, {"source", "CUSTOM"}};
     }
 
-    // The output columns: each member of the binding as the catalog describes it.
+    // The output columns: each member of the binding under its row key, typed as its values come.
     static Json outputSchema(const Json& document) {
         Json schema = Json::array();
         const Json binding = readObject(document, "queryBinding");
         const auto catalog = catalogOf(readString(document, "applicationCode"), readString(document, "semanticModelCode"));
-        for (const Json& m : readArray(binding, "members")) {
+        const Json members = readArray(binding, "members");
+        QStringList codes, aggregations, roles, types;
+        for (const Json& m : members) {
             const Json described = catalog ? memberOf(*catalog, readString(m, "memberCode")) : Json();
-            schema.push_back(Json{{"code", m.value("memberCode", "")},
-                                  {"dataType", described.is_object() ? described["dataType"] : Json("STRING")},
-                                  {"role", m.value("role", "FIELD")},
+            QString aggregation = memberAggregation(m, described);
+            if (aggregation.isEmpty() && readString(m, "role") == QLatin1String("MEASURE")) aggregation = QStringLiteral("SUM");
+            codes << readString(m, "memberCode");
+            aggregations << aggregation;
+            roles << readString(m, "role");
+            types << resultDataType(aggregation,
+                                    described.is_object() ? readString(described, "dataType") : QStringLiteral("STRING"));
+        }
+        const QStringList keys = resultKeys(codes, aggregations, roles);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const Json described = catalog ? memberOf(*catalog, codes[i]) : Json();
+            schema.push_back(Json{{"code", toStdString(keys[i])},
+                                  {"dataType", toStdString(types[i])},
+                                  {"role", members[i].value("role", "FIELD")},
                                   {"labels", described.is_object() ? described["labels"] : Json::object()}});
         }
         return schema;

@@ -23,10 +23,7 @@ const QString kFamilyCount = QStringLiteral("6f1c2a10-0000-4000-8000-00000000500
 
 Json binding(const char* memberCode) {
     return Json{{"version", 2},
-                {"semanticIdentity",
-                 {{"applicationCode", "laboratory.construction"},
-                  {"semanticModelCode", "laboratory.operations"},
-                  {"semanticSchemaVersion", "1"}}},
+                {"semanticIdentity", operationsIdentity()},
                 {"rootEntity", "test_request"},
                 {"selectedEntities", Json::array({"test_request"})},
                 {"members", Json::array({{{"memberCode", memberCode}, {"role", "FIELD"}}})},
@@ -177,7 +174,7 @@ TEST_F(ReportingStandIn, ListsOneShapeWithAndWithoutTheApplication) {
     EXPECT_EQ(types, (std::vector<std::string>{"TEXT", "INTEGER", "DECIMAL", "DATE", "DATETIME", "BOOLEAN"}));
     const Json family = rowOf(all, kFamilyCount);
     EXPECT_EQ(family["applicationCode"], "laboratory");
-    EXPECT_EQ(family["outputSchema"][0]["dataType"], "NUMBER") << "the family's query is described by the shared model";
+    EXPECT_EQ(family["outputSchema"][0]["dataType"], "INTEGER") << "the family's count is described by the shared model";
     const HttpResult parameters = client.get(kQueries + kByStatusQuery + "/parameters/");
     EXPECT_EQ(parameters.json()["data"]["parameters"][0]["askAtRuntime"], true);
     EXPECT_TRUE(parameters.json()["data"]["period"].is_object());
@@ -387,6 +384,60 @@ TEST_F(ReportingStandIn, ARenameToAnotherQuerysNameIsRefused) {
     const HttpResult own =
         send("PUT", kQueries + kOpenRequestsQuery + "/", Json{{"revision", 1}, {"name", {{"en", "A name of its own"}}}});
     EXPECT_EQ(own.status, 200) << own.body.toStdString();
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox
+
+namespace nuvra::sandbox {
+namespace {
+
+// An aggregated member is described under its row key with its aggregate's type: a count is a whole number.
+TEST_F(ReportingStandIn, TheOutputSchemaTypesAnAggregateAsItsValues) {
+    Json counted = binding("test_request.status");
+    const auto measure = [](const char* code, const char* aggregation) {
+        return Json{{"memberCode", code}, {"role", "MEASURE"}, {"aggregationCode", aggregation}};
+    };
+    counted["members"] = Json::array({{{"memberCode", "test_request.status"}, {"role", "DIMENSION"}},
+                                      measure("test_request.request_number", "COUNT"),
+                                      measure("test_request.status", "COUNT_DISTINCT"),
+                                      measure("test_request.test_count", "AVG"),
+                                      measure("test_request.test_count", "SUM"),
+                                      measure("test_request.created_at", "MAX"),
+                                      {{"memberCode", "test_request.count"}, {"role", "MEASURE"}}});
+    counted["grouping"] = Json::array({"test_request.status"});
+    const HttpResult created = send("POST", kQueries, createBody("typed_counts", counted));
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const Json listed = rowOf(queries(), QString::fromStdString(created.json()["data"]["id"]));
+    ASSERT_TRUE(listed.is_object()) << queries().dump();
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const Json& field : listed["outputSchema"]) fields.emplace_back(field["code"], field["dataType"]);
+    EXPECT_EQ(fields, (std::vector<std::pair<std::string, std::string>>{{"test_request.status", "TEXT"},
+                                                                        {"test_request.request_number", "INTEGER"},
+                                                                        {"test_request.status:COUNT_DISTINCT", "INTEGER"},
+                                                                        {"test_request.test_count:AVG", "DECIMAL"},
+                                                                        {"test_request.test_count:SUM", "INTEGER"},
+                                                                        {"test_request.created_at", "DATE"},
+                                                                        {"test_request.count", "INTEGER"}}));
+}
+
+// A copy is named as a copy in each language, and a second copy takes no name another query has.
+TEST_F(ReportingStandIn, ACopyIsNamedAsACopy) {
+    Json body = createBody("named_query");
+    body["name"] = Json{{"en", "Department students"}, {"ar", "طلاب القسم"}};
+    const HttpResult created = send("POST", kQueries, body);
+    ASSERT_EQ(created.status, 201) << created.body.toStdString();
+    const QString id = QString::fromStdString(created.json()["data"]["id"]);
+    std::set<std::string> englishNames{"Department students"};
+    for (int copies = 0; copies < 2; ++copies) {
+        const HttpResult copy = send("POST", kQueries + id + "/duplicate/", Json::object());
+        ASSERT_EQ(copy.status, 201) << copy.body.toStdString();
+        const Json name = client.get(kQueries + QString::fromStdString(copy.json()["data"]["id"]) + "/").json()["data"]["name"];
+        const std::string english = name.value("en", "");
+        EXPECT_TRUE(QString::fromStdString(english).startsWith(QStringLiteral("Department students"))) << english;
+        EXPECT_TRUE(englishNames.insert(english).second) << english << " is another query's name";
+        EXPECT_NE(name.value("ar", ""), "طلاب القسم");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <cmath>
+#include <optional>
+
 namespace nuvra::sandbox::reporting {
 
 namespace {
@@ -15,19 +18,23 @@ using Kind = MemberColumn::Kind;
     throw BindingRejected(QLatin1String(code), path, message);
 }
 
-QVariant numberOf(const Json& value, const char* code, const QString& path) {
+// A finite number; `whole` refuses a fraction (2.5 is no count of tests).
+QVariant numberOf(const Json& value, bool whole, const char* code, const QString& path) {
     if (value.is_number_integer()) return QVariant(value.get<qint64>());
-    if (value.is_number()) return QVariant(value.get<double>());
+    std::optional<double> real;
+    if (value.is_number()) real = value.get<double>();
     if (value.is_string()) {
         const QString text = toQString(value.get<std::string>()).trimmed();
-        bool whole = false;
-        const qint64 integer = text.toLongLong(&whole);
-        if (whole) return QVariant(integer);
-        bool real = false;
-        const double number = text.toDouble(&real);
-        if (real) return QVariant(number);
+        bool isInteger = false;
+        const qint64 integer = text.toLongLong(&isInteger);
+        if (isInteger) return QVariant(integer);
+        bool isReal = false;
+        const double number = text.toDouble(&isReal);
+        if (isReal) real = number;
     }
-    refuseValue(code, path, QStringLiteral("The value must be a number."));
+    if (!real || !std::isfinite(*real)) refuseValue(code, path, QStringLiteral("The value must be a number."));
+    if (whole && std::trunc(*real) != *real) refuseValue(code, path, QStringLiteral("The value must be a whole number."));
+    return whole ? QVariant(qint64(*real)) : QVariant(*real);
 }
 
 // A day "yyyy-MM-dd" or an ISO moment, as SQLite's julianday() reads it.
@@ -55,8 +62,9 @@ QVariant booleanOf(const Json& value, const char* code, const QString& path) {
 
 QVariant filterValueOf(const Json& value, Kind kind, const char* code, const QString& path) {
     switch (kind) {
-    case Kind::number:
-    case Kind::count: return numberOf(value, code, path);
+    case Kind::number: return numberOf(value, false, code, path);
+    case Kind::integer:
+    case Kind::count: return numberOf(value, true, code, path);
     case Kind::date: return dateOf(value, code, path);
     case Kind::boolean: return booleanOf(value, code, path);
     case Kind::text: break;

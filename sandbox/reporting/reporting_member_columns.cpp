@@ -28,7 +28,7 @@ const Entry kColumns[] = {
      {"test_request", "COALESCE(json_extract({e}.document, '$.status'), json_extract({e}.document, '$.intake_status'))",
       Kind::text}},
     {"test_request.count", {"test_request", "{e}.id", Kind::count}},
-    {"test_request.test_count", {"test_request", "json_array_length({e}.document, '$.items')", Kind::number}},
+    {"test_request.test_count", {"test_request", "json_array_length({e}.document, '$.items')", Kind::integer}},
     {"test_request.samples_per_test",
      {"test_request", "(SELECT AVG(json_extract(value, '$.expected_samples_count')) FROM json_each({e}.document, '$.items'))",
       Kind::number}},

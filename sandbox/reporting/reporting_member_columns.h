@@ -9,7 +9,7 @@ namespace nuvra::sandbox::reporting {
 // The expressions are this table's own SQL text; no request ever adds to it.
 // "{e}" stands for the alias of the rows of `entity`.
 struct MemberColumn {
-    enum class Kind { text, number, date, count, boolean };
+    enum class Kind { text, number, integer, date, count, boolean };
     const char* entity;
     const char* expression;
     Kind kind;

@@ -34,10 +34,7 @@ Json member(const char* code, const char* role, Json aggregation = nullptr) {
 Json queryBinding(const char* root, Json members, Json filter = nullptr, Json grouping = Json::array(), Json sort = Json::array(),
                   int limit = 500) {
     return Json{{"version", 2},
-                {"semanticIdentity",
-                 {{"applicationCode", "laboratory.construction"},
-                  {"semanticModelCode", "laboratory.operations"},
-                  {"semanticSchemaVersion", "1"}}},
+                {"semanticIdentity", operationsIdentity()},
                 {"rootEntity", root},
                 {"selectedEntities", Json::array({root})},
                 {"members", std::move(members)},
@@ -152,9 +149,96 @@ TEST_F(QueryEngineStandIn, EachAggregationOverGroupedRows) {
         EXPECT_EQ(column(block, "test_result.test_name"), (QStringList{"\"Cube\"", "\"Slump\""}));
         EXPECT_EQ(column(block, "test_result.value"), row.values);
     }
-    // A measure without an aggregation sums; the keys follow the members.
-    const Json summed = preview(queryBinding("test_result", Json::array({member("test_result.value", "MEASURE")})));
-    EXPECT_EQ(column(summed, "test_result.value"), (QStringList{"40"}));
+    // A measure without an aggregation runs with the catalog's (an average for a result value).
+    const Json averaged = preview(queryBinding("test_result", Json::array({member("test_result.value", "MEASURE")})));
+    EXPECT_EQ(column(averaged, "test_result.value"), (QStringList{"10.0"}));
+}
+
+// Members that share a code answer in columns of their own, each under the code and its aggregation.
+TEST_F(QueryEngineStandIn, MembersOfOneCodeAreColumnsOfTheirOwn) {
+    const Json block = preview(queryBinding(
+        "test_result",
+        Json::array({member("test_result.test_name", "DIMENSION"), member("test_result.test_name", "MEASURE", "COUNT"),
+                     member("test_result.value", "MEASURE", "MIN"), member("test_result.value", "MEASURE", "MAX")}),
+        nullptr, Json::array({"test_result.test_name"}),
+        Json::array({{{"member", "test_result.test_name"}, {"direction", "ASC"}}})));
+    EXPECT_EQ(column(block, "test_result.test_name"), (QStringList{"\"Cube\"", "\"Slump\""}));
+    EXPECT_EQ(column(block, "test_result.test_name:COUNT"), (QStringList{"2", "2"}));
+    EXPECT_EQ(column(block, "test_result.value:MIN"), (QStringList{"5", "10"}));
+    EXPECT_EQ(column(block, "test_result.value:MAX"), (QStringList{"5", "20"}));
+    for (const Json& row : block["data"]["rows"]) EXPECT_EQ(row.size(), 4u) << row.dump();
+}
+
+// Group by groups without an aggregated member: each status once.
+TEST_F(QueryEngineStandIn, GroupingGroupsWithoutAnAggregate) {
+    const Json block = preview(queryBinding("test_request", Json::array({member("test_request.status", "DIMENSION")}), nullptr,
+                                            Json::array({"test_request.status"}),
+                                            Json::array({{{"member", "test_request.status"}, {"direction", "ASC"}}})));
+    EXPECT_EQ(column(block, "test_request.status"), (QStringList{"\"COMPLETED\"", "\"DRAFT\"", "\"SUBMITTED\""}));
+    // Grouped by a member it does not show, one row per group.
+    const Json byStatus = preview(queryBinding("test_request", Json::array({member("test_request.test_count", "FIELD")}), nullptr,
+                                               Json::array({"test_request.status"})));
+    EXPECT_EQ(byStatus["data"]["rows"].size(), 3u) << byStatus.dump();
+}
+
+// IN takes a list, or a typed text of comma-separated values.
+TEST_F(QueryEngineStandIn, InReadsACommaSeparatedText) {
+    const Json number = Json::array({member("test_request.request_number", "FIELD")});
+    const Json sort = Json::array({{{"member", "test_request.created_at"}, {"direction", "ASC"}}});
+    for (const Json& value : {Json("SUBMITTED, COMPLETED"), Json::array({"SUBMITTED", "COMPLETED"})}) {
+        SCOPED_TRACE(value.dump());
+        const Json block =
+            preview(queryBinding("test_request", number, condition("test_request.status", "IN", value), Json::array(), sort));
+        EXPECT_EQ(column(block, "test_request.request_number"), (QStringList{"\"R-1\"", "\"R-2\"", "\"R-3\""}));
+    }
+}
+
+// The preview window's dates are dates: anything else is refused with the field it came in.
+TEST_F(QueryEngineStandIn, ThePreviewWindowIsChecked) {
+    const Json count = queryBinding("test_request", Json::array({member("test_request.count", "MEASURE", "COUNT")}));
+    const std::pair<const char*, const char*> windows[][2] = {
+        {{"bad", "2026-12-01T00:00:00.000Z"}, {"date_from", ""}},
+        {{"2025-12-01T00:00:00.000Z", "2026-13-45"}, {"date_to", ""}},
+    };
+    for (const auto& [window, refused] : windows) {
+        SCOPED_TRACE(refused.first);
+        const HttpResult answer =
+            post(kPreview, Json{{"query_binding_v2", count}, {"date_from", window.first}, {"date_to", window.second}});
+        ASSERT_EQ(answer.status, 200);
+        const Json block = answer.json()["data"]["blockResults"]["main"];
+        EXPECT_EQ(block["status"], "ERROR");
+        EXPECT_EQ(block["error"]["code"], "INVALID_VALUE");
+        EXPECT_EQ(block["error"]["path"], refused.first);
+    }
+}
+
+// A decimal condition validates, previews and saves; its fingerprint tells it from another decimal.
+TEST_F(QueryEngineStandIn, ADecimalConditionValidatesPreviewsAndSaves) {
+    put("laboratory_requests", Json{{"request_number", "R-TWO"},
+                                    {"items", Json::array({{{"expected_samples_count", 2}}, {{"expected_samples_count", 3}}})},
+                                    {"created_at", "2026-01-04T00:00:00Z"}});
+    const Json number = Json::array({member("test_request.request_number", "FIELD")});
+    const Json conditions[] = {condition("test_request.samples_per_test", "GT", 1.5),
+                               condition("test_request.samples_per_test", "EQ", 2.5),
+                               condition("test_request.samples_per_test", "BETWEEN", Json::array({1.5, 2.5}))};
+    std::set<std::string> fingerprints;
+    for (const Json& filter : conditions) {
+        SCOPED_TRACE(filter.dump());
+        const Json binding = queryBinding("test_request", number, filter);
+        const HttpResult validated = post(kValidate, Json{{"query_binding_v2", binding}});
+        ASSERT_EQ(validated.status, 200) << validated.body.toStdString();
+        EXPECT_EQ(validated.json()["data"]["valid"], true);
+        fingerprints.insert(validated.json()["data"]["queryFingerprint"].get<std::string>());
+        EXPECT_EQ(column(preview(binding), "test_request.request_number"), (QStringList{"\"R-TWO\""}));
+    }
+    EXPECT_EQ(fingerprints.size(), std::size(conditions));
+    const HttpResult saved =
+        post(kSavedQueriesRoute, Json{{"code", "decimal"},
+                                      {"name", {{"en", "Samples per test above 1.5"}}},
+                                      {"query_binding_v2", queryBinding("test_request", number, conditions[0])}});
+    ASSERT_EQ(saved.status, 201) << saved.body.toStdString();
+    const Json detail = client.get(kSavedQueriesRoute + QString::fromStdString(saved.json()["data"]["id"]) + "/").json()["data"];
+    EXPECT_EQ(detail["queryBinding"]["filterTree"]["value"], 1.5) << detail.dump();
 }
 
 TEST_F(QueryEngineStandIn, EachOperatorWithBoundValues) {
@@ -332,6 +416,14 @@ TEST_F(QueryEngineStandIn, ValuesAndOperatorsAreCheckedAgainstTheMember) {
          "UNSUPPORTED_OPERATOR_FOR_FIELD", "query_binding_v2.filterTree.operatorCode"},
         {"a measure", filtered(condition("test_request.count", "EQ", 1)), Json::object(), "FIELD_NOT_FILTERABLE",
          "query_binding_v2.filterTree.memberCode"},
+        {"a fraction for a whole number", filtered(condition("test_request.test_count", "EQ", 2.5)), Json::object(),
+         "INVALID_VALUE", "query_binding_v2.filterTree.value"},
+        {"a fraction as text for a whole number", filtered(condition("test_request.test_count", "GT", "1.5")), Json::object(),
+         "INVALID_VALUE", "query_binding_v2.filterTree.value"},
+        {"inf is no number", filtered(condition("test_request.samples_per_test", "GT", "inf")), Json::object(), "INVALID_VALUE",
+         "query_binding_v2.filterTree.value"},
+        {"nan is no number", filtered(condition("test_request.samples_per_test", "LT", "nan")), Json::object(), "INVALID_VALUE",
+         "query_binding_v2.filterTree.value"},
     };
     for (const Refusal& row : rows) {
         SCOPED_TRACE(row.name);

@@ -3,6 +3,7 @@
 #include "platform/common/canonical_json.h"
 #include "sandbox/reporting/reporting_filter_values.h"
 #include "sandbox/reporting/reporting_member_columns.h"
+#include "sandbox/reporting/reporting_result_columns.h"
 #include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/reporting/saved_query_binding_check.h"
 #include "sandbox/sandbox_database.h"
@@ -41,8 +42,46 @@ std::optional<QString> declaredToken(const QString& text) {
     return std::nullopt;
 }
 
-const QStringList kAggregations{"COUNT", "COUNT_DISTINCT", "SUM", "AVG", "MIN", "MAX"};
 const QStringList kOperators{"EQ", "NEQ", "GT", "LT", "CONTAINS", "BETWEEN", "IN"};
+
+// A selected member: its expression over its entity's rows (alias) and its aggregation (empty when none).
+struct Selected {
+    QString expression;
+    QString alias;
+    QString aggregation;
+};
+
+struct Sorted {
+    QString expression;
+    qsizetype selected;  // the member's index among the selected ones, -1 when not selected
+    bool descending;
+};
+
+// An IN value: a list as it stands; a typed text "APPROVED, REJECTED" is read as its comma-separated items.
+Json listOf(const Json& value) {
+    const QString text = jsonText(value);
+    if (!value.is_string() || isPositionToken(text) || declaredToken(text) || !text.contains(u',')) return Json::array({value});
+    Json items = Json::array();
+    for (const QString& item : text.split(u',', Qt::SkipEmptyParts))
+        if (!item.trimmed().isEmpty()) items.push_back(toStdString(item.trimmed()));
+    return items;
+}
+
+// The binding with each real number taken out (null in its place) and listed by its place, so the
+// canonical form, which has no real numbers, still tells 1.5 from 2.5.
+Json withoutReals(const Json& value, const std::string& place, Json& reals) {
+    if (value.is_number_float()) {
+        reals.push_back(Json::array({place, value.dump()}));
+        return nullptr;
+    }
+    Json out = value;
+    if (value.is_object())
+        for (auto it = value.begin(); it != value.end(); ++it)
+            out[it.key()] = withoutReals(it.value(), place + '/' + it.key(), reals);
+    if (value.is_array())
+        for (std::size_t i = 0; i < value.size(); ++i) out[i] = withoutReals(value[i], place + '/' + std::to_string(i), reals);
+    return out;
+}
 
 // The compiled statement with its bound values.
 struct Compiled {
@@ -70,56 +109,48 @@ public:
 
         Compiled out;
         out.shape = jsonText(binding_.value("expectedShape", Json()));
-        QStringList selects;
-        QStringList groups;
-        bool anyAggregate = false;
+        QList<Selected> selected;
+        QStringList codes, aggregations, roles;
         const Json members = readArray(binding_, "members");
         for (std::size_t i = 0; i < members.size(); ++i) {
             const QString path = kRoot + QStringLiteral(".members[%1]").arg(i);
             const QString code = jsonText(members[i].value("memberCode", Json()));
             const MemberColumn& column = columnOf(code, path + QStringLiteral(".memberCode"));
-            QString aggregation = jsonText(members[i].value("aggregationCode", Json())).toUpper();
-            if (!aggregation.isEmpty() && !kAggregations.contains(aggregation))
+            QString aggregation = memberAggregation(members[i], memberOf(catalog_, code));
+            if (!aggregation.isEmpty() && !isAggregation(aggregation))
                 refuse("UNKNOWN_AGGREGATION", path + QStringLiteral(".aggregationCode"), QStringLiteral("Unknown aggregation."));
             if (aggregation.isEmpty() && jsonText(members[i].value("role", Json())) == QLatin1String("MEASURE"))
                 aggregation = column.kind == Kind::count ? QStringLiteral("COUNT") : QStringLiteral("SUM");
-            const QString alias = QStringLiteral("c%1").arg(i);
-            if (aggregation.isEmpty()) {
-                selects << expressionOf(column) + QStringLiteral(" AS ") + alias;
-                groups << alias;
-            } else {
-                anyAggregate = true;
-                selects << aggregated(aggregation, column) + QStringLiteral(" AS ") + alias;
-            }
-            out.keys << code;
+            selected << Selected{expressionOf(column), aliases_.value(QLatin1String(column.entity)), aggregation};
+            codes << code;
+            aggregations << aggregation;
+            roles << jsonText(members[i].value("role", Json()));
             out.measureColumns << !aggregation.isEmpty();
             out.booleanColumns << (aggregation.isEmpty() && column.kind == Kind::boolean);
         }
+        out.keys = resultKeys(codes, aggregations, roles);
+        QStringList groupings;
         const Json grouping = readArray(binding_, "grouping");
-        for (std::size_t i = 0; i < grouping.size(); ++i) {
-            const QString code = jsonText(grouping[i]);
-            const MemberColumn& column = columnOf(code, kRoot + QStringLiteral(".grouping[%1]").arg(i));
-            const qsizetype selected = out.keys.indexOf(code);
-            const QString expression =
-                selected >= 0 && !out.measureColumns[selected] ? QStringLiteral("c%1").arg(selected) : expressionOf(column);
-            if (!groups.contains(expression)) groups << expression;
-        }
+        for (std::size_t i = 0; i < grouping.size(); ++i)
+            groupings << expressionOf(columnOf(jsonText(grouping[i]), kRoot + QStringLiteral(".grouping[%1]").arg(i)));
+        const QList<Sorted> sorted = sortItems(codes);  // may join as well
 
         QString where = QStringLiteral(" WHERE ") + scoped(QStringLiteral("e0"), collection, where_);
         if (inputs_) {
             const QString date = onRows(QLatin1String(rowDateExpression()), QStringLiteral("e0"));
             where += QStringLiteral(" AND julianday(") + date + QStringLiteral(") >= julianday(?) AND julianday(") + date +
                      QStringLiteral(") <= julianday(?)");
-            where_ << inputs_->window.from << inputs_->window.to;
+            where_ << filterValueOf(Json(toStdString(inputs_->window.from)), Kind::date, "INVALID_VALUE",
+                                    QStringLiteral("date_from"))
+                   << filterValueOf(Json(toStdString(inputs_->window.to)), Kind::date, "INVALID_VALUE",
+                                    QStringLiteral("date_to"));
         }
         const Json tree = binding_.value("filterTree", Json());
         if (!tree.is_null())
             where += QStringLiteral(" AND ") + filter(tree, kRoot + QStringLiteral(".filterTree"), QStringLiteral("param"));
-        const QString order = orderBy(out.keys, anyAggregate);  // may join as well
-        QString sql = QStringLiteral("SELECT ") + selects.join(QStringLiteral(", ")) + QStringLiteral(" FROM resources e0") +
-                      joins_ + where;
-        if (anyAggregate && !groups.isEmpty()) sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
-        sql += order;
+        const QString from = QStringLiteral(" FROM resources e0") + joins_ + where;
+        const bool grouped = out.measureColumns.contains(true) || !groupings.isEmpty();
+        QString sql = grouped ? groupedSql(selected, groupings, sorted, from) : rowSql(selected, sorted, from);
 
         const Json limit = binding_.value("limit", Json());
         const qint64 asked = limit.is_number_integer() ? limit.get<qint64>() : kMaxPreviewRows;
@@ -144,15 +175,6 @@ private:
 
     QString expressionOf(const MemberColumn& column) const {
         return onRows(QLatin1String(column.expression), aliases_.value(QLatin1String(column.entity)));
-    }
-
-    // A count member counts its entity's distinct rows, whatever the joins repeat.
-    QString aggregated(const QString& aggregation, const MemberColumn& column) const {
-        const QString expression = expressionOf(column);
-        if (aggregation == QLatin1String("COUNT_DISTINCT") ||
-            (aggregation == QLatin1String("COUNT") && column.kind == Kind::count))
-            return QStringLiteral("COUNT(DISTINCT ") + expression + u')';
-        return aggregation + u'(' + expression + u')';
     }
 
     // Joins the rows of `entity` through the declared relations from the root.
@@ -181,19 +203,94 @@ private:
         return *column;
     }
 
-    QString orderBy(const QStringList& keys, bool anyAggregate) {
-        QStringList parts;
+    // The sort items, each with the member's expression and where it is selected (-1 when not).
+    QList<Sorted> sortItems(const QStringList& codes) {
+        QList<Sorted> items;
         const Json sort = readArray(binding_, "sort");
         for (std::size_t i = 0; i < sort.size(); ++i) {
             const QString code = jsonText(sort[i].value("member", Json()));
             const MemberColumn& column = columnOf(code, kRoot + QStringLiteral(".sort[%1].member").arg(i));
-            const qsizetype selected = keys.indexOf(code);
-            const QString expression = selected >= 0 ? QStringLiteral("c%1").arg(selected) : expressionOf(column);
             const bool descending = jsonText(sort[i].value("direction", Json())).toUpper() == QLatin1String("DESC");
-            parts << expression + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+            items << Sorted{expressionOf(column), codes.indexOf(code), descending};
         }
-        if (!anyAggregate) parts << QStringLiteral("e0.created_at ASC") << QStringLiteral("e0.rowid ASC");
-        return parts.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+        return items;
+    }
+
+    static QString direction(const Sorted& item) { return item.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"); }
+
+    // Rows of the query's entities: a related entity that no member shows (one a condition reaches) repeats no row.
+    QString rowSql(const QList<Selected>& selected, const QList<Sorted>& sorted, const QString& from) const {
+        QStringList columns;
+        QStringList rowIds{QStringLiteral("e0.id")};
+        for (qsizetype i = 0; i < selected.size(); ++i) {
+            columns << selected[i].expression + QStringLiteral(" AS c%1").arg(i);
+            if (!rowIds.contains(selected[i].alias + QStringLiteral(".id"))) rowIds << selected[i].alias + QStringLiteral(".id");
+        }
+        QStringList order;
+        for (const Sorted& item : sorted)
+            order << (item.selected >= 0 ? QStringLiteral("c%1").arg(item.selected) : item.expression) + direction(item);
+        order << QStringLiteral("e0.created_at ASC") << QStringLiteral("e0.rowid ASC");
+        QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from;
+        if (!joins_.isEmpty()) sql += QStringLiteral(" GROUP BY ") + rowIds.join(QStringLiteral(", "));
+        return sql + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    }
+
+    // Groups of the query's dimensions. Each aggregate runs over the distinct rows of its member's own entity in
+    // the group, so a join that repeats a row (a request with three samples) never counts it more than once.
+    static QString groupedSql(const QList<Selected>& selected, const QStringList& groupings, const QList<Sorted>& sorted,
+                              const QString& from) {
+        QStringList dimensions;  // d0, d1, ...: the expressions the groups are made of
+        for (const Selected& item : selected)
+            if (item.aggregation.isEmpty() && !dimensions.contains(item.expression)) dimensions << item.expression;
+        for (const QString& expression : groupings)
+            if (!dimensions.contains(expression)) dimensions << expression;
+        QStringList dims;
+        QStringList joined;
+        for (qsizetype d = 0; d < dimensions.size(); ++d) {
+            dims << QStringLiteral("d%1").arg(d);
+            joined << dimensions[d] + QStringLiteral(" AS d%1").arg(d);
+        }
+        for (qsizetype i = 0; i < selected.size(); ++i)
+            if (!selected[i].aggregation.isEmpty())
+                joined << selected[i].alias + QStringLiteral(".id AS k%1").arg(i)
+                       << selected[i].expression + QStringLiteral(" AS v%1").arg(i);
+        for (qsizetype s = 0; s < sorted.size(); ++s) joined << sorted[s].expression + QStringLiteral(" AS s%1").arg(s);
+
+        const QString dimList = dims.join(QStringLiteral(", "));
+        const QString groupBy = dims.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + dimList;
+        const QString prefix = dims.isEmpty() ? QString() : dimList + QStringLiteral(", ");
+        QString sql = QStringLiteral("WITH j AS (SELECT ") + joined.join(QStringLiteral(", ")) + from + u')';
+        QStringList groupColumns = dims;
+        groupColumns << QStringLiteral("COUNT(*) AS n");  // one group of all rows when there are no dimensions
+        for (qsizetype s = 0; s < sorted.size(); ++s) groupColumns << QStringLiteral("MIN(s%1) AS s%1").arg(s);
+        sql += QStringLiteral(", g AS (SELECT ") + groupColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM j") + groupBy +
+               u')';
+        QStringList columns;
+        QString joins;
+        for (qsizetype i = 0; i < selected.size(); ++i) {
+            const QString& aggregation = selected[i].aggregation;
+            if (aggregation.isEmpty()) {
+                columns << QStringLiteral("g.d%1 AS c%2").arg(dimensions.indexOf(selected[i].expression)).arg(i);
+                continue;
+            }
+            const QString value = QStringLiteral("v%1").arg(i);
+            const QString figure = aggregation == QLatin1String("COUNT_DISTINCT")
+                                       ? QStringLiteral("COUNT(DISTINCT %1)").arg(value)
+                                       : aggregation + u'(' + value + u')';
+            sql += QStringLiteral(", m%1 AS (SELECT %2%3 AS a FROM (SELECT DISTINCT %2k%1, v%1 FROM j)%4)")
+                       .arg(QString::number(i), prefix, figure, groupBy);
+            QStringList same{QStringLiteral("1")};
+            for (const QString& d : dims) same << QStringLiteral("g.%1 IS m%2.%1").arg(d).arg(i);
+            joins += QStringLiteral(" LEFT JOIN m%1 ON ").arg(i) + same.join(QStringLiteral(" AND "));
+            columns << QStringLiteral("m%1.a AS c%1").arg(i);
+        }
+        sql += QStringLiteral(" SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM g") + joins;
+        QStringList order;
+        for (qsizetype s = 0; s < sorted.size(); ++s)
+            order << (sorted[s].selected >= 0 ? QStringLiteral("c%1").arg(sorted[s].selected) : QStringLiteral("g.s%1").arg(s)) +
+                         direction(sorted[s]);
+        if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+        return sql;
     }
 
     // Only the operators the catalog allows for the member (`op` upper-cased), and only on a filterable member.
@@ -248,7 +345,7 @@ private:
             return expression + QStringLiteral(" BETWEEN ") + low + QStringLiteral(" AND ") + high;
         }
         if (op == QLatin1String("IN")) {
-            const Json items = value.is_array() ? value : Json::array({value});
+            const Json items = value.is_array() ? value : listOf(value);
             QStringList marks;
             for (std::size_t i = 0; i < items.size(); ++i)
                 marks << scalar(items[i], valuePath + QStringLiteral("[%1]").arg(i), ownKey);
@@ -399,7 +496,10 @@ Json validateSemanticQuery(const Json& binding) {
 }
 
 QString queryFingerprint(const Json& binding) {
-    return QString::fromLatin1(QCryptographicHash::hash(canonicalJsonBytes(binding), QCryptographicHash::Sha256).toHex());
+    Json reals = Json::array();
+    Json plain = withoutReals(binding, std::string(), reals);
+    if (!reals.empty()) plain = Json{{"binding", std::move(plain)}, {"reals", std::move(reals)}};
+    return QString::fromLatin1(QCryptographicHash::hash(canonicalJsonBytes(plain), QCryptographicHash::Sha256).toHex());
 }
 
 }  // namespace nuvra::sandbox::reporting

@@ -43,7 +43,7 @@ void checkSemanticQuery(const Json& binding);
 // {valid, error {path, code}, queryFingerprint}: runtime tokens may stay open.
 Json validateSemanticQuery(const Json& binding);
 
-// SHA-256 (hex) of the binding's canonical JSON.
+// SHA-256 (hex) of the binding's canonical JSON; its real numbers are hashed by their places and shortest texts.
 QString queryFingerprint(const Json& binding);
 
 }  // namespace nuvra::sandbox::reporting

@@ -22,6 +22,13 @@ inline const QString kOpenRequestsQuery = QStringLiteral("6f1c2a10-0000-4000-800
 inline const QString kByStatusQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 inline const QString kMonthlyTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
 
+// The laboratory's operations model, as a binding names it.
+inline Json operationsIdentity() {
+    return Json{{"applicationCode", "laboratory.construction"},
+                {"semanticModelCode", "laboratory.operations"},
+                {"semanticSchemaVersion", "1"}};
+}
+
 // A row of the demo laboratory, in `tenant` (the demo one by default); an
 // empty `id` gets a fresh one.
 inline void putLaboratoryRow(SandboxServer& server, const char* collection, Json document, const QString& tenant = demo::tenantId,
