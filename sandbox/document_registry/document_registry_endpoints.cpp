@@ -100,7 +100,8 @@ HttpReply createBindingReply(SandboxServer& server, const SandboxRequest& reques
     const Json body = request.jsonObjectBody();
     requireOwnTenant(caller, bodyTenant(body));
     requireManager(server, caller);
-    const ResourceRow created = createBinding(server, {caller.tenant, caller.organization}, readBindingDraft(body));
+    const ResourceRow created = createBinding(server, {caller.tenant, caller.organization},
+                                              inCallersScope(readBindingDraft(body), caller.organization, caller.facility));
     return HttpReply::envelope(bindingRecord(server, created), 201);
 }
 

@@ -283,8 +283,40 @@ TEST_F(DocumentRegistryStandIn, CreatingABindingChecksSchemeScopeAndDuplicates) 
     EXPECT_EQ(dataOf(created)["scheme"]["code"], "SCH-OUT-LTR");
     EXPECT_EQ(dataOf(created)["is_active"], true);
     EXPECT_EQ(client.post(kBindings, body).status, 409);
-    // Without a scope id the facility binding is a kind of its own.
-    EXPECT_EQ(client.post(kBindings, newBinding("LAB_REPORT", "FACILITY")).status, 201);
+    // Without a scope id, and outside any facility, a facility binding names no scope.
+    const HttpResult unscoped = client.post(kBindings, newBinding("LAB_REPORT", "FACILITY"));
+    EXPECT_EQ(unscoped.status, 400) << unscoped.body.toStdString();
+    EXPECT_NE(unscoped.body.indexOf("scope_id"), -1) << unscoped.body.toStdString();
+}
+
+// A binding sent without a scope id takes the caller's own scope, so the one-active rule counts that scope.
+TEST_F(DocumentRegistryStandIn, ABindingWithoutAScopeIdTakesTheCallersScope) {
+    at(users::admin, demo::laboratoryFacilityId);
+    struct Row {
+        const char* name;
+        const char* type;
+        const char* scope;
+        int status;
+        QString scopeId;  // the scope the created binding names
+    };
+    for (const Row& row : {Row{"the caller's facility", "CIRCULAR", "FACILITY", 201, demo::laboratoryFacilityId},
+                           Row{"the caller's organization", "CIRCULAR", "ORGANIZATION", 201, demo::organizationId},
+                           Row{"a second at the facility", "INCOMING_MAIL", "FACILITY", 409, {}},
+                           Row{"a second at the organization", "OFFICIAL_LETTER", "ORGANIZATION", 409, {}},
+                           Row{"a unit names itself", "CIRCULAR", "UNIT", 400, {}}}) {
+        SCOPED_TRACE(row.name);
+        const HttpResult answer = client.post(kBindings, newBinding(row.type, row.scope));
+        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
+        if (row.status == 201) {
+            EXPECT_EQ(dataOf(answer)["scope_id"], row.scopeId.toStdString());
+        }
+    }
+    // Listed as stored: each binding below the tenant names its scope, by id and by name.
+    for (const Json& binding : dataOf(client.get(kBindings + QStringLiteral("?page_size=50")))["results"]) {
+        if (binding["scope_type"] == "TENANT" || binding["scope_type"] == "PLATFORM") continue;
+        EXPECT_TRUE(binding["scope_id"].is_string()) << binding.dump();
+        EXPECT_FALSE(binding.value("scope_name", "").empty()) << binding.dump();
+    }
 }
 
 TEST_F(DocumentRegistryStandIn, SwitchingABindingRefusesASecondActiveOfItsKind) {

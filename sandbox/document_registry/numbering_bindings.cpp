@@ -42,15 +42,20 @@ void refuseSecondActive(SandboxServer& server, const SchemeOwner& owner, const B
     query.collection = QLatin1String(bindingsCollection);
     query.scope.tenant = owner.tenant;
     query.scope.organization = owner.organization;
-    query.conditions = {{QStringLiteral("$.is_active"), true},
-                        {QStringLiteral("$.document_type_code"), draft.documentTypeCode},
-                        {QStringLiteral("$.scope_type"), draft.scopeType},
-                        {QStringLiteral("$.scope_id"), draft.scopeId}};
-    query.limit = 2;
-    for (const ResourceRow& row : server.resources().list(query).rows) {
-        if (row.id != exceptId) {
-            throw ApiError(409, QStringLiteral("BINDING_ALREADY_ACTIVE"),
-                           QStringLiteral("An active binding already numbers this document type at this scope."));
+    // An organization binding kept without an id stands for the owner's organization.
+    QStringList sameScope{draft.scopeId};
+    if (draft.scopeType == QLatin1String("ORGANIZATION") && draft.scopeId == owner.organization) sameScope << QString();
+    for (const QString& scopeId : sameScope) {
+        query.conditions = {{QStringLiteral("$.is_active"), true},
+                            {QStringLiteral("$.document_type_code"), draft.documentTypeCode},
+                            {QStringLiteral("$.scope_type"), draft.scopeType},
+                            {QStringLiteral("$.scope_id"), scopeId}};
+        query.limit = 2;
+        for (const ResourceRow& row : server.resources().list(query).rows) {
+            if (row.id != exceptId) {
+                throw ApiError(409, QStringLiteral("BINDING_ALREADY_ACTIVE"),
+                               QStringLiteral("An active binding already numbers this document type at this scope."));
+            }
         }
     }
 }
@@ -82,6 +87,17 @@ BindingDraft readBindingDraft(const Json& body) {
             throw invalidField(QStringLiteral("is_active"), QStringLiteral("is_active must be true or false."));
         draft.active = active->get<bool>();
     }
+    return draft;
+}
+
+BindingDraft inCallersScope(BindingDraft draft, const QString& organization, const QString& facility) {
+    if (!draft.scopeId.isEmpty()) return draft;
+    if (draft.scopeType == QLatin1String("ORGANIZATION")) draft.scopeId = organization;
+    if (draft.scopeType == QLatin1String("FACILITY")) draft.scopeId = facility;
+    const bool named = draft.scopeType == QLatin1String("TENANT") || draft.scopeType == QLatin1String("PLATFORM");
+    if (draft.scopeId.isEmpty() && !named)
+        throw invalidField(QStringLiteral("scope_id"),
+                           QStringLiteral("A %1 binding names its scope: scope_id is required.").arg(draft.scopeType.toLower()));
     return draft;
 }
 
@@ -121,13 +137,34 @@ ResourceRow setBindingActive(SandboxServer& server, const SchemeOwner& owner, co
     return server.resources().update(*row, document);
 }
 
+namespace {
+
+// The name of the organization, facility or unit a binding's scope id names; empty for none.
+QString scopeName(SandboxServer& server, const ResourceRow& binding, const QString& scopeType, const QString& scopeId) {
+    if (scopeId.isEmpty()) return {};
+    const char* collection = scopeType == QLatin1String("FACILITY")       ? facilitiesCollection
+                             : scopeType == QLatin1String("ORGANIZATION") ? organizationsCollection
+                             : scopeType == QLatin1String("UNIT")         ? security::unitsCollection
+                                                                          : nullptr;
+    if (!collection) return {};
+    const ResourceScope inOrganization{
+        std::nullopt, scopeType == QLatin1String("ORGANIZATION") ? std::nullopt : std::optional<QString>(binding.organization),
+        std::nullopt, std::nullopt};
+    const std::optional<ResourceRow> scope = server.resources().find(QLatin1String(collection), scopeId, inOrganization);
+    return scope ? readString(scope->document, "name") : QString();
+}
+
+}  // namespace
+
 Json bindingRecord(SandboxServer& server, const ResourceRow& row) {
     const QString scopeId = readString(row.document, "scope_id");
+    const QString scopeType = readString(row.document, "scope_type", QStringLiteral("TENANT"));
     Json record{{"id", row.id.toStdString()},
                 {"tenant_id", row.tenant.toStdString()},
                 {"document_type_code", row.document.value("document_type_code", "")},
                 {"scope_type", row.document.value("scope_type", "TENANT")},
                 {"scope_id", scopeId.isEmpty() ? Json(nullptr) : Json(scopeId.toStdString())},
+                {"scope_name", toStdString(scopeName(server, row, scopeType, scopeId))},
                 {"is_active", row.document.value("is_active", true)},
                 {"created_at", row.createdAt.toStdString()},
                 {"updated_at", row.updatedAt.toStdString()}};

@@ -23,6 +23,11 @@ struct BindingDraft {
 // or a scope id given for the tenant or platform scope.
 BindingDraft readBindingDraft(const Json& body);
 
+// A draft below the tenant without a scope id takes the caller's own scope:
+// its organization, or the facility it works at; 400 naming scope_id when
+// there is none (a unit, or a facility binding made outside a facility).
+BindingDraft inCallersScope(BindingDraft draft, const QString& organization, const QString& facility);
+
 // Stores a binding of one of the owner's schemes. 400 for a scheme the owner
 // does not hold or a scope id outside the owner's organization; 409 when an
 // active binding of the same type, scope type and scope id exists.

@@ -10,6 +10,7 @@
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 
+#include <QTimeZone>
 #include <QUuid>
 
 #include <optional>
@@ -60,6 +61,28 @@ std::optional<ResourceRow> facilityOf(SandboxServer& server, const OfficialDocum
                                    ResourceScope{std::nullopt, document.organization, std::nullopt, std::nullopt});
 }
 
+// An IANA zone named at the start of `text` ("Asia/Baghdad (UTC+3)").
+std::optional<QTimeZone> zoneNamed(const QString& text) {
+    const QString name = text.section(u' ', 0, 0).trimmed();
+    if (name.isEmpty()) return std::nullopt;
+    const QTimeZone zone(name.toLatin1());
+    return zone.isValid() ? std::optional<QTimeZone>(zone) : std::nullopt;
+}
+
+// The zone whose calendar day official dates follow: the facility's, else its organization's settings'.
+QTimeZone officialZone(SandboxServer& server, const OfficialDocument& document, const std::optional<ResourceRow>& facility) {
+    if (facility)
+        if (const auto zone = zoneNamed(readString(facility->document, "timezone"))) return *zone;
+    const std::optional<ResourceRow> organization =
+        server.resources().find(QLatin1String(organizationsCollection), document.organization, ResourceScope{});
+    if (organization) {
+        // The settings are kept as JSON text.
+        const Json settings = parseJson(readString(organization->document, "settings_json").toUtf8()).value_or(Json());
+        if (const auto zone = zoneNamed(settings.is_object() ? readString(settings, "timezone") : QString())) return *zone;
+    }
+    return QTimeZone::utc();
+}
+
 ApiError noBinding(const OfficialDocument& document) {
     return ApiError(409, QStringLiteral("NO_NUMBERING_BINDING"),
                     QStringLiteral("No numbering scheme is bound to the document type %1 here. Bind one in the enterprise "
@@ -97,11 +120,13 @@ OfficialNumber issueOfficialNumber(SandboxServer& server, const OfficialDocument
         const std::optional<Json> version = publishedVersion(*scheme);
         if (!version) throw notPublished(*scheme);
 
-        issued.issuedAt = server.resources().timestampNow();
-        const QDate date = QDate::fromString(issued.issuedAt.left(10), Qt::ISODate);
+        const QDateTime now = server.database().now();
+        issued.issuedAt = SandboxDatabase::timestamp(now);
+        const std::optional<ResourceRow> facility = facilityOf(server, document);
+        const QDate date = now.toTimeZone(officialZone(server, document, facility)).date();
+        issued.officialDate = date.toString(Qt::ISODate);
         const QString resetPolicy = readString(scheme->document, "reset_policy", QStringLiteral("YEARLY"));
         const qint64 sequence = nextInSequence(server, schemeSequenceName(scheme->id, resetPolicy, date));
-        const std::optional<ResourceRow> facility = facilityOf(server, document);
         const QString facilityCode = facility ? readString(facility->document, "code") : QString();
         issued.number =
             filledPattern(readString(*version, "pattern"),

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,9 @@ TEST_F(OfficialNumbersAgainstStandIn, ParallelIssuesGetConsecutiveNumbersInTheLe
     for (int i = 0; i < 8; ++i) approvals.push_back(approval(requestedExecution()));
     const std::vector<Answer> decided = sendTogether(admin, approvals);
 
-    const QDate today = QDateTime::currentDateTimeUtc().date();
+    // Numbers carry the calendar day of the demo organization's zone.
+    const QTimeZone zone("Asia/Baghdad");
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
     const QString stem = QStringLiteral("LAB/%1/LAB_TEST_REPORT/").arg(today.toString(QStringLiteral("yyyyMMdd")));
     QStringList numbers;
     QStringList codes;
@@ -146,7 +149,7 @@ TEST_F(OfficialNumbersAgainstStandIn, ParallelIssuesGetConsecutiveNumbersInTheLe
     numbers.sort();
     QStringList expected;
     for (int i = 1; i <= 8; ++i) expected << stem + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-    ASSERT_EQ(today, QDateTime::currentDateTimeUtc().date()) << "the day turned during the test";
+    ASSERT_EQ(today, QDateTime::currentDateTimeUtc().toTimeZone(zone).date()) << "the day turned during the test";
     EXPECT_EQ(numbers, expected);
     codes.removeDuplicates();
     EXPECT_EQ(codes.size(), 8) << "every request has its own approval code";

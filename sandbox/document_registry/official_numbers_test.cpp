@@ -106,6 +106,22 @@ TEST_F(OfficialNumbers, SequencesStartAgainAsTheResetPolicySays) {
     EXPECT_EQ(issue(QStringLiteral("NEVER_DOC")), QStringLiteral("03"));
 }
 
+// At 22:30 UTC on New Year's Eve it is already the first of January in Baghdad, the demo organization's
+// zone: the number carries that day and starts the new year's sequence.
+TEST_F(OfficialNumbers, NumbersFollowTheCalendarDayOfTheOrganizationsZone) {
+    bind("DAY_DOC", "TENANT", {}, scheme("SCH-TZ", "TZ/{YEAR}-{MONTH}-{DAY}/{SEQ}", "YEARLY"));
+    server.database().setClock([] { return QDateTime(QDate(2026, 12, 31), QTime(20, 0), QTimeZone::utc()); });
+    EXPECT_EQ(issue(QStringLiteral("DAY_DOC")), QStringLiteral("TZ/2026-12-31/01"));
+    server.database().setClock([] { return QDateTime(QDate(2026, 12, 31), QTime(22, 30), QTimeZone::utc()); });
+    const OfficialNumber late = issueOfficialNumber(
+        server, OfficialDocument{QStringLiteral("DAY_DOC"), demo::tenantId, demo::organizationId, demo::laboratoryFacilityId,
+                                 QStringLiteral("doc"), QStringLiteral("Subject"), QStringLiteral("admin@demo.nuvra.local"),
+                                 QStringLiteral("key"), QStringLiteral("hash")});
+    EXPECT_EQ(late.number, QStringLiteral("TZ/2027-01-01/01"));
+    EXPECT_EQ(late.officialDate, QStringLiteral("2027-01-01"));
+    EXPECT_TRUE(late.issuedAt.startsWith(QStringLiteral("2026-12-31T22:30"))) << late.issuedAt.toStdString();
+}
+
 TEST_F(OfficialNumbers, WithoutABindingOrAPublishedVersionNothingIsNumbered) {
     bind("DRAFT_DOC", "TENANT", {}, scheme("SCH-D", "D-{SEQ}", "NEVER", false));
     const qint64 before = ledgerCount();

@@ -149,7 +149,7 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
         registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, fingerprint});
     const QString verificationUrl = verificationAddress(server, token);
     const reporting::ReportDocument marked =
-        reporting::officialReport(report, reporting::OfficialMark{number, now.left(10), verificationUrl});
+        reporting::officialReport(report, reporting::OfficialMark{number, official.officialDate, verificationUrl});
     const QByteArray pdf = reporting::reportPdf(marked);
     const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), pdf);
     const QString docxUuid =

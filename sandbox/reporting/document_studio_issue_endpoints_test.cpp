@@ -21,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QMap>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -434,8 +435,10 @@ TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAn
     EXPECT_EQ(text(record, "document_number"), number);
     EXPECT_EQ(text(record, "title"), QStringLiteral("التقرير الشهري للمختبر"));
     EXPECT_EQ(text(record, "status"), QStringLiteral("VALID"));
-    const QString issuedOn = text(record, "issued_at").left(10);
-    EXPECT_EQ(issuedOn.size(), 10);
+    // The date of issue is the calendar day at the laboratory (the demo organization's zone), not UTC's.
+    const QDateTime issuedAt = QDateTime::fromString(text(record, "issued_at"), Qt::ISODateWithMs);
+    ASSERT_TRUE(issuedAt.isValid()) << text(record, "issued_at").toStdString();
+    const QString issuedOn = issuedAt.toTimeZone(QTimeZone("Asia/Baghdad")).date().toString(Qt::ISODate);
     // An Arabic line's text reads in visual order there.
     QStringList dayFirst = issuedOn.split(u'-');
     std::reverse(dayFirst.begin(), dayFirst.end());
