@@ -16,6 +16,7 @@
 #include "sandbox/reporting/report_docx.h"
 #include "sandbox/reporting/report_generation.h"
 #include "sandbox/reporting/report_pdf.h"
+#include "sandbox/reporting/studio_body_fields.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -72,8 +73,17 @@ qint64 countExecutions(SandboxServer& server, const Caller& caller, std::optiona
     return server.resources().list(query).total;
 }
 
-// People who can act on a request: users of the organization who can sign in
-// and hold the template right at the facility, the caller excluded.
+// Whether the user can act on a request at the caller's facility: an active
+// member of the organization who can sign in and holds the template right there.
+bool mayApproveAt(SandboxServer& server, const Caller& caller, const QString& userId) {
+    const auto memberships = server.users().memberships(userId);  // the active ones
+    const bool member = std::any_of(memberships.begin(), memberships.end(),
+                                    [&](const Membership& m) { return m.organizationId == caller.organization; });
+    return member && server.users().canSignIn(userId) &&
+           security::holdsAtFacility(server, userId, caller.organization, caller.facility, QLatin1String(kTemplateRight));
+}
+
+// People who can act on a request, the caller excluded.
 Json approversFor(SandboxServer& server, const Caller& caller) {
     QSqlQuery q = server.database().run(
         QStringLiteral(
@@ -82,11 +92,9 @@ Json approversFor(SandboxServer& server, const Caller& caller) {
     Json approvers = Json::array();
     while (q.next()) {
         const QString userId = q.value(0).toString();
-        if (userId == caller.user.id) continue;
-        if (!security::holdsAtFacility(server, userId, caller.organization, caller.facility, QLatin1String(kTemplateRight)))
-            continue;
+        if (userId == caller.user.id || !mayApproveAt(server, caller, userId)) continue;
         const auto user = server.users().findById(userId);
-        if (!user || !server.users().canSignIn(userId)) continue;
+        if (!user) continue;
         approvers.push_back({{"uuid", toStdString(userId)},
                              {"name", toStdString(user->displayName.isEmpty() ? user->email : user->displayName)}});
     }
@@ -183,6 +191,17 @@ Json statusOf(const ResourceRow& execution) {
     return reporting::issueStatusJson(readObject(execution.document, "issue"), execution.id);
 }
 
+// The execution's issue, a request stranded on an approver who lost access withdrawn (and stored so).
+ResourceRow withCurrentIssue(SandboxServer& server, const Caller& caller, const ResourceRow& execution) {
+    const Json issue = readObject(execution.document, "issue");
+    const Json current = reporting::withdrawnWhenApproverGone(
+        issue, [&](const QString& userId) { return mayApproveAt(server, caller, userId); }, server.resources().timestampNow());
+    if (current == issue) return execution;
+    Json document = execution.document;
+    document["issue"] = current;
+    return server.resources().update(execution, document);
+}
+
 ResourceRow storeIssue(SandboxServer& server, const ResourceRow& execution, const Json& issue) {
     Json document = execution.document;
     document["issue"] = issue;
@@ -227,7 +246,7 @@ HttpReply requested(SandboxServer& server, const SandboxRequest& request, const 
                     const QString& executionUuid) {
     security::requireRight(server, caller, QLatin1String(kTemplateRight));
     const ResourceRow asset = reporting::activeAssetFor(server, caller, reportUuid);
-    const ResourceRow execution = executionOf(server, caller, reportUuid, executionUuid);
+    const ResourceRow execution = withCurrentIssue(server, caller, executionOf(server, caller, reportUuid, executionUuid));
     const Json issue = reporting::requestedIssue(
         readObject(execution.document, "issue"), caller.user.id, requestedApprovers(request.jsonObjectBody()),
         idsOf(approversFor(server, caller)), asset.revision != execution.document.value("revision", qint64(0)),
@@ -241,8 +260,9 @@ HttpReply decided(SandboxServer& server, const SandboxRequest& request, const Ca
     const ResourceRow asset = reporting::activeAssetFor(server, caller, reportUuid);
     const ResourceRow execution = executionOf(server, caller, reportUuid, executionUuid);
     const Json body = request.jsonObjectBody();
-    Json issue = reporting::decidedIssue(readObject(execution.document, "issue"), caller.user.id, readString(body, "decision"),
-                                         readString(body, "comments"), server.resources().timestampNow());
+    Json issue = reporting::decidedIssue(
+        readObject(execution.document, "issue"), caller.user.id, reporting::studioTextField(body, "decision"),
+        reporting::studioTextField(body, "comments", QString(), true), server.resources().timestampNow());
     // The number, its ledger entry, the archive and the issue stand or fall together.
     ResourceRow stored;
     server.database().transaction([&] {
@@ -309,13 +329,14 @@ void registerDocumentStudioIssueEndpoints(SandboxServer& server) {
                           reporting::activeAssetFor(*s, caller, id(p));
                           const auto latest = latestExecution(*s, caller, id(p));
                           if (!latest) return HttpReply::envelope(Json{{"state", "NONE"}});
-                          return HttpReply::envelope(statusOf(*latest));
+                          return HttpReply::envelope(statusOf(withCurrentIssue(*s, caller, *latest)));
                       });
-    routes.addHandler("GET", execution + QStringLiteral("issue/"), scope,
-                      [s, id, run](const SandboxRequest&, const Caller& caller, const PathParams& p) {
-                          security::requireRight(*s, caller, QLatin1String(kTemplateRight));
-                          return HttpReply::envelope(statusOf(executionOf(*s, caller, id(p), run(p))));
-                      });
+    routes.addHandler(
+        "GET", execution + QStringLiteral("issue/"), scope,
+        [s, id, run](const SandboxRequest&, const Caller& caller, const PathParams& p) {
+            security::requireRight(*s, caller, QLatin1String(kTemplateRight));
+            return HttpReply::envelope(statusOf(withCurrentIssue(*s, caller, executionOf(*s, caller, id(p), run(p)))));
+        });
     routes.addHandler("POST", execution + QStringLiteral("issue-request/"), scope,
                       [s, id, run](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
                           return requested(*s, request, caller, id(p), run(p));

@@ -479,6 +479,49 @@ TEST_F(DocumentStudioIssue, RefusalsOfTheRequestAndDecisionRoutes) {
     EXPECT_EQ(client.get(issuePath("unknown", "issue")).status, 404);
 }
 
+// A decision's fields are texts: a number in their place is refused naming the field, and nothing is decided.
+TEST_F(DocumentStudioIssue, ADecisionWithFieldsOfAnotherTypeIsRefused) {
+    const QString execution = execute();
+    ASSERT_EQ(post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}}).status, 200);
+    at(users::admin);
+    for (const Json& body : {Json{{"decision", "APPROVE"}, {"comments", 5}}, Json{{"decision", 1}, {"comments", "Fine"}}}) {
+        SCOPED_TRACE(body.dump());
+        const HttpResult refused = post(issuePath(execution, "issue-decision"), body);
+        EXPECT_EQ(refused.status, 400) << refused.body.toStdString();
+        EXPECT_EQ(refused.json()["details"]["field"], body["comments"].is_number() ? "comments" : "decision")
+            << refused.body.toStdString();
+    }
+    EXPECT_EQ(data(client.get(issuePath(execution, "issue")))["state"], "PENDING");
+    EXPECT_EQ(data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}, {"comments", nullptr}}))["state"],
+              "ISSUED");
+}
+
+// A request waiting on an approver whose membership is suspended is withdrawn, so the requester can ask another.
+TEST_F(DocumentStudioIssue, ARequestWhoseApproverLostAccessIsWithdrawnAndAskedAgain) {
+    const QString execution = execute();
+    const Json toDirector{{"approvers", {toStdString(users::labDirector)}}};
+    ASSERT_EQ(data(post(issuePath(execution, "issue-request"), toDirector))["state"], "PENDING");
+    EXPECT_EQ(post(issuePath(execution, "issue-request"), toDirector).json().value("code", ""), "ALREADY_REQUESTED");
+    for (const Membership& membership : server.users().memberships(users::labDirector))
+        server.users().setMembershipStatus(membership.id, QStringLiteral("SUSPENDED"));
+
+    EXPECT_EQ(data(client.get(issuePath(execution, "issue")))["state"], "NONE");
+    const Json approvers = data(client.get(kStudio + kMonthlyTemplate + "/issue-approvers/"));
+    for (const Json& approver : approvers) EXPECT_NE(approver["uuid"], users::labDirector.toStdString());
+    const Json again = data(post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}}));
+    EXPECT_EQ(again["state"], "PENDING");
+    at(users::admin);
+    EXPECT_EQ(data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}}))["state"], "ISSUED");
+    // The withdrawal stays on the record.
+    const auto row = server.resources().find(QStringLiteral("reporting_document_studio_executions"), execution, {});
+    ASSERT_TRUE(row.has_value());
+    bool withdrawn = false;
+    for (const Json& decision : row->document["issue"]["decisions"])
+        withdrawn =
+            withdrawn || (decision["decision"] == "WITHDRAWN" && decision["approver"] == users::labDirector.toStdString());
+    EXPECT_TRUE(withdrawn) << row->document["issue"].dump();
+}
+
 TEST_F(DocumentStudioIssue, EachRequestHasItsOwnApprovalCode) {
     QStringList codes;
     for (int i = 0; i < 3; ++i) {

@@ -41,6 +41,8 @@ Json requestedIssue(const Json& issue, const QString& callerId, const QStringLis
                        QStringLiteral("The template changed after this document was generated."));
     Json next = noIssue();
     next["state"] = "PENDING";
+    // Earlier requests' decisions (a rejection, a withdrawal) stay on the record.
+    if (const Json* earlier = findMember(issue, "decisions"); earlier && earlier->is_array()) next["decisions"] = *earlier;
     next["approval_code"] = toStdString(approvalCode);
     next["requested_by"] = toStdString(callerId);
     for (const QString& id : approvers) next["approvers"].push_back(toStdString(id));
@@ -75,6 +77,21 @@ Json decidedIssue(const Json& issue, const QString& callerId, const QString& dec
     } else {
         next["state"] = "APPROVED";
     }
+    return next;
+}
+
+Json withdrawnWhenApproverGone(const Json& issue, const std::function<bool(const QString&)>& mayApprove,
+                               const QString& withdrawnAt) {
+    if (stateOf(issue) != QLatin1String("PENDING")) return issue;
+    const QStringList approvers = approversOf(issue);
+    const qint64 step = stepOf(issue);
+    if (step < 1 || step > approvers.size() || mayApprove(approvers[step - 1])) return issue;
+    Json next = issue;
+    next["state"] = "NONE";
+    next["decisions"].push_back({{"approver", toStdString(approvers[step - 1])},
+                                 {"decision", "WITHDRAWN"},
+                                 {"comments", "The approver can no longer approve here."},
+                                 {"at", toStdString(withdrawnAt)}});
     return next;
 }
 

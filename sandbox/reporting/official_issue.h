@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace nuvra::sandbox::reporting {
 
 // The official issue of one execution as stored: {"state": "NONE",
@@ -18,7 +20,7 @@ Json noIssue();
 // (ApiError): ALREADY_REQUESTED (pending or issued), NO_APPROVERS,
 // SELF_APPROVAL (the caller among them), VALIDATION_ERROR (one not
 // eligible, or named twice), DATA_CHANGED (the template moved on since the
-// execution).
+// execution). The earlier requests' decisions are kept.
 Json requestedIssue(const Json& issue, const QString& callerId, const QStringList& approvers, const QStringList& eligible,
                     bool templateChanged, const QString& approvalCode);
 
@@ -30,6 +32,13 @@ Json requestedIssue(const Json& issue, const QString& callerId, const QStringLis
 Json decidedIssue(const Json& issue, const QString& callerId, const QString& decision, const QString& comments,
                   const QString& decidedAt);
 bool issueComplete(const Json& issue);
+
+// A pending request whose approver at the current step `mayApprove` no longer
+// says can approve (suspended, removed, without the right) is withdrawn: its
+// state is "NONE" again, a "WITHDRAWN" decision records why, and a new
+// request can be made. Any other issue as it is.
+Json withdrawnWhenApproverGone(const Json& issue, const std::function<bool(const QString&)>& mayApprove,
+                               const QString& withdrawnAt);
 
 // The wire form of an execution's issue.
 Json issueStatusJson(const Json& issue, const QString& executionUuid);

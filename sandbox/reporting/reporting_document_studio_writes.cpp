@@ -4,6 +4,7 @@
 #include "sandbox/caller_rows.h"
 #include "sandbox/reporting/document_definition_check.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
+#include "sandbox/reporting/studio_body_fields.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -22,12 +23,8 @@ ApiError invalidTemplate(const QString& message, const char* field) {
     return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), message, Json{{"field", field}});
 }
 
-// A text field of the body: its fallback when absent, else 400 naming it when it is no text.
 QString textField(const Json& body, const char* key, const QString& fallback = QString()) {
-    const auto found = body.find(key);
-    if (found == body.end()) return fallback;
-    if (!found->is_string()) throw invalidTemplate(QStringLiteral("The %1 must be a text.").arg(QLatin1String(key)), key);
-    return QString::fromStdString(found->get<std::string>());
+    return reporting::studioTextField(body, key, fallback);
 }
 
 Json requiredLabels(const Json& body, const char* key) {
