@@ -45,12 +45,18 @@ QString previewCellText(const Json& row, const QString& column) {
 }
 
 QStringList previewColumnLabels(const QStringList& columns, const SemanticMemberIndex& members, const QString& languageCode) {
+    static const QStringList kAggregations{"COUNT", "COUNT_DISTINCT", "SUM", "AVG", "MIN", "MAX"};
     QStringList labels;
     labels.reserve(columns.size());
     for (const QString& column : columns) {
-        const StatisticalSemanticMember* member = members.value(column);
-        const QString label = member ? displayLabel(member->labels, languageCode, column).trimmed() : QString();
-        labels.append(label.isEmpty() ? column : label);
+        // Members that share a code come keyed "code:AGGREGATION"; they read as the chips do, SUM(Amount).
+        const QString aggregation = column.section(u':', 1, 1);
+        const bool aggregated = kAggregations.contains(aggregation) && !members.value(column);
+        const QString code = aggregated ? column.section(u':', 0, 0) : column;
+        const StatisticalSemanticMember* member = members.value(code);
+        const QString label = member ? displayLabel(member->labels, languageCode, code).trimmed() : QString();
+        const QString shown = label.isEmpty() ? code : label;
+        labels.append(aggregated ? aggregation + u'(' + shown + u')' : shown);
     }
     return labels;
 }

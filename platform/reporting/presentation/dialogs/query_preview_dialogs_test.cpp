@@ -150,6 +150,9 @@ TEST(QueryPreviewContent, BodyAndErrorMessage) {
     const SemanticMemberIndex members = semanticMembersByCode(catalog);
     EXPECT_EQ(previewColumnLabels(content.columns, members, QStringLiteral("ar")), (QStringList{"المبلغ", "a"}));
     EXPECT_EQ(previewColumnLabels({"b", "ghost"}, members, QStringLiteral("tr")), (QStringList{"Amount", "ghost"}));
+    // Members sharing a code have a column each, headed with their aggregation.
+    EXPECT_EQ(previewColumnLabels({"b", "b:COUNT", "b:MAX", "ghost:SUM"}, members, QStringLiteral("en")),
+              (QStringList{"Amount", "COUNT(Amount)", "MAX(Amount)", "SUM(ghost)"}));
     const auto labelled = previewTableParams(content.columns, content.rows, QStringList{"Amount", "a"});
     EXPECT_EQ(labelled.columnIds, content.columns);
     EXPECT_EQ(labelled.columnLabels, std::optional<QStringList>({"Amount", "a"}));
