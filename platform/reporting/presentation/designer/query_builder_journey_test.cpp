@@ -26,11 +26,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace nuvra;
 using namespace nuvra::reporting;
@@ -127,6 +130,63 @@ protected:
         return found;
     }
 
+    // The designer in English as the laboratory administrator opens it, the samples taken in; null when it fails.
+    SemanticQueryDesignerPage* designerWithSamples() {
+        useJourneyLanguage(QStringLiteral("en"));
+        openEntry("lab.admin@demo.nuvra.local");
+        SemanticQueryDesignerPage* page = loadedPage();
+        if (!page) return nullptr;
+        journeyButton("simple-related-entity-sample")->click();
+        const auto taken = [&] { return page->controller()->state()->workingBinding.selectedEntities.contains("sample"); };
+        return waitUntil(taken) ? page : nullptr;
+    }
+
+    // Saves the designed query through the save dialog under `code`; true once it is applied.
+    bool saveNew(const char* code) {
+        const std::size_t before = appliedQueries.size();
+        journeyButton("btn-save-and-apply")->click();
+        SemanticQuerySaveDialog* dialog = nullptr;
+        if (!waitUntil([&] { return (dialog = journeyDialog<SemanticQuerySaveDialog>()) != nullptr; }, 15s)) return false;
+        auto* field = dialog->findChild<QLineEdit*>("query-save-code");
+        field->clear();
+        QTest::keyClicks(field, code);
+        journeyButton("query-save-submit")->click();
+        return waitUntil([&] { return appliedQueries.size() == before + 1; }, 15s);
+    }
+
+    // Ticks the members `codes` in the field picker and closes it.
+    bool pickMembers(const QStringList& codes) {
+        journeyButton("btn-open-field-picker")->click();
+        SimpleQueryFieldPickerDialog* picker = nullptr;
+        if (!waitUntil([&] { return (picker = journeyDialog<SimpleQueryFieldPickerDialog>()) != nullptr; })) return false;
+        QAbstractItemModel* model = picker->tree()->model();
+        for (int g = 0; g < model->rowCount(); ++g) {
+            const QModelIndex group = model->index(g, 0);
+            for (int row = 0; row < model->rowCount(group); ++row) {
+                const QModelIndex member = model->index(row, 0, group);
+                if (!codes.contains(member.data(Qt::UserRole + 2).toString())) continue;
+                picker->tree()->scrollTo(member);
+                QTest::mouseClick(picker->tree()->viewport(), Qt::LeftButton, {}, picker->tree()->visualRect(member).center());
+            }
+        }
+        journeyButton("btn-close-field-picker")->click();
+        return waitUntil([&] { return journeyDialog<SimpleQueryFieldPickerDialog>() == nullptr; });
+    }
+
+    // The first condition row switched to the filterable member `code`, or null.
+    QWidget* conditionOn(SemanticQueryWorkspaceController* controller, QWidget* row, const char* code) {
+        const QList<StatisticalSemanticMember> filterable = FilterEditorRules::filterableMembers(
+            *controller->state()->catalog, controller->state()->workingBinding.selectedEntities);
+        const auto found = std::find_if(filterable.begin(), filterable.end(),
+                                        [&](const auto& member) { return member.code == QLatin1String(code); });
+        if (found == filterable.end()) return nullptr;
+        emit row->findChild<design::NuvraDropdown<QString>*>("filter-member-dropdown")
+            ->indexChosen(int(found - filterable.begin()));
+        QWidget* switched = nullptr;
+        waitUntil([&] { return (switched = journeyShown(("filter-row-0-" + std::string(code)).c_str())) != nullptr; });
+        return switched;
+    }
+
     QString toastText() const {
         design::NuvraToast* toast = toasts->current();
         return toast ? toast->message() : QString();
@@ -208,14 +268,7 @@ TEST_F(QueryBuilderJourney, TheAdministratorDesignsPreviewsSavesAndReopensAQuery
     // Validate, then save through the dialog.
     journeyButton("btn-validate-query")->click();
     ASSERT_TRUE(waitUntil([&] { return toastText() == journeyText("report_query_validation_success"); }, 15s));
-    journeyButton("btn-save-and-apply")->click();
-    SemanticQuerySaveDialog* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = journeyDialog<SemanticQuerySaveDialog>()) != nullptr; }, 15s));
-    auto* code = dialog->findChild<QLineEdit*>("query-save-code");
-    code->clear();
-    QTest::keyClicks(code, "lab.journey.requests");
-    journeyButton("query-save-submit")->click();
-    ASSERT_TRUE(waitUntil([&] { return appliedQueries.size() == 1; }, 15s));
+    ASSERT_TRUE(saveNew("lab.journey.requests"));
     const Json applied = appliedQueries[0];
     const QString uuid = QString::fromStdString(applied["queryUuid"].get<std::string>());
     EXPECT_FALSE(uuid.isEmpty());
@@ -248,30 +301,11 @@ TEST_F(QueryBuilderJourney, TheAdministratorDesignsPreviewsSavesAndReopensAQuery
 // A measure and a field of a related table run in the stand-in's engine;
 // values and operators a member does not take are refused at their condition.
 TEST_F(QueryBuilderJourney, AMeasureAndARelatedFieldPreviewSaveAndPreviewAgain) {
-    useJourneyLanguage(QStringLiteral("en"));
-    openEntry("lab.admin@demo.nuvra.local");
-    SemanticQueryDesignerPage* page = loadedPage();
+    SemanticQueryDesignerPage* page = designerWithSamples();
     ASSERT_NE(page, nullptr);
     SemanticQueryWorkspaceController* controller = page->controller();
-    journeyButton("simple-related-entity-sample")->click();
-    ASSERT_TRUE(waitUntil([&] { return controller->state()->workingBinding.selectedEntities.contains("sample"); }));
 
-    journeyButton("btn-open-field-picker")->click();
-    SimpleQueryFieldPickerDialog* picker = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (picker = journeyDialog<SimpleQueryFieldPickerDialog>()) != nullptr; }));
-    QAbstractItemModel* model = picker->tree()->model();
-    const QStringList wanted{"test_request.count", "sample.material"};
-    for (int g = 0; g < model->rowCount(); ++g) {
-        const QModelIndex group = model->index(g, 0);
-        for (int row = 0; row < model->rowCount(group); ++row) {
-            const QModelIndex member = model->index(row, 0, group);
-            if (!wanted.contains(member.data(Qt::UserRole + 2).toString())) continue;
-            picker->tree()->scrollTo(member);
-            QTest::mouseClick(picker->tree()->viewport(), Qt::LeftButton, {}, picker->tree()->visualRect(member).center());
-        }
-    }
-    journeyButton("btn-close-field-picker")->click();
-    ASSERT_TRUE(waitUntil([&] { return journeyDialog<SimpleQueryFieldPickerDialog>() == nullptr; }));
+    ASSERT_TRUE(pickMembers({"test_request.count", "sample.material"}));
     QStringList picked;
     for (const SemanticQueryMember& member : controller->state()->workingBinding.members)
         picked << member.memberCode + u':' + member.aggregationCode.value_or(QString());
@@ -328,14 +362,7 @@ TEST_F(QueryBuilderJourney, AMeasureAndARelatedFieldPreviewSaveAndPreviewAgain) 
     QWidget* row = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (row = journeyShown("filter-row-0-test_request.request_number")) != nullptr; }))
         << "a new condition starts on the first filterable member";
-    const QList<StatisticalSemanticMember> filterable =
-        FilterEditorRules::filterableMembers(*controller->state()->catalog, controller->state()->workingBinding.selectedEntities);
-    const auto testCount = std::find_if(filterable.begin(), filterable.end(),
-                                        [](const auto& member) { return member.code == "test_request.test_count"; });
-    ASSERT_NE(testCount, filterable.end());
-    emit row->findChild<design::NuvraDropdown<QString>*>("filter-member-dropdown")
-        ->indexChosen(int(testCount - filterable.begin()));
-    ASSERT_TRUE(waitUntil([&] { return (row = journeyShown("filter-row-0-test_request.test_count")) != nullptr; }));
+    ASSERT_TRUE((row = conditionOn(controller, row, "test_request.test_count")) != nullptr);
     QLineEdit* typed = row->findChild<QWidget*>("value-input")->findChild<QLineEdit*>();
     ASSERT_NE(typed, nullptr);
     QTest::keyClicks(typed, "abc");
@@ -364,6 +391,99 @@ TEST_F(QueryBuilderJourney, AMeasureAndARelatedFieldPreviewSaveAndPreviewAgain) 
                             {SemanticFilterNode(SemanticFilterCondition{QStringLiteral("test_request.status"),
                                                                         QStringLiteral("GT"), Json("APPROVED")})}}));
     refusalShown("filter-row-0-test_request.status", "report_query_condition_operator_not_allowed");
+}
+
+// The tests requested, summed by the material of the requests' samples: each request counts once in a
+// material, so the demo's five requests with a concrete cube and two tests each read 10. Saved, opened
+// again and previewed, the figure stays; a decimal condition then validates and saves.
+TEST_F(QueryBuilderJourney, TestsRequestedSummedByMaterialPreviewSaveReopenAndADecimalCondition) {
+    SemanticQueryDesignerPage* page = designerWithSamples();
+    ASSERT_NE(page, nullptr);
+    SemanticQueryWorkspaceController* controller = page->controller();
+
+    ASSERT_TRUE(pickMembers({"test_request.test_count", "sample.material"}));
+    ASSERT_EQ(controller->state()->workingBinding.members.size(), 2);
+
+    // SUM from the chip's aggregation menu.
+    journeyButton("selected-chip-test_request.test_count")->click();
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = journeyShown<QMenu>("aggregation-menu")) != nullptr; }) ||
+                (menu = page->findChild<QMenu*>("aggregation-menu")) != nullptr);
+    QAction* sum = menu->findChild<QAction*>("aggregation-SUM");
+    ASSERT_NE(sum, nullptr);
+    sum->trigger();
+    ASSERT_TRUE(waitUntil([&] {
+        for (const SemanticQueryMember& m : controller->state()->workingBinding.members)
+            if (m.memberCode == "test_request.test_count") return m.aggregationCode == std::optional<QString>("SUM");
+        return false;
+    }));
+
+    // The figure of each material as the preview table shows it.
+    const auto previewed = [&](SemanticQueryWorkspaceController* on) {
+        std::map<QString, QString> byMaterial;
+        journeyButton("btn-preview-query")->click();
+        SimpleQueryFullscreenPreviewDialog* preview = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (preview = journeyDialog<SimpleQueryFullscreenPreviewDialog>()) != nullptr; }));
+        EXPECT_TRUE(waitUntil([&] { return on->state()->previewResult && !on->state()->previewing; }, 15s));
+        if (!preview) return byMaterial;
+        QApplication::processEvents();
+        auto* table = preview->findChild<design::NuvraMaterialDataTable*>("preview-table");
+        if (table && table->isVisibleTo(preview)) {
+            const QStringList ids = table->params().columnIds.value_or(QStringList());
+            const qsizetype material = ids.indexOf("sample.material");
+            const qsizetype tests = ids.indexOf("test_request.test_count");
+            EXPECT_GE(material, 0) << ids.join(u',').toStdString();
+            EXPECT_GE(tests, 0) << ids.join(u',').toStdString();
+            if (material >= 0 && tests >= 0)
+                for (const auto& row : table->params().rows)
+                    byMaterial[row.cells[material].content.text] = row.cells[tests].content.text;
+        }
+        nuvra::testing::saveScreenshot(preview, QStringLiteral("reporting"), QStringLiteral("journey_tests_by_material_en"));
+        QTest::keyClick(preview, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return journeyDialog<SimpleQueryFullscreenPreviewDialog>() == nullptr; }));
+        return byMaterial;
+    };
+    const std::map<QString, QString> first = previewed(controller);
+    ASSERT_TRUE(first.count("CONCRETE_CUBE")) << first.size();
+    EXPECT_EQ(first.at("CONCRETE_CUBE"), "10");
+
+    ASSERT_TRUE(saveNew("lab.journey.tests_by_material"));
+    const ReportingScope scope{sandbox::demo::tenantId, sandbox::demo::laboratoryFacilityId};
+    const QString uuid = QString::fromStdString(appliedQueries[0]["queryUuid"].get<std::string>());
+    auto fetching = repository->fetchQueryDetail(scope, uuid);
+    openEntry("lab.admin@demo.nuvra.local", QueryEditorLaunchContext::fromQueryAsset(runTask(std::move(fetching))));
+    page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    controller = page->controller();
+    EXPECT_EQ(previewed(controller), first);
+
+    // Samples per test above 1.5.
+    journeyButton("btn-add-filter-condition")->click();
+    QWidget* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = journeyShown("filter-row-0-test_request.request_number")) != nullptr; }));
+    ASSERT_TRUE((row = conditionOn(controller, row, "test_request.samples_per_test")) != nullptr);
+    auto* operators = row->findChild<design::NuvraDropdown<QString>*>("filter-operator-dropdown");
+    ASSERT_NE(operators, nullptr);
+    const auto& shown = operators->shownOptions();
+    const auto greater = std::find_if(shown.begin(), shown.end(), [](const auto& option) { return option.value == "GT"; });
+    ASSERT_NE(greater, shown.end());
+    emit operators->indexChosen(int(greater - shown.begin()));
+    ASSERT_TRUE(waitUntil([&] { return (row = journeyShown("filter-row-0-test_request.samples_per_test")) != nullptr; }));
+    QLineEdit* typed = row->findChild<QWidget*>("value-input")->findChild<QLineEdit*>();
+    ASSERT_NE(typed, nullptr);
+    QTest::keyClicks(typed, "1.5");
+    journeyButton("btn-validate-query")->click();
+    ASSERT_TRUE(waitUntil([&] { return toastText() == journeyText("report_query_validation_success"); }, 15s))
+        << toastText().toStdString();
+    journeyButton("btn-save-and-apply")->click();
+    ASSERT_TRUE(waitUntil([&] { return appliedQueries.size() == 2; }, 15s));
+    auto reading = repository->fetchQueryDetail(scope, uuid);
+    const Json saved = runTask(std::move(reading));
+    const Json condition = saved.value("queryBinding", Json::object()).value("filterTree", Json::object());
+    const std::string text = condition.dump();
+    EXPECT_NE(text.find("test_request.samples_per_test"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"GT\""), std::string::npos) << text;
+    EXPECT_NE(text.find("1.5"), std::string::npos) << text;
 }
 
 TEST_F(QueryBuilderJourney, TheTechnicianPreviewsButMayNotSave) {
