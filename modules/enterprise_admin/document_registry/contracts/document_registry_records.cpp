@@ -69,11 +69,11 @@ constexpr auto kSchemeTailFields = jsonFields(jsonField("created_at", &Scheme::c
 
 // The scheme, nested or flat, follows; then the state.
 using Binding = DocumentNumberingBindingDTO;
-constexpr auto kBindingFields =
-    jsonFields(jsonField("id", &Binding::id, rule::text), jsonField("tenant_id", &Binding::tenantId, rule::text),
-               jsonField("document_type_code", &Binding::documentTypeCode, rule::text),
-               jsonField("scope_type", &Binding::scopeType, rule::wireEnum<ScopeType, &scopeTypeFromString>),
-               jsonField("scope_id", &Binding::scopeId, rule::optionalText));
+constexpr auto kBindingFields = jsonFields(
+    jsonField("id", &Binding::id, rule::text), jsonField("tenant_id", &Binding::tenantId, rule::text),
+    jsonField("document_type_code", &Binding::documentTypeCode, rule::text),
+    jsonField("scope_type", &Binding::scopeType, rule::wireEnum<ScopeType, &scopeTypeFromString>),
+    jsonField("scope_id", &Binding::scopeId, rule::optionalText), jsonField("scope_name", &Binding::scopeName, rule::text));
 constexpr auto kNestedSchemeFields =
     jsonFields(jsonField("id", &Binding::schemeId, rule::text), jsonField("code", &Binding::schemeCode, rule::text),
                jsonField("name", &Binding::schemeName, rule::text));

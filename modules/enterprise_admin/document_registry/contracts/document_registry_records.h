@@ -64,6 +64,7 @@ struct DocumentNumberingBindingDTO {
     QString documentTypeCode = QStringLiteral("GENERAL");
     ScopeType scopeType = ScopeType::tenant;
     std::optional<QString> scopeId;
+    QString scopeName;  // the facility, organization or unit the scope id names; empty when unknown
     QString schemeId;
     QString schemeCode;
     QString schemeName;

@@ -18,7 +18,10 @@ QColor scopeColour(ScopeType scope, const design::ControlTheme& theme) {
 }
 
 QString scopeChipText(const DocumentNumberingBindingDTO& binding) {
-    return scopeLabel(binding.scopeType) + QStringLiteral(" (Level ") + QString::number(binding.scopeLevel) + QLatin1Char(')');
+    const QString level =
+        scopeLabel(binding.scopeType) + QStringLiteral(" (Level ") + QString::number(binding.scopeLevel) + QLatin1Char(')');
+    const QString name = binding.scopeName.trimmed();
+    return name.isEmpty() ? level : level + QStringLiteral(" · ") + name;
 }
 
 QString bindingSchemeText(const DocumentNumberingBindingDTO& binding) {

@@ -14,7 +14,8 @@ namespace nuvra {
 QString scopeLabel(ScopeType scope);
 // Purple, the primary colour, teal, indigo or orange.
 QColor scopeColour(ScopeType scope, const design::ControlTheme& theme);
-// "FACILITY (Level 4)".
+// "FACILITY (Level 4)", followed by the scope's name when the binding names one
+// ("FACILITY (Level 4) · Construction Laboratory").
 QString scopeChipText(const DocumentNumberingBindingDTO& binding);
 // The scheme's name, or its code when the name is empty.
 QString bindingSchemeText(const DocumentNumberingBindingDTO& binding);

@@ -74,6 +74,10 @@ TEST(BindingRules, ScopesShowTheirLabelLevelAndColour) {
         EXPECT_EQ(scopeChipText(binding), QString::fromLatin1(row.chip));
         EXPECT_EQ(scopeColour(row.scope, theme), row.colour) << row.chip;
     }
+    // A binding that names its scope shows which one, so two bindings of one level can be told apart.
+    const auto named = DocumentNumberingBindingDTO::fromJson(
+        Json{{"scope_type", "FACILITY"}, {"scope_id", "fac-1"}, {"scope_name", "Construction Laboratory"}});
+    EXPECT_EQ(scopeChipText(named), QStringLiteral("FACILITY (Level 4) · Construction Laboratory"));
     auto unnamed = DocumentNumberingBindingDTO::fromJson(bindingJson("b", "UNIT", true, ""));
     EXPECT_EQ(bindingSchemeText(unnamed), QStringLiteral("SCH-OUT"));
     // The scope id: prefilled per scope, trimmed, never sent for tenant and platform.
