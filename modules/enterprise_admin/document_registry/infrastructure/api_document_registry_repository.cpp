@@ -27,12 +27,15 @@ HttpHeaders ApiDocumentRegistryRepository::tenantHeaders(const QString& tenantId
     return headers;
 }
 
+QString ApiDocumentRegistryRepository::ledgerFacilityId() {
+    const auto& resolver = facilityResolver();
+    return resolver ? resolver() : QString();
+}
+
 HttpHeaders ApiDocumentRegistryRepository::ledgerHeaders(const QString& tenantId) {
     HttpHeaders headers = tenantHeaders(tenantId);
-    if (const auto& resolver = facilityResolver()) {
-        const QString facilityId = resolver();
-        if (!facilityId.isEmpty()) headers.set(QStringLiteral("X-Facility-Id"), facilityId);
-    }
+    if (const QString facilityId = ledgerFacilityId(); !facilityId.isEmpty())
+        headers.set(QStringLiteral("X-Facility-Id"), facilityId);
     return headers;
 }
 

@@ -47,6 +47,8 @@ public:
 
     static HttpHeaders tenantHeaders(const QString& tenantId);
     static HttpHeaders ledgerHeaders(const QString& tenantId);
+    // The facility the ledger lists keep to (the resolver's), empty for the whole organization.
+    static QString ledgerFacilityId();
     // The create bodies, keys in wire order.
     static Json createSchemeBody(const NewSchemeFields& fields, const QString& tenantId);
     static Json createBindingBody(const NewBindingFields& fields, const QString& tenantId);

@@ -4,6 +4,7 @@
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_hub_page_test_support.h"
 #include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_page.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 #include "platform/design_system/components/buttons/nuvra_icon_button.h"
 #include "platform/design_system/components/inputs/nuvra_dropdown.h"
 #include "platform/design_system/support/control_theme.h"
@@ -150,6 +151,31 @@ TEST_F(LedgerPageTest, StatusChoicesReloadFromPageOneAndTheRowsShowWhatTheyHold)
     EXPECT_EQ(page->frame()->content(), RegistryListContent::error);
     EXPECT_TRUE(page->frame()->errorLabel()->text().contains(QStringLiteral("Ledger offline")));
     EXPECT_TRUE(page->frame()->pagination()->isVisibleTo(window.get()));
+}
+
+// The header says which entries are listed: those of the facility the request names, or the whole organization's.
+TEST_F(LedgerPageTest, TheHeaderSaysWhoseEntriesAreListed) {
+    backend.on("GET", kLedgerPath).reply(200, pageJson(Json::array({entryJson("1", "ISSUED")}), 1));
+    struct Row {
+        QString facility;
+        const char* scopeKey;
+    };
+    for (const Row& row :
+         {Row{QStringLiteral("fac-1"), "lbl_ledger_scope_facility"}, Row{QString(), "lbl_ledger_scope_organization"}}) {
+        SCOPED_TRACE(row.scopeKey);
+        ApiDocumentRegistryRepository::setFacilityIdResolver([facility = row.facility] { return facility; });
+        open();
+        EXPECT_EQ(loads().back().header("x-facility-id"), row.facility.toUtf8());
+        auto* description = page->findChild<QLabel*>(QStringLiteral("registry_list_description"));
+        ASSERT_NE(description, nullptr);
+        EXPECT_TRUE(description->text().contains(registryText(row.scopeKey))) << description->text().toStdString();
+        EXPECT_FALSE(description->text().contains(
+            registryText(row.facility.isEmpty() ? "lbl_ledger_scope_facility" : "lbl_ledger_scope_organization")));
+        if (!row.facility.isEmpty())
+            testing::saveScreenshot(window.get(), QStringLiteral("document_registry"),
+                                    QStringLiteral("ledger_facility_scope_en"));
+    }
+    ApiDocumentRegistryRepository::resetFacilityIdResolverForTesting();
 }
 
 TEST_F(LedgerPageTest, TheInformationButtonOpensTheEntryWithoutFetchingIt) {

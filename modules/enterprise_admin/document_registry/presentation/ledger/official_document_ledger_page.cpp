@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/document_registry/presentation/ledger/official_document_ledger_page.h"
 
+#include "modules/enterprise_admin/document_registry/infrastructure/api_document_registry_repository.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_entry_detail_dialog.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_rules.h"
 #include "modules/enterprise_admin/document_registry/presentation/ledger/ledger_views.h"
@@ -37,8 +38,16 @@ OfficialDocumentLedgerPage::OfficialDocumentLedgerPage(QString tenantId, std::sh
     retranslate();
 }
 
+// The header says which entries the list holds: the stand-in lists those of the request's facility only.
+void OfficialDocumentLedgerPage::showScope() {
+    const bool facilityOnly = !ApiDocumentRegistryRepository::ledgerFacilityId().isEmpty();
+    frame()->setHeaderTexts(registryText("title_official_ledger"),
+                            registryText("desc_official_ledger") + u' ' +
+                                registryText(facilityOnly ? "lbl_ledger_scope_facility" : "lbl_ledger_scope_organization"));
+}
+
 void OfficialDocumentLedgerPage::retranslate() {
-    frame()->setHeaderTexts(registryText("title_official_ledger"), registryText("desc_official_ledger"));
+    showScope();
     setRefreshTexts(refresh_, QStringLiteral("Refresh Ledger"));
     setSearchTexts(search_);
     // An empty value stands for all statuses.
@@ -57,7 +66,10 @@ void OfficialDocumentLedgerPage::retranslate() {
     render();
 }
 
-void OfficialDocumentLedgerPage::startLoad() { fireAndForget(loadLedger(), QStringLiteral("official ledger")); }
+void OfficialDocumentLedgerPage::startLoad() {
+    showScope();
+    fireAndForget(loadLedger(), QStringLiteral("official ledger"));
+}
 
 QCoro::Task<> OfficialDocumentLedgerPage::loadLedger() {
     return loadItems(state_.entries, [this] {

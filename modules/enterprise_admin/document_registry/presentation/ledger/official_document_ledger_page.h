@@ -27,6 +27,7 @@ signals:
     void detailDialogOpened(QWidget* dialog);
 
 private:
+    void showScope();
     void retranslate() override;
     void render() override;
     void renderList() override;

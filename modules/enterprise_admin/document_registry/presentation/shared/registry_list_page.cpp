@@ -63,6 +63,7 @@ RegistryListPage::RegistryListPage(QWidget* parent) : QWidget(parent) {
     title_ = design::makePlainLabel({}, header);
     title_->setObjectName(QStringLiteral("registry_page_title"));
     description_ = design::makePlainLabel({}, header);
+    description_->setObjectName(QStringLiteral("registry_list_description"));
     description_->setWordWrap(true);
     texts->addWidget(title_);
     texts->addWidget(description_);
