@@ -3,11 +3,17 @@
 // sidebar, creates a scheme whose pattern is built from the token chips while
 // the live preview follows, finds it in the list again after a reload,
 // publishes its draft, and the row then shows v1 with nothing left to publish.
-// Then binds a document type at the facility scope, switches the binding off
-// and sees both states after the reloads, and reads a voided ledger entry's
+// The scheme counts monthly and the binding numbers at the organization, and
+// the lists read both choices back. Then the binding is
+// switched off and both states seen after the reloads, and the ledger, filtered
+// to voided entries, says whose entries it lists and shows a voided entry's
 // reason in its details.
 
 #include "apps/e2e/road_fixture.h"
+#include "modules/enterprise_admin/document_registry/infrastructure/api_document_registry_repository.h"
+#include "modules/enterprise_admin/document_registry/presentation/bindings/binding_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/schemes/scheme_rules.h"
+#include "modules/enterprise_admin/document_registry/presentation/shared/registry_list_rules.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -81,6 +87,9 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     prefix->selectAll();
     QTest::keyClick(prefix, Qt::Key_Delete);
     QTest::keyClicks(prefix, QStringLiteral("CIR"));
+    const QString monthly = nuvra::resetPolicyLabel(nuvra::ResetPolicy::monthly);
+    chooseInDropdown("scheme_reset_policy", {monthly});
+    if (HasFatalFailure()) return;
 
     // The pattern from the chips, with separators typed between them.
     QTest::mouseClick(pattern, Qt::LeftButton);
@@ -115,6 +124,9 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     auto* shownPattern = row->findChild<QLabel*>(QStringLiteral("scheme_pattern"));
     ASSERT_NE(shownPattern, nullptr);
     EXPECT_EQ(shownPattern->text(), QStringLiteral("{PREFIX}-{YEAR}{MONTH}-{SEQ:5}"));
+    QStringList rowTexts;
+    for (QLabel* label : row->findChildren<QLabel*>()) rowTexts << label->text();
+    EXPECT_TRUE(rowTexts.join(u'|').contains(monthly)) << rowTexts.join(u'|').toStdString();
     auto* publish = row->findChild<QAbstractButton*>(QStringLiteral("scheme_publish"));
     ASSERT_NE(publish, nullptr);
     screenshot("03_created");
@@ -150,6 +162,9 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     type(documentType, QStringLiteral("LAB_REPORT"));
     chooseInDropdown("binding_scheme_choice", {QStringLiteral("(SCH-OUT-LTR)")});
     if (HasFatalFailure()) return;
+    const QString organizationLevel = nuvra::scopeChoiceText(nuvra::ScopeType::organization);
+    chooseInDropdown("binding_scope_type", {organizationLevel});
+    if (HasFatalFailure()) return;
     screenshotOf(bindingDialog, "06_binding_dialog");
     closeThrough(bindingDialog, "create_binding_save");
     if (HasFatalFailure()) return;
@@ -157,10 +172,13 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     auto* search = waitFor<QWidget>("bindings_search");
     ASSERT_NE(search, nullptr);
     QTest::keyClicks(search->findChild<QLineEdit*>(), QStringLiteral("LAB_REPORT"));
-    QWidget* bindingShown = bindingRow(QStringLiteral("LAB_REPORT"), QStringLiteral("FACILITY"));
+    QWidget* bindingShown = bindingRow(QStringLiteral("LAB_REPORT"), QStringLiteral("ORGANIZATION"));
     ASSERT_NE(bindingShown, nullptr);
     EXPECT_EQ(stateOf(bindingShown), QStringLiteral("ACTIVE"));
     EXPECT_EQ(bindingShown->findChild<QLabel*>(QStringLiteral("binding_scheme"))->text(), QStringLiteral("Outgoing letters"));
+    // The chip names the organization the binding was made for.
+    const QString chip = bindingShown->findChild<QLabel*>(QStringLiteral("binding_scope_chip"))->text();
+    EXPECT_TRUE(chip.startsWith(QStringLiteral("ORGANIZATION (Level 3) · "))) << chip.toStdString();
     screenshot("07_binding_active");
 
     auto* toggle = bindingShown->findChild<QAbstractButton*>(QStringLiteral("binding_switch"));
@@ -168,7 +186,7 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
     QTest::mouseClick(toggle, Qt::LeftButton);
     ASSERT_TRUE(waitUntil(
         [&] {
-            QWidget* shown = bindingRow(QStringLiteral("LAB_REPORT"), QStringLiteral("FACILITY"), 200ms);
+            QWidget* shown = bindingRow(QStringLiteral("LAB_REPORT"), QStringLiteral("ORGANIZATION"), 200ms);
             return shown && stateOf(shown) == QLatin1String("INACTIVE");
         },
         15s));
@@ -193,6 +211,13 @@ TEST_F(DocumentRegistryRoad, ASchemeIsBuiltAndPublishedABindingMadeAndSwitchedOf
             return entry && entry->isVisible();
         },
         15s));
+    QStringList description;
+    for (QLabel* label : ledger->findChildren<QLabel*>(QStringLiteral("registry_list_description"))) description << label->text();
+    // Whose entries they are: the current facility's when the context names one, else the organization's.
+    const bool facilityOnly = !nuvra::ApiDocumentRegistryRepository::ledgerFacilityId().isEmpty();
+    EXPECT_TRUE(description.join(u' ').contains(
+        nuvra::registryText(facilityOnly ? "lbl_ledger_scope_facility" : "lbl_ledger_scope_organization")))
+        << description.join(u' ').toStdString();
     screenshot("09_ledger_voided");
     auto* details = entry->findChild<QAbstractButton*>(QStringLiteral("ledger_details"));
     ASSERT_NE(details, nullptr);
