@@ -479,6 +479,23 @@ TEST_F(DocumentStudioIssue, RefusalsOfTheRequestAndDecisionRoutes) {
     EXPECT_EQ(client.get(issuePath("unknown", "issue")).status, 404);
 }
 
+// Issued at 22:30 UTC on New Year's Eve, already the first of January at the laboratory: the document says so.
+TEST_F(DocumentStudioIssue, TheDateOfIssueIsTheLaboratorysCalendarDay) {
+    const QString execution = execute();
+    post(issuePath(execution, "issue-request"), Json{{"approvers", {toStdString(users::admin)}}});
+    server.database().setClock([] { return QDateTime(QDate(2026, 12, 31), QTime(22, 30), QTimeZone::utc()); });
+    at(users::admin);
+    const Json done = data(post(issuePath(execution, "issue-decision"), Json{{"decision", "APPROVE"}}));
+    const HttpResult official = download(text(done, "official_pdf_file_uuid"));
+    ASSERT_EQ(official.status, 200);
+    const QString content = nuvra::testing::pdfText(official.body);
+    // An Arabic line's text reads in visual order there.
+    EXPECT_TRUE(content.contains(QStringLiteral("01-01-2027")) || content.contains(QStringLiteral("2027-01-01")))
+        << content.toStdString();
+    EXPECT_FALSE(content.contains(QStringLiteral("31-12-2026")) || content.contains(QStringLiteral("2026-12-31")))
+        << content.toStdString();
+}
+
 // A decision's fields are texts: a number in their place is refused naming the field, and nothing is decided.
 TEST_F(DocumentStudioIssue, ADecisionWithFieldsOfAnotherTypeIsRefused) {
     const QString execution = execute();
