@@ -10,6 +10,7 @@
 #include "sandbox/laboratory/issued_documents.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
+#include "sandbox/reporting/issued_pdf_seal.h"
 #include "sandbox/reporting/official_issue.h"
 #include "sandbox/reporting/official_report.h"
 #include "sandbox/reporting/report_document_json.h"
@@ -24,7 +25,6 @@
 #include "sandbox/security/security_store.h"
 #include "sandbox/user_directory.h"
 
-#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -126,10 +126,6 @@ reporting::ReportDocument generatedReportOf(const ResourceRow& execution, const 
     return report;
 }
 
-QString issuedContentFingerprint(const QByteArray& bytes) {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 // The issued document: the generated report with the official number drawn
 // from the registry, its date and the QR code of its verification address;
 // the archive entry (a LOCKED LAB_TEST_REPORT whose files are the official
@@ -137,20 +133,21 @@ QString issuedContentFingerprint(const QByteArray& bytes) {
 Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asset, const ResourceRow& execution,
             const Json& approvedIssue) {
     const reporting::ReportDocument report = generatedReportOf(execution, asset);
-    const QString fingerprint = issuedContentFingerprint(QByteArray::fromStdString(reporting::reportDocumentJson(report).dump()));
     const QString documentUuid = newId();
     const document_registry::OfficialNumber official = document_registry::issueOfficialNumber(
         server, document_registry::OfficialDocument{QString::fromLatin1(document_registry::laboratoryReportDocumentType),
                                                     caller.tenant, caller.organization, caller.facility, documentUuid,
-                                                    report.title, caller.user.email, execution.id, fingerprint});
+                                                    report.title, caller.user.email, execution.id, QString()});
     const QString number = official.number;
     const QString now = official.issuedAt;
     const QString token =
-        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, fingerprint});
+        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, QString()});
     const QString verificationUrl = verificationAddress(server, token);
     const reporting::ReportDocument marked =
         reporting::officialReport(report, reporting::OfficialMark{number, now.left(10), verificationUrl});
     const QByteArray pdf = reporting::reportPdf(marked);
+    // The hash a holder of the PDF can check, known only once the number and address are drawn on it.
+    reporting::sealIssuedPdf(server, caller, number, token, pdf);
     const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), pdf);
     const QString docxUuid =
         reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), reporting::reportDocx(marked));

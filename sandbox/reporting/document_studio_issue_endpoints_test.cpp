@@ -5,10 +5,10 @@
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_test_stand_in.h"
+#include "sandbox/pdf/word_layout_pdf.h"
 #include "sandbox/reporting/document_conversion_endpoints.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_test_support.h"
-#include "sandbox/reporting/word_layout_pdf.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
@@ -181,7 +181,7 @@ TEST_F(DocumentStudioIssue, SyncConversionDrawsTheParagraphs) {
     const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", "")));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_FALSE(pdf.contains("NotoSansArabic"));
-    EXPECT_GT(pdf.size(), reporting::wordLayoutPdf({}).size()) << "the paragraphs are on the page";
+    EXPECT_GT(pdf.size(), pdf::wordLayoutPdf({}).size()) << "the paragraphs are on the page";
 }
 
 // A Word export holding a picture, a table with coloured lines and a shaded cell, a watermark in its header and
@@ -434,6 +434,9 @@ TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAn
     EXPECT_EQ(text(record, "document_number"), number);
     EXPECT_EQ(text(record, "title"), QStringLiteral("التقرير الشهري للمختبر"));
     EXPECT_EQ(text(record, "status"), QStringLiteral("VALID"));
+    const std::string pdfHash = QCryptographicHash::hash(official.body, QCryptographicHash::Sha256).toHex().toStdString();
+    EXPECT_EQ(record.value("fingerprint", ""), pdfHash) << "a holder of the PDF can match its fingerprint";
+    EXPECT_FALSE(text(record, "issuer_display_name").isEmpty()) << "the verification names the issuer";
     const QString issuedOn = text(record, "issued_at").left(10);
     EXPECT_EQ(issuedOn.size(), 10);
     // An Arabic line's text reads in visual order there.

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -324,6 +325,53 @@ TEST(ReportPdf, LongTablesGoOnToFurtherPages) {
     drawReport(painter, page.size(), document, [&pages] { ++pages; });
     EXPECT_EQ(pages, 2);
     EXPECT_TRUE(reportPdf(document).startsWith("%PDF"));
+}
+
+// The pages of a PDF's text, as pdftotext parts them.
+QStringList pagesOf(const QByteArray& pdf) { return nuvra::testing::pdfText(pdf).split(QLatin1Char('\f')); }
+
+// A table of 120 rows keeps every row, and each page it goes on to starts with its header.
+TEST(ReportPdf, LongTablesKeepEveryRowUnderTheirHeader) {
+    ReportDocument document = sample(false);
+    document.sections[1].header = {QStringLiteral("Number"), QStringLiteral("State")};
+    document.sections[1].rows.clear();
+    for (int i = 1; i <= 120; ++i)
+        document.sections[1].rows << QStringList{QStringLiteral("R-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("OPEN")};
+    const QStringList pages = pagesOf(reportPdf(document));
+    int tablePages = 0;
+    for (int i = 1; i <= 120; ++i) {
+        const QString number = QStringLiteral("R-%1").arg(i, 3, 10, QLatin1Char('0'));
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const QString& text) { return text.contains(number); });
+        ASSERT_NE(page, pages.end()) << number.toStdString() << " is left out";
+        EXPECT_TRUE(page->contains(QStringLiteral("Number")) && page->contains(QStringLiteral("State")))
+            << number.toStdString() << "'s page has no header";
+    }
+    for (const QString& page : pages) tablePages += page.contains(QStringLiteral("R-")) ? 1 : 0;
+    EXPECT_GE(tablePages, 3);
+}
+
+// However far down the page a chart comes, its title and subtitle stand on the page its bars start on.
+TEST(ReportPdf, AChartsTitleAndSubtitleStayWithTheChart) {
+    ReportDocument document = sample(false);
+    ReportSection chart = document.sections[2];
+    chart.title = QStringLiteral("Materials");
+    chart.chartOptions = Json{{"subtitle", "Received this month"}};
+    const auto pageHolding = [](const QStringList& pages, const QString& text) {
+        for (int i = 0; i < pages.size(); ++i)
+            if (pages[i].contains(text)) return i;
+        return -1;
+    };
+    for (int fields = 20; fields < 44; ++fields) {
+        document.sections.clear();
+        for (int i = 0; i < fields; ++i)
+            document.sections << ReportSection{.title = QStringLiteral("Field %1").arg(i), .lines = {QStringLiteral("7")}};
+        document.sections << chart;
+        const QStringList pages = pagesOf(reportPdf(document));
+        const int bars = pageHolding(pages, QStringLiteral("CONCRETE_CUBE"));
+        ASSERT_GE(bars, 0) << fields;
+        EXPECT_EQ(pageHolding(pages, QStringLiteral("Materials")), bars) << fields << " fields before";
+        EXPECT_EQ(pageHolding(pages, QStringLiteral("Received this month")), bars) << fields << " fields before";
+    }
 }
 
 }  // namespace

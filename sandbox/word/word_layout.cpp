@@ -45,6 +45,15 @@ QString colourOf(QString text) {
     return hex.match(text).hasMatch() ? text.toUpper() : QString();
 }
 
+// "Heading1" to "Heading6" (and "Title"), as Word and the studio name their heading styles; 0 for another style.
+int headingLevelOf(QString style) {
+    style.remove(QLatin1Char(' '));
+    if (style.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0) return 1;
+    static const QRegularExpression heading(QStringLiteral("^heading([1-6])$"), QRegularExpression::CaseInsensitiveOption);
+    const auto match = heading.match(style);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
 std::optional<WordBorder> borderOf(const QXmlStreamReader& xml) {
     const QString style = attributeOf(xml, QLatin1String("val"));
     if (style.isEmpty()) return std::nullopt;
@@ -152,6 +161,10 @@ private:
                     paragraph.bold = paragraph.bold || switchedOn(xml_);
                 } else if (name == QLatin1String("bidi") || name == QLatin1String("rtl")) {
                     paragraph.rightToLeft = paragraph.rightToLeft || switchedOn(xml_);
+                } else if (name == QLatin1String("pStyle")) {
+                    paragraph.heading = headingLevelOf(attributeOf(xml_, QLatin1String("val")));
+                } else if (name == QLatin1String("keepNext")) {
+                    paragraph.keepWithNext = switchedOn(xml_);
                 } else if (name == QLatin1String("jc")) {
                     paragraph.alignment = attributeOf(xml_, QLatin1String("val"));
                 } else if (name == QLatin1String("sz") && !sized) {
@@ -292,6 +305,11 @@ QHash<QString, QString> relationTargets(const QByteArray& relsXml) {
 }
 
 }  // namespace
+
+double headingSize(int level) {
+    static constexpr double kSizes[] = {20, 16, 14, 13, 12, 11};
+    return kSizes[std::clamp(level, 1, 6) - 1];
+}
 
 WordLayout readWordLayout(const QByteArray& docx) {
     WordLayout layout;

@@ -20,6 +20,8 @@ struct WordParagraph {
     bool rightToLeft = false;
     QString alignment;  // "left", "center", "right", "both"; empty for the start
     double fontSize = 11;
+    int heading = 0;            // 1 to 6 for a heading's level, 0 for body text
+    bool keepWithNext = false;  // on the page of the block that follows (a chart's or table's title)
 };
 
 struct WordPicture {
@@ -46,10 +48,11 @@ struct WordTable {
     QList<QList<WordCell>> rows;
     QList<double> columnWidths;  // the grid's, as written
     bool rightToLeft = false;
+    int headerRows = 0;  // the first rows, repeated at the top of each page the table goes on to
 };
 
 struct WordBlock {
-    enum class Kind { paragraph, picture, table };
+    enum class Kind { paragraph, picture, table, pageBreak };
     Kind kind = Kind::paragraph;
     WordParagraph paragraph;
     WordPicture picture;
@@ -63,12 +66,18 @@ struct WordWatermark {
     double opacity = 0.5;
 };
 
-// What a PDF of the document draws: its page, body and watermark.
+// What a PDF of the document draws: its page, body, the header and footer
+// of every page, and the watermark.
 struct WordLayout {
     WordPage page;
     QList<WordBlock> blocks;
+    QList<WordBlock> header;
+    QList<WordBlock> footer;
     WordWatermark watermark;
 };
+
+// The size a heading of `level` (1 to 6) is drawn at, in points, unless its text is larger.
+double headingSize(int level);
 
 // The layout of a Word document that scanDocx accepted (pictures past the
 // package's inflation cap are left out).
