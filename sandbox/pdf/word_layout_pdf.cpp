@@ -161,8 +161,21 @@ private:
         if (image.isNull()) return;
         const QSizeF size = pictureSize(picture, image, content_.size());
         room(size.height());
-        painter_.drawImage(QRectF(QPointF(content_.left(), y_), size), image);
+        draw(picture, image, QRectF(QPointF(content_.left(), y_), size));
         y_ += size.height() + kParagraphGap;
+    }
+
+    void draw(const WordPicture& picture, const QImage& image, const QRectF& box) {
+        if (!picture.drawing || picture.width <= 0 || picture.height <= 0) {
+            painter_.drawImage(box, image);
+            return;
+        }
+        painter_.save();
+        painter_.translate(box.topLeft());
+        painter_.scale(box.width() / picture.width, box.height() / picture.height);
+        painter_.setClipRect(QRectF(0, 0, picture.width, picture.height));
+        picture.drawing(painter_);
+        painter_.restore();
     }
 
     // The height the start of `block` needs on the page of a title kept with it.

@@ -14,9 +14,7 @@
 #include "sandbox/reporting/official_issue.h"
 #include "sandbox/reporting/official_report.h"
 #include "sandbox/reporting/report_document_json.h"
-#include "sandbox/reporting/report_docx.h"
 #include "sandbox/reporting/report_generation.h"
-#include "sandbox/reporting/report_pdf.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -143,14 +141,12 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
     const QString token =
         registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, QString()});
     const QString verificationUrl = verificationAddress(server, token);
-    const reporting::ReportDocument marked =
-        reporting::officialReport(report, reporting::OfficialMark{number, now.left(10), verificationUrl});
-    const QByteArray pdf = reporting::reportPdf(marked);
+    const reporting::OfficialFiles files = reporting::officialFiles(
+        readObject(execution.document, "document"), report, reporting::OfficialMark{number, now.left(10), verificationUrl});
     // The hash a holder of the PDF can check, known only once the number and address are drawn on it.
-    reporting::sealIssuedPdf(server, caller, number, token, pdf);
-    const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), pdf);
-    const QString docxUuid =
-        reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), reporting::reportDocx(marked));
+    reporting::sealIssuedPdf(server, caller, number, token, files.pdf);
+    const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), files.pdf);
+    const QString docxUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), files.docx);
     const Json archived{{"uuid", toStdString(documentUuid)},
                         {"document_number", toStdString(number)},
                         {"document_type", document_registry::laboratoryReportDocumentType},

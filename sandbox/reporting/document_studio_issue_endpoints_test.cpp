@@ -21,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QMap>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,13 @@ TEST_F(DocumentStudioIssue, GeneratedChartsDrawTheOptionsTheTemplateStores) {
     pie["displayConfig"]["label"] = "Samples as shares";
     pie["displayConfig"]["chartOptions"]["appearance"]["palette"] = Json::array({"#00897b", "#f4511e"});
     definition["bindings"].push_back(pie);
+    // The author places the pie in the document, after the line chart.
+    for (const Json& element : {Json{{"type", "control"},
+                                     {"value", "Samples as shares"},
+                                     {"controlId", "lab-monthly-samples-pie"},
+                                     {"reportObjectKind", "CHART"}},
+                                Json{{"value", "\n"}}})
+        definition["editor"]["value"]["main"].push_back(element);
     const HttpResult saved = client.send("PATCH", kStudio + kMonthlyTemplate + "/",
                                          QByteArray::fromStdString(Json{{"definition", definition},
                                                                         {"expectedRevision", stored["revision"]},
@@ -173,6 +181,99 @@ TEST_F(DocumentStudioIssue, EveryInterfaceLanguageGeneratesInTheTemplatesOwnLang
             EXPECT_TRUE(pdf.body.contains("NotoSansArabic")) << c.language << " is drawn in Arabic";
         }
     }
+}
+
+// The first of `texts` that `within` does not hold after the one before it; empty when all stand in that order.
+QString outOfOrder(const QString& within, const QStringList& texts) {
+    qsizetype at = 0;
+    for (const QString& text : texts) {
+        const qsizetype found = within.indexOf(text, at);
+        if (found < 0) return text;
+        at = found + text.size();
+    }
+    return {};
+}
+
+QString pngDataUrl(const QColor& colour, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+Json control(const char* id, const char* kind, const char* label) {
+    return Json{{"type", "control"}, {"value", label}, {"controlId", id}, {"reportObjectKind", kind}};
+}
+
+// The generated PDF and Word file are the document the author wrote: its heading, paragraphs in both languages, list,
+// own table, picture, header and footer, with each report object's data in its place among them.
+TEST_F(DocumentStudioIssue, GenerationFillsTheAuthorsDocumentWithTheObjectsInPlace) {
+    const Json stored = data(client.get(kStudio + kMonthlyTemplate + "/"));
+    Json definition = stored["definitionJson"];
+    const Json end{{"value", "\n"}};
+    const std::string arabic = "عزيزي القارئ، هذه هي الأرقام.";
+    definition["editor"]["value"] = Json{
+        {"header", Json::array({Json{{"value", "Laboratory of the north"}}, end})},
+        {"main",
+         Json::array({Json{{"value", "Quarterly summary"}}, Json{{"value", "\n"}, {"heading", "first"}},
+                      Json{{"value", "Dear reader, the figures follow."}}, end, Json{{"value", arabic}},
+                      Json{{"value", "\n"}, {"direction", "rtl"}}, Json{{"value", "First point"}},
+                      Json{{"value", "\n"}, {"listType", "ul"}}, Json{{"value", "Second point"}},
+                      Json{{"value", "\n"}, {"listType", "ul"}},
+                      Json{{"type", "table"},
+                           {"value", ""},
+                           {"trList", Json::array({Json{{"tdList", Json::array({Json{{"value", Json::array({Json{{"value", "Own cell A"}}, end})}},
+                                                                                 Json{{"value", Json::array({Json{{"value", "Own cell B"}}, end})}}})}}})}},
+                      Json{{"type", "image"}, {"value", toStdString(pngDataUrl(QColor(0xd0, 0x20, 0x20), 80, 40))}, {"width", 80}, {"height", 40}},
+                      Json{{"value", "Requests counted: "}}, control("lab-monthly-request-count", "SCALAR", "Requests"), end,
+                      control("lab-monthly-request-kpi", "SCALAR", "Requests"), end, Json{{"value", "Before the table."}}, end,
+                      control("lab-monthly-requests-table", "TABLE", "Requests by status"), end,
+                      Json{{"value", "Before the chart."}}, end, control("lab-monthly-samples-chart", "CHART", "Samples by material"),
+                      end, Json{{"value", "Closing words."}}, end})},
+        {"footer", Json::array({Json{{"value", "Issued by the laboratory of the north"}}, end})}};
+    const HttpResult saved = client.send("PATCH", kStudio + kMonthlyTemplate + "/",
+                                         QByteArray::fromStdString(Json{{"definition", definition},
+                                                                        {"expectedRevision", stored["revision"]},
+                                                                        {"expectedDefinitionHash", stored["definitionHash"]}}
+                                                                       .dump()));
+    ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
+    Json body = executeBody();
+    body["parameters"] = {{"date_from", "2020-01-01T00:00:00.000Z"}, {"date_to", "2030-12-31T23:59:59.000Z"}};
+    const Json ran = data(post(kStudio + kMonthlyTemplate + "/execute/", body));
+    const HttpResult pdf = download(text(ran["artifacts"]["pdf"], "fileUuid"));
+    const HttpResult docx = download(text(ran["artifacts"]["docx"], "fileUuid"));
+    ASSERT_EQ(pdf.status, 200);
+    ASSERT_EQ(docx.status, 200);
+
+    const QString shown = nuvra::testing::pdfText(pdf.body).normalized(QString::NormalizationForm_KC);
+    const QRegularExpression counted(QStringLiteral(R"(Requests counted: (\d+))"));
+    const QString count = counted.match(shown).captured(1);
+    ASSERT_FALSE(count.isEmpty()) << "the single field's value stands in its line:\n" << shown.toStdString();
+    EXPECT_NE(count, QStringLiteral("0")) << "the period holds requests";
+    const QStringList order{QStringLiteral("Laboratory of the north"), QStringLiteral("Quarterly summary"),
+                            QStringLiteral("Dear reader, the figures follow."), QString::fromStdString(arabic),
+                            QStringLiteral("First point"), QStringLiteral("Second point"), QStringLiteral("Own cell A"),
+                            QStringLiteral("Own cell B"), QStringLiteral("Requests counted: ") + count, QStringLiteral("Requests"),
+                            count, QStringLiteral("Before the table."), QStringLiteral("Request"), QStringLiteral("Status"),
+                            QStringLiteral("Before the chart."), QStringLiteral("Samples by material"), QStringLiteral("Sample count"),
+                            QStringLiteral("Closing words."), QStringLiteral("Issued by the laboratory of the north")};
+    EXPECT_EQ(outOfOrder(shown, order), QString()) << "out of order in the PDF:\n" << shown.toStdString();
+    EXPECT_EQ(nuvra::testing::pixelsOfColour(nuvra::testing::pdfPageImage(pdf.body, 100), QColor(0xd0, 0x20, 0x20)) > 1000, true)
+        << "the author's picture is on the page";
+
+    const QString written = testsupport::wordTexts(testsupport::zipEntry(docx.body, QStringLiteral("word/document.xml")));
+    EXPECT_EQ(outOfOrder(written, order.mid(1, order.size() - 2)), QString()) << "out of order in the Word file:\n"
+                                                                                << written.toStdString();
+    EXPECT_TRUE(testsupport::wordTexts(testsupport::zipEntry(docx.body, QStringLiteral("word/header1.xml")))
+                    .contains(QStringLiteral("Laboratory of the north")));
+    EXPECT_TRUE(testsupport::wordTexts(testsupport::zipEntry(docx.body, QStringLiteral("word/footer1.xml")))
+                    .contains(QStringLiteral("Issued by the laboratory of the north")));
+    EXPECT_TRUE(testsupport::zipEntry(docx.body, QStringLiteral("word/document.xml")).contains(R"(<w:pStyle w:val="Heading1"/>)"))
+        << "the heading keeps its style";
+    EXPECT_FALSE(testsupport::zipEntry(docx.body, QStringLiteral("word/media/picture2.png")).isEmpty())
+        << "the author's picture and the chart's";
 }
 
 TEST_F(DocumentStudioIssue, SyncConversionDrawsTheParagraphs) {
@@ -416,10 +517,12 @@ TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAn
     EXPECT_TRUE(content.contains(number)) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("Requests by status"))) << "the report's own content";
     EXPECT_FALSE(content.contains(QStringLiteral("????")));
-    EXPECT_TRUE(official.body.contains("NotoSansArabic")) << "the Arabic title is drawn in the Arabic face";
-    // Drawn as shaped glyphs, which read back as the title's letters.
-    EXPECT_TRUE(content.normalized(QString::NormalizationForm_KC).contains(QStringLiteral("التقرير الشهري للمختبر")))
+    EXPECT_TRUE(official.body.contains("NotoSansArabic")) << "the Arabic mark is drawn in the Arabic face";
+    // Drawn as shaped glyphs, which read back as the mark's letters.
+    EXPECT_TRUE(content.normalized(QString::NormalizationForm_KC).contains(QStringLiteral("وثيقة رسمية")))
         << content.toStdString();
+    for (const char* written : {"Monthly laboratory report", "Requests in the period:", "Issued by the laboratory"})
+        EXPECT_TRUE(content.contains(QLatin1String(written))) << "the author's own text: " << written;
 
     const std::vector<identifications::DecodedBarcode> codes =
         identifications::readBarcodes(nuvra::testing::pdfPageImage(official.body));

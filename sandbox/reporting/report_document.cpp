@@ -92,7 +92,7 @@ ReportDocument reportDocumentOf(const ReportRun& run, const Json& names, const Q
     document.title = nameIn(names, language);
     document.periodLine = (arabic(language) ? QStringLiteral("الفترة: ") : QStringLiteral("Period: ")) + dayOf(from) +
                           QStringLiteral(" – ") + dayOf(to);
-    document.emptyText = arabic(language) ? QStringLiteral("لا توجد بيانات") : QStringLiteral("No data");
+    document.emptyText = emptyTextIn(language);
     QString openGroup;
     for (int i = 0; i < run.objects.size() && i < int(run.projections.size()); ++i) {
         const ReportObject& object = run.objects[i];
@@ -114,6 +114,23 @@ ReportDocument reportDocumentOf(const ReportRun& run, const Json& names, const Q
         document.sections << sectionOf(object, projection, language);
     }
     return document;
+}
+
+QHash<QString, ReportSection> reportSectionsByBinding(const ReportRun& run, const QString& language) {
+    QHash<QString, ReportSection> sections;
+    for (int i = 0; i < run.objects.size() && i < int(run.projections.size()); ++i) {
+        const ReportObject& object = run.objects[i];
+        const Json& projection = run.projections[std::size_t(i)];
+        ReportSection section = sectionOf(object, projection, language);
+        if (object.presentation == QLatin1String("FIELD_GROUP"))
+            section.lines = QStringList{object.label + QStringLiteral(": ") + valueText(projection.value("value", Json()))};
+        sections.insert(object.bindingId, section);
+    }
+    return sections;
+}
+
+QString emptyTextIn(const QString& language) {
+    return arabic(language) ? QStringLiteral("لا توجد بيانات") : QStringLiteral("No data");
 }
 
 }  // namespace nuvra::sandbox::reporting

@@ -38,6 +38,9 @@ constexpr qreal kQrSize = 96;
 constexpr qreal kChartHeight = 150;
 constexpr qreal kSectionTitleSize = 12;
 const QColor kGridColour(0xc8, 0xc8, 0xc8);
+// Where a chart's picture is cut from the page it is drawn on.
+constexpr int kPictureLeft = 8;
+constexpr int kPictureTop = int(kMargin) - 4;
 
 class PageWriter {
 public:
@@ -642,7 +645,15 @@ QImage chartPicture(const ReportSection& section, bool rightToLeft) {
         bottom = writer.y();
     }
     // Cut below and above the chart; its sides keep most of the margins, where a category's label may reach.
-    return image.copy(QRect(8, int(kMargin) - 4, image.width() - 16, int(bottom - kMargin) + 8));
+    return image.copy(QRect(kPictureLeft, kPictureTop, image.width() - 2 * kPictureLeft, int(bottom - kMargin) + 8));
+}
+
+void drawChartPicture(QPainter& painter, const ReportSection& section, bool rightToLeft) {
+    const std::function<void()> noPages = [] {};
+    painter.save();
+    painter.translate(-kPictureLeft, -kPictureTop);
+    PageWriter(painter, QSizeF(595, 1e6), noPages, rightToLeft).chart(section);
+    painter.restore();
 }
 
 QByteArray reportPdf(const ReportDocument& document) {

@@ -12,9 +12,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,17 +138,6 @@ TEST(ReportPdf, ChartsAreDrawnAsTheirType) {
     EXPECT_LT(inks["LINE"][first] * 2, inks["BAR"][first]);
 }
 
-// One entry of a zip, empty when it has none of that name.
-QByteArray zipEntry(const QByteArray& zipBytes, const QString& name) {
-    QByteArray copy = zipBytes;
-    QBuffer buffer(&copy);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 // The Word file shows each chart as the picture the PDF draws, not as a table.
 TEST(ReportDocx, ChartsArePicturesOfTheirDrawing) {
     ReportDocument document = sample(true);
@@ -162,11 +148,11 @@ TEST(ReportDocx, ChartsArePicturesOfTheirDrawing) {
                          ReportSection{.kind = ReportSection::Kind::chart, .title = QStringLiteral("None")}};
     const QByteArray docx = reportDocx(document);
     EXPECT_EQ(word::scanDocx(docx).errorCode, QString());
-    const QByteArray body = zipEntry(docx, QStringLiteral("word/document.xml"));
+    const QByteArray body = testsupport::zipEntry(docx, QStringLiteral("word/document.xml"));
     EXPECT_EQ(body.count("<pic:pic>"), 1) << "the chart without points shows the empty text";
     EXPECT_FALSE(body.contains("<w:tbl>"));
-    EXPECT_TRUE(zipEntry(docx, QStringLiteral("word/_rels/document.xml.rels")).contains("media/picture1.png"));
-    const QImage picture = QImage::fromData(zipEntry(docx, QStringLiteral("word/media/picture1.png")), "PNG");
+    EXPECT_TRUE(testsupport::zipEntry(docx, QStringLiteral("word/_rels/document.xml.rels")).contains("media/picture1.png"));
+    const QImage picture = QImage::fromData(testsupport::zipEntry(docx, QStringLiteral("word/media/picture1.png")), "PNG");
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture, chartPicture(document.sections[0], true));
     EXPECT_EQ(colourCounts(picture).size(), 2u) << "one colour per slice";

@@ -8,6 +8,12 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_test_support.h"
 
+#include <QBuffer>
+#include <QRegularExpression>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
 namespace nuvra::sandbox::reporting::testsupport {
 
 // The demo users and the answers every reporting test names.
@@ -21,6 +27,26 @@ inline const QString kFilesRoute = QStringLiteral("/api/v1/files/attachments/");
 inline const QString kOpenRequestsQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005001");
 inline const QString kByStatusQuery = QStringLiteral("6f1c2a10-0000-4000-8000-000000005004");
 inline const QString kMonthlyTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006001");
+
+// One entry of a zip, empty when it has none of that name.
+inline QByteArray zipEntry(const QByteArray& zipBytes, const QString& name) {
+    QByteArray copy = zipBytes;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The texts of a Word part's runs in their order, each run's text followed by a space.
+inline QString wordTexts(const QByteArray& partXml) {
+    static const QRegularExpression run(QStringLiteral(R"(<w:t(?: [^>]*)?>([^<]*)</w:t>)"));
+    QString texts;
+    for (const auto& match : run.globalMatch(QString::fromUtf8(partXml)))
+        texts += match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")) + QLatin1Char(' ');
+    return texts;
+}
 
 // A row of the demo laboratory, in `tenant` (the demo one by default); an
 // empty `id` gets a fresh one.

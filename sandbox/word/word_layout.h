@@ -4,6 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 namespace nuvra::sandbox::word {
 
 // Sizes are in points; colours "RRGGBB" texts, empty for none.
@@ -28,6 +32,9 @@ struct WordPicture {
     QByteArray bytes;  // the image file as stored in the package
     double width = 0;
     double height = 0;
+    // When set, the PDF draws this in its place, in points from the picture's top left at its own size, so its
+    // texts stay texts; the Word file keeps the image.
+    std::function<void(QPainter&)> drawing;
 };
 
 // One side of a cell: drawn when `shown`.
