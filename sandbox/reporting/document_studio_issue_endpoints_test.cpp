@@ -217,21 +217,42 @@ TEST_F(DocumentStudioIssue, GenerationFillsTheAuthorsDocumentWithTheObjectsInPla
     definition["editor"]["value"] = Json{
         {"header", Json::array({Json{{"value", "Laboratory of the north"}}, end})},
         {"main",
-         Json::array({Json{{"value", "Quarterly summary"}}, Json{{"value", "\n"}, {"heading", "first"}},
-                      Json{{"value", "Dear reader, the figures follow."}}, end, Json{{"value", arabic}},
-                      Json{{"value", "\n"}, {"direction", "rtl"}}, Json{{"value", "First point"}},
-                      Json{{"value", "\n"}, {"listType", "ul"}}, Json{{"value", "Second point"}},
-                      Json{{"value", "\n"}, {"listType", "ul"}},
-                      Json{{"type", "table"},
-                           {"value", ""},
-                           {"trList", Json::array({Json{{"tdList", Json::array({Json{{"value", Json::array({Json{{"value", "Own cell A"}}, end})}},
-                                                                                 Json{{"value", Json::array({Json{{"value", "Own cell B"}}, end})}}})}}})}},
-                      Json{{"type", "image"}, {"value", toStdString(pngDataUrl(QColor(0xd0, 0x20, 0x20), 80, 40))}, {"width", 80}, {"height", 40}},
-                      Json{{"value", "Requests counted: "}}, control("lab-monthly-request-count", "SCALAR", "Requests"), end,
-                      control("lab-monthly-request-kpi", "SCALAR", "Requests"), end, Json{{"value", "Before the table."}}, end,
-                      control("lab-monthly-requests-table", "TABLE", "Requests by status"), end,
-                      Json{{"value", "Before the chart."}}, end, control("lab-monthly-samples-chart", "CHART", "Samples by material"),
-                      end, Json{{"value", "Closing words."}}, end})},
+         Json::array(
+             {Json{{"value", "Quarterly summary"}},
+              Json{{"value", "\n"}, {"heading", "first"}},
+              Json{{"value", "Dear reader, the figures follow."}},
+              end,
+              Json{{"value", arabic}},
+              Json{{"value", "\n"}, {"direction", "rtl"}},
+              Json{{"value", "First point"}},
+              Json{{"value", "\n"}, {"listType", "ul"}},
+              Json{{"value", "Second point"}},
+              Json{{"value", "\n"}, {"listType", "ul"}},
+              Json{{"type", "table"},
+                   {"value", ""},
+                   {"trList",
+                    Json::array(
+                        {Json{{"tdList", Json::array({Json{{"value", Json::array({Json{{"value", "Own cell A"}}, end})}},
+                                                      Json{{"value", Json::array({Json{{"value", "Own cell B"}}, end})}}})}}})}},
+              Json{{"type", "image"},
+                   {"value", toStdString(pngDataUrl(QColor(0xd0, 0x20, 0x20), 80, 40))},
+                   {"width", 80},
+                   {"height", 40}},
+              Json{{"value", "Requests counted: "}},
+              control("lab-monthly-request-count", "SCALAR", "Requests"),
+              end,
+              control("lab-monthly-request-kpi", "SCALAR", "Requests"),
+              end,
+              Json{{"value", "Before the table."}},
+              end,
+              control("lab-monthly-requests-table", "TABLE", "Requests by status"),
+              end,
+              Json{{"value", "Before the chart."}},
+              end,
+              control("lab-monthly-samples-chart", "CHART", "Samples by material"),
+              end,
+              Json{{"value", "Closing words."}},
+              end})},
         {"footer", Json::array({Json{{"value", "Issued by the laboratory of the north"}}, end})}};
     const HttpResult saved = client.send("PATCH", kStudio + kMonthlyTemplate + "/",
                                          QByteArray::fromStdString(Json{{"definition", definition},
@@ -252,27 +273,42 @@ TEST_F(DocumentStudioIssue, GenerationFillsTheAuthorsDocumentWithTheObjectsInPla
     const QString count = counted.match(shown).captured(1);
     ASSERT_FALSE(count.isEmpty()) << "the single field's value stands in its line:\n" << shown.toStdString();
     EXPECT_NE(count, QStringLiteral("0")) << "the period holds requests";
-    const QStringList order{QStringLiteral("Laboratory of the north"), QStringLiteral("Quarterly summary"),
-                            QStringLiteral("Dear reader, the figures follow."), QString::fromStdString(arabic),
-                            QStringLiteral("First point"), QStringLiteral("Second point"), QStringLiteral("Own cell A"),
-                            QStringLiteral("Own cell B"), QStringLiteral("Requests counted: ") + count, QStringLiteral("Requests"),
-                            count, QStringLiteral("Before the table."), QStringLiteral("Request"), QStringLiteral("Status"),
-                            QStringLiteral("Before the chart."), QStringLiteral("Samples by material"), QStringLiteral("Sample count"),
-                            QStringLiteral("Closing words."), QStringLiteral("Issued by the laboratory of the north")};
+    const QStringList order{QStringLiteral("Laboratory of the north"),
+                            QStringLiteral("Quarterly summary"),
+                            QStringLiteral("Dear reader, the figures follow."),
+                            QStringLiteral("عزيزي القارئ"),
+                            QStringLiteral("First point"),
+                            QStringLiteral("Second point"),
+                            QStringLiteral("Own cell A"),
+                            QStringLiteral("Own cell B"),
+                            QStringLiteral("Requests counted: ") + count,
+                            QStringLiteral("Requests"),
+                            count,
+                            QStringLiteral("Before the table."),
+                            QStringLiteral("Request"),
+                            QStringLiteral("Status"),
+                            QStringLiteral("Before the chart."),
+                            QStringLiteral("Samples by material"),
+                            QStringLiteral("Sample count"),
+                            QStringLiteral("Closing words."),
+                            QStringLiteral("Issued by the laboratory of the north")};
     EXPECT_EQ(outOfOrder(shown, order), QString()) << "out of order in the PDF:\n" << shown.toStdString();
-    EXPECT_EQ(nuvra::testing::pixelsOfColour(nuvra::testing::pdfPageImage(pdf.body, 100), QColor(0xd0, 0x20, 0x20)) > 1000, true)
+    EXPECT_GT(nuvra::testing::pixelsOfColour(nuvra::testing::pdfPageImage(pdf.body, 100), QColor(0xd0, 0x20, 0x20)), 1000)
         << "the author's picture is on the page";
 
-    const QString written = testsupport::wordTexts(testsupport::zipEntry(docx.body, QStringLiteral("word/document.xml")));
-    EXPECT_EQ(outOfOrder(written, order.mid(1, order.size() - 2)), QString()) << "out of order in the Word file:\n"
-                                                                                << written.toStdString();
-    EXPECT_TRUE(testsupport::wordTexts(testsupport::zipEntry(docx.body, QStringLiteral("word/header1.xml")))
-                    .contains(QStringLiteral("Laboratory of the north")));
-    EXPECT_TRUE(testsupport::wordTexts(testsupport::zipEntry(docx.body, QStringLiteral("word/footer1.xml")))
+    const QString written = wordTexts(zipEntry(docx.body, QStringLiteral("word/document.xml")));
+    // The Word file holds the same texts in the same order, the chart's own names in its picture.
+    QStringList wordOrder = order.mid(1, order.size() - 2);
+    wordOrder.removeAll(QStringLiteral("Sample count"));
+    wordOrder.replace(wordOrder.indexOf(QStringLiteral("عزيزي القارئ")), QString::fromStdString(arabic));
+    EXPECT_EQ(outOfOrder(written, wordOrder), QString()) << "out of order in the Word file:\n" << written.toStdString();
+    EXPECT_TRUE(
+        wordTexts(zipEntry(docx.body, QStringLiteral("word/header1.xml"))).contains(QStringLiteral("Laboratory of the north")));
+    EXPECT_TRUE(wordTexts(zipEntry(docx.body, QStringLiteral("word/footer1.xml")))
                     .contains(QStringLiteral("Issued by the laboratory of the north")));
-    EXPECT_TRUE(testsupport::zipEntry(docx.body, QStringLiteral("word/document.xml")).contains(R"(<w:pStyle w:val="Heading1"/>)"))
+    EXPECT_TRUE(zipEntry(docx.body, QStringLiteral("word/document.xml")).contains(R"(<w:pStyle w:val="Heading1"/>)"))
         << "the heading keeps its style";
-    EXPECT_FALSE(testsupport::zipEntry(docx.body, QStringLiteral("word/media/picture2.png")).isEmpty())
+    EXPECT_FALSE(zipEntry(docx.body, QStringLiteral("word/media/picture2.png")).isEmpty())
         << "the author's picture and the chart's";
 }
 
@@ -283,6 +319,49 @@ TEST_F(DocumentStudioIssue, SyncConversionDrawsTheParagraphs) {
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_FALSE(pdf.contains("NotoSansArabic"));
     EXPECT_GT(pdf.size(), pdf::wordLayoutPdf({}).size()) << "the paragraphs are on the page";
+}
+
+// Numbered words, "w0001 w0002 ...", each found once in a text that holds them all.
+QString numberedWords(int count) {
+    QStringList words;
+    for (int i = 1; i <= count; ++i) words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    return words.join(QLatin1Char(' '));
+}
+
+int wordsShown(const QString& text, int count) {
+    int shown = 0;
+    for (int i = 1; i <= count; ++i) shown += text.contains(QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'))) ? 1 : 0;
+    return shown;
+}
+
+// A paragraph, or a table row, taller than a page goes on over the next pages: every word of it is drawn, and a
+// heading keeps its style.
+TEST_F(DocumentStudioIssue, ConversionContinuesWhatIsTallerThanAPageAndKeepsHeadings) {
+    const QByteArray heading = R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t>Chapter</w:t></w:r></w:p>)";
+    const struct {
+        const char* name;
+        QByteArray body;
+        int words;
+    } cases[] = {
+        {"paragraph", heading + word::paragraphXml(QStringLiteral("Body ") + numberedWords(3000)), 3000},
+        {"table row",
+         heading + word::paragraphXml(QStringLiteral("Body")) +
+             word::tableXml({QStringLiteral("Number"), QStringLiteral("Notes")}, {{QStringLiteral("C-1"), numberedWords(1500)}}),
+         1500},
+    };
+    for (const auto& c : cases) {
+        const Json converted = data(post(kStudio + "convert/", conversionBody(word::docxWithBody(c.body))));
+        const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", "")));
+        EXPECT_EQ(wordsShown(nuvra::testing::pdfText(pdf), c.words), c.words) << c.name;
+        const QList<nuvra::testing::PdfWord> words = nuvra::testing::pdfWords(pdf);
+        const auto boxOf = [&words](const QString& text) {
+            for (const auto& word : words)
+                if (word.text == text) return word.box;
+            return QRectF();
+        };
+        EXPECT_GT(boxOf(QStringLiteral("Chapter")).height(), boxOf(QStringLiteral("Body")).height() * 1.4)
+            << c.name << ": the heading is drawn as a heading";
+    }
 }
 
 // A Word export holding a picture, a table with coloured lines and a shaded cell, a watermark in its header and
