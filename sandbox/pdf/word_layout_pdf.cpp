@@ -139,7 +139,7 @@ private:
     void paragraph(const WordParagraph& paragraph, qreal keep = 0) {
         const Lines lines = linesOf(paragraph, content_.width());
         if (paragraph.heading > 0 && y_ > content_.top()) y_ += kParagraphGap;
-        room(std::min(lines.height + keep, content_.height()));
+        room(std::min(lines.height + (keep > 0 ? kParagraphGap + keep : 0), content_.height()));
         for (int i = 0; i < lines.count(); ++i) {
             room(lines.lineHeight(i));
             if (!paragraph.text.trimmed().isEmpty()) drawLine(lines, i, content_.left(), y_);

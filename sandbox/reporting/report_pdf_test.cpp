@@ -313,9 +313,6 @@ TEST(ReportPdf, LongTablesGoOnToFurtherPages) {
     EXPECT_TRUE(reportPdf(document).startsWith("%PDF"));
 }
 
-// The pages of a PDF's text, as pdftotext parts them.
-QStringList pagesOf(const QByteArray& pdf) { return nuvra::testing::pdfText(pdf).split(QLatin1Char('\f')); }
-
 // A table of 120 rows keeps every row, and each page it goes on to starts with its header.
 TEST(ReportPdf, LongTablesKeepEveryRowUnderTheirHeader) {
     ReportDocument document = sample(false);
@@ -323,7 +320,7 @@ TEST(ReportPdf, LongTablesKeepEveryRowUnderTheirHeader) {
     document.sections[1].rows.clear();
     for (int i = 1; i <= 120; ++i)
         document.sections[1].rows << QStringList{QStringLiteral("R-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("OPEN")};
-    const QStringList pages = pagesOf(reportPdf(document));
+    const QStringList pages = testsupport::pdfPages(reportPdf(document));
     int tablePages = 0;
     for (int i = 1; i <= 120; ++i) {
         const QString number = QStringLiteral("R-%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -342,21 +339,16 @@ TEST(ReportPdf, AChartsTitleAndSubtitleStayWithTheChart) {
     ReportSection chart = document.sections[2];
     chart.title = QStringLiteral("Materials");
     chart.chartOptions = Json{{"subtitle", "Received this month"}};
-    const auto pageHolding = [](const QStringList& pages, const QString& text) {
-        for (int i = 0; i < pages.size(); ++i)
-            if (pages[i].contains(text)) return i;
-        return -1;
-    };
     for (int fields = 20; fields < 44; ++fields) {
         document.sections.clear();
         for (int i = 0; i < fields; ++i)
             document.sections << ReportSection{.title = QStringLiteral("Field %1").arg(i), .lines = {QStringLiteral("7")}};
         document.sections << chart;
-        const QStringList pages = pagesOf(reportPdf(document));
-        const int bars = pageHolding(pages, QStringLiteral("CONCRETE_CUBE"));
+        const QStringList pages = testsupport::pdfPages(reportPdf(document));
+        const int bars = testsupport::pageHolding(pages, QStringLiteral("CONCRETE_CUBE"));
         ASSERT_GE(bars, 0) << fields;
-        EXPECT_EQ(pageHolding(pages, QStringLiteral("Materials")), bars) << fields << " fields before";
-        EXPECT_EQ(pageHolding(pages, QStringLiteral("Received this month")), bars) << fields << " fields before";
+        EXPECT_EQ(testsupport::pageHolding(pages, QStringLiteral("Materials")), bars) << fields << " fields before";
+        EXPECT_EQ(testsupport::pageHolding(pages, QStringLiteral("Received this month")), bars) << fields << " fields before";
     }
 }
 

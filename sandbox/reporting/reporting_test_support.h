@@ -7,6 +7,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_test_support.h"
+#include "testing/pdf_page_image.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -46,6 +47,16 @@ inline QString wordTexts(const QByteArray& partXml) {
     for (const auto& match : run.globalMatch(QString::fromUtf8(partXml)))
         texts += match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")) + QLatin1Char(' ');
     return texts;
+}
+
+// The pages of a PDF's text, as pdftotext parts them.
+inline QStringList pdfPages(const QByteArray& pdf) { return nuvra::testing::pdfText(pdf).split(QLatin1Char('\f')); }
+
+// The first of `pages` that holds `text`, -1 when none does.
+inline int pageHolding(const QStringList& pages, const QString& text) {
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages[i].contains(text)) return i;
+    return -1;
 }
 
 // A row of the demo laboratory, in `tenant` (the demo one by default); an

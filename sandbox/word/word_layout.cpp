@@ -137,7 +137,7 @@ private:
         }
     }
 
-    // The paragraph's text, then each of its pictures, as blocks.
+    // The paragraph's text, then each of its pictures and page breaks, as blocks.
     void paragraph(QList<WordBlock>& blocks) {
         WordParagraph paragraph;
         QList<WordBlock> pictures;
@@ -155,8 +155,11 @@ private:
                     return true;
                 } else if (name == QLatin1String("tab")) {
                     paragraph.text += QLatin1Char(' ');
-                } else if (name == QLatin1String("br") && attributeOf(xml_, QLatin1String("type")) != QLatin1String("page")) {
-                    paragraph.text += QLatin1Char('\n');
+                } else if (name == QLatin1String("br")) {
+                    if (attributeOf(xml_, QLatin1String("type")) == QLatin1String("page"))
+                        pictures.append(WordBlock{.kind = WordBlock::Kind::pageBreak});
+                    else
+                        paragraph.text += QLatin1Char('\n');
                 } else if (name == QLatin1String("b")) {
                     paragraph.bold = paragraph.bold || switchedOn(xml_);
                 } else if (name == QLatin1String("bidi") || name == QLatin1String("rtl")) {
@@ -203,6 +206,8 @@ private:
                 table.columnWidths.append(number(attributeOf(xml_, QLatin1String("w")), 0) / kTwipsPerPoint);
             } else if (name == QLatin1String("tr")) {
                 rows.append(QList<CellDraft>());
+            } else if (name == QLatin1String("tblHeader") && switchedOn(xml_) && table.headerRows == rows.size() - 1) {
+                ++table.headerRows;
             } else if (name == QLatin1String("tc") && !rows.isEmpty()) {
                 rows.last().append(cell());
                 return true;
@@ -289,6 +294,20 @@ void readWatermark(const QByteArray& headerXml, WordWatermark& watermark) {
     }
 }
 
+// The paragraphs and tables of a header or footer, without its empty paragraphs (a watermark's shape stands in
+// one); its pictures are left out.
+QList<WordBlock> zoneBlocks(const QByteArray& zoneXml) {
+    QXmlStreamReader xml(zoneXml);
+    WordPage ignored;
+    QList<WordBlock> blocks = BodyReader(
+                                  xml, [](const QString&) { return QByteArray(); }, ignored)
+                                  .body();
+    blocks.removeIf([](const WordBlock& block) {
+        return block.kind == WordBlock::Kind::paragraph && block.paragraph.text.trimmed().isEmpty();
+    });
+    return blocks;
+}
+
 // Relationship ids of the body to the package entries they name.
 QHash<QString, QString> relationTargets(const QByteArray& relsXml) {
     QHash<QString, QString> targets;
@@ -327,8 +346,17 @@ WordLayout readWordLayout(const QByteArray& docx) {
         return budget >= 0 ? bytes : QByteArray();
     };
     static const QRegularExpression header(QStringLiteral(R"(^word/header\d*\.xml$)"));
-    for (const QString& name : zip.getFileNameList())
-        if (header.match(name).hasMatch() && layout.watermark.text.isEmpty()) readWatermark(part(name), layout.watermark);
+    static const QRegularExpression footer(QStringLiteral(R"(^word/footer\d*\.xml$)"));
+    QStringList names = zip.getFileNameList();
+    names.sort();
+    for (const QString& name : names) {
+        const bool isHeader = header.match(name).hasMatch();
+        if (!isHeader && !footer.match(name).hasMatch()) continue;
+        const QByteArray zone = part(name);
+        if (isHeader && layout.watermark.text.isEmpty()) readWatermark(zone, layout.watermark);
+        QList<WordBlock>& blocks = isHeader ? layout.header : layout.footer;
+        if (blocks.isEmpty()) blocks = zoneBlocks(zone);
+    }
     const QHash<QString, QString> targets = relationTargets(part(QStringLiteral("word/_rels/document.xml.rels")));
     const QByteArray body = part(QStringLiteral("word/document.xml"));
     QXmlStreamReader xml(body);
