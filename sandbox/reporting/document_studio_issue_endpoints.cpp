@@ -166,6 +166,17 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
     return next;
 }
 
+// The demo's January report, so its issued document is the template's own; none when the demo data cannot run it.
+reporting::GeneratedReport demoGeneration(SandboxServer& server, const Caller& requester, const ResourceRow& asset) {
+    try {
+        return reporting::generateReport(server, requester, asset,
+                                         Json{{"date_from", "2026-01-01T00:00:00.000Z"}, {"date_to", "2026-01-31T23:59:59.000Z"}},
+                                         QStringLiteral("en"));
+    } catch (const ApiError&) {
+        return {};
+    }
+}
+
 // Each request its own code, counted per organization.
 QString approvalCode(SandboxServer& server, const Caller& caller) {
     const qint64 next = document_registry::nextInSequence(server, QStringLiteral("approval-codes/") + caller.organization);
@@ -259,7 +270,9 @@ void seedDemoIssues(SandboxServer& server) {
     if (!asset) return;
     const QStringList approvers{kDemoApprover};
     // The older one issued, the newer one waiting for admin@.
-    const ResourceRow first = insertExecution(server, requester, *asset, Json::object(), reporting::noIssue());
+    const reporting::GeneratedReport generated = demoGeneration(server, requester, *asset);
+    const ResourceRow first =
+        insertExecution(server, requester, *asset, generated.artifacts, reporting::noIssue(), generated.document);
     Json issue = reporting::requestedIssue(reporting::noIssue(), kDemoRequester, approvers, approvers, false,
                                            approvalCode(server, requester));
     Caller approver = requester;

@@ -705,11 +705,18 @@ TEST_F(DocumentStudioIssue, DemoHasARequestPendingOnAdminAndAnIssuedDocument) {
     EXPECT_EQ(latest["state"], "PENDING");
     EXPECT_EQ(latest["total_steps"], 1);
     at(users::admin);
-    bool issuedListed = false;
+    Json issuedDemo;
     for (const Json& document : data(client.get(kDocuments)))
-        issuedListed = issuedListed || (text(document, "document_code").startsWith("OUT/") &&
-                                        document["document_type"] == "LAB_TEST_REPORT" && document["status"] == "LOCKED");
-    EXPECT_TRUE(issuedListed);
+        if (text(document, "document_code").startsWith("OUT/") && document["document_type"] == "LAB_TEST_REPORT" &&
+            document["status"] == "LOCKED")
+            issuedDemo = document;
+    ASSERT_TRUE(issuedDemo.is_object());
+    // The demo's issued document is the template's own document with its data.
+    const HttpResult pdf = client.get(kDocuments + text(issuedDemo, "uuid") + "/pdf/");
+    ASSERT_EQ(pdf.status, 200);
+    const QString shown = nuvra::testing::pdfText(pdf.body);
+    for (const char* written : {"Requests in the period:", "Latest open request:", "Issued by the laboratory", "Sample count"})
+        EXPECT_TRUE(shown.contains(QLatin1String(written))) << written << " in\n" << shown.toStdString();
     const Json approved = data(post(issuePath(text(latest, "execution_uuid"), "issue-decision"), Json{{"decision", "APPROVE"}}));
     EXPECT_EQ(approved["state"], "ISSUED") << "admin@ holds the demo request's only step";
 }
