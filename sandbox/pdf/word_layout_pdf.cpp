@@ -161,7 +161,11 @@ private:
         if (image.isNull()) return;
         const QSizeF size = pictureSize(picture, image, content_.size());
         room(size.height());
-        draw(picture, image, QRectF(QPointF(content_.left(), y_), size));
+        const qreal spare = content_.width() - size.width();
+        const qreal offset = picture.alignment == QLatin1String("right")    ? spare
+                             : picture.alignment == QLatin1String("center") ? spare / 2
+                                                                            : 0;
+        draw(picture, image, QRectF(QPointF(content_.left() + offset, y_), size));
         y_ += size.height() + kParagraphGap;
     }
 

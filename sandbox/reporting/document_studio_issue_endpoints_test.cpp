@@ -607,6 +607,10 @@ TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAn
         identifications::readBarcodes(nuvra::testing::pdfPageImage(official.body));
     ASSERT_EQ(codes.size(), 1u) << "one QR code on the first page";
     EXPECT_EQ(codes.front().text, address);
+    const QImage firstPage = nuvra::testing::pdfPageImage(official.body);
+    const int half = firstPage.width() / 2;
+    EXPECT_EQ(identifications::readBarcodes(firstPage.copy(half, 0, firstPage.width() - half, firstPage.height())).size(), 1u)
+        << "the QR code stands at the reading start of an Arabic document";
     const QUrl url(address);
     EXPECT_EQ(url.port(), int(server.port())) << "the stand-in itself answers the address";
     sandbox::testsupport::HttpClient outsider(server.port());

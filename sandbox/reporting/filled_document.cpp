@@ -35,7 +35,7 @@ WordBlock paragraphBlock(const WordParagraph& paragraph) {
 }
 
 WordBlock pictureBlock(const QByteArray& bytes, double width, double height) {
-    return WordBlock{.kind = WordBlock::Kind::picture, .picture = word::WordPicture{bytes, width, height, {}}};
+    return WordBlock{.kind = WordBlock::Kind::picture, .picture = word::WordPicture{bytes, width, height, {}, {}}};
 }
 
 QByteArray pngOf(const QImage& image) {

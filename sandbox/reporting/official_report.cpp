@@ -84,8 +84,9 @@ void markOfficial(word::WordLayout& layout, const OfficialMark& mark, const QStr
     for (const QString& text : texts.lines) line(text, false);
     const QByteArray qr = qrPng(mark.verificationUrl);
     if (!qr.isEmpty())
-        head << word::WordBlock{.kind = word::WordBlock::Kind::picture,
-                                .picture = word::WordPicture{qr, kQrPoints, kQrPoints, {}}};
+        head << word::WordBlock{
+            .kind = word::WordBlock::Kind::picture,
+            .picture = word::WordPicture{qr, kQrPoints, kQrPoints, {}, rightToLeft ? QStringLiteral("right") : QString()}};
     layout.blocks = head + layout.blocks;
 }
 

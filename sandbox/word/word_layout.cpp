@@ -186,6 +186,8 @@ private:
                 return false;
             },
             ended);
+        // A picture stands where its paragraph aligns it.
+        for (WordBlock& block : pictures) block.picture.alignment = paragraph.alignment;
         if (!paragraph.text.isEmpty() || pictures.isEmpty())
             blocks.append(WordBlock{.kind = WordBlock::Kind::paragraph, .paragraph = paragraph});
         blocks.append(pictures);

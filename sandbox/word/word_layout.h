@@ -35,6 +35,7 @@ struct WordPicture {
     // When set, the PDF draws this in its place, in points from the picture's top left at its own size, so its
     // texts stay texts; the Word file keeps the image.
     std::function<void(QPainter&)> drawing;
+    QString alignment;  // as a paragraph's: "left", "center", "right"; empty for the left
 };
 
 // One side of a cell: drawn when `shown`.

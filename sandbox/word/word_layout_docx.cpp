@@ -78,8 +78,11 @@ public:
         // English metric units: 12700 a point.
         const QByteArray cx = QByteArray::number(qint64(std::lround((picture.width > 0 ? picture.width : 120) * 12700)));
         const QByteArray cy = QByteArray::number(qint64(std::lround((picture.height > 0 ? picture.height : 120) * 12700)));
-        return R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx=")" + cx + R"(" cy=")" + cy + R"("/><wp:docPr id=")" + id +
-               R"(" name="Picture )" + id +
+        const QByteArray place = picture.alignment.isEmpty()
+                                     ? QByteArray()
+                                     : R"(<w:pPr><w:jc w:val=")" + escaped(picture.alignment) + R"("/></w:pPr>)";
+        return "<w:p>" + place + R"(<w:r><w:drawing><wp:inline><wp:extent cx=")" + cx + R"(" cy=")" + cy +
+               R"("/><wp:docPr id=")" + id + R"(" name="Picture )" + id +
                R"("/><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic>)"
                R"(<pic:nvPicPr><pic:cNvPr id=")" +
                id + R"(" name="picture)" + id + R"("/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed="rIdPicture)" +
