@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -118,6 +119,17 @@ private:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setTextDirection(readsRightToLeft(paragraph) ? Qt::RightToLeft : Qt::LeftToRight);
         lines.layout->setTextOption(option);
+        QList<QTextLayout::FormatRange> looks;
+        for (const word::WordSpan& span : paragraph.spans) {
+            QTextCharFormat look;
+            if (span.bold) look.setFontWeight(QFont::Bold);
+            if (span.italic) look.setFontItalic(true);
+            if (span.underline) look.setFontUnderline(true);
+            if (span.strike) look.setFontStrikeOut(true);
+            if (!span.colour.isEmpty()) look.setForeground(QColor(QLatin1Char('#') + span.colour));
+            looks.append({span.from, span.length, look});
+        }
+        lines.layout->setFormats(looks);
         lines.layout->beginLayout();
         for (QTextLine line = lines.layout->createLine(); line.isValid(); line = lines.layout->createLine()) {
             line.setLineWidth(width);

@@ -101,6 +101,16 @@ public:
 private:
     void append(const QString& part, const Json& element) {
         if (part.isEmpty()) return;
+        QString colour = text(element, "color");
+        colour.remove(QLatin1Char('#'));
+        const word::WordSpan span{int(text_.size()),
+                                  int(part.size()),
+                                  readBool(element, "bold", false),
+                                  readBool(element, "italic", false),
+                                  readBool(element, "underline", false),
+                                  readBool(element, "strikeout", false),
+                                  colour.size() == 6 ? colour.toUpper() : QString()};
+        if (!span.plain()) spans_ << span;
         text_ += part;
         bold_ = bold_ && readBool(element, "bold", false);
         written_ = true;
@@ -134,6 +144,13 @@ private:
             marker = checked->get<bool>() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
         paragraph.text = marker + text_;
         paragraph.bold = written_ && bold_;
+        for (word::WordSpan span : spans_) {
+            span.from += int(marker.size());
+            // Bold throughout is the paragraph's own look.
+            if (paragraph.bold) span.bold = false;
+            if (!span.plain()) paragraph.spans << span;
+        }
+        spans_.clear();
         if (size_ > 0) paragraph.fontSize = size_;
         blocks_ << paragraphBlock(paragraph);
         text_.clear();
@@ -285,6 +302,7 @@ private:
     QString emptyText_;
     QList<WordBlock> blocks_;
     QString text_;
+    QList<word::WordSpan> spans_;
     bool bold_ = true;
     bool written_ = false;
     double size_ = 0;

@@ -3,6 +3,7 @@
 #include "sandbox/pdf/word_layout_pdf.h"
 #include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/word/word_layout_docx.h"
+#include "testing/image_colours.h"
 #include "testing/pdf_page_image.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,35 @@ TEST(FilledDocument, TheWordFileReadsBackAsItsLayout) {
             EXPECT_EQ(block.table.headerRows, 1);
         }
     EXPECT_EQ(nuvra::testing::pdfText(pdf::wordLayoutPdf(read)), nuvra::testing::pdfText(pdf::wordLayoutPdf(layout)));
+}
+
+// A paragraph keeps the looks of its stretches: bold, italic and coloured words stay so in the PDF and the Word file.
+TEST(FilledDocument, AParagraphKeepsTheLooksOfItsWords) {
+    const Json main =
+        Json::array({Json{{"value", "Plain, "}}, Json{{"value", "bold"}, {"bold", true}}, Json{{"value", " and "}},
+                     Json{{"value", "red"}, {"color", "#c62828"}, {"italic", true}}, Json{{"value", " words"}}, kEnd});
+    const word::WordLayout layout = filledDocumentLayout(definitionWith(main), {}, QStringLiteral("en"));
+    const QByteArray pdf = pdf::wordLayoutPdf(layout);
+    EXPECT_TRUE(nuvra::testing::pdfText(pdf).contains(QStringLiteral("Plain, bold and red words")));
+    EXPECT_TRUE(pdf.contains("Roboto-Bold")) << "the bold word in the bold face";
+    EXPECT_GT(nuvra::testing::pixelsOfColour(nuvra::testing::pdfPageImage(pdf, 150), QColor(0xc6, 0x28, 0x28), 40), 20)
+        << "the red word in red";
+    const QByteArray docx = word::wordLayoutDocx(layout);
+    const QByteArray xml = testsupport::zipEntry(docx, QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(
+        xml.contains(R"(<w:b/><w:bCs/><w:sz w:val="22"/><w:szCs w:val="22"/></w:rPr><w:t xml:space="preserve">bold</w:t>)"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(R"(<w:i/><w:iCs/><w:color w:val="C62828"/>)")) << xml.toStdString();
+    const word::WordLayout read = word::readWordLayout(docx);
+    ASSERT_FALSE(read.blocks.isEmpty());
+    const word::WordParagraph& paragraph = read.blocks.first().paragraph;
+    EXPECT_FALSE(paragraph.bold);
+    ASSERT_EQ(paragraph.spans.size(), 2);
+    EXPECT_EQ(paragraph.text.mid(paragraph.spans[0].from, paragraph.spans[0].length), QStringLiteral("bold"));
+    EXPECT_TRUE(paragraph.spans[0].bold);
+    EXPECT_EQ(paragraph.text.mid(paragraph.spans[1].from, paragraph.spans[1].length), QStringLiteral("red"));
+    EXPECT_TRUE(paragraph.spans[1].italic);
+    EXPECT_EQ(paragraph.spans[1].colour, QStringLiteral("C62828"));
 }
 
 }  // namespace

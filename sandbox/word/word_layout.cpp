@@ -143,6 +143,9 @@ private:
         QList<WordBlock> pictures;
         WordPicture picture;
         bool sized = false;
+        // The look of the run being read; the paragraph is bold when every run of its text is.
+        WordSpan run;
+        bool everyRunBold = true;
         const auto ended = [&] {
             if (xml_.name() == QLatin1String("drawing") && !picture.bytes.isEmpty())
                 pictures.append(WordBlock{.kind = WordBlock::Kind::picture, .picture = picture});
@@ -151,8 +154,25 @@ private:
             [&] {
                 const auto name = xml_.name();
                 if (name == QLatin1String("t")) {
-                    paragraph.text += xml_.readElementText();
+                    const QString text = xml_.readElementText();
+                    if (!text.isEmpty() && !run.plain()) {
+                        run.from = int(paragraph.text.size());
+                        run.length = int(text.size());
+                        paragraph.spans.append(run);
+                    }
+                    everyRunBold = everyRunBold && (run.bold || text.isEmpty());
+                    paragraph.text += text;
                     return true;
+                } else if (name == QLatin1String("r")) {
+                    run = {};
+                } else if (name == QLatin1String("i")) {
+                    run.italic = switchedOn(xml_);
+                } else if (name == QLatin1String("u")) {
+                    run.underline = attributeOf(xml_, QLatin1String("val")) != QLatin1String("none");
+                } else if (name == QLatin1String("strike")) {
+                    run.strike = switchedOn(xml_);
+                } else if (name == QLatin1String("color")) {
+                    run.colour = colourOf(attributeOf(xml_, QLatin1String("val")));
                 } else if (name == QLatin1String("tab")) {
                     paragraph.text += QLatin1Char(' ');
                 } else if (name == QLatin1String("br")) {
@@ -161,7 +181,7 @@ private:
                     else
                         paragraph.text += QLatin1Char('\n');
                 } else if (name == QLatin1String("b")) {
-                    paragraph.bold = paragraph.bold || switchedOn(xml_);
+                    run.bold = switchedOn(xml_);
                 } else if (name == QLatin1String("bidi") || name == QLatin1String("rtl")) {
                     paragraph.rightToLeft = paragraph.rightToLeft || switchedOn(xml_);
                 } else if (name == QLatin1String("pStyle")) {
@@ -186,6 +206,12 @@ private:
                 return false;
             },
             ended);
+        paragraph.bold = everyRunBold && !paragraph.text.isEmpty();
+        // Bold throughout is the paragraph's own look.
+        if (paragraph.bold) {
+            for (WordSpan& span : paragraph.spans) span.bold = false;
+            paragraph.spans.removeIf([](const WordSpan& span) { return span.plain(); });
+        }
         // A picture stands where its paragraph aligns it.
         for (WordBlock& block : pictures) block.picture.alignment = paragraph.alignment;
         if (!paragraph.text.isEmpty() || pictures.isEmpty())

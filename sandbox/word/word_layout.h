@@ -18,6 +18,19 @@ struct WordPage {
     double top = 72, right = 72, bottom = 72, left = 72;
 };
 
+// A stretch of a paragraph's text in a look of its own.
+struct WordSpan {
+    int from = 0;
+    int length = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    QString colour;  // empty for the text's own
+
+    bool plain() const { return !bold && !italic && !underline && !strike && colour.isEmpty(); }
+};
+
 struct WordParagraph {
     QString text;
     bool bold = false;
@@ -26,6 +39,7 @@ struct WordParagraph {
     double fontSize = 11;
     int heading = 0;            // 1 to 6 for a heading's level, 0 for body text
     bool keepWithNext = false;  // on the page of the block that follows (a chart's or table's title)
+    QList<WordSpan> spans;      // the stretches of `text` that are not plain, in order
 };
 
 struct WordPicture {

@@ -51,24 +51,42 @@ public:
     }
 
     static QByteArray paragraph(const WordParagraph& paragraph) {
-        QByteArray properties;
-        if (paragraph.heading > 0) properties += R"(<w:pStyle w:val="Heading)" + QByteArray::number(paragraph.heading) + R"("/>)";
-        if (paragraph.keepWithNext) properties += "<w:keepNext/>";
-        if (paragraph.rightToLeft) properties += "<w:bidi/>";
-        if (!paragraph.alignment.isEmpty()) properties += R"(<w:jc w:val=")" + escaped(paragraph.alignment) + R"("/>)";
-        QByteArray run;
-        if (paragraph.bold) run += "<w:b/><w:bCs/>";
-        if (paragraph.rightToLeft) run += "<w:rtl/>";
+        QByteArray paragraphLook;
+        if (paragraph.heading > 0)
+            paragraphLook += R"(<w:pStyle w:val="Heading)" + QByteArray::number(paragraph.heading) + R"("/>)";
+        if (paragraph.keepWithNext) paragraphLook += "<w:keepNext/>";
+        if (paragraph.rightToLeft) paragraphLook += "<w:bidi/>";
+        if (!paragraph.alignment.isEmpty()) paragraphLook += R"(<w:jc w:val=")" + escaped(paragraph.alignment) + R"("/>)";
         const QByteArray size = QByteArray::number(qint64(std::lround(paragraph.fontSize * 2)));
-        run += R"(<w:sz w:val=")" + size + R"("/><w:szCs w:val=")" + size + R"("/>)";
-        QByteArray text;
-        const QStringList lines = paragraph.text.split(QLatin1Char('\n'));
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0) text += "<w:br/>";
-            text += R"(<w:t xml:space="preserve">)" + escaped(lines[i]) + "</w:t>";
+        // One run for each stretch of one look, the plain ones between the spans included.
+        QList<int> cuts{0, int(paragraph.text.size())};
+        for (const WordSpan& span : paragraph.spans) cuts << span.from << span.from + span.length;
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        QByteArray runs;
+        for (int i = 0; i + 1 < cuts.size() || (i == 0 && cuts.size() == 1); ++i) {
+            const int from = cuts[i];
+            const int to = i + 1 < cuts.size() ? cuts[i + 1] : from;
+            WordSpan look;
+            for (const WordSpan& span : paragraph.spans)
+                if (span.from <= from && from < span.from + span.length) look = span;
+            QByteArray properties;
+            if (paragraph.bold || look.bold) properties += "<w:b/><w:bCs/>";
+            if (look.italic) properties += "<w:i/><w:iCs/>";
+            if (look.underline) properties += R"(<w:u w:val="single"/>)";
+            if (look.strike) properties += "<w:strike/>";
+            if (!look.colour.isEmpty()) properties += R"(<w:color w:val=")" + escaped(look.colour) + R"("/>)";
+            if (paragraph.rightToLeft) properties += "<w:rtl/>";
+            properties += R"(<w:sz w:val=")" + size + R"("/><w:szCs w:val=")" + size + R"("/>)";
+            QByteArray text;
+            const QStringList lines = paragraph.text.mid(from, to - from).split(QLatin1Char('\n'));
+            for (int l = 0; l < lines.size(); ++l) {
+                if (l > 0) text += "<w:br/>";
+                text += R"(<w:t xml:space="preserve">)" + escaped(lines[l]) + "</w:t>";
+            }
+            runs += "<w:r><w:rPr>" + properties + "</w:rPr>" + text + "</w:r>";
         }
-        return "<w:p>" + (properties.isEmpty() ? QByteArray() : "<w:pPr>" + properties + "</w:pPr>") + "<w:r><w:rPr>" + run +
-               "</w:rPr>" + text + "</w:r></w:p>";
+        return "<w:p>" + (paragraphLook.isEmpty() ? QByteArray() : "<w:pPr>" + paragraphLook + "</w:pPr>") + runs + "</w:p>";
     }
 
     QByteArray picture(const WordPicture& picture) {
