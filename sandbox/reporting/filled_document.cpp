@@ -262,13 +262,13 @@ private:
         const Json rows = element.value("trList", Json::array());
         bool leading = true;
         for (std::size_t r = 0; rows.is_array() && r < rows.size(); ++r) {
-            const Json cells = rows[r].value("tdList", Json::array());
+            const Json cells = rows[r].is_object() ? rows[r].value("tdList", Json::array()) : Json::array();
             if (!cells.is_array() || cells.empty()) continue;
             QList<WordCell> row;
             bool header = true;
             QList<double> widths;
             for (std::size_t c = 0; c < cells.size(); ++c) {
-                const Json& td = cells[c];
+                const Json td = cells[c].is_object() ? cells[c] : Json::object();
                 WordCell cell;
                 ZoneReader inside(objects_, rightToLeft_ ? QStringLiteral("ar") : QStringLiteral("en"));
                 for (const WordBlock& block : inside.read(td.value("value", Json::array())))

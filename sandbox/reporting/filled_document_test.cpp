@@ -152,5 +152,21 @@ TEST(FilledDocument, AParagraphKeepsTheLooksOfItsWords) {
     EXPECT_EQ(paragraph.spans[1].colour, QStringLiteral("C62828"));
 }
 
+// A document with elements of the wrong shape still draws what it can read; an object without data keeps its label.
+TEST(FilledDocument, ElementsOfTheWrongShapeAreLeftOut) {
+    const Json main = Json::array(
+        {1, "text", nullptr,
+         Json{{"type", "table"}, {"trList", Json::array({5, Json{{"tdList", Json::array({3, Json{{"value", 7}}})}}})}},
+         Json{{"type", "image"}, {"value", "data:image/png;base64,!!!"}},
+         Json{{"type", "control"}, {"controlId", "gone"}, {"reportObjectKind", "TABLE"}, {"value", "Lost table"}}, kEnd,
+         Json{{"value", "Still here"}, {"size", "big"}, {"color", 12}}, kEnd});
+    Json definition = definitionWith(main);
+    definition["layout"] = Json{{"margins", "wide"}, {"paperWidth", -3}, {"watermark", 4}};
+    const QByteArray pdf = pdf::wordLayoutPdf(filledDocumentLayout(definition, {}, QStringLiteral("en")));
+    const QString shown = nuvra::testing::pdfText(pdf);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Lost table"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Still here"))) << shown.toStdString();
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox::reporting
