@@ -131,9 +131,10 @@ private:
         }
         lines.layout->setFormats(looks);
         lines.layout->beginLayout();
+        const qreal indent = std::clamp(paragraph.indent, 0.0, width * 0.8);
         for (QTextLine line = lines.layout->createLine(); line.isValid(); line = lines.layout->createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, lines.height));
+            line.setLineWidth(width - indent);
+            line.setPosition(QPointF(readsRightToLeft(paragraph) ? 0 : indent, lines.height));
             lines.height += line.height();
         }
         lines.layout->endLayout();

@@ -142,6 +142,10 @@ private:
         const Json* checked = findMember(end, "checklist");
         if (checked != nullptr && checked->is_boolean())
             marker = checked->get<bool>() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
+        // The studio indents by 40 pixels a level; a list item stands one level in.
+        const Json* indent = findMember(end, "indent");
+        const double steps = indent != nullptr && indent->is_number() ? std::clamp(indent->get<double>(), 0.0, 10.0) : 0;
+        paragraph.indent = (steps + (marker.isEmpty() ? 0 : 1)) * 40 * kPointsPerPixel;
         paragraph.text = marker + text_;
         paragraph.bold = written_ && bold_;
         for (word::WordSpan span : spans_) {

@@ -152,6 +152,26 @@ TEST(FilledDocument, AParagraphKeepsTheLooksOfItsWords) {
     EXPECT_EQ(paragraph.spans[1].colour, QStringLiteral("C62828"));
 }
 
+// A list item stands one level in, an indented paragraph as many levels as it says, in the PDF and the Word file.
+TEST(FilledDocument, ListItemsAndIndentedParagraphsStandIn) {
+    const Json main =
+        Json::array({Json{{"value", "Plain"}}, kEnd, Json{{"value", "Listed"}}, Json{{"value", "\n"}, {"listType", "ul"}},
+                     Json{{"value", "Deeper"}}, Json{{"value", "\n"}, {"indent", 2}}});
+    const word::WordLayout layout = filledDocumentLayout(definitionWith(main), {}, QStringLiteral("en"));
+    const auto leftOf = [](const QByteArray& pdf, const QString& text) {
+        for (const nuvra::testing::PdfWord& word : nuvra::testing::pdfWords(pdf))
+            if (word.text == text) return word.box.left();
+        return -1.0;
+    };
+    for (const QByteArray& pdf :
+         {pdf::wordLayoutPdf(layout), pdf::wordLayoutPdf(word::readWordLayout(word::wordLayoutDocx(layout)))}) {
+        const qreal plain = leftOf(pdf, QStringLiteral("Plain"));
+        ASSERT_GT(plain, 0);
+        EXPECT_GT(leftOf(pdf, QStringLiteral("Listed")), plain + 20);
+        EXPECT_NEAR(leftOf(pdf, QStringLiteral("Deeper")), plain + 60, 2);
+    }
+}
+
 // A document with elements of the wrong shape still draws what it can read; an object without data keeps its label.
 TEST(FilledDocument, ElementsOfTheWrongShapeAreLeftOut) {
     const Json main = Json::array(

@@ -186,6 +186,10 @@ private:
                     paragraph.rightToLeft = paragraph.rightToLeft || switchedOn(xml_);
                 } else if (name == QLatin1String("pStyle")) {
                     paragraph.heading = headingLevelOf(attributeOf(xml_, QLatin1String("val")));
+                } else if (name == QLatin1String("ind")) {
+                    const QString start = attributeOf(xml_, QLatin1String("start"));
+                    paragraph.indent = std::max(
+                        0.0, number(start.isEmpty() ? attributeOf(xml_, QLatin1String("left")) : start, 0) / kTwipsPerPoint);
                 } else if (name == QLatin1String("keepNext")) {
                     paragraph.keepWithNext = switchedOn(xml_);
                 } else if (name == QLatin1String("jc")) {

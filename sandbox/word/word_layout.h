@@ -40,6 +40,7 @@ struct WordParagraph {
     int heading = 0;            // 1 to 6 for a heading's level, 0 for body text
     bool keepWithNext = false;  // on the page of the block that follows (a chart's or table's title)
     QList<WordSpan> spans;      // the stretches of `text` that are not plain, in order
+    double indent = 0;          // from the side it starts at
 };
 
 struct WordPicture {

@@ -56,6 +56,7 @@ public:
             paragraphLook += R"(<w:pStyle w:val="Heading)" + QByteArray::number(paragraph.heading) + R"("/>)";
         if (paragraph.keepWithNext) paragraphLook += "<w:keepNext/>";
         if (paragraph.rightToLeft) paragraphLook += "<w:bidi/>";
+        if (paragraph.indent > 0) paragraphLook += R"(<w:ind w:start=")" + twips(paragraph.indent) + R"("/>)";
         if (!paragraph.alignment.isEmpty()) paragraphLook += R"(<w:jc w:val=")" + escaped(paragraph.alignment) + R"("/>)";
         const QByteArray size = QByteArray::number(qint64(std::lround(paragraph.fontSize * 2)));
         // One run for each stretch of one look, the plain ones between the spans included.
