@@ -21,6 +21,7 @@ namespace {
 using reporting::PlatformDocumentStudioPage;
 
 const char kArabicTitle[] = "التقرير الشهري للمختبر";
+const char kArabicMark[] = "وثيقة رسمية";
 
 class DocumentStudioIssueRoad : public DocumentStudioRoadSteps {
 protected:
@@ -84,8 +85,9 @@ TEST_F(DocumentStudioIssueRoad, TheDemoTemplateIsGeneratedApprovedIssuedArchived
     EXPECT_TRUE(officialText.contains(officialNumber)) << officialText.toStdString();
     EXPECT_TRUE(officialText.contains(QStringLiteral("Requests by status"))) << "the report's own content";
     EXPECT_FALSE(officialText.contains(QStringLiteral("????")));
-    EXPECT_TRUE(officialText.normalized(QString::NormalizationForm_KC).contains(QString::fromUtf8(kArabicTitle)))
-        << "the Arabic title is drawn";
+    EXPECT_TRUE(officialText.contains(QStringLiteral("Issued by the laboratory"))) << "the template's own footer";
+    EXPECT_TRUE(officialText.normalized(QString::NormalizationForm_KC).contains(QString::fromUtf8(kArabicMark)))
+        << "the Arabic official mark is drawn";
     const QImage firstPage = nuvra::testing::pdfPageImage(official);
     ASSERT_FALSE(firstPage.isNull());
     EXPECT_TRUE(firstPage.save(QDir(artifacts).filePath(QStringLiteral("issue_road_official_pdf_page1.png"))));

@@ -4,6 +4,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/files/stored_files.h"
 #include "sandbox/laboratory/laboratory_access.h"
+#include "sandbox/pdf/word_layout_pdf.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -54,31 +55,14 @@ const DemoDocument kDemoDocuments[] = {
 }  // namespace
 
 QByteArray onePagePdf(const QStringList& lines) {
-    QByteArray text = "BT /F1 14 Tf 72 760 Td 18 TL";
+    word::WordLayout layout;
     for (const QString& line : lines) {
-        QByteArray ascii;
-        for (const QChar c : line)
-            ascii += (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != '(' && c != ')' && c != '\\') ? char(c.unicode()) : '?';
-        text += " (" + ascii + ") '";
+        word::WordBlock block;
+        block.paragraph.text = line;
+        block.paragraph.fontSize = 14;
+        layout.blocks << block;
     }
-    text += " ET";
-    const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream"};
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    return pdf::wordLayoutPdf(layout);
 }
 
 QByteArray issuedDocumentPdf(SandboxDatabase& db, const Json& document) {

@@ -8,7 +8,7 @@
 
 namespace nuvra::sandbox::laboratory {
 
-// A one-page PDF holding the lines (ASCII; other characters become "?").
+// A one-page PDF holding the lines, drawn in the bundled faces (Arabic and Latin).
 QByteArray onePagePdf(const QStringList& lines);
 
 // The files of an issued document, the same bytes at every download: those

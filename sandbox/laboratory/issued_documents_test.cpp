@@ -4,6 +4,7 @@
 #include "sandbox/reporting/reporting_test_support.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
+#include "testing/pdf_page_image.h"
 
 #include <QCryptographicHash>
 
@@ -85,6 +86,34 @@ TEST_F(IssuedDocuments, DemoDocumentsOfOtherTypesAndStatesAreServedToo) {
         EXPECT_EQ(document["versions"].size(), e.versions) << e.code;
         EXPECT_TRUE(download(document, "pdf").body.startsWith("%PDF")) << e.code;
         EXPECT_EQ(word::scanDocx(download(document, "docx").body).errorCode, QString()) << e.code;
+    }
+}
+
+// A summary PDF draws its title's brackets and Arabic letters as they are written, never as "?".
+TEST_F(IssuedDocuments, SummaryPdfsDrawBracketsAndArabicTitles) {
+    Caller system;
+    system.tenant = demo::tenantId;
+    system.organization = demo::organizationId;
+    const QString arabicTitle = QStringLiteral("تقرير فحص الهبوط");
+    laboratory::insertRow(server, laboratory::kDocuments, system, demo::laboratoryFacilityId,
+                          Json{{"uuid", "6f1c2a10-0000-4000-8000-0000000d0a01"},
+                               {"document_number", "RPT-AR-0001"},
+                               {"document_type", "LAB_TEST_REPORT"},
+                               {"status", "LOCKED"},
+                               {"title", toStdString(arabicTitle)},
+                               {"issued_at", "2026-02-14T10:00:00Z"}});
+    const std::map<std::string, Json> documents = listed();
+    const struct {
+        const char* code;
+        QString title;
+    } cases[] = {{"RPT-AR-0001", arabicTitle}, {"RPT-DRAFT-0001", QStringLiteral("Slump test report (draft)")}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(documents.contains(c.code)) << c.code;
+        const QString text =
+            nuvra::testing::pdfText(download(documents.at(c.code), "pdf").body).normalized(QString::NormalizationForm_KC);
+        EXPECT_TRUE(text.contains(c.title)) << c.code << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.code))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('?'))) << text.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
+#include "testing/pdf_page_image.h"
 
 #include "sandbox/security/security_test_support.h"
 
@@ -124,7 +125,7 @@ TEST_F(LaboratoryWorkStandIn, TheReviewChainMovesInOrderAndRefusesSkips) {
     const HttpResult pdf = client.get(documents + "/pdf/");
     EXPECT_EQ(pdf.status, 200);
     EXPECT_TRUE(pdf.body.startsWith("%PDF-1.4"));
-    EXPECT_TRUE(pdf.body.contains(QByteArray::fromStdString(text(report, "document_number"))));
+    EXPECT_TRUE(nuvra::testing::pdfText(pdf.body).contains(QString::fromStdString(text(report, "document_number"))));
     const HttpResult docx = client.get(documents + "/docx/");
     EXPECT_EQ(docx.status, 200);
     EXPECT_TRUE(word::docxPlaceholders(docx.body).has_value());

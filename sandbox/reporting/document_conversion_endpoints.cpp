@@ -2,7 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/caller_rows.h"
-#include "sandbox/reporting/word_layout_pdf.h"
+#include "sandbox/pdf/word_layout_pdf.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -30,7 +30,7 @@ QByteArray convertedPdf(const Json& body) {
     if (content.isEmpty() || !decoded) throw invalid(QStringLiteral("contentBase64 must be a non-empty Base64 text."));
     const word::DocxScan scan = word::scanDocx(*decoded);
     if (!scan.errorCode.isEmpty()) throw ApiError::badRequest(scan.errorCode, scan.message);
-    const QByteArray pdf = reporting::wordLayoutPdf(word::readWordLayout(*decoded));
+    const QByteArray pdf = pdf::wordLayoutPdf(word::readWordLayout(*decoded));
     if (pdf.isEmpty()) throw ApiError(500, QStringLiteral("CONVERSION_FAILED"), QStringLiteral("The PDF could not be drawn."));
     return pdf;
 }

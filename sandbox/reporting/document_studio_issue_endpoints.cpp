@@ -10,12 +10,11 @@
 #include "sandbox/laboratory/issued_documents.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
+#include "sandbox/reporting/issued_pdf_seal.h"
 #include "sandbox/reporting/official_issue.h"
 #include "sandbox/reporting/official_report.h"
 #include "sandbox/reporting/report_document_json.h"
-#include "sandbox/reporting/report_docx.h"
 #include "sandbox/reporting/report_generation.h"
-#include "sandbox/reporting/report_pdf.h"
 #include "sandbox/reporting/studio_body_fields.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/route_table.h"
@@ -25,7 +24,6 @@
 #include "sandbox/security/security_store.h"
 #include "sandbox/user_directory.h"
 
-#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -134,10 +132,6 @@ reporting::ReportDocument generatedReportOf(const ResourceRow& execution, const 
     return report;
 }
 
-QString issuedContentFingerprint(const QByteArray& bytes) {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 // The issued document: the generated report with the official number drawn
 // from the registry, its date and the QR code of its verification address;
 // the archive entry (a LOCKED LAB_TEST_REPORT whose files are the official
@@ -145,23 +139,22 @@ QString issuedContentFingerprint(const QByteArray& bytes) {
 Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asset, const ResourceRow& execution,
             const Json& approvedIssue) {
     const reporting::ReportDocument report = generatedReportOf(execution, asset);
-    const QString fingerprint = issuedContentFingerprint(QByteArray::fromStdString(reporting::reportDocumentJson(report).dump()));
     const QString documentUuid = newId();
     const document_registry::OfficialNumber official = document_registry::issueOfficialNumber(
         server, document_registry::OfficialDocument{QString::fromLatin1(document_registry::laboratoryReportDocumentType),
                                                     caller.tenant, caller.organization, caller.facility, documentUuid,
-                                                    report.title, caller.user.email, execution.id, fingerprint});
+                                                    report.title, caller.user.email, execution.id, QString()});
     const QString number = official.number;
     const QString now = official.issuedAt;
     const QString token =
-        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, fingerprint});
+        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, QString()});
     const QString verificationUrl = verificationAddress(server, token);
-    const reporting::ReportDocument marked =
-        reporting::officialReport(report, reporting::OfficialMark{number, official.officialDate, verificationUrl});
-    const QByteArray pdf = reporting::reportPdf(marked);
-    const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), pdf);
-    const QString docxUuid =
-        reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), reporting::reportDocx(marked));
+    const reporting::OfficialFiles files = reporting::officialFiles(
+        readObject(execution.document, "document"), report, reporting::OfficialMark{number, official.officialDate, verificationUrl});
+    // The hash a holder of the PDF can check, known only once the number and address are drawn on it.
+    reporting::sealIssuedPdf(server, caller, number, token, files.pdf);
+    const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), files.pdf);
+    const QString docxUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".docx"), files.docx);
     const Json archived{{"uuid", toStdString(documentUuid)},
                         {"document_number", toStdString(number)},
                         {"document_type", document_registry::laboratoryReportDocumentType},
@@ -179,6 +172,17 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
     next["official_pdf_file_uuid"] = toStdString(pdfUuid);
     next["document_uuid"] = toStdString(documentUuid);
     return next;
+}
+
+// The demo's January report, so its issued document is the template's own; none when the demo data cannot run it.
+reporting::GeneratedReport demoGeneration(SandboxServer& server, const Caller& requester, const ResourceRow& asset) {
+    try {
+        return reporting::generateReport(server, requester, asset,
+                                         Json{{"date_from", "2026-01-01T00:00:00.000Z"}, {"date_to", "2026-01-31T23:59:59.000Z"}},
+                                         QStringLiteral("en"));
+    } catch (const ApiError&) {
+        return {};
+    }
 }
 
 // Each request its own code, counted per organization.
@@ -286,7 +290,9 @@ void seedDemoIssues(SandboxServer& server) {
     if (!asset) return;
     const QStringList approvers{kDemoApprover};
     // The older one issued, the newer one waiting for admin@.
-    const ResourceRow first = insertExecution(server, requester, *asset, Json::object(), reporting::noIssue());
+    const reporting::GeneratedReport generated = demoGeneration(server, requester, *asset);
+    const ResourceRow first =
+        insertExecution(server, requester, *asset, generated.artifacts, reporting::noIssue(), generated.document);
     Json issue = reporting::requestedIssue(reporting::noIssue(), kDemoRequester, approvers, approvers, false,
                                            approvalCode(server, requester));
     Caller approver = requester;

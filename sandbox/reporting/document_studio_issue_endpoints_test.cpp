@@ -5,10 +5,10 @@
 #include "sandbox/identifications/identification_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
 #include "sandbox/laboratory/laboratory_test_stand_in.h"
+#include "sandbox/pdf/word_layout_pdf.h"
 #include "sandbox/reporting/document_conversion_endpoints.h"
 #include "sandbox/reporting/reporting_endpoints.h"
 #include "sandbox/reporting/reporting_test_support.h"
-#include "sandbox/reporting/word_layout_pdf.h"
 #include "sandbox/security/security_test_support.h"
 #include "sandbox/word/word_reader.h"
 #include "sandbox/word/word_writer.h"
@@ -21,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -128,6 +129,13 @@ TEST_F(DocumentStudioIssue, GeneratedChartsDrawTheOptionsTheTemplateStores) {
     pie["displayConfig"]["label"] = "Samples as shares";
     pie["displayConfig"]["chartOptions"]["appearance"]["palette"] = Json::array({"#00897b", "#f4511e"});
     definition["bindings"].push_back(pie);
+    // The author places the pie in the document, after the line chart.
+    for (const Json& element : {Json{{"type", "control"},
+                                     {"value", "Samples as shares"},
+                                     {"controlId", "lab-monthly-samples-pie"},
+                                     {"reportObjectKind", "CHART"}},
+                                Json{{"value", "\n"}}})
+        definition["editor"]["value"]["main"].push_back(element);
     const HttpResult saved = client.send("PATCH", kStudio + kMonthlyTemplate + "/",
                                          QByteArray::fromStdString(Json{{"definition", definition},
                                                                         {"expectedRevision", stored["revision"]},
@@ -176,13 +184,185 @@ TEST_F(DocumentStudioIssue, EveryInterfaceLanguageGeneratesInTheTemplatesOwnLang
     }
 }
 
+// The first of `texts` that `within` does not hold after the one before it; empty when all stand in that order.
+QString outOfOrder(const QString& within, const QStringList& texts) {
+    qsizetype at = 0;
+    for (const QString& text : texts) {
+        const qsizetype found = within.indexOf(text, at);
+        if (found < 0) return text;
+        at = found + text.size();
+    }
+    return {};
+}
+
+QString pngDataUrl(const QColor& colour, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+Json control(const char* id, const char* kind, const char* label) {
+    return Json{{"type", "control"}, {"value", label}, {"controlId", id}, {"reportObjectKind", kind}};
+}
+
+// The generated PDF and Word file are the document the author wrote: its heading, paragraphs in both languages, list,
+// own table, picture, header and footer, with each report object's data in its place among them.
+TEST_F(DocumentStudioIssue, GenerationFillsTheAuthorsDocumentWithTheObjectsInPlace) {
+    const Json stored = data(client.get(kStudio + kMonthlyTemplate + "/"));
+    Json definition = stored["definitionJson"];
+    const Json end{{"value", "\n"}};
+    const std::string arabic = "عزيزي القارئ، هذه هي الأرقام.";
+    definition["editor"]["value"] = Json{
+        {"header", Json::array({Json{{"value", "Laboratory of the north"}}, end})},
+        {"main",
+         Json::array(
+             {Json{{"value", "Quarterly summary"}},
+              Json{{"value", "\n"}, {"heading", "first"}},
+              Json{{"value", "Dear reader, the figures follow."}},
+              end,
+              Json{{"value", arabic}},
+              Json{{"value", "\n"}, {"direction", "rtl"}},
+              Json{{"value", "First point"}},
+              Json{{"value", "\n"}, {"listType", "ul"}},
+              Json{{"value", "Second point"}},
+              Json{{"value", "\n"}, {"listType", "ul"}},
+              Json{{"type", "table"},
+                   {"value", ""},
+                   {"trList",
+                    Json::array(
+                        {Json{{"tdList", Json::array({Json{{"value", Json::array({Json{{"value", "Own cell A"}}, end})}},
+                                                      Json{{"value", Json::array({Json{{"value", "Own cell B"}}, end})}}})}}})}},
+              Json{{"type", "image"},
+                   {"value", toStdString(pngDataUrl(QColor(0xd0, 0x20, 0x20), 80, 40))},
+                   {"width", 80},
+                   {"height", 40}},
+              Json{{"value", "Requests counted: "}},
+              control("lab-monthly-request-count", "SCALAR", "Requests"),
+              end,
+              control("lab-monthly-request-kpi", "SCALAR", "Requests"),
+              end,
+              Json{{"value", "Before the table."}},
+              end,
+              control("lab-monthly-requests-table", "TABLE", "Requests by status"),
+              end,
+              Json{{"value", "Before the chart."}},
+              end,
+              control("lab-monthly-samples-chart", "CHART", "Samples by material"),
+              end,
+              Json{{"value", "Closing words."}},
+              end})},
+        {"footer", Json::array({Json{{"value", "Issued by the laboratory of the north"}}, end})}};
+    const HttpResult saved = client.send("PATCH", kStudio + kMonthlyTemplate + "/",
+                                         QByteArray::fromStdString(Json{{"definition", definition},
+                                                                        {"expectedRevision", stored["revision"]},
+                                                                        {"expectedDefinitionHash", stored["definitionHash"]}}
+                                                                       .dump()));
+    ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
+    Json body = executeBody();
+    body["parameters"] = {{"date_from", "2020-01-01T00:00:00.000Z"}, {"date_to", "2030-12-31T23:59:59.000Z"}};
+    const Json ran = data(post(kStudio + kMonthlyTemplate + "/execute/", body));
+    const HttpResult pdf = download(text(ran["artifacts"]["pdf"], "fileUuid"));
+    const HttpResult docx = download(text(ran["artifacts"]["docx"], "fileUuid"));
+    ASSERT_EQ(pdf.status, 200);
+    ASSERT_EQ(docx.status, 200);
+
+    const QString shown = nuvra::testing::pdfText(pdf.body).normalized(QString::NormalizationForm_KC);
+    const QRegularExpression counted(QStringLiteral(R"(Requests counted: (\d+))"));
+    const QString count = counted.match(shown).captured(1);
+    ASSERT_FALSE(count.isEmpty()) << "the single field's value stands in its line:\n" << shown.toStdString();
+    EXPECT_NE(count, QStringLiteral("0")) << "the period holds requests";
+    const QStringList order{QStringLiteral("Laboratory of the north"),
+                            QStringLiteral("Quarterly summary"),
+                            QStringLiteral("Dear reader, the figures follow."),
+                            QStringLiteral("عزيزي القارئ"),
+                            QStringLiteral("First point"),
+                            QStringLiteral("Second point"),
+                            QStringLiteral("Own cell A"),
+                            QStringLiteral("Own cell B"),
+                            QStringLiteral("Requests counted: ") + count,
+                            QStringLiteral("Requests"),
+                            count,
+                            QStringLiteral("Before the table."),
+                            QStringLiteral("Request"),
+                            QStringLiteral("Status"),
+                            QStringLiteral("Before the chart."),
+                            QStringLiteral("Samples by material"),
+                            QStringLiteral("Sample count"),
+                            QStringLiteral("Closing words."),
+                            QStringLiteral("Issued by the laboratory of the north")};
+    EXPECT_EQ(outOfOrder(shown, order), QString()) << "out of order in the PDF:\n" << shown.toStdString();
+    EXPECT_GT(nuvra::testing::pixelsOfColour(nuvra::testing::pdfPageImage(pdf.body, 100), QColor(0xd0, 0x20, 0x20)), 1000)
+        << "the author's picture is on the page";
+
+    const QString written = wordTexts(zipEntry(docx.body, QStringLiteral("word/document.xml")));
+    // The Word file holds the same texts in the same order, the chart's own names in its picture.
+    QStringList wordOrder = order.mid(1, order.size() - 2);
+    wordOrder.removeAll(QStringLiteral("Sample count"));
+    wordOrder.replace(wordOrder.indexOf(QStringLiteral("عزيزي القارئ")), QString::fromStdString(arabic));
+    EXPECT_EQ(outOfOrder(written, wordOrder), QString()) << "out of order in the Word file:\n" << written.toStdString();
+    EXPECT_TRUE(
+        wordTexts(zipEntry(docx.body, QStringLiteral("word/header1.xml"))).contains(QStringLiteral("Laboratory of the north")));
+    EXPECT_TRUE(wordTexts(zipEntry(docx.body, QStringLiteral("word/footer1.xml")))
+                    .contains(QStringLiteral("Issued by the laboratory of the north")));
+    EXPECT_TRUE(zipEntry(docx.body, QStringLiteral("word/document.xml")).contains(R"(<w:pStyle w:val="Heading1"/>)"))
+        << "the heading keeps its style";
+    EXPECT_FALSE(zipEntry(docx.body, QStringLiteral("word/media/picture2.png")).isEmpty())
+        << "the author's picture and the chart's";
+}
+
 TEST_F(DocumentStudioIssue, SyncConversionDrawsTheParagraphs) {
     const QByteArray docx = word::docxWithParagraphs({QStringLiteral("Cube strength"), QStringLiteral("32 MPa")});
     const Json converted = data(post(kStudio + "convert/", conversionBody(docx)));
     const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", "")));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_FALSE(pdf.contains("NotoSansArabic"));
-    EXPECT_GT(pdf.size(), reporting::wordLayoutPdf({}).size()) << "the paragraphs are on the page";
+    EXPECT_GT(pdf.size(), pdf::wordLayoutPdf({}).size()) << "the paragraphs are on the page";
+}
+
+// Numbered words, "w0001 w0002 ...", each found once in a text that holds them all.
+QString numberedWords(int count) {
+    QStringList words;
+    for (int i = 1; i <= count; ++i) words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    return words.join(QLatin1Char(' '));
+}
+
+int wordsShown(const QString& text, int count) {
+    int shown = 0;
+    for (int i = 1; i <= count; ++i) shown += text.contains(QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'))) ? 1 : 0;
+    return shown;
+}
+
+// A paragraph, or a table row, taller than a page goes on over the next pages: every word of it is drawn, and a
+// heading keeps its style.
+TEST_F(DocumentStudioIssue, ConversionContinuesWhatIsTallerThanAPageAndKeepsHeadings) {
+    const QByteArray heading = R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t>Chapter</w:t></w:r></w:p>)";
+    const struct {
+        const char* name;
+        QByteArray body;
+        int words;
+    } cases[] = {
+        {"paragraph", heading + word::paragraphXml(QStringLiteral("Body ") + numberedWords(3000)), 3000},
+        {"table row",
+         heading + word::paragraphXml(QStringLiteral("Body")) +
+             word::tableXml({QStringLiteral("Number"), QStringLiteral("Notes")}, {{QStringLiteral("C-1"), numberedWords(1500)}}),
+         1500},
+    };
+    for (const auto& c : cases) {
+        const Json converted = data(post(kStudio + "convert/", conversionBody(word::docxWithBody(c.body))));
+        const QByteArray pdf = QByteArray::fromBase64(QByteArray::fromStdString(converted.value("contentBase64", "")));
+        EXPECT_EQ(wordsShown(nuvra::testing::pdfText(pdf), c.words), c.words) << c.name;
+        const QList<nuvra::testing::PdfWord> words = nuvra::testing::pdfWords(pdf);
+        const auto boxOf = [&words](const QString& text) {
+            for (const auto& word : words)
+                if (word.text == text) return word.box;
+            return QRectF();
+        };
+        EXPECT_GT(boxOf(QStringLiteral("Chapter")).height(), boxOf(QStringLiteral("Body")).height() * 1.4)
+            << c.name << ": the heading is drawn as a heading";
+    }
 }
 
 // A Word export holding a picture, a table with coloured lines and a shaded cell, a watermark in its header and
@@ -417,15 +597,21 @@ TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAn
     EXPECT_TRUE(content.contains(number)) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("Requests by status"))) << "the report's own content";
     EXPECT_FALSE(content.contains(QStringLiteral("????")));
-    EXPECT_TRUE(official.body.contains("NotoSansArabic")) << "the Arabic title is drawn in the Arabic face";
-    // Drawn as shaped glyphs, which read back as the title's letters.
-    EXPECT_TRUE(content.normalized(QString::NormalizationForm_KC).contains(QStringLiteral("التقرير الشهري للمختبر")))
+    EXPECT_TRUE(official.body.contains("NotoSansArabic")) << "the Arabic mark is drawn in the Arabic face";
+    // Drawn as shaped glyphs, which read back as the mark's letters.
+    EXPECT_TRUE(content.normalized(QString::NormalizationForm_KC).contains(QStringLiteral("وثيقة رسمية")))
         << content.toStdString();
+    for (const char* written : {"Monthly laboratory report", "Requests in the period:", "Issued by the laboratory"})
+        EXPECT_TRUE(content.contains(QLatin1String(written))) << "the author's own text: " << written;
 
     const std::vector<identifications::DecodedBarcode> codes =
         identifications::readBarcodes(nuvra::testing::pdfPageImage(official.body));
     ASSERT_EQ(codes.size(), 1u) << "one QR code on the first page";
     EXPECT_EQ(codes.front().text, address);
+    const QImage firstPage = nuvra::testing::pdfPageImage(official.body);
+    const int half = firstPage.width() / 2;
+    EXPECT_EQ(identifications::readBarcodes(firstPage.copy(half, 0, firstPage.width() - half, firstPage.height())).size(), 1u)
+        << "the QR code stands at the reading start of an Arabic document";
     const QUrl url(address);
     EXPECT_EQ(url.port(), int(server.port())) << "the stand-in itself answers the address";
     sandbox::testsupport::HttpClient outsider(server.port());
@@ -435,6 +621,9 @@ TEST_F(DocumentStudioIssue, TheIssuedDocumentIsTheGeneratedReportWithItsNumberAn
     EXPECT_EQ(text(record, "document_number"), number);
     EXPECT_EQ(text(record, "title"), QStringLiteral("التقرير الشهري للمختبر"));
     EXPECT_EQ(text(record, "status"), QStringLiteral("VALID"));
+    const std::string pdfHash = QCryptographicHash::hash(official.body, QCryptographicHash::Sha256).toHex().toStdString();
+    EXPECT_EQ(record.value("fingerprint", ""), pdfHash) << "a holder of the PDF can match its fingerprint";
+    EXPECT_FALSE(text(record, "issuer_display_name").isEmpty()) << "the verification names the issuer";
     // The date of issue is the calendar day at the laboratory (the demo organization's zone), not UTC's.
     const QDateTime issuedAt = QDateTime::fromString(text(record, "issued_at"), Qt::ISODateWithMs);
     ASSERT_TRUE(issuedAt.isValid()) << text(record, "issued_at").toStdString();
@@ -583,11 +772,18 @@ TEST_F(DocumentStudioIssue, DemoHasARequestPendingOnAdminAndAnIssuedDocument) {
     EXPECT_EQ(latest["state"], "PENDING");
     EXPECT_EQ(latest["total_steps"], 1);
     at(users::admin);
-    bool issuedListed = false;
+    Json issuedDemo;
     for (const Json& document : data(client.get(kDocuments)))
-        issuedListed = issuedListed || (text(document, "document_code").startsWith("OUT/") &&
-                                        document["document_type"] == "LAB_TEST_REPORT" && document["status"] == "LOCKED");
-    EXPECT_TRUE(issuedListed);
+        if (text(document, "document_code").startsWith("OUT/") && document["document_type"] == "LAB_TEST_REPORT" &&
+            document["status"] == "LOCKED")
+            issuedDemo = document;
+    ASSERT_TRUE(issuedDemo.is_object());
+    // The demo's issued document is the template's own document with its data.
+    const HttpResult pdf = client.get(kDocuments + text(issuedDemo, "uuid") + "/pdf/");
+    ASSERT_EQ(pdf.status, 200);
+    const QString shown = nuvra::testing::pdfText(pdf.body);
+    for (const char* written : {"Requests in the period:", "Latest open request:", "Issued by the laboratory", "Sample count"})
+        EXPECT_TRUE(shown.contains(QLatin1String(written))) << written << " in\n" << shown.toStdString();
     const Json approved = data(post(issuePath(text(latest, "execution_uuid"), "issue-decision"), Json{{"decision", "APPROVE"}}));
     EXPECT_EQ(approved["state"], "ISSUED") << "admin@ holds the demo request's only step";
 }

@@ -5,7 +5,13 @@
 #include "testing/pdf_page_image.h"
 #include "testing/screenshots.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include <map>
 #include <optional>
@@ -215,6 +221,58 @@ TEST(ChartShapes, BarsRoundOnlyTheirValueEnd) {
     EXPECT_EQ(style.barRadius, 16);
     EXPECT_EQ(ReportChartStyle::of(Json{{"appearance", {{"barRadius", "6"}}}}).barRadius, 0) << "only a number is read";
     EXPECT_EQ(ReportChartStyle::of(Json::object()).barRadius, 0) << "the canvas's square bars by default";
+}
+
+// How much of `colour` a white image holds, in whole pixels: each pixel counts by how far it is from white to the
+// colour, so the antialiased edges of a shape count by their share.
+double inkOf(const QImage& image, const QColor& colour) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += (255.0 - qGreen(image.pixel(x, y))) / (255.0 - colour.green());
+    return ink;
+}
+
+// A rounded bar is inked whole wherever it lies: its rounded corners take off only their slivers.
+TEST(ChartShapes, RoundedBarsKeepTheirInkAtEveryPlace) {
+    QImage page(620, 860, QImage::Format_RGB32);
+    const qreal radius = 4 * kPointsPerCanvasPixel;
+    for (const Qt::Edge end : {Qt::RightEdge, Qt::LeftEdge, Qt::TopEdge, Qt::BottomEdge})
+        for (qreal top = 0.3; top < 780; top += 23.7)
+            for (const qreal length : {6.5, 41.0, 180.25, 377.9}) {
+                const bool across = end == Qt::RightEdge || end == Qt::LeftEdge;
+                const QRectF bar(40 + std::fmod(top * 3.1, 90), top, across ? length : 12.75, across ? 12.75 : length / 6);
+                page.fill(Qt::white);
+                QPainter painter(&page);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.fillPath(roundedBar(bar, radius, end), kPurple);
+                painter.end();
+                const qreal r = std::min({radius, bar.width() / 2, bar.height() / 2});
+                const double expected = bar.width() * bar.height() - 2 * (1 - std::numbers::pi / 4) * r * r;
+                EXPECT_NEAR(inkOf(page, kPurple), expected, 0.03 * expected + 1)
+                    << "bar at " << top << " of " << length << " ending at " << end;
+            }
+}
+
+// Wherever a chart falls on the page, its rounded bars are drawn whole: each of the
+// bars' pages holds as much of the palette's colour as with the chart at the top.
+TEST(ChartShapes, RoundedBarsKeepTheirInkWhereverTheChartFalls) {
+    ReportSection chart = twoMeasures(
+        "BAR", Json{{"appearance", {{"barRadius", 4}, {"palette", Json::array({"#3949ab"})}}}, {"legend", {{"show", false}}}});
+    chart.chart.series.removeLast();
+    const QColor indigo(0x39, 0x49, 0xab);
+    std::optional<int> first;
+    for (int fields = 0; fields < 8; ++fields) {
+        ReportDocument document;
+        document.language = QStringLiteral("en");
+        document.title = QStringLiteral("Bars");
+        for (int i = 0; i < fields; ++i)
+            document.sections << ReportSection{.title = QStringLiteral("Field %1").arg(i), .lines = {QStringLiteral("12")}};
+        document.sections << chart;
+        const int ink = nuvra::testing::pixelsOfColour(nuvra::testing::pdfPageImage(reportPdf(document), 50), indigo, 24);
+        if (!first) first = ink;
+        EXPECT_GT(ink, *first * 0.85) << fields << " fields before the chart";
+    }
+    EXPECT_GT(first.value_or(0), 200);
 }
 
 // A smoothed line curves through every point without overshooting them; a straight one is segments.

@@ -13,18 +13,24 @@ QPainterPath roundedBar(const QRectF& bar, qreal radius, Qt::Edge end) {
         path.addRect(bar);
         return path;
     }
-    // A rounded rectangle with the corners of the axis' side squared again.
-    path.addRoundedRect(bar, r, r);
-    QRectF square = bar;
-    switch (end) {
-    case Qt::RightEdge: square.setRight(bar.right() - r); break;
-    case Qt::LeftEdge: square.setLeft(bar.left() + r); break;
-    case Qt::TopEdge: square.setTop(bar.top() + r); break;
-    case Qt::BottomEdge: square.setBottom(bar.bottom() - r); break;
-    }
-    QPainterPath squared;
-    squared.addRect(square);
-    return path.united(squared).simplified();
+    // Traced corner by corner: uniting a rounded rectangle with a square one
+    // lost the bar altogether at some places on the page.
+    const qreal topLeft = end == Qt::LeftEdge || end == Qt::TopEdge ? r : 0;
+    const qreal topRight = end == Qt::RightEdge || end == Qt::TopEdge ? r : 0;
+    const qreal bottomRight = end == Qt::RightEdge || end == Qt::BottomEdge ? r : 0;
+    const qreal bottomLeft = end == Qt::LeftEdge || end == Qt::BottomEdge ? r : 0;
+    const qreal d = 2 * r;
+    path.moveTo(bar.left() + topLeft, bar.top());
+    path.lineTo(bar.right() - topRight, bar.top());
+    if (topRight > 0) path.arcTo(QRectF(bar.right() - d, bar.top(), d, d), 90, -90);
+    path.lineTo(bar.right(), bar.bottom() - bottomRight);
+    if (bottomRight > 0) path.arcTo(QRectF(bar.right() - d, bar.bottom() - d, d, d), 0, -90);
+    path.lineTo(bar.left() + bottomLeft, bar.bottom());
+    if (bottomLeft > 0) path.arcTo(QRectF(bar.left(), bar.bottom() - d, d, d), 270, -90);
+    path.lineTo(bar.left(), bar.top() + topLeft);
+    if (topLeft > 0) path.arcTo(QRectF(bar.left(), bar.top(), d, d), 180, -90);
+    path.closeSubpath();
+    return path;
 }
 
 QPainterPath linePath(const QList<QPointF>& points, bool smooth) {

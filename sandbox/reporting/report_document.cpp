@@ -1,5 +1,7 @@
 #include "sandbox/reporting/report_document.h"
 
+#include "sandbox/reporting/reporting_semantic_models.h"
+
 #include <QDateTime>
 
 namespace nuvra::sandbox::reporting {
@@ -22,12 +24,29 @@ QString nameIn(const Json& names, const QString& language) {
     return {};
 }
 
+// The member's label in the report's language (English when it has none there), else its code.
+QString memberLabelOf(const QString& code, const QString& language) {
+    for (const char* model : {kOperationsModel, kRequestsModel}) {
+        const std::optional<Json> catalog = catalogOf(QString::fromLatin1(kApplication), QString::fromLatin1(model));
+        if (!catalog) continue;
+        const QString label = nameIn(readObject(memberOf(*catalog, code), "labels"), language);
+        if (!label.isEmpty()) return label;
+    }
+    return code;
+}
+
+// A series is named by the label the chart stores for it, else by its member's label.
+QString seriesNameIn(const ReportObject& object, const QString& field, const QString& language) {
+    const QString stored = seriesNameOf(object.chartOptions, field);
+    return field.isEmpty() || stored != field ? stored : memberLabelOf(field, language);
+}
+
 // One series per measure; a point without a measure's field (a run kept
 // before points named their measures) gives its first measure its "value".
-ChartData chartDataOf(const ReportObject& object, const Json& points) {
+ChartData chartDataOf(const ReportObject& object, const Json& points, const QString& language) {
     ChartData data;
     const QStringList fields = object.measureFields.isEmpty() ? QStringList{QString()} : object.measureFields;
-    for (const QString& field : fields) data.series << ChartSeries{seriesNameOf(object.chartOptions, field), {}};
+    for (const QString& field : fields) data.series << ChartSeries{seriesNameIn(object, field, language), {}};
     for (const Json& point : points) {
         data.categories << valueText(point.value("category", Json()));
         for (int i = 0; i < fields.size(); ++i) {
@@ -39,7 +58,7 @@ ChartData chartDataOf(const ReportObject& object, const Json& points) {
     return data;
 }
 
-ReportSection sectionOf(const ReportObject& object, const Json& projection) {
+ReportSection sectionOf(const ReportObject& object, const Json& projection, const QString& language) {
     ReportSection section;
     section.title = object.label;
     if (object.kind == QLatin1String("TABLE")) {
@@ -55,7 +74,7 @@ ReportSection sectionOf(const ReportObject& object, const Json& projection) {
         section.kind = ReportSection::Kind::chart;
         section.chartType = readString(projection, "chartType", QStringLiteral("BAR")).toUpper();
         section.chartOptions = object.chartOptions;
-        section.chart = arrangedChart(chartDataOf(object, readArray(projection, "series")), object.chartOptions);
+        section.chart = arrangedChart(chartDataOf(object, readArray(projection, "series"), language), object.chartOptions);
     } else {
         section.kind = object.presentation == QLatin1String("CARD") ? ReportSection::Kind::card : ReportSection::Kind::values;
         section.lines << valueText(projection.value("value", Json()));
@@ -73,7 +92,7 @@ ReportDocument reportDocumentOf(const ReportRun& run, const Json& names, const Q
     document.title = nameIn(names, language);
     document.periodLine = (arabic(language) ? QStringLiteral("الفترة: ") : QStringLiteral("Period: ")) + dayOf(from) +
                           QStringLiteral(" – ") + dayOf(to);
-    document.emptyText = arabic(language) ? QStringLiteral("لا توجد بيانات") : QStringLiteral("No data");
+    document.emptyText = emptyTextIn(language);
     QString openGroup;
     for (int i = 0; i < run.objects.size() && i < int(run.projections.size()); ++i) {
         const ReportObject& object = run.objects[i];
@@ -92,9 +111,26 @@ ReportDocument reportDocumentOf(const ReportRun& run, const Json& names, const Q
             continue;
         }
         openGroup.clear();
-        document.sections << sectionOf(object, projection);
+        document.sections << sectionOf(object, projection, language);
     }
     return document;
+}
+
+QHash<QString, ReportSection> reportSectionsByBinding(const ReportRun& run, const QString& language) {
+    QHash<QString, ReportSection> sections;
+    for (int i = 0; i < run.objects.size() && i < int(run.projections.size()); ++i) {
+        const ReportObject& object = run.objects[i];
+        const Json& projection = run.projections[std::size_t(i)];
+        ReportSection section = sectionOf(object, projection, language);
+        if (object.presentation == QLatin1String("FIELD_GROUP"))
+            section.lines = QStringList{object.label + QStringLiteral(": ") + valueText(projection.value("value", Json()))};
+        sections.insert(object.bindingId, section);
+    }
+    return sections;
+}
+
+QString emptyTextIn(const QString& language) {
+    return arabic(language) ? QStringLiteral("لا توجد بيانات") : QStringLiteral("No data");
 }
 
 }  // namespace nuvra::sandbox::reporting

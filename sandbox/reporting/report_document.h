@@ -3,6 +3,7 @@
 #include "sandbox/reporting/report_chart_data.h"
 #include "sandbox/reporting/report_run.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,5 +40,12 @@ struct ReportDocument {
 // `names` is the asset's name map; `from` and `to` the period's texts.
 ReportDocument reportDocumentOf(const ReportRun& run, const Json& names, const QString& language, const QString& from,
                                 const QString& to);
+
+// Each object's own section with its values, by its binding's id: a field
+// group's member is its one "label: value" line.
+QHash<QString, ReportSection> reportSectionsByBinding(const ReportRun& run, const QString& language);
+
+// What a table or chart without rows shows in `language`.
+QString emptyTextIn(const QString& language);
 
 }  // namespace nuvra::sandbox::reporting

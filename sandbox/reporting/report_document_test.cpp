@@ -94,6 +94,20 @@ TEST(ReportDocument, AChartHasASeriesPerMeasure) {
     EXPECT_EQ(reportDocumentFromJson(reportDocumentJson(document)).sections[0].chart, expected);
 }
 
+// A series the chart stores no label for is named by its member's label in the report's language, not its code.
+TEST(ReportDocument, AnUnnamedSeriesTakesItsMembersLabel) {
+    const struct {
+        const char* language;
+        QString name;
+    } cases[] = {{"en", QStringLiteral("Sample count")}, {"ar", QStringLiteral("عدد العينات")}};
+    for (const auto& c : cases) {
+        const ReportDocument document =
+            reportDocumentOf(demoRun(), Json{{"en", "Monthly"}}, QString::fromLatin1(c.language), QString(), QString());
+        ASSERT_EQ(document.sections[4].chart.series.size(), 1);
+        EXPECT_EQ(document.sections[4].chart.series[0].name, c.name) << c.language;
+    }
+}
+
 // A document kept before charts held every measure still reads, as one series.
 TEST(ReportDocument, AKeptDocumentWithPointsReadsAsOneSeries) {
     const ReportDocument kept = reportDocumentFromJson(Json::parse(R"({"sections":[{"kind":"chart","chartType":"BAR",

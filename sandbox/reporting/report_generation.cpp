@@ -3,13 +3,14 @@
 #include "sandbox/api_error.h"
 #include "sandbox/files/file_category.h"
 #include "sandbox/files/stored_files.h"
+#include "sandbox/pdf/word_layout_pdf.h"
 #include "sandbox/reporting/document_studio_asset_rows.h"
+#include "sandbox/reporting/filled_document.h"
 #include "sandbox/reporting/report_document.h"
 #include "sandbox/reporting/report_document_json.h"
-#include "sandbox/reporting/report_docx.h"
-#include "sandbox/reporting/report_pdf.h"
 #include "sandbox/reporting/report_run.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/word/word_layout_docx.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -90,11 +91,13 @@ GeneratedReport generateReport(SandboxServer& server, const Caller& caller, cons
     const QueryWindow window = periodOf(parameters);
     QElapsedTimer timer;
     timer.start();
-    const ReportRun ran = runReport(server, caller, readObject(asset.document, "definitionJson"), window,
-                                    readObject(parameters, "queryParameters"));
+    const Json definition = readObject(asset.document, "definitionJson");
+    const ReportRun ran = runReport(server, caller, definition, window, readObject(parameters, "queryParameters"));
     const ReportDocument document = reportDocumentOf(ran, readObject(asset.document, "name"), language, window.from, window.to);
-    const QByteArray pdf = reportPdf(document);
-    const QByteArray docx = reportDocx(document);
+    // The document as the author wrote it, its objects filled in; the PDF and the Word file draw one layout.
+    const word::WordLayout layout = filledDocumentLayout(definition, reportSectionsByBinding(ran, language), language);
+    const QByteArray pdf = pdf::wordLayoutPdf(layout);
+    const QByteArray docx = word::wordLayoutDocx(layout);
     if (pdf.isEmpty() || docx.isEmpty())
         throw ApiError(500, QStringLiteral("GENERATION_FAILED"), QStringLiteral("The report could not be drawn."));
     const QString code = readString(asset.document, "code", QStringLiteral("report"));
@@ -106,6 +109,8 @@ GeneratedReport generateReport(SandboxServer& server, const Caller& caller, cons
              {"docx",
               artifactJson(docxUuid, "docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", docx)}};
     generated.document = reportDocumentJson(document);
+    // What the official issue draws the same document from again.
+    generated.document["filled"] = Json{{"definition", definition}, {"projections", ran.projections}};
     generated.rowCount = ran.rowCount;
     generated.durationMs = timer.elapsed();
     return generated;

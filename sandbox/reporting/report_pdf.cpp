@@ -2,9 +2,9 @@
 
 #include "platform/identifications/codecs/code_painters.h"
 #include "platform/identifications/codecs/qr_matrix_generator.h"
+#include "sandbox/pdf/report_fonts.h"
 #include "sandbox/reporting/report_chart_shapes.h"
 #include "sandbox/reporting/report_chart_style.h"
-#include "sandbox/reporting/report_fonts.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -33,12 +33,14 @@ namespace {
 constexpr int kResolution = 72;
 constexpr qreal kMargin = 48;
 constexpr qreal kRowHeight = 18;
-constexpr int kMaxTableRows = 50;
 // Large enough for a phone's camera at arm's length and for a page scan.
 constexpr qreal kQrSize = 96;
 constexpr qreal kChartHeight = 150;
 constexpr qreal kSectionTitleSize = 12;
 const QColor kGridColour(0xc8, 0xc8, 0xc8);
+// Where a chart's picture is cut from the page it is drawn on.
+constexpr int kPictureLeft = 8;
+constexpr int kPictureTop = int(kMargin) - 4;
 
 class PageWriter {
 public:
@@ -47,7 +49,7 @@ public:
         width_ = page.width() - 2 * kMargin;
         height_ = page.height();
         y_ = kMargin;
-        font_.setFamilies(reportFontFamilies());
+        font_.setFamilies(pdf::reportFontFamilies());
     }
 
     // The height a line of text takes at that size.
@@ -69,17 +71,24 @@ public:
     void table(const QStringList& header, const QList<QStringList>& rows) {
         const int columns = std::max<int>(1, std::max<int>(header.size(), rows.isEmpty() ? 0 : rows.first().size()));
         const qreal cellWidth = width_ / columns;
-        if (!header.isEmpty()) row(header, cellWidth, true);
-        for (int i = 0; i < rows.size() && i < kMaxTableRows; ++i) row(rows[i], cellWidth, false);
+        // The header starts a page only with a row under it, and heads each page the table goes on to.
+        if (!header.isEmpty()) room(2 * kRowHeight), row(header, cellWidth, true);
+        for (const QStringList& cells : rows) {
+            const int page = pages_;
+            room(kRowHeight);
+            if (page != pages_ && !header.isEmpty()) row(header, cellWidth, true);
+            row(cells, cellWidth, false);
+        }
     }
 
     // The chart as its type (a line, an area, a pie or a donut, bars for any other) in the style its options ask,
     // its legend at the side the options choose.
     void chart(const ReportSection& section) {
         const ReportChartStyle style = ReportChartStyle::of(section.chartOptions);
+        // The subtitle goes with its chart; a chart longer than a page (bars of many rows) starts where it is and goes
+        // on over the pages.
+        room(std::min(subtitleHeight(style) + chartHeight(section, style), height_ - 2 * kMargin));
         if (!style.subtitle.isEmpty()) text(style.subtitle, textSize(style), false, 12);
-        // A chart longer than a page (bars of many rows) starts where it is and goes on over the pages.
-        room(std::min(chartHeight(section, style), height_ - 2 * kMargin));
         const QList<LegendEntry> entries = legendEntries(section, style);
         const QString side = entries.isEmpty() ? QString() : style.legendPosition;
         const Span page{kMargin, width_};
@@ -108,8 +117,13 @@ public:
 
     // A chart's title of `titleSize` goes on to the next page with its chart when the chart would start there.
     void keepWithChart(const ReportSection& section, qreal titleSize) {
-        const qreal title = textHeight(titleSize, true);
-        room(std::min(title + chartHeight(section, ReportChartStyle::of(section.chartOptions)), height_ - 2 * kMargin));
+        const ReportChartStyle style = ReportChartStyle::of(section.chartOptions);
+        const qreal title = textHeight(titleSize, true) + subtitleHeight(style);
+        room(std::min(title + chartHeight(section, style), height_ - 2 * kMargin));
+    }
+
+    qreal subtitleHeight(const ReportChartStyle& style) {
+        return style.subtitle.isEmpty() ? 0 : textHeight(textSize(style), false);
     }
 
     static bool lined(const ReportSection& section) {
@@ -631,7 +645,15 @@ QImage chartPicture(const ReportSection& section, bool rightToLeft) {
         bottom = writer.y();
     }
     // Cut below and above the chart; its sides keep most of the margins, where a category's label may reach.
-    return image.copy(QRect(8, int(kMargin) - 4, image.width() - 16, int(bottom - kMargin) + 8));
+    return image.copy(QRect(kPictureLeft, kPictureTop, image.width() - 2 * kPictureLeft, int(bottom - kMargin) + 8));
+}
+
+void drawChartPicture(QPainter& painter, const ReportSection& section, bool rightToLeft) {
+    const std::function<void()> noPages = [] {};
+    painter.save();
+    painter.translate(-kPictureLeft, -kPictureTop);
+    PageWriter(painter, QSizeF(595, 1e6), noPages, rightToLeft).chart(section);
+    painter.restore();
 }
 
 QByteArray reportPdf(const ReportDocument& document) {

@@ -18,6 +18,8 @@ void drawReport(QPainter& painter, const QSizeF& page, const ReportDocument& doc
 
 // A chart section drawn as in the PDF, cut to its own size, for the Word file.
 QImage chartPicture(const ReportSection& section, bool rightToLeft);
+// The same picture drawn onto `painter`, in points from its top left.
+void drawChartPicture(QPainter& painter, const ReportSection& section, bool rightToLeft);
 
 // The report on A4 pages through QPdfWriter at 72 dots per inch. Needs a
 // QGuiApplication (the stand-in runs on the offscreen platform).

@@ -12,11 +12,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -140,17 +138,6 @@ TEST(ReportPdf, ChartsAreDrawnAsTheirType) {
     EXPECT_LT(inks["LINE"][first] * 2, inks["BAR"][first]);
 }
 
-// One entry of a zip, empty when it has none of that name.
-QByteArray zipEntry(const QByteArray& zipBytes, const QString& name) {
-    QByteArray copy = zipBytes;
-    QBuffer buffer(&copy);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 // The Word file shows each chart as the picture the PDF draws, not as a table.
 TEST(ReportDocx, ChartsArePicturesOfTheirDrawing) {
     ReportDocument document = sample(true);
@@ -161,11 +148,11 @@ TEST(ReportDocx, ChartsArePicturesOfTheirDrawing) {
                          ReportSection{.kind = ReportSection::Kind::chart, .title = QStringLiteral("None")}};
     const QByteArray docx = reportDocx(document);
     EXPECT_EQ(word::scanDocx(docx).errorCode, QString());
-    const QByteArray body = zipEntry(docx, QStringLiteral("word/document.xml"));
+    const QByteArray body = testsupport::zipEntry(docx, QStringLiteral("word/document.xml"));
     EXPECT_EQ(body.count("<pic:pic>"), 1) << "the chart without points shows the empty text";
     EXPECT_FALSE(body.contains("<w:tbl>"));
-    EXPECT_TRUE(zipEntry(docx, QStringLiteral("word/_rels/document.xml.rels")).contains("media/picture1.png"));
-    const QImage picture = QImage::fromData(zipEntry(docx, QStringLiteral("word/media/picture1.png")), "PNG");
+    EXPECT_TRUE(testsupport::zipEntry(docx, QStringLiteral("word/_rels/document.xml.rels")).contains("media/picture1.png"));
+    const QImage picture = QImage::fromData(testsupport::zipEntry(docx, QStringLiteral("word/media/picture1.png")), "PNG");
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture, chartPicture(document.sections[0], true));
     EXPECT_EQ(colourCounts(picture).size(), 2u) << "one colour per slice";
@@ -324,6 +311,45 @@ TEST(ReportPdf, LongTablesGoOnToFurtherPages) {
     drawReport(painter, page.size(), document, [&pages] { ++pages; });
     EXPECT_EQ(pages, 2);
     EXPECT_TRUE(reportPdf(document).startsWith("%PDF"));
+}
+
+// A table of 120 rows keeps every row, and each page it goes on to starts with its header.
+TEST(ReportPdf, LongTablesKeepEveryRowUnderTheirHeader) {
+    ReportDocument document = sample(false);
+    document.sections[1].header = {QStringLiteral("Number"), QStringLiteral("State")};
+    document.sections[1].rows.clear();
+    for (int i = 1; i <= 120; ++i)
+        document.sections[1].rows << QStringList{QStringLiteral("R-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("OPEN")};
+    const QStringList pages = testsupport::pdfPages(reportPdf(document));
+    int tablePages = 0;
+    for (int i = 1; i <= 120; ++i) {
+        const QString number = QStringLiteral("R-%1").arg(i, 3, 10, QLatin1Char('0'));
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const QString& text) { return text.contains(number); });
+        ASSERT_NE(page, pages.end()) << number.toStdString() << " is left out";
+        EXPECT_TRUE(page->contains(QStringLiteral("Number")) && page->contains(QStringLiteral("State")))
+            << number.toStdString() << "'s page has no header";
+    }
+    for (const QString& page : pages) tablePages += page.contains(QStringLiteral("R-")) ? 1 : 0;
+    EXPECT_GE(tablePages, 3);
+}
+
+// However far down the page a chart comes, its title and subtitle stand on the page its bars start on.
+TEST(ReportPdf, AChartsTitleAndSubtitleStayWithTheChart) {
+    ReportDocument document = sample(false);
+    ReportSection chart = document.sections[2];
+    chart.title = QStringLiteral("Materials");
+    chart.chartOptions = Json{{"subtitle", "Received this month"}};
+    for (int fields = 20; fields < 44; ++fields) {
+        document.sections.clear();
+        for (int i = 0; i < fields; ++i)
+            document.sections << ReportSection{.title = QStringLiteral("Field %1").arg(i), .lines = {QStringLiteral("7")}};
+        document.sections << chart;
+        const QStringList pages = testsupport::pdfPages(reportPdf(document));
+        const int bars = testsupport::pageHolding(pages, QStringLiteral("CONCRETE_CUBE"));
+        ASSERT_GE(bars, 0) << fields;
+        EXPECT_EQ(testsupport::pageHolding(pages, QStringLiteral("Materials")), bars) << fields << " fields before";
+        EXPECT_EQ(testsupport::pageHolding(pages, QStringLiteral("Received this month")), bars) << fields << " fields before";
+    }
 }
 
 }  // namespace

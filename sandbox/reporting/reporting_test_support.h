@@ -7,6 +7,13 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/security/security_test_support.h"
+#include "testing/pdf_page_image.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 namespace nuvra::sandbox::reporting::testsupport {
 
@@ -27,6 +34,36 @@ inline Json operationsIdentity() {
     return Json{{"applicationCode", "laboratory.construction"},
                 {"semanticModelCode", "laboratory.operations"},
                 {"semanticSchemaVersion", "1"}};
+}
+
+// One entry of a zip, empty when it has none of that name.
+inline QByteArray zipEntry(const QByteArray& zipBytes, const QString& name) {
+    QByteArray copy = zipBytes;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The texts of a Word part's runs in their order, each run's text followed by a space.
+inline QString wordTexts(const QByteArray& partXml) {
+    static const QRegularExpression run(QStringLiteral(R"(<w:t(?: [^>]*)?>([^<]*)</w:t>)"));
+    QString texts;
+    for (const auto& match : run.globalMatch(QString::fromUtf8(partXml)))
+        texts += match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")) + QLatin1Char(' ');
+    return texts;
+}
+
+// The pages of a PDF's text, as pdftotext parts them.
+inline QStringList pdfPages(const QByteArray& pdf) { return nuvra::testing::pdfText(pdf).split(QLatin1Char('\f')); }
+
+// The first of `pages` that holds `text`, -1 when none does.
+inline int pageHolding(const QStringList& pages, const QString& text) {
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages[i].contains(text)) return i;
+    return -1;
 }
 
 // A row of the demo laboratory, in `tenant` (the demo one by default); an

@@ -45,6 +45,15 @@ QString colourOf(QString text) {
     return hex.match(text).hasMatch() ? text.toUpper() : QString();
 }
 
+// "Heading1" to "Heading6" (and "Title"), as Word and the studio name their heading styles; 0 for another style.
+int headingLevelOf(QString style) {
+    style.remove(QLatin1Char(' '));
+    if (style.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0) return 1;
+    static const QRegularExpression heading(QStringLiteral("^heading([1-6])$"), QRegularExpression::CaseInsensitiveOption);
+    const auto match = heading.match(style);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
 std::optional<WordBorder> borderOf(const QXmlStreamReader& xml) {
     const QString style = attributeOf(xml, QLatin1String("val"));
     if (style.isEmpty()) return std::nullopt;
@@ -128,12 +137,15 @@ private:
         }
     }
 
-    // The paragraph's text, then each of its pictures, as blocks.
+    // The paragraph's text, then each of its pictures and page breaks, as blocks.
     void paragraph(QList<WordBlock>& blocks) {
         WordParagraph paragraph;
         QList<WordBlock> pictures;
         WordPicture picture;
         bool sized = false;
+        // The look of the run being read; the paragraph is bold when every run of its text is.
+        WordSpan run;
+        bool everyRunBold = true;
         const auto ended = [&] {
             if (xml_.name() == QLatin1String("drawing") && !picture.bytes.isEmpty())
                 pictures.append(WordBlock{.kind = WordBlock::Kind::picture, .picture = picture});
@@ -142,16 +154,44 @@ private:
             [&] {
                 const auto name = xml_.name();
                 if (name == QLatin1String("t")) {
-                    paragraph.text += xml_.readElementText();
+                    const QString text = xml_.readElementText();
+                    if (!text.isEmpty() && !run.plain()) {
+                        run.from = int(paragraph.text.size());
+                        run.length = int(text.size());
+                        paragraph.spans.append(run);
+                    }
+                    everyRunBold = everyRunBold && (run.bold || text.isEmpty());
+                    paragraph.text += text;
                     return true;
+                } else if (name == QLatin1String("r")) {
+                    run = {};
+                } else if (name == QLatin1String("i")) {
+                    run.italic = switchedOn(xml_);
+                } else if (name == QLatin1String("u")) {
+                    run.underline = attributeOf(xml_, QLatin1String("val")) != QLatin1String("none");
+                } else if (name == QLatin1String("strike")) {
+                    run.strike = switchedOn(xml_);
+                } else if (name == QLatin1String("color")) {
+                    run.colour = colourOf(attributeOf(xml_, QLatin1String("val")));
                 } else if (name == QLatin1String("tab")) {
                     paragraph.text += QLatin1Char(' ');
-                } else if (name == QLatin1String("br") && attributeOf(xml_, QLatin1String("type")) != QLatin1String("page")) {
-                    paragraph.text += QLatin1Char('\n');
+                } else if (name == QLatin1String("br")) {
+                    if (attributeOf(xml_, QLatin1String("type")) == QLatin1String("page"))
+                        pictures.append(WordBlock{.kind = WordBlock::Kind::pageBreak});
+                    else
+                        paragraph.text += QLatin1Char('\n');
                 } else if (name == QLatin1String("b")) {
-                    paragraph.bold = paragraph.bold || switchedOn(xml_);
+                    run.bold = switchedOn(xml_);
                 } else if (name == QLatin1String("bidi") || name == QLatin1String("rtl")) {
                     paragraph.rightToLeft = paragraph.rightToLeft || switchedOn(xml_);
+                } else if (name == QLatin1String("pStyle")) {
+                    paragraph.heading = headingLevelOf(attributeOf(xml_, QLatin1String("val")));
+                } else if (name == QLatin1String("ind")) {
+                    const QString start = attributeOf(xml_, QLatin1String("start"));
+                    paragraph.indent = std::max(
+                        0.0, number(start.isEmpty() ? attributeOf(xml_, QLatin1String("left")) : start, 0) / kTwipsPerPoint);
+                } else if (name == QLatin1String("keepNext")) {
+                    paragraph.keepWithNext = switchedOn(xml_);
                 } else if (name == QLatin1String("jc")) {
                     paragraph.alignment = attributeOf(xml_, QLatin1String("val"));
                 } else if (name == QLatin1String("sz") && !sized) {
@@ -170,6 +210,14 @@ private:
                 return false;
             },
             ended);
+        paragraph.bold = everyRunBold && !paragraph.text.isEmpty();
+        // Bold throughout is the paragraph's own look.
+        if (paragraph.bold) {
+            for (WordSpan& span : paragraph.spans) span.bold = false;
+            paragraph.spans.removeIf([](const WordSpan& span) { return span.plain(); });
+        }
+        // A picture stands where its paragraph aligns it.
+        for (WordBlock& block : pictures) block.picture.alignment = paragraph.alignment;
         if (!paragraph.text.isEmpty() || pictures.isEmpty())
             blocks.append(WordBlock{.kind = WordBlock::Kind::paragraph, .paragraph = paragraph});
         blocks.append(pictures);
@@ -190,6 +238,8 @@ private:
                 table.columnWidths.append(number(attributeOf(xml_, QLatin1String("w")), 0) / kTwipsPerPoint);
             } else if (name == QLatin1String("tr")) {
                 rows.append(QList<CellDraft>());
+            } else if (name == QLatin1String("tblHeader") && switchedOn(xml_) && table.headerRows == rows.size() - 1) {
+                ++table.headerRows;
             } else if (name == QLatin1String("tc") && !rows.isEmpty()) {
                 rows.last().append(cell());
                 return true;
@@ -276,6 +326,20 @@ void readWatermark(const QByteArray& headerXml, WordWatermark& watermark) {
     }
 }
 
+// The paragraphs and tables of a header or footer, without its empty paragraphs (a watermark's shape stands in
+// one); its pictures are left out.
+QList<WordBlock> zoneBlocks(const QByteArray& zoneXml) {
+    QXmlStreamReader xml(zoneXml);
+    WordPage ignored;
+    QList<WordBlock> blocks = BodyReader(
+                                  xml, [](const QString&) { return QByteArray(); }, ignored)
+                                  .body();
+    blocks.removeIf([](const WordBlock& block) {
+        return block.kind == WordBlock::Kind::paragraph && block.paragraph.text.trimmed().isEmpty();
+    });
+    return blocks;
+}
+
 // Relationship ids of the body to the package entries they name.
 QHash<QString, QString> relationTargets(const QByteArray& relsXml) {
     QHash<QString, QString> targets;
@@ -293,6 +357,11 @@ QHash<QString, QString> relationTargets(const QByteArray& relsXml) {
 
 }  // namespace
 
+double headingSize(int level) {
+    static constexpr double kSizes[] = {20, 16, 14, 13, 12, 11};
+    return kSizes[std::clamp(level, 1, 6) - 1];
+}
+
 WordLayout readWordLayout(const QByteArray& docx) {
     WordLayout layout;
     QByteArray copy = docx;
@@ -309,8 +378,17 @@ WordLayout readWordLayout(const QByteArray& docx) {
         return budget >= 0 ? bytes : QByteArray();
     };
     static const QRegularExpression header(QStringLiteral(R"(^word/header\d*\.xml$)"));
-    for (const QString& name : zip.getFileNameList())
-        if (header.match(name).hasMatch() && layout.watermark.text.isEmpty()) readWatermark(part(name), layout.watermark);
+    static const QRegularExpression footer(QStringLiteral(R"(^word/footer\d*\.xml$)"));
+    QStringList names = zip.getFileNameList();
+    names.sort();
+    for (const QString& name : names) {
+        const bool isHeader = header.match(name).hasMatch();
+        if (!isHeader && !footer.match(name).hasMatch()) continue;
+        const QByteArray zone = part(name);
+        if (isHeader && layout.watermark.text.isEmpty()) readWatermark(zone, layout.watermark);
+        QList<WordBlock>& blocks = isHeader ? layout.header : layout.footer;
+        if (blocks.isEmpty()) blocks = zoneBlocks(zone);
+    }
     const QHash<QString, QString> targets = relationTargets(part(QStringLiteral("word/_rels/document.xml.rels")));
     const QByteArray body = part(QStringLiteral("word/document.xml"));
     QXmlStreamReader xml(body);

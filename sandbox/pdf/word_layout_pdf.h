@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-namespace nuvra::sandbox::reporting {
+namespace nuvra::sandbox::pdf {
 
 // The Word document drawn on its own pages: page size, orientation and
 // margins, paragraphs (right to left where they are Arabic), pictures,
@@ -12,4 +12,4 @@ namespace nuvra::sandbox::reporting {
 // page. Needs a QGuiApplication (the stand-in runs on the offscreen platform).
 QByteArray wordLayoutPdf(const word::WordLayout& layout);
 
-}  // namespace nuvra::sandbox::reporting
+}  // namespace nuvra::sandbox::pdf

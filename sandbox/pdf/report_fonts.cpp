@@ -1,8 +1,8 @@
-#include "sandbox/reporting/report_fonts.h"
+#include "sandbox/pdf/report_fonts.h"
 
 #include <QFontDatabase>
 
-namespace nuvra::sandbox::reporting {
+namespace nuvra::sandbox::pdf {
 
 QStringList reportFontFamilies() {
     static const QStringList families = [] {
@@ -10,8 +10,7 @@ QStringList reportFontFamilies() {
         // Latin first, then the Arabic faces for the scripts Roboto lacks.
         for (const char* file :
              {"Roboto-Regular.ttf", "Roboto-Bold.ttf", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"}) {
-            const int id =
-                QFontDatabase::addApplicationFont(QStringLiteral(":/sandbox_reporting/assets/fonts/") + QLatin1String(file));
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/sandbox_pdf/assets/fonts/") + QLatin1String(file));
             for (const QString& family : QFontDatabase::applicationFontFamilies(id))
                 if (!found.contains(family)) found << family;
         }
@@ -20,4 +19,4 @@ QStringList reportFontFamilies() {
     return families;
 }
 
-}  // namespace nuvra::sandbox::reporting
+}  // namespace nuvra::sandbox::pdf
