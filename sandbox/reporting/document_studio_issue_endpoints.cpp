@@ -146,7 +146,8 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
     const QString number = official.number;
     const QString now = official.issuedAt;
     const QString token =
-        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, fingerprint});
+        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, fingerprint,
+                                                              caller.organization, caller.facility});
     const QString verificationUrl = verificationAddress(server, token);
     const reporting::ReportDocument marked =
         reporting::officialReport(report, reporting::OfficialMark{number, now.left(10), verificationUrl});
