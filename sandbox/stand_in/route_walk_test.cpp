@@ -162,15 +162,17 @@ protected:
                 signedInRecords.append(name);
                 if (!onOwnRecordAllowList(ownRecords, name)) found.append(name + QStringLiteral(": signed in on a record"));
             }
-            if (route.rule.kind == AccessRule::Kind::Right && !security::isCatalogPermission(route.rule.right)) {
-                found.append(name + QStringLiteral(": right outside the catalog ") + route.rule.right);
+            for (const QString& named : {route.rule.right, route.rule.otherRight}) {
+                if (route.rule.kind == AccessRule::Kind::Right && !named.isEmpty() && !security::isCatalogPermission(named))
+                    found.append(name + QStringLiteral(": right outside the catalog ") + named);
             }
             const bool right = route.rule.kind == AccessRule::Kind::Right;
             const bool platform = route.rule.kind == AccessRule::Kind::PlatformAdministrator;
             // Members of the same organization who lack the route's right, each
             // at their own place, so only the right (or the record's scope) refuses.
             const auto lacks = [&](const QString& userId, const QString& facility) {
-                return platform || (right && !holds(userId, facility, route.rule.right));
+                return platform || (right && !holds(userId, facility, route.rule.right) &&
+                                    (route.rule.otherRight.isEmpty() || !holds(userId, facility, route.rule.otherRight)));
             };
             struct Who {
                 const char* label;
@@ -309,6 +311,22 @@ TEST_F(RouteWalk, LaboratoryReadsStateTheirViewRightAndItsHoldersPass) {
                               "laboratory.result.view", "laboratory.collection_visit.view"}) {
         EXPECT_TRUE(rights.contains(QLatin1String(right))) << right;
     }
+}
+
+// The table is the truth: the portal studio's routes name both rights their
+// handler admits, and a holder of the one the table names second passes.
+TEST_F(RouteWalk, ThePortalRoutesNameEveryRightTheirHandlerAdmits) {
+    const QString path = QStringLiteral("/api/v1/public-portals/portals/by-facility/{facility_id}/");
+    const AccessRule rule = declaredRule(QStringLiteral("GET"), path);
+    const QString& laboratoryAdministrator = demo::users::labAdmin;
+    ASSERT_FALSE(holds(laboratoryAdministrator, demo::laboratoryFacilityId, rule.right));
+    EXPECT_TRUE(!rule.otherRight.isEmpty() && holds(laboratoryAdministrator, demo::laboratoryFacilityId, rule.otherRight))
+        << rule.describe().toStdString();
+    actAs(laboratoryAdministrator);
+    const HttpResult answer = client.get(QString(path).replace(QStringLiteral("{facility_id}"), demo::laboratoryFacilityId));
+    EXPECT_NE(answer.status, 403) << answer.body.toStdString();
+    actAs(laboratoryViewerId);
+    EXPECT_EQ(client.get(QString(path).replace(QStringLiteral("{facility_id}"), demo::laboratoryFacilityId)).status, 403);
 }
 
 // One call of a record route with a real record of the demo data and the
