@@ -8,6 +8,7 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/correction_cases.h"
 #include "sandbox/education/education_access.h"
+#include "sandbox/education/percent_rounding.h"
 #include "sandbox/education/section_tallies.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
@@ -227,7 +228,7 @@ Json rosterOf(SandboxDatabase& db, const SessionRow& session) {
                                 {"status", toStdString(status)},
                                 {"methods", methodList(q.value(4).toString())},
                                 {"recorded_at", q.value(5).isNull() ? Json(nullptr) : Json(toStdString(q.value(5).toString()))},
-                                {"absence_pct", absencePct},
+                                {"absence_pct", shownPercent(absencePct)},
                                 {"warning_level", toStdString(warningLevel(absencePct, facts.warningPct, facts.criticalPct))},
                                 {"attended_in_prior_window", priorWindow.contains(studentId)},
                                 {"checked_in_current_window", !q.value(3).isNull()},

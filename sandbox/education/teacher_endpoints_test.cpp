@@ -401,6 +401,26 @@ TEST_F(TeacherEndpoints, ASessionThatRunsOutIsClosedAndCounts) {
     EXPECT_EQ(window.value(0).toInt(), 2);
 }
 
+// Shares reach the teacher with two decimals, as the department's pages show them.
+TEST_F(TeacherEndpoints, AbsenceSharesComeRoundedToHundredths) {
+    TeacherClient teacher(server, teacherId, port);
+    runTask(teacher.service->close(openSessionId));  // six lectures: shares in sixths
+    const auto roster = runTask(teacher.service->liveRoster(openSessionId));
+    ASSERT_TRUE(roster);
+    const QList<StudentTally> tallies = talliesOf(server.database(), sectionIds[0]);
+    int sixths = 0;
+    for (const att::LiveRosterStudent& student : roster->students) {
+        SCOPED_TRACE(student.studentNumber.toStdString());
+        const auto tally =
+            std::find_if(tallies.begin(), tallies.end(), [&](const StudentTally& t) { return t.id == student.studentId; });
+        ASSERT_NE(tally, tallies.end());
+        const double raw = 100.0 * double(tally->absent()) / double(tally->total);
+        EXPECT_DOUBLE_EQ(student.absencePct, std::round(raw * 100.0) / 100.0);
+        if (std::abs(raw * 100.0 - std::round(raw * 100.0)) > 1e-6) ++sixths;
+    }
+    EXPECT_GT(sixths, 0);  // some share does not end in two decimals
+}
+
 TEST(TeacherSessionSlots, NewSessionsTakeTheConfiguredSlotLengthAndOpenOnesKeepTheirs) {
     SandboxServer server(testsupport::quickSettings());
     registerEducation(server, {2});
