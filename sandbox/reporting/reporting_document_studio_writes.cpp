@@ -52,9 +52,12 @@ Json requiredDefinition(const Json& body) {
 
 ResourceRow writableTemplate(SandboxServer& server, const QString& id, const Caller& caller) {
     const auto row = server.resources().find(QLatin1String(assets::kCollection), id, assets::scopeOf(caller));
-    if (!row || !assets::readableBy(server, *row, caller)) throw ApiError::notFound(QStringLiteral("Report template not found."));
+    // Outside its place it is not found; a reader there without the right is refused; another's private one is not found.
+    if (!row || !security::holdsWhereRecordLives(server, caller, *row, QStringLiteral("laboratory.report.view")))
+        throw ApiError::notFound(QStringLiteral("Report template not found."));
     if (!security::holdsWhereRecordLives(server, caller, *row, QStringLiteral("laboratory.report.template")))
         throw ApiError::forbidden(QStringLiteral("Missing right laboratory.report.template where the template lives."));
+    if (!assets::readableBy(server, *row, caller)) throw ApiError::notFound(QStringLiteral("Report template not found."));
     return *row;
 }
 
