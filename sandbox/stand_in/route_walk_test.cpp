@@ -337,7 +337,7 @@ struct RecordCall {
     QString path;
     std::function<Json(const QString& callerId)> body;
     QString recordFacility;  // where the record lives
-    QString right;           // the route's right, held there or refused
+    QStringList rights;      // the route's rights: one held there passes, else refused
     std::function<QString()> state;
 };
 
@@ -402,7 +402,9 @@ protected:
             for (const RecordCaller& who : callers()) {
                 const bool allowed =
                     who.organization == demo::organizationId &&
-                    security::holdsAtFacility(server, who.userId, demo::organizationId, call.recordFacility, call.right);
+                    std::any_of(call.rights.begin(), call.rights.end(), [&](const QString& right) {
+                        return security::holdsAtFacility(server, who.userId, demo::organizationId, call.recordFacility, right);
+                    });
                 if (allowed) continue;
                 const QString before = call.state();
                 actIn(who);
@@ -426,27 +428,51 @@ protected:
         const auto taskState = [this, task] { return readAsAdministrator(task); };
         const auto templateState = [this, taskTemplate] { return readAsAdministrator(taskTemplate); };
         const auto nothing = [](const QString&) { return Json::object(); };
+        const QString request = QStringLiteral("/api/v1/laboratory/requests/6f1c2a10-0000-4000-8000-00000000a002/");
+        const QString portal =
+            sqlValue(QStringLiteral("SELECT id FROM resources WHERE collection = 'public_portals' AND facility_id = '%1'")
+                         .arg(demo::laboratoryFacilityId));
+        const QString portalPreview = QStringLiteral("/api/v1/public-portals/%1/preview/").arg(portal);
         return {
-            {"task", "POST", task + QStringLiteral("reassign/"),
+            {"task",
+             "POST",
+             task + QStringLiteral("reassign/"),
              [](const QString& callerId) {
                  return Json{{"new_assignee_type", "USER_ACCOUNT"}, {"new_assignee_uuid", callerId.toStdString()}};
              },
-             demo::laboratoryFacilityId, QStringLiteral("assignments.task.assign"), taskState},
-            {"task", "POST", task + QStringLiteral("comments/"),
+             demo::laboratoryFacilityId,
+             {QStringLiteral("assignments.task.assign")},
+             taskState},
+            {"task",
+             "POST",
+             task + QStringLiteral("comments/"),
              [](const QString&) {
                  return Json{{"body", "Mine now"}};
              },
-             demo::laboratoryFacilityId, QStringLiteral("assignments.task.create"), taskState},
-            {"template", "PATCH", taskTemplate,
+             demo::laboratoryFacilityId,
+             {QStringLiteral("assignments.task.create")},
+             taskState},
+            {"template",
+             "PATCH",
+             taskTemplate,
              [templateNow](const QString&) {
                  return Json{{"name", {{"en", "Taken"}, {"ar", "مأخوذ"}}},
                              {"expectedRevision", templateNow.value("data", Json::object()).value("revision", 0)},
                              {"expectedDefinitionHash", templateNow.value("data", Json::object()).value("definitionHash", "")}};
              },
-             demo::laboratoryFacilityId, QStringLiteral("laboratory.report.template"), templateState},
-            {"template", "GET", taskTemplate, nothing, demo::laboratoryFacilityId, QStringLiteral("laboratory.report.view"),
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.report.template")},
              templateState},
-            {"print token", "POST", QStringLiteral("/api/v1/identifications/print-jobs/"),
+            {"template",
+             "GET",
+             taskTemplate,
+             nothing,
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.report.view")},
+             templateState},
+            {"print token",
+             "POST",
+             QStringLiteral("/api/v1/identifications/print-jobs/"),
              [documentToken](const QString&) {
                  return Json{{"template_code", "LAB_SAMPLE_50X25"},
                              {"tokens", Json::array({documentToken.toStdString()})},
@@ -454,12 +480,33 @@ protected:
                              {"is_reprint", true},
                              {"reprint_reason", "LOST_LABEL"}};
              },
-             demo::laboratoryFacilityId, QStringLiteral("laboratory.sample.view"),
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.sample.view"), QStringLiteral("laboratory.request.view")},
              [this] { return sqlValue(QStringLiteral("SELECT COUNT(*) FROM idv_print_jobs")); }},
-            {"facility", "GET",
+            {"facility",
+             "GET",
              QStringLiteral("/api/v1/organizations/facilities/%1/applications/work-launch-config/")
                  .arg(demo::laboratoryFacilityId),
-             nothing, demo::laboratoryFacilityId, QStringLiteral("laboratory.sample.view"), [] { return QString(); }},
+             nothing,
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.sample.view")},
+             [] { return QString(); }},
+            {"request",
+             "PATCH",
+             request,
+             [](const QString&) {
+                 return Json{{"project_name", "Taken"}};
+             },
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.request.update")},
+             [this, request] { return readAsAdministrator(request); }},
+            {"portal",
+             "GET",
+             portalPreview,
+             nothing,
+             demo::laboratoryFacilityId,
+             {QStringLiteral("organization.manage"), QStringLiteral("facility.manage")},
+             [] { return QString(); }},
         };
     }
 };
@@ -468,6 +515,7 @@ protected:
 // lives gets no 2xx and writes nothing.
 TEST_F(RecordWalk, EveryRecordRouteRefusesCallersWithoutTheRightWhereTheRecordLives) {
     const std::vector<RecordCall> calls = demoRecordCalls();
+    ASSERT_FALSE(calls.back().path.contains(u"//")) << "the demo laboratory has a portal";
     for (const RecordCall& call : calls)
         ASSERT_TRUE(call.state().startsWith(u"200") || !call.state().contains(u' ')) << call.family;
     const QStringList found = recordFindings(calls);
@@ -485,11 +533,14 @@ TEST_F(RecordWalk, AHandlerThatSkipsItsCheckIsFound) {
                                });
     const QString path =
         QStringLiteral("/api/v1/walk-probe/tasks/") + tasks::demo_tasks::openForTechnician + QStringLiteral("/reassign/");
-    const std::vector<RecordCall> calls{{"probe", "POST", path,
+    const std::vector<RecordCall> calls{{"probe",
+                                         "POST",
+                                         path,
                                          [](const QString& id) {
                                              return Json{{"new_assignee_uuid", id.toStdString()}};
                                          },
-                                         demo::laboratoryFacilityId, QStringLiteral("assignments.task.assign"),
+                                         demo::laboratoryFacilityId,
+                                         {QStringLiteral("assignments.task.assign")},
                                          [this] { return server.database().meta(QStringLiteral("walk_probe_taken_by")); }}};
     const QStringList found = recordFindings(calls);
     for (const RecordCaller& who : callers()) {
