@@ -16,6 +16,8 @@ struct AccessRule {
     Kind kind = Kind::Undeclared;
     QString right;
     Scope scope = Scope::Request;
+    // A second right that passes as well (on the record only), empty when there is none.
+    QString otherRight;
     // What a refusal of the platform administrator's route is audited as.
     QString guarded;
 
@@ -23,11 +25,15 @@ struct AccessRule {
     static AccessRule signedIn() { return {Kind::SignedIn, {}}; }
     static AccessRule holding(const QString& right) { return {Kind::Right, right}; }
     static AccessRule holdingOnRecord(const QString& right) { return {Kind::Right, right, Scope::Record}; }
+    static AccessRule holdingEitherOnRecord(const QString& right, const QString& otherRight) {
+        return {Kind::Right, right, Scope::Record, otherRight};
+    }
     static AccessRule platformAdministrator(const QString& guarded = QStringLiteral("platform.administrator")) {
-        return {Kind::PlatformAdministrator, {}, Scope::Request, guarded};
+        return {Kind::PlatformAdministrator, {}, Scope::Request, {}, guarded};
     }
 
     // "public", "signed in", "right <name>", "right <name> on the record",
+    // "right <name> or <other> on the record",
     // "platform administrator" or "undeclared".
     QString describe() const;
     bool operator==(const AccessRule&) const = default;

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         education::registerEducation(server, {options.eduSlotSeconds});
         std::unique_ptr<education::ClassroomGateway> gateway;
         if (options.gatewayPort) {
-            gateway = std::make_unique<education::ClassroomGateway>(server.database());
+            gateway = std::make_unique<education::ClassroomGateway>(server);
             gateway->start(*options.gatewayPort);
         }
         std::unique_ptr<QTimer> notificationTicker;

@@ -36,6 +36,9 @@ struct Declaration {
 AccessRule right(const char* name) { return AccessRule::holding(QString::fromLatin1(name)); }
 // The right at the scope of the record the route touches, checked by its handler.
 AccessRule onRecord(const char* name) { return AccessRule::holdingOnRecord(QString::fromLatin1(name)); }
+AccessRule eitherOnRecord(const char* name, const char* other) {
+    return AccessRule::holdingEitherOnRecord(QString::fromLatin1(name), QString::fromLatin1(other));
+}
 
 const std::vector<Declaration>& declarations() {
     static const std::vector<Declaration> table = [] {
@@ -200,8 +203,8 @@ const std::vector<Declaration>& declarations() {
             {"POST", "/api/v1/reporting/queries/{id}/preview/", right("laboratory.report.view")},
             {"POST", "/api/v1/reporting/document-studio/", right("laboratory.report.template")},
             {"GET", "/api/v1/reporting/document-studio/", right("laboratory.report.view")},
-            {"PATCH DELETE", "/api/v1/reporting/document-studio/{id}/", right("laboratory.report.template")},
-            {"GET", "/api/v1/reporting/document-studio/{id}/", right("laboratory.report.view")},
+            {"PATCH DELETE", "/api/v1/reporting/document-studio/{id}/", onRecord("laboratory.report.template")},
+            {"GET", "/api/v1/reporting/document-studio/{id}/", onRecord("laboratory.report.view")},
             {"GET", "/api/v1/reporting/reports/", right("laboratory.report.view")},
             {"GET", "/api/v1/reporting/reports/{id}/", right("laboratory.report.view")},
             {"POST", "/api/v1/reporting/reports/{id}/preview/", right("laboratory.report.view")},
@@ -353,10 +356,11 @@ const std::vector<Declaration>& declarations() {
             {"POST", "/api/v1/dynamic_attributes/definitions/workspace/draft/", right("organization.manage")},
             {"POST", "/api/v1/dynamic_attributes/definitions/workspace/publish/", right("organization.manage")},
             // The portal's facility decides: its handler also lets that facility's administrator in.
-            {"GET", "/api/v1/public-portals/portals/by-facility/{facility_id}/", onRecord("organization.manage")},
-            {"GET PUT", "/api/v1/public-portals/{portal_id}/services/", onRecord("organization.manage")},
-            {"PUT", "/api/v1/public-portals/{portal_id}/draft/", onRecord("organization.manage")},
-            {"GET", "/api/v1/public-portals/{portal_id}/preview/", onRecord("organization.manage")},
+            {"GET", "/api/v1/public-portals/portals/by-facility/{facility_id}/",
+             eitherOnRecord("organization.manage", "facility.manage")},
+            {"GET PUT", "/api/v1/public-portals/{portal_id}/services/", eitherOnRecord("organization.manage", "facility.manage")},
+            {"PUT", "/api/v1/public-portals/{portal_id}/draft/", eitherOnRecord("organization.manage", "facility.manage")},
+            {"GET", "/api/v1/public-portals/{portal_id}/preview/", eitherOnRecord("organization.manage", "facility.manage")},
             {"POST", "/api/v1/education/attendance/devices/challenge/", in},
             {"GET POST", "/api/v1/education/attendance/devices/", in},
             {"DELETE", "/api/v1/education/attendance/devices/{id}/", in},
@@ -459,7 +463,8 @@ QString AccessRule::describe() const {
     case Kind::Public: return QStringLiteral("public");
     case Kind::SignedIn: return QStringLiteral("signed in");
     case Kind::Right:
-        return QStringLiteral("right ") + right + (scope == Scope::Record ? QStringLiteral(" on the record") : QString());
+        return QStringLiteral("right ") + right + (otherRight.isEmpty() ? QString() : QStringLiteral(" or ") + otherRight) +
+               (scope == Scope::Record ? QStringLiteral(" on the record") : QString());
     case Kind::PlatformAdministrator: return QStringLiteral("platform administrator");
     }
     return {};

@@ -8,6 +8,27 @@
 
 namespace nuvra::sandbox {
 
+Json parseRequestJson(const QByteArray& text) {
+    if (!jsonNestingWithin(std::string_view(text.constData(), std::size_t(text.size())))) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is nested too deeply."));
+    }
+    switch (checkJsonSize(std::string_view(text.constData(), std::size_t(text.size())))) {
+    case JsonSizeVerdict::Fits: break;
+    case JsonSizeVerdict::TooManyKeys: {
+        const JsonSizeLimits limits;
+        throw ApiError(413, QStringLiteral("TOO_MANY_KEYS"), QStringLiteral("The request body has too many object members."),
+                       Json{{"max_keys_per_object", limits.maxKeysPerObject}, {"max_keys", limits.maxKeys}});
+    }
+    case JsonSizeVerdict::Invalid:
+        throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is not valid JSON."));
+    }
+    try {
+        return Json::parse(text.constBegin(), text.constEnd());
+    } catch (const Json::exception&) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is not valid JSON."));
+    }
+}
+
 SandboxRequest SandboxRequest::fromWire(const WireRequest& request, const QString& peer) {
     SandboxRequest r;
     r.method = QString::fromLatin1(request.method);
@@ -61,25 +82,7 @@ Json SandboxRequest::jsonBody() const {
         throw ApiError(415, QStringLiteral("UNSUPPORTED_MEDIA_TYPE"),
                        QStringLiteral("JSON bodies need Content-Type application/json."));
     }
-    if (!jsonNestingWithin(std::string_view(body.constData(), std::size_t(body.size())))) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is nested too deeply."));
-    }
-    const std::string_view text(body.constData(), std::size_t(body.size()));
-    switch (checkJsonSize(text)) {
-    case JsonSizeVerdict::Fits: break;
-    case JsonSizeVerdict::TooManyKeys: {
-        const JsonSizeLimits limits;
-        throw ApiError(413, QStringLiteral("TOO_MANY_KEYS"), QStringLiteral("The request body has too many object members."),
-                       Json{{"max_keys_per_object", limits.maxKeysPerObject}, {"max_keys", limits.maxKeys}});
-    }
-    case JsonSizeVerdict::Invalid:
-        throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is not valid JSON."));
-    }
-    try {
-        return Json::parse(body.constBegin(), body.constEnd());
-    } catch (const Json::exception&) {
-        throw ApiError::badRequest(QStringLiteral("INVALID_JSON"), QStringLiteral("The request body is not valid JSON."));
-    }
+    return parseRequestJson(body);
 }
 
 Json SandboxRequest::jsonObjectBody() const {

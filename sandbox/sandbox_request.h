@@ -14,6 +14,11 @@ namespace nuvra::sandbox {
 
 struct WireRequest;
 
+// Untrusted JSON text parsed with the request limits: too deep (400
+// INVALID_JSON), too many object members (413 TOO_MANY_KEYS), not JSON
+// (400 INVALID_JSON); each thrown as an ApiError.
+Json parseRequestJson(const QByteArray& text);
+
 // A request as the sandbox's handlers see it: decoded once at the edge.
 struct SandboxRequest {
     QString method;                                // upper case, e.g. "PATCH"

@@ -95,6 +95,7 @@ HttpReply SandboxServer::handle(const SandboxRequest& request) {
             throw ApiError(413, QStringLiteral("PAYLOAD_TOO_LARGE"), QStringLiteral("The request body is too large."),
                            Json{{"max_bytes", limit}});
         }
+        for (const auto& settle : settlers) settle();
         std::optional<HttpReply> reply = routeTable.dispatch(request);
         if (!reply) throw ApiError::notFound(QStringLiteral("No such endpoint."));
         return *reply;

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace nuvra::sandbox {
 
@@ -83,6 +84,10 @@ public:
     RouteTable& routes() { return routeTable; }
     const Settings& configuration() const { return settings; }
 
+    // Runs before every request is routed: what falls due with time (a
+    // session that ran out) is settled before anyone reads it.
+    void beforeEachRequest(std::function<void()> settle) { settlers.push_back(std::move(settle)); }
+
     // A fresh access token for a user (sign-in is served elsewhere).
     QString mintAccessToken(const QString& userId, int lifetimeSeconds = 900);
 
@@ -98,6 +103,7 @@ private:
     TokenStore tokenStore;
     AccessGuard guard;
     RouteTable routeTable;
+    std::vector<std::function<void()>> settlers;
     QString password;
     bool generatedPassword = false;
     quint16 listeningPort = 0;

@@ -1,9 +1,13 @@
 #include "sandbox/education/classroom_gateway.h"
 
 #include "platform/common/crypto.h"
+#include "sandbox/api_error.h"
 #include "sandbox/education/evidence_judge.h"
+#include "sandbox/education/gateway_receipts.h"
 #include "sandbox/gateway/tls_gateway.h"
 #include "sandbox/sandbox_database.h"
+#include "sandbox/sandbox_request.h"
+#include "sandbox/sandbox_server.h"
 
 #include <QSqlQuery>
 
@@ -17,19 +21,21 @@ sandbox::GatewayReply refuse(const char* reason) {
 
 }  // namespace
 
-ClassroomGateway::ClassroomGateway(SandboxDatabase& db) : db_(db) {}
+ClassroomGateway::ClassroomGateway(SandboxServer& server) : server_(server), db_(server.database()) {}
 
 ClassroomGateway::~ClassroomGateway() = default;
 
 void ClassroomGateway::start(quint16 port) {
-    server_ = std::make_unique<sandbox::TlsGateway>(sandbox::makeSelfSignedIdentity(QStringLiteral("Nuvra classroom gateway")));
-    server_->setHandler([this](const sandbox::GatewayRequest& request) {
+    gateway_ = std::make_unique<sandbox::TlsGateway>(sandbox::makeSelfSignedIdentity(QStringLiteral("Nuvra classroom gateway")));
+    gateway_->setLimits(ConnectionLimits{}, server_.configuration().maxBodyBytes);
+    gateway_->setHandler([this](const sandbox::GatewayRequest& request) {
         if (request.method != "POST" || request.path != "/v1/evidence") return sandbox::GatewayReply::json(404, {});
         Json wire;
         try {
-            wire = Json::parse(request.body.toStdString());
-        } catch (const std::exception&) {
-            return refuse("BAD_EVIDENCE");
+            wire = parseRequestJson(request.body);
+        } catch (const ApiError& error) {
+            return sandbox::GatewayReply::json(error.status(),
+                                               QByteArray::fromStdString(Json{{"reason", error.code().toStdString()}}.dump()));
         }
         const Json* signature = findMember(wire, "signature");
         if (!wire.is_object() || signature == nullptr || !signature->is_string()) return refuse("BAD_EVIDENCE");
@@ -40,17 +46,21 @@ void ClassroomGateway::start(quint16 port) {
         QSqlQuery session = db_.run("SELECT 1 FROM edu_sessions WHERE id = ? AND status = 'OPEN' AND ends_at > ?",
                                     {sessionId, SandboxDatabase::timestamp(db_.now())});
         if (!session.next()) return refuse("SESSION_NOT_OPEN");
-        // The hash the client computes: canonical body, then the DER signature.
         const std::optional<QByteArray> bodyBytes = canonicalBytesOf(signedEventBody(wire));
         if (!bodyBytes) return refuse("BAD_EVIDENCE");
-        const Json receipt{{"event_hash", crypto::sha256(*bodyBytes + *der).toHex().toStdString()},
-                           {"session_id", toStdString(sessionId)},
-                           {"received_at", toStdString(SandboxDatabase::timestamp(db_.now()))}};
+        // Vouches only for what a registered device signed.
+        QSqlQuery device =
+            db_.run("SELECT public_key FROM edu_devices WHERE id = ? AND status = 'ACTIVE'", {readString(wire, "device_id")});
+        if (!device.next() ||
+            !crypto::ecdsaP256VerifySha256(QByteArray::fromBase64(device.value(0).toString().toLatin1()), *bodyBytes, *der))
+            return refuse("SIGNATURE_INVALID");
+        // The hash the client computes: canonical body, then the DER signature.
+        const Json receipt = signedReceipt(db_, QString::fromLatin1(crypto::sha256(*bodyBytes + *der).toHex()), sessionId);
         return sandbox::GatewayReply::json(200, QByteArray::fromStdString(Json{{"receipt", receipt}}.dump()));
     });
-    server_->start(port);
+    gateway_->start(port);
 }
 
-QString ClassroomGateway::serviceText() const { return server_ ? server_->serviceText() : QString(); }
+QString ClassroomGateway::serviceText() const { return gateway_ ? gateway_->serviceText() : QString(); }
 
 }  // namespace nuvra::sandbox::education

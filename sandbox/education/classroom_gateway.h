@@ -17,8 +17,8 @@ namespace nuvra::sandbox::education {
 // with a receipt for evidence of an open session (422 otherwise).
 class ClassroomGateway {
 public:
-    // `db` must outlive the gateway.
-    explicit ClassroomGateway(SandboxDatabase& db);
+    // `server` must outlive the gateway; its body limit holds here too.
+    explicit ClassroomGateway(SandboxServer& server);
     ~ClassroomGateway();
 
     // Throws when it cannot listen.
@@ -27,8 +27,9 @@ public:
     QString serviceText() const;
 
 private:
+    SandboxServer& server_;
     SandboxDatabase& db_;
-    std::unique_ptr<sandbox::TlsGateway> server_;
+    std::unique_ptr<sandbox::TlsGateway> gateway_;
 };
 
 }  // namespace nuvra::sandbox::education

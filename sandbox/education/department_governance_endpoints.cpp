@@ -472,8 +472,16 @@ void registerDepartmentGovernanceEndpoints(SandboxServer& server) {
             const bool approve = decision == u"APPROVE";
             SandboxDatabase& db = server.database();
             db.transaction([&] {
-                db.run("UPDATE edu_records SET status = ?, justification = ? WHERE session_id = ? AND student_id = ?",
-                       {approve ? row.requestedStatus : row.previousStatus, justification, row.sessionId, row.studentId});
+                if (approve) {
+                    // An absent student has no record yet; the decision is a manual one that device evidence does not undo.
+                    db.run(
+                        "INSERT INTO edu_records VALUES (?, ?, ?, 'manual', 'MANUAL', ?, ?) ON CONFLICT (session_id, student_id) "
+                        "DO UPDATE SET status = excluded.status, justification = excluded.justification, source = 'MANUAL'",
+                        {row.sessionId, row.studentId, row.requestedStatus, justification, SandboxDatabase::timestamp(db.now())});
+                } else {
+                    db.run("UPDATE edu_records SET status = ?, justification = ? WHERE session_id = ? AND student_id = ?",
+                           {row.previousStatus, justification, row.sessionId, row.studentId});
+                }
                 db.run(
                     "UPDATE edu_review_cases SET status = ?, justification = ?, decided_by = ? WHERE id = ?",
                     {approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"), justification, caller.user.id, row.id});

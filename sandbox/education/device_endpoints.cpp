@@ -132,9 +132,16 @@ void registerDeviceEndpoints(SandboxServer& server, std::shared_ptr<EducationAcc
                         throw ApiError(409, QStringLiteral("DEVICE_LIMIT"),
                                        QStringLiteral("Revoke a device before adding another."));
                     }
+                    // The installation keeps one evidence chain across its registrations.
+                    QSqlQuery chain = db.run(
+                        "SELECT last_counter, last_hash FROM edu_devices WHERE student_id = ? AND installation_id = ? "
+                        "ORDER BY last_counter DESC LIMIT 1",
+                        {student.id, installation});
+                    const bool continues = chain.next();
                     id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                    db.run("INSERT INTO edu_devices VALUES (?, ?, ?, ?, ?, 'ACTIVE', 0, ?)",
-                           {id, student.id, key, installation, platform, QString(64, u'0')});
+                    db.run("INSERT INTO edu_devices VALUES (?, ?, ?, ?, ?, 'ACTIVE', ?, ?)",
+                           {id, student.id, key, installation, platform, continues ? chain.value(0).toLongLong() : 0,
+                            continues ? chain.value(1).toString() : QString(64, u'0')});
                 });
                 QSqlQuery row = db.run("SELECT platform FROM edu_devices WHERE id = ?", {id});
                 row.next();

@@ -4,6 +4,7 @@
 #include "sandbox/education/department_governance_endpoints.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/education_schema.h"
+#include "sandbox/education/session_expiry.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/sandbox_server.h"
 
@@ -12,6 +13,8 @@ namespace nuvra::sandbox::education {
 std::vector<ClaimCode> registerEducation(SandboxServer& server, EducationSettings settings) {
     createEducationTables(server.database());
     std::vector<ClaimCode> codes = seedEducationDemo(server);
+    SandboxDatabase& db = server.database();
+    server.beforeEachRequest([&db] { closeExpiredSessions(db); });
     auto access = std::make_shared<EducationAccess>(server.database(), server.users());
     registerDeviceEndpoints(server, access);
     registerStudentEndpoints(server, access);

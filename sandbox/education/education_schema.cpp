@@ -54,7 +54,8 @@ void createEducationTables(SandboxDatabase& db) {
                                     {"edu_sections", "academic_group_id", "TEXT"},
                                     {"edu_sections", "stage", "INTEGER"},
                                     {"edu_sections", "study_type", "TEXT"},
-                                    {"edu_enrolments", "enrolled_at", "TEXT"}};
+                                    {"edu_enrolments", "enrolled_at", "TEXT"},
+                                    {"edu_sessions", "closed_at", "TEXT"}};
     for (const auto& [table, column, type] : added) {
         QSqlQuery present = db.run(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"),
                                    {QString::fromLatin1(table), QString::fromLatin1(column)});

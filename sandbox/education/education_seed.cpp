@@ -110,7 +110,7 @@ void seedHistory(SandboxDatabase& db, const QDateTime& now) {
             const QString sessionId = demoId(3400 + sessionNumber++);
             const QDateTime opened = now.addDays(-7 * week).addSecs(-3600);
             db.run(
-                "INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, ?, 0, 'THEORY', NULL)",
+                "INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, ?, 0, 'THEORY', NULL, NULL)",
                 {sessionId, sectionIds[s], SandboxDatabase::timestamp(opened), SandboxDatabase::timestamp(opened.addSecs(5400)),
                  QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
                  QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), 5 - week});
@@ -130,7 +130,7 @@ void seedHistory(SandboxDatabase& db, const QDateTime& now) {
     // missed in five (20 %) is then a warning, two or more critical.
     const QString extraId = demoId(3400 + sessionNumber);
     const QDateTime opened = now.addDays(-35).addSecs(-3600);
-    db.run("INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, 1, 0, 'THEORY', NULL)",
+    db.run("INSERT INTO edu_sessions VALUES (?, ?, 'CLOSED', 'qr,code', ?, ?, 15, ?, ?, 1, 0, 'THEORY', NULL, NULL)",
            {extraId, sectionIds[0], SandboxDatabase::timestamp(opened), SandboxDatabase::timestamp(opened.addSecs(5400)),
             QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
             QString::fromLatin1(crypto::privateRandomBytes(32).toBase64())});
@@ -141,8 +141,7 @@ void seedHistory(SandboxDatabase& db, const QDateTime& now) {
 }
 
 void openDemoSession(SandboxDatabase& db, const QDateTime& now) {
-    db.run("DELETE FROM edu_sessions WHERE id = ?", {openSessionId});
-    db.run("INSERT INTO edu_sessions VALUES (?, ?, 'OPEN', 'qr,code', ?, ?, 15, ?, ?, 5, 0, 'THEORY', ?)",
+    db.run("INSERT INTO edu_sessions VALUES (?, ?, 'OPEN', 'qr,code', ?, ?, 15, ?, ?, 5, 0, 'THEORY', ?, NULL)",
            {openSessionId, sectionIds[0], SandboxDatabase::timestamp(now), SandboxDatabase::timestamp(now.addSecs(8 * 3600)),
             QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
             QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), demoId(3151)});
@@ -224,6 +223,8 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
             seedStructure(db);
             seedStudents(db);
             seedHistory(db, db.now());
+            // Once: after a restart the teacher's close and the students' records stand.
+            openDemoSession(db, db.now());
             const DemoAccount& account = educationDemoAccounts().front();  // the new student
             if (!server.users().findByEmail(account.email)) {
                 server.users().createUser(
@@ -236,7 +237,6 @@ std::vector<ClaimCode> seedEducationDemo(SandboxServer& server) {
         }
         seedDepartment(db);
         seedDepartmentDemo(server);
-        openDemoSession(db, db.now());
         codes = issueMissingClaimCodes(db);
     });
     return codes;

@@ -3,12 +3,11 @@
 #include "platform/attendance_crypto/slot_challenge.h"
 #include "platform/common/canonical_json.h"
 #include "platform/common/crypto.h"
+#include "sandbox/education/gateway_receipts.h"
 #include "sandbox/sandbox_database.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
-
-#include <cstdlib>
 
 namespace nuvra::sandbox::education {
 
@@ -43,6 +42,19 @@ std::optional<QByteArray> base64Member(const Json& json, const char* key) {
     return *bytes;
 }
 
+// The device picks its slot on the server's clock (its own corrected by the
+// offset it measured) but writes its own uncorrected time, so the two may be
+// apart by that offset; a code's slot is the one in which typing began, which
+// may be a while before it was sent.
+constexpr qint64 kDeviceClockToleranceSeconds = 300;
+constexpr qint64 kCodeTypingSeconds = 120;
+
+bool plausibleDeviceTime(const QString& method, qint64 slot, qint64 step, const QDateTime& localTime) {
+    const qint64 sinceSlotStart = localTime.toSecsSinceEpoch() - slot * step;
+    const qint64 latest = kDeviceClockToleranceSeconds + step + (method == u"code" ? kCodeTypingSeconds : 0);
+    return sinceSlotStart >= -kDeviceClockToleranceSeconds && sinceSlotStart <= latest;
+}
+
 }  // namespace
 
 Json signedEventBody(const Json& wire) {
@@ -74,7 +86,6 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
                             {*device, studentId});
     if (!row.next()) return reject("DEVICE_UNREGISTERED");
     if (row.value(0).toString() != u"ACTIVE") return reject("DEVICE_REVOKED");
-    *deviceId = *device;
 
     const Json body = signedEventBody(wire);
     const std::optional<QByteArray> canonical = canonicalBytesOf(body);
@@ -83,6 +94,8 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
     const auto signature = base64Member(wire, "signature");
     const QByteArray spki = QByteArray::fromBase64(row.value(1).toString().toLatin1());
     if (!signature || !crypto::ecdsaP256VerifySha256(spki, bodyBytes, *signature)) return reject("SIGNATURE_INVALID");
+    // Only what the device signed is kept under its event id: a garbled copy must not stand in for the real one.
+    *deviceId = *device;
     const QString eventHash = QString::fromLatin1(crypto::sha256(bodyBytes + *signature).toHex());
 
     // The chain moves with every signed, linked event, whatever follows.
@@ -98,8 +111,9 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
     const auto method = textMember(body, "method");
     const auto slot = integerMember(body, "slot");
     if (!sessionId || !method || !slot) return reject("BAD_REQUEST");
-    QSqlQuery session = db_.run(
-        "SELECT section_id, methods, opened_at, ends_at, step_s, slot_secret FROM edu_sessions WHERE id = ?", {*sessionId});
+    QSqlQuery session =
+        db_.run("SELECT section_id, methods, opened_at, ends_at, step_s, slot_secret, closed_at FROM edu_sessions WHERE id = ?",
+                {*sessionId});
     if (!session.next()) return reject("SESSION_NOT_FOUND");
     QSqlQuery enrolled =
         db_.run("SELECT 1 FROM edu_enrolments WHERE section_id = ? AND student_id = ?", {session.value(0).toString(), studentId});
@@ -112,7 +126,12 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
     const qint64 step = session.value(4).toLongLong();
     const QByteArray secret = QByteArray::fromBase64(session.value(5).toString().toLatin1());
     const qint64 firstSlot = attendance::slotFor(QDateTime::fromString(session.value(2).toString(), Qt::ISODateWithMs), step);
-    const qint64 lastSlot = attendance::slotFor(QDateTime::fromString(session.value(3).toString(), Qt::ISODateWithMs), step);
+    // A closed session ends at its close, not at its planned end.
+    const QString endsAt = session.value(6).isNull() ? session.value(3).toString() : session.value(6).toString();
+    const qint64 lastSlot = attendance::slotFor(QDateTime::fromString(endsAt, Qt::ISODateWithMs), step);
+    // Refused before any token is looked for, so a claimed slot never costs more than the session's own slots.
+    if (*slot < firstSlot) return reject("SESSION_CLOSED");
+    if (*slot > lastSlot) return reject("SESSION_CLOSED_LATE");
     // What ties the event to one slot: the nonce, or the slot the code was made for.
     QString token;
     if (*method == u"code") {
@@ -130,10 +149,8 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
         token = textMember(body, "nonce").value_or(QString());
         if (token != QString::fromLatin1(attendance::slotNonce(secret, *slot).toBase64())) return reject("NONCE_INVALID");
     }
-    if (*slot < firstSlot) return reject("SESSION_CLOSED");
-    if (*slot > lastSlot) return reject("SESSION_CLOSED_LATE");
     const QDateTime localTime = QDateTime::fromString(textMember(body, "local_time").value_or(QString()), Qt::ISODateWithMs);
-    if (!localTime.isValid() || std::llabs(*slot - attendance::slotFor(localTime, step)) > 1) return reject("CLOCK_DRIFT");
+    if (!localTime.isValid() || !plausibleDeviceTime(*method, *slot, step, localTime)) return reject("CLOCK_DRIFT");
 
     QSqlQuery used = db_.run("SELECT 1 FROM edu_event_tokens WHERE device_id = ? AND session_id = ? AND method = ? AND token = ?",
                              {*device, *sessionId, *method, token});
@@ -142,9 +159,7 @@ EvidenceJudge::Verdict EvidenceJudge::check(const QString& studentId, const Json
     if (*method == u"wifi_local") {
         const Json* receipt = findMember(wire, "receipt");
         if (receipt == nullptr || !receipt->is_object()) return reject("RECEIPT_REQUIRED");
-        if (textMember(*receipt, "event_hash") != eventHash || textMember(*receipt, "session_id") != *sessionId) {
-            return reject("RECEIPT_INVALID");
-        }
+        if (!receiptVouchesFor(db_, *receipt, eventHash, *sessionId)) return reject("RECEIPT_INVALID");
     }
     db_.run("INSERT INTO edu_event_tokens VALUES (?, ?, ?, ?)", {*device, *sessionId, *method, token});
     const QString status = *method == u"code" ? QStringLiteral("PENDING_REVIEW") : QStringLiteral("PRESENT");
@@ -157,8 +172,8 @@ QString EvidenceJudge::recordStatus(const QString& sessionId, const QString& stu
 }
 
 void EvidenceJudge::keepBest(const QString& sessionId, const QString& studentId, const QString& status, const QString& method) {
-    QSqlQuery q =
-        db_.run("SELECT status, methods FROM edu_records WHERE session_id = ? AND student_id = ?", {sessionId, studentId});
+    QSqlQuery q = db_.run("SELECT status, methods, source FROM edu_records WHERE session_id = ? AND student_id = ?",
+                          {sessionId, studentId});
     const QString now = SandboxDatabase::timestamp(db_.now());
     if (!q.next()) {
         db_.run("INSERT INTO edu_records VALUES (?, ?, ?, ?, 'DEVICE', '', ?)", {sessionId, studentId, status, method, now});
@@ -166,7 +181,9 @@ void EvidenceJudge::keepBest(const QString& sessionId, const QString& studentId,
     }
     QStringList methods = q.value(1).toString().split(u',', Qt::SkipEmptyParts);
     if (!methods.contains(method)) methods.append(method);
-    const QString best = rank(status) > rank(q.value(0).toString()) ? status : q.value(0).toString();
+    // A teacher's (or the department's) decision holds: later evidence is shown beside it, never applied over it.
+    const bool decided = q.value(2).toString() == u"MANUAL";
+    const QString best = !decided && rank(status) > rank(q.value(0).toString()) ? status : q.value(0).toString();
     db_.run("UPDATE edu_records SET status = ?, methods = ? WHERE session_id = ? AND student_id = ?",
             {best, methods.join(u','), sessionId, studentId});
 }

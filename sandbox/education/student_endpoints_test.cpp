@@ -6,6 +6,7 @@
 #include "platform/common/crypto.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "sandbox/education/education_family.h"
+#include "sandbox/education/gateway_receipts.h"
 #include "sandbox/education/student_client_test_support.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_test_support.h"
@@ -159,6 +160,7 @@ protected:
     JudgeReasons() {
         signInAs(studentUserId);
         const Json challenge = http.send("POST", kRoot + QStringLiteral("devices/challenge/"), "{}").json()["data"];
+        studentUuid = challenge["student_uuid"];
         const Json proof{{"challenge", challenge["challenge"]},
                          {"installation_id", "0123"},
                          {"public_key_sha256", crypto::sha256(key.publicKeySpki()).toHex().toStdString()},
@@ -208,7 +210,11 @@ protected:
             .json()["data"]["results"][0];
     }
 
+    // The demo student's record id, which the registration answered with.
+    Json deviceStudent() const { return studentUuid; }
+
     crypto::P256Key key = crypto::P256Key::generate();
+    Json studentUuid;
     Json deviceId;
     qint64 counter = 0;
     QString prevHash = QString(64, u'0');
@@ -255,8 +261,19 @@ TEST_F(JudgeReasons, EveryReason) {
              return signedWire(e);
          },
          "NONCE_INVALID", nullptr},
-        {"slot far from the local time", [&] { return signedWire(event(QStringLiteral("qr"), slot + 1, now.addSecs(-60))); },
+        {"slot far from the local time", [&] { return signedWire(event(QStringLiteral("qr"), slot + 1, now.addSecs(-900))); },
          "CLOCK_DRIFT", nullptr},
+        {"a device clock 40 s behind with the server's slot",
+         [&] { return signedWire(event(QStringLiteral("code"), slot, now.addSecs(-40))); }, "", "PRESENT"},
+        {"a code typed across a slot boundary, sent two slots later",
+         [&] { return signedWire(event(QStringLiteral("code"), slot - 2, now)); }, "", "PRESENT"},
+        {"a wrong code for a slot far in the future",
+         [&] {
+             Json e = event(QStringLiteral("code"), slot + 1'000'000'000'000, now);
+             e["code"] = "000000";
+             return signedWire(e);
+         },
+         "SESSION_CLOSED_LATE", nullptr},
         {"slot before the session opened",
          [&] { return signedWire(event(QStringLiteral("qr"), slot - 400, now.addSecs(-6000))); }, "SESSION_CLOSED", nullptr},
         {"slot after it ends", [&] { return signedWire(event(QStringLiteral("qr"), slot + 4000, now.addSecs(60000))); },
@@ -331,13 +348,89 @@ TEST_F(JudgeReasons, EveryReason) {
     local = signedWire(event(QStringLiteral("wifi_local"), slot - 1, now));
     local["receipt"] = {{"event_hash", prevHash.toStdString()}, {"session_id", "other"}};
     EXPECT_EQ(upload(local)["reasons"], Json::array({"RECEIPT_INVALID"}));
+    // A receipt anyone can compute from the event is no proof; the gateway's own is.
     local = signedWire(event(QStringLiteral("wifi_local"), slot + 1, now));
     local["receipt"] = {{"event_hash", prevHash.toStdString()}, {"session_id", openSessionId.toStdString()}};
+    EXPECT_EQ(upload(local)["reasons"], Json::array({"RECEIPT_INVALID"}));
+    Json forged = signedReceipt(server.database(), prevHash, openSessionId);
+    forged["received_at"] = "2020-01-01T00:00:00.000Z";
+    local = signedWire(event(QStringLiteral("wifi_local"), slot + 1, now));
+    local["receipt"] = forged;
+    EXPECT_EQ(upload(local)["reasons"], Json::array({"RECEIPT_INVALID"}));
+    local = signedWire(event(QStringLiteral("wifi_local"), slot + 1, now));
+    local["receipt"] = signedReceipt(server.database(), prevHash, openSessionId);
     EXPECT_EQ(upload(local)["outcome"], "ACCEPTED");
 
     // A revoked device's evidence.
     http.send("DELETE", kRoot + QStringLiteral("devices/") + toQString(deviceId.get<std::string>()) + u'/');
     EXPECT_EQ(upload(signedWire(event(QStringLiteral("qr"), slot, now)))["reasons"], Json::array({"DEVICE_REVOKED"}));
+}
+
+// A garbled copy of an event sent first does not stand in for the real one.
+TEST_F(JudgeReasons, AGarbledUploadDoesNotBlockTheGenuineEvent) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const Json genuine = signedWire(event(QStringLiteral("qr"), slotAt(now), now));
+    Json garbled = genuine;
+    garbled["slot"] = genuine["slot"].get<qint64>() + 1;
+    EXPECT_EQ(upload(garbled)["reasons"], Json::array({"SIGNATURE_INVALID"}));
+    const Json result = upload(genuine);
+    EXPECT_EQ(result["outcome"], "ACCEPTED") << result.dump();
+    EXPECT_EQ(result["record_status"], "PRESENT");
+}
+
+// Once the teacher closes the session, its window ends.
+TEST_F(JudgeReasons, EvidenceAfterTheCloseIsLate) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    signInAs(teacherId);
+    ASSERT_EQ(http.send("POST", kRoot + QStringLiteral("sessions/%1/close/").arg(openSessionId), "{}").status, 200);
+    signInAs(studentUserId);
+    const Json later = upload(signedWire(event(QStringLiteral("qr"), slotAt(now) + 2, now.addSecs(30))));
+    EXPECT_EQ(later["reasons"], Json::array({"SESSION_CLOSED_LATE"})) << later.dump();
+    QSqlQuery record = server.database().run("SELECT 1 FROM edu_records WHERE session_id = ? AND student_id = ?",
+                                             {openSessionId, toQString(deviceStudent().get<std::string>())});
+    EXPECT_FALSE(record.next());
+}
+
+// A teacher's decision holds over later device evidence, open or closed.
+TEST_F(JudgeReasons, ATeachersMarkHoldsOverALaterScan) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString student = toQString(deviceStudent().get<std::string>());
+    signInAs(teacherId);
+    const Json mark{{"session_id", openSessionId.toStdString()},
+                    {"student_id", student.toStdString()},
+                    {"status", "REJECTED"},
+                    {"justification", "Not in the room"}};
+    ASSERT_EQ(http.send("POST", kRoot + QStringLiteral("records/manual/"), QByteArray::fromStdString(mark.dump())).status, 200);
+    signInAs(studentUserId);
+    const Json scan = upload(signedWire(event(QStringLiteral("qr"), slotAt(now), now)));
+    EXPECT_EQ(scan["outcome"], "ACCEPTED");
+    EXPECT_EQ(scan["record_status"], "REJECTED");
+    QSqlQuery record =
+        server.database().run("SELECT status, justification, methods FROM edu_records WHERE session_id = ? AND student_id = ?",
+                              {openSessionId, student});
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toString(), QStringLiteral("REJECTED"));
+    EXPECT_EQ(record.value(1).toString(), QStringLiteral("Not in the room"));
+    EXPECT_TRUE(record.value(2).toString().contains(u"qr"));  // the scan is shown beside the mark
+}
+
+// The client keeps one evidence chain across registrations of its installation.
+TEST_F(StudentEndpoints, ARevokedAndReRegisteredDeviceChecksIn) {
+    StudentClient student(server, studentUserId, port);
+    const att::RegisteredDevice first = runTask(student.registration->registerDevice());
+    runTask(student.service->recordScan(token(slotAt(student.clock.now()))));
+    EXPECT_EQ(runTask(student.sync->flush()).remaining, 0);
+    runTask(student.registration->revoke(first.id));
+    const att::RegisteredDevice second = runTask(student.registration->registerDevice());
+    ASSERT_NE(second.id, first.id);
+    runTask(student.bundles->refresh());
+    const qint64 slot = slotAt(student.clock.now());
+    runTask(student.service->recordCode(openSessionId, att::slotCode(secrets.slotSecret, slot), student.clock.now()));
+    EXPECT_EQ(runTask(student.sync->flush()).remaining, 0);
+    const auto items = student.log.store->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1].body["device_id"], second.id.toStdString());
+    EXPECT_EQ((*items[1].result)["outcome"], "ACCEPTED") << items[1].result->dump();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/education_rooms.h"
+#include "sandbox/education/percent_rounding.h"
 #include "sandbox/education/personal_schedule.h"
 #include "sandbox/education/section_tallies.h"
 #include "sandbox/education/student_endpoints.h"
@@ -110,8 +111,8 @@ Json studentHistoryJson(SandboxDatabase& db, const StudentTally& t, const QStrin
                 {"present_count", t.present},
                 {"excused_count", t.excused},
                 {"absent_count", t.absent()},
-                {"attendance_pct", t.total == 0 ? 100.0 : 100.0 - absencePct},
-                {"absence_pct", absencePct},
+                {"attendance_pct", shownPercent(t.total == 0 ? 100.0 : 100.0 - absencePct)},
+                {"absence_pct", shownPercent(absencePct)},
                 {"warning_level", toStdString(warningLevel(absencePct, warningPct, criticalPct))},
                 {"entries", entries}};
 }
@@ -206,7 +207,7 @@ void registerTeacherDataEndpoints(SandboxServer& server, std::shared_ptr<Educati
                                           {"attended_sessions", t.present + t.excused},
                                           {"absent_sessions", t.absent()},
                                           {"total_sessions", t.total},
-                                          {"absence_pct", absencePct},
+                                          {"absence_pct", shownPercent(absencePct)},
                                           {"warning_level", toStdString(level)}});
                 }
             }

@@ -6,7 +6,9 @@
 #include "sandbox/education/attendance_exports.h"
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/attendance_workbook.h"
+#include "sandbox/education/correction_cases.h"
 #include "sandbox/education/education_access.h"
+#include "sandbox/education/percent_rounding.h"
 #include "sandbox/education/section_tallies.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
@@ -82,6 +84,37 @@ QStringList checkedMethods(const Json& body, const QStringList& allowed) {
     return list;
 }
 
+// The room the teacher chose, else the room of the chosen timetable slot;
+// either must belong to the section (400 otherwise).
+QVariant chosenRoom(SandboxDatabase& db, const QString& sectionId, const Json& body) {
+    const QString roomId = readString(body, "room_id").trimmed();
+    if (!roomId.isEmpty()) {
+        QSqlQuery room =
+            db.run("SELECT r.id FROM edu_rooms r JOIN edu_sections c ON c.facility = r.facility WHERE r.id = ? AND c.id = ?",
+                   {roomId, sectionId});
+        if (!room.next())
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                       QStringLiteral("The room is not one of this department."));
+        return roomId;
+    }
+    const QString slotId = readString(body, "schedule_slot_id").trimmed();
+    if (slotId.isEmpty()) return QVariant();
+    QSqlQuery slot = db.run("SELECT room_id FROM edu_slots WHERE id = ? AND section_id = ?", {slotId, sectionId});
+    if (!slot.next())
+        throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                   QStringLiteral("The timetable slot is not this section's."));
+    return slot.value(0);
+}
+
+// A lecture opened again the same day is its next attendance window.
+int nextWindowNumber(SandboxDatabase& db, const QString& sectionId, const QString& now) {
+    QSqlQuery q = db.run(
+        "SELECT COALESCE(MAX(window_number), 0) FROM edu_sessions WHERE section_id = ? AND "
+        "substr(opened_at, 1, 10) = substr(?, 1, 10)",
+        {sectionId, now});
+    return q.next() ? q.value(0).toInt() + 1 : 1;
+}
+
 void requireOpen(const SessionRow& session) {
     if (session.status != u"OPEN")
         throw ApiError(409, QStringLiteral("SESSION_CLOSED"), QStringLiteral("The session is closed."));
@@ -107,8 +140,9 @@ Json recordJson(SandboxDatabase& db, const QString& sessionId, const QString& st
                 {"recorded_at", toStdString(q.value(4).toString())}};
 }
 
-// One manual mark: the result as the bulk answer lists it. Throws for a bad item.
-Json applyManualMark(SandboxDatabase& db, const SessionRow& session, const Json& item) {
+// One manual mark: the result as the bulk answer lists it. Throws for a bad
+// item. A mark after the session has ended waits for the department's review.
+Json applyManualMark(SandboxDatabase& db, const SessionRow& session, const Json& item, const QString& teacherId) {
     const QString studentId = readString(item, "student_id");
     const QString status = readString(item, "status");
     const QString justification = readString(item, "justification").trimmed();
@@ -120,12 +154,15 @@ Json applyManualMark(SandboxDatabase& db, const SessionRow& session, const Json&
         throw ApiError::badRequest(QStringLiteral("JUSTIFICATION_REQUIRED"), QStringLiteral("A justification is required."));
     if (!enrolled(db, session.sectionId, studentId))
         throw ApiError::badRequest(QStringLiteral("NOT_ENROLLED"), QStringLiteral("The student is not enrolled."));
-    const bool applied = session.status == u"OPEN";
-    if (applied) {
+    Json result{{"student_id", toStdString(studentId)}, {"status", toStdString(status)}, {"applied", session.status == u"OPEN"}};
+    if (session.status == u"OPEN") {
         db.run("INSERT OR REPLACE INTO edu_records VALUES (?, ?, ?, 'manual', 'MANUAL', ?, ?)",
                {session.id, studentId, status, justification, SandboxDatabase::timestamp(db.now())});
+    } else {
+        result["review_case_id"] =
+            toStdString(openCorrectionCase(db, Correction{session.id, studentId, status, justification, teacherId}));
     }
-    return Json{{"student_id", toStdString(studentId)}, {"status", toStdString(status)}, {"applied", applied}};
+    return result;
 }
 
 // The facts of the session's lecture: its room, the section's thresholds,
@@ -191,7 +228,7 @@ Json rosterOf(SandboxDatabase& db, const SessionRow& session) {
                                 {"status", toStdString(status)},
                                 {"methods", methodList(q.value(4).toString())},
                                 {"recorded_at", q.value(5).isNull() ? Json(nullptr) : Json(toStdString(q.value(5).toString()))},
-                                {"absence_pct", absencePct},
+                                {"absence_pct", shownPercent(absencePct)},
                                 {"warning_level", toStdString(warningLevel(absencePct, facts.warningPct, facts.criticalPct))},
                                 {"attended_in_prior_window", priorWindow.contains(studentId)},
                                 {"checked_in_current_window", !q.value(3).isNull()},
@@ -262,10 +299,15 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           const QString endsAt = SandboxDatabase::timestamp(db.now().addSecs(qint64(minutes) * 60));
                           const bool makeup = findMember(body, "is_makeup") != nullptr && body["is_makeup"] == true;
                           const QString lectureType = readString(body, "lecture_type", QStringLiteral("THEORY"));
-                          db.run("INSERT INTO edu_sessions VALUES (?, ?, 'OPEN', ?, ?, ?, ?, ?, ?, 1, ?, ?, NULL)",
-                                 {id, sectionId, methods.join(u','), now, endsAt, slotSeconds,
-                                  QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
-                                  QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()), makeup ? 1 : 0, lectureType});
+                          const QVariant roomId = chosenRoom(db, sectionId, body);
+                          db.run(
+                              "INSERT INTO edu_sessions (id, section_id, status, methods, opened_at, ends_at, step_s, "
+                              "slot_secret, seed, window_number, is_makeup, lecture_type, room_id) "
+                              "VALUES (?, ?, 'OPEN', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                              {id, sectionId, methods.join(u','), now, endsAt, slotSeconds,
+                               QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
+                               QString::fromLatin1(crypto::privateRandomBytes(32).toBase64()),
+                               nextWindowNumber(db, sectionId, now), makeup ? 1 : 0, lectureType, roomId});
                           return HttpReply::envelope(Json{{"id", toStdString(id)},
                                                           {"section_id", toStdString(sectionId)},
                                                           {"status", "OPEN"},
@@ -335,7 +377,9 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
 
     routes.addHandler(QStringLiteral("POST"), attendancePath("sessions/{id}/close/"), scope,
                       onSession([&db](const SandboxRequest&, const SessionRow& session) {
-                          db.run("UPDATE edu_sessions SET status = 'CLOSED' WHERE id = ?", {session.id});
+                          // Its window ends now: evidence for later slots is late.
+                          db.run("UPDATE edu_sessions SET status = 'CLOSED', closed_at = COALESCE(closed_at, ?) WHERE id = ?",
+                                 {SandboxDatabase::timestamp(db.now()), session.id});
                           return HttpReply::envelope(Json{{"id", toStdString(session.id)}, {"status", "CLOSED"}});
                       }));
 
@@ -365,7 +409,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                           const Json body = request.jsonObjectBody();
                           const QString sessionId = readString(body, "session_id");
                           access->instructedSessionSection(caller, sessionId);
-                          return HttpReply::envelope(applyManualMark(db, sessionRow(db, sessionId), body));
+                          return HttpReply::envelope(applyManualMark(db, sessionRow(db, sessionId), body, caller.user.id));
                       });
 
     routes.addHandler(QStringLiteral("POST"), attendancePath("records/manual-bulk/"), scope,
@@ -381,7 +425,7 @@ void registerTeacherSessionEndpoints(SandboxServer& server, std::shared_ptr<Educ
                                       throw ApiError::badRequest(QStringLiteral("BAD_REQUEST"), QStringLiteral("Not an object."));
                                   const QString sessionId = readString(item, "session_id");
                                   access->instructedSessionSection(caller, sessionId);
-                                  results.push_back(applyManualMark(db, sessionRow(db, sessionId), item));
+                                  results.push_back(applyManualMark(db, sessionRow(db, sessionId), item, caller.user.id));
                               } catch (const ApiError& error) {
                                   results.push_back(Json{{"applied", false}, {"error", toStdString(error.code())}});
                               }

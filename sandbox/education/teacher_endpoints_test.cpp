@@ -8,9 +8,12 @@
 #include "platform/common/secure_store.h"
 #include "platform/errors/nuvra_api_exception.h"
 #include "platform/network/client_test_support.h"
+#include "sandbox/education/department_demo_seed.h"
+#include "sandbox/education/department_service_test_support.h"
 #include "sandbox/education/education_family.h"
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/education_test_failures.h"
+#include "sandbox/education/section_tallies.h"
 #include "sandbox/education/stand_in_education_api_test_support.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
@@ -328,6 +331,94 @@ TEST_F(TeacherEndpoints, ManualMarksAreCheckedItemByItem) {
         return r["student_id"] == student.studentId.toStdString() && r["status"] == "EXCUSED";
     }));
     EXPECT_EQ(runTask(teacher.api->submitNfcCopies(openSessionId, {Json{{"uid", "04a1"}}})).size(), 1);
+}
+
+// After the lecture, a correction (single or from the offline queue) waits in
+// a review case; the department head's decision applies it.
+TEST_F(TeacherEndpoints, ACorrectionAfterTheLectureWaitsForTheDepartmentsDecision) {
+    TeacherClient teacher(server, teacherId, port);
+    const auto roster = runTask(teacher.service->liveRoster(openSessionId));
+    ASSERT_TRUE(roster);
+    ASSERT_GE(roster->students.size(), 2);
+    runTask(teacher.service->close(openSessionId));
+    const att::LiveRosterStudent single = roster->students[0];
+    const att::LiveRosterStudent queued = roster->students[1];
+
+    const Json answer = runTask(
+        teacher.api->manualRecord(openSessionId, single.studentId, QStringLiteral("EXCUSED"), QStringLiteral("doctor note")));
+    EXPECT_EQ(answer["applied"], false);
+    const QList<Json> bulk = runTask(teacher.api->manualRecordBulk({Json{{"session_id", openSessionId.toStdString()},
+                                                                         {"student_id", queued.studentId.toStdString()},
+                                                                         {"status", "PRESENT"},
+                                                                         {"justification", "Marked offline"}}}));
+    ASSERT_EQ(bulk.size(), 1);
+    EXPECT_EQ(bulk[0]["applied"], false);
+    const auto statusOf = [&](const QString& studentId) {
+        const QList<Json> records = runTask(teacher.api->records(openSessionId));
+        for (const Json& r : records) {
+            if (r["student_id"] == studentId.toStdString()) return toQString(r["status"].get<std::string>());
+        }
+        return QStringLiteral("ABSENT");
+    };
+    EXPECT_EQ(statusOf(single.studentId), single.status);  // not applied before the decision
+
+    att::DepartmentService head = departmentServiceAs(server, port, departmentdemo::headId);
+    const QList<att::ReviewCaseItem> cases = runTask(head.reviewCases());
+    const auto caseOf = [&](const att::LiveRosterStudent& student, const QString& reason) {
+        const auto found = std::find_if(cases.begin(), cases.end(), [&](const att::ReviewCaseItem& c) {
+            return c.studentNumber == student.studentNumber && c.reason == reason;
+        });
+        return found == cases.end() ? QString() : found->id;
+    };
+    const QString singleCase = caseOf(single, QStringLiteral("doctor note"));
+    const QString queuedCase = caseOf(queued, QStringLiteral("Marked offline"));
+    ASSERT_FALSE(singleCase.isEmpty());
+    ASSERT_FALSE(queuedCase.isEmpty());
+    EXPECT_EQ(toQString(answer["review_case_id"].get<std::string>()), singleCase);
+
+    runTask(head.decideCase(singleCase, true, QStringLiteral("Note seen")));
+    runTask(head.decideCase(queuedCase, true, QStringLiteral("Roll-call sheet")));
+    EXPECT_EQ(statusOf(single.studentId), QStringLiteral("EXCUSED"));
+    EXPECT_EQ(statusOf(queued.studentId), QStringLiteral("PRESENT"));
+}
+
+// A session whose time runs out without Close is stored closed and counts.
+TEST_F(TeacherEndpoints, ASessionThatRunsOutIsClosedAndCounts) {
+    TeacherClient teacher(server, teacherId, port);
+    const QString sessionId = runTask(teacher.service->open(sectionIds[1], {QStringLiteral("qr")}, 1));
+    const qint64 countedBefore = talliesOf(server.database(), sectionIds[1]).value(0).total;
+    server.database().setClock([] { return QDateTime::currentDateTimeUtc().addSecs(120); });
+    runTask(teacher.service->liveRoster(sessionId));
+    QSqlQuery stored = server.database().run("SELECT status, closed_at, ends_at FROM edu_sessions WHERE id = ?", {sessionId});
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toString(), QStringLiteral("CLOSED"));
+    EXPECT_EQ(stored.value(1).toString(), stored.value(2).toString());
+    EXPECT_EQ(talliesOf(server.database(), sectionIds[1]).value(0).total, countedBefore + 1);
+    // The section opens a new lecture as its next window of the day.
+    const QString next = runTask(teacher.service->open(sectionIds[1], {QStringLiteral("qr")}));
+    QSqlQuery window = server.database().run("SELECT window_number FROM edu_sessions WHERE id = ?", {next});
+    ASSERT_TRUE(window.next());
+    EXPECT_EQ(window.value(0).toInt(), 2);
+}
+
+// Shares reach the teacher with two decimals, as the department's pages show them.
+TEST_F(TeacherEndpoints, AbsenceSharesComeRoundedToHundredths) {
+    TeacherClient teacher(server, teacherId, port);
+    runTask(teacher.service->close(openSessionId));  // six lectures: shares in sixths
+    const auto roster = runTask(teacher.service->liveRoster(openSessionId));
+    ASSERT_TRUE(roster);
+    const QList<StudentTally> tallies = talliesOf(server.database(), sectionIds[0]);
+    int sixths = 0;
+    for (const att::LiveRosterStudent& student : roster->students) {
+        SCOPED_TRACE(student.studentNumber.toStdString());
+        const auto tally =
+            std::find_if(tallies.begin(), tallies.end(), [&](const StudentTally& t) { return t.id == student.studentId; });
+        ASSERT_NE(tally, tallies.end());
+        const double raw = 100.0 * double(tally->absent()) / double(tally->total);
+        EXPECT_DOUBLE_EQ(student.absencePct, std::round(raw * 100.0) / 100.0);
+        if (std::abs(raw * 100.0 - std::round(raw * 100.0)) > 1e-6) ++sixths;
+    }
+    EXPECT_GT(sixths, 0);  // some share does not end in two decimals
 }
 
 TEST(TeacherSessionSlots, NewSessionsTakeTheConfiguredSlotLengthAndOpenOnesKeepTheirs) {

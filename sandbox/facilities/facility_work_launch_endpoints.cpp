@@ -37,6 +37,18 @@ void requireWriteRight(SandboxServer& server, const Caller& caller) {
     }
 }
 
+// Members read the set-up of the facilities they belong to; the
+// organization's administrators read every one.
+void requireConfigReader(SandboxServer& server, const Caller& caller, const QString& facilityId) {
+    for (const Membership& m : server.users().memberships(caller.user.id)) {
+        const bool here = m.facilityId == facilityId || m.facilityId.isEmpty();  // empty: the whole organization
+        if (m.tenantId == caller.tenant && m.organizationId == caller.organization && here && m.status == u"ACTIVE") return;
+    }
+    const security::Access access = security::accessAt(server, caller.user.id, caller.organization, {});
+    if (access.bypass || access.holds(QStringLiteral("organization.manage"))) return;
+    throw ApiError::forbidden(QStringLiteral("Only members of the facility read its work launch set-up."));
+}
+
 std::vector<ResourceRow> assignmentRows(SandboxServer& server, const ResourceScope& scope) {
     ListQuery query;
     query.collection = QLatin1String(applicationAssignmentsCollection);
@@ -225,6 +237,7 @@ void registerFacilityWorkLaunchEndpoints(SandboxServer& server) {
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
                           const QString facilityId = p.value(QStringLiteral("fid"));
                           facilityOf(server, caller, facilityId);
+                          requireConfigReader(server, caller, facilityId);
                           const Json assigned = assignmentsJson(server, facilityId);
                           Json defaultCode;
                           for (const Json& a : assigned) {

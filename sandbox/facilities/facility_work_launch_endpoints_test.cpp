@@ -63,6 +63,33 @@ protected:
     }
 };
 
+// Members read the set-up of their own facilities only.
+TEST_F(WorkLaunchEndpoints, AMemberReadsTheSetUpOfTheirOwnFacilitiesOnly) {
+    struct Case {
+        const char* name;
+        QString user;
+        QString facility;
+        int status;
+    };
+    const Case cases[] = {
+        {"a student at the laboratory", demo::users::student, demo::laboratoryFacilityId, 403},
+        {"a student at the department", demo::users::student, demo::educationFacilityId, 200},
+        {"the technician at the laboratory", kTechnician, demo::laboratoryFacilityId, 200},
+        {"the organization's administrator anywhere", demo::users::admin, demo::educationFacilityId, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        signInAs(c.user);
+        const HttpResult answer = client.get(applications(c.facility, QStringLiteral("work-launch-config/")));
+        EXPECT_EQ(answer.status, c.status) << answer.body.toStdString();
+        if (c.status == 200) {
+            EXPECT_EQ(answer.json()["data"]["facility_id"], c.facility.toStdString());
+        } else {
+            EXPECT_FALSE(answer.json().contains("data"));
+        }
+    }
+}
+
 TEST_F(WorkLaunchEndpoints, TheConfigurationListsTheFacilityAssignmentsWithTheirOverrides) {
     const Json lab = config(demo::laboratoryFacilityId);
     EXPECT_EQ(lab["facility_id"], demo::laboratoryFacilityId.toStdString());

@@ -1,9 +1,12 @@
 #include "sandbox/gateway/tls_gateway.h"
 
+#include "platform/common/json.h"
+
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -54,36 +57,58 @@ void TlsGateway::serve(QSslSocket* socket) {
     sockets_.append(socket);
     connect(socket, &QObject::destroyed, this, [this, socket] { sockets_.removeAll(socket); });
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    // The same framing, size and time limits as the main listener: the gateway is just as reachable.
+    auto reader = std::make_shared<HttpRequestReader>(
+        limits_.head, [maxBody = maxBodyBytes_](const WireRequest&) { return maxBody; }, nullptr);
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QIODevice::readyRead, this, [this, socket, buffer] {
-        buffer->append(socket->readAll());
-        const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
-        if (headEnd < 0) return;
-        GatewayRequest request;
-        const QList<QByteArray> lines = buffer->left(headEnd).split('\n');
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        request.method = requestLine.value(0);
-        request.path = requestLine.value(1);
-        qsizetype length = 0;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon < 0) continue;
-            const QByteArray name = lines[i].left(colon).trimmed().toLower();
-            const QByteArray value = lines[i].mid(colon + 1).trimmed();
-            request.headers.append({name, value});
-            if (name == "content-length") length = value.toLongLong();
+    auto finished = std::make_shared<bool>(false);
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    auto answer = [socket, deadline](int status, const QByteArray& body) {
+        deadline->stop();
+        QByteArray wire = "HTTP/1.1 " + QByteArray::number(status) + " Gateway\r\nConnection: close\r\n";
+        if (!body.isEmpty()) wire += "Content-Type: application/json\r\n";
+        wire += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        socket->write(wire);
+        socket->disconnectFromHost();
+    };
+    auto refuse = [answer, finished](const WireRefusal& refusal) {
+        *finished = true;
+        const Json error{{"code", refusal.code.toStdString()}, {"message", refusal.message.toStdString()}};
+        answer(refusal.status, QByteArray::fromStdString(Json{{"error", error}}.dump()));
+    };
+    connect(deadline, &QTimer::timeout, socket, [reader, refuse, socket] {
+        if (!reader->started()) {
+            socket->abort();
+            return;
         }
-        if (buffer->size() < headEnd + 4 + length) return;
-        request.body = buffer->mid(headEnd + 4, length);
+        refuse(WireRefusal{408, QStringLiteral("REQUEST_TIMEOUT"), QStringLiteral("The request took too long to arrive.")});
+    });
+    deadline->start(limits_.headTimeout);
+    connect(socket, &QIODevice::readyRead, this, [this, socket, reader, buffer, finished, deadline, answer, refuse] {
+        if (*finished) {
+            socket->readAll();  // one request per connection; what follows is dropped
+            return;
+        }
+        const bool hadHead = reader->started();
+        buffer->append(socket->readAll());
+        switch (reader->feed(*buffer)) {
+        case HttpRequestReader::Progress::NeedHead: return;
+        case HttpRequestReader::Progress::NeedBody:
+            if (!hadHead) deadline->start(limits_.bodyTimeout);
+            return;
+        case HttpRequestReader::Progress::Refused: refuse(reader->refusal()); return;
+        case HttpRequestReader::Progress::Complete: break;
+        }
+        *finished = true;
+        deadline->stop();
         buffer->clear();
+        const WireRequest& wire = reader->request();
+        GatewayRequest request{wire.method, wire.target, wire.headers, wire.body};
         requests_.push_back(request);
         const GatewayReply reply = handler_ ? handler_(request) : GatewayReply::json(404, {});
         if (reply.neverAnswer) return;
-        QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) + " Gateway\r\nConnection: close\r\n";
-        if (!reply.body.isEmpty()) answer += "Content-Type: application/json\r\n";
-        answer += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body;
-        socket->write(answer);
-        socket->disconnectFromHost();
+        answer(reply.status, reply.body);
     });
 }
 

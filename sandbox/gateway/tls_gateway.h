@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/gateway/test_certificates.h"
+#include "sandbox/http_connection.h"
 
 #include <QByteArray>
 #include <QList>
@@ -50,6 +51,11 @@ public:
     // host ":" port "|" pin of the presented certificate.
     QString serviceText() const;
 
+    // Framing, size and time limits (the main listener's by default).
+    void setLimits(const ConnectionLimits& limits, qint64 maxBodyBytes) {
+        limits_ = limits;
+        maxBodyBytes_ = maxBodyBytes;
+    }
     void setHandler(std::function<GatewayReply(const GatewayRequest&)> handler) { handler_ = std::move(handler); }
     const std::vector<GatewayRequest>& requests() const { return requests_; }
     int handshakes() const { return handshakes_; }
@@ -59,6 +65,8 @@ private:
     void serve(QSslSocket* socket);
 
     TestIdentity identity_;
+    ConnectionLimits limits_;
+    qint64 maxBodyBytes_ = 10 * 1024 * 1024;
     QSslServer* server_ = nullptr;
     std::function<GatewayReply(const GatewayRequest&)> handler_;
     std::vector<GatewayRequest> requests_;

@@ -191,10 +191,14 @@ private:
                         const QString& supersededBy) {
         const QString token = signer_.issue();
         const QString fingerprint = QString::fromLatin1(crypto::sha256((number + QString::number(version)).toUtf8()).toHex());
+        // The demo tenant's documents are the demo laboratory's.
+        const bool demoTenant = tenant == demo::tenantId;
         server_.database().run(
             "INSERT INTO idv_documents (token, tenant, number, issuer, issued_at, version, fingerprint, status, "
-            "superseded_by) VALUES (?, ?, ?, 'Central Laboratory', '2026-03-07T09:05:00', ?, ?, ?, ?)",
-            {token, tenant, number, version, fingerprint, status, supersededBy.isEmpty() ? QVariant() : supersededBy});
+            "superseded_by, organization, facility) VALUES (?, ?, ?, 'Central Laboratory', '2026-03-07T09:05:00', ?, ?, ?, ?, ?, "
+            "?)",
+            {token, tenant, number, version, fingerprint, status, supersededBy.isEmpty() ? QVariant() : supersededBy,
+             demoTenant ? demo::organizationId : QString(), demoTenant ? demo::laboratoryFacilityId : QString()});
         return token;
     }
 
@@ -311,7 +315,22 @@ private:
             if (refused.status() != 404) throw;
             return false;
         }
-        return verification(token, caller.tenant).has_value();
+        return documentLabelPrintable(token, caller);
+    }
+
+    // A document's label is printed by a reader of labels where it was issued.
+    bool documentLabelPrintable(const QString& token, const Caller& caller) const {
+        if (!signer_.check(token)) return false;
+        QSqlQuery q = server_.database().run(
+            "SELECT organization, facility FROM idv_documents WHERE token = ? AND tenant = ? AND organization = ?",
+            {token, caller.tenant, caller.organization});
+        if (!q.next()) return false;
+        const QString facility = q.value(1).toString();
+        const security::Access access = security::accessAt(server_, caller.user.id, caller.organization, facility);
+        for (const EntityKind& kind : kEntityKinds) {
+            if (access.bypass || access.holds(QLatin1String(kind.readRight))) return true;
+        }
+        return false;
     }
 
     // Only the verification fields. The signature is checked before any lookup.

@@ -1,6 +1,9 @@
 #include "sandbox/identifications/identification_endpoints.h"
 
 #include "sandbox/demo_seed.h"
+#include "sandbox/home/home_demo_data.h"
+#include "sandbox/home/home_endpoints.h"
+#include "sandbox/identifications/verifiable_documents.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/resource_store.h"
@@ -21,7 +24,8 @@ const QString kBase = QStringLiteral("/api/v1/identifications/");
 
 class IdentificationEndpoints : public testsupport::EndpointStandIn {
 protected:
-    IdentificationEndpoints() : EndpointStandIn({registerIdentificationEndpoints}) {}
+    // With the home family: its second organization shares the demo tenant.
+    IdentificationEndpoints() : EndpointStandIn({registerHomeEndpoints, registerIdentificationEndpoints}) {}
     void signIn() { signInAs(kTechnician); }
     QString documentToken(const QString& number) {
         QSqlQuery q = server.database().run("SELECT token FROM idv_documents WHERE number = ?", {number});
@@ -204,6 +208,41 @@ TEST_F(IdentificationEndpoints, PrintJobsAreForReadersOfWhatTheLabelsName) {
     EXPECT_EQ(elsewhere.status, 400);
     EXPECT_EQ(elsewhere.body, unknown.body);
     EXPECT_EQ(job(printing("IDV-SMP-FOREIGN1")).body, unknown.body);
+}
+
+// A document's label is printed only where the document was issued: the
+// administrator of another organization of the tenant prints labels of her
+// own organization's documents, never of ours.
+TEST_F(IdentificationEndpoints, ADocumentsLabelIsPrintedOnlyInTheOrganizationThatIssuedIt) {
+    const QString founder = QStringLiteral("6f1c2a10-0000-4000-8000-00000000fa02");
+    server.users().createUser(
+        UserAccount{founder, QStringLiteral("founder@example.org"), QStringLiteral("founder"), QStringLiteral("Founder"), true},
+        QStringLiteral("Founder-Password-1"));
+    server.users().addMembership(
+        Membership{founder, demo::tenantId, homedemo::healthOrganizationId, homedemo::clinicFacilityId, "ORG_ADMIN"});
+    const QString own = registerVerifiableDocument(
+        server, VerifiableDocument{demo::tenantId, QStringLiteral("CLN-2026-0001"), QStringLiteral("Clinic letter"),
+                                   QStringLiteral("Clinic"), QStringLiteral("2026-03-07T09:05:00"), QString(64, u'0'),
+                                   homedemo::healthOrganizationId, homedemo::clinicFacilityId});
+    const auto reprint = [](const QString& token) {
+        return Json{{"template_code", "LAB_SAMPLE_50X25"},
+                    {"tokens", Json::array({toStdString(token)})},
+                    {"copies_count", 3},
+                    {"is_reprint", true},
+                    {"reprint_reason", "LOST_LABEL"}};
+    };
+    signInAs(founder, homedemo::healthOrganizationId);
+    EXPECT_EQ(job(reprint(own)).status, 201);
+    const HttpResult ours = job(reprint(documentToken("OFF-2026-0001")));
+    EXPECT_EQ(ours.status, 400) << ours.body.toStdString();
+    EXPECT_EQ(ours.body, job(reprint(QStringLiteral("NO-SUCH-LABEL"))).body);
+    QSqlQuery jobs = server.database().run("SELECT COUNT(*) FROM idv_print_jobs WHERE body LIKE ?",
+                                           {QStringLiteral("%") + documentToken("OFF-2026-0001") + u'%'});
+    ASSERT_TRUE(jobs.next());
+    EXPECT_EQ(jobs.value(0).toInt(), 0);
+
+    signIn();  // the laboratory's technician prints it
+    EXPECT_EQ(job(reprint(documentToken("OFF-2026-0001"))).status, 201);
 }
 
 TEST_F(IdentificationEndpoints, VerifyIsPublicRefusesForgedTokensAndIsLimitedPerAddress) {

@@ -1,6 +1,7 @@
 #include "sandbox/identifications/verifiable_documents.h"
 
 #include "platform/common/crypto.h"
+#include "sandbox/demo_seed.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 
@@ -24,6 +25,13 @@ void ensureVerifiableDocumentTable(SandboxDatabase& db) {
     // Databases made before documents carried their titles.
     if (!db.run("SELECT 1 FROM pragma_table_info('idv_documents') WHERE name = 'title'").next())
         db.run("ALTER TABLE idv_documents ADD COLUMN title TEXT");
+    // And before they named where they were issued: until then only the demo laboratory issued any.
+    if (!db.run("SELECT 1 FROM pragma_table_info('idv_documents') WHERE name = 'facility'").next()) {
+        db.run("ALTER TABLE idv_documents ADD COLUMN organization TEXT");
+        db.run("ALTER TABLE idv_documents ADD COLUMN facility TEXT");
+        db.run("UPDATE idv_documents SET organization = ?, facility = ? WHERE tenant = ?",
+               {demo::organizationId, demo::laboratoryFacilityId, demo::tenantId});
+    }
 }
 
 QString registerVerifiableDocument(SandboxServer& server, const VerifiableDocument& document) {
@@ -31,9 +39,10 @@ QString registerVerifiableDocument(SandboxServer& server, const VerifiableDocume
     ensureVerifiableDocumentTable(db);
     const QString token = documentTokenSigner(db).issue();
     db.run(
-        "INSERT INTO idv_documents (token, tenant, number, issuer, issued_at, version, fingerprint, status, title) "
-        "VALUES (?, ?, ?, ?, ?, 1, ?, 'VALID', ?)",
-        {token, document.tenant, document.number, document.issuer, document.issuedAt, document.fingerprint, document.title});
+        "INSERT INTO idv_documents (token, tenant, number, issuer, issued_at, version, fingerprint, status, title, organization, "
+        "facility) VALUES (?, ?, ?, ?, ?, 1, ?, 'VALID', ?, ?, ?)",
+        {token, document.tenant, document.number, document.issuer, document.issuedAt, document.fingerprint, document.title,
+         document.organization, document.facility});
     return token;
 }
 

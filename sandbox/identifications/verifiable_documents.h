@@ -14,7 +14,9 @@ struct VerifiableDocument {
     QString title;
     QString issuer;
     QString issuedAt;
-    QString fingerprint;  // SHA-256 (hex) of what was issued
+    QString fingerprint;   // SHA-256 (hex) of what was issued
+    QString organization;  // where it was issued: labels of it are printed only there
+    QString facility;
 };
 
 // The signer of document tokens under the stand-in's own key, made once per database.

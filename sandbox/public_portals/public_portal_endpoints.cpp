@@ -1,5 +1,6 @@
 #include "sandbox/public_portals/public_portal_endpoints.h"
 
+#include "sandbox/access_rule.h"
 #include "sandbox/api_error.h"
 #include "sandbox/public_portals/portal_content.h"
 #include "sandbox/public_portals/public_portal_store.h"
@@ -15,20 +16,24 @@ namespace nuvra::sandbox::public_portals {
 namespace {
 
 // The rights behind the portal studio, held at the portal's facility: the
-// organization's administration, or the facility's own administrator's.
-const QString kManageRight = QStringLiteral("organization.manage");
-const QString kFacilityManageRight = QStringLiteral("facility.manage");
+// organization's administration, or the facility's own administrator's, as
+// the route table declares them.
+const AccessRule& portalRule() {
+    static const AccessRule rule =
+        declaredRule(QStringLiteral("PUT"), QStringLiteral("/api/v1/public-portals/{portal_id}/draft/"));
+    return rule;
+}
 
 ResourceScope inOrganization(const Caller& caller) { return {std::nullopt, caller.organization, std::nullopt, std::nullopt}; }
 
 QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 void requireAdministrator(SandboxServer& server, const Caller& caller, const QString& facility) {
-    for (const QString& right : {kManageRight, kFacilityManageRight}) {
-        if (security::holdsAtFacility(server, caller.user.id, caller.organization, facility, right)) return;
+    for (const QString& right : {portalRule().right, portalRule().otherRight}) {
+        if (!right.isEmpty() && security::holdsAtFacility(server, caller.user.id, caller.organization, facility, right)) return;
     }
     security::recordAudit(server, caller, QStringLiteral("AUTHORIZATION_DENIED"),
-                          Json{{"permission_code", toStdString(kManageRight)}, {"decision", "DENIED"}});
+                          Json{{"permission_code", toStdString(portalRule().right)}, {"decision", "DENIED"}});
     throw ApiError::forbidden(QStringLiteral("Only an administrator of this facility may edit its portal."));
 }
 

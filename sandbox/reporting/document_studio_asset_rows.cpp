@@ -1,5 +1,7 @@
 #include "sandbox/reporting/document_studio_asset_rows.h"
 
+#include "sandbox/security/record_rights.h"
+
 #include "sandbox/access_guard.h"
 
 #include <QCryptographicHash>
@@ -14,6 +16,11 @@ ResourceScope scopeOf(const Caller& caller) {
 
 bool visibleTo(const Json& document, const Caller& caller) {
     return document.value("visibility", "") != "PRIVATE" || document.value("owner", "") == caller.user.id.toStdString();
+}
+
+bool readableBy(SandboxServer& server, const ResourceRow& row, const Caller& caller) {
+    return visibleTo(row.document, caller) &&
+           security::holdsWhereRecordLives(server, caller, row, QStringLiteral("laboratory.report.view"));
 }
 
 QString definitionHash(const Json& definition) {

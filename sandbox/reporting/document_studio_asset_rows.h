@@ -16,6 +16,9 @@ inline constexpr char kCollection[] = "reporting_document_studio_assets";
 ResourceScope scopeOf(const Caller& caller);
 // Private templates are their owner's alone.
 bool visibleTo(const Json& document, const Caller& caller);
+// Visible to the caller, who holds the report view right where the template
+// lives (its facility, else its organization), whatever facility the request names.
+bool readableBy(SandboxServer& server, const ResourceRow& row, const Caller& caller);
 // SHA-256 (hex) of the definition written with sorted keys and no spaces.
 QString definitionHash(const Json& definition);
 // The wire form: no owner, with id, revision and the hash of the stored definition.

@@ -147,7 +147,8 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
     const QString number = official.number;
     const QString now = official.issuedAt;
     const QString token =
-        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, QString()});
+        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, QString(),
+                                                              caller.organization, caller.facility});
     const QString verificationUrl = verificationAddress(server, token);
     const reporting::OfficialFiles files = reporting::officialFiles(
         readObject(execution.document, "document"), report, reporting::OfficialMark{number, official.officialDate, verificationUrl});

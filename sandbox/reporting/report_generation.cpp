@@ -38,7 +38,7 @@ Json artifactJson(const QString& fileUuid, const char* format, const char* mimeT
 ResourceRow activeAssetFor(SandboxServer& server, const Caller& caller, const QString& reportUuid) {
     const auto row = server.resources().find(QLatin1String(document_studio_assets::kCollection), reportUuid,
                                              document_studio_assets::scopeOf(caller));
-    if (!row || !document_studio_assets::visibleTo(row->document, caller) || !readBool(row->document, "isActive", true))
+    if (!row || !document_studio_assets::readableBy(server, *row, caller) || !readBool(row->document, "isActive", true))
         throw ApiError::notFound(QStringLiteral("Report not found."));
     return *row;
 }

@@ -20,7 +20,7 @@ QueryRows rowsOf(SandboxServer& server, const Caller& caller, const QString& que
                  const Json& queryParameters) {
     const auto row = server.resources().find(QLatin1String(kSavedQueries), queryId,
                                              ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt});
-    if (!row || !readBool(row->document, "isActive", true)) return std::nullopt;
+    if (!row || !savedQueryReadable(server, caller, *row) || !readBool(row->document, "isActive", true)) return std::nullopt;
     const Json values = readObject(queryParameters, toStdString(queryId));
     const QueryRun run = runSemanticQuery(
         server.database(), ResourceScope{caller.tenant, caller.organization, caller.facility, std::nullopt},

@@ -5,6 +5,7 @@
 #include "sandbox/reporting/reporting_semantic_models.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/record_rights.h"
 
 namespace nuvra::sandbox::reporting {
 
@@ -138,8 +139,13 @@ void seedDemoSavedQueries(SandboxServer& server) {
     existing.limit = 1;
     if (!server.resources().list(existing).rows.empty()) return;
     for (const Json& query : demoSavedQueries()) {
-        insertDemoRow(server.resources(), kSavedQueries, toQString(query["id"].get<std::string>()), query);
+        insertDemoRow(server.resources(), kSavedQueries, toQString(query["id"].get<std::string>()), query,
+                      demo::laboratoryFacilityId);
     }
+}
+
+bool savedQueryReadable(SandboxServer& server, const Caller& caller, const ResourceRow& row) {
+    return security::holdsWhereRecordLives(server, caller, row, QStringLiteral("laboratory.report.view"));
 }
 
 }  // namespace nuvra::sandbox::reporting

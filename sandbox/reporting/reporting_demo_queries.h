@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/json.h"
+#include "sandbox/resource_store.h"
 #include "sandbox/sandbox_forward.h"
 
 #include <vector>
@@ -15,7 +16,11 @@ inline constexpr char kSavedQueries[] = "reporting_saved_queries";
 // of the laboratory family and one that may not be used.
 std::vector<Json> demoSavedQueries();
 
-// Stores them in the demo organization unless it holds saved queries already.
+// Stores them at the demo laboratory unless the organization holds saved queries already.
 void seedDemoSavedQueries(SandboxServer& server);
+
+// Whether the caller holds the report view right where the saved query lives
+// (its facility, else its organization), whatever facility the request names.
+bool savedQueryReadable(SandboxServer& server, const Caller& caller, const ResourceRow& row);
 
 }  // namespace nuvra::sandbox::reporting

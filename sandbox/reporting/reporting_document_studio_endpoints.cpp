@@ -17,7 +17,7 @@ namespace {
 
 const char* const kAssets = document_studio_assets::kCollection;
 using document_studio_assets::assetJson;
-using document_studio_assets::visibleTo;
+using document_studio_assets::readableBy;
 
 ResourceScope assetScope(const Caller& caller) { return document_studio_assets::scopeOf(caller); }
 
@@ -62,7 +62,8 @@ void seedDemoAssets(SandboxServer& server) {
                   true),
     };
     for (const Json& asset : assets) {
-        insertDemoRow(server.resources(), kAssets, QString::fromStdString(asset["reportUuid"].get<std::string>()), asset);
+        insertDemoRow(server.resources(), kAssets, QString::fromStdString(asset["reportUuid"].get<std::string>()), asset,
+                      demo::laboratoryFacilityId);
     }
 }
 
@@ -83,7 +84,7 @@ void registerDocumentStudioAssetEndpoints(SandboxServer& server) {
             query.limit = 1000;
             Json assets = Json::array();
             for (const ResourceRow& row : server.resources().list(query).rows) {
-                if (!visibleTo(row.document, caller)) continue;
+                if (!readableBy(server, row, caller)) continue;
                 if (!application.isEmpty() && row.document.value("applicationCode", "") != application.toStdString()) continue;
                 assets.push_back(assetJson(row));
             }
@@ -93,7 +94,7 @@ void registerDocumentStudioAssetEndpoints(SandboxServer& server) {
         "GET", base + "{id}/", scope, [&server](const SandboxRequest&, const Caller& caller, const PathParams& params) {
             const auto row =
                 server.resources().find(QLatin1String(kAssets), params.value(QStringLiteral("id")), assetScope(caller));
-            if (!row || !visibleTo(row->document, caller)) throw ApiError::notFound(QStringLiteral("Report template not found."));
+            if (!row || !readableBy(server, *row, caller)) throw ApiError::notFound(QStringLiteral("Report template not found."));
             return HttpReply::envelope(assetJson(*row));
         });
 }

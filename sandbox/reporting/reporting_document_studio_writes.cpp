@@ -9,6 +9,7 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/record_rights.h"
 #include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
@@ -48,7 +49,12 @@ Json requiredDefinition(const Json& body) {
 
 ResourceRow writableTemplate(SandboxServer& server, const QString& id, const Caller& caller) {
     const auto row = server.resources().find(QLatin1String(assets::kCollection), id, assets::scopeOf(caller));
-    if (!row || !assets::visibleTo(row->document, caller)) throw ApiError::notFound(QStringLiteral("Report template not found."));
+    // Outside its place it is not found; a reader there without the right is refused; another's private one is not found.
+    if (!row || !security::holdsWhereRecordLives(server, caller, *row, QStringLiteral("laboratory.report.view")))
+        throw ApiError::notFound(QStringLiteral("Report template not found."));
+    if (!security::holdsWhereRecordLives(server, caller, *row, QStringLiteral("laboratory.report.template")))
+        throw ApiError::forbidden(QStringLiteral("Missing right laboratory.report.template where the template lives."));
+    if (!assets::readableBy(server, *row, caller)) throw ApiError::notFound(QStringLiteral("Report template not found."));
     return *row;
 }
 
@@ -85,7 +91,8 @@ HttpReply created(SandboxServer& server, const SandboxRequest& request, const Ca
                                         {"visibility", toStdString(visibility)},
                                         {"definitionJson", requiredDefinition(body)},
                                         {"isActive", true},
-                                        {"owner", caller.user.id.toStdString()}});
+                                        {"owner", caller.user.id.toStdString()}},
+                                   caller.facility);  // made where the request works, read there only
     return HttpReply::envelope(assets::assetJson(server.resources().insert(row)), 201);
 }
 

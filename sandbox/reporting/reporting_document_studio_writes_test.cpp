@@ -317,5 +317,41 @@ TEST_F(TemplateWrites, PatchOverFiveMebibytesIsRefused) {
     EXPECT_EQ(read(made.id)["revision"], 1);
 }
 
+// An administrator of another facility of the organization works on that
+// facility's templates, never on the laboratory's, whatever facility the request names.
+TEST_F(TemplateWrites, AnotherFacilitysAdministratorNeitherReadsNorRenamesTheLaboratorysTemplates) {
+    const QString laboratoryTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000006003");
+    const Json before = read(laboratoryTemplate);
+    ASSERT_EQ(before.value("reportUuid", ""), laboratoryTemplate.toStdString());
+    signInAs(users::admin);
+    const HttpResult granted = client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
+                                           Json{{"user_id", users::departmentHead.toStdString()},
+                                                {"role_id", roleId(QStringLiteral("FACILITY_ADMIN")).toStdString()},
+                                                {"scope_type", "FACILITY"},
+                                                {"scope_id", demo::educationFacilityId.toStdString()},
+                                                {"valid_from", nullptr},
+                                                {"valid_until", nullptr},
+                                                {"is_active", true}});
+    ASSERT_EQ(granted.status, 201) << granted.body.toStdString();
+
+    at(users::departmentHead, demo::educationFacilityId);
+    EXPECT_EQ(client.get(kTemplates + laboratoryTemplate + "/").status, 404);
+    const Json listed = client.get(kTemplates).json()["data"];
+    EXPECT_TRUE(std::none_of(listed.begin(), listed.end(),
+                             [&](const Json& t) { return t.value("reportUuid", "") == laboratoryTemplate.toStdString(); }));
+    const HttpResult renamed = send("PATCH", kTemplates + laboratoryTemplate + "/",
+                                    {{"name", {{"en", "Taken"}}},
+                                     {"expectedRevision", before["revision"]},
+                                     {"expectedDefinitionHash", before["definitionHash"]}});
+    EXPECT_EQ(renamed.status, 404) << renamed.body.toStdString();
+    // A template made there is that facility's own.
+    const Stored own = create("DEPARTMENT");
+    EXPECT_EQ(read(own.id)["revision"], 1);
+
+    at(users::labAdmin);
+    EXPECT_EQ(read(laboratoryTemplate), before);
+    EXPECT_EQ(client.get(kTemplates + own.id + "/").status, 404);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox

@@ -18,6 +18,7 @@
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/record_rights.h"
 #include "sandbox/security/security_store.h"
 
 #include <QUuid>
@@ -62,6 +63,7 @@ public:
         const std::optional<QString> application = request.queryValue(QStringLiteral("application"));
         Json queries = Json::array();
         for (const ResourceRow& row : rows(caller)) {
+            if (!savedQueryReadable(server_, caller, row)) continue;
             if (application && !application->isEmpty() && readString(row.document, "applicationCode") != *application) continue;
             queries.push_back(listRow(row, rights));
         }
@@ -122,7 +124,7 @@ public:
     // A body of only {revision, name} renames; otherwise the binding is replaced too.
     HttpReply replace(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         security::requireRight(server_, caller, QLatin1String(kPublishRight));
-        const ResourceRow row = find(caller, id);
+        const ResourceRow row = findWritable(caller, id);
         const Json body = request.jsonObjectBody();
         const bool renameOnly = !body.contains("query_binding_v2") && body.contains("name");
         checkExpectedRevision(row, readInt(body, "revision"));
@@ -157,7 +159,7 @@ public:
 
     HttpReply remove(const Caller& caller, const QString& id) const {
         security::requireRight(server_, caller, QLatin1String(kPublishRight));
-        find(caller, id);
+        findWritable(caller, id);
         server_.resources().remove(QLatin1String(kSavedQueries), id, queryScope(caller));
         return HttpReply::envelope(Json{{"deleted", true}});
     }
@@ -179,8 +181,17 @@ private:
 
     ResourceRow find(const Caller& caller, const QString& id) const {
         auto row = server_.resources().find(QLatin1String(kSavedQueries), id, queryScope(caller));
-        if (!row) throw ApiError::notFound(QStringLiteral("Saved query not found."));
+        if (!row || !savedQueryReadable(server_, caller, *row))
+            throw ApiError::notFound(QStringLiteral("Saved query not found."));
         return *row;
+    }
+
+    // A change needs the publish right where the query lives, too.
+    ResourceRow findWritable(const Caller& caller, const QString& id) const {
+        ResourceRow row = find(caller, id);
+        if (!security::holdsWhereRecordLives(server_, caller, row, QLatin1String(kPublishRight)))
+            throw ApiError::forbidden(QStringLiteral("Missing right platform.semantic_query.publish where the query lives."));
+        return row;
     }
 
     bool codeTaken(const Caller& caller, const QString& code) const {
@@ -234,7 +245,7 @@ private:
     }
 
     ResourceRow insert(const Caller& caller, Json document) const {
-        ResourceRow row = rowForCaller(caller, kSavedQueries);
+        ResourceRow row = rowForCaller(caller, kSavedQueries, Json::object(), caller.facility);  // read where it was made
         row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         document["id"] = toStdString(row.id);
         row.document = std::move(document);

@@ -213,6 +213,30 @@ TEST_F(ReportingStandIn, ScopeIsCheckedAndIdsAreFoundOnlyInTheCallersTenant) {
     }
 }
 
+// The laboratory's saved queries are read and changed only by holders of the
+// report rights at the laboratory: another facility's administrator finds none.
+TEST_F(ReportingStandIn, AnotherFacilitysAdministratorFindsNoneOfTheLaboratorysQueries) {
+    signInAs(users::admin);
+    const HttpResult granted = client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
+                                           Json{{"user_id", users::departmentHead.toStdString()},
+                                                {"role_id", roleId(QStringLiteral("FACILITY_ADMIN")).toStdString()},
+                                                {"scope_type", "FACILITY"},
+                                                {"scope_id", demo::educationFacilityId.toStdString()},
+                                                {"valid_from", nullptr},
+                                                {"valid_until", nullptr},
+                                                {"is_active", true}});
+    ASSERT_EQ(granted.status, 201) << granted.body.toStdString();
+    actAs(users::departmentHead, demo::educationFacilityId);
+    EXPECT_TRUE(rowOf(queries(), kOpenRequestsQuery).is_null());
+    EXPECT_EQ(client.get(kQueries + kOpenRequestsQuery + "/").status, 404);
+    EXPECT_EQ(send("PUT", kQueries + kOpenRequestsQuery + "/", updateBody(1, "Taken")).status, 404);
+    EXPECT_EQ(send("POST", kQueries + kOpenRequestsQuery + "/preview/", Json::object()).status, 404);
+    actAs(users::labAdmin);
+    const Json kept = rowOf(queries(), kOpenRequestsQuery);
+    ASSERT_FALSE(kept.is_null());
+    EXPECT_NE(kept["name"].value("en", ""), "Taken");
+}
+
 TEST_F(ReportingStandIn, UpdatesNeedTheCurrentRevision) {
     const HttpResult first = send("PUT", kQueries + kOpenRequestsQuery + "/", updateBody(1, "First"));
     ASSERT_EQ(first.status, 200) << first.body.toStdString();

@@ -55,7 +55,8 @@ HttpReply previewSaved(SandboxServer& server, const SandboxRequest& request, con
     security::requireRight(server, caller, QLatin1String(kViewRight));
     const auto row = server.resources().find(QLatin1String(reporting::kSavedQueries), id,
                                              ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt});
-    if (!row) throw ApiError::notFound(QStringLiteral("Saved query not found."));
+    if (!row || !reporting::savedQueryReadable(server, caller, *row))
+        throw ApiError::notFound(QStringLiteral("Saved query not found."));
     reporting::refuseWhenTimedOut(row->document);
     const Json body = request.jsonObjectBody();
     const reporting::QueryRun run = reporting::runSemanticQuery(

@@ -10,13 +10,16 @@
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
+#include "sandbox/tasks/task_endpoints.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace nuvra::sandbox {
@@ -159,15 +162,17 @@ protected:
                 signedInRecords.append(name);
                 if (!onOwnRecordAllowList(ownRecords, name)) found.append(name + QStringLiteral(": signed in on a record"));
             }
-            if (route.rule.kind == AccessRule::Kind::Right && !security::isCatalogPermission(route.rule.right)) {
-                found.append(name + QStringLiteral(": right outside the catalog ") + route.rule.right);
+            for (const QString& named : {route.rule.right, route.rule.otherRight}) {
+                if (route.rule.kind == AccessRule::Kind::Right && !named.isEmpty() && !security::isCatalogPermission(named))
+                    found.append(name + QStringLiteral(": right outside the catalog ") + named);
             }
             const bool right = route.rule.kind == AccessRule::Kind::Right;
             const bool platform = route.rule.kind == AccessRule::Kind::PlatformAdministrator;
             // Members of the same organization who lack the route's right, each
             // at their own place, so only the right (or the record's scope) refuses.
             const auto lacks = [&](const QString& userId, const QString& facility) {
-                return platform || (right && !holds(userId, facility, route.rule.right));
+                return platform || (right && !holds(userId, facility, route.rule.right) &&
+                                    (route.rule.otherRight.isEmpty() || !holds(userId, facility, route.rule.otherRight)));
             };
             struct Who {
                 const char* label;
@@ -305,6 +310,244 @@ TEST_F(RouteWalk, LaboratoryReadsStateTheirViewRightAndItsHoldersPass) {
     for (const char* right : {"laboratory.request.view", "laboratory.sample.view", "laboratory.test.view",
                               "laboratory.result.view", "laboratory.collection_visit.view"}) {
         EXPECT_TRUE(rights.contains(QLatin1String(right))) << right;
+    }
+}
+
+// The table is the truth: the portal studio's routes name both rights their
+// handler admits, and a holder of the one the table names second passes.
+TEST_F(RouteWalk, ThePortalRoutesNameEveryRightTheirHandlerAdmits) {
+    const QString path = QStringLiteral("/api/v1/public-portals/portals/by-facility/{facility_id}/");
+    const AccessRule rule = declaredRule(QStringLiteral("GET"), path);
+    const QString& laboratoryAdministrator = demo::users::labAdmin;
+    ASSERT_FALSE(holds(laboratoryAdministrator, demo::laboratoryFacilityId, rule.right));
+    EXPECT_TRUE(!rule.otherRight.isEmpty() && holds(laboratoryAdministrator, demo::laboratoryFacilityId, rule.otherRight))
+        << rule.describe().toStdString();
+    actAs(laboratoryAdministrator);
+    const HttpResult answer = client.get(QString(path).replace(QStringLiteral("{facility_id}"), demo::laboratoryFacilityId));
+    EXPECT_NE(answer.status, 403) << answer.body.toStdString();
+    actAs(laboratoryViewerId);
+    EXPECT_EQ(client.get(QString(path).replace(QStringLiteral("{facility_id}"), demo::laboratoryFacilityId)).status, 403);
+}
+
+// One call of a record route with a real record of the demo data and the
+// body the client sends, and how to read back what it may have written.
+struct RecordCall {
+    const char* family;
+    QByteArray method;
+    QString path;
+    std::function<Json(const QString& callerId)> body;
+    QString recordFacility;  // where the record lives
+    QStringList rights;      // the route's rights: one held there passes, else refused
+    std::function<QString()> state;
+};
+
+// Callers who reach the record only by a right they hold where it lives.
+struct RecordCaller {
+    const char* label;
+    QString userId;
+    QString organization;
+    QString facility;
+};
+
+class RecordWalk : public RouteWalk {
+protected:
+    RecordWalk() {
+        // The department head administers his own facility, which gives him
+        // the rights of the routes there, none where the laboratory's records live.
+        actAs(organizationAdministratorId);
+        const auto facilityAdmin = security::roleByCode(server, demo::organizationId, QStringLiteral("FACILITY_ADMIN"));
+        EXPECT_TRUE(facilityAdmin.has_value());
+        const HttpResult granted = client.post(QStringLiteral("/api/v1/identity/role-assignments/"),
+                                               Json{{"user_id", demo::users::departmentHead.toStdString()},
+                                                    {"role_id", facilityAdmin ? facilityAdmin->id.toStdString() : ""},
+                                                    {"scope_type", "FACILITY"},
+                                                    {"scope_id", demo::educationFacilityId.toStdString()},
+                                                    {"valid_from", nullptr},
+                                                    {"valid_until", nullptr},
+                                                    {"is_active", true}});
+        EXPECT_EQ(granted.status, 201) << granted.body.toStdString();
+    }
+
+    void actIn(const RecordCaller& who) {
+        actAs(who.userId, who.facility);
+        client.setHeader("X-Organization-Id", who.organization.toUtf8());
+    }
+
+    // An administrator's read of a record as text, for telling whether a refused call wrote anything.
+    QString readAsAdministrator(const QString& path, const QString& facility = demo::laboratoryFacilityId) {
+        actAs(organizationAdministratorId, facility);
+        const HttpResult answer = client.get(path);
+        return QString::number(answer.status) + u' ' + QString::fromUtf8(answer.body);
+    }
+    QString sqlValue(const QString& sql) {
+        QSqlQuery q = server.database().run(sql);
+        return q.next() ? q.value(0).toString() : QString();
+    }
+
+    const std::vector<RecordCaller>& callers() const {
+        static const std::vector<RecordCaller> list{
+            {"the laboratory's viewer", laboratoryViewerId, demo::organizationId, demo::laboratoryFacilityId},
+            {"a student of the department", rightlessStudentId, demo::organizationId, demo::educationFacilityId},
+            {"another facility's administrator", demo::users::departmentHead, demo::organizationId, demo::educationFacilityId},
+            {"another organization's founder", outsiderId, homedemo::healthOrganizationId, QString()},
+        };
+        return list;
+    }
+
+    // "<family> <method> <path> as <who>: <status>" for every 2xx the right
+    // does not allow, and ": written" for every refused call whose write shows on re-read.
+    QStringList recordFindings(const std::vector<RecordCall>& calls) {
+        QStringList found;
+        for (const RecordCall& call : calls) {
+            for (const RecordCaller& who : callers()) {
+                const bool allowed =
+                    who.organization == demo::organizationId &&
+                    std::any_of(call.rights.begin(), call.rights.end(), [&](const QString& right) {
+                        return security::holdsAtFacility(server, who.userId, demo::organizationId, call.recordFacility, right);
+                    });
+                if (allowed) continue;
+                const QString before = call.state();
+                actIn(who);
+                const HttpResult answer =
+                    client.send(call.method, call.path, QByteArray::fromStdString(call.body(who.userId).dump()));
+                const QString name = QLatin1String(call.family) + u' ' + QString::fromLatin1(call.method) + u' ' + call.path +
+                                     QStringLiteral(" as ") + QLatin1String(who.label);
+                if (answer.status >= 200 && answer.status < 300)
+                    found.append(name + QStringLiteral(": ") + QString::number(answer.status));
+                if (call.state() != before) found.append(name + QStringLiteral(": written"));
+            }
+        }
+        return found;
+    }
+
+    std::vector<RecordCall> demoRecordCalls() {
+        const QString task = QStringLiteral("/api/v1/assignments/tasks/") + tasks::demo_tasks::openForTechnician + u'/';
+        const QString taskTemplate = QStringLiteral("/api/v1/reporting/document-studio/6f1c2a10-0000-4000-8000-000000006003/");
+        const QString documentToken = sqlValue(QStringLiteral("SELECT token FROM idv_documents WHERE number = 'OFF-2026-0001'"));
+        const Json templateNow = Json::parse(readAsAdministrator(taskTemplate).section(u' ', 1).toStdString(), nullptr, false);
+        const auto taskState = [this, task] { return readAsAdministrator(task); };
+        const auto templateState = [this, taskTemplate] { return readAsAdministrator(taskTemplate); };
+        const auto nothing = [](const QString&) { return Json::object(); };
+        const QString request = QStringLiteral("/api/v1/laboratory/requests/6f1c2a10-0000-4000-8000-00000000a002/");
+        const QString portal =
+            sqlValue(QStringLiteral("SELECT id FROM resources WHERE collection = 'public_portals' AND facility_id = '%1'")
+                         .arg(demo::laboratoryFacilityId));
+        const QString portalPreview = QStringLiteral("/api/v1/public-portals/%1/preview/").arg(portal);
+        return {
+            {"task",
+             "POST",
+             task + QStringLiteral("reassign/"),
+             [](const QString& callerId) {
+                 return Json{{"new_assignee_type", "USER_ACCOUNT"}, {"new_assignee_uuid", callerId.toStdString()}};
+             },
+             demo::laboratoryFacilityId,
+             {QStringLiteral("assignments.task.assign")},
+             taskState},
+            {"task",
+             "POST",
+             task + QStringLiteral("comments/"),
+             [](const QString&) {
+                 return Json{{"body", "Mine now"}};
+             },
+             demo::laboratoryFacilityId,
+             {QStringLiteral("assignments.task.create")},
+             taskState},
+            {"template",
+             "PATCH",
+             taskTemplate,
+             [templateNow](const QString&) {
+                 return Json{{"name", {{"en", "Taken"}, {"ar", "مأخوذ"}}},
+                             {"expectedRevision", templateNow.value("data", Json::object()).value("revision", 0)},
+                             {"expectedDefinitionHash", templateNow.value("data", Json::object()).value("definitionHash", "")}};
+             },
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.report.template")},
+             templateState},
+            {"template",
+             "GET",
+             taskTemplate,
+             nothing,
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.report.view")},
+             templateState},
+            {"print token",
+             "POST",
+             QStringLiteral("/api/v1/identifications/print-jobs/"),
+             [documentToken](const QString&) {
+                 return Json{{"template_code", "LAB_SAMPLE_50X25"},
+                             {"tokens", Json::array({documentToken.toStdString()})},
+                             {"copies_count", 3},
+                             {"is_reprint", true},
+                             {"reprint_reason", "LOST_LABEL"}};
+             },
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.sample.view"), QStringLiteral("laboratory.request.view")},
+             [this] { return sqlValue(QStringLiteral("SELECT COUNT(*) FROM idv_print_jobs")); }},
+            {"facility",
+             "GET",
+             QStringLiteral("/api/v1/organizations/facilities/%1/applications/work-launch-config/")
+                 .arg(demo::laboratoryFacilityId),
+             nothing,
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.sample.view")},
+             [] { return QString(); }},
+            {"request",
+             "PATCH",
+             request,
+             [](const QString&) {
+                 return Json{{"project_name", "Taken"}};
+             },
+             demo::laboratoryFacilityId,
+             {QStringLiteral("laboratory.request.update")},
+             [this, request] { return readAsAdministrator(request); }},
+            {"portal",
+             "GET",
+             portalPreview,
+             nothing,
+             demo::laboratoryFacilityId,
+             {QStringLiteral("organization.manage"), QStringLiteral("facility.manage")},
+             [] { return QString(); }},
+        };
+    }
+};
+
+// Real records, real bodies: a caller without the right where the record
+// lives gets no 2xx and writes nothing.
+TEST_F(RecordWalk, EveryRecordRouteRefusesCallersWithoutTheRightWhereTheRecordLives) {
+    const std::vector<RecordCall> calls = demoRecordCalls();
+    ASSERT_FALSE(calls.back().path.contains(u"//")) << "the demo laboratory has a portal";
+    for (const RecordCall& call : calls)
+        ASSERT_TRUE(call.state().startsWith(u"200") || !call.state().contains(u' ')) << call.family;
+    const QStringList found = recordFindings(calls);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// A handler that skips its check is caught by its 2xx and by what it wrote.
+TEST_F(RecordWalk, AHandlerThatSkipsItsCheckIsFound) {
+    const QString probe = QStringLiteral("/api/v1/walk-probe/tasks/{task}/reassign/");
+    server.routes().declare(probe, AccessRule::holdingOnRecord(QStringLiteral("assignments.task.assign")));
+    server.routes().addHandler(QStringLiteral("POST"), probe, ScopeRule::organizationWide(),
+                               [this](const SandboxRequest&, const Caller& caller, const PathParams&) {
+                                   server.database().setMeta(QStringLiteral("walk_probe_taken_by"), caller.user.id);
+                                   return HttpReply::envelope(Json::object());
+                               });
+    const QString path =
+        QStringLiteral("/api/v1/walk-probe/tasks/") + tasks::demo_tasks::openForTechnician + QStringLiteral("/reassign/");
+    const std::vector<RecordCall> calls{{"probe",
+                                         "POST",
+                                         path,
+                                         [](const QString& id) {
+                                             return Json{{"new_assignee_uuid", id.toStdString()}};
+                                         },
+                                         demo::laboratoryFacilityId,
+                                         {QStringLiteral("assignments.task.assign")},
+                                         [this] { return server.database().meta(QStringLiteral("walk_probe_taken_by")); }}};
+    const QStringList found = recordFindings(calls);
+    for (const RecordCaller& who : callers()) {
+        if (who.organization != demo::organizationId) continue;  // the guard refuses another organization before any handler
+        const QString name = QStringLiteral("probe POST ") + path + QStringLiteral(" as ") + QLatin1String(who.label);
+        EXPECT_TRUE(found.contains(name + QStringLiteral(": 200"))) << found.join(u'\n').toStdString();
+        EXPECT_TRUE(found.contains(name + QStringLiteral(": written"))) << found.join(u'\n').toStdString();
     }
 }
 

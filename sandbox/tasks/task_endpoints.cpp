@@ -462,15 +462,19 @@ public:
         return HttpReply::envelope(list);
     }
 
-    // 403 unless the caller may assign at the task's facility; assigning
-    // to oneself needs no right.
-    void requireAssign(const Caller& caller, const QString& facility, const QString& assigneeType,
-                       const QString& assigneeUuid) const {
-        if (assigneeType == QLatin1String("USER_ACCOUNT") && assigneeUuid == caller.user.id) return;
+    // 403 unless the caller may assign at the task's facility.
+    void requireAssignRight(const Caller& caller, const QString& facility) const {
         if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
                                        QStringLiteral("assignments.task.assign"))) {
             throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.assign."));
         }
+    }
+
+    // A new task for oneself needs no right; for anyone else the assign right.
+    void requireAssign(const Caller& caller, const QString& facility, const QString& assigneeType,
+                       const QString& assigneeUuid) const {
+        if (assigneeType == QLatin1String("USER_ACCOUNT") && assigneeUuid == caller.user.id) return;
+        requireAssignRight(caller, facility);
     }
 
     void assign(Json& task, const QString& type, const QString& uuid, const QString& display, const QString& notes) const {
@@ -583,7 +587,8 @@ public:
         const QString type = readString(body, "new_assignee_type");
         const QString uuid = readString(body, "new_assignee_uuid");
         if (type.isEmpty() || uuid.isEmpty()) throw invalid(QStringLiteral("The new assignee is required."));
-        requireAssign(caller, row.facility, type, uuid);
+        // Whoever the new assignee is: taking over someone's task is the claim of an offered one, not a reassignment.
+        requireAssignRight(caller, row.facility);
         return change(caller, id, nullptr, "REASSIGNED", [&](Json& task, const Viewer&) {
             checkRevision(body, task);
             assign(task, type, uuid, displayOf(type, uuid), readString(body, "notes"));

@@ -100,9 +100,9 @@ TEST_F(TaskWriteStandIn, RemindersCountFromTheDueMoment) {
 TEST_F(TaskWriteStandIn, AssigningNeedsTheRight) {
     const Json toTechnician{{"new_assignee_type", "USER_ACCOUNT"}, {"new_assignee_uuid", toStdString(users::technician)}};
     const QString reassign = kTasks + ids::openForTechnician + "/reassign/";
-    // The technician may only take work on themself.
+    // Without the right nobody reassigns, not even to themself.
     as(users::technician);
-    EXPECT_EQ(send("POST", reassign, toTechnician).status, 200);
+    EXPECT_EQ(send("POST", reassign, toTechnician).status, 403);
     EXPECT_EQ(send("POST", reassign, {{"new_assignee_type", "QUEUE"}, {"new_assignee_uuid", "q"}}).status, 403);
     const Json create{{"tenant_id", toStdString(demo::tenantId)},
                       {"task_kind", "MANUAL"},
@@ -149,6 +149,28 @@ TEST_F(TaskWriteStandIn, AssigningNeedsTheRight) {
                                                   {"is_required", true}}})}});
     ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
     EXPECT_EQ(answer.json()["data"]["participants"][0]["state"], "ACTIVE");
+}
+
+// Reading a task is no right to take it over: a reader who reassigns it to
+// themself is refused and the task stays its assignee's, who may still claim it.
+TEST_F(TaskWriteStandIn, AReaderCannotTakeATaskOverByReassigningItToThemself) {
+    const QString task = kTasks + ids::openForTechnician + "/";
+    for (const QString& reader : {users::labViewer, users::labReviewer}) {
+        SCOPED_TRACE(reader.toStdString());
+        as(reader);
+        const HttpResult before = client.get(task);
+        ASSERT_EQ(before.status, 200);  // a reader of the task
+        const HttpResult answer =
+            send("POST", task + "reassign/", {{"new_assignee_type", "USER_ACCOUNT"}, {"new_assignee_uuid", toStdString(reader)}});
+        EXPECT_EQ(answer.status, 403) << answer.body.toStdString();
+        const Json after = client.get(task).json()["data"];
+        EXPECT_EQ(after["revision"], before.json()["data"]["revision"]);
+        EXPECT_EQ(after["activity"], before.json()["data"]["activity"]);
+    }
+    as(users::technician);
+    const HttpResult claimed = send("POST", task + "claim/");
+    ASSERT_EQ(claimed.status, 200) << claimed.body.toStdString();
+    EXPECT_TRUE(claimed.json()["data"]["is_claimed_by_me"].get<bool>());
 }
 
 TEST_F(TaskWriteStandIn, DelegationGoesToSomeoneOfTheFacility) {

@@ -142,11 +142,17 @@ TEST_F(TaskServiceAgainstStandIn, TheDialogWritesReachTheStandIn) {
         calls.delegateTask(manual, testing::demo_ids::users::labAdministrator, QStringLiteral("2027-01-02T20:59:59Z"), "away"));
     EXPECT_EQ(delegation.delegateeDisplay, "Laboratory Administrator");
 
+    // Taking a task over by reassigning it to oneself needs the assign right, which the technician lacks.
     TaskReassignRequest toSelf{QStringLiteral("USER_ACCOUNT"), testing::demo_ids::users::technician, {}, {}, std::nullopt};
-    // Reminders and delegations move the revision; the cached copy, whose
-    // revision a reassign sends, was read again after each.
-    const PlatformTaskModel reassigned = runTask(calls.reassignTask(manual, toSelf));
-    EXPECT_EQ(reassigned.revision, edited.revision + 4);
+    try {
+        runTask(calls.reassignTask(manual, toSelf));
+        FAIL() << "the technician reassigned a task without the assign right";
+    } catch (const NuvraApiException& e) {
+        EXPECT_EQ(e.error().statusCode, 403);
+    }
+    // Reminders and delegations move the revision; the refused reassign does not.
+    const PlatformTaskModel reassigned = runTask(calls.getTaskDetail(manual));
+    EXPECT_EQ(reassigned.revision, edited.revision + 3);
     EXPECT_THROW(runTask(calls.routeTaskByPolicy(manual, QStringLiteral("6f1c2a10-0000-4000-8000-00000000e601"))),
                  NuvraApiException);
 

@@ -192,7 +192,9 @@ QTableView* makeView(QAbstractTableModel* model, QWidget* parent) {
     view->verticalHeader()->hide();
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setWordWrap(false);
-    view->resizeColumnsToContents();
+    // Sized again whenever the header's font or the texts change (the theme's
+    // heading font comes with the first polish, after the view is made).
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
 }
 

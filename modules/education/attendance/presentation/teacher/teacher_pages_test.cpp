@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -265,6 +266,13 @@ TEST_F(TeacherPagesTest, CourseHistoryFiltersCyclesExportsAndReloadsAfterTheStud
     page->setSortMode(RosterSortMode::alphabetical);
     settle();
     screenshot(page, QStringLiteral("teacher_course_history_table"));
+    // Every heading is drawn whole, in the font the header draws with.
+    QHeaderView* summaryHeader = summaryView->horizontalHeader();
+    for (int column = 1; column < summaryView->model()->columnCount(); ++column) {
+        const QString heading = summaryView->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(summaryHeader->sectionSize(column), summaryHeader->fontMetrics().horizontalAdvance(heading))
+            << heading.toStdString();
+    }
     page->setShowMatrix(true);
     settle();
     auto* toolbar = page->findChild<RosterViewToolbar*>(QStringLiteral("roster_toolbar"));
