@@ -443,12 +443,17 @@ QCoro::Task<PlatformTaskModel> PlatformTaskService::reassignTask(QString taskId,
 
 QCoro::Task<PlatformTaskModel> PlatformTaskService::routeTaskByPolicy(QString taskId, QString routingPolicyUuid, QString reason,
                                                                       QString notes, std::optional<QString> tenantId) {
+    const QString tenant = requireTenant(tenantId);
     Json body{{"routing_policy_uuid", toStdString(routingPolicyUuid)}};
     putWhenPresent(body, "reason", reason);
     putWhenPresent(body, "notes", notes);
-    auto sending = send(AssignmentEndpoints::routeByPolicy(taskId), withBody(std::move(body)), true, tenantId);
+    // The task as the page read it: a change meanwhile is a conflict, not overwritten.
+    if (const auto cached = findCachedTask(tenant, taskId)) body["expected_revision"] = cached->revision;
+    auto sending = send(AssignmentEndpoints::routeByPolicy(taskId), withBody(std::move(body)), true, tenant);
     const Json data = co_await std::move(sending);
-    co_return PlatformTaskModel::fromJson(data);
+    PlatformTaskModel task = PlatformTaskModel::fromJson(data);
+    cacheTask(task);
+    co_return task;
 }
 
 QCoro::Task<TaskDelegationModel> PlatformTaskService::delegateTask(QString taskId, QString delegateeUuid,
