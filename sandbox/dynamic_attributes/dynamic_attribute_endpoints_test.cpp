@@ -79,9 +79,9 @@ TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilP
                        Json::array({field("opened_on", "DATETIME"), Json{{"attribute_code", "floor_area"}, {"deleted", true}}})))
             .status,
         200);
-    // Fields left out keep their place; the ones sent follow in the order sent.
-    const QStringList drafted{"license_number@GLOBAL", "facility_class@GLOBAL", "has_generator@GLOBAL",
-                              "wing@GLOBAL",           "opened_on@GLOBAL",      "regional_code@TENANT"};
+    // Fields left out keep their place, a sent one takes its own place, a new one comes last.
+    const QStringList drafted{"license_number@GLOBAL", "facility_class@GLOBAL", "opened_on@GLOBAL",
+                              "has_generator@GLOBAL",  "wing@GLOBAL",           "regional_code@TENANT"};
     EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL"), drafted);
     EXPECT_EQ(listed("?target_entity_type=Facility").size(), 6);  // published only: five and the tenant's
 
@@ -90,7 +90,7 @@ TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilP
     EXPECT_EQ(published.json()["data"]["version"], 2);
     EXPECT_EQ(listed("?target_entity_type=Facility"), drafted);
     const Json after = client.get(kDefinitions + "?target_entity_type=Facility").json();
-    const Json& opened = after["data"][4];
+    const Json& opened = after["data"][2];
     EXPECT_EQ(opened["data_type"], "DATETIME");
     EXPECT_EQ(opened["version"], 2);
 }

@@ -598,7 +598,8 @@ TEST_F(StudioFieldBuilder, APublishThereReloadsTheStudioOnceThePageHasClosed) {
         screen->controller().add(DynamicFieldType::text);
         screen->findChild<QAbstractButton*>(QStringLiteral("builder_publish"))->click();
         ASSERT_TRUE(waitUntil([&] { return pushed.isNull(); }));
-        ASSERT_TRUE(waitUntil([&] { return workspaceReads() == before + 3 && settled(); }));
+        // The builder read its saved draft back, then the studio read the published workspace.
+        ASSERT_TRUE(waitUntil([&] { return workspaceReads() == before + 4 && settled(); }));
         EXPECT_EQ(drafts().size(), size_t(rtl ? 2 : 1));
         EXPECT_EQ(backend.requestsTo("POST", Repository::kPublishPath).back().json()["target_entity_type"], "facility");
     }
