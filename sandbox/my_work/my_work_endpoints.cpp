@@ -353,6 +353,10 @@ public:
         // A task completes here by the same contract as on its own page.
         if (isNative(provider) && action == QLatin1String("COMPLETE")) {
             const Json data = readObject(body, "completion_data");
+            if (const QString field = tasks::mistypedCompletionField(d, data); !field.isEmpty()) {
+                throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                           QStringLiteral("completion_data.%1 is not of its field's type.").arg(field));
+            }
             const QString violation = tasks::contractViolation(d, data);
             if (!violation.isEmpty())
                 throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
@@ -430,6 +434,10 @@ public:
         const QString workspace = readString(body, "workspace_key");
         if (workspace.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("workspace_key is required."));
+        const Json* filters = findMember(body, "filters");
+        if (filters != nullptr && !filters->is_object() && !filters->is_null()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("filters must be an object."));
+        }
         const bool isDefault = readBool(body, "is_default", false);
         ResourceRow row;
         row.collection = QLatin1String(kSavedViews);

@@ -188,7 +188,12 @@ public:
     HttpReply complete(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         const Json body = request.jsonObjectBody();
         return change(caller, id, "COMPLETE", "COMPLETED", [&](Json& task, const Viewer&) {
+            const Json* given = findMember(body, "completion_data");
+            if (given != nullptr && !given->is_object() && !given->is_null())
+                throw invalid(QStringLiteral("completion_data must be an object."));
             const Json data = readObject(body, "completion_data");
+            if (const QString field = mistypedCompletionField(task, data); !field.isEmpty())
+                throw invalid(QStringLiteral("completion_data.%1 is not of its field's type.").arg(field));
             const QString violation = contractViolation(task, data);
             if (!violation.isEmpty())
                 throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
@@ -759,8 +764,8 @@ public:
             expires = zonedMoment(body, "expires_at");
             if (*expires <= QDateTime::currentDateTimeUtc()) throw invalid(QStringLiteral("expires_at must lie in the future."));
         }
-        if (!mayDelegate(row.document, caller)) throw actionRefused("DELEGATE");
         requireUnfinished(row.document);
+        if (!mayDelegate(row.document, caller)) throw actionRefused("DELEGATE");
         return change(caller, id, nullptr, "DELEGATED", [&](Json& task, const Viewer&) {
             const auto user = server_.users().findById(delegatee);
             Json delegation{{"uuid", toStdString(newUuid())},

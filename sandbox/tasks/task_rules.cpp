@@ -58,7 +58,9 @@ QStringList availableActions(const Json& task, const Viewer& viewer) {
         actions << QStringLiteral("COMPLETE");
     }
     if (!terminal(status) && (viewer.manager || is(task, "created_by_user_uuid", viewer.userId))) {
-        actions << QStringLiteral("UPDATE") << QStringLiteral("VOID");
+        actions << QStringLiteral("UPDATE");
+        // A record task ends with its record, never by a void.
+        if (!is(task, "task_kind", QStringLiteral("RESOURCE"))) actions << QStringLiteral("VOID");
     }
     if ((status == QLatin1String("VOIDED") || status == QLatin1String("CANCELLED")) && viewer.manager) {
         actions << QStringLiteral("RESTORE");
@@ -134,6 +136,23 @@ QString contractViolation(const Json& task, const Json& completionData) {
         if (value == nullptr || (value->is_string() && value->get<std::string>().empty())) {
             return QStringLiteral("REQUIRED_FIELD_MISSING");
         }
+    }
+    return {};
+}
+
+QString mistypedCompletionField(const Json& task, const Json& completionData) {
+    for (const Json& field : readArray(readObject(task, "completion_contract"), "required_fields")) {
+        const QString key = readString(field, "key");
+        const Json* value = findMember(completionData, toStdString(key));
+        if (value == nullptr || value->is_null()) continue;
+        const QString type = readString(field, "type");
+        const bool fits =
+            type == QLatin1String("number")    ? value->is_number()
+            : type == QLatin1String("boolean") ? value->is_boolean()
+            : type == QLatin1String("date")
+                ? value->is_string() && QDate::fromString(toQString(value->get<std::string>()), Qt::ISODate).isValid()
+                : value->is_string();
+        if (!fits) return key;
     }
     return {};
 }

@@ -39,5 +39,8 @@ Json viewOf(const Json& task, const Viewer& viewer);
 // ("CHECKLIST_INCOMPLETE", "ATTACHMENT_ROLE_MISSING", "REQUIRED_FIELD_MISSING"),
 // or empty when the completion may proceed.
 QString contractViolation(const Json& task, const Json& completionData);
+// The key of the first contract field whose value is not of the field's type
+// (number, boolean, an ISO date, or text), or empty.
+QString mistypedCompletionField(const Json& task, const Json& completionData);
 
 }  // namespace nuvra::sandbox::tasks

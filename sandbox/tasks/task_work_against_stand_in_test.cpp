@@ -250,5 +250,134 @@ TEST_F(TaskWorkAgainstStandIn, AnAssignmentNotifiesTheAssigneeUnlessTheyTurnedIt
     }
 }
 
+TEST_F(TaskWorkAgainstStandIn, EachAttachmentHasItsOwnIdAndEveryDemoNotificationOpensItsTask) {
+    const QString contract = world::tasks::withContract;
+    const QString signedReport = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e705");
+    ASSERT_EQ(post(world::emails::technician, kTasks + contract + "/attachments/" + signedReport + "/remove/").status, 200);
+    std::map<std::string, bool> active;
+    const Json reread = task(world::emails::technician, contract);
+    for (const Json& attachment : reread["attachments"]) {
+        active[attachment.value("uuid", "")] = attachment.value("is_active", false);
+    }
+    EXPECT_EQ(active.size(), 2u);
+    EXPECT_FALSE(active[signedReport.toStdString()]);
+    EXPECT_TRUE(active["6f1c2a10-0000-4000-8000-00000000e704"]);
+
+    for (const QString& email : {world::emails::technician, world::emails::administrator}) {
+        SCOPED_TRACE(email.toStdString());
+        const Json inbox = as(email).get(kInbox).json();
+        int named = 0;
+        for (const Json& item : inbox["data"]["results"]) {
+            const QString id = readString(readObject(item, "action_ref_json"), "resource_uuid");
+            if (id.isEmpty()) continue;
+            ++named;
+            EXPECT_EQ(as(email).get(kTasks + id + "/").status, 200) << id.toStdString();
+        }
+        EXPECT_GT(named, 0);
+    }
+}
+
+TEST_F(TaskWorkAgainstStandIn, AnyOneModeCompletesOnTheFirstCompletion) {
+    const QString manual = world::tasks::manualByTechnician;
+    const HttpResult configured = post(world::emails::administrator, kTasks + manual + "/assignment-policy/",
+                                       {{"mode", "ANY_ONE"},
+                                        {"participants", Json::array({{{"assignee_type", "USER_ACCOUNT"},
+                                                                       {"assignee_uuid", toStdString(world::users::technician)},
+                                                                       {"is_required", true}},
+                                                                      {{"assignee_type", "USER_ACCOUNT"},
+                                                                       {"assignee_uuid", toStdString(world::users::labDirector)},
+                                                                       {"is_required", false}}})}});
+    ASSERT_EQ(configured.status, 200) << configured.body.toStdString();
+    const QString mine = readString(configured.json()["data"]["participants"][0], "uuid");
+    const QString path = kTasks + manual + "/participants/" + mine + "/";
+    ASSERT_EQ(post(world::emails::technician, path + "claim/").status, 200);
+    ASSERT_EQ(post(world::emails::technician, path + "complete/", {{"remarks", "Ordered"}}).status, 200);
+    EXPECT_EQ(readString(task(world::emails::administrator, manual), "status"), "COMPLETED");
+}
+
+TEST_F(TaskWorkAgainstStandIn, AnOffsetReminderFollowsTheDueMoment) {
+    const QString manual = world::tasks::manualByTechnician;
+    const HttpResult added = post(world::emails::technician, kTasks + manual + "/reminders/", {{"offset_minutes", 60}});
+    ASSERT_EQ(added.status, 200) << added.body.toStdString();
+    const QString reminder = readString(added.json()["data"], "uuid");
+    const QDateTime due = QDateTime::currentDateTimeUtc().addDays(3);
+    const HttpResult moved = as(world::emails::technician)
+                                 .patch(kTasks + manual + "/",
+                                        {{"due_at", toStdString(due.toString(Qt::ISODateWithMs))},
+                                         {"expected_revision", readInt(task(world::emails::technician, manual), "revision", 0)}});
+    ASSERT_EQ(moved.status, 200) << moved.body.toStdString();
+    QDateTime fires;
+    const Json listed = as(world::emails::technician).get(kTasks + manual + "/reminders/").json();
+    for (const Json& entry : listed["data"]) {
+        if (readString(entry, "uuid") == reminder) fires = QDateTime::fromString(readString(entry, "fire_at"), Qt::ISODateWithMs);
+    }
+    ASSERT_TRUE(fires.isValid());
+    EXPECT_EQ(fires.toMSecsSinceEpoch(), due.addSecs(-3600).toMSecsSinceEpoch());
+}
+
+TEST_F(TaskWorkAgainstStandIn, MyWorkCompletesATaskOnlyByItsContract) {
+    const QString contract = world::tasks::withContract;
+    const HttpResult refused = post(world::emails::technician, "/api/v1/my-work/NATIVE_TASKS/" + contract + "/actions/COMPLETE/");
+    EXPECT_EQ(refused.status, 400) << refused.body.toStdString();
+    EXPECT_EQ(readString(refused.json(), "code"), "CHECKLIST_INCOMPLETE");
+    EXPECT_EQ(readString(task(world::emails::technician, contract), "status"), "IN_PROGRESS");
+}
+
+TEST_F(TaskWorkAgainstStandIn, ARestoredTaskTakesBackItsStatusAndRecordTasksOfferNoVoid) {
+    EXPECT_FALSE(actions(world::emails::administrator, world::tasks::openForTechnician).contains("VOID"));
+    const QString manual = world::tasks::manualByTechnician;
+    ASSERT_TRUE(actions(world::emails::administrator, manual).contains("VOID"));
+    ASSERT_EQ(post(world::emails::technician, kTasks + manual + "/claim/").status, 200);
+    ASSERT_EQ(post(world::emails::administrator, kTasks + manual + "/void/", {{"reason", "By mistake"}}).status, 200);
+    const HttpResult restored = post(world::emails::administrator, kTasks + manual + "/restore/");
+    ASSERT_EQ(restored.status, 200) << restored.body.toStdString();
+    EXPECT_EQ(readString(task(world::emails::administrator, manual), "status"), "IN_PROGRESS");
+    EXPECT_TRUE(actions(world::emails::technician, manual).contains("COMPLETE"));
+}
+
+TEST_F(TaskWorkAgainstStandIn, BadInputAndWritesToAFinishedTaskAreRefused) {
+    const QString finished = kTasks + world::tasks::completed + "/";
+    struct Row {
+        const char* name;
+        QString email;
+        QString path;
+        Json body;
+        int status;
+    };
+    const QString& admin = world::emails::administrator;
+    const QString& technician = world::emails::technician;
+    const QString complete = kTasks + world::tasks::withContract + "/complete/";
+    const Row rows[] = {
+        {"comment on a finished task", admin, finished + "comments/", {{"body", "Late"}}, 409},
+        {"checklist item on a finished task", admin, finished + "checklist/", {{"title", "Late"}}, 409},
+        {"reminder on a finished task", admin, finished + "reminders/", {{"remind_at", inSeconds(3600)}}, 409},
+        {"delegation of a finished task",
+         admin,
+         finished + "delegate/",
+         {{"delegatee_uuid", toStdString(world::users::labDirector)}},
+         409},
+        {"completion data of the wrong type",
+         technician,
+         complete,
+         {{"completion_data", {{"summary", "ok"}, {"reading", "high"}}}},
+         400},
+        {"completion data that is no object", technician, complete, {{"completion_data", "x"}}, 400},
+        {"saved view filters as a list",
+         admin,
+         QStringLiteral("/api/v1/assignments/saved-views/"),
+         {{"name", "Mine"}, {"workspace_key", "my_work"}, {"filters", Json::array({"a"})}},
+         400},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HttpResult answer = post(row.email, row.path, row.body);
+        EXPECT_EQ(answer.status, row.status) << answer.body.toStdString();
+    }
+    const Json reread = task(admin, world::tasks::completed);
+    EXPECT_TRUE(reread["comments"].empty());
+    EXPECT_TRUE(reread["checklist"].empty());
+    EXPECT_EQ(readString(task(world::emails::technician, world::tasks::withContract), "status"), "IN_PROGRESS");
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox::task_work_journey

@@ -67,11 +67,11 @@ TEST_F(TaskWriteStandIn, EditAndVoidFollowTheRevision) {
     ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
     EXPECT_EQ(answer.json()["data"]["status"], "VOIDED");
 
-    // The manager meets the record-task rule itself, not the action check.
+    // The manager meets the record-task rule itself; a void is not even offered on a record task.
     as(users::labAdmin);
     answer = send("PATCH", kTasks + ids::openForTechnician + "/", {{"title", "x"}, {"priority", "LOW"}});
     EXPECT_EQ(answer.status, 400);
-    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/void/", {{"reason", "x"}}).status, 400);
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/void/", {{"reason", "x"}}).status, 403);
 }
 
 TEST_F(TaskWriteStandIn, RemindersCountFromTheDueMoment) {
