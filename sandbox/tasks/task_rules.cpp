@@ -50,7 +50,10 @@ QStringList availableActions(const Json& task, const Viewer& viewer) {
     }
     if (!advanced && !claimedBy.isEmpty() && claimedBy == viewer.userId && !terminal(status))
         actions << QStringLiteral("RELEASE");
-    if (!advanced && status == QLatin1String("OPEN") && is(task, "assignee_user_uuid", viewer.userId)) {
+    // A task on hold is taken up again by starting it.
+    const bool holder = is(task, "assignee_user_uuid", viewer.userId) || (!claimedBy.isEmpty() && claimedBy == viewer.userId);
+    if (!advanced && ((status == QLatin1String("OPEN") && is(task, "assignee_user_uuid", viewer.userId)) ||
+                      (status == QLatin1String("ON_HOLD") && holder))) {
         actions << QStringLiteral("START");
     }
     if (!advanced && status == QLatin1String("IN_PROGRESS") &&

@@ -379,5 +379,16 @@ TEST_F(TaskWorkAgainstStandIn, BadInputAndWritesToAFinishedTaskAreRefused) {
     EXPECT_EQ(readString(task(world::emails::technician, world::tasks::withContract), "status"), "IN_PROGRESS");
 }
 
+TEST_F(TaskWorkAgainstStandIn, ATaskOnHoldIsTakenUpAgainByStartingIt) {
+    // The third task of the administration demo is on hold, the administrator's own.
+    const QString held = QStringLiteral("6f1c2a10-0000-4000-8000-0000000f0003");
+    ASSERT_EQ(readString(task(world::emails::administrator, held), "status"), "ON_HOLD");
+    ASSERT_TRUE(actions(world::emails::administrator, held).contains("START"));
+    EXPECT_FALSE(actions(world::emails::technician, held).contains("START"));
+    const HttpResult started = post(world::emails::administrator, kTasks + held + "/start/");
+    ASSERT_EQ(started.status, 200) << started.body.toStdString();
+    EXPECT_EQ(readString(task(world::emails::administrator, held), "status"), "IN_PROGRESS");
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox::task_work_journey
