@@ -405,11 +405,15 @@ public:
     }
 
     HttpReply attach(const SandboxRequest& request, const Caller& caller, const QString& id) const {
-        requireWrite(caller, load(caller, id));
+        const ResourceRow row = load(caller, id);
+        requireWrite(caller, row);
         const Json body = request.jsonObjectBody();
         const QString fileId = readString(body, "file_uuid");
         const QString role = readString(body, "role", QStringLiteral("GENERAL"));
-        if (!QStringList{"GENERAL", "EVIDENCE", "REFERENCE"}.contains(role)) {
+        // The roles every task takes, and those its completion contract asks for.
+        const QStringList contractRoles =
+            readStringList(readObject(row.document, "completion_contract"), "required_attachment_roles");
+        if (!QStringList{"GENERAL", "EVIDENCE", "REFERENCE"}.contains(role) && !contractRoles.contains(role)) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown attachment role."));
         }
         QSqlQuery file = server_.database().run(
