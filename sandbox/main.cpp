@@ -8,6 +8,7 @@
 #include "sandbox/sandbox_options.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/stand_in/stand_in_endpoints.h"
+#include "sandbox/tasks/task_notices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         if (options.notifyEverySeconds > 0) {
             notificationTicker = notifications::startNotificationTicker(server, options.notifyEverySeconds);
         }
+        const auto reminderSweep = tasks::startReminderSweep(server, std::chrono::seconds(1));
         const quint16 port = server.listen(options.port);
 
         std::printf("nuvra_sandbox_server listening on http://127.0.0.1:%u\n", unsigned(port));

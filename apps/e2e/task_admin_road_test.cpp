@@ -399,13 +399,15 @@ TEST_F(TaskAdminRoad, ATemplateAndItsRecurrenceMakeATaskThatIsFoundOpenedAndAnSl
 }
 
 // A round-robin policy that applies by itself, made on the routing tab, over the Sample Collection
-// Team with three members who have accounts: three new tasks without an assignee go to the three
-// members in turn, and each task's activity names the policy that assigned it.
+// Team with three laboratory members who have accounts and the department head, who has no place at
+// the laboratory: three new tasks without an assignee go to the three laboratory members in turn,
+// each opens the one given to him, and each task's activity names the policy that assigned it.
 TEST_F(TaskAdminRoad, ARoundRobinPolicyGivesThreeNewTasksToThreeMembersInTurn) {
     const std::string team = "/api/v1/work-groups/6f1c2a10-0000-4000-8000-000000001901/add_member/";
     const std::vector<std::pair<std::string, std::string>> joining = {
         {"person-lab.director", "6f1c2a10-0000-4000-8000-000000001008"},
-        {"person-department.head", "6f1c2a10-0000-4000-8000-000000001004"}};
+        {"person-department.head", "6f1c2a10-0000-4000-8000-000000001004"},
+        {"person-lab.admin", "6f1c2a10-0000-4000-8000-000000001002"}};
     for (const auto& [person, user] : joining) {
         const auto [status, answer] =
             call("POST", QString::fromStdString(team), nlohmann::ordered_json{{"person_id", person}, {"user_id", user}});
@@ -445,7 +447,7 @@ TEST_F(TaskAdminRoad, ARoundRobinPolicyGivesThreeNewTasksToThreeMembersInTurn) {
         EXPECT_NE(summary.find("by routing policy Road turns (ROUND_ROBIN)"), std::string::npos) << summary;
     }
     EXPECT_EQ(assignees, (std::vector<std::string>{"6f1c2a10-0000-4000-8000-000000001003", "6f1c2a10-0000-4000-8000-000000001008",
-                                                   "6f1c2a10-0000-4000-8000-000000001004"}));
+                                                   "6f1c2a10-0000-4000-8000-000000001002"}));
 
     // The console, loaded again, lists the three tasks.
     clickMiddleOf(waitFor("task_management_refresh"));

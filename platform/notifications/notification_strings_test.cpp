@@ -35,7 +35,7 @@ TEST(NotificationStrings, GetPicksTheLanguageBeforeTheHyphenThenEnglishThenTheKe
 
 TEST(NotificationStrings, FourTablesHoldTheSameKeysAllWritten) {
     const QStringList english = NotificationStrings::keys(u"en");
-    EXPECT_EQ(english.size(), 67);
+    EXPECT_EQ(english.size(), 71);
     EXPECT_EQ(english.first(), QStringLiteral("appSettings"));
     EXPECT_EQ(english.last(), QStringLiteral("nextPage"));
     QStringList unique = english;

@@ -64,8 +64,10 @@ WorkspaceKey namedWorkspace(SandboxServer& server, const Caller& caller, const Q
 Json definitionsFor(SandboxServer& server, const Caller& caller, const QString& entityType,
                     const std::optional<WorkspaceKey>& edited) {
     const QString ids[] = {QString(), caller.tenant, caller.organization, caller.facility};
+    // A workspace shows its own level and those above it, never a narrower one's fields.
+    const qsizetype last = edited ? kScopeLevels.indexOf(edited->scopeType) : kScopeLevels.size() - 1;
     Json out = Json::array();
-    for (int i = 0; i < kScopeLevels.size(); ++i) {
+    for (int i = 0; i <= last && i < kScopeLevels.size(); ++i) {
         const bool isEdited = edited && edited->scopeType == kScopeLevels[i];
         const WorkspaceKey key = isEdited ? *edited : WorkspaceKey{entityType, kScopeLevels[i], ids[i]};
         if (i > 0 && key.scopeId.isEmpty()) continue;

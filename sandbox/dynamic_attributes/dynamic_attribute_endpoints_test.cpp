@@ -47,12 +47,13 @@ protected:
 TEST_F(DynamicAttributeStandIn, DemoWorkspacesListWithTheLevelsThatApplyWhateverTheLetterCase) {
     const QStringList global{"license_number@GLOBAL", "facility_class@GLOBAL", "opened_on@GLOBAL", "has_generator@GLOBAL",
                              "floor_area@GLOBAL"};
-    EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL"),
-              global + QStringList{"regional_code@TENANT"});
-    EXPECT_EQ(listed("?target_entity_type=facility&workspace=true&scope_type=GLOBAL"),
-              global + QStringList{"regional_code@TENANT"});
+    // A workspace lists its own level and those above it: the tenant's field is not in the GLOBAL one.
+    EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL"), global);
+    EXPECT_EQ(listed("?target_entity_type=facility&workspace=true&scope_type=GLOBAL"), global);
     EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=TENANT&scope_id=" + demo::tenantId),
               global + QStringList{"regional_code@TENANT"});
+    // The fields in force still come from every level.
+    EXPECT_EQ(listed("?target_entity_type=Facility"), global + QStringList{"regional_code@TENANT"});
     EXPECT_EQ(listed("?target_entity_type=LabSample"), (QStringList{"storage_temperature@GLOBAL", "hazard_class@GLOBAL"}));
     EXPECT_EQ(listed("?target_entity_type=Person&workspace=true&scope_type=GLOBAL"), QStringList{});
 
@@ -79,10 +80,10 @@ TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilP
                        Json::array({field("opened_on", "DATETIME"), Json{{"attribute_code", "floor_area"}, {"deleted", true}}})))
             .status,
         200);
-    // Fields left out keep their place; the ones sent follow in the order sent.
-    const QStringList drafted{"license_number@GLOBAL", "facility_class@GLOBAL", "has_generator@GLOBAL",
-                              "wing@GLOBAL",           "opened_on@GLOBAL",      "regional_code@TENANT"};
-    EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL"), drafted);
+    // Fields left out keep their place, a sent one takes its own place, a new one comes last.
+    const QStringList drafted{"license_number@GLOBAL", "facility_class@GLOBAL", "opened_on@GLOBAL",
+                              "has_generator@GLOBAL",  "wing@GLOBAL",           "regional_code@TENANT"};
+    EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL"), drafted.mid(0, 5));
     EXPECT_EQ(listed("?target_entity_type=Facility").size(), 6);  // published only: five and the tenant's
 
     const HttpResult published = client.post(kPublish, body("Facility", "GLOBAL", {}));
@@ -90,7 +91,7 @@ TEST_F(DynamicAttributeStandIn, DraftsMergeByCodeAndShowOnlyInTheWorkspaceUntilP
     EXPECT_EQ(published.json()["data"]["version"], 2);
     EXPECT_EQ(listed("?target_entity_type=Facility"), drafted);
     const Json after = client.get(kDefinitions + "?target_entity_type=Facility").json();
-    const Json& opened = after["data"][4];
+    const Json& opened = after["data"][2];
     EXPECT_EQ(opened["data_type"], "DATETIME");
     EXPECT_EQ(opened["version"], 2);
 }
@@ -103,7 +104,7 @@ TEST_F(DynamicAttributeStandIn, TheOrderSentIsTheOrderKept) {
     const QString workspace = QStringLiteral("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL");
     const QStringList expected{"floor_area@GLOBAL", "has_generator@GLOBAL",  "license_number@GLOBAL",
                                "opened_on@GLOBAL",  "facility_class@GLOBAL", "regional_code@TENANT"};
-    EXPECT_EQ(listed(workspace), expected);
+    EXPECT_EQ(listed(workspace), expected.mid(0, 5));
     ASSERT_EQ(client.post(kPublish, body("Facility", "GLOBAL", {})).status, 200);
     EXPECT_EQ(listed("?target_entity_type=Facility"), expected);
 }
@@ -125,7 +126,7 @@ TEST_F(DynamicAttributeStandIn, BadDraftsAreRefusedAndWriteNothing) {
     }
     EXPECT_EQ(client.post(kDraft, body("Facility", "BRANCH", {}, Json::array())).status, 400);
     EXPECT_EQ(client.post(kDraft, body("Facility", "TENANT", {}, Json::array())).status, 400);
-    EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL").size(), 6);
+    EXPECT_EQ(listed("?target_entity_type=Facility&workspace=true&scope_type=GLOBAL").size(), 5);
 }
 
 TEST_F(DynamicAttributeStandIn, ScopesOutsideTheCallerAndCallersWithoutTheRightAreRefused) {

@@ -91,21 +91,28 @@ Json mergeDraft(SandboxServer& server, const WorkspaceKey& key, const Json& entr
     const auto mentioned = [&](const Json& code) {
         return std::any_of(entries.begin(), entries.end(), [&](const Json& e) { return e["attribute_code"] == code; });
     };
-    // Stored fields the entries leave alone keep their place; the sent ones follow in the order sent,
-    // so a reordered form is kept as it was reordered.
+    // The sent fields take the places the stored ones they name held, in the order sent; the others
+    // keep theirs and new fields follow, so a reordered form is kept as it was reordered.
     Json draft = Json::array();
+    auto sent = entries.begin();
+    const auto nextKnown = [&]() -> const Json* {
+        for (; sent != entries.end(); ++sent) {
+            if (storedWithCode((*sent)["attribute_code"]) != nullptr) return &*sent++;
+        }
+        return nullptr;
+    };
     for (const Json& definition : stored) {
-        if (!mentioned(definition["attribute_code"])) draft.push_back(definition);
+        if (!mentioned(definition["attribute_code"])) {
+            draft.push_back(definition);
+            continue;
+        }
+        const Json* entry = nextKnown();
+        if (entry == nullptr || readBool(*entry, "deleted", false)) continue;
+        draft.push_back(definitionOf(*entry, key, storedWithCode((*entry)["attribute_code"])));
     }
     for (const Json& entry : entries) {
-        if (readBool(entry, "deleted", false)) continue;
-        const Json& code = entry["attribute_code"];
-        auto already = std::find_if(draft.begin(), draft.end(), [&](const Json& d) { return d["attribute_code"] == code; });
-        Json definition = definitionOf(entry, key, storedWithCode(code));
-        if (already != draft.end())
-            *already = std::move(definition);
-        else
-            draft.push_back(std::move(definition));
+        if (readBool(entry, "deleted", false) || storedWithCode(entry["attribute_code"]) != nullptr) continue;
+        draft.push_back(definitionOf(entry, key, nullptr));
     }
     Json document = row.document;
     document["draft"] = draft;

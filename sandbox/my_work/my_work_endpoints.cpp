@@ -8,6 +8,7 @@
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_pools.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <QDateTime>
@@ -47,6 +48,7 @@ public:
     // the tenant, each with the viewer's relation.
     std::vector<Entry> entries(const Caller& caller) const {
         std::vector<Entry> result;
+        const QStringList pools = tasks::poolsOf(server_, caller.tenant, caller.user.id);
         for (const char* collection : {tasks::kTasks, kItems}) {
             ListQuery query;
             query.collection = QLatin1String(collection);
@@ -56,7 +58,7 @@ public:
                 if (!memberAt(caller, row)) continue;
                 const QString provider =
                     collection == tasks::kTasks ? QLatin1String(kNativeProvider) : readString(row.document, "provider");
-                const Relation relation = relationOf(row.document, caller.user.id);
+                const Relation relation = relationOf(row.document, caller.user.id, pools);
                 result.push_back({std::move(row), provider, relation});
             }
         }
@@ -75,10 +77,11 @@ public:
     }
 
     QStringList actionsFor(const Entry& entry, const Caller& caller) const {
-        if (!isNative(entry.provider)) return itemActions(entry.row.document, entry.provider, caller.user.id);
+        const QStringList pools = tasks::poolsOf(server_, caller.tenant, caller.user.id);
+        if (!isNative(entry.provider)) return itemActions(entry.row.document, entry.provider, caller.user.id, pools);
         const bool manager = caller.roleCode == QLatin1String("ORG_ADMIN") || caller.roleCode == QLatin1String("FACILITY_ADMIN");
         QStringList actions;
-        for (const QString& action : tasks::availableActions(entry.row.document, {caller.user.id, manager})) {
+        for (const QString& action : tasks::availableActions(entry.row.document, {caller.user.id, manager, pools})) {
             if (action == QLatin1String("CLAIM") || action == QLatin1String("COMPLETE") || action == QLatin1String("RELEASE"))
                 actions << action;
         }
@@ -308,7 +311,8 @@ public:
         if (!row || !memberAt(caller, *row) || (!isNative(provider) && readString(row->document, "provider") != provider)) {
             throw ApiError::notFound(QStringLiteral("Work item not found."));
         }
-        return {*row, provider, relationOf(row->document, caller.user.id)};
+        return {*row, provider,
+                relationOf(row->document, caller.user.id, tasks::poolsOf(server_, caller.tenant, caller.user.id))};
     }
 
     HttpReply openTarget(const Caller& caller, const QString& provider, const QString& id) const {
@@ -339,13 +343,26 @@ public:
 
     HttpReply action(const SandboxRequest& request, const Caller& caller, const QString& provider, const QString& id,
                      const QString& action) const {
-        request.jsonObjectBody();
+        const Json body = request.jsonObjectBody();
         const Entry entry = find(caller, provider, id);
         if (!entry.relation.visible() || !actionsFor(entry, caller).contains(action) || action == QLatin1String("OPEN_SOURCE") ||
             action == QLatin1String("VIEW_DETAILS")) {
             throw ApiError(409, QStringLiteral("ACTION_NOT_ALLOWED"), QStringLiteral("This action is not available now."));
         }
         Json d = entry.row.document;
+        // A task completes here by the same contract as on its own page.
+        if (isNative(provider) && action == QLatin1String("COMPLETE")) {
+            const Json data = readObject(body, "completion_data");
+            if (const QString field = tasks::mistypedCompletionField(d, data); !field.isEmpty()) {
+                throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                           QStringLiteral("completion_data.%1 is not of its field's type.").arg(field));
+            }
+            const QString violation = tasks::contractViolation(d, data);
+            if (!violation.isEmpty())
+                throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
+            d["completion_data"] = data;
+            d["completed_at"] = toStdString(server_.resources().timestampNow());
+        }
         const QString viewer = caller.user.id;
         QStringList watchers = readStringList(d, "watcher_user_uuids");
         if (action == QLatin1String("WATCH")) watchers.append(viewer);
@@ -417,6 +434,10 @@ public:
         const QString workspace = readString(body, "workspace_key");
         if (workspace.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("workspace_key is required."));
+        const Json* filters = findMember(body, "filters");
+        if (filters != nullptr && !filters->is_object() && !filters->is_null()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("filters must be an object."));
+        }
         const bool isDefault = readBool(body, "is_default", false);
         ResourceRow row;
         row.collection = QLatin1String(kSavedViews);

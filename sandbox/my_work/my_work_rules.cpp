@@ -1,5 +1,7 @@
 #include "sandbox/my_work/my_work_rules.h"
 
+#include "sandbox/tasks/task_rules.h"
+
 #include <QCryptographicHash>
 
 namespace nuvra::sandbox::my_work {
@@ -12,12 +14,16 @@ bool Relation::inScope(const QString& scope) const {
     return personal || shared;
 }
 
-Relation relationOf(const Json& stored, const QString& viewer) {
+Relation relationOf(const Json& stored, const QString& viewer, const QStringList& pools) {
     Relation relation;
     const QString assignee = readString(stored, "assignee_user_uuid");
     relation.personal = assignee == viewer || readString(stored, "claimed_by_user_uuid") == viewer;
-    relation.shared = !relation.personal && readStringList(stored, "candidate_user_uuids").contains(viewer);
-    relation.assignedByMe = readString(stored, "created_by_user_uuid") == viewer && !assignee.isEmpty() && assignee != viewer;
+    relation.shared = !relation.personal && tasks::isCandidate(stored, {viewer, false, pools});
+    // Given to someone else: another person, or a group or queue.
+    const bool givenToPool = QStringList{"WORK_GROUP", "QUEUE"}.contains(readString(stored, "assignee_type")) &&
+                             !readString(readObject(stored, "active_assignment"), "assignee_uuid").isEmpty();
+    relation.assignedByMe =
+        readString(stored, "created_by_user_uuid") == viewer && ((!assignee.isEmpty() && assignee != viewer) || givenToPool);
     relation.watching = readStringList(stored, "watcher_user_uuids").contains(viewer);
     return relation;
 }
@@ -26,10 +32,10 @@ bool isTerminal(const QString& status) {
     return QStringList{"COMPLETED", "CANCELLED", "VOIDED", "APPROVED", "REJECTED"}.contains(status);
 }
 
-QStringList itemActions(const Json& stored, const QString& provider, const QString& viewer) {
+QStringList itemActions(const Json& stored, const QString& provider, const QString& viewer, const QStringList& pools) {
     const QString status = readString(stored, "status");
     const QString claimedBy = readString(stored, "claimed_by_user_uuid");
-    const Relation relation = relationOf(stored, viewer);
+    const Relation relation = relationOf(stored, viewer, pools);
     QStringList actions;
     if (isTerminal(status)) return actions;
     const bool waiting =

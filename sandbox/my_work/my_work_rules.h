@@ -22,10 +22,11 @@ struct Relation {
     bool inScope(const QString& scope) const;
 };
 
-Relation relationOf(const Json& stored, const QString& viewer);
+// `pools`: the work groups and queues whose tasks the viewer may take.
+Relation relationOf(const Json& stored, const QString& viewer, const QStringList& pools);
 bool isTerminal(const QString& status);
 // The inbox actions the viewer may take on a stored demo item now.
-QStringList itemActions(const Json& stored, const QString& provider, const QString& viewer);
+QStringList itemActions(const Json& stored, const QString& provider, const QString& viewer, const QStringList& pools);
 // The status an action leaves an item of this provider in (empty: unchanged).
 QString statusAfter(const QString& action, const QString& provider);
 int priorityRank(const QString& priority);

@@ -3,6 +3,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/notifications/notification_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/tasks/task_endpoints.h"
 
 #include <QSqlQuery>
 
@@ -38,6 +39,11 @@ constexpr std::array kTopics = {
 constexpr std::array kPriorities = {"URGENT", "HIGH", "NORMAL", "LOW"};
 constexpr int kPerPerson = 45;
 
+// The demo tasks both inboxes' people may open.
+const std::array<const QString*, 4> kDemoTasks = {&tasks::demo_tasks::openForTechnician,
+                                                  &tasks::demo_tasks::inProgressForTechnician, &tasks::demo_tasks::withContract,
+                                                  &tasks::demo_tasks::sequential};
+
 }  // namespace
 
 void seedDemoNotifications(SandboxServer& server) {
@@ -65,7 +71,7 @@ void seedDemoNotifications(SandboxServer& server) {
                 draft.actionUrl = QStringLiteral("/my-work");
             } else if (i != 3 && i % 4 == 0) {
                 draft.routeKey = QStringLiteral("my_work.task_detail");
-                draft.resourceUuid = QStringLiteral("6f1c2a10-0000-4000-8000-0000000050%1").arg(i % 20, 2, 10, QLatin1Char('0'));
+                draft.resourceUuid = *kDemoTasks[size_t(i / 4) % kDemoTasks.size()];
             } else if (i != 3) {
                 draft.actionUrl = QStringLiteral("/notifications");
             }

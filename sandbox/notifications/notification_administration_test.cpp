@@ -235,6 +235,44 @@ TEST_F(NotificationAdministrationStandIn, TemplateAndVersionRules) {
     unknownTemplate["notification_template_uuid"] = "6f1c2a10-0000-4000-8000-000000002199";
     EXPECT_EQ(client.post(kBase + "versions/", unknownTemplate).status, 404);
 
+    // Codes outside their lists are refused, naming the field, and nothing is stored.
+    struct Bad {
+        QString path;
+        Json body;
+        const char* field;
+    };
+    Json fifth = fourth;
+    fifth["version_number"] = 5;
+    const Bad bad[] = {
+        {kBase + "templates/", Json{{"template_code", "odd.one"}, {"name", "Odd"}, {"category", "BANANA"}}, "category"},
+        {kBase + "templates/", Json{{"template_code", "odd.two"}, {"name", "Odd"}, {"default_locale", "xx"}}, "default_locale"},
+        {kBase + "versions/",
+         [&] {
+             Json b = fifth;
+             b["channel"] = "FAX";
+             return b;
+         }(),
+         "channel"},
+        {kBase + "versions/",
+         [&] {
+             Json b = fifth;
+             b["language_code"] = "zz";
+             return b;
+         }(),
+         "language_code"},
+    };
+    for (const Bad& row : bad) {
+        SCOPED_TRACE(row.field);
+        const HttpResult refused = client.post(row.path, row.body);
+        EXPECT_EQ(refused.status, 400) << refused.body.toStdString();
+        EXPECT_EQ(refused.json()["details"].value("field", ""), row.field) << refused.body.toStdString();
+    }
+    EXPECT_EQ(client.patch(kBase + "templates/" + fresh + "/", Json{{"category", "BANANA"}}).status, 400);
+    for (const Json& entry : data(client.get(kBase + "templates/"))) {
+        EXPECT_NE(entry.value("template_code", ""), "odd.one");
+        EXPECT_NE(entry.value("category", ""), "BANANA");
+    }
+
     // Only drafts are edited; publishing retires the published one of that channel and language.
     EXPECT_EQ(client.patch(kBase + "versions/" + kVersion2 + "/", Json{{"body_template", "y"}}).status, 409);
     EXPECT_EQ(data(client.patch(kBase + "versions/" + kVersion3 + "/", Json{{"subject_template", "S"}}))["subject_template"],

@@ -157,7 +157,8 @@ TEST_F(NotificationStandIn, PreferencesFollowTheirRules) {
     for (const Json& e : initial["events"]) events[e["code"].get<std::string>()] = e;
     ASSERT_TRUE(events.count("security.alert") && events.count("nuvra.task.assigned"));
     EXPECT_TRUE(events["security.alert"]["is_mandatory"].get<bool>());
-    EXPECT_EQ(events["nuvra.task.assigned"]["label_key"], "");
+    EXPECT_EQ(events["nuvra.task.assigned"]["label_key"], "eventTaskAssigned");
+    EXPECT_EQ(events["security.alert"]["label_key"], "eventSecurityAlert");
     EXPECT_EQ(events["workflow.approval.requested"]["label_key"], "categoryWorkflow");
 
     struct Row {

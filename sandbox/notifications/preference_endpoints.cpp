@@ -30,8 +30,10 @@ struct Event {
     bool mandatory;
 };
 constexpr std::array kEvents = {
-    Event{"security.alert", "", "SECURITY", true, true},
-    Event{"nuvra.task.assigned", "", "WORKFLOW", true, false},
+    Event{"security.alert", "eventSecurityAlert", "SECURITY", true, true},
+    Event{"nuvra.task.assigned", "eventTaskAssigned", "WORKFLOW", true, false},
+    Event{"nuvra.task.reminder_due", "eventTaskReminderDue", "WORKFLOW", true, false},
+    Event{"nuvra.task.mentioned", "eventTaskMentioned", "WORKFLOW", true, false},
     Event{"workflow.approval.requested", "categoryWorkflow", "WORKFLOW", true, false},
     Event{"finance.invoice.issued", "categoryFinance", "FINANCE", false, false},
 };

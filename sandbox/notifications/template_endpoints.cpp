@@ -43,10 +43,26 @@ void requireUniqueCode(SandboxServer& server, const Caller& caller, const QStrin
     }
 }
 
+const QStringList kTemplateCategories{"GLOBAL", "WORKFLOW", "SECURITY", "EMERGENCY", "MEDICAL", "FINANCE", "MARKETING"};
+const QStringList kTemplateLanguages{"ar", "en", "ku", "tr"};
+const QStringList kTemplateChannels{"IN_APP", "PUSH", "EMAIL", "SMS", "WHATSAPP", "WEBHOOK"};
+
+// A code of the fixed list, else 400 naming the field.
+void requireKnown(const Json& document, const char* key, const QStringList& known) {
+    if (!known.contains(readString(document, key))) {
+        throw invalid(key, QStringLiteral("%1 must be one of %2.").arg(QLatin1String(key), known.join(QStringLiteral(", "))));
+    }
+}
+
 void applyTemplateFields(Json& document, const Json& body) {
     for (const char* key : {"template_code", "name", "category", "default_locale"}) {
         if (findMember(body, key) != nullptr) document[key] = toStdString(requiredText(body, key));
     }
+    // Codes are kept in their one spelling: categories upper case, languages lower case.
+    document["category"] = toStdString(readString(document, "category").toUpper());
+    document["default_locale"] = toStdString(readString(document, "default_locale").toLower());
+    requireKnown(document, "category", kTemplateCategories);
+    requireKnown(document, "default_locale", kTemplateLanguages);
     if (const Json* description = findMember(body, "description")) {
         if (!description->is_string()) throw invalid("description", QStringLiteral("description must be text."));
         document["description"] = toStdString(toQString(description->get<std::string>()).trimmed());
@@ -93,6 +109,8 @@ void applyVersionFields(Json& document, const Json& body) {
     for (const char* key : {"channel", "language_code"}) {
         if (findMember(body, key) != nullptr) document[key] = toStdString(requiredText(body, key));
     }
+    requireKnown(document, "channel", kTemplateChannels);
+    requireKnown(document, "language_code", kTemplateLanguages);
     if (body.contains("subject_template")) {
         const Json& subject = body["subject_template"];
         if (!subject.is_null() && !subject.is_string())

@@ -170,10 +170,14 @@ TEST_F(SupportStandIn, FilesOutsideTheAllowedTypesAreRefusedWithTheirNameAndVoic
                                "ftypisom",
                                12) +
                            QByteArray(20, '\0');
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
     const Row rows[] = {
         {"a program", "setup.exe", "MZ\x90\x00", 415, ""},
         {"a web page", "page.html", "<html></html>", 415, ""},
-        {"a program named as a picture", "shot.png", "MZ\x90\x00", 415, ""},
+        {"a program named as a picture", "shot.png", "MZ\x90\x00", 415, "png"},
+        {"a JPEG named as a PNG", "screen.png", jpeg, 415, "png"},
+        {"a program named as an mp3", "song.mp3", "MZ\x90\x00\x03\x00\x00\x00", 415, "mp3"},
+        {"a web page named as a voice note", "note.m4a", "<html></html>", 415, "m4a"},
         {"no extension", "README", "words", 415, ""},
         {"a picture in capitals", "SHOT.PNG", kPng, 201, "image/png"},
         {"a recorded voice note", "voice_note_1766222100000.m4a", mp4, 201, "audio/mp4"},
@@ -187,8 +191,14 @@ TEST_F(SupportStandIn, FilesOutsideTheAllowedTypesAreRefusedWithTheirNameAndVoic
         ASSERT_EQ(answer.status, row.status) << answer.body.toStdString();
         const Json body = answer.json();
         if (row.status != 201) {
-            EXPECT_EQ(body["code"], "UNSUPPORTED_FILE_TYPE");
             EXPECT_EQ(body["details"]["file_name"], row.fileName.toStdString());
+            // An allowed name over other content is named as such; `stored` holds the extension named.
+            if (*row.stored != '\0') {
+                EXPECT_EQ(body["code"], "FILE_CONTENT_MISMATCH");
+                EXPECT_EQ(body["message"], "The content of " + row.fileName.toStdString() + " is not a " + row.stored + " file.");
+                continue;
+            }
+            EXPECT_EQ(body["code"], "UNSUPPORTED_FILE_TYPE");
             EXPECT_EQ(body["message"], "The file " + row.fileName.toStdString() +
                                            " is not of an allowed type (png, jpg, jpeg, webp, pdf, mp3, m4a, wav, webm).");
             continue;

@@ -40,14 +40,24 @@ QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
                                Json{{field, Json::array({message})}});
 }
 
-// What a file of an allowed extension may hold, and the type it is stored and served as. Audio is
-// stored as audio whatever container its bytes show (a recorded note is an MP4 not branded as audio);
-// the sniffer knows too few audio formats to demand one, while a picture or a document must be what it is named.
+// What a file of an allowed extension may hold, and the type it is stored and served as. A picture or
+// a document must be what the sniffer says it is named; audio must begin as its container does (a
+// recorded note is an MP4 not branded as audio).
 struct AllowedKind {
     const char* extension;
     const char* stored;
     bool audio;
 };
+
+bool holdsAudioOf(const QString& extension, const QByteArray& bytes) {
+    if (extension == QLatin1String("mp3")) {
+        return bytes.startsWith("ID3") || (bytes.size() > 1 && quint8(bytes[0]) == 0xFF && (quint8(bytes[1]) & 0xE0) == 0xE0);
+    }
+    if (extension == QLatin1String("m4a")) return bytes.mid(4, 4) == "ftyp";
+    if (extension == QLatin1String("wav")) return bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
+    if (extension == QLatin1String("webm")) return bytes.startsWith(QByteArray("\x1A\x45\xDF\xA3", 4));
+    return false;
+}
 constexpr AllowedKind kAllowedKinds[] = {
     {"png", "image/png", false},   {"jpg", "image/jpeg", false},      {"jpeg", "image/jpeg", false},
     {"webp", "image/webp", false}, {"pdf", "application/pdf", false}, {"mp3", "audio/mpeg", true},
@@ -60,10 +70,12 @@ QByteArray storedType(const UploadedFile& file) {
     const QByteArray sniffed = sniffMediaType(file.bytes);
     for (const AllowedKind& kind : kAllowedKinds) {
         if (extension != QLatin1String(kind.extension)) continue;
-        const bool fits = kind.audio
-                              ? (sniffed.startsWith("audio/") || sniffed == "video/mp4" || sniffed == "application/octet-stream")
-                              : sniffed == kind.stored;
+        const bool fits = kind.audio ? holdsAudioOf(extension, file.bytes) : sniffed == kind.stored;
         if (fits) return kind.stored;
+        // An allowed name over other content: say so, not that the type is not allowed.
+        throw ApiError(415, QStringLiteral("FILE_CONTENT_MISMATCH"),
+                       QStringLiteral("The content of %1 is not a %2 file.").arg(name, extension),
+                       Json{{"file_name", toStdString(name)}, {"extension", toStdString(extension)}});
     }
     throw ApiError(
         415, QStringLiteral("UNSUPPORTED_FILE_TYPE"),

@@ -10,6 +10,7 @@
 #include "sandbox/tasks/task_admin_scope.h"
 #include "sandbox/tasks/task_endpoints.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_notices.h"
 #include "sandbox/tasks/task_policy_routing.h"
 #include "sandbox/tasks/task_rules.h"
 
@@ -203,11 +204,13 @@ public:
     }
 
     // Each active rule past its next run makes one task from its template
-    // and moves on, within its end and its number of occurrences.
+    // and moves on, within its end and its number of occurrences. A rule that
+    // cannot make its task is reported with the reason and stops no other.
     HttpReply runDue(const Caller& caller) const {
         requireManage(caller, caller.facility);
         const QDateTime now = QDateTime::currentDateTime();
         int created = 0;
+        Json failed = Json::array();
         for (const ResourceRow& row : rows(caller, kRecurrenceRules)) {
             Json rule = row.document;
             if (!readBool(rule, "is_active", true)) continue;
@@ -219,14 +222,22 @@ public:
             if (!due.isValid() || due > now || exhausted || (end.isValid() && due > end)) continue;
             const std::optional<ResourceRow> source = findIn(caller, kTemplates, readString(rule, "template"));
             if (!source || !readBool(source->document, "is_active", true)) continue;
-            createTask(caller, source->document, row.facility.isEmpty() ? source->facility : row.facility, rule);
+            try {
+                createTask(caller, source->document, row.facility.isEmpty() ? source->facility : row.facility, rule);
+            } catch (const ApiError& refusal) {
+                failed.push_back(Json{{"rule_uuid", toStdString(row.id)},
+                                      {"rule_code", rule.value("rule_code", "")},
+                                      {"code", toStdString(refusal.code())},
+                                      {"detail", toStdString(refusal.message())}});
+                continue;
+            }
             rule["occurrence_count"] = made + 1;
             rule["last_run_at"] = toStdString(localText(now));
             rule["next_run_at"] = toStdString(localText(nextRun(rule, due)));
             server_.resources().update(row, rule);
             ++created;
         }
-        return HttpReply::envelope(Json{{"created_count", created}});
+        return HttpReply::envelope(Json{{"created_count", created}, {"failed", failed}});
     }
 
     void createTask(const Caller& caller, const Json& source, const QString& facility, const Json& rule) const {
@@ -244,10 +255,14 @@ public:
         task["sla_policy"] = source.value("sla_policy", Json());
         const Json* contract = findMember(source, "completion_contract");
         if (contract != nullptr && contract->is_object()) task["completion_contract"] = *contract;
-        // The template's routing policy, when it has an active one, chooses the assignee instead of the rule's actor.
-        const std::optional<ResourceRow> policy = findIn(caller, kPolicies, readString(source, "default_routing_policy"));
-        if (policy && readBool(policy->document, "is_active", true)) {
-            const PolicyAssignee chosen = pickAssignee(server_, *policy);
+        // The template's routing policy, when it has an active one, chooses the assignee instead of the rule's
+        // actor; without one, an auto-applying policy that covers the task does.
+        std::optional<ResourceRow> policy = findIn(caller, kPolicies, readString(source, "default_routing_policy"));
+        if (!policy || !readBool(policy->document, "is_active", true)) {
+            policy = autoApplyingPolicy(server_, caller.tenant, caller.organization, facility, QString());
+        }
+        if (policy) {
+            const PolicyAssignee chosen = pickAssignee(server_, *policy, {caller.organization, facility});
             giveTask(task, chosen, QString());
             task["routing_policy_uuid"] = toStdString(policy->id);
             task["activity"].push_back(
@@ -261,6 +276,7 @@ public:
         ResourceRow row = rowForCaller(caller, kTasks, task, facility);
         row.id = id;
         server_.resources().insert(row);
+        noticeAssigned(server_, task, caller.user.id);
     }
 
     // Open tasks under an active SLA policy whose warning point has passed

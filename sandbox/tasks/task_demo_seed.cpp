@@ -5,6 +5,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/tasks/task_blank_parts.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/work_groups/work_group_demo_data.h"
 
 namespace nuvra::sandbox::tasks {
 namespace {
@@ -15,8 +16,9 @@ const std::string kTechnician = toStdString(demo::users::technician);
 // A facility of the demo tenant where the technician has no membership.
 const QString kOtherFacility = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e0f0");
 
-Json attachmentOf(const QString& fileId, const char* name, const char* mime, int size, const char* role) {
-    return {{"uuid", toStdString(fileId) + "-a"},
+// Each attachment has its own id, also where two attach the same file.
+Json attachmentOf(const char* id, const QString& fileId, const char* name, const char* mime, int size, const char* role) {
+    return {{"uuid", id},
             {"file_uuid", toStdString(fileId)},
             {"role", role},
             {"filename_snapshot", name},
@@ -100,6 +102,7 @@ std::vector<Json> demoTasks() {
                                       {"remind_at", "2026-12-31T11:00:00.000Z"},
                                       {"fire_at", "2026-12-31T11:00:00.000Z"},
                                       {"status", "PENDING"},
+                                      {"user_uuid", kTechnician},
                                       {"sent_at", nullptr},
                                       {"created_at", "2026-12-01T08:00:00.000Z"}},
                                      {{"id", 2},
@@ -109,8 +112,10 @@ std::vector<Json> demoTasks() {
                                       {"remind_at", nullptr},
                                       {"fire_at", "2026-12-02T08:00:00.000Z"},
                                       {"status", "SENT"},
+                                      {"user_uuid", kTechnician},
                                       {"sent_at", "2026-12-02T08:00:05.000Z"},
                                       {"created_at", "2026-12-01T08:00:00.000Z"}}});
+    open["has_pending_reminders"] = true;
     open["comments"] = Json::array({{{"uuid", "6f1c2a10-0000-4000-8000-00000000e201"},
                                      {"author_user_uuid", kLabAdmin},
                                      {"author_display_snapshot", "Laboratory Administrator"},
@@ -122,10 +127,12 @@ std::vector<Json> demoTasks() {
     working["claimed_by_user_uuid"] = kTechnician;
     working["assignee_user_uuid"] = kTechnician;
     working["priority"] = "HIGH";
-    working["attachments"] =
-        Json::array({attachmentOf(demo_files::taskImage, "sample-photo.png", "image/png", 68, "GENERAL"),
-                     attachmentOf(demo_files::taskVoiceNote, "voice-note.m4a", "audio/mp4", 32, "GENERAL"),
-                     attachmentOf(demo_files::taskReport, "lab-report.pdf", "application/pdf", 320, "GENERAL")});
+    working["attachments"] = Json::array({attachmentOf("6f1c2a10-0000-4000-8000-00000000e701", demo_files::taskImage,
+                                                       "sample-photo.png", "image/png", 68, "GENERAL"),
+                                          attachmentOf("6f1c2a10-0000-4000-8000-00000000e702", demo_files::taskVoiceNote,
+                                                       "voice-note.m4a", "audio/mp4", 32, "GENERAL"),
+                                          attachmentOf("6f1c2a10-0000-4000-8000-00000000e703", demo_files::taskReport,
+                                                       "lab-report.pdf", "application/pdf", 320, "GENERAL")});
     working["comments"] = demoConversation();
 
     Json contract = baseTask(demo_tasks::withContract, "TSK-0003", "Approve the result set", "IN_PROGRESS", lab);
@@ -147,9 +154,10 @@ std::vector<Json> demoTasks() {
                                           {"title", "Check the controls"},
                                           {"sort_order", 0},
                                           {"is_completed", false}}});
-    contract["attachments"] =
-        Json::array({attachmentOf(demo_files::taskReport, "lab-report.pdf", "application/pdf", 320, "REFERENCE"),
-                     attachmentOf(demo_files::taskReport, "signed-report.pdf", "application/pdf", 320, "REPORT")});
+    contract["attachments"] = Json::array({attachmentOf("6f1c2a10-0000-4000-8000-00000000e704", demo_files::taskReport,
+                                                        "lab-report.pdf", "application/pdf", 320, "REFERENCE"),
+                                           attachmentOf("6f1c2a10-0000-4000-8000-00000000e705", demo_files::taskReport,
+                                                        "signed-report.pdf", "application/pdf", 320, "REPORT")});
 
     Json sequential = baseTask(demo_tasks::sequential, "TSK-0004", "Review then sign the report", "IN_PROGRESS", lab);
     sequential["advanced_assignment_enabled"] = true;
@@ -210,6 +218,7 @@ std::vector<Json> demoQueues() {
              {"tenant_id", tenant},
              {"queue_code", "LAB-RECEPTION"},
              {"name", "Sample reception"},
+             {"eligibility_workgroup_uuid", toStdString(workgroupdemo::collectionTeamId)},
              {"scope_type", "FACILITY"},
              {"scope_uuid", lab},
              {"is_active", true},
@@ -218,6 +227,7 @@ std::vector<Json> demoQueues() {
              {"tenant_id", tenant},
              {"queue_code", "LAB-REVIEW"},
              {"name", "Result review"},
+             {"eligibility_workgroup_uuid", toStdString(workgroupdemo::qualityCommitteeId)},
              {"scope_type", "FACILITY"},
              {"scope_uuid", lab},
              {"is_active", true},

@@ -8,13 +8,16 @@
 #include "sandbox/security/security_store.h"
 #include "sandbox/tasks/task_blank_parts.h"
 #include "sandbox/tasks/task_files.h"
+#include "sandbox/tasks/task_notices.h"
 #include "sandbox/tasks/task_policy_routing.h"
+#include "sandbox/tasks/task_pools.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,7 +60,7 @@ public:
 
     Viewer viewerOf(const Caller& caller) const {
         const bool manager = caller.roleCode == QLatin1String("ORG_ADMIN") || caller.roleCode == QLatin1String("FACILITY_ADMIN");
-        return {caller.user.id, manager};
+        return {caller.user.id, manager, poolsOf(server_, caller.tenant, caller.user.id)};
     }
 
     // Inside the caller's tenant and organization and, with a facility header,
@@ -122,10 +125,18 @@ public:
     // A task's checklist, files, comments and reminders are edited by those it
     // concerns; anyone else needs the right to write tasks at the task's facility.
     void requireWrite(const Caller& caller, const ResourceRow& row) const {
-        if (concerns(row.document, caller.user.id)) return;
+        if (concerns(row.document, viewerOf(caller))) return;
         if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, row.facility,
                                        QStringLiteral("assignments.task.create"))) {
             throw ApiError::forbidden(QStringLiteral("Missing right assignments.task.create."));
+        }
+    }
+
+    // Nothing more is added to a finished task.
+    static void requireUnfinished(const Json& task) {
+        if (terminal(readString(task, "status"))) {
+            throw ApiError(409, QStringLiteral("TASK_FINISHED"),
+                           QStringLiteral("The task is finished; it takes no more changes."));
         }
     }
 
@@ -156,10 +167,33 @@ public:
         });
     }
 
+    // Back to the status the task had before it was voided or cancelled.
+    HttpReply restore(const SandboxRequest& request, const Caller& caller, const QString& id) const {
+        const Json body = request.jsonObjectBody();
+        return change(caller, id, "RESTORE", "RESTORED", [&](Json& task, const Viewer&) {
+            checkRevision(body, task);
+            const QString before = readString(task, "previous_status");
+            const bool claimed = !readString(task, "claimed_by_user_uuid").isEmpty();
+            QString status = terminal(before) || before.isEmpty() ? QStringLiteral("OPEN") : before;
+            if (status == QLatin1String("IN_PROGRESS") && !claimed && readString(task, "assignee_user_uuid").isEmpty())
+                status = QStringLiteral("OPEN");
+            if (status == QLatin1String("OPEN")) task.erase("claimed_by_user_uuid");
+            task["previous_status"] = task.value("status", "VOIDED");
+            task["status"] = toStdString(status);
+            task["void_reason"] = "";
+            return Json();
+        });
+    }
+
     HttpReply complete(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         const Json body = request.jsonObjectBody();
         return change(caller, id, "COMPLETE", "COMPLETED", [&](Json& task, const Viewer&) {
+            const Json* given = findMember(body, "completion_data");
+            if (given != nullptr && !given->is_object() && !given->is_null())
+                throw invalid(QStringLiteral("completion_data must be an object."));
             const Json data = readObject(body, "completion_data");
+            if (const QString field = mistypedCompletionField(task, data); !field.isEmpty())
+                throw invalid(QStringLiteral("completion_data.%1 is not of its field's type.").arg(field));
             const QString violation = contractViolation(task, data);
             if (!violation.isEmpty())
                 throw ApiError::badRequest(violation, QStringLiteral("The completion contract is not met."));
@@ -209,20 +243,37 @@ public:
         return 0;
     }
 
-    // SEQUENTIAL: the next pending participant becomes active; the task is
-    // done when no required participant is left.
+    // ANY_ONE: the first completion completes the task. Otherwise the task is
+    // done when every required participant is; SEQUENTIAL opens the next
+    // pending participant once none is at work.
     static void advanceParticipants(Json& task) {
-        bool open = false;
-        for (Json& p : task["participants"]) {
+        Json& participants = task["participants"];
+        const QString mode = readString(task, "assignment_mode");
+        const auto isDone = [](const Json& p) { return readString(p, "state") == QLatin1String("COMPLETED"); };
+        bool finished = mode == QLatin1String("ANY_ONE") && std::any_of(participants.begin(), participants.end(), isDone);
+        if (!finished) {
+            finished = std::all_of(participants.begin(), participants.end(),
+                                   [&](const Json& p) { return isDone(p) || !readBool(p, "is_required", true); });
+        }
+        if (finished) {
+            for (Json& p : participants) {
+                if (!isDone(p)) p["state"] = "SKIPPED";
+            }
+            task["status"] = "COMPLETED";
+            task["completed_at"] = toStdString(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+            return;
+        }
+        if (mode != QLatin1String("SEQUENTIAL")) return;
+        const bool atWork = std::any_of(participants.begin(), participants.end(), [](const Json& p) {
             const QString state = readString(p, "state");
-            if (state == QLatin1String("PENDING") && !open) {
+            return state == QLatin1String("ACTIVE") || state == QLatin1String("CLAIMED");
+        });
+        for (Json& p : participants) {
+            if (!atWork && readString(p, "state") == QLatin1String("PENDING")) {
                 p["state"] = "ACTIVE";
-                open = true;
-            } else if (state == QLatin1String("ACTIVE") || state == QLatin1String("CLAIMED")) {
-                open = true;
+                return;
             }
         }
-        if (!open) task["status"] = "COMPLETED";
     }
 
     HttpReply watch(const Caller& caller, const QString& id, bool on) const {
@@ -243,9 +294,19 @@ public:
         });
     }
 
+    // The task's holder (its assignee or claimer), or whoever may update it.
+    bool mayDelegate(const Json& task, const Caller& caller) const {
+        const bool holder = readString(task, "assignee_user_uuid") == caller.user.id ||
+                            readString(task, "claimed_by_user_uuid") == caller.user.id;
+        return holder || availableActions(task, viewerOf(caller)).contains(QStringLiteral("UPDATE"));
+    }
+
     HttpReply revokeDelegation(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         const Json body = request.jsonObjectBody();
-        return change(caller, id, "UPDATE", "DELEGATION_REVOKED", [&](Json& task, const Viewer& viewer) {
+        const Json stored = load(caller, id).document;
+        const bool delegator = readString(readObject(stored, "active_delegation"), "delegator_user_uuid") == caller.user.id;
+        if (!delegator && !mayDelegate(stored, caller)) throw actionRefused("REVOKE_DELEGATION");
+        return change(caller, id, nullptr, "DELEGATION_REVOKED", [&](Json& task, const Viewer& viewer) {
             Json delegation = readObject(task, "active_delegation");
             if (delegation.empty()) {
                 throw ApiError::badRequest(QStringLiteral("NO_ACTIVE_DELEGATION"), QStringLiteral("The task has no delegation."));
@@ -260,10 +321,19 @@ public:
 
     HttpReply addComment(const SandboxRequest& request, const Caller& caller, const QString& id) const {
         // The right first, so a refused caller learns nothing from the checks of the body.
-        requireWrite(caller, load(caller, id));
-        const QString text = readString(request.jsonObjectBody(), "body").trimmed();
+        const ResourceRow row = load(caller, id);
+        requireWrite(caller, row);
+        requireUnfinished(row.document);
+        const Json body = request.jsonObjectBody();
+        const QString text = readString(body, "body").trimmed();
         if (text.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("A comment needs a body."));
+        const Json* mentionList = findMember(body, "mentions");
+        if (mentionList != nullptr && !mentionList->is_array()) throw invalid(QStringLiteral("mentions must be a list."));
+        QStringList mentioned;
+        for (const QString& user : readStringList(body, "mentions")) {
+            if (tasks::memberAt(server_, user, row.organization, row.facility)) mentioned << user;
+        }
         return change(caller, id, nullptr, "COMMENTED", [&](Json& task, const Viewer& viewer) {
             const Json comment{{"uuid", toStdString(newUuid())},
                                {"author_user_uuid", toStdString(viewer.userId)},
@@ -272,6 +342,7 @@ public:
                                {"created_at", toStdString(server_.resources().timestampNow())},
                                {"is_deleted", false}};
             task["comments"].push_back(comment);
+            noticeMentioned(server_, task, mentioned, viewer.userId);
             return comment;
         });
     }
@@ -292,7 +363,9 @@ public:
     }
 
     HttpReply addChecklistItem(const SandboxRequest& request, const Caller& caller, const QString& id) const {
-        requireWrite(caller, load(caller, id));
+        const ResourceRow row = load(caller, id);
+        requireWrite(caller, row);
+        requireUnfinished(row.document);
         const QString title = readString(request.jsonObjectBody(), "title").trimmed();
         if (title.isEmpty())
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("An item needs a title."));
@@ -332,11 +405,15 @@ public:
     }
 
     HttpReply attach(const SandboxRequest& request, const Caller& caller, const QString& id) const {
-        requireWrite(caller, load(caller, id));
+        const ResourceRow row = load(caller, id);
+        requireWrite(caller, row);
         const Json body = request.jsonObjectBody();
         const QString fileId = readString(body, "file_uuid");
         const QString role = readString(body, "role", QStringLiteral("GENERAL"));
-        if (!QStringList{"GENERAL", "EVIDENCE", "REFERENCE"}.contains(role)) {
+        // The roles every task takes, and those its completion contract asks for.
+        const QStringList contractRoles =
+            readStringList(readObject(row.document, "completion_contract"), "required_attachment_roles");
+        if (!QStringList{"GENERAL", "EVIDENCE", "REFERENCE"}.contains(role) && !contractRoles.contains(role)) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("Unknown attachment role."));
         }
         QSqlQuery file = server_.database().run(
@@ -389,8 +466,17 @@ public:
                                     {"title", task.value("title", "")}});
     }
 
+    // A reminder is its owner's own: each person lists only theirs.
     HttpReply reminders(const Caller& caller, const QString& id) const {
-        return HttpReply::envelope(readArray(load(caller, id).document, "reminders"));
+        return HttpReply::envelope(remindersOf(load(caller, id).document, caller.user.id));
+    }
+
+    static Json remindersOf(const Json& task, const QString& userId) {
+        Json own = Json::array();
+        for (const Json& reminder : readArray(task, "reminders")) {
+            if (readString(reminder, "user_uuid") == userId) own.push_back(reminder);
+        }
+        return own;
     }
 
     std::vector<Json> listed(const Caller& caller, const char* collection,
@@ -540,7 +626,7 @@ public:
         }
         if (policy) {
             requirePolicyTarget(caller, facility, *policy);
-            const PolicyAssignee chosen = pickAssignee(server_, *policy);
+            const PolicyAssignee chosen = pickAssignee(server_, *policy, {organization, facility});
             giveTask(task, chosen, readString(body, "notes"));
             task["routing_policy_uuid"] = toStdString(policy->id);
             task["activity"].push_back(
@@ -560,6 +646,7 @@ public:
         row.facility = facility;
         row.document = task;
         server_.resources().insert(row);
+        noticeAssigned(server_, task, caller.user.id);
         return HttpReply::envelope(viewOf(task, viewerOf(caller)), 201);
     }
 
@@ -592,6 +679,7 @@ public:
         return change(caller, id, nullptr, "REASSIGNED", [&](Json& task, const Viewer&) {
             checkRevision(body, task);
             assign(task, type, uuid, displayOf(type, uuid), readString(body, "notes"));
+            noticeAssigned(server_, task, caller.user.id);
             return Json();
         });
     }
@@ -601,12 +689,14 @@ public:
         const ResourceRow policy = activePolicy(caller, readString(body, "routing_policy_uuid"));
         const ResourceRow row = load(caller, id);
         requirePolicyTarget(caller, row.facility, policy);
-        const PolicyAssignee chosen = pickAssignee(server_, policy);
+        const PolicyAssignee chosen = pickAssignee(server_, policy, {row.organization, row.facility});
         return change(
             caller, id, nullptr, "ROUTED",
             [&](Json& task, const Viewer&) {
+                checkRevision(body, task);
                 giveTask(task, chosen, readString(body, "notes"));
                 task["routing_policy_uuid"] = toStdString(policy.id);
+                noticeAssigned(server_, task, caller.user.id);
                 return Json();
             },
             [&](Json& entry) {
@@ -634,9 +724,26 @@ public:
                     throw invalid(QStringLiteral("Unknown priority."));
                 task["priority"] = toStdString(priority);
             }
-            if (body.contains("due_at")) task["due_at"] = isoUtc(zonedMoment(body, "due_at"));
+            if (body.contains("due_at")) {
+                const QDateTime due = zonedMoment(body, "due_at");
+                task["due_at"] = isoUtc(due);
+                followDueMoment(task, due);
+            }
             return Json();
         });
+    }
+
+    // A pending reminder set as an offset before the due moment moves with it.
+    static void followDueMoment(Json& task, const QDateTime& due) {
+        if (!task.contains("reminders") || !task["reminders"].is_array()) return;
+        for (Json& reminder : task["reminders"]) {
+            const Json* offset = findMember(reminder, "offset_minutes");
+            if (offset == nullptr || !offset->is_number_integer()) continue;
+            if (readString(reminder, "status") != QLatin1String("PENDING")) continue;
+            const std::string at = isoUtc(due.addSecs(-60 * offset->get<qint64>()));
+            reminder["fire_at"] = at;
+            reminder["remind_at"] = at;
+        }
     }
 
     HttpReply voidTask(const SandboxRequest& request, const Caller& caller, const QString& id) const {
@@ -662,12 +769,12 @@ public:
             throw invalid(QStringLiteral("The delegatee cannot take tasks in this facility."));
         }
         std::optional<QDateTime> expires;
-        if (body.contains("expires_at")) expires = zonedMoment(body, "expires_at");
-        const Viewer viewer = viewerOf(caller);
-        const Json& stored = row.document;
-        const bool holder = readString(stored, "assignee_user_uuid") == caller.user.id ||
-                            readString(stored, "claimed_by_user_uuid") == caller.user.id;
-        if (!holder && !availableActions(stored, viewer).contains(QStringLiteral("UPDATE"))) throw actionRefused("DELEGATE");
+        if (body.contains("expires_at")) {
+            expires = zonedMoment(body, "expires_at");
+            if (*expires <= QDateTime::currentDateTimeUtc()) throw invalid(QStringLiteral("expires_at must lie in the future."));
+        }
+        requireUnfinished(row.document);
+        if (!mayDelegate(row.document, caller)) throw actionRefused("DELEGATE");
         return change(caller, id, nullptr, "DELEGATED", [&](Json& task, const Viewer&) {
             const auto user = server_.users().findById(delegatee);
             Json delegation{{"uuid", toStdString(newUuid())},
@@ -678,10 +785,9 @@ public:
                             {"is_active", true},
                             {"starts_at", toStdString(server_.resources().timestampNow())}};
             if (expires) delegation["expires_at"] = isoUtc(*expires);
+            // The delegate acts through the delegation while it lasts, never as a candidate of their own.
             task["active_delegation"] = delegation;
-            Json candidates = readArray(task, "candidate_user_uuids");
-            candidates.push_back(toStdString(delegatee));
-            task["candidate_user_uuids"] = candidates;
+            noticeDelegated(server_, task, delegatee);
             return delegation;
         });
     }
@@ -717,7 +823,9 @@ public:
     }
 
     HttpReply addReminder(const SandboxRequest& request, const Caller& caller, const QString& id) const {
-        requireWrite(caller, load(caller, id));
+        const ResourceRow row = load(caller, id);
+        requireWrite(caller, row);
+        requireUnfinished(row.document);
         const Json body = request.jsonObjectBody();
         const Json* offset = findMember(body, "offset_minutes");
         const bool hasMoment = body.contains("remind_at");
@@ -727,8 +835,8 @@ public:
         if (offset == nullptr && !hasMoment) throw invalid(QStringLiteral("An offset or a moment is required."));
         return change(caller, id, nullptr, "REMINDER_ADDED", [&](Json& task, const Viewer& viewer) {
             Json reminders = readArray(task, "reminders");
-            if (reminders.size() >= 5) {
-                throw ApiError(409, QStringLiteral("REMINDER_LIMIT"), QStringLiteral("A task has at most 5 reminders."));
+            if (remindersOf(task, viewer.userId).size() >= 5) {
+                throw ApiError(409, QStringLiteral("REMINDER_LIMIT"), QStringLiteral("You have at most 5 reminders on a task."));
             }
             const QDateTime now = QDateTime::currentDateTimeUtc();
             Json reminder{{"id", static_cast<qint64>(reminders.size()) + 100},
@@ -752,18 +860,17 @@ public:
             reminder["fire_at"] = isoUtc(fire);
             reminders.push_back(reminder);
             task["reminders"] = reminders;
+            task["has_pending_reminders"] = true;
             return reminder;
         });
     }
 
-    // One's own reminder goes without the right.
+    // Only one's own reminder: someone else's is not found.
     HttpReply deleteReminder(const Caller& caller, const QString& id, const QString& reminder) const {
-        const ResourceRow row = load(caller, id);
-        Json stored = readArray(row.document, "reminders");
-        if (readString(elementOf(stored, reminder, "Reminder"), "user_uuid") != caller.user.id) requireWrite(caller, row);
-        return change(caller, id, nullptr, "REMINDER_CANCELLED", [&](Json& task, const Viewer&) {
+        return change(caller, id, nullptr, "REMINDER_CANCELLED", [&](Json& task, const Viewer& viewer) {
+            Json own = remindersOf(task, viewer.userId);
+            elementOf(own, reminder, "Reminder");
             Json reminders = readArray(task, "reminders");
-            elementOf(reminders, reminder, "Reminder");
             Json kept = Json::array();
             for (const Json& entry : reminders) {
                 if (readString(entry, "uuid") != reminder) kept.push_back(entry);
@@ -808,12 +915,7 @@ void registerTaskEndpoints(SandboxServer& server) {
     routes.addHandler("POST", task + "start/", scope, [s, t](R r, C c, P p) {
         return s->transition(r, c, t(p), "START", "STARTED", [](Json& x, const Viewer&) { x["status"] = "IN_PROGRESS"; });
     });
-    routes.addHandler("POST", task + "restore/", scope, [s, t](R r, C c, P p) {
-        return s->transition(r, c, t(p), "RESTORE", "RESTORED", [](Json& x, const Viewer&) {
-            x["status"] = "OPEN";
-            x["void_reason"] = "";
-        });
-    });
+    routes.addHandler("POST", task + "restore/", scope, [s, t](R r, C c, P p) { return s->restore(r, c, t(p)); });
     routes.addHandler("POST", task + "complete/", scope, [s, t](R r, C c, P p) { return s->complete(r, c, t(p)); });
     for (const char* verb : {"claim", "release", "complete"}) {
         const QString name = QLatin1String(verb);

@@ -67,7 +67,9 @@ TEST_F(TaskStandIn, AvailableActionsPerViewerAndState) {
         {users::technician, ids::inProgressForTechnician, {"RELEASE", "COMPLETE"}},
         {users::technician, ids::voided, {}},
         {users::technician, ids::sequential, {}},
-        {users::admin, ids::openForTechnician, {"UPDATE", "VOID"}},
+        // A record task ends with its record: no void is offered.
+        {users::admin, ids::openForTechnician, {"UPDATE"}},
+        {users::admin, ids::manualByTechnician, {"UPDATE", "VOID"}},
         {users::admin, ids::voided, {"RESTORE"}},
         {users::admin, ids::completed, {}},
     };

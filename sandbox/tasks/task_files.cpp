@@ -3,6 +3,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_pools.h"
 #include "sandbox/tasks/task_rules.h"
 
 namespace nuvra::sandbox::tasks {
@@ -42,7 +43,8 @@ bool fileReadableThroughTask(SandboxServer& server, const Caller& caller, const 
     query.limit = 1000;
     for (const ResourceRow& row : server.resources().list(query).rows) {
         if (!taskNamesFile(row.document, fileId)) continue;
-        if (memberAt(server, caller.user.id, row.organization, row.facility) || concerns(row.document, caller.user.id))
+        if (memberAt(server, caller.user.id, row.organization, row.facility) ||
+            concerns(row.document, Viewer{caller.user.id, false, poolsOf(server, tenant, caller.user.id)}))
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "sandbox/api_error.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/tasks/task_endpoints.h"
+#include "sandbox/tasks/task_files.h"
 #include "sandbox/tasks/task_rules.h"
 
 #include <algorithm>
@@ -24,8 +25,9 @@ bool covers(const ResourceRow& row, const QString& organization, const QString& 
     return true;
 }
 
-// The group's active members with an account, earliest joined first.
-QStringList memberAccounts(SandboxServer& server, const ResourceRow& policy, const QString& group) {
+// The group's active members with an account who may open tasks at the
+// facility, earliest joined first.
+QStringList memberAccounts(SandboxServer& server, const ResourceRow& policy, const QString& group, const TaskPlace& place) {
     ListQuery query;
     query.collection = QLatin1String(kMemberships);
     query.scope.tenant = policy.tenant;
@@ -36,7 +38,8 @@ QStringList memberAccounts(SandboxServer& server, const ResourceRow& policy, con
     QStringList accounts;
     for (const ResourceRow& row : server.resources().list(query).rows) {
         const QString account = readString(row.document, "user_id");
-        if (!account.isEmpty() && !accounts.contains(account)) accounts << account;
+        if (account.isEmpty() || accounts.contains(account)) continue;
+        if (memberAt(server, account, place.organization, place.facility)) accounts << account;
     }
     return accounts;
 }
@@ -68,14 +71,22 @@ QString leastLoaded(SandboxServer& server, const QString& tenant, const QStringL
 }  // namespace policy_routing
 
 void giveTask(Json& task, const PolicyAssignee& assignee, const QString& notes) {
+    if (terminal(readString(task, "status"))) {
+        throw ApiError(
+            409, QStringLiteral("TASK_FINISHED"),
+            QStringLiteral("The task is %1: a finished task is not given to anyone.").arg(readString(task, "status").toLower()));
+    }
     task["status"] = "OPEN";
     task.erase("claimed_by_user_uuid");
     task["assignee_type"] = toStdString(assignee.type);
+    // The new assignee replaces the old candidates; a group's or queue's
+    // members reach the task through the pool it is given to.
     if (assignee.type == QLatin1String("USER_ACCOUNT")) {
         task["assignee_user_uuid"] = toStdString(assignee.uuid);
         task["candidate_user_uuids"] = Json::array({toStdString(assignee.uuid)});
     } else {
         task.erase("assignee_user_uuid");
+        task["candidate_user_uuids"] = Json::array();
     }
     task["active_assignment"] = {{"tenant_id", task.value("tenant_id", "")},
                                  {"assignee_type", toStdString(assignee.type)},
@@ -99,7 +110,7 @@ std::optional<ResourceRow> autoApplyingPolicy(SandboxServer& server, const QStri
     return best;
 }
 
-PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy) {
+PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy, const TaskPlace& place) {
     const Json& document = policy.document;
     const QString strategy = readString(document, "strategy");
     PolicyAssignee target{readString(document, "target_assignee_type"), readString(document, "target_assignee_uuid"),
@@ -107,10 +118,11 @@ PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy) {
     if (target.display.isEmpty()) target.display = target.uuid;
     const bool pool = strategy == QLatin1String("ROUND_ROBIN") || strategy == QLatin1String("LEAST_LOADED");
     if (!pool || target.type != QLatin1String("WORK_GROUP")) return target;
-    const QStringList members = policy_routing::memberAccounts(server, policy, target.uuid);
+    const QStringList members = policy_routing::memberAccounts(server, policy, target.uuid, place);
     if (members.isEmpty()) {
         throw ApiError(409, QStringLiteral("WORK_GROUP_EMPTY"),
-                       QStringLiteral("The work group of routing policy %1 has no active member with an account.")
+                       QStringLiteral("The work group of routing policy %1 has no active member with an account who may "
+                                      "work at the task's facility.")
                            .arg(readString(document, "policy_code")));
     }
     QString chosen;

@@ -17,7 +17,14 @@ struct PolicyAssignee {
     QString display;
 };
 
-// The task is open and now the assignee's, shown in `active_assignment`.
+// Where a task lives.
+struct TaskPlace {
+    QString organization;
+    QString facility;
+};
+
+// The task is open and now the assignee's, shown in `active_assignment`; a
+// finished task is refused (409).
 void giveTask(Json& task, const PolicyAssignee& assignee, const QString& notes);
 
 // The active policy marked auto-apply that covers a new task at `facility` of `organization` with
@@ -25,11 +32,12 @@ void giveTask(Json& task, const PolicyAssignee& assignee, const QString& notes);
 std::optional<ResourceRow> autoApplyingPolicy(SandboxServer& server, const QString& tenant, const QString& organization,
                                               const QString& facility, const QString& sourceResource);
 
-// The assignee `policy` picks now. A policy over a work group picks one active member with an account:
+// The assignee `policy` picks now. A policy over a work group picks one active member with an account
+// who may open the task at `place`:
 // ROUND_ROBIN the one after the member it picked last (kept on the policy), LEAST_LOADED the one with
 // the fewest open tasks, earliest joined on a tie. Any other target, or FIXED_TARGET, is the target itself.
 // A work group without such a member is refused: the task would reach nobody.
-PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy);
+PolicyAssignee pickAssignee(SandboxServer& server, const ResourceRow& policy, const TaskPlace& place);
 
 // The activity entry that names the policy, its strategy and whom it chose.
 Json policyRoutedActivity(const Json& policy, const PolicyAssignee& assignee, const QString& actorId, const QString& actorName,

@@ -76,12 +76,12 @@ protected:
 TEST_F(PolicyRoutingStandIn, AnAutoApplyingRoundRobinGivesNewTasksToTheMembersInTurnAndSaysSo) {
     createPolicy("RR", "ROUND_ROBIN", true);
     std::vector<std::string> assignees;
-    for (const char* title : {"one", "two", "three", "four"}) assignees.push_back(assigneeOf(newTask(title)));
-    // Each member once, in the group's order, then the first again.
-    ASSERT_EQ(assignees.size(), 4u);
-    EXPECT_EQ(std::set<std::string>(assignees.begin(), assignees.begin() + 3),
-              (std::set<std::string>{kTechnician, kDirector, kHead}));
-    EXPECT_EQ(assignees[3], assignees[0]);
+    for (const char* title : {"one", "two", "three"}) assignees.push_back(assigneeOf(newTask(title)));
+    // Each member who works at the laboratory once, in the group's order, then the first again: the
+    // department head, without a place there, gets none.
+    ASSERT_EQ(assignees.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(assignees.begin(), assignees.begin() + 2), (std::set<std::string>{kTechnician, kDirector}));
+    EXPECT_EQ(assignees[2], assignees[0]);
 
     const HttpResult read =
         client.get(tasktest::kTasks + QString::fromStdString(newTask("five").json()["data"]["uuid"].get<std::string>()) + "/");
@@ -100,17 +100,16 @@ TEST_F(PolicyRoutingStandIn, AnAutoApplyingRoundRobinGivesNewTasksToTheMembersIn
 TEST_F(PolicyRoutingStandIn, LeastLoadedPicksTheMemberWithTheFewestOpenTasks) {
     const std::string policy = createPolicy("LL", "LEAST_LOADED", false);
     const Json byPolicy{{"routing_policy_uuid", policy}};
-    // The technician holds the demo's open tasks and the other two none: they take turns, the first in the
-    // group's order on a tie.
+    // The technician holds the demo's open tasks; the director none; the department head, who cannot
+    // open the laboratory's tasks, is never chosen.
     EXPECT_EQ(assigneeOf(newTask("a", byPolicy)), kDirector);
-    EXPECT_EQ(assigneeOf(newTask("b", byPolicy)), kHead);
-    EXPECT_EQ(assigneeOf(newTask("c", byPolicy)), kDirector);
+    EXPECT_EQ(assigneeOf(newTask("b", byPolicy)), kDirector);
     const HttpResult routed = send("POST", tasktest::kTasks + tasks::demo_tasks::openForTechnician + "/route-by-policy/",
                                    Json{{"routing_policy_uuid", policy}, {"reason", "r"}});
     ASSERT_EQ(routed.status, 200) << routed.body.toStdString();
-    EXPECT_EQ(routed.json()["data"]["active_assignment"]["assignee_uuid"], kHead);
+    EXPECT_EQ(routed.json()["data"]["active_assignment"]["assignee_uuid"], kDirector);
     EXPECT_EQ(routed.json()["data"]["activity"].back()["summary"],
-              "Assigned to Department Head by routing policy Team LL (LEAST_LOADED)");
+              "Assigned to Laboratory Director by routing policy Team LL (LEAST_LOADED)");
 }
 
 TEST_F(PolicyRoutingStandIn, WithoutAnAssigneeOnlyACoveringAutoApplyingPolicyRoutes) {
@@ -121,7 +120,7 @@ TEST_F(PolicyRoutingStandIn, WithoutAnAssigneeOnlyACoveringAutoApplyingPolicyRou
     EXPECT_NE(refused.body.indexOf("no routing policy applies"), -1) << refused.body.toStdString();
     // The demo's organization rotation covers tests of the laboratory and gives one to a member of its team.
     const HttpResult test = newTask("a test", Json{{"source_resource", "laboratory.test"}});
-    EXPECT_TRUE((std::set<std::string>{kTechnician, kDirector, kHead}).count(assigneeOf(test)));
+    EXPECT_TRUE((std::set<std::string>{kTechnician, kDirector}).count(assigneeOf(test)));
     EXPECT_EQ(test.json()["data"]["activity"].back()["routing_policy_code"], "ORG-TESTS-ROTATION");
 }
 

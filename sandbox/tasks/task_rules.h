@@ -7,10 +7,12 @@
 
 namespace nuvra::sandbox::tasks {
 
-// Who looks at a task: the viewer's id and whether they manage tasks.
+// Who looks at a task: the viewer's id, whether they manage tasks, and the
+// work groups and queues whose tasks they may take.
 struct Viewer {
     QString userId;
     bool manager = false;
+    QStringList pools;
 };
 
 // Completed, cancelled or voided: no more work.
@@ -20,9 +22,14 @@ bool terminal(const QString& status);
 QStringList availableActions(const Json& task, const Viewer& viewer);
 bool participantCanClaim(const Json& participant, const Viewer& viewer);
 bool participantCanComplete(const Json& participant, const Viewer& viewer);
-// Whether the task is the user's own work: created, assigned, claimed,
+// Whether the viewer may take the task: a candidate, its assignee, a member of
+// the group or queue it is given to, or its delegate while the delegation lasts.
+bool isCandidate(const Json& task, const Viewer& viewer);
+// The task's delegation while it lasts: active and not past its expiry; empty otherwise.
+Json liveDelegation(const Json& task);
+// Whether the task is the viewer's own work: created, assigned, claimed,
 // offered or delegated to them, or one of its participants.
-bool concerns(const Json& task, const QString& userId);
+bool concerns(const Json& task, const Viewer& viewer);
 
 // The stored task as this viewer receives it: the viewer's flags and actions
 // added, the stand-in's own bookkeeping keys left out.
@@ -32,5 +39,8 @@ Json viewOf(const Json& task, const Viewer& viewer);
 // ("CHECKLIST_INCOMPLETE", "ATTACHMENT_ROLE_MISSING", "REQUIRED_FIELD_MISSING"),
 // or empty when the completion may proceed.
 QString contractViolation(const Json& task, const Json& completionData);
+// The key of the first contract field whose value is not of the field's type
+// (number, boolean, an ISO date, or text), or empty.
+QString mistypedCompletionField(const Json& task, const Json& completionData);
 
 }  // namespace nuvra::sandbox::tasks

@@ -67,11 +67,11 @@ TEST_F(TaskWriteStandIn, EditAndVoidFollowTheRevision) {
     ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
     EXPECT_EQ(answer.json()["data"]["status"], "VOIDED");
 
-    // The manager meets the record-task rule itself, not the action check.
+    // The manager meets the record-task rule itself; a void is not even offered on a record task.
     as(users::labAdmin);
     answer = send("PATCH", kTasks + ids::openForTechnician + "/", {{"title", "x"}, {"priority", "LOW"}});
     EXPECT_EQ(answer.status, 400);
-    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/void/", {{"reason", "x"}}).status, 400);
+    EXPECT_EQ(send("POST", kTasks + ids::openForTechnician + "/void/", {{"reason", "x"}}).status, 403);
 }
 
 TEST_F(TaskWriteStandIn, RemindersCountFromTheDueMoment) {
@@ -192,7 +192,7 @@ TEST_F(TaskWriteStandIn, DelegationGoesToSomeoneOfTheFacility) {
 // The read-only viewer edits no list of a task that is not his; the
 // technician, whose tasks they are, still does.
 TEST_F(TaskWriteStandIn, AReaderChangesNoListOfAnotherPersonsTask) {
-    const QString image = demo_files::taskImage + "-a";
+    const QString image = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e701");
     const QString item = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e301");
     const QString reminder = QStringLiteral("6f1c2a10-0000-4000-8000-00000000e101");
     struct Row {
@@ -210,7 +210,6 @@ TEST_F(TaskWriteStandIn, AReaderChangesNoListOfAnotherPersonsTask) {
         {"tick item", "POST", kTasks + ids::withContract + "/checklist/" + item + "/state/", {{"is_completed", true}}},
         {"remove item", "POST", kTasks + ids::withContract + "/checklist/" + item + "/remove/", {}},
         {"add item", "POST", kTasks + ids::withContract + "/checklist/", {{"title", "Mine"}}},
-        {"delete reminder", "DELETE", kTasks + ids::openForTechnician + "/reminders/" + reminder + "/", {}},
         {"add comment", "POST", kTasks + ids::openForTechnician + "/comments/", {{"body", "Seen"}}},
         {"delete comments",
          "POST",
@@ -233,11 +232,17 @@ TEST_F(TaskWriteStandIn, AReaderChangesNoListOfAnotherPersonsTask) {
     const Json contract = client.get(kTasks + ids::withContract + "/").json()["data"];
     ASSERT_EQ(contract["checklist"].size(), 1u);
     EXPECT_FALSE(contract["checklist"][0].value("is_completed", true));
+    // A reminder is its owner's: the reader neither lists nor finds the technician's.
+    const QString ownReminder = kTasks + ids::openForTechnician + "/reminders/" + reminder + "/";
+    as(users::labViewer);
+    EXPECT_EQ(send("DELETE", ownReminder).status, 404);
+    as(users::technician);
     EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
 
     for (const Row& row : writes) {
         EXPECT_EQ(send(row.method, row.path, row.body).status, 200) << row.name;
     }
+    EXPECT_EQ(send("DELETE", ownReminder).status, 200);
 }
 
 // A reminder of one's own goes away without the right.
@@ -251,7 +256,11 @@ TEST_F(TaskWriteStandIn, AReaderDeletesHisOwnReminder) {
         {{"uuid", toStdString(mine)}, {"user_uuid", toStdString(users::labViewer)}, {"status", "PENDING"}, {"id", 190}});
     server.resources().update(*row, document);
     as(users::labViewer);
+    EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 1u);
     EXPECT_EQ(send("DELETE", kTasks + ids::openForTechnician + "/reminders/" + mine + "/").status, 200);
+    EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 0u);
+    // The technician's own stay.
+    as(users::technician);
     EXPECT_EQ(client.get(kTasks + ids::openForTechnician + "/reminders/").json()["data"].size(), 2u);
 }
 

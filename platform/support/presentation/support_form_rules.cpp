@@ -5,6 +5,8 @@
 #include "platform/network/http_exception.h"
 #include "platform/support/presentation/support_form_texts.h"
 
+#include <QLocale>
+
 namespace nuvra::support_form {
 
 bool isCompact(int availableWidth) { return availableWidth < kCompactBelow; }
@@ -74,8 +76,21 @@ QString refusalText(const std::exception_ptr& failure, bool arabic) {
                 const Json* details = findMember(*body, "details");
                 if (details && details->is_object()) return notAllowedText(readString(*details, "file_name"), arabic);
             }
+            const Json* details = findMember(*body, "details");
+            const bool detailed = details && details->is_object();
+            if (code == QLatin1String("FILE_CONTENT_MISMATCH") && detailed) {
+                return formText(u"fileContentMismatch", arabic)
+                    .arg(readString(*details, "file_name"), readString(*details, "extension"));
+            }
             if (code == QLatin1String("TOO_MANY_FILES")) return formText(u"tooManyFiles", arabic);
-            if (code == QLatin1String("PAYLOAD_TOO_LARGE")) return formText(u"tooLarge", arabic);
+            if (code == QLatin1String("PAYLOAD_TOO_LARGE")) {
+                const qint64 limit = detailed ? readInt(*details, "max_bytes", -1) : -1;
+                if (limit > 0) {
+                    return formText(u"tooLargeLimit", arabic)
+                        .arg(QLocale::c().formattedDataSize(limit, 1, QLocale::DataSizeTraditionalFormat));
+                }
+                return formText(u"tooLarge", arabic);
+            }
             const QString message = readString(*body, "message").trimmed();
             if (!message.isEmpty()) return message;
         }

@@ -330,7 +330,8 @@ QCoro::Task<TaskChecklistItemModel> PlatformTaskService::removeChecklistItem(QSt
     co_return TaskChecklistItemModel::fromJson(data);
 }
 
-QCoro::Task<TaskAttachmentModel> PlatformTaskService::uploadAndAttachFile(QString taskId, QByteArray bytes, QString fileName) {
+QCoro::Task<TaskAttachmentModel> PlatformTaskService::uploadAndAttachFile(QString taskId, QByteArray bytes, QString fileName,
+                                                                          QString role) {
     const QString tenant = requireTenant(std::nullopt, "Active tenant context is required for task attachments.");
     UploadArgs upload;
     upload.headers.set(QStringLiteral("X-Tenant-Id"), tenant);
@@ -343,14 +344,14 @@ QCoro::Task<TaskAttachmentModel> PlatformTaskService::uploadAndAttachFile(QStrin
     const ApiResponse<Json> answer = co_await std::move(uploading);
     const QString fileId = readText(answer.data, "uuid");
     if (fileId.isEmpty()) throw TaskServiceStateError("Rorov Irozu upload did not return a file UUID.");
-    auto attaching = attachFileReference(taskId, fileId, tenant);
+    auto attaching = attachFileReference(taskId, fileId, tenant, role);
     co_return co_await std::move(attaching);
 }
 
 QCoro::Task<TaskAttachmentModel> PlatformTaskService::attachFileReference(QString taskId, QString fileId,
-                                                                          std::optional<QString> tenantId) {
+                                                                          std::optional<QString> tenantId, QString role) {
     auto sending = send(AssignmentEndpoints::attachments(taskId),
-                        withBody(Json{{"file_uuid", toStdString(fileId)}, {"role", "GENERAL"}}), true, tenantId);
+                        withBody(Json{{"file_uuid", toStdString(fileId)}, {"role", toStdString(role)}}), true, tenantId);
     const Json data = co_await std::move(sending);
     co_return TaskAttachmentModel::fromJson(data);
 }
@@ -443,12 +444,17 @@ QCoro::Task<PlatformTaskModel> PlatformTaskService::reassignTask(QString taskId,
 
 QCoro::Task<PlatformTaskModel> PlatformTaskService::routeTaskByPolicy(QString taskId, QString routingPolicyUuid, QString reason,
                                                                       QString notes, std::optional<QString> tenantId) {
+    const QString tenant = requireTenant(tenantId);
     Json body{{"routing_policy_uuid", toStdString(routingPolicyUuid)}};
     putWhenPresent(body, "reason", reason);
     putWhenPresent(body, "notes", notes);
-    auto sending = send(AssignmentEndpoints::routeByPolicy(taskId), withBody(std::move(body)), true, tenantId);
+    // The task as the page read it: a change meanwhile is a conflict, not overwritten.
+    if (const auto cached = findCachedTask(tenant, taskId)) body["expected_revision"] = cached->revision;
+    auto sending = send(AssignmentEndpoints::routeByPolicy(taskId), withBody(std::move(body)), true, tenant);
     const Json data = co_await std::move(sending);
-    co_return PlatformTaskModel::fromJson(data);
+    PlatformTaskModel task = PlatformTaskModel::fromJson(data);
+    cacheTask(task);
+    co_return task;
 }
 
 QCoro::Task<TaskDelegationModel> PlatformTaskService::delegateTask(QString taskId, QString delegateeUuid,

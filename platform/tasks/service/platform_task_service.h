@@ -133,9 +133,12 @@ public:
     QCoro::Task<TaskChecklistItemModel> addChecklistItem(QString taskId, QString title);
     QCoro::Task<TaskChecklistItemModel> setChecklistItemCompleted(QString taskId, QString itemId, bool completed);
     QCoro::Task<TaskChecklistItemModel> removeChecklistItem(QString taskId, QString itemId);
-    QCoro::Task<TaskAttachmentModel> uploadAndAttachFile(QString taskId, QByteArray bytes, QString fileName);
+    // `role`: the attachment role the file takes on the task ("GENERAL" unless a contract asks for another).
+    QCoro::Task<TaskAttachmentModel> uploadAndAttachFile(QString taskId, QByteArray bytes, QString fileName,
+                                                         QString role = QStringLiteral("GENERAL"));
     QCoro::Task<TaskAttachmentModel> attachFileReference(QString taskId, QString fileId,
-                                                         std::optional<QString> tenantId = std::nullopt);
+                                                         std::optional<QString> tenantId = std::nullopt,
+                                                         QString role = QStringLiteral("GENERAL"));
     QCoro::Task<TaskAttachmentModel> removeAttachment(QString taskId, QString attachmentId);
     // Only a path on the API origin ("/..." but not "//...") is fetched.
     QCoro::Task<QByteArray> downloadAttachmentBytes(QString path, std::optional<QString> tenantId = std::nullopt);

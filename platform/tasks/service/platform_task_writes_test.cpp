@@ -170,9 +170,9 @@ TEST_F(TaskWrites, BodiesOfTheTaskWrites) {
         {"void", [&](auto& s) { return ignore(s.voidTask("t/1", 2, "dup")); }, "POST", t + "void/",
          Json{{"reason", "dup"}, {"expected_revision", 2}}, true},
         {"route", [&](auto& s) { return ignore(s.routeTaskByPolicy("t/1", "p1")); }, "POST", t + "route-by-policy/",
-         Json{{"routing_policy_uuid", "p1"}}, false},
+         Json{{"routing_policy_uuid", "p1"}}, true},
         {"route with reason", [&](auto& s) { return ignore(s.routeTaskByPolicy("t/1", "p1", "r", "n")); }, "POST",
-         t + "route-by-policy/", Json{{"routing_policy_uuid", "p1"}, {"reason", "r"}, {"notes", "n"}}, false},
+         t + "route-by-policy/", Json{{"routing_policy_uuid", "p1"}, {"reason", "r"}, {"notes", "n"}}, true},
         {"delegate", [&](auto& s) { return ignore(s.delegateTask("t/1", "u2")); }, "POST", t + "delegate/",
          Json{{"delegatee_uuid", "u2"}}, false},
         {"delegate until", [&](auto& s) { return ignore(s.delegateTask("t/1", "u2", "2026-12-21T20:59:59Z", "away")); }, "POST",
@@ -231,6 +231,18 @@ TEST_F(TaskWrites, ReassignTakesTheRevisionOfACachedCopy) {
     backend.clearRequests();
     EXPECT_THROW(runTask(calls.reassignTask("t1", {"USER_ACCOUNT", "u2", "", "", std::nullopt})), TaskServiceStateError);
     EXPECT_TRUE(backend.requests().empty());
+}
+
+// Routing carries the revision of the copy it routes, as reassigning does.
+TEST_F(TaskWrites, RouteTakesTheRevisionOfACachedCopy) {
+    auto calls = service();
+    runTask(calls.routeTaskByPolicy("t1", "p1"));
+    EXPECT_FALSE(backend.lastRequest().json().contains("expected_revision"));
+    runTask(calls.routeTaskByPolicy("t1", "p1"));
+    EXPECT_EQ(backend.lastRequest().json()["expected_revision"], 8);
+    EXPECT_EQ(backend.lastRequest().path, kTasks + "t1/route-by-policy/");
+    runTask(calls.routeTaskByPolicy("t1", "p1", {}, {}, QStringLiteral("ten-2")));
+    EXPECT_FALSE(backend.lastRequest().json().contains("expected_revision"));
 }
 
 // Reminder and delegation writes move the task's revision on the server

@@ -44,11 +44,13 @@ TEST_F(FieldBuilderCalls, AFailedReadLeavesAnEmptyReadyListAndSaysWhy) {
     EXPECT_EQ(messages[0].kind, BuilderMessageKind::error);
     EXPECT_TRUE(lastMessage().startsWith("تعذر تحميل مساحة العمل: ")) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().contains("boom")) << lastMessage().toStdString();
-    // Nothing retries; what is added afterwards still saves.
+    // Nothing retries; what is added afterwards saves once the workspace reads again, and the
+    // save reads it back.
+    server.serveWorkspace();
     controller->add(DynamicFieldType::text);
     EXPECT_TRUE(runTask(controller->saveDraft()));
     ASSERT_EQ(server.drafts().size(), 1u);
-    EXPECT_EQ(server.backend.requestsTo("GET", Repository::kDefinitionsPath).size(), 1u);
+    EXPECT_EQ(server.backend.requestsTo("GET", Repository::kDefinitionsPath).size(), 2u);
 }
 
 TEST_F(FieldBuilderCalls, ADraftCarriesTheChangedOwnFieldsThenTheDeletionsAndClearsWhatItSent) {
@@ -58,25 +60,25 @@ TEST_F(FieldBuilderCalls, ADraftCarriesTheChangedOwnFieldsThenTheDeletionsAndCle
     selectCode("gone");
     controller->deleteSelected();
     selectCode("t");
-    controller->move(-1);  // marks the inherited field, which is not sent
+    controller->move(-1);  // marks every own field, never the inherited one
     controller->add(DynamicFieldType::select);
     controller->change([](BuilderField& f) { applyInputText(f, FieldInput::options, "x\n\ny"); });
     ASSERT_EQ(codesOf(controller->fields()), (QStringList{"a", "t", "b", "FIELD_1"}));
-    const Json expected =
-        Json::array({draftFieldEntry(controller->fields()[2]), draftFieldEntry(controller->fields()[3]), deletionEntry("gone")});
+    const Json expected = Json::array({draftFieldEntry(controller->fields()[0]), draftFieldEntry(controller->fields()[2]),
+                                       draftFieldEntry(controller->fields()[3]), deletionEntry("gone")});
 
     EXPECT_TRUE(runTask(controller->saveDraft()));
     ASSERT_EQ(server.drafts().size(), 1u);
     EXPECT_EQ(server.drafts()[0].json(), draftBody(expected));
-    EXPECT_EQ(expected[1]["configuration_json"], (Json{{"options", {"x", "y"}}}));
-    EXPECT_EQ(expected[0]["validation_rules_json"], (Json{{"min", 2.5}}));
+    EXPECT_EQ(expected[2]["configuration_json"], (Json{{"options", {"x", "y"}}}));
+    EXPECT_EQ(expected[1]["validation_rules_json"], (Json{{"min", 2.5}}));
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().kind, BuilderMessageKind::success);
     EXPECT_EQ(lastMessage(), "تم حفظ المسودة. الحقول المنشورة لم تتغير بعد.");
-    // Everything counts as saved, the inherited move too; the list is not read again.
+    // Read back once, it held what was sent in the order sent: everything counts as saved.
     for (const BuilderField& field : controller->fields()) EXPECT_FALSE(field.dirty) << field.attributeCode.toStdString();
     EXPECT_TRUE(controller->deletedCodes().isEmpty());
-    EXPECT_EQ(server.backend.requestsTo("GET", Repository::kDefinitionsPath).size(), 1u);
+    EXPECT_EQ(server.backend.requestsTo("GET", Repository::kDefinitionsPath).size(), 2u);
     EXPECT_FALSE(controller->saving());
 }
 

@@ -16,6 +16,8 @@ const QString kLoadFailed = QStringLiteral("تعذر تحميل مساحة ال�
 const QString kSaveFailed = QStringLiteral("تعذر حفظ المسودة: ");
 const QString kPublishFailed = QStringLiteral("تعذر نشر الإصدار: ");
 const QString kSaved = QStringLiteral("تم حفظ المسودة. الحقول المنشورة لم تتغير بعد.");
+const QString kReadBackDiffers =
+    QStringLiteral("لم تُحفظ المسودة كما أُرسلت: المسودة المقروءة من الخادم تختلف في الحقول أو ترتيبها.");
 const QString kInheritedKept = QStringLiteral("لا يمكن حذف حقل موروث. عدّله لإنشاء تخصيص خاص بهذه المنشأة.");
 const QString kDuplicateBefore = QStringLiteral("رمز الحقل مكرر: ");
 const QString kDuplicateAfter = QStringLiteral(". يرجى تغيير الرمز قبل الحفظ.");
@@ -48,6 +50,24 @@ Json workspaceDraftPayload(const QList<BuilderField>& fields, const QStringList&
         if (!sent.contains(code)) payload.push_back(deletionEntry(code));
     }
     return payload;
+}
+
+bool draftReadBackMatches(const Json& payload, const QList<DynamicAttributeDefinitionDTO>& stored) {
+    QStringList sent;
+    QSet<QString> deleted;
+    for (const Json& entry : payload) {
+        const QString code = toQString(entry.value("attribute_code", ""));
+        if (entry.value("deleted", false))
+            deleted.insert(code);
+        else
+            sent << code;
+    }
+    QStringList readBack;
+    for (const DynamicAttributeDefinitionDTO& definition : stored) {
+        if (deleted.contains(definition.attributeCode)) return false;
+        if (sent.contains(definition.attributeCode)) readBack << definition.attributeCode;
+    }
+    return readBack == sent;
 }
 
 FieldBuilderController::FieldBuilderController(std::shared_ptr<DynamicAttributesPlatformService> service, QString entityType,
@@ -163,18 +183,24 @@ void FieldBuilderController::move(int step) {
     const int target = index + step;
     if (index < 0 || target < 0 || target >= fields_.size()) return;
     fields_.move(index, target);
-    fields_[target].dirty = true;
-    touch(fields_[target].id);
+    orderChanged();
     emit changed();
+}
+
+void FieldBuilderController::orderChanged() {
+    // The draft carries the whole order: every own field takes its new place.
+    for (BuilderField& field : fields_) {
+        if (field.inherited) continue;
+        field.dirty = true;
+        touch(field.id);
+    }
 }
 
 void FieldBuilderController::reorder(int from, int to) {
     if (!editable()) return;
-    if (from < 0 || from >= fields_.size() || to < 0 || to >= fields_.size()) return;
+    if (from < 0 || from >= fields_.size() || to < 0 || to >= fields_.size() || from == to) return;
     fields_.move(from, to);
-    BuilderField& field = fields_[to];
-    field.dirty = !field.inherited;
-    touch(field.id);
+    orderChanged();
     emit changed();
 }
 
@@ -229,10 +255,26 @@ QCoro::Task<bool> FieldBuilderController::saveDraft() {
         failure = errorText(std::current_exception());
     }
     if (!self) co_return false;
-    saving_ = false;
     if (failure) {
+        saving_ = false;
         emit changed();
         emit message(BuilderMessageKind::error, kSaveFailed + *failure);
+        co_return false;
+    }
+    // Saved only when the draft read back holds what was sent, in the order sent.
+    bool matches = false;
+    try {
+        auto reading = service->getWorkspaceDefinitions(kBuilderScope, entityType_);
+        const QList<DynamicAttributeDefinitionDTO> stored = co_await std::move(reading);
+        matches = draftReadBackMatches(pending.payload, stored);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!self) co_return false;
+    saving_ = false;
+    if (!matches) {
+        emit changed();
+        emit message(BuilderMessageKind::error, failure ? kSaveFailed + *failure : kReadBackDiffers);
         co_return false;
     }
     markSaved(pending);

@@ -27,6 +27,9 @@ QString nextFieldCode(const QList<BuilderField>& fields);
 // deletion entry for each deleted code, in order of deletion, that none of
 // those entries carries.
 Json workspaceDraftPayload(const QList<BuilderField>& fields, const QStringList& deletedCodes);
+// Whether the workspace read back after a save holds every field the draft
+// sent, in the order sent, and none it deleted.
+bool draftReadBackMatches(const Json& payload, const QList<DynamicAttributeDefinitionDTO>& stored);
 
 enum class BuilderMessageKind { success, warning, error };
 
@@ -90,6 +93,7 @@ private:
         QHash<QString, quint64> deletionEdits;
     };
     void touch(const QString& id);
+    void orderChanged();
     void markSaved(const Pending& pending);
     QString newFieldId() const;
     BuilderField* selected();

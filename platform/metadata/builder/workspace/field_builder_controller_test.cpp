@@ -167,7 +167,9 @@ TEST_F(FieldBuilderState, AnInheritedFieldIsNotDeletedButItsFirstEditMakesItOwn)
     EXPECT_EQ(controller->deletedCodes(), QStringList{"regional"});
 }
 
-TEST_F(FieldBuilderState, ArrowMovesStopAtTheEndsAndMarkTheFieldChanged) {
+// A move changes the place of every own field after it: the draft carries
+// them all, so the order read back is the order shown.
+TEST_F(FieldBuilderState, ArrowMovesStopAtTheEndsAndMarkEveryOwnFieldChanged) {
     const struct {
         const char* selected;
         int step;
@@ -175,8 +177,8 @@ TEST_F(FieldBuilderState, ArrowMovesStopAtTheEndsAndMarkTheFieldChanged) {
         QList<bool> dirty;
     } cases[] = {
         {"a", -1, {"a", "b", "t"}, {false, false, false}}, {"t", +1, {"a", "b", "t"}, {false, false, false}},
-        {"a", +1, {"b", "a", "t"}, {false, true, false}},  {"b", -1, {"b", "a", "t"}, {true, false, false}},
-        {"t", -1, {"a", "t", "b"}, {false, true, false}},
+        {"a", +1, {"b", "a", "t"}, {true, true, false}},   {"b", -1, {"b", "a", "t"}, {true, true, false}},
+        {"t", -1, {"a", "t", "b"}, {true, false, true}},
     };
     for (const auto& row : cases) {
         load(Json::array({definition("a"), definition("b"), definition("t", "TENANT")}));
@@ -186,19 +188,22 @@ TEST_F(FieldBuilderState, ArrowMovesStopAtTheEndsAndMarkTheFieldChanged) {
         EXPECT_EQ(flags(&BuilderField::dirty), row.dirty) << row.selected << row.step;
         EXPECT_EQ(selectedCode(), QString::fromLatin1(row.selected));
     }
-    // The moved inherited field stays inherited and is not sent.
+    // The moved inherited field stays inherited and is not sent; the own ones go in their new order.
     EXPECT_TRUE(controller->fields()[1].inherited);
-    EXPECT_EQ(controller->draftPayload(), Json::array());
+    const Json payload = controller->draftPayload();
+    ASSERT_EQ(payload.size(), 2u);
+    EXPECT_EQ(payload[0]["attribute_code"], "a");
+    EXPECT_EQ(payload[1]["attribute_code"], "b");
 }
 
-TEST_F(FieldBuilderState, DragsMarkOwnFieldsAndClearInheritedOnes) {
+TEST_F(FieldBuilderState, DragsMarkEveryOwnFieldAndNoInheritedOne) {
     const struct {
         int from, to;
         QStringList order;
         QList<bool> dirty;
     } cases[] = {
-        {0, 2, {"b", "t", "a"}, {false, false, true}},   {2, 0, {"t", "a", "b"}, {false, false, false}},
-        {1, 1, {"a", "b", "t"}, {false, true, false}},   {0, 3, {"a", "b", "t"}, {false, false, false}},
+        {0, 2, {"b", "t", "a"}, {true, false, true}},    {2, 0, {"t", "a", "b"}, {false, true, true}},
+        {1, 1, {"a", "b", "t"}, {false, false, false}},  {0, 3, {"a", "b", "t"}, {false, false, false}},
         {-1, 0, {"a", "b", "t"}, {false, false, false}},
     };
     for (const auto& row : cases) {
@@ -207,14 +212,13 @@ TEST_F(FieldBuilderState, DragsMarkOwnFieldsAndClearInheritedOnes) {
         EXPECT_EQ(codesOf(controller->fields()), row.order) << row.from << "->" << row.to;
         EXPECT_EQ(flags(&BuilderField::dirty), row.dirty) << row.from << "->" << row.to;
     }
-    // An arrow move marks the inherited field; a drag clears it again.
+    // An arrow move of the inherited field marks the own one it passed, never itself.
     load(Json::array({definition("a"), definition("t", "TENANT")}));
     selectCode("t");
     controller->move(-1);
-    EXPECT_TRUE(controller->fields()[0].dirty);
-    controller->reorder(0, 1);
-    EXPECT_FALSE(controller->fields()[1].dirty);
-    EXPECT_TRUE(controller->fields()[1].inherited);
+    EXPECT_FALSE(controller->fields()[0].dirty);
+    EXPECT_TRUE(controller->fields()[0].inherited);
+    EXPECT_TRUE(controller->fields()[1].dirty);
 }
 
 TEST_F(FieldBuilderState, DuplicateOwnCodesStopTheSaveByExactText) {

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,16 +42,26 @@ inline QStringList codesOf(const QList<BuilderField>& fields) {
     return out;
 }
 
-// A loopback back end answering the three calls; `served` is what the
-// workspace read returns.
+// A loopback back end answering the three calls. The workspace read returns
+// `served` as every draft sent so far changed it, as the stand-in does: a
+// sent field takes the place of the stored one it names, in the order sent,
+// a deleted one goes, new ones come last.
 struct BuilderBackend {
     BuilderBackend() {
         backend.start();
-        backend.on("GET", Repository::kDefinitionsPath).handle([this](const nuvra::testing::RecordedRequest&) {
-            return nuvra::testing::ScriptedResponse::json(200, envelope(served));
-        });
+        serveWorkspace();
         backend.on("POST", Repository::kDraftPath).reply(200, envelope(nullptr));
         backend.on("POST", Repository::kPublishPath).reply(200, envelope(Json{{"version", 2}}));
+    }
+    void serveWorkspace() {
+        backend.on("GET", Repository::kDefinitionsPath).handle([this](const nuvra::testing::RecordedRequest&) {
+            return nuvra::testing::ScriptedResponse::json(200, envelope(current()));
+        });
+    }
+    Json current() const {
+        Json stored = served;
+        for (const auto& draft : drafts()) stored = kept(stored, draft.json().value("fields", Json::array()));
+        return stored;
     }
     std::shared_ptr<DynamicAttributesPlatformService> service() const {
         return std::make_shared<DynamicAttributesPlatformService>(
@@ -58,6 +70,37 @@ struct BuilderBackend {
     std::vector<nuvra::testing::RecordedRequest> drafts() const { return backend.requestsTo("POST", Repository::kDraftPath); }
     std::vector<nuvra::testing::RecordedRequest> publishes() const {
         return backend.requestsTo("POST", Repository::kPublishPath);
+    }
+
+    static Json asStored(Json entry) {
+        entry["scope_type"] = "GLOBAL";
+        entry["scope_id"] = nullptr;
+        return entry;
+    }
+    static Json kept(const Json& stored, const Json& entries) {
+        const auto codeOf = [](const Json& d) { return d.value("attribute_code", ""); };
+        const auto storedHas = [&](const Json& e) {
+            return std::any_of(stored.begin(), stored.end(), [&](const Json& d) { return codeOf(d) == codeOf(e); });
+        };
+        const auto sentHas = [&](const Json& d) {
+            return std::any_of(entries.begin(), entries.end(), [&](const Json& e) { return codeOf(d) == codeOf(e); });
+        };
+        Json next = Json::array();
+        auto entry = entries.begin();
+        for (const Json& definition : stored) {
+            if (!sentHas(definition)) {
+                next.push_back(definition);
+                continue;
+            }
+            while (entry != entries.end() && !storedHas(*entry)) ++entry;
+            if (entry == entries.end()) continue;
+            if (!entry->value("deleted", false)) next.push_back(asStored(*entry));
+            ++entry;
+        }
+        for (const Json& sent : entries) {
+            if (!storedHas(sent) && !sent.value("deleted", false)) next.push_back(asStored(sent));
+        }
+        return next;
     }
 
     nuvra::testing::TestBackend backend;

@@ -78,6 +78,8 @@ BuilderField newStudioField(const QString& id, qint64 msSinceEpoch, bool rightTo
 }
 
 void applyFieldDialog(BuilderField& field, const FieldDialogValues& values) {
+    // An inherited field is edited at its own level; here it stays as read.
+    if (field.inherited) return;
     field.attributeCode = values.attributeCode.trimmed();
     field.displayNameAr = values.displayNameAr.trimmed();
     field.displayNameEn = values.displayNameEn.trimmed();

@@ -125,6 +125,14 @@ TEST(FormsStudioRules, NewFieldsAndTheDialogsValues) {
     applyFieldDialog(f, {"c", "", "", DynamicFieldType::text, " Physical ", " 5 ", false});
     EXPECT_EQ(f.category, "Physical");
     EXPECT_EQ(f.defaultValue, QString("5"));
+
+    // An inherited field takes no edit here: it is defined at its own level.
+    BuilderField inherited = field("regional", false, true);
+    applyFieldDialog(inherited, {"x", "س", "Region", DynamicFieldType::number, "Other", "7", true});
+    EXPECT_EQ(inherited.attributeCode, "regional");
+    EXPECT_EQ(inherited.type, field("regional").type);
+    EXPECT_FALSE(inherited.required);
+    EXPECT_FALSE(inherited.dirty);
 }
 
 TEST(FormsStudioRules, MovingAFieldTakesItOutAndPutsItAtTheNewPlace) {

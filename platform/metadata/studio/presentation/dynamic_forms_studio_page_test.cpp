@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
@@ -388,21 +389,31 @@ TEST_F(FormsStudioPage, PublishingSavesThenPublishesTheSelectionItStartedWith) {
     EXPECT_EQ(drafts().back().json()["scope_id"], "t-1");
 }
 
-TEST_F(FormsStudioPage, AnInheritedFieldsDialogKeepsItsCodeAndTypeButSavingMarksItChanged) {
+// An inherited field is shown, never edited here: nothing in its dialog
+// changes it, so nothing can be counted or reported as saved.
+TEST_F(FormsStudioPage, AnInheritedFieldsDialogIsReadOnlyAndSaysWhereItIsDefined) {
     open();
     page->editField("u-regional");
     FormsStudioFieldDialog* d = dialog();
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(d->findChild<design::NuvraTextField*>("field_code")->lineEdit()->isReadOnly());
+    for (const char* name : {"field_code", "field_name_ar", "field_name_en", "field_category", "field_default"}) {
+        EXPECT_TRUE(d->findChild<design::NuvraTextField*>(name)->lineEdit()->isReadOnly()) << name;
+    }
     EXPECT_FALSE(d->findChild<design::DropdownView*>("field_type")->comboBox()->isEnabled());
-    d->findChild<design::NuvraTextField*>("field_name_en")->lineEdit()->setText("  Region  ");
-    auto* save = d->findChild<QAbstractButton*>("field_dialog_save");
-    ASSERT_NE(save, nullptr);
-    save->click();
-    ASSERT_TRUE(waitUntil([&] { return page->state().fields[1].dirty; }));
-    EXPECT_EQ(page->state().fields[1].displayNameEn, "Region");
+    EXPECT_FALSE(d->findChild<QCheckBox*>("field_required")->isEnabled());
+    EXPECT_EQ(d->findChild<QAbstractButton*>("field_dialog_save"), nullptr);
+    auto* note = d->findChild<QLabel*>("field_inherited_note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains("TENANT")) << note->text().toStdString();
+    QTest::qWait(60);
+    EXPECT_FALSE(nuvra::testing::saveScreenshot(d, QStringLiteral("metadata/studio"), "en_inherited_dialog").isNull());
+    QPointer<FormsStudioFieldDialog> closing(d);
+    d->findChild<QPushButton*>("field_dialog_cancel")->click();
+    ASSERT_TRUE(waitUntil([&] { return closing.isNull() || !closing->isVisible(); }));
+    QTest::qWait(20);
+    EXPECT_FALSE(page->state().fields[1].dirty);
     EXPECT_TRUE(page->state().fields[1].inherited);
-    EXPECT_EQ(metric("metric_drafts"), "1");
+    EXPECT_EQ(metric("metric_drafts"), "0");
 }
 
 TEST_F(FormsStudioPage, DraggingTheFirstRowBelowTheLastReordersTheFields) {
@@ -598,7 +609,8 @@ TEST_F(StudioFieldBuilder, APublishThereReloadsTheStudioOnceThePageHasClosed) {
         screen->controller().add(DynamicFieldType::text);
         screen->findChild<QAbstractButton*>(QStringLiteral("builder_publish"))->click();
         ASSERT_TRUE(waitUntil([&] { return pushed.isNull(); }));
-        ASSERT_TRUE(waitUntil([&] { return workspaceReads() == before + 3 && settled(); }));
+        // The builder read its saved draft back, then the studio read the published workspace.
+        ASSERT_TRUE(waitUntil([&] { return workspaceReads() == before + 4 && settled(); }));
         EXPECT_EQ(drafts().size(), size_t(rtl ? 2 : 1));
         EXPECT_EQ(backend.requestsTo("POST", Repository::kPublishPath).back().json()["target_entity_type"], "facility");
     }

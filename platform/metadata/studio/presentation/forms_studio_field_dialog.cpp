@@ -47,9 +47,13 @@ FormsStudioFieldDialog::FormsStudioFieldDialog(const BuilderField& field, bool i
     auto* titleIcon = new design::IconView(this);
     titleIcon->setIcon(QStringLiteral("edit_note_rounded"), 22, theme.primary);
     titleRow->addWidget(titleIcon);
-    auto* title = new QLabel(isNew ? pick(rtl, QStringLiteral("إضافة حقل / مكوّن جديد"), QStringLiteral("Add New Field Component"))
-                                   : pick(rtl, QStringLiteral("تعديل بيانات الحقل"), QStringLiteral("Edit Field Component")),
-                             this);
+    // An inherited field is defined, and edited, at its own level: shown here, never changed.
+    const bool locked = field.inherited;
+    const QString heading = isNew ? pick(rtl, QStringLiteral("إضافة حقل / مكوّن جديد"), QStringLiteral("Add New Field Component"))
+                            : locked
+                                ? pick(rtl, QStringLiteral("بيانات الحقل الموروث"), QStringLiteral("Inherited Field Component"))
+                                : pick(rtl, QStringLiteral("تعديل بيانات الحقل"), QStringLiteral("Edit Field Component"));
+    auto* title = new QLabel(heading, this);
     title->setObjectName(QStringLiteral("field_dialog_title"));
     title->setFont(design::themeFont(theme, theme.type.titleLarge, 600));
     titleRow->addWidget(title, 1);
@@ -61,16 +65,26 @@ FormsStudioFieldDialog::FormsStudioFieldDialog(const BuilderField& field, bool i
     content->setFixedWidth(520);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(int(theme.spacing.md));
+    if (locked) {
+        auto* note = new QLabel(pick(rtl, QStringLiteral("حقل موروث من مستوى %1: يُعدَّل في مساحة عمل ذلك المستوى."),
+                                     QStringLiteral("Inherited from the %1 level: edit it in that level's workspace."))
+                                    .arg(field.scopeType.isEmpty() ? QStringLiteral("GLOBAL") : field.scopeType),
+                                content);
+        note->setObjectName(QStringLiteral("field_inherited_note"));
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        column->addWidget(note);
+    }
     code_ = textInput(content, QStringLiteral("field_code"),
-                      pick(rtl, QStringLiteral("رمز الحقل (Code)"), QStringLiteral("Field Code")), field.attributeCode,
-                      field.inherited);
+                      pick(rtl, QStringLiteral("رمز الحقل (Code)"), QStringLiteral("Field Code")), field.attributeCode, locked);
     column->addWidget(code_);
 
     auto* names = new QHBoxLayout;
     nameAr_ = textInput(content, QStringLiteral("field_name_ar"),
-                        pick(rtl, QStringLiteral("الاسم بالعربية"), QStringLiteral("Arabic Label")), field.displayNameAr);
-    nameEn_ = textInput(content, QStringLiteral("field_name_en"),
-                        pick(rtl, QStringLiteral("الاسم بالإنجليزية"), QStringLiteral("English Label")), field.displayNameEn);
+                        pick(rtl, QStringLiteral("الاسم بالعربية"), QStringLiteral("Arabic Label")), field.displayNameAr, locked);
+    nameEn_ =
+        textInput(content, QStringLiteral("field_name_en"),
+                  pick(rtl, QStringLiteral("الاسم بالإنجليزية"), QStringLiteral("English Label")), field.displayNameEn, locked);
     names->addWidget(nameAr_);
     names->addWidget(nameEn_);
     column->addLayout(names);
@@ -87,19 +101,22 @@ FormsStudioFieldDialog::FormsStudioFieldDialog(const BuilderField& field, bool i
     typePicker_->setObjectName(QStringLiteral("field_type"));
     typeColumn->addWidget(typePicker_);
     typeRow->addLayout(typeColumn, 1);
-    category_ = textInput(content, QStringLiteral("field_category"),
-                          pick(rtl, QStringLiteral("التصنيف / القسم"), QStringLiteral("Category / Section")), field.category);
+    category_ =
+        textInput(content, QStringLiteral("field_category"),
+                  pick(rtl, QStringLiteral("التصنيف / القسم"), QStringLiteral("Category / Section")), field.category, locked);
     typeRow->addWidget(category_, 1);
     column->addLayout(typeRow);
 
     defaultValue_ = textInput(content, QStringLiteral("field_default"),
                               pick(rtl, QStringLiteral("القيمة الافتراضية"), QStringLiteral("Default Value")),
-                              field.defaultValue.value_or(QString()));
+                              field.defaultValue.value_or(QString()), locked);
     column->addWidget(defaultValue_);
     required_ =
         new QCheckBox(pick(rtl, QStringLiteral("حقل إلزامي مطلوب (Required)"), QStringLiteral("Required Field")), content);
     required_->setObjectName(QStringLiteral("field_required"));
     required_->setChecked(field.required);
+    required_->setEnabled(!locked);
+    typePicker_->setEnabled(!locked);
     column->addWidget(required_);
     column->addStretch(1);
     scroll->setWidget(content);
@@ -107,18 +124,22 @@ FormsStudioFieldDialog::FormsStudioFieldDialog(const BuilderField& field, bool i
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new QPushButton(pick(rtl, QStringLiteral("إلغاء"), QStringLiteral("Cancel")), this);
+    auto* cancel = new QPushButton(locked ? pick(rtl, QStringLiteral("إغلاق"), QStringLiteral("Close"))
+                                          : pick(rtl, QStringLiteral("إلغاء"), QStringLiteral("Cancel")),
+                                   this);
     cancel->setObjectName(QStringLiteral("field_dialog_cancel"));
     cancel->setFlat(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(cancel);
-    design::NuvraButtonParams save;
-    save.label = pick(rtl, QStringLiteral("حفظ التعديلات"), QStringLiteral("Save Changes"));
-    save.icon = QStringLiteral("check_rounded");
-    save.onPressed = [this] { accept(); };
-    auto* saveButton = new design::NuvraButton(save, this);
-    saveButton->setObjectName(QStringLiteral("field_dialog_save"));
-    actions->addWidget(saveButton);
+    if (!locked) {
+        design::NuvraButtonParams save;
+        save.label = pick(rtl, QStringLiteral("حفظ التعديلات"), QStringLiteral("Save Changes"));
+        save.icon = QStringLiteral("check_rounded");
+        save.onPressed = [this] { accept(); };
+        auto* saveButton = new design::NuvraButton(save, this);
+        saveButton->setObjectName(QStringLiteral("field_dialog_save"));
+        actions->addWidget(saveButton);
+    }
     outer->addLayout(actions);
     resize(580, 560);
 }
@@ -140,7 +161,7 @@ QCoro::Task<std::optional<FieldDialogValues>> FormsStudioFieldDialog::ask(QWidge
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
     if (!dialog) co_return std::nullopt;
     std::optional<FieldDialogValues> chosen;
-    if (result == QDialog::Accepted) chosen = dialog->values();
+    if (result == QDialog::Accepted && !dialog->inherited_) chosen = dialog->values();
     dialog->deleteLater();
     co_return chosen;
 }

@@ -64,6 +64,22 @@ std::vector<TaskAttachmentModel> TaskDetailFiles::shownFiles(const PlatformTaskM
     return shown;
 }
 
+QStringList TaskDetailFiles::missingRoles(const PlatformTaskModel& task) {
+    QStringList present;
+    for (const TaskAttachmentModel& attachment : task.attachments) {
+        if (attachment.isActive) present << attachment.role;
+    }
+    QStringList missing;
+    for (const QString& role : task.requiredAttachmentRoles()) {
+        if (!present.contains(role) && !missing.contains(role)) missing << role;
+    }
+    return missing;
+}
+
+QString TaskDetailFiles::uploadRole(const QStringList& missing, std::size_t index) {
+    return index < std::size_t(missing.size()) ? missing.at(qsizetype(index)) : QStringLiteral("GENERAL");
+}
+
 QString TaskDetailFiles::subtitle(const TaskAttachmentModel& attachment) {
     QStringList parts;
     if (!attachment.role.isEmpty()) parts << attachment.role;

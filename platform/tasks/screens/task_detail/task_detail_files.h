@@ -35,6 +35,10 @@ public:
     // The attachments the tab lists: active ones, but no voice notes (they
     // belong to the conversation).
     static std::vector<TaskAttachmentModel> shownFiles(const PlatformTaskModel& task);
+    // The roles the completion contract asks for that no active attachment has, in the contract's order:
+    // the next uploads take them, then "GENERAL".
+    static QStringList missingRoles(const PlatformTaskModel& task);
+    static QString uploadRole(const QStringList& missing, std::size_t index);
     // The role and, above 0 bytes, the size, joined with " • ".
     static QString subtitle(const TaskAttachmentModel& attachment);
 

@@ -948,16 +948,21 @@ QCoro::Task<> TaskDetailPage::pickAndUploadFile() {
         co_return;
     }
     if (!self || !file) co_return;
-    auto uploading = callOnShownTask(&PlatformTaskService::uploadAndAttachFile, file->bytes, file->name);
+    const QString role =
+        task() ? TaskDetailFiles::uploadRole(TaskDetailFiles::missingRoles(*task()), 0) : QStringLiteral("GENERAL");
+    auto uploading = callOnShownTask(&PlatformTaskService::uploadAndAttachFile, file->bytes, file->name, role);
     co_await std::move(uploading);
 }
 
 QCoro::Task<> TaskDetailPage::uploadDroppedFiles(std::vector<design::DroppedFile> files) {
     QPointer<TaskDetailPage> self(this);
     try {
-        auto running = mutateRethrowing([files](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
-            for (const design::DroppedFile& file : files) {
-                auto call = service.uploadAndAttachFile(uuid, file.bytes, file.name);
+        // Files dropped on the tab take the roles the contract still asks for, in order.
+        const QStringList missing = task() ? TaskDetailFiles::missingRoles(*task()) : QStringList();
+        auto running = mutateRethrowing([files, missing](PlatformTaskService& service, QString uuid) -> QCoro::Task<> {
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                auto call =
+                    service.uploadAndAttachFile(uuid, files[i].bytes, files[i].name, TaskDetailFiles::uploadRole(missing, i));
                 co_await std::move(call);
             }
         });

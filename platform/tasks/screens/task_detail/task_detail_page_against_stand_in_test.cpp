@@ -19,6 +19,7 @@
 #include "platform/tasks/screens/task_detail/task_composer_field.h"
 #include "platform/tasks/screens/task_detail/task_conversation_test_support.h"
 #include "platform/tasks/screens/task_detail/task_detail_conversation.h"
+#include "platform/tasks/screens/task_detail/task_detail_files.h"
 #include "platform/tasks/screens/task_detail/task_detail_overview.h"
 #include "platform/tasks/screens/task_detail/task_detail_page.h"
 #include "platform/tasks/screens/task_detail/task_detail_reminders.h"
@@ -225,6 +226,30 @@ TEST_F(TaskDetailAgainstStandIn, ReleaseStartAndCompleteWithAContract) {
     EXPECT_EQ(page->task()->completionData["reading"], 5.4);
     EXPECT_EQ(page->task()->completionData["checked_on"], "2026-12-19");
     EXPECT_FALSE(myWorkCached());
+}
+
+// The contract asks for a signed report: once it is removed, the file
+// dropped on the files tab takes that role, and the task read again holds it.
+TEST_F(TaskDetailAgainstStandIn, AFileDroppedForAContractTakesTheRoleItAsksFor) {
+    TaskDetailPage* page = openRouted(kContractTask, token);
+    ASSERT_NE(page, nullptr);
+    std::optional<TaskAttachmentModel> report;
+    for (const TaskAttachmentModel& attachment : page->task()->attachments) {
+        if (attachment.role == QStringLiteral("REPORT") && attachment.isActive) report = attachment;
+    }
+    ASSERT_TRUE(report.has_value());
+    runTask(page->removeAttachment(*report));
+    ASSERT_EQ(TaskDetailFiles::missingRoles(*page->task()), QStringList{QStringLiteral("REPORT")});
+    runTask(page->uploadDroppedFiles({{QStringLiteral("signed-again.txt"), {}, QByteArray("Signed by the director")},
+                                      {QStringLiteral("notes.txt"), {}, QByteArray("Extra notes")}}));
+    const PlatformTaskModel reread = runTask(serviceFor(token)->getTaskDetail(kContractTask));
+    QMap<QString, QString> roles;
+    for (const TaskAttachmentModel& attachment : reread.attachments) {
+        if (attachment.isActive) roles.insert(attachment.filenameSnapshot, attachment.role);
+    }
+    EXPECT_EQ(roles.value(QStringLiteral("signed-again.txt")), QStringLiteral("REPORT"));
+    EXPECT_EQ(roles.value(QStringLiteral("notes.txt")), QStringLiteral("GENERAL"));
+    EXPECT_TRUE(TaskDetailFiles::missingRoles(reread).isEmpty());
 }
 
 TEST_F(TaskDetailAgainstStandIn, TheAdministratorRestoresAVoidedTask) {

@@ -119,6 +119,18 @@ void TaskEditDialog::savingChanged() {
                            : std::function<void()>()}));
 }
 
+void TaskEditDialog::conflictReloaded(const PlatformTaskModel& fresh) {
+    const TaskEditStart before = taskEditStart(task_);
+    const TaskEditStart after = taskEditStart(fresh);
+    if (title_->text() == before.title) title_->setText(after.title);
+    if (description_->toPlainText() == before.description) description_->setPlainText(after.description);
+    if (notes_->toPlainText() == before.notes) notes_->setPlainText(after.notes);
+    if (priority_ == before.priority) priority_ = after.priority;
+    if (dueAt_ == before.dueAt) dueAt_ = after.dueAt;
+    task_ = fresh;
+    savingChanged();
+}
+
 QCoro::Task<> TaskEditDialog::pickDueDate() {
     QPointer<TaskEditDialog> self(this);
     const QDateTime now = inputs_.clock->now().toLocalTime();

@@ -15,7 +15,8 @@ namespace nuvra {
 // Edits a task's title, description, priority, due day and notes with the
 // revision it was opened with. A task made for another module's record
 // keeps its title and description. After a conflict it takes the reloaded
-// revision and keeps what was typed, so saving again is a deliberate retry.
+// task: the fields this user changed keep what was typed, the others show
+// the server's copy, so saving again keeps the other person's edit.
 class TaskEditDialog : public TaskWriteDialog {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ public:
 
 private:
     void savingChanged() override;
+    void conflictReloaded(const PlatformTaskModel& fresh) override;
     void renderPriority();
     void retranslate() override;
 

@@ -143,7 +143,10 @@ QCoro::Task<> TaskWriteDialog::saveRevisioned(RevisionedWrite write, TaskDialogI
         auto reloading = reload();
         const std::optional<PlatformTaskModel> fresh = co_await std::move(reloading);
         if (!self) co_return;
-        if (fresh) revision_ = fresh->revision;
+        if (fresh) {
+            revision_ = fresh->revision;
+            conflictReloaded(*fresh);
+        }
     }
     setSaving(false);
 }

@@ -57,6 +57,9 @@ protected:
     void setSaving(bool saving);
     // Each dialog enables its own inputs.
     virtual void savingChanged() {}
+    // After a conflict, the server's copy of the task: a dialog shows it in
+    // the fields the user left alone, so a retry keeps the other person's edit.
+    virtual void conflictReloaded(const PlatformTaskModel& /*fresh*/) {}
     // A caption over the next input of the form.
     void addCaption(const QString& key);
     // A multi-line input between `minLines` and `maxLines` high.

@@ -1,7 +1,8 @@
 // The task page's writes against the stand-in back end run as its own
 // process, on the technician's hand-made demo task opened through
 // "/my-work/tasks/{uuid}": the overview in both layouts, a reminder, the
-// checklist, a file, an edit with a conflict, a delegation, a route by
+// checklist, a file, an edit with a conflict against the administrator's
+// edit (both stand after the retry), a delegation, a route by
 // policy (the administrator) and a void, with screenshots in both languages.
 
 #include "platform/cache/platform_cache_manager.h"
@@ -181,7 +182,7 @@ TEST_P(TaskWritesAgainstStandIn, TheTechnicianWorksTheTaskAndTheAdministratorRou
     meanwhile.expectedRevision = shownRevision;
     meanwhile.priority = QStringLiteral("URGENT");
     meanwhile.title = QStringLiteral("Order tips");
-    runTask(serviceFor(technician)->updateTask(kManualTask, meanwhile));
+    runTask(serviceFor(administrator)->updateTask(kManualTask, meanwhile));
     page->findChild<design::NuvraIconButton*>(QStringLiteral("btn_task_detail_edit"))->click();
     ASSERT_NE(edit = waitForChild<TaskEditDialog>(page), nullptr);
     edit->notesInput()->setPlainText(QStringLiteral("Ask for the blue ones"));
@@ -192,6 +193,11 @@ TEST_P(TaskWritesAgainstStandIn, TheTechnicianWorksTheTaskAndTheAdministratorRou
     edit->submitButton()->click();
     ASSERT_TRUE(waitUntil([&] { return page->task()->notes == QStringLiteral("Ask for the blue ones"); }));
     settle(page);
+    // The retry sent this user's note and left the administrator's edit standing.
+    const PlatformTaskModel reread = runTask(serviceFor(administrator)->getTaskDetail(kManualTask));
+    EXPECT_EQ(reread.notes, QStringLiteral("Ask for the blue ones"));
+    EXPECT_EQ(reread.title, QStringLiteral("Order tips"));
+    EXPECT_EQ(reread.priority, QStringLiteral("URGENT"));
 
     // The menu, then a delegation to the administrator.
     auto* menuButton = page->findChild<QToolButton*>(QStringLiteral("btn_task_detail_menu"));

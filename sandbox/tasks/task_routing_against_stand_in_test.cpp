@@ -1,0 +1,164 @@
+// Routing policies and recurrence rules against the stand-in run as its own
+// process: a policy over a group gives tasks only to members who can open
+// them where they live, and a rule that cannot make its task is reported
+// while the other due rules make theirs. Every step is read back.
+
+#include "platform/common/json.h"
+#include "sandbox/sandbox_test_support.h"
+#include "sandbox/work_groups/work_group_demo_data.h"
+#include "testing/demo_account_ids.h"
+#include "testing/stand_in_process_fixture.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace nuvra::sandbox::task_routing_journey {
+namespace {
+
+using testsupport::HttpClient;
+using testsupport::HttpResult;
+namespace world = nuvra::testing::demo_ids;
+
+const QString kAssignments = QStringLiteral("/api/v1/assignments/");
+const QString kHeadEmail = QStringLiteral("department.head@demo.nuvra.local");
+const std::map<std::string, QString> kEmailOf = {{world::users::technician.toStdString(), world::emails::technician},
+                                                 {world::users::labDirector.toStdString(), world::emails::labDirector},
+                                                 {world::users::departmentHead.toStdString(), kHeadEmail}};
+
+class TaskRoutingAgainstStandIn : public nuvra::testing::StandInProcessFixture {
+protected:
+    TaskRoutingAgainstStandIn() : StandInProcessFixture("Routing") {}
+
+    HttpClient& as(const QString& email) {
+        auto& client = clients[email];
+        if (!client) {
+            client = std::make_unique<HttpClient>(quint16(QUrl(standIn.origin()).port()));
+            const QString bearer = standIn.signIn(email, password);
+            EXPECT_FALSE(bearer.isEmpty()) << email.toStdString();
+            client->setHeader("Authorization", "Bearer " + bearer.toUtf8());
+            client->setHeader("X-Tenant-Id", world::tenant.toUtf8());
+            client->setHeader("X-Organization-Id", world::organization.toUtf8());
+        }
+        return *client;
+    }
+    HttpClient& admin() { return as(world::emails::administrator); }
+    // The administrator's call at the laboratory.
+    HttpResult atLaboratory(const QByteArray& method, const QString& path, const Json& body = Json::object()) {
+        return admin().send(method, path, QByteArray::fromStdString(body.dump()), "application/json",
+                            {{"X-Facility-Id", world::laboratory.toUtf8()}});
+    }
+    Json scoped(Json body) const {
+        body["tenant_id"] = world::tenant.toStdString();
+        body["scope_type"] = "FACILITY";
+        body["scope_uuid"] = world::laboratory.toStdString();
+        return body;
+    }
+    std::string createPolicy(const char* code, const QString& group, bool autoApply) {
+        const HttpResult created = atLaboratory("POST", kAssignments + "routing-policies/",
+                                                scoped({{"policy_code", code},
+                                                        {"name", std::string("Turns ") + code},
+                                                        {"description", ""},
+                                                        {"strategy", "ROUND_ROBIN"},
+                                                        {"target_assignee_type", "WORK_GROUP"},
+                                                        {"target_assignee_uuid", group.toStdString()},
+                                                        {"precedence", 1},
+                                                        {"auto_apply", autoApply}}));
+        EXPECT_EQ(created.status, 201) << created.body.toStdString();
+        return created.json()["data"].value("uuid", "");
+    }
+    static std::string localIso(const QDateTime& moment) {
+        return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+    }
+    // The titles of the laboratory's tasks in the administration list.
+    QStringList taskTitles() {
+        const HttpResult listed = atLaboratory(
+            "GET", kAssignments + "tasks/?tenant_id=" + world::tenant + "&facility_id=" + world::laboratory + "&page_size=500");
+        EXPECT_EQ(listed.status, 200) << listed.body.toStdString();
+        const Json body = listed.json();
+        const Json& data = body["data"];
+        QStringList titles;
+        for (const Json& task : data.is_object() ? data["results"] : data) titles << readString(task, "title");
+        return titles;
+    }
+
+    std::map<QString, std::unique_ptr<HttpClient>> clients;
+};
+
+TEST_F(TaskRoutingAgainstStandIn, ARoundRobinGivesEveryTaskToAMemberWhoOpensIt) {
+    // The department head joins the collection team though he has no place at the laboratory.
+    const HttpResult joined =
+        admin().post(QStringLiteral("/api/v1/work-groups/") + workgroupdemo::collectionTeamId + "/add_member/",
+                     {{"person_id", "person-department.head"}, {"user_id", world::users::departmentHead.toStdString()}});
+    ASSERT_EQ(joined.status, 201) << joined.body.toStdString();
+    ASSERT_EQ(admin()
+                  .post(QStringLiteral("/api/v1/work-groups/") + workgroupdemo::collectionTeamId + "/add_member/",
+                        {{"person_id", "person-lab.director"}, {"user_id", world::users::labDirector.toStdString()}})
+                  .status,
+              201);
+    createPolicy("TURNS", workgroupdemo::collectionTeamId, true);
+
+    std::set<std::string> assignees;
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const HttpResult created = atLaboratory("POST", kAssignments + "tasks/",
+                                                scoped({{"task_kind", "MANUAL"}, {"title", "Turn " + std::to_string(i)}}));
+        ASSERT_EQ(created.status, 201) << created.body.toStdString();
+        const Json task = created.json()["data"];
+        const std::string assignee = task["active_assignment"].value("assignee_uuid", "");
+        ASSERT_TRUE(kEmailOf.count(assignee)) << assignee;
+        assignees.insert(assignee);
+        // The one it was given to opens it and may start it.
+        const HttpResult opened = as(kEmailOf.at(assignee)).get(kAssignments + "tasks/" + readString(task, "uuid") + "/");
+        ASSERT_EQ(opened.status, 200) << opened.body.toStdString();
+        EXPECT_TRUE(readStringList(opened.json()["data"], "available_actions").contains("START"));
+    }
+    EXPECT_EQ(assignees,
+              (std::set<std::string>{world::users::technician.toStdString(), world::users::labDirector.toStdString()}));
+}
+
+TEST_F(TaskRoutingAgainstStandIn, ARuleThatCannotMakeItsTaskStopsNoOtherRule) {
+    // A policy over the memberless night shift behind one template, nothing behind the other.
+    const std::string empty = createPolicy("NIGHT", world::nightShift, false);
+    const QDateTime due = QDateTime::currentDateTime().addSecs(-120);
+    struct Rule {
+        const char* code;
+        const char* title;
+        std::string policy;
+    };
+    const Rule rules[] = {{"R-NIGHT", "Night bench check", empty}, {"R-PLAIN", "Plain bench check", ""}};
+    for (const Rule& rule : rules) {
+        Json templateBody{{"template_code", std::string("T-") + rule.code}, {"name", rule.title}, {"title_template", rule.title}};
+        if (!rule.policy.empty()) templateBody["default_routing_policy"] = rule.policy;
+        const HttpResult made = atLaboratory("POST", kAssignments + "templates/", scoped(templateBody));
+        ASSERT_EQ(made.status, 201) << made.body.toStdString();
+        const HttpResult ruled = atLaboratory("POST", kAssignments + "recurrence-rules/",
+                                              scoped({{"rule_code", rule.code},
+                                                      {"name", rule.title},
+                                                      {"template", made.json()["data"]["uuid"]},
+                                                      {"frequency", "DAILY"},
+                                                      {"next_run_at", localIso(due)},
+                                                      {"actor_user_uuid", world::users::administrator.toStdString()}}));
+        ASSERT_EQ(ruled.status, 201) << ruled.body.toStdString();
+    }
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const HttpResult ran = atLaboratory("POST", kAssignments + "recurrence-rules/run-due/");
+        ASSERT_EQ(ran.status, 200) << ran.body.toStdString();
+        const Json failed = ran.json()["data"]["failed"];
+        ASSERT_EQ(failed.size(), 1u) << ran.body.toStdString();
+        EXPECT_EQ(failed[0].value("rule_code", ""), "R-NIGHT");
+        EXPECT_EQ(failed[0].value("code", ""), "WORK_GROUP_EMPTY");
+        const QStringList titles = taskTitles();
+        EXPECT_EQ(titles.count(QStringLiteral("Plain bench check")), 1);
+        EXPECT_EQ(titles.count(QStringLiteral("Night bench check")), 0);
+    }
+}
+
+}  // namespace
+}  // namespace nuvra::sandbox::task_routing_journey
