@@ -10,6 +10,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
@@ -56,8 +57,12 @@ HttpReply launch(SandboxServer& server, const SandboxRequest& request, const Cal
         throw ApiError(403, QStringLiteral("APPLICATION_DISABLED"),
                        QStringLiteral("The application is disabled in this facility."));
     }
-    const QString role = roleIn(server, caller.user.id, organizationId, facilityId);
-    if (!grantsApplication(role, QString::fromStdString(assignment->document.value("application_code", "")))) {
+    const QString code = QString::fromStdString(assignment->document.value("application_code", ""));
+    if (const QString reason = applicationUnavailableReason(server, organizationId, code); !reason.isEmpty()) {
+        throw ApiError(403, QStringLiteral("APPLICATION_NOT_ACTIVE"), reason);
+    }
+    const security::Access access = security::accessAt(server, caller.user.id, organizationId, facilityId);
+    if (!grantsApplication(access, security::loadScreenRules(server, organizationId), code)) {
         throw ApiError(403, QStringLiteral("APPLICATION_NOT_GRANTED"),
                        QStringLiteral("Your role in this facility does not include this application."));
     }

@@ -136,6 +136,11 @@ ResourceRow facilityToInvite(SandboxServer& server, const Caller& caller, const 
     if (facility->organization != caller.organization) {
         throw ApiError::forbidden(QStringLiteral("The facility belongs to another organization."));
     }
+    // The invitation's own facility decides, not the one the request names.
+    if (!security::holdsAtFacility(server, caller.user.id, caller.organization, facility->id,
+                                   QStringLiteral("organization.manage"))) {
+        throw ApiError::forbidden(QStringLiteral("You may not invite into this facility."));
+    }
     if (readString(facility->document, "status") != QLatin1String("ACTIVE")) {
         throw ApiError::badRequest(QStringLiteral("FACILITY_INACTIVE"),
                                    QStringLiteral("Only active facilities take invitations."));
@@ -164,7 +169,7 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
                                        QStringLiteral("The role is not one of the organization's."));
         }
         security::requireGrantable(server, caller, draft.role->document,
-                                   security::GrantRequest{QString(), QStringLiteral("FACILITY"), true});
+                                   security::GrantRequest{QString(), QStringLiteral("FACILITY"), true, draft.facility.id});
     }
     draft.days = daysIn(body, "expires_in_days", false);
     draft.createdByName = caller.user.displayName;
