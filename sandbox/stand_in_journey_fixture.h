@@ -20,9 +20,11 @@
 
 namespace nuvra::sandbox {
 
-inline const QString kAdmin = QStringLiteral("admin@demo.nuvra.local");
-inline const QString kRoles = QStringLiteral("/api/v1/organizations/security-roles/");
-inline const QString kAssignments = QStringLiteral("/api/v1/identity/role-assignments/");
+namespace journey {
+inline const QString adminEmail = QStringLiteral("admin@demo.nuvra.local");
+inline const QString rolesPath = QStringLiteral("/api/v1/organizations/security-roles/");
+inline const QString assignmentsPath = QStringLiteral("/api/v1/identity/role-assignments/");
+}  // namespace journey
 
 struct JourneyAnswer {
     int status = 0;
@@ -67,8 +69,8 @@ protected:
 
     // The id of the organization's role of that code.
     QString roleId(const QString& code) {
-        const JourneyAnswer found =
-            as(kAdmin, "GET", kRoles + QStringLiteral("?search=") + code + QStringLiteral("&page_size=100"));
+        const JourneyAnswer found = as(journey::adminEmail, "GET",
+                                       journey::rolesPath + QStringLiteral("?search=") + code + QStringLiteral("&page_size=100"));
         for (const Json& role : found.data()["results"]) {
             if (readString(role, "code") == code) return readString(role, "id");
         }
@@ -78,14 +80,14 @@ protected:
 
     // A custom role made by admin@ carrying `rights`.
     QString customRole(const QString& code, const QStringList& rights) {
-        const JourneyAnswer made =
-            as(kAdmin, "POST", kRoles, Json{{"role_code", code.toStdString()}, {"name", code.toStdString()}});
+        const JourneyAnswer made = as(journey::adminEmail, "POST", journey::rolesPath,
+                                      Json{{"role_code", code.toStdString()}, {"name", code.toStdString()}});
         EXPECT_EQ(made.status, 201) << made.json.dump();
         const QString id = readString(made.data(), "id");
         Json keys = Json::array();
         for (const QString& right : rights) keys.push_back(right.toStdString());
-        const JourneyAnswer granted =
-            as(kAdmin, "POST", kRoles + id + QStringLiteral("/permissions/"), Json{{"granted_keys", keys}});
+        const JourneyAnswer granted = as(journey::adminEmail, "POST", journey::rolesPath + id + QStringLiteral("/permissions/"),
+                                         Json{{"granted_keys", keys}});
         EXPECT_EQ(granted.status, 200) << granted.json.dump();
         return id;
     }
@@ -93,7 +95,7 @@ protected:
     // `email` gives the role at the scope.
     JourneyAnswer assign(const QString& email, const QString& userId, const QString& role, const char* scopeType,
                          const QString& scopeId) {
-        return as(email, "POST", kAssignments,
+        return as(email, "POST", journey::assignmentsPath,
                   Json{{"user_id", userId.toStdString()},
                        {"role_id", role.toStdString()},
                        {"scope_type", scopeType},
@@ -102,7 +104,8 @@ protected:
 
     // The person's role assignments as admin@ lists them.
     std::vector<Json> holdingsOf(const QString& userId) {
-        const JourneyAnswer listed = as(kAdmin, "GET", kAssignments + QStringLiteral("?user_id=") + userId);
+        const JourneyAnswer listed =
+            as(journey::adminEmail, "GET", journey::assignmentsPath + QStringLiteral("?user_id=") + userId);
         EXPECT_EQ(listed.status, 200);
         return std::vector<Json>(listed.json["results"].begin(), listed.json["results"].end());
     }

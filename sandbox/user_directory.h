@@ -16,6 +16,9 @@ struct UserAccount {
     QString displayName;
     bool active = true;
     QString avatarUrl;  // the uploaded picture's address; empty: none
+    // Whether the e-mail address is known to be the person's: not for an
+    // account made by sign-up, since the stand-in sends no mail.
+    bool verified = true;
 };
 
 // An account with the stored form of its password.
@@ -76,6 +79,9 @@ public:
     std::vector<Membership> facilityMemberships(const QString& organizationId) const;
     std::optional<Membership> facilityMembership(const QString& organizationId, const QString& id) const;
     void setMembershipStatus(const QString& id, const QString& status);
+    // A new membership where the person's earlier one was revoked: it takes
+    // the revoked one's place (its events stay under the old id).
+    void rejoin(const Membership& membership);
 
 private:
     SandboxDatabase& db;

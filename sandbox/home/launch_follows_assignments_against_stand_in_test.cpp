@@ -21,7 +21,7 @@ protected:
 
     // The application assignment of that code at the facility, as admin@'s home lists it.
     QString assignmentOf(const QString& facility, const char* code) {
-        const QString found = offered(kAdmin, facility).value(QString::fromLatin1(code));
+        const QString found = offered(journey::adminEmail, facility).value(QString::fromLatin1(code));
         EXPECT_FALSE(found.isEmpty()) << code;
         return found;
     }
@@ -52,7 +52,8 @@ protected:
 
     void revokeEveryHolding(const QString& userId) {
         for (const Json& holding : holdingsOf(userId)) {
-            const JourneyAnswer revoked = as(kAdmin, "DELETE", kAssignments + readString(holding, "uuid") + u'/');
+            const JourneyAnswer revoked =
+                as(journey::adminEmail, "DELETE", journey::assignmentsPath + readString(holding, "uuid") + u'/');
             ASSERT_EQ(revoked.status, 204) << revoked.json.dump();
         }
     }
@@ -68,8 +69,8 @@ TEST_F(LaunchFollowsAssignmentsAgainstStandIn, ARevokedRoleIsNoLongerOfferedNorL
     EXPECT_FALSE(offered(kTeacherAccount, demo::educationFacilityId).contains(QStringLiteral("teacher")));
     EXPECT_EQ(launch(kTeacherAccount, demo::educationFacilityId, teacherApp), 403);
 
-    const JourneyAnswer given =
-        assign(kAdmin, demo::users::teacher, roleId(QStringLiteral("DEPARTMENT_HEAD")), "FACILITY", demo::educationFacilityId);
+    const JourneyAnswer given = assign(journey::adminEmail, demo::users::teacher, roleId(QStringLiteral("DEPARTMENT_HEAD")),
+                                       "FACILITY", demo::educationFacilityId);
     ASSERT_EQ(given.status, 201) << given.json.dump();
     EXPECT_TRUE(offered(kTeacherAccount, demo::educationFacilityId).contains(QStringLiteral("department")));
     EXPECT_EQ(launch(kTeacherAccount, demo::educationFacilityId, departmentApp), 200);
@@ -80,14 +81,14 @@ TEST_F(LaunchFollowsAssignmentsAgainstStandIn, ACustomRoleOpensTheApplicationIts
     revokeEveryHolding(demo::users::labViewer);
     EXPECT_EQ(launch(kViewerAccount, demo::laboratoryFacilityId, laboratory), 403);
 
-    const QString reader = customRole(
-        QStringLiteral("LAB_READER"),
-        {QStringLiteral("laboratory.dashboard.view"), QStringLiteral("laboratory.report.view"),
-         QStringLiteral("laboratory.request.view"), QStringLiteral("laboratory.sample.view"),
-         QStringLiteral("laboratory.collection_visit.view"), QStringLiteral("laboratory.test.view"),
-         QStringLiteral("laboratory.result.view"), QStringLiteral("laboratory.test_definition.view"),
-         QStringLiteral("laboratory.result.verify")});
-    ASSERT_EQ(assign(kAdmin, demo::users::labViewer, reader, "FACILITY", demo::laboratoryFacilityId).status, 201);
+    const QString reader =
+        customRole(QStringLiteral("LAB_READER"),
+                   {QStringLiteral("laboratory.dashboard.view"), QStringLiteral("laboratory.report.view"),
+                    QStringLiteral("laboratory.request.view"), QStringLiteral("laboratory.sample.view"),
+                    QStringLiteral("laboratory.collection_visit.view"), QStringLiteral("laboratory.test.view"),
+                    QStringLiteral("laboratory.result.view"), QStringLiteral("laboratory.test_definition.view"),
+                    QStringLiteral("laboratory.result.verify")});
+    ASSERT_EQ(assign(journey::adminEmail, demo::users::labViewer, reader, "FACILITY", demo::laboratoryFacilityId).status, 201);
     EXPECT_TRUE(offered(kViewerAccount, demo::laboratoryFacilityId).contains(QStringLiteral("laboratory")));
     EXPECT_EQ(launch(kViewerAccount, demo::laboratoryFacilityId, laboratory), 200);
 }
@@ -96,15 +97,16 @@ TEST_F(LaunchFollowsAssignmentsAgainstStandIn, AnApplicationThatIsNotActiveIsNei
     const QString laboratory = assignmentOf(demo::laboratoryFacilityId, "laboratory");
     ASSERT_EQ(launch(kViewerAccount, demo::laboratoryFacilityId, laboratory), 200);
     const JourneyAnswer deactivated =
-        as(kAdmin, "POST", QStringLiteral("/api/v1/organizations/applications/") + kLaboratoryApplication + "/deactivate/",
-           Json::object());
+        as(journey::adminEmail, "POST",
+           QStringLiteral("/api/v1/organizations/applications/") + kLaboratoryApplication + "/deactivate/", Json::object());
     ASSERT_EQ(deactivated.status, 200) << deactivated.json.dump();
 
     EXPECT_FALSE(offered(kViewerAccount, demo::laboratoryFacilityId).contains(QStringLiteral("laboratory")));
-    EXPECT_FALSE(offered(kAdmin, demo::laboratoryFacilityId).contains(QStringLiteral("laboratory")));
+    EXPECT_FALSE(offered(journey::adminEmail, demo::laboratoryFacilityId).contains(QStringLiteral("laboratory")));
     EXPECT_EQ(launch(kViewerAccount, demo::laboratoryFacilityId, laboratory), 403);
     // The demo's suspended student application is not offered to its student either.
-    EXPECT_FALSE(offered(QStringLiteral("student@demo.nuvra.local"), demo::educationFacilityId).contains(QStringLiteral("student")));
+    EXPECT_FALSE(
+        offered(QStringLiteral("student@demo.nuvra.local"), demo::educationFacilityId).contains(QStringLiteral("student")));
 }
 
 }  // namespace

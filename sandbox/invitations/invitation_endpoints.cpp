@@ -181,12 +181,19 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
         }
     }
     ResourceRow stored;
+    // The token lets the invitee accept before his address is verified; it
+    // is answered once, here, and kept only as its digest.
+    const InvitationToken token = newInvitationToken();
     server.database().transaction([&] {
-        stored = server.resources().insert(newInvitationRow(server, draft));
+        ResourceRow row = newInvitationRow(server, draft);
+        row.document["token_sha256"] = toStdString(token.digest);
+        stored = server.resources().insert(row);
         recordInvitationEvent(server, stored, QStringLiteral("INVITATION_CREATED"),
                               Json{{"email", toStdString(email)}, {"expires_in_days", draft.days}});
     });
-    return HttpReply::json(Json{{"data", invitationJson(server, stored)}});
+    Json created = invitationJson(server, stored);
+    created["raw_token"] = toStdString(token.raw);
+    return HttpReply::json(Json{{"data", created}});
 }
 
 // Sliding one-minute window of user checks per caller.

@@ -22,7 +22,7 @@ protected:
     MembershipStatusAgainstStandIn() : StandInJourneyFixture("Status") {}
 
     QString rosterStatus() {
-        const JourneyAnswer roster = as(kAdmin, "GET", kRoster, nullptr, demo::educationFacilityId);
+        const JourneyAnswer roster = as(journey::adminEmail, "GET", kRoster, nullptr, demo::educationFacilityId);
         EXPECT_EQ(roster.status, 200) << roster.json.dump();
         return readString(roster.data(), "status");
     }
@@ -31,8 +31,9 @@ protected:
 TEST_P(MembershipStatusAgainstStandIn, AMemberNoLongerActiveAtAFacilityDecidesNoneOfItsRecords) {
     ASSERT_EQ(as(kHead, "GET", kRoster, nullptr, education::departmentdemo::secondFacilityId).status, 200)
         << "he reads it while active";
-    const JourneyAnswer changed = as(kAdmin, "POST", kMemberships + kHeadsFirstMembership + QStringLiteral("/change-status/"),
-                                     Json{{"status", GetParam()}}, demo::educationFacilityId);
+    const JourneyAnswer changed =
+        as(journey::adminEmail, "POST", kMemberships + kHeadsFirstMembership + QStringLiteral("/change-status/"),
+           Json{{"status", GetParam()}}, demo::educationFacilityId);
     ASSERT_EQ(changed.status, 200) << changed.json.dump();
     const QString before = rosterStatus();
 
@@ -54,14 +55,15 @@ protected:
         const QString manager = customRole(
             QStringLiteral("LAB_PEOPLE"),
             {QStringLiteral("organization.manage"), QStringLiteral("invitations.view"), QStringLiteral("memberships.view")});
-        const JourneyAnswer given = assign(kAdmin, demo::users::labAdmin, manager, "FACILITY", demo::laboratoryFacilityId);
+        const JourneyAnswer given =
+            assign(journey::adminEmail, demo::users::labAdmin, manager, "FACILITY", demo::laboratoryFacilityId);
         ASSERT_EQ(given.status, 201) << given.json.dump();
     }
 
     // The teacher's membership of the education department, as admin@ lists it.
     Json teachersMembership() {
         const JourneyAnswer listed =
-            as(kAdmin, "GET", kMemberships + QStringLiteral("?page_size=100"), nullptr, demo::educationFacilityId);
+            as(journey::adminEmail, "GET", kMemberships + QStringLiteral("?page_size=100"), nullptr, demo::educationFacilityId);
         for (const Json& m : listed.data()["results"]) {
             if (readString(m, "user_id") == demo::users::teacher && readString(m, "facility_id") == demo::educationFacilityId)
                 return m;

@@ -19,7 +19,8 @@ protected:
         desk =
             customRole(QStringLiteral("ROLE_DESK"), {QStringLiteral("enterprise_admin.access"), QStringLiteral("security.view"),
                                                      QStringLiteral("security.assignments.manage")});
-        const JourneyAnswer given = assign(kAdmin, demo::users::labAdmin, desk, "FACILITY", demo::laboratoryFacilityId);
+        const JourneyAnswer given =
+            assign(journey::adminEmail, demo::users::labAdmin, desk, "FACILITY", demo::laboratoryFacilityId);
         ASSERT_EQ(given.status, 201) << given.json.dump();
     }
 
@@ -34,10 +35,10 @@ TEST_F(DelegatedGrantsAgainstStandIn, TheDelegateMayNotTakeAnAdministratorsHoldi
     }
     ASSERT_FALSE(orgAdmin.isEmpty());
 
-    const JourneyAnswer revoked = as(kDelegate, "DELETE", kAssignments + orgAdmin + u'/');
+    const JourneyAnswer revoked = as(kDelegate, "DELETE", journey::assignmentsPath + orgAdmin + u'/');
     EXPECT_EQ(revoked.status, 403) << revoked.json.dump();
     EXPECT_EQ(holdingsOf(demo::users::admin).size(), before.size());
-    EXPECT_EQ(as(kAdmin, "GET", kRoles).status, 200) << "the administrator keeps the roles registry";
+    EXPECT_EQ(as(journey::adminEmail, "GET", journey::rolesPath).status, 200) << "the administrator keeps the roles registry";
 }
 
 TEST_F(DelegatedGrantsAgainstStandIn, TheDelegateGivesNothingOutsideHisFacility) {
