@@ -43,6 +43,10 @@ void UserDirectory::setAvatarUrl(const QString& userId, const QString& url) {
     db.run(QStringLiteral("UPDATE users SET avatar_url = ? WHERE id = ?"), {url, userId});
 }
 
+void UserDirectory::setDisplayName(const QString& userId, const QString& name) {
+    db.run(QStringLiteral("UPDATE users SET display_name = ? WHERE id = ?"), {name, userId});
+}
+
 void UserDirectory::setPasswordHash(const QString& userId, const QString& passwordHash) {
     db.run(QStringLiteral("UPDATE users SET password_hash = ? WHERE id = ?"), {passwordHash, userId});
 }

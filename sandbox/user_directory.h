@@ -51,6 +51,7 @@ public:
     void setPassword(const QString& userId, const QString& password);
     void setPasswordHash(const QString& userId, const QString& passwordHash);
     void setAvatarUrl(const QString& userId, const QString& url);
+    void setDisplayName(const QString& userId, const QString& name);
     // Every demo account gets this password (it comes from a setting at each start).
     void setDemoPassword(const QString& password);
     std::optional<UserAccount> findById(const QString& id) const;

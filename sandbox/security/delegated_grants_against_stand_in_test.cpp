@@ -69,5 +69,22 @@ TEST_F(DelegatedGrantsAgainstStandIn, ARoleRicherThanTheDelegateIsRefusedAndOneW
     EXPECT_EQ(assign(kDelegate, demo::users::technician, viewer, "FACILITY", demo::laboratoryFacilityId).status, 409);
 }
 
+TEST_F(DelegatedGrantsAgainstStandIn, ARoleHeldOnlyFromADayToComeIsNotDeleted) {
+    const QString later = customRole(QStringLiteral("ROLE_LATER"), {QStringLiteral("security.view")});
+    const JourneyAnswer scheduled = as(journey::adminEmail, "POST", journey::assignmentsPath,
+                                       Json{{"user_id", demo::users::technician.toStdString()},
+                                            {"role_id", later.toStdString()},
+                                            {"scope_type", "FACILITY"},
+                                            {"scope_id", demo::laboratoryFacilityId.toStdString()},
+                                            {"valid_from", "2099-01-01T00:00:00Z"}});
+    ASSERT_EQ(scheduled.status, 201) << scheduled.json.dump();
+    EXPECT_EQ(as(journey::adminEmail, "DELETE", journey::rolesPath + later + u'/').status, 409);
+    bool named = false;
+    for (const Json& holding : holdingsOf(demo::users::technician))
+        named =
+            named || (readString(holding, "role_id") == later && readString(holding, "role_code") == QLatin1String("ROLE_LATER"));
+    EXPECT_TRUE(named);
+}
+
 }  // namespace
 }  // namespace nuvra::sandbox
