@@ -31,8 +31,10 @@ ResourceRow facilityFor(SandboxServer& server, const Caller& caller, const QStri
     throw outsideScope();
 }
 
-HttpReply projection(SandboxServer& server, const Caller& caller) {
-    const QString language = storedSelection(server, caller.user.id).language;
+// Names follow the interface language the client sends, else the stored one.
+HttpReply projection(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    QString language = request.interfaceLanguage();
+    if (language.isEmpty()) language = storedSelection(server, caller.user.id).language;
     return HttpReply::json(buildHomeProjection(server, caller.user, language));
 }
 
