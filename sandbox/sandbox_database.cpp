@@ -29,7 +29,8 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS users ("
     " id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, username TEXT NOT NULL,"
     " display_name TEXT NOT NULL, password_hash TEXT NOT NULL, is_active INTEGER NOT NULL DEFAULT 1,"
-    " is_demo INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
+    " is_demo INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '',"
+    " is_verified INTEGER NOT NULL DEFAULT 1)",
     // facility_id '' means the whole organization.
     "CREATE TABLE IF NOT EXISTS memberships ("
     " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
@@ -51,6 +52,7 @@ const char* const addedColumns[][2] = {
     {"users", "avatar_url TEXT NOT NULL DEFAULT ''"},         {"memberships", "id TEXT NOT NULL DEFAULT ''"},
     {"memberships", "status TEXT NOT NULL DEFAULT 'ACTIVE'"}, {"memberships", "invitation_id TEXT NOT NULL DEFAULT ''"},
     {"memberships", "roles TEXT NOT NULL DEFAULT '[]'"},      {"memberships", "created_at TEXT NOT NULL DEFAULT ''"},
+    {"users", "is_verified INTEGER NOT NULL DEFAULT 1"},
 };
 
 // The database and its journal files are readable by their owner only

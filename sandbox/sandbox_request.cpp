@@ -85,6 +85,16 @@ Json SandboxRequest::jsonBody() const {
     return parseRequestJson(body);
 }
 
+QString SandboxRequest::interfaceLanguage() const {
+    for (const QString& item : headerText("accept-language").split(u',', Qt::SkipEmptyParts)) {
+        const QString code = item.section(u';', 0, 0).trimmed().section(u'-', 0, 0).toLower();
+        for (const char* supported : {"ar", "en", "ku", "tr"}) {
+            if (code == QLatin1String(supported)) return code;
+        }
+    }
+    return {};
+}
+
 Json SandboxRequest::jsonObjectBody() const {
     Json value = jsonBody();
     if (!value.is_object()) {

@@ -35,6 +35,9 @@ struct SandboxRequest {
 
     QByteArray header(const QByteArray& name) const;
     QString headerText(const QByteArray& name) const;  // trimmed UTF-8
+    // The first of the platform's languages (ar, en, ku, tr) the
+    // Accept-Language header names; empty when it names none.
+    QString interfaceLanguage() const;
     std::optional<QString> queryValue(const QString& name) const;
 
     // The body parsed as JSON. An empty body gives an empty object; a body

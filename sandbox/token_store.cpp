@@ -89,4 +89,9 @@ void TokenStore::revokeAllFor(const QString& userId) {
     db.run(QStringLiteral("UPDATE tokens SET revoked = 1 WHERE user_id = ?"), {userId});
 }
 
+void TokenStore::revokeOthersOf(const QString& userId, const QString& keptFamily) {
+    db.run(QStringLiteral("UPDATE tokens SET revoked = 1 WHERE user_id = ? AND family_id <> '' AND family_id <> ?"),
+           {userId, keptFamily});
+}
+
 }  // namespace nuvra::sandbox

@@ -35,6 +35,9 @@ public:
     // Revokes every token of the token's family; false when it is unknown.
     bool revokeFamilyOf(const QString& token);
     void revokeAllFor(const QString& userId);
+    // Every token of the user outside the kept family (a tokens without a
+    // family stay too).
+    void revokeOthersOf(const QString& userId, const QString& keptFamily);
     // The sign-in (token family) a live or dead token belongs to.
     std::optional<QString> familyOf(const QString& token) const;
     void revokeFamily(const QString& family);

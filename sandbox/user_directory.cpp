@@ -13,11 +13,11 @@ namespace nuvra::sandbox {
 namespace {
 
 UserAccount readUser(QSqlQuery& q) {
-    return UserAccount{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                       q.value(3).toString(), q.value(4).toBool(),   q.value(5).toString()};
+    return UserAccount{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                       q.value(4).toBool(),   q.value(5).toString(), q.value(6).toBool()};
 }
 
-const QString userColumns = QStringLiteral("id, email, username, display_name, is_active, avatar_url");
+const QString userColumns = QStringLiteral("id, email, username, display_name, is_active, avatar_url, is_verified");
 
 }  // namespace
 
@@ -28,10 +28,10 @@ UserAccount UserDirectory::createUser(const UserAccount& user, const QString& pa
 UserAccount UserDirectory::createUserWithHash(const UserAccount& user, const QString& passwordHash, bool demo) {
     UserAccount created = user;
     if (created.id.isEmpty()) created.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    db.run(QStringLiteral("INSERT INTO users (id, email, username, display_name, password_hash, is_active, is_demo, created_at)"
-                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+    db.run(QStringLiteral("INSERT INTO users (id, email, username, display_name, password_hash, is_active, is_demo, created_at,"
+                          " is_verified) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
            {created.id, created.email, created.username, created.displayName, passwordHash, created.active ? 1 : 0, demo ? 1 : 0,
-            SandboxDatabase::timestamp(db.now())});
+            SandboxDatabase::timestamp(db.now()), created.verified ? 1 : 0});
     return created;
 }
 
@@ -41,6 +41,10 @@ void UserDirectory::setPassword(const QString& userId, const QString& password) 
 
 void UserDirectory::setAvatarUrl(const QString& userId, const QString& url) {
     db.run(QStringLiteral("UPDATE users SET avatar_url = ? WHERE id = ?"), {url, userId});
+}
+
+void UserDirectory::setDisplayName(const QString& userId, const QString& name) {
+    db.run(QStringLiteral("UPDATE users SET display_name = ? WHERE id = ?"), {name, userId});
 }
 
 void UserDirectory::setPasswordHash(const QString& userId, const QString& passwordHash) {
@@ -86,7 +90,7 @@ std::optional<StoredCredentials> UserDirectory::credentialsFor(const QString& em
     QSqlQuery q = db.run(QStringLiteral("SELECT ") + userColumns + QStringLiteral(", password_hash FROM users WHERE email = ?"),
                          {email.trimmed()});
     if (!q.next()) return std::nullopt;
-    return StoredCredentials{readUser(q), q.value(6).toString()};
+    return StoredCredentials{readUser(q), q.value(7).toString()};
 }
 
 std::optional<UserAccount> UserDirectory::checkPassword(const QString& email, const QString& password) const {
@@ -153,6 +157,16 @@ std::optional<Membership> UserDirectory::facilityMembership(const QString& organ
     std::vector<Membership> found = membershipsFrom(q);
     if (found.empty()) return std::nullopt;
     return found.front();
+}
+
+void UserDirectory::rejoin(const Membership& membership) {
+    db.transaction([&] {
+        db.run(
+            QStringLiteral("DELETE FROM memberships WHERE user_id = ? AND organization_id = ? AND facility_id = ? AND status = "
+                           "'REVOKED'"),
+            {membership.userId, membership.organizationId, membership.facilityId});
+        addMembership(membership);
+    });
 }
 
 void UserDirectory::setMembershipStatus(const QString& id, const QString& status) {

@@ -16,6 +16,9 @@ struct UserAccount {
     QString displayName;
     bool active = true;
     QString avatarUrl;  // the uploaded picture's address; empty: none
+    // Whether the e-mail address is known to be the person's: not for an
+    // account made by sign-up, since the stand-in sends no mail.
+    bool verified = true;
 };
 
 // An account with the stored form of its password.
@@ -48,6 +51,7 @@ public:
     void setPassword(const QString& userId, const QString& password);
     void setPasswordHash(const QString& userId, const QString& passwordHash);
     void setAvatarUrl(const QString& userId, const QString& url);
+    void setDisplayName(const QString& userId, const QString& name);
     // Every demo account gets this password (it comes from a setting at each start).
     void setDemoPassword(const QString& password);
     std::optional<UserAccount> findById(const QString& id) const;
@@ -76,6 +80,9 @@ public:
     std::vector<Membership> facilityMemberships(const QString& organizationId) const;
     std::optional<Membership> facilityMembership(const QString& organizationId, const QString& id) const;
     void setMembershipStatus(const QString& id, const QString& status);
+    // A new membership where the person's earlier one was revoked: it takes
+    // the revoked one's place (its events stay under the old id).
+    void rejoin(const Membership& membership);
 
 private:
     SandboxDatabase& db;

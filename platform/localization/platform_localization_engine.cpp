@@ -8,6 +8,7 @@
 #include "platform/localization/runtime_translation_cache.h"
 #include "platform/logging/log_service.h"
 #include "platform/logging/nuvra_logger.h"
+#include "platform/network/http_client.h"
 
 #include <chrono>
 
@@ -49,7 +50,12 @@ struct EngineState {
 
 EngineState& state() {
     // Never destroyed: its updater and stores must not outlive the application object.
-    static EngineState* engine = new EngineState;
+    static EngineState* engine = [] {
+        auto* made = new EngineState;
+        // Requests name the interface language, so the back end's names follow it.
+        HttpClient::setInterfaceLanguageSource([made] { return made->current; });
+        return made;
+    }();
     return *engine;
 }
 

@@ -41,6 +41,15 @@ void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor) {
     chain_ = std::move(chain);
 }
 
+namespace {
+std::function<QString()>& interfaceLanguageSource() {
+    static std::function<QString()> source;
+    return source;
+}
+}  // namespace
+
+void HttpClient::setInterfaceLanguageSource(std::function<QString()> source) { interfaceLanguageSource() = std::move(source); }
+
 void HttpClient::prepare(RequestOptions& options) const {
     if (options.id == 0) options.id = nextRequestId++;
     if (options.baseUrl.isEmpty()) options.baseUrl = settings_.baseUrl;
@@ -48,6 +57,10 @@ void HttpClient::prepare(RequestOptions& options) const {
     headers.reserve(settings_.headers.entries().size() + options.headers.entries().size() + 1);  // room for the correlation id
     headers.merge(settings_.headers);
     headers.merge(options.headers);
+    // The back end names organizations, facilities and roles in it.
+    if (const auto& language = interfaceLanguageSource(); language && !headers.contains(QStringLiteral("Accept-Language"))) {
+        if (const QString code = language(); !code.isEmpty()) headers.set(QStringLiteral("Accept-Language"), code);
+    }
     options.headers = std::move(headers);
     if (!options.connectTimeout) options.connectTimeout = settings_.connectTimeout;
     if (!options.sendTimeout) options.sendTimeout = settings_.sendTimeout;

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,6 +46,11 @@ public:
     // Calls of every client of this process that have started and not yet
     // ended. Tests wait for none before they tear down what callers use.
     static int callsInFlight();
+
+    // Where every request's "Accept-Language" comes from (the interface
+    // language, given by the localization engine); none: no such header.
+    // A request that sets its own keeps it.
+    static void setInterfaceLanguageSource(std::function<QString()> source);
 
 private:
     explicit HttpClient(HttpClientSettings settings);

@@ -131,6 +131,21 @@ TEST_F(PlatformApiClientTest, MapperResultAndStatusAreReturned) {
     EXPECT_EQ(sent.header("accept"), "application/json");
 }
 
+TEST_F(PlatformApiClientTest, EveryRequestNamesTheInterfaceLanguage) {
+    QString language = QStringLiteral("en");
+    HttpClient::setInterfaceLanguageSource([&language] { return language; });
+    backend.on("GET", "/api/v1/items/").reply(200, Json::parse(R"({"data":{"name":"n"},"success":true})"));
+    const auto read = [&] {
+        nuvra::testing::runTask(client().request<Json>(get("/api/v1/items/"), {}, [](const Json& data) { return data; }));
+        return backend.lastRequest().header("accept-language");
+    };
+    EXPECT_EQ(read(), "en");
+    language = QStringLiteral("ar");
+    EXPECT_EQ(read(), "ar");
+    HttpClient::setInterfaceLanguageSource({});
+    EXPECT_NE(read(), "ar");
+}
+
 TEST_F(PlatformApiClientTest, ThrowingMapperIsANetworkErrorInRequestButPassesThroughUpload) {
     backend.on("GET", "/r/").reply(200, Json::parse(R"({"data":{"id":1},"success":true})"));
     backend.on("POST", "/u/").reply(200, Json::parse(R"({"id":1})"));

@@ -2,6 +2,7 @@
 
 #include "sandbox/api_error.h"
 #include "sandbox/auth/google_stand_in.h"
+#include "sandbox/auth/sign_in_sessions.h"
 #include "sandbox/auth/sign_in_throttle.h"
 #include "sandbox/password_hash.h"
 #include "sandbox/sandbox_request.h"
@@ -82,17 +83,19 @@ Json personOf(const UserAccount& user) {
     return person;
 }
 
-HttpReply sessionFor(SandboxServer& server, const UserAccount& user) {
+HttpReply sessionFor(SandboxServer& server, const UserAccount& user, const QString& userAgent) {
     const TokenStore::Session tokens = server.tokens().mintSession(user.id, kAccessLifetime, kRefreshLifetime);
-    Json body{
-        {"status", "SUCCESS"},
-        {"user",
-         Json{{"id", utf8(user.id)}, {"username", utf8(user.username)}, {"email", utf8(user.email)}, {"is_verified", true}}},
-        {"person", personOf(user)},
-        {"session_id", utf8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
-        {"access_token", utf8(tokens.access)},
-        {"refresh_token", utf8(tokens.refresh)},
-        {"expires_in", kAccessLifetime}};
+    recordSignInSession(server, user.id, server.tokens().familyOf(tokens.access).value_or(QString()), userAgent);
+    Json body{{"status", "SUCCESS"},
+              {"user", Json{{"id", utf8(user.id)},
+                            {"username", utf8(user.username)},
+                            {"email", utf8(user.email)},
+                            {"is_verified", user.verified}}},
+              {"person", personOf(user)},
+              {"session_id", utf8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
+              {"access_token", utf8(tokens.access)},
+              {"refresh_token", utf8(tokens.refresh)},
+              {"expires_in", kAccessLifetime}};
     return HttpReply::json(body);
 }
 
@@ -144,24 +147,24 @@ HttpReply checkPasswordThen(SandboxServer& server, const std::optional<StoredCre
         });
 }
 
-HttpReply emailLogin(SandboxServer& server, const AuthStatePtr& state, const QString& source, const QString& email,
-                     const QString& password) {
+HttpReply emailLogin(SandboxServer& server, const AuthStatePtr& state, const QString& source, const QString& userAgent,
+                     const QString& email, const QString& password) {
     if (state->throttle.signInBlocked(source, email, server.database().now())) throw refusal(429, "TOO_MANY_ATTEMPTS");
     const auto stored = server.users().credentialsFor(email);
-    return checkPasswordThen(server, stored, password, [&server, state, source, email, stored](bool matches) {
+    return checkPasswordThen(server, stored, password, [&server, state, source, userAgent, email, stored](bool matches) {
         return withRefusals([&] {
             if (!matches || !stored || !stored->user.active) {
                 state->throttle.signInFailed(source, email, server.database().now());
                 throw refusal(401, "INVALID_CREDENTIALS");
             }
             state->throttle.signInSucceeded(source, email);
-            return sessionFor(server, stored->user);
+            return sessionFor(server, stored->user, userAgent);
         });
     });
 }
 
-HttpReply emailRegistration(SandboxServer& server, const AuthStatePtr& state, const QString& source, const Json& body,
-                            const QString& email, const QString& password) {
+HttpReply emailRegistration(SandboxServer& server, const AuthStatePtr& state, const QString& source, const QString& userAgent,
+                            const Json& body, const QString& email, const QString& password) {
     if (state->throttle.registrationBlocked(source, server.database().now())) throw refusal(429, "TOO_MANY_ATTEMPTS");
     const QString firstName = bodyText(body, "first_name").trimmed();
     if (firstName.isEmpty() || !isPlausibleEmail(email) || !isStrongPassword(password)) {
@@ -177,38 +180,40 @@ HttpReply emailRegistration(SandboxServer& server, const AuthStatePtr& state, co
     account.email = email;
     account.username = email.section(QLatin1Char('@'), 0, 0);
     account.displayName = names.join(QLatin1Char(' '));
+    account.verified = false;
     const int rounds = server.users().passwordHashIterations();
     return server.offload<QString>([password, rounds] { return hashPassword(password, rounds); },
-                                   [&server, account](QString hash) {
+                                   [&server, account, userAgent](QString hash) {
                                        return withRefusals([&] {
                                            // Someone may have taken the address while the hash was made.
                                            if (server.users().findByEmail(account.email)) throw refusal(409, "ACCOUNT_EXISTS");
-                                           return sessionFor(server, server.users().createUserWithHash(account, hash));
+                                           return sessionFor(server, server.users().createUserWithHash(account, hash), userAgent);
                                        });
                                    });
 }
 
-HttpReply googleSignIn(SandboxServer& server, AuthState& state, const QString& idToken) {
+HttpReply googleSignIn(SandboxServer& server, AuthState& state, const QString& idToken, const QString& userAgent) {
     const auto email = state.google.redeemIdToken(idToken, server.database().now());
     if (!email) throw refusal(401, "INVALID_ID_TOKEN");
     const auto user = server.users().findByEmail(*email);
     if (!user || !user->active) throw refusal(403, "ACCOUNT_NOT_ALLOWED");
-    return sessionFor(server, *user);
+    return sessionFor(server, *user, userAgent);
 }
 
 HttpReply authenticate(SandboxServer& server, const AuthStatePtr& state, const SandboxRequest& request) {
     const Json body = request.jsonObjectBody();
     const QString provider = bodyText(body, "provider").trimmed().toUpper();
-    if (provider == QLatin1String("GOOGLE")) return googleSignIn(server, *state, bodyText(body, "credential"));
+    const QString userAgent = request.headerText("user-agent");
+    if (provider == QLatin1String("GOOGLE")) return googleSignIn(server, *state, bodyText(body, "credential"), userAgent);
     if (provider != QLatin1String("EMAIL")) throw refusal(400, "UNSUPPORTED_PROVIDER");
     const QString email = bodyText(body, "email").trimmed().toLower();
     QString password = bodyText(body, "password");
     if (password.isEmpty()) password = bodyText(body, "credential");
     if (email.isEmpty() || password.isEmpty()) throw refusal(400, "CREDENTIALS_REQUIRED");
     if (bodyText(body, "action") == QLatin1String("register")) {
-        return emailRegistration(server, state, request.peer, body, email, password);
+        return emailRegistration(server, state, request.peer, userAgent, body, email, password);
     }
-    return emailLogin(server, state, request.peer, email, password);
+    return emailLogin(server, state, request.peer, userAgent, email, password);
 }
 
 HttpReply providers(const AuthState& state) {

@@ -24,6 +24,8 @@ const QString kFacilityRegistry = QStringLiteral("/api/v1/facilities/registry/")
 // Fields a facility edit may change; identifier fields also go into the map.
 const QStringList kEditable = {"name", "type_code",   "status",  "location", "phone",       "email",          "address",
                                "city", "governorate", "country", "logo_url", "favicon_url", "identifier_json"};
+const QStringList kStatuses = {QStringLiteral("ACTIVE"), QStringLiteral("INACTIVE"), QStringLiteral("SUSPENDED"),
+                               QStringLiteral("PENDING")};
 const QStringList kIdentifierFields = {"phone", "email", "address", "city", "governorate", "country", "logo_url", "favicon_url"};
 
 std::vector<ResourceRow> callerFacilities(SandboxServer& server, const Caller& caller) {
@@ -97,9 +99,19 @@ HttpReply updateFacility(SandboxServer& server, const SandboxRequest& request, c
             throw ApiError::badRequest(QStringLiteral("INVALID_FIELD"), QStringLiteral("The field %1 must be text.").arg(name));
         }
         checkImageAddress(name, value);
-        document[key] = name == QLatin1String("status")
-                            ? Json(QString::fromStdString(value.get<std::string>()).toUpper().toStdString())
-                            : value;
+        const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
+        if (name == QLatin1String("name") && text.isEmpty()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("The facility needs a name."),
+                                       Json{{"name", Json::array({"The facility needs a name."})}});
+        }
+        if (name == QLatin1String("status") && !kStatuses.contains(text.toUpper())) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                       QStringLiteral("status must be one of %1.").arg(kStatuses.join(QStringLiteral(", "))),
+                                       Json{{"status", Json::array({"Unknown status."})}});
+        }
+        document[key] = name == QLatin1String("status") ? Json(text.toUpper().toStdString()) : value;
+        // The type's name follows its code.
+        if (name == QLatin1String("type_code")) document["type_name"] = facilityTypeName(text).toStdString();
         if (kIdentifierFields.contains(name)) identifiers[key] = value;
     }
     document["identifier_json"] = identifiers;

@@ -10,6 +10,7 @@
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/server_call.h"
 
 namespace nuvra::sandbox {
@@ -30,8 +31,10 @@ ResourceRow facilityFor(SandboxServer& server, const Caller& caller, const QStri
     throw outsideScope();
 }
 
-HttpReply projection(SandboxServer& server, const Caller& caller) {
-    const QString language = storedSelection(server, caller.user.id).language;
+// Names follow the interface language the client sends, else the stored one.
+HttpReply projection(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    QString language = request.interfaceLanguage();
+    if (language.isEmpty()) language = storedSelection(server, caller.user.id).language;
     return HttpReply::json(buildHomeProjection(server, caller.user, language));
 }
 
@@ -56,8 +59,12 @@ HttpReply launch(SandboxServer& server, const SandboxRequest& request, const Cal
         throw ApiError(403, QStringLiteral("APPLICATION_DISABLED"),
                        QStringLiteral("The application is disabled in this facility."));
     }
-    const QString role = roleIn(server, caller.user.id, organizationId, facilityId);
-    if (!grantsApplication(role, QString::fromStdString(assignment->document.value("application_code", "")))) {
+    const QString code = QString::fromStdString(assignment->document.value("application_code", ""));
+    if (const QString reason = applicationUnavailableReason(server, organizationId, code); !reason.isEmpty()) {
+        throw ApiError(403, QStringLiteral("APPLICATION_NOT_ACTIVE"), reason);
+    }
+    const security::Access access = security::accessAt(server, caller.user.id, organizationId, facilityId);
+    if (!grantsApplication(access, security::loadScreenRules(server, organizationId), code)) {
         throw ApiError(403, QStringLiteral("APPLICATION_NOT_GRANTED"),
                        QStringLiteral("Your role in this facility does not include this application."));
     }
@@ -84,24 +91,49 @@ HttpReply activate(SandboxServer& server, const SandboxRequest& request, const C
     return HttpReply::json(Json{{"status", "ACTIVATED"}, {"facility_id", facility.id.toStdString()}});
 }
 
-bool alreadyMember(SandboxServer& server, const QString& userId, const ResourceRow& invitation) {
+// The person's membership where the invitation leads, whatever its status.
+std::optional<Membership> membershipThere(SandboxServer& server, const QString& userId, const ResourceRow& invitation) {
     for (const Membership& m : server.users().allMemberships(userId)) {
-        if (m.organizationId == invitation.organization && m.facilityId == invitation.facility) return true;
+        if (m.organizationId == invitation.organization && m.facilityId == invitation.facility) return m;
     }
-    return false;
+    return std::nullopt;
 }
 
-HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QString& id, bool accept) {
+ApiError notPending(const QString& status) {
+    if (status == QLatin1String("EXPIRED"))
+        return ApiError(409, QStringLiteral("INVITATION_EXPIRED"), QStringLiteral("The invitation has expired."));
+    if (status == QLatin1String("REVOKED"))
+        return ApiError(409, QStringLiteral("INVITATION_REVOKED"), QStringLiteral("The invitation was withdrawn."));
+    return ApiError(409, QStringLiteral("INVITATION_NOT_PENDING"), QStringLiteral("The invitation was already answered."));
+}
+
+// The stand-in sends no mail: an address is the person's when the account is
+// verified, or when he holds the token the invitation was issued with.
+void requireInviteeProven(const UserAccount& user, const Json& invitation, const SandboxRequest& request) {
+    if (user.verified) return;
+    const QString token = readText(request.jsonObjectBody(), "token");
+    const QString expected = readString(invitation, "token_sha256");
+    if (!token.isEmpty() && !expected.isEmpty() && invitationTokenDigest(token) == expected) return;
+    throw ApiError(403, QStringLiteral("ACCOUNT_NOT_VERIFIED"),
+                   QStringLiteral("Your e-mail address is not verified yet; accept with the invitation's token."));
+}
+
+HttpReply answerInvitation(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id,
+                           bool accept) {
     auto row = server.resources().find(QLatin1String(invitationsCollection), id, ResourceScope{});
     // Another person's invitation is not found, so ids cannot be probed.
     if (!row || !invitesUser(row->document, caller.user)) throw ApiError::notFound(QStringLiteral("Invitation not found."));
-    if (effectiveInvitationStatus(server, row->document) != QLatin1String("PENDING")) {
-        throw ApiError(409, QStringLiteral("INVITATION_NOT_PENDING"), QStringLiteral("The invitation was already answered."));
+    if (const QString status = effectiveInvitationStatus(server, row->document); status != QLatin1String("PENDING")) {
+        throw notPending(status);
     }
-    if (accept && alreadyMember(server, caller.user.id, *row)) {
+    // A revoked membership does not stand in the way: accepting makes a new one.
+    const std::optional<Membership> earlier = membershipThere(server, caller.user.id, *row);
+    const bool rejoining = earlier && earlier->status == QLatin1String("REVOKED");
+    if (accept && earlier && !rejoining) {
         throw ApiError(409, QStringLiteral("ALREADY_MEMBER"),
                        QStringLiteral("You already belong to this facility; the invitation stays open."));
     }
+    if (accept) requireInviteeProven(caller.user, row->document, request);
     Json document = row->document;
     document["status"] = accept ? "ACCEPTED" : "DECLINED";
     document["answered_at"] = server.resources().timestampNow().toStdString();
@@ -114,7 +146,11 @@ HttpReply answerInvitation(SandboxServer& server, const Caller& caller, const QS
         Membership joined{caller.user.id, row->tenant, row->organization, row->facility,
                           QString::fromStdString(document.value("role_code", "STAFF"))};
         joined.invitationId = row->id;
-        server.users().addMembership(joined);
+        if (rejoining) {
+            server.users().rejoin(joined);
+        } else {
+            server.users().addMembership(joined);
+        }
     }
     return HttpReply::json(Json{{"id", id.toStdString()}, {"status", document["status"]}});
 }
@@ -133,12 +169,12 @@ void registerHomeEndpoints(SandboxServer& server) {
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/facilities/activate/"), ScopeRule::userOnly(),
                       serverCall(server, activate));
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/organizations/invitations/{id}/accept-for-me/"),
-                      ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
-                          return answerInvitation(server, caller, p.value(QStringLiteral("id")), true);
+                      ScopeRule::userOnly(), [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
+                          return answerInvitation(server, request, caller, p.value(QStringLiteral("id")), true);
                       });
     routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/organizations/invitations/{id}/decline-for-me/"),
-                      ScopeRule::userOnly(), [&server](const SandboxRequest&, const Caller& caller, const PathParams& p) {
-                          return answerInvitation(server, caller, p.value(QStringLiteral("id")), false);
+                      ScopeRule::userOnly(), [&server](const SandboxRequest& request, const Caller& caller, const PathParams& p) {
+                          return answerInvitation(server, request, caller, p.value(QStringLiteral("id")), false);
                       });
 }
 

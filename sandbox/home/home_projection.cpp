@@ -6,6 +6,7 @@
 #include "sandbox/identity/application_grants.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 
 #include <QStringList>
 
@@ -49,8 +50,12 @@ QString unitTypeOf(const QString& facilityType) {
     return facilityType;
 }
 
-// The facility's active assignments that the user's role there grants.
-Json applicationsOf(SandboxServer& server, const QString& facilityId, const QString& roleCode, const QString& language) {
+// The facility's active assignments of active applications that the user's
+// current role assignments there grant.
+Json applicationsOf(SandboxServer& server, const QString& userId, const ResourceRow& facility, const QString& language) {
+    const security::Access access = security::accessAt(server, userId, facility.organization, facility.id);
+    const security::ScreenRules rules = security::loadScreenRules(server, facility.organization);
+    const QString facilityId = facility.id;
     ListQuery query;
     query.collection = QLatin1String(applicationAssignmentsCollection);
     query.scope.facility = facilityId;
@@ -60,7 +65,9 @@ Json applicationsOf(SandboxServer& server, const QString& facilityId, const QStr
     Json out = Json::array();
     for (const ResourceRow& row : server.resources().list(query).rows) {
         if (row.document.value("is_enabled", true) != true) continue;
-        if (!grantsApplication(roleCode, QString::fromStdString(row.document.value("application_code", "")))) continue;
+        const QString code = QString::fromStdString(row.document.value("application_code", ""));
+        if (!grantsApplication(access, rules, code)) continue;
+        if (!applicationUnavailableReason(server, facility.organization, code).isEmpty()) continue;
         out.push_back(Json{{"assignment_id", row.id.toStdString()},
                            {"application_code", row.document.value("application_code", "")},
                            {"display_name", assignmentName(row.document, language)},
@@ -100,8 +107,7 @@ Json buildHomeProjection(SandboxServer& server, const UserAccount& user, const Q
         Json facilities = Json::array();
         for (const ResourceRow& facility : visibleFacilities(server, user.id, organizationId)) {
             if (role.isEmpty()) role = roleIn(server, user.id, organizationId, facility.id);
-            Json applications =
-                applicationsOf(server, facility.id, roleIn(server, user.id, organizationId, facility.id), language);
+            Json applications = applicationsOf(server, user.id, facility, language);
             assignmentCount += qint64(applications.size());
             const bool laboratory = facility.document.value("facility_type", "") == "LABORATORY";
             facilities.push_back(Json{

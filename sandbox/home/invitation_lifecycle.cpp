@@ -5,7 +5,9 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/user_directory.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QRandomGenerator>
 
 namespace nuvra::sandbox {
 
@@ -20,6 +22,17 @@ QString effectiveInvitationStatus(SandboxServer& server, const Json& invitation)
     if (status != QLatin1String("PENDING")) return status;
     const QDateTime expires = QDateTime::fromString(readString(invitation, "expires_at"), Qt::ISODateWithMs);
     return expires.isValid() && expires <= server.database().now() ? QStringLiteral("EXPIRED") : status;
+}
+
+QString invitationTokenDigest(const QString& rawToken) {
+    return QString::fromLatin1(QCryptographicHash::hash(rawToken.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+InvitationToken newInvitationToken() {
+    QByteArray bytes(32, Qt::Uninitialized);
+    for (char& byte : bytes) byte = char(QRandomGenerator::system()->bounded(256));
+    const QString raw = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return {raw, invitationTokenDigest(raw)};
 }
 
 void recordInvitationEvent(SandboxServer& server, const ResourceRow& invitation, const QString& type, const Json& payload) {

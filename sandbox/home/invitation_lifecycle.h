@@ -13,6 +13,14 @@ inline constexpr const char* invitationEventsCollection = "invitation_events";
 bool invitesUser(const Json& invitation, const UserAccount& user);
 // The status as read: a pending invitation past its "expires_at" is EXPIRED.
 QString effectiveInvitationStatus(SandboxServer& server, const Json& invitation);
+// The stored form of an invitation's token (only its SHA-256 is kept).
+QString invitationTokenDigest(const QString& rawToken);
+// A new token for an invitation: the raw text to hand out once, and its digest.
+struct InvitationToken {
+    QString raw;
+    QString digest;
+};
+InvitationToken newInvitationToken();
 // One audit event under the invitation.
 void recordInvitationEvent(SandboxServer& server, const ResourceRow& invitation, const QString& type, const Json& payload);
 

@@ -4,6 +4,8 @@
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_store.h"
 
+#include "sandbox/sandbox_server.h"
+
 #include <QHash>
 
 #include <utility>
@@ -30,16 +32,31 @@ const QHash<QString, QString>& legacyRoles() {
     return legacy;
 }
 
+bool deniedByRule(const security::ScreenRules& rules, const security::Access& access, const QString& screenCode) {
+    for (const Json& rule : rules.roleRules) {
+        if (readString(rule, "rule_type") != QLatin1String("DENY")) continue;
+        if (!access.roleIds.contains(readString(rule, "security_role_id"))) continue;
+        if (readString(rule, "screen_code") == screenCode || readString(rule, "screen") == screenCode) return true;
+    }
+    return false;
+}
+
+// Whether rights open the entry screen, unless `denied` holds it back.
+template <typename Denied>
+bool opensEntry(const security::Access& access, const char* screenCode, Denied denied) {
+    const security::CatalogScreen* screen = security::findScreen(QString::fromLatin1(screenCode));
+    if (screen == nullptr || screen->visibilityPermission.isEmpty()) return false;
+    return access.holds(screen->visibilityPermission) && !denied(screen->code);
+}
+
 QStringList derivedApplications(const security::RoleSeed& seed) {
     security::Access access;
     access.permissions = seed.permissions;
     if (access.permissions.contains(QStringLiteral("*"))) return {QStringLiteral("*")};
     QStringList granted;
     for (const auto& [application, screenCode] : kEntryScreens) {
-        const security::CatalogScreen* screen = security::findScreen(QString::fromLatin1(screenCode));
-        if (screen == nullptr || screen->visibilityPermission.isEmpty()) continue;
-        if (seed.deniedScreens.contains(screen->code)) continue;
-        if (access.holds(screen->visibilityPermission)) granted << QString::fromLatin1(application);
+        if (opensEntry(access, screenCode, [&](const QString& code) { return seed.deniedScreens.contains(code); }))
+            granted << QString::fromLatin1(application);
     }
     return granted;
 }
@@ -55,11 +72,28 @@ QStringList grantedApplications(const QString& roleCode) {
     return grants.value(legacyRoles().value(roleCode, roleCode));
 }
 
-bool grantsApplication(const QString& roleCode, const QString& applicationCode) {
-    // The platform's own application (My Work) is everyone's.
+bool grantsApplication(const security::Access& access, const security::ScreenRules& rules, const QString& applicationCode) {
     if (applicationCode == QLatin1String("platform")) return true;
-    const QStringList granted = grantedApplications(roleCode);
-    return granted.contains(QStringLiteral("*")) || granted.contains(applicationCode);
+    if (access.permissions.contains(QStringLiteral("*"))) return true;
+    for (const auto& [application, screenCode] : kEntryScreens) {
+        if (applicationCode != QLatin1String(application)) continue;
+        return opensEntry(access, screenCode, [&](const QString& code) { return deniedByRule(rules, access, code); });
+    }
+    return false;
+}
+
+QString applicationUnavailableReason(SandboxServer& server, const QString& organizationId, const QString& applicationCode) {
+    ListQuery query;
+    query.collection = QStringLiteral("installed_applications");
+    query.scope.organization = organizationId;
+    query.conditions.push_back({QStringLiteral("$.code"), applicationCode});
+    query.limit = 1;
+    const ListResult found = server.resources().list(query);
+    if (found.rows.empty()) return {};
+    const QString status = readString(found.rows.front().document, "status", QStringLiteral("ACTIVE"));
+    if (status == QLatin1String("ACTIVE")) return {};
+    return status == QLatin1String("SUSPENDED") ? QStringLiteral("The application is suspended in this organization.")
+                                                : QStringLiteral("The application is not active in this organization.");
 }
 
 }  // namespace nuvra::sandbox

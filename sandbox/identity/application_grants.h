@@ -1,14 +1,29 @@
 #pragma once
 
+#include "sandbox/sandbox_forward.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace nuvra::sandbox {
 
-// The application codes a role's assignments grant in a facility, as the
-// role seed's rights open each application's entry screen; "*" for every
-// application. Unknown roles get none.
+namespace security {
+struct Access;
+struct ScreenRules;
+}  // namespace security
+
+// The application codes a seed role grants, as its rights open each
+// application's entry screen; "*" for every application. Unknown roles get none.
 QStringList grantedApplications(const QString& roleCode);
-bool grantsApplication(const QString& roleCode, const QString& applicationCode);
+
+// Whether the person's current assignments at the facility (their roles'
+// rights and deny rules, custom roles too) open the application's entry
+// screen. My Work is everyone's.
+bool grantsApplication(const security::Access& access, const security::ScreenRules& rules, const QString& applicationCode);
+
+// Whether the organization's installed application of that code is ACTIVE
+// (one the organization has not installed is not held back here); the reason
+// when it is not.
+QString applicationUnavailableReason(SandboxServer& server, const QString& organizationId, const QString& applicationCode);
 
 }  // namespace nuvra::sandbox

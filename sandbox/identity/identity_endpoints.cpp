@@ -39,9 +39,10 @@ HttpReply refresh(SandboxServer& server, const SandboxRequest& request) {
 }
 
 HttpReply context(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
+    // The interface language the client sends names what the context lists.
     const ContextSelection selection =
         resolveSelection(server, caller.user, request.queryValue(QStringLiteral("organization_id")).value_or(QString()),
-                         request.queryValue(QStringLiteral("facility_id")).value_or(QString()));
+                         request.queryValue(QStringLiteral("facility_id")).value_or(QString()), request.interfaceLanguage());
     storeSelection(server, caller.user.id, selection);
     return HttpReply::json(buildPlatformContext(server, caller.user, selection));
 }

@@ -136,6 +136,11 @@ ResourceRow facilityToInvite(SandboxServer& server, const Caller& caller, const 
     if (facility->organization != caller.organization) {
         throw ApiError::forbidden(QStringLiteral("The facility belongs to another organization."));
     }
+    // The invitation's own facility decides, not the one the request names.
+    if (!security::holdsAtFacility(server, caller.user.id, caller.organization, facility->id,
+                                   QStringLiteral("organization.manage"))) {
+        throw ApiError::forbidden(QStringLiteral("You may not invite into this facility."));
+    }
     if (readString(facility->document, "status") != QLatin1String("ACTIVE")) {
         throw ApiError::badRequest(QStringLiteral("FACILITY_INACTIVE"),
                                    QStringLiteral("Only active facilities take invitations."));
@@ -164,7 +169,7 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
                                        QStringLiteral("The role is not one of the organization's."));
         }
         security::requireGrantable(server, caller, draft.role->document,
-                                   security::GrantRequest{QString(), QStringLiteral("FACILITY"), true});
+                                   security::GrantRequest{QString(), QStringLiteral("FACILITY"), true, draft.facility.id});
     }
     draft.days = daysIn(body, "expires_in_days", false);
     draft.createdByName = caller.user.displayName;
@@ -176,12 +181,19 @@ HttpReply create(SandboxServer& server, const SandboxRequest& request, const Cal
         }
     }
     ResourceRow stored;
+    // The token lets the invitee accept before his address is verified; it
+    // is answered once, here, and kept only as its digest.
+    const InvitationToken token = newInvitationToken();
     server.database().transaction([&] {
-        stored = server.resources().insert(newInvitationRow(server, draft));
+        ResourceRow row = newInvitationRow(server, draft);
+        row.document["token_sha256"] = toStdString(token.digest);
+        stored = server.resources().insert(row);
         recordInvitationEvent(server, stored, QStringLiteral("INVITATION_CREATED"),
                               Json{{"email", toStdString(email)}, {"expires_in_days", draft.days}});
     });
-    return HttpReply::json(Json{{"data", invitationJson(server, stored)}});
+    Json created = invitationJson(server, stored);
+    created["raw_token"] = toStdString(token.raw);
+    return HttpReply::json(Json{{"data", created}});
 }
 
 // Sliding one-minute window of user checks per caller.

@@ -94,6 +94,11 @@ HttpReply changeStatus(SandboxServer& server, const SandboxRequest& request, con
     }
     security::requireScreen(server, caller, QStringLiteral("facility_memberships"),
                             QStringLiteral("Your role may not manage facility memberships."));
+    // The membership's own facility decides, not the one the request names.
+    if (!security::holdsAtFacility(server, caller.user.id, caller.organization, membership.facilityId,
+                                   QStringLiteral("organization.manage"))) {
+        throw ApiError::forbidden(QStringLiteral("You may not manage memberships of this facility."));
+    }
     const QString target = security::bodyText(request.jsonObjectBody(), "status", true).toUpper();
     if (!allowedTargets(membership.status).contains(target)) {
         throw ApiError(409, QStringLiteral("MEMBERSHIP_STATE"),

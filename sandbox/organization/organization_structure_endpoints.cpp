@@ -118,10 +118,20 @@ bool codeTaken(SandboxServer& server, const QString& code) {
     return false;
 }
 
-QString tenantFor(SandboxServer& server, const Caller& caller) {
+// A founder who belongs nowhere yet starts a tenant of his own with it, so
+// his organization reaches no other tenant's data.
+QString tenantFor(SandboxServer& server, const Caller& caller, const ResourceRow& organization) {
     if (!caller.tenant.isEmpty()) return caller.tenant;
     const auto memberships = server.users().memberships(caller.user.id);
-    return memberships.empty() ? demo::tenantId : memberships.front().tenantId;
+    if (!memberships.empty()) return memberships.front().tenantId;
+    ResourceRow tenant;
+    tenant.collection = QStringLiteral("tenants");
+    tenant.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    tenant.tenant = tenant.id;
+    tenant.document = Json{{"name", organization.document.value("name", "")},
+                           {"code", organization.document.value("organization_code", "")},
+                           {"founding_organization_id", toStdString(organization.id)}};
+    return server.resources().insert(tenant).id;
 }
 
 HttpReply createOrganization(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
@@ -140,9 +150,9 @@ HttpReply createOrganization(SandboxServer& server, const SandboxRequest& reques
         ResourceRow row;
         row.collection = QLatin1String(organizationsCollection);
         row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row.tenant = tenantFor(server, caller);
         row.organization = row.id;
         row.document = document;
+        row.tenant = tenantFor(server, caller, row);
         saved = server.resources().insert(row);
         // The creator administers it, so it shows on their home.
         server.users().addMembership(Membership{caller.user.id, row.tenant, row.id, QString(), QStringLiteral("ORG_ADMIN")});

@@ -4,16 +4,13 @@
 #include "sandbox/caller_rows.h"
 #include "sandbox/people/people_demo_data.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/user_directory.h"
 
 #include <QStringList>
 
 namespace nuvra::sandbox {
 
 namespace {
-ResourceScope scopeOf(const Caller& caller) {
-    return ResourceScope{caller.tenant, caller.organization, std::nullopt, std::nullopt};
-}
-
 std::string text(const Json& document, const char* key) { return readText(document, key).toStdString(); }
 
 QString initialsOf(const QString& name) {
@@ -28,16 +25,27 @@ QString initialsOf(const QString& name) {
 bool lockFlag(const Json& document, const char* key) { return readBool(readObject(document, "profile_editability"), key, true); }
 }  // namespace
 
+// One person row per account, whichever organization it was made in (the
+// oldest when several were): every organization reads the same profile.
 ResourceRow ownPersonRow(SandboxServer& server, const Caller& caller) {
     ListQuery query;
     query.collection = QLatin1String(personsCollection);
-    query.scope = scopeOf(caller);
     query.conditions.push_back({QStringLiteral("$.user_account_id"), caller.user.id});
+    query.order = ListQuery::Order{QStringLiteral("$.created_at"), false};
     query.limit = 1;
     const ListResult found = server.resources().list(query);
     if (!found.rows.empty()) return found.rows.front();
+    // Made where the account belongs first; an account of no organization yet keeps it unscoped.
+    Caller owner = caller;
+    if (owner.organization.isEmpty()) {
+        const std::vector<Membership> memberships = server.users().memberships(caller.user.id);
+        if (!memberships.empty()) {
+            owner.tenant = memberships.front().tenantId;
+            owner.organization = memberships.front().organizationId;
+        }
+    }
     const QStringList names = caller.user.displayName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    ResourceRow row = rowForCaller(caller, personsCollection,
+    ResourceRow row = rowForCaller(owner, personsCollection,
                                    Json{{"first_name", names.value(0).toStdString()},
                                         {"surname", names.mid(1).join(QLatin1Char(' ')).toStdString()},
                                         {"gender", "M"},
@@ -46,6 +54,17 @@ ResourceRow ownPersonRow(SandboxServer& server, const Caller& caller) {
                                         {"user_account_id", caller.user.id.toStdString()},
                                         {"created_at", server.resources().timestampNow().toStdString()}});
     return server.resources().insert(row);
+}
+
+QString shownNameOf(const Json& person) {
+    const QString display = readText(person, "display_name").trimmed();
+    if (!display.isEmpty()) return display;
+    QStringList parts;
+    for (const char* key : {"first_name", "second_name", "third_name", "surname"}) {
+        const QString part = readText(person, key).trimmed();
+        if (!part.isEmpty()) parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 Json profileProjection(const Caller& caller, const ResourceRow& row) {

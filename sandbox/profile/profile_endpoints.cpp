@@ -11,6 +11,7 @@
 #include "sandbox/sandbox_server.h"
 #include "sandbox/server_call.h"
 
+#include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -70,7 +71,14 @@ HttpReply updateProfile(SandboxServer& server, const SandboxRequest& request, co
     if (gender != QLatin1String("M") && gender != QLatin1String("F")) {
         throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("gender must be M or F."));
     }
-    return HttpReply::envelope(profileProjection(caller, server.resources().update(row, document)));
+    const ResourceRow saved = server.resources().update(row, document);
+    // Home, the context and the menus name the person by the account.
+    Caller renamed = caller;
+    if (const QString name = shownNameOf(saved.document); !name.isEmpty() && name != caller.user.displayName) {
+        server.users().setDisplayName(caller.user.id, name);
+        renamed.user.displayName = name;
+    }
+    return HttpReply::envelope(profileProjection(renamed, saved));
 }
 
 // The picture's extension by its leading bytes, empty when it is none of ours.
@@ -91,6 +99,12 @@ HttpReply uploadAvatar(SandboxServer& server, const SandboxRequest& request, con
     const QString extension = pictureExtension(file->data);
     if (extension.isEmpty()) {
         throw ApiError::badRequest(QStringLiteral("INVALID_AVATAR"), QStringLiteral("Only PNG, JPEG and WebP pictures."));
+    }
+    // A right signature over damaged bytes is no picture either.
+    QImage decoded;
+    if (!decoded.loadFromData(file->data, extension.toLatin1().constData()) || decoded.isNull()) {
+        throw ApiError::badRequest(QStringLiteral("INVALID_AVATAR"),
+                                   QStringLiteral("The picture cannot be read: the file is damaged or not a picture."));
     }
     const QString name = QString::number(QRandomGenerator::system()->generate64(), 16) + QLatin1Char('.') + extension;
     server.database().run(QStringLiteral("INSERT INTO profile_avatars (name, bytes, owner) VALUES (?, ?, ?)"),
@@ -151,12 +165,13 @@ void registerProfileEndpoints(SandboxServer& server) {
     createAvatarTable(server.database());
     auto& routes = server.routes();
     const QString profile = QStringLiteral("/api/v1/people/me/profile/");
-    routes.addHandler(QStringLiteral("GET"), profile, ScopeRule::organizationWide(),
+    // The own profile is the account's, with or without an organization.
+    routes.addHandler(QStringLiteral("GET"), profile, ScopeRule::userOnly(),
                       [&server](const SandboxRequest&, const Caller& caller, const PathParams&) {
                           return HttpReply::envelope(profileProjection(caller, ownPersonRow(server, caller)));
                       });
-    routes.addHandler(QStringLiteral("PATCH"), profile, ScopeRule::organizationWide(), serverCall(server, updateProfile));
-    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/people/me/avatar/"), ScopeRule::organizationWide(),
+    routes.addHandler(QStringLiteral("PATCH"), profile, ScopeRule::userOnly(), serverCall(server, updateProfile));
+    routes.addHandler(QStringLiteral("POST"), QStringLiteral("/api/v1/people/me/avatar/"), ScopeRule::userOnly(),
                       serverCall(server, uploadAvatar), kMaxAvatarBytes + 64 * 1024);
     routes.addHandler(QStringLiteral("GET"), QStringLiteral("/media/avatars/{name}"), ScopeRule::userOnly(),
                       serverCall(server, avatarPicture, "name"));

@@ -9,6 +9,9 @@
 #include "sandbox/sandbox_endpoint_test.h"
 #include "sandbox/security/security_endpoints.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace nuvra::sandbox {
@@ -64,7 +67,17 @@ TEST_F(ProfileEndpoints, PatchWritesKnownKeysAndRefusesLockedOrUnknownOnes) {
     EXPECT_EQ(client.patch(kProfile, Json{{"national_id", "42"}}).status, 200);
 }
 
-const QByteArray kPng = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, 'x');
+// A real picture: the stand-in decodes what it keeps.
+QByteArray pngPicture() {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+const QByteArray kPng = pngPicture();
 
 TEST_F(ProfileEndpoints, AvatarUploadChecksThePicture) {
     const auto uploaded = testsupport::uploadForm(client, "/api/v1/people/me/avatar/", {{"file", "me.png", kPng}});
@@ -76,7 +89,10 @@ TEST_F(ProfileEndpoints, AvatarUploadChecksThePicture) {
     EXPECT_EQ(picture.body, kPng);
     EXPECT_EQ(client.get("/media/avatars/..%2Fsecret.png").status, 404);
 
-    for (const QByteArray& bad : {QByteArray(), QByteArray("GIF89a-----"), QByteArray(5 * 1024 * 1024 + 1, '\x89')}) {
+    // A PNG signature over garbage is refused as much as no picture at all.
+    const QByteArray signatureOnly = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, 'x');
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray("GIF89a-----"), signatureOnly, QByteArray(5 * 1024 * 1024 + 1, '\x89')}) {
         EXPECT_EQ(testsupport::uploadForm(client, "/api/v1/people/me/avatar/", {{"file", "x.png", bad}}).status, 400);
     }
 }

@@ -3,12 +3,11 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/auth/failure_window.h"
+#include "sandbox/auth/sign_in_sessions.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/server_call.h"
-
-#include <QUuid>
 
 #include <memory>
 
@@ -23,42 +22,9 @@ QString callingFamily(SandboxServer& server, const SandboxRequest& request) {
     return server.tokens().familyOf(token).value_or(QString());
 }
 
-struct DeviceGuess {
-    QString name;
-    QString type;
-    QString platform;
-};
-
-DeviceGuess guessDevice(const QString& userAgent) {
-    const auto has = [&](const char* word) { return userAgent.contains(QLatin1String(word), Qt::CaseInsensitive); };
-    if (has("android")) return {QStringLiteral("Android"), QStringLiteral("MOBILE"), QStringLiteral("Android")};
-    if (has("iphone")) return {QStringLiteral("iPhone"), QStringLiteral("MOBILE"), QStringLiteral("iOS")};
-    QString platform = QStringLiteral("Web");
-    if (has("windows")) platform = QStringLiteral("Windows");
-    if (has("mac os")) platform = QStringLiteral("macOS");
-    if (has("linux")) platform = QStringLiteral("Linux");
-    const QString name = userAgent.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), 0, 0);
-    return {name.isEmpty() ? QStringLiteral("Desktop client") : name, QStringLiteral("DESKTOP"), platform};
-}
-
-// Records the calling session (its device from the User-Agent) and when it was last seen.
-void touchCallingSession(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& family) {
-    const QString now = server.resources().timestampNow();
-    QSqlQuery found = server.database().run(QStringLiteral("SELECT id FROM profile_sessions WHERE family_id = ?"), {family});
-    if (found.next()) {
-        server.database().run(QStringLiteral("UPDATE profile_sessions SET last_seen = ? WHERE family_id = ?"), {now, family});
-        return;
-    }
-    const DeviceGuess device = guessDevice(request.headerText("user-agent"));
-    server.database().run(QStringLiteral("INSERT INTO profile_sessions (id, user_id, family_id, device_name, device_type, "
-                                         "platform_os, last_seen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                          {QUuid::createUuid().toString(QUuid::WithoutBraces), caller.user.id, family, device.name, device.type,
-                           device.platform, now});
-}
-
 HttpReply listDevices(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     const QString family = callingFamily(server, request);
-    if (!family.isEmpty()) touchCallingSession(server, request, caller, family);
+    recordSignInSession(server, caller.user.id, family, request.headerText("user-agent"));
     QSqlQuery q = server.database().run(
         QStringLiteral(
             "SELECT s.id, s.device_name, s.device_type, s.platform_os, s.last_seen, s.family_id FROM profile_sessions s "
@@ -108,17 +74,18 @@ HttpReply changePassword(SandboxServer& server, FailureWindow& failures, const S
         return HttpReply::json(Json{{"status", "ERROR"}, {"message", "The new password needs at least 8 characters."}}, 400);
     }
     failures.clear(caller.user.id);
-    server.users().setPassword(caller.user.id, newPassword);
+    // Whoever else holds a session of the account loses it; this one stays.
+    server.database().transaction([&] {
+        server.users().setPassword(caller.user.id, newPassword);
+        server.tokens().revokeOthersOf(caller.user.id, callingFamily(server, request));
+    });
     return HttpReply::json(Json{{"status", "SUCCESS"}});
 }
 
 }  // namespace
 
 void registerProfileSessionEndpoints(SandboxServer& server) {
-    server.database().run(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS profile_sessions (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, family_id TEXT "
-                       "NOT NULL UNIQUE, device_name TEXT NOT NULL, device_type TEXT NOT NULL, platform_os TEXT NOT NULL, "
-                       "last_seen TEXT NOT NULL)"));
+    createSignInSessionsTable(server.database());
     auto& routes = server.routes();
     const QString devices = QStringLiteral("/api/v1/organizations/identity/devices/");
     routes.addHandler(QStringLiteral("GET"), devices, ScopeRule::userOnly(), serverCall(server, listDevices));

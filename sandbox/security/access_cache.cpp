@@ -41,7 +41,7 @@ std::optional<QDateTime> nextAssignmentChange(SandboxServer& server, const QStri
     query.collection = QLatin1String(assignmentsCollection);
     query.scope.organization = organizationId;
     query.conditions.push_back({QStringLiteral("$.user_id"), userId});
-    query.limit = 1000;
+    query.limit = -1;
     std::optional<QDateTime> next;
     for (const ResourceRow& row : server.resources().list(query).rows) {
         for (const char* field : {"valid_from", "valid_until"}) {

@@ -190,14 +190,29 @@ HttpReply listOverrides(SandboxServer& server, const Caller& caller) {
     return HttpReply::json(Json{{"results", results}});
 }
 
+// The person's override of the screen for the whole organization, if any.
+std::optional<ResourceRow> overrideOf(SandboxServer& server, const QString& organizationId, const QString& person,
+                                      const QString& screenCode) {
+    for (const ResourceRow& row : organizationRows(server, overridesCollection, organizationId)) {
+        const Json& d = row.document;
+        if (readString(d, "person_id") == person && readString(d, "screen_code", readString(d, "screen")) == screenCode &&
+            readString(d, "facility").isEmpty()) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+// One override per person and screen: a new one replaces the one before.
 HttpReply saveOverride(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
     requireRight(server, caller, QStringLiteral("security.manage"));
     const Json body = request.jsonObjectBody();
-    const QString person = bodyText(body, "person_id", true);
+    // The registry's person id or the account's id: the override keeps the account.
+    const QString person = accountOfPerson(server, caller.organization, bodyText(body, "person_id", true));
     const QString screenText = bodyText(body, "screen", true);
     const QString type = bodyText(body, "override_type", true);
     const QString reason = bodyText(body, "reason");
-    if (!memberOf(server, person, caller.organization)) {
+    if (person.isEmpty() || !memberOf(server, person, caller.organization)) {
         throw ApiError::badRequest(QStringLiteral("UNKNOWN_PERSON"),
                                    QStringLiteral("The person is not a member of this organization."));
     }
@@ -207,17 +222,16 @@ HttpReply saveOverride(SandboxServer& server, const SandboxRequest& request, con
         throw ApiError::badRequest(QStringLiteral("INVALID_OVERRIDE_TYPE"),
                                    QStringLiteral("override_type must be ALLOW or DENY."));
     }
-    ResourceRow row = rowForCaller(caller, overridesCollection,
-                                   Json{{"person_id", person.toStdString()},
-                                        {"facility", nullptr},
-                                        {"screen", screen->code.toStdString()},
-                                        {"screen_code", screen->code.toStdString()},
-                                        {"override_type", type.toStdString()},
-                                        {"reason", reason.toStdString()}});
-    const ResourceRow saved = server.resources().insert(row);
+    const Json document{{"person_id", person.toStdString()},    {"facility", nullptr},
+                        {"screen", screen->code.toStdString()}, {"screen_code", screen->code.toStdString()},
+                        {"override_type", type.toStdString()},  {"reason", reason.toStdString()}};
+    const std::optional<ResourceRow> earlier = overrideOf(server, caller.organization, person, screen->code);
+    const ResourceRow saved = earlier ? server.resources().update(*earlier, document)
+                                      : server.resources().insert(rowForCaller(caller, overridesCollection, document));
+    bumpUiAccessVersion(server, caller.organization);
     recordAudit(server, caller, QStringLiteral("UI_ACCESS_OVERRIDE_SAVED"),
                 Json{{"resource_key", "security.overrides"}, {"person_id", person.toStdString()}});
-    return HttpReply::json(saved.document, 201);
+    return HttpReply::json(saved.document, earlier ? 200 : 201);
 }
 
 }  // namespace

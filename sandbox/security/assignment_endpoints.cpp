@@ -20,6 +20,7 @@ struct Scope {
     std::optional<QString> id;
     QString displayName;
     QString code;
+    QString facility;  // where a holding there acts; empty: the whole organization
 };
 
 bool memberOfOrganization(SandboxServer& server, const QString& userId, const QString& organizationId) {
@@ -29,16 +30,19 @@ bool memberOfOrganization(SandboxServer& server, const QString& userId, const QS
     return false;
 }
 
-// A unit of the caller's organization named by its code.
+// A unit of the caller's organization named by its code (units keep it as
+// "unit_code", those other families add as "code").
 std::optional<ResourceRow> unitWithCode(SandboxServer& server, const Caller& caller, const QString& code) {
-    ListQuery query;
-    query.collection = QLatin1String(unitsCollection);
-    query.scope.organization = caller.organization;
-    query.conditions.push_back({QStringLiteral("$.code"), code});
-    query.limit = 1;
-    ListResult found = server.resources().list(query);
-    if (found.rows.empty()) return std::nullopt;
-    return std::move(found.rows.front());
+    for (const char* field : {"$.unit_code", "$.code"}) {
+        ListQuery query;
+        query.collection = QLatin1String(unitsCollection);
+        query.scope.organization = caller.organization;
+        query.conditions.push_back({QString::fromLatin1(field), code});
+        query.limit = 1;
+        ListResult found = server.resources().list(query);
+        if (!found.rows.empty()) return std::move(found.rows.front());
+    }
+    return std::nullopt;
 }
 
 // FACILITY, ORGANIZATION and UNIT need an id inside the caller's
@@ -80,9 +84,15 @@ Scope checkedScope(SandboxServer& server, const Caller& caller, const Json& body
     if (!row && unit) row = unitWithCode(server, caller, id);
     if (!row) throw ApiError::badRequest(QStringLiteral("UNKNOWN_SCOPE"), QStringLiteral("The scope does not exist."));
     if (row->organization != caller.organization) throw outside();
+    // A unit's holding acts only at the facility the unit belongs to.
+    if (unit && row->facility.isEmpty()) {
+        throw ApiError::badRequest(QStringLiteral("UNIT_WITHOUT_FACILITY"),
+                                   QStringLiteral("The unit belongs to no facility, so a role held there would grant nothing."));
+    }
     scope.id = row->id;
     scope.displayName = readString(row->document, "name");
-    scope.code = readString(row->document, "code");
+    scope.code = readString(row->document, "code", readString(row->document, "unit_code"));
+    scope.facility = unit ? row->facility : row->id;
     return scope;
 }
 
@@ -132,11 +142,57 @@ ResourceRow storeAssignment(SandboxServer& server, const Caller& caller, const Q
     return server.resources().insert(row);
 }
 
-void requireMember(SandboxServer& server, const Caller& caller, const QString& userId) {
+// Refuses what would be stored and listed yet grant nothing: a person of
+// no membership where the holding acts, an inactive role, a holding already
+// there.
+void requireEffective(SandboxServer& server, const Caller& caller, const QString& userId, const ResourceRow& role,
+                      const Scope& scope) {
     if (!memberOfOrganization(server, userId, caller.organization)) {
         throw ApiError::badRequest(QStringLiteral("UNKNOWN_USER"),
                                    QStringLiteral("The user is not a member of this organization."));
     }
+    if (scope.type != QLatin1String("PLATFORM") && !activeMemberAt(server, userId, caller.organization, scope.facility)) {
+        throw ApiError::badRequest(QStringLiteral("NOT_A_MEMBER_THERE"),
+                                   QStringLiteral("The user has no active membership where this scope is."));
+    }
+    if (!readBool(role.document, "is_active", true)) {
+        throw ApiError::badRequest(QStringLiteral("ROLE_INACTIVE"), QStringLiteral("The role is inactive and grants nothing."));
+    }
+}
+
+bool hasEnded(SandboxServer& server, const Json& assignment) {
+    const QDateTime until = QDateTime::fromString(readString(assignment, "valid_until"), Qt::ISODateWithMs);
+    return until.isValid() && until <= server.database().now();
+}
+
+// The same person, role and scope already held (current or scheduled).
+std::optional<ResourceRow> heldAlready(SandboxServer& server, const Caller& caller, const QString& userId,
+                                       const ResourceRow& role, const Scope& scope) {
+    for (const ResourceRow& row : assignmentsOf(server, caller.organization, userId)) {
+        const Json& a = row.document;
+        if (readString(a, "role_id") == role.id && readString(a, "scope_type") == scope.type &&
+            readString(a, "scope_id") == scope.id.value_or(QString()) && readBool(a, "is_active", true) &&
+            readBool(a, "is_valid", true) && !hasEnded(server, a)) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+GrantRequest grantOf(const QString& userId, const Scope& scope) {
+    return GrantRequest{userId, scope.type, false, scope.facility};
+}
+
+// Where a stored holding acts: its facility, its unit's, else the whole organization.
+QString holdingFacility(SandboxServer& server, const Json& assignment) {
+    const QString type = readString(assignment, "scope_type");
+    const QString id = readString(assignment, "scope_id");
+    if (type == QLatin1String("FACILITY")) return id;
+    if (type == QLatin1String("UNIT")) {
+        const auto unit = server.resources().find(QLatin1String(unitsCollection), id, ResourceScope{});
+        return unit ? unit->facility : QString();
+    }
+    return {};
 }
 
 HttpReply listAssignments(SandboxServer& server, const SandboxRequest& request, const Caller& caller) {
@@ -144,8 +200,9 @@ HttpReply listAssignments(SandboxServer& server, const SandboxRequest& request, 
     const QString user = request.queryValue(QStringLiteral("user_id")).value_or(QString());
     const QString role = request.queryValue(QStringLiteral("role_id")).value_or(QString());
     Json results = Json::array();
-    for (const ResourceRow& row : organizationRows(server, assignmentsCollection, caller.organization)) {
-        if (!user.isEmpty() && readString(row.document, "user_id") != user) continue;
+    const std::vector<ResourceRow> rows = user.isEmpty() ? organizationRows(server, assignmentsCollection, caller.organization)
+                                                         : assignmentsOf(server, caller.organization, user);
+    for (const ResourceRow& row : rows) {
         if (!role.isEmpty() && readString(row.document, "role_id") != role) continue;
         results.push_back(assignmentJson(server, row));
     }
@@ -158,8 +215,11 @@ HttpReply assign(SandboxServer& server, const SandboxRequest& request, const Cal
     const QString userId = bodyText(body, "user_id", true);
     const ResourceRow role = rowInOrganization(server, rolesCollection, caller, bodyText(body, "role_id", true));
     const Scope scope = checkedScope(server, caller, body);
-    requireGrantable(server, caller, role.document, GrantRequest{userId, scope.type});
-    requireMember(server, caller, userId);
+    requireGrantable(server, caller, role.document, grantOf(userId, scope));
+    requireEffective(server, caller, userId, role, scope);
+    if (heldAlready(server, caller, userId, role, scope)) {
+        throw ApiError(409, QStringLiteral("ASSIGNMENT_EXISTS"), QStringLiteral("The user already holds this role there."));
+    }
     const ResourceRow stored = storeAssignment(server, caller, userId, role, scope, body);
     recordAudit(
         server, caller, QStringLiteral("ROLE_ASSIGNED"),
@@ -179,22 +239,13 @@ HttpReply bulkAssign(SandboxServer& server, const SandboxRequest& request, const
     QStringList ids;
     for (const Json& id : *users) {
         const QString text = id.is_string() ? toQString(id.get_ref<const std::string&>()) : QString();
-        requireGrantable(server, caller, role.document, GrantRequest{text, scope.type});
-        requireMember(server, caller, text);
+        requireGrantable(server, caller, role.document, grantOf(text, scope));
+        requireEffective(server, caller, text, role, scope);
         if (!ids.contains(text)) ids.append(text);
     }
     Json data = Json::array();
-    const std::vector<ResourceRow> existing = organizationRows(server, assignmentsCollection, caller.organization);
     for (const QString& userId : ids) {
-        std::optional<ResourceRow> held;
-        for (const ResourceRow& row : existing) {
-            const Json& a = row.document;
-            if (readString(a, "user_id") == userId && readString(a, "role_id") == role.id &&
-                readString(a, "scope_type") == scope.type && readString(a, "scope_id") == scope.id.value_or(QString()) &&
-                isCurrentAssignment(server, a)) {
-                held = row;
-            }
-        }
+        const std::optional<ResourceRow> held = heldAlready(server, caller, userId, role, scope);
         data.push_back(assignmentJson(server, held ? *held : storeAssignment(server, caller, userId, role, scope, body)));
     }
     recordAudit(server, caller, QStringLiteral("ROLE_BULK_ASSIGNED"),
@@ -205,6 +256,15 @@ HttpReply bulkAssign(SandboxServer& server, const SandboxRequest& request, const
 HttpReply revoke(SandboxServer& server, const Caller& caller, const QString& id) {
     requireRight(server, caller, QStringLiteral("security.assignments.manage"));
     const ResourceRow row = rowInOrganization(server, assignmentsCollection, caller, id);
+    // Only a holding the caller could have given; one whose role is gone
+    // needs only the right.
+    const Json& a = row.document;
+    const auto role = server.resources().find(QLatin1String(rolesCollection), readString(a, "role_id"),
+                                              ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
+    if (role) {
+        requireGrantable(server, caller, role->document,
+                         GrantRequest{readString(a, "user_id"), readString(a, "scope_type"), false, holdingFacility(server, a)});
+    }
     server.resources().remove(QLatin1String(assignmentsCollection), row.id,
                               ResourceScope{std::nullopt, caller.organization, std::nullopt, std::nullopt});
     recordAudit(server, caller, QStringLiteral("ROLE_REVOKED"),

@@ -31,6 +31,17 @@ qint64 holdersOf(SandboxServer& server, const QString& organizationId, const QSt
     return users.size();
 }
 
+// Any holding of the role, current, scheduled or inactive: deleting the role
+// would leave each without its role.
+bool heldByAnyone(SandboxServer& server, const QString& organizationId, const QString& roleId) {
+    ListQuery query;
+    query.collection = QLatin1String(assignmentsCollection);
+    query.scope.organization = organizationId;
+    query.conditions.push_back({QStringLiteral("$.role_id"), roleId});
+    query.limit = 1;
+    return !server.resources().list(query).rows.empty();
+}
+
 Json roleJson(SandboxServer& server, const ResourceRow& role) {
     const Json& d = role.document;
     // Both spellings of id and code: the role readers differ in which they take.
@@ -145,7 +156,7 @@ HttpReply deleteRole(SandboxServer& server, const Caller& caller, const QString&
     requireRight(server, caller, QStringLiteral("security.manage"));
     const ResourceRow role = rowInOrganization(server, rolesCollection, caller, id);
     refuseSystemRole(server, caller, role);
-    if (holdersOf(server, caller.organization, role.id) > 0) {
+    if (heldByAnyone(server, caller.organization, role.id)) {
         return HttpReply::json(Json{{"code", "ROLE_IN_USE"}, {"error", "The role is still assigned to users."}}, 409);
     }
     server.resources().remove(QLatin1String(rolesCollection), role.id,

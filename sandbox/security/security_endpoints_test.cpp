@@ -151,6 +151,8 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
         const char* scopeType;
         Json scopeId;
         int status;
+        // Whom the role is given: a member where the scope is.
+        const QString& holder = users::student;
     };
     const std::vector<Row> rows = {
         {"facility", users::admin, "FACILITY", demo::educationFacilityId.toStdString(), 201},
@@ -158,9 +160,11 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
         {"unknown facility", users::admin, "FACILITY", "no-such-facility", 400},
         {"organization", users::admin, "ORGANIZATION", demo::organizationId.toStdString(), 201},
         {"other organization", users::admin, "ORGANIZATION", enterprise::secondOrganizationId.toStdString(), 403},
-        {"unit", users::admin, "UNIT", hematologyUnit.toStdString(), 201},
+        {"unit", users::admin, "UNIT", hematologyUnit.toStdString(), 201, users::technician},
         {"unit without id", users::admin, "UNIT", "", 400},
-        {"unit by its code", users::admin, "UNIT", "LAB-01-HEM", 201},
+        {"unit by its code", users::admin, "UNIT", "LAB-01-HEM", 201, users::labReviewer},
+        {"the same holding again", users::admin, "UNIT", hematologyUnit.toStdString(), 409, users::technician},
+        {"no membership where the scope is", users::admin, "UNIT", hematologyUnit.toStdString(), 400},
         {"unknown unit", users::admin, "UNIT", "NO-SUCH-UNIT", 400},
         {"platform by an organization administrator", users::admin, "PLATFORM", nullptr, 403},
         {"platform by the platform administrator", enterprise::platformAdminId, "PLATFORM", nullptr, 201},
@@ -168,8 +172,10 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
     };
     for (const Row& row : rows) {
         signInAs(row.caller);
+        const bool unit = std::string_view(row.scopeType) == "UNIT";
+        const QString& holder = row.holder;
         const HttpResult answer =
-            client.post(QStringLiteral("/api/v1/identity/role-assignments/"), Json{{"user_id", users::student.toStdString()},
+            client.post(QStringLiteral("/api/v1/identity/role-assignments/"), Json{{"user_id", holder.toStdString()},
                                                                                    {"role_id", teacherRole.toStdString()},
                                                                                    {"scope_type", row.scopeType},
                                                                                    {"scope_id", row.scopeId},
@@ -178,9 +184,9 @@ TEST_F(SecurityStandIn, AssignmentScopesAreCheckedInsideTheOrganization) {
                                                                                    {"is_active", true}});
         EXPECT_EQ(answer.status, row.status) << row.name << ": " << answer.body.toStdString();
         if (row.status == 201) {
-            EXPECT_EQ(answer.json()["user_id"], users::student.toStdString()) << row.name;
+            EXPECT_EQ(answer.json()["user_id"], holder.toStdString()) << row.name;
         }
-        if (row.status == 201 && std::string_view(row.scopeType) == "UNIT") {
+        if (row.status == 201 && unit) {
             // A code names the unit; the holding keeps the unit's id.
             EXPECT_EQ(answer.json()["scope_id"], hematologyUnit.toStdString()) << row.name;
         }
@@ -239,6 +245,7 @@ TEST_F(SecurityStandIn, BulkAssignmentIsIdempotent) {
     stranger["user_ids"] = Json::array({users::teacher.toStdString(), "no-such-account"});
     EXPECT_EQ(client.post(QStringLiteral("/api/v1/identity/role-assignments/bulk-assign/"), stranger).status, 400);
     Json unit = body;
+    unit["user_ids"] = Json::array({users::technician.toStdString(), users::labReviewer.toStdString()});
     unit["scope_type"] = "UNIT";
     unit["scope_id"] = "LAB-01-HEM";
     const HttpResult byCode = client.post(QStringLiteral("/api/v1/identity/role-assignments/bulk-assign/"), unit);

@@ -182,6 +182,19 @@ bool matchesScreen(const Json& document, const CatalogScreen& screen) {
 
 }  // namespace
 
+bool activeMemberAt(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId) {
+    bool organizationWide = false;
+    bool anyActive = false;
+    for (const Membership& m : server.users().allMemberships(userId)) {
+        if (m.organizationId != organizationId) continue;
+        const bool active = m.status == QLatin1String("ACTIVE");
+        if (!facilityId.isEmpty() && m.facilityId == facilityId) return active;
+        anyActive = anyActive || active;
+        organizationWide = organizationWide || (active && m.facilityId.isEmpty());
+    }
+    return facilityId.isEmpty() ? anyActive : organizationWide;
+}
+
 bool isCurrentAssignment(SandboxServer& server, const Json& assignment) {
     return readBool(assignment, "is_active", true) && readBool(assignment, "is_valid", true) &&
            withinValidity(server, assignment);
@@ -206,6 +219,16 @@ std::vector<ResourceRow> organizationRows(SandboxServer& server, const char* col
     return server.resources().list(query).rows;
 }
 
+std::vector<ResourceRow> assignmentsOf(SandboxServer& server, const QString& organizationId, const QString& userId) {
+    ListQuery query;
+    query.collection = QLatin1String(assignmentsCollection);
+    query.scope.organization = organizationId;
+    query.conditions.push_back({QStringLiteral("$.user_id"), userId});
+    query.order = ListQuery::Order{QStringLiteral("$.created_at"), false};
+    query.limit = -1;
+    return server.resources().list(query).rows;
+}
+
 std::optional<ResourceRow> roleByCode(SandboxServer& server, const QString& organizationId, const QString& code) {
     ListQuery query;
     query.collection = QLatin1String(rolesCollection);
@@ -227,17 +250,18 @@ Access computeAccessAt(SandboxServer& server, const QString& userId, const QStri
     Access access;
     access.version = uiAccessVersion(server, organizationId);
     if (organizationId.isEmpty()) return access;
+    // Only platform holdings reach past a membership that is not active.
+    const bool member = activeMemberAt(server, userId, organizationId, facilityId);
     struct Held {
         int rank;
         ResourceRow role;
     };
     std::vector<Held> held;
-    for (const ResourceRow& row : organizationRows(server, assignmentsCollection, organizationId)) {
+    for (const ResourceRow& row : assignmentsOf(server, organizationId, userId)) {
         const Json& a = row.document;
-        if (readString(a, "user_id") != userId) continue;
         if (!isCurrentAssignment(server, a)) continue;
         const int rank = scopeRank(server, a, organizationId, facilityId);
-        if (rank < 0) continue;
+        if (rank < 0 || (rank < 2 && !member)) continue;
         const auto role = server.resources().find(QLatin1String(rolesCollection), readString(a, "role_id"),
                                                   ResourceScope{std::nullopt, organizationId, std::nullopt, std::nullopt});
         if (!role || !readBool(role->document, "is_active", true)) continue;

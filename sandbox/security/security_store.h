@@ -67,14 +67,23 @@ ScreenDecision decideScreen(const ScreenRules& rules, const Access& access, cons
 Json contextScreens(SandboxServer& server, const Access& access, const QString& userId, const QString& organizationId,
                     const QString& facilityId);
 
+// Whether the person works at the facility: an ACTIVE membership there, else
+// (none there, whatever its status) an ACTIVE organization-wide one. With no
+// facility, any ACTIVE membership of the organization.
+bool activeMemberAt(SandboxServer& server, const QString& userId, const QString& organizationId, const QString& facilityId);
+
 // Active, valid and within its dates now.
 bool isCurrentAssignment(SandboxServer& server, const Json& assignment);
 
 qint64 uiAccessVersion(SandboxServer& server, const QString& organizationId);
 void bumpUiAccessVersion(SandboxServer& server, const QString& organizationId);
 
+// Every row of the organization's collection, oldest first (a limit of -1
+// reads them all: a cap would silently drop grants and rules).
 std::vector<ResourceRow> organizationRows(SandboxServer& server, const char* collection, const QString& organizationId,
-                                          int limit = 1000);
+                                          int limit = -1);
+// The person's role assignments in the organization, oldest first.
+std::vector<ResourceRow> assignmentsOf(SandboxServer& server, const QString& organizationId, const QString& userId);
 std::optional<ResourceRow> roleByCode(SandboxServer& server, const QString& organizationId, const QString& code);
 
 // An audit row of the caller's organization.

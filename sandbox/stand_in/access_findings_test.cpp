@@ -33,7 +33,8 @@ protected:
     AccessFindings() : EndpointStandIn({registerStandInEndpoints}) {}
 
     // Someone signs up and creates an organization from the home screen: it
-    // lands in the demo tenant. Acts as its founder there, without a facility.
+    // gets a tenant of its own, never the demo one. Acts as its founder there,
+    // without a facility.
     struct Founder {
         QString user, organization;
     };
@@ -47,7 +48,9 @@ protected:
         EXPECT_EQ(created.status, 201) << created.body.toStdString();
         const QString ownOrganization = QString::fromStdString(created.json()["data"].value("id", ""));
         signInAs(founder.id, ownOrganization);
-        client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
+        const auto row = server.resources().find(QLatin1String(organizationsCollection), ownOrganization, ResourceScope{});
+        EXPECT_TRUE(row && row->tenant != demo::tenantId);
+        client.setHeader("X-Tenant-Id", row ? row->tenant.toUtf8() : QByteArray());
         return {founder.id, ownOrganization};
     }
 };
@@ -98,9 +101,9 @@ TEST_F(AccessFindings, AnAllowingScreenOverrideGrantsNoWrite) {
     EXPECT_EQ(client.get(QStringLiteral("/api/v1/people/registry/?search=Lovelace")).json()["data"].value("count", -1), 0);
 }
 
-// Someone who signs up and creates an organization shares the demo tenant
-// but none of the demo organization's task work.
-TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWork) {
+// Someone who signs up and creates an organization reaches none of the demo
+// organization's task work.
+TEST_F(AccessFindings, AFoundersNewOrganizationReadsNoneOfTheDemoTaskWork) {
     const QString organization = actAsFounderOfANewOrganization().organization;
     const QString task = QStringLiteral("/api/v1/assignments/tasks/6f1c2a10-0000-4000-8000-00000000e001/");
     for (const QString& path : {task, task + "reminders/", task + "open-target/"}) {
@@ -139,7 +142,7 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReadsNoneOfTheDemoTaskWo
 
 // Without a facility header, with or without its organization's, the new
 // organization's founder reads nothing of the demo task work and changes none of it.
-TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantChangesNoneOfTheDemoTaskWork) {
+TEST_F(AccessFindings, AFoundersNewOrganizationChangesNoneOfTheDemoTaskWork) {
     const auto stored = [this] {
         std::vector<std::string> documents;
         for (const char* collection : {tasks::kTasks, tasks::kQueues, tasks::kPolicies}) {
@@ -231,7 +234,7 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantChangesNoneOfTheDemoTask
 
 // The notification setup of the demo organization (its routes, templates,
 // versions and dispatches) stays its own; the new organization keeps its own.
-TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNotificationSetup) {
+TEST_F(AccessFindings, AFoundersNewOrganizationKeepsItsOwnNotificationSetup) {
     const QString base = QStringLiteral("/api/v1/notifications/");
     const QString demoTemplate = QStringLiteral("6f1c2a10-0000-4000-8000-000000002110");
     const QString demoDraft = QStringLiteral("6f1c2a10-0000-4000-8000-000000002112");
@@ -314,7 +317,7 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNotificationS
 
 // Numbering schemes are the organization's own too: the founder neither
 // lists nor publishes the demo ones, and their codes are free for him.
-TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNumberingSchemes) {
+TEST_F(AccessFindings, AFoundersNewOrganizationKeepsItsOwnNumberingSchemes) {
     const QString schemes = QStringLiteral("/api/v1/document-registry/schemes/");
     signInAs(adminId);
     const Json demoSchemes = client.get(schemes).json()["data"]["results"];
@@ -337,14 +340,14 @@ TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantKeepsItsOwnNumberingSche
     EXPECT_EQ(own.status, 201) << own.body.toStdString();
 
     signInAs(adminId);
+    client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
     const Json after = client.get(schemes).json()["data"]["results"];
     EXPECT_EQ(after, demoSchemes);
 }
 
-// Every route, walked by the founder of a new organization of the shared
-// tenant: no list answers a demo record, and no route taking one id acts
+// Every route, walked by the founder of a new organization: no list answers a demo record, and no route taking one id acts
 // on a demo record the demo administrator lists there. Demo ids share a prefix.
-TEST_F(AccessFindings, ANewOrganizationOfTheSharedTenantReachesNoDemoRecordThroughAnyRoute) {
+TEST_F(AccessFindings, AFoundersNewOrganizationReachesNoDemoRecordThroughAnyRoute) {
     const QRegularExpression demoId(QStringLiteral("6f1c2a10-0000-4000-8000-[0-9a-f]{12}"));
     const auto demoIdsIn = [&](const QByteArray& body) {
         QStringList ids;

@@ -77,24 +77,23 @@ public:
         }
     }
 
-    // The display name of a work group of the tenant, or none.
+    // The display name of a work group of the caller's organization, or none.
     std::optional<QString> workGroupName(const Caller& caller, const QString& id) const {
         if (id.isEmpty()) return std::nullopt;
-        const ResourceScope tenant{caller.tenant, std::nullopt, std::nullopt, std::nullopt};
-        const auto row = server_.resources().find(QLatin1String(kWorkGroups), id, tenant);
+        const auto row = server_.resources().find(QLatin1String(kWorkGroups), id, organizationScope(caller));
         if (!row) return std::nullopt;
         return readString(row->document, "name");
     }
 
     // The name of what a policy sends its tasks to; 400 when the id names
-    // nothing of that type in the tenant.
+    // nothing of that type in the caller's organization.
     QString targetName(const Caller& caller, const QString& type, const QString& id) const {
         std::optional<QString> name;
         if (type == QLatin1String("WORK_GROUP")) {
             name = workGroupName(caller, id);
         } else if (type == QLatin1String("USER_ACCOUNT")) {
             for (const Membership& membership : server_.users().memberships(id)) {
-                if (membership.tenantId == caller.tenant) {
+                if (membership.organizationId == caller.organization) {
                     if (const auto user = server_.users().findById(id)) name = user->displayName;
                     break;
                 }
@@ -105,7 +104,7 @@ public:
         } else {
             throw invalid(QStringLiteral("target_assignee_type must be WORK_GROUP, USER_ACCOUNT or QUEUE."));
         }
-        if (!name) throw invalid(QStringLiteral("target_assignee_uuid does not name a %1 of this tenant.").arg(type));
+        if (!name) throw invalid(QStringLiteral("target_assignee_uuid does not name a %1 of this organization.").arg(type));
         return *name;
     }
 
@@ -142,7 +141,7 @@ public:
         const QString group = readString(body, "eligibility_workgroup_uuid");
         if (!group.isEmpty()) {
             if (!workGroupName(caller, group))
-                throw invalid(QStringLiteral("eligibility_workgroup_uuid does not name a work group of this tenant."));
+                throw invalid(QStringLiteral("eligibility_workgroup_uuid does not name a work group of this organization."));
             queue["eligibility_workgroup_uuid"] = toStdString(group);
         }
         const QString permission = readString(body, "required_permission_code").trimmed();

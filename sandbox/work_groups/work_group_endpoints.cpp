@@ -235,9 +235,18 @@ HttpReply listMembers(SandboxServer& server, const SandboxRequest& request, cons
     return HttpReply::envelope(items);
 }
 
+// An archived group is kept as it was: it takes no one new and no new positions.
+void refuseArchived(const ResourceRow& group) {
+    if (readText(group.document, "status") == QLatin1String("ARCHIVED")) {
+        throw conflict(QStringLiteral("GROUP_ARCHIVED"),
+                       QStringLiteral("The work group is archived: it takes no new members or positions."));
+    }
+}
+
 HttpReply addMember(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& groupId) {
     const ResourceRow group = visibleGroup(server, caller, groupId);
     requireManager(server, caller, group.facility);
+    refuseArchived(group);
     const Json body = request.jsonObjectBody();
     const QString personId = bodyText(body, "person_id");
     if (personId.isEmpty())
@@ -311,6 +320,7 @@ HttpReply assignPosition(SandboxServer& server, const SandboxRequest& request, c
     if (readText(row.document, "membership_status") == QLatin1String("ENDED")) {
         throw conflict(QStringLiteral("MEMBERSHIP_ENDED"), QStringLiteral("An ended membership holds no positions."));
     }
+    refuseArchived(visibleGroup(server, caller, row.parent));
     Json document = row.document;
     Json& assignments = document["position_assignments"];
     if (!assignments.is_array()) assignments = Json::array();

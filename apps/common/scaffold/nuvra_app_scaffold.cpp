@@ -12,6 +12,7 @@
 #include "platform/design_system/support/back_keys.h"
 #include "platform/design_system/support/design_services.h"
 #include "platform/design_system/support/flush_layouts.h"
+#include "platform/design_system/support/line_limited_label.h"
 #include "platform/design_system/support/plain_text_label.h"
 #include "platform/design_system/theme_binding/control_theme_binding.h"
 #include "platform/identity/platform_identity_runtime.h"
@@ -253,6 +254,7 @@ void NuvraAppScaffold::listen() {
     connect(&runtime, &PlatformIdentityRuntime::sessionNotKept, this, [this] {
         ensureToastHost();
         PlatformNotificationService::showError(this, nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
+        if (auto* host = design::NuvraToastHost::of(this)) sessionNotKeptToast_ = host->current();
     });
     auto* localization = PlatformLocalizationEngine::notifier();
     connect(localization, &LocalizationNotifier::currentLanguageChanged, this, [this] {
@@ -274,6 +276,9 @@ void NuvraAppScaffold::restyle() {
 void NuvraAppScaffold::retranslate() {
     QEvent change(QEvent::LanguageChange);
     for (QWidget* window : QApplication::topLevelWidgets()) QCoreApplication::sendEvent(window, &change);
+    // A toast still shown says it again in the new language.
+    if (sessionNotKeptToast_)
+        sessionNotKeptToast_->messageLabel()->setText(nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
 }
 
 void NuvraAppScaffold::updateBanner() {

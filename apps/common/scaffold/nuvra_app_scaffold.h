@@ -21,6 +21,10 @@
 
 namespace nuvra {
 
+namespace design {
+class NuvraToast;
+}  // namespace design
+
 namespace theme {
 class ThemeProvider;
 class ThemeRuntimeService;
@@ -142,6 +146,7 @@ private:
     PageHost* pageHost_;
     PlatformContextFeed* contextFeed_;
     QPointer<OfflineBanner> banner_;
+    QPointer<design::NuvraToast> sessionNotKeptToast_;
     QPointer<QObject> authenticationRequired_;
 };
 

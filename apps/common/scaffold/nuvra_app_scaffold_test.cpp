@@ -504,6 +504,18 @@ TEST_F(Scaffold, ASessionTheKeyringRefusesIsToldInTheCurrentLanguage) {
     }
     EXPECT_EQ(runtime().accessToken(), QStringLiteral("a1"));
 
+    // Raised in Arabic and still shown when the interface turns English: it speaks English.
+    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("ar")));
+    establish();
+    design::NuvraToastHost* host = design::NuvraToastHost::of(scaffold.get());
+    ASSERT_TRUE(waitUntil([&] { return host->current() != nullptr && host->current()->isVisible(); }));
+    const QString arabic = host->current()->message();
+    testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    ASSERT_NE(host->current(), nullptr);
+    EXPECT_EQ(host->current()->message(), nuvra::tr("sessionNotKeptAfterRestart", {}, "platform.identity"));
+    EXPECT_NE(host->current()->message(), arabic);
+    host->hideCurrent();
+
     // A keyring that stores says nothing.
     store->setWritesFail(false);
     design::NuvraToastHost::of(scaffold.get())->hideCurrent();
