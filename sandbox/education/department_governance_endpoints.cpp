@@ -4,6 +4,7 @@
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_request_fields.h"
+#include "sandbox/education/excuse_effect.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -444,8 +445,11 @@ void registerDepartmentGovernanceEndpoints(SandboxServer& server) {
             const Json excuse = excuseRecord(db, caller.facility, id);
             if (excuse["status"] != "PENDING")
                 refuseWith("EXCUSE_NOT_PENDING", QStringLiteral("This excuse was decided already."));
-            db.run("UPDATE edu_excuses SET status = ? WHERE id = ?",
-                   {approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"), id});
+            db.transaction([&] {
+                db.run("UPDATE edu_excuses SET status = ? WHERE id = ?",
+                       {approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"), id});
+                if (approve) applyApprovedExcuse(db, id);
+            });
             return HttpReply::envelope(excuseRecord(db, caller.facility, id));
         });
 

@@ -2,6 +2,7 @@
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/department_governance_endpoints.h"
 #include "sandbox/education/education_seed.h"
+#include "sandbox/education/excuse_effect.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 
@@ -73,6 +74,8 @@ void seedExcuses(SandboxDatabase& db, const QDateTime& now) {
             "INSERT INTO edu_excuses VALUES (?, ?, ?, ?, ?, ?, ?)",
             {governanceId(3860 + n), seededStudent(e.student), educationdemo::sectionIds[e.section], QString::fromUtf8(e.reason),
              QString::fromUtf8(e.note), QString::fromLatin1(e.status), SandboxDatabase::timestamp(now.addDays(-(6 - n)))});
+        // A decided excuse has had its effect, as a decision through the department's page has.
+        applyApprovedExcuse(db, governanceId(3860 + n));
         ++n;
     }
 }
