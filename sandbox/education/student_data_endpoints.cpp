@@ -52,8 +52,12 @@ Json profileOf(SandboxDatabase& db, const LinkedStudent& student, const UserAcco
 // The course's sessions that count for the student (closed while enrolled),
 // and any other the student has a record in, with the student's status in each.
 Json historyOf(SandboxDatabase& db, const QString& sectionId, const QString& studentId) {
-    QSqlQuery q = db.run(QStringLiteral("SELECT s.id, s.opened_at, r.status, r.source FROM edu_sessions s "
+    QSqlQuery q = db.run(QStringLiteral("SELECT s.id, s.opened_at, r.status, r.source, v.id, v.status, "
+                                        "COALESCE(v.info_message, ''), COALESCE(v.student_answer, '') FROM edu_sessions s "
                                         "LEFT JOIN edu_records r ON r.session_id = s.id AND r.student_id = ? "
+                                        "LEFT JOIN edu_review_cases v ON v.id = (SELECT id FROM edu_review_cases "
+                                        "WHERE session_id = s.id AND student_id = r.student_id ORDER BY created_at DESC, id "
+                                        "LIMIT 1) "
                                         "WHERE s.section_id = ? AND (r.status IS NOT NULL OR (s.status = 'CLOSED' AND EXISTS ("
                                         "SELECT 1 FROM %1 p WHERE p.section_id = s.section_id AND p.student_id = ? "
                                         "AND %2))) ORDER BY s.opened_at DESC")
@@ -62,12 +66,20 @@ Json historyOf(SandboxDatabase& db, const QString& sectionId, const QString& stu
     Json rows = Json::array();
     while (q.next()) {
         const bool recorded = !q.value(2).isNull();
-        rows.push_back(Json{{"session_id", toStdString(q.value(0).toString())},
-                            {"starts_at", toStdString(q.value(1).toString())},
-                            {"status", recorded ? toStdString(q.value(2).toString()) : "ABSENT"},
-                            {"source", recorded ? toStdString(q.value(3).toString()) : ""},
-                            {"confidence", recorded ? 1.0 : 0.0},
-                            {"reasons", Json::array()}});
+        Json row{{"session_id", toStdString(q.value(0).toString())},
+                 {"starts_at", toStdString(q.value(1).toString())},
+                 {"status", recorded ? toStdString(q.value(2).toString()) : "ABSENT"},
+                 {"source", recorded ? toStdString(q.value(3).toString()) : ""},
+                 {"confidence", recorded ? 1.0 : 0.0},
+                 {"reasons", Json::array()}};
+        // The record's review, with the department's question and the student's answer.
+        if (!q.value(4).isNull()) {
+            row["review"] = Json{{"case_id", toStdString(q.value(4).toString())},
+                                 {"status", toStdString(q.value(5).toString())},
+                                 {"question", toStdString(q.value(6).toString())},
+                                 {"answer", toStdString(q.value(7).toString())}};
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }

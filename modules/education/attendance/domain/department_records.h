@@ -265,6 +265,9 @@ struct ReviewCaseItem {
     QString studentNumber;
     QString status;
     QList<EvidenceRow> evidence;
+    // The question asked of the student and the student's answer, empty until there is one.
+    QString infoMessage;
+    QString studentAnswer;
 
     static ReviewCaseItem fromJson(const Json& json);
 };

@@ -115,6 +115,10 @@ QCoro::Task<> EducationApi::revokeDevice(QString deviceId) { return nothing(E::r
 QCoro::Task<Json> EducationApi::studentDashboard() { return object(E::studentDashboard); }
 QCoro::Task<Json> EducationApi::studentSchedule() { return object(E::studentSchedule); }
 QCoro::Task<Json> EducationApi::submitStudentExcuse(Json body) { return object(E::submitStudentExcuse, std::move(body)); }
+
+QCoro::Task<Json> EducationApi::answerReviewQuestion(QString caseId, QString message) {
+    return object(E::answerReviewQuestion(caseId), Json{{"message", text(message)}});
+}
 QCoro::Task<Json> EducationApi::myClaimStatus() { return object(E::myClaimStatus); }
 QCoro::Task<Json> EducationApi::submitSelfClaim(Json body) { return object(E::submitSelfClaim, std::move(body)); }
 QCoro::Task<Json> EducationApi::applyNewStudentJoin(Json body) { return object(E::applyNewStudentJoin, std::move(body)); }

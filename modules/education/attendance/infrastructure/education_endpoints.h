@@ -52,6 +52,8 @@ inline constexpr EndpointTemplate<1> closeSession{HttpMethod::post, kAttendance,
 inline constexpr EndpointTemplate<1> sessionExport{HttpMethod::get, kAttendance, "/sessions/{}/export/"};
 inline constexpr EndpointTemplate<1> nfcCopies{HttpMethod::post, kAttendance, "/sessions/{}/nfc-copies/"};
 inline constexpr EndpointTemplate<1> caseInfo{HttpMethod::post, kAttendance, "/review-cases/{}/request-info/"};
+// The student's answer to the department's question on a record under review.
+inline constexpr EndpointTemplate<1> answerReviewQuestion{HttpMethod::post, kAttendance, "/student/review-cases/{}/answer/"};
 inline constexpr EndpointTemplate<1> decideCase{HttpMethod::post, kAttendance, "/review-cases/{}/decide/"};
 inline constexpr EndpointTemplate<1> roster{HttpMethod::get, kAttendance, "/rosters/{}/"};
 inline constexpr EndpointTemplate<1> approveRoster{HttpMethod::post, kAttendance, "/rosters/{}/approve/"};
