@@ -29,7 +29,7 @@ protected:
     ThemeRuntimeOnSandbox() : server(testsupport::quickSettings()) {
         registerIdentityEndpoints(server);
         registerThemeEndpoints(server);
-        const quint16 port = server.listen();
+        port = server.listen();
         ThemeDeviceStorage::setStore(store);
 
         session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
@@ -64,6 +64,7 @@ protected:
     }
 
     SandboxServer server;
+    quint16 port = 0;
     std::shared_ptr<MemoryPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
     std::shared_ptr<nuvra::testing::FakeSession> session;
     std::unique_ptr<PlatformApiClient> client;
@@ -116,6 +117,33 @@ TEST_F(ThemeRuntimeOnSandbox, ASavedPreferenceComesBackInTheNextContext) {
     EXPECT_TRUE(provider->isDark());
     EXPECT_EQ(provider->effectiveContext().brightnessSource, ThemeResolutionSource::user);
     EXPECT_EQ(provider->fontFamily(), QStringLiteral("Roboto"));
+}
+
+TEST_F(ThemeRuntimeOnSandbox, APersonsOwnThemeStaysAppliedAfterAnOrganizationPolicyWrite) {
+    // The administrator saves the organization's policy without touching the theme families.
+    testsupport::HttpClient admin;
+    admin.setPort(port);
+    admin.setHeader("Authorization", "Bearer " + server.mintAccessToken(kAdmin).toUtf8());
+    admin.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    const QString path =
+        QStringLiteral("/api/v1/organizations/organizations/") + demo::organizationId + QStringLiteral("/appearance-policy/");
+    const Json before = admin.get(path).json()["data"];
+    const testsupport::HttpResult written =
+        admin.patch(path, Json{{"policy", Json::object()}, {"expected_revision", before["revision"]}});
+    ASSERT_EQ(written.status, 200) << written.body.toStdString();
+    EXPECT_TRUE(written.json()["data"]["allowed_theme_family_ids"].is_null()) << "a policy that narrows nothing has no list";
+
+    refreshContext();
+    ThemePreferenceService preferences(client->httpClient().shared_from_this(), *provider);
+    PreferenceUpdate update;
+    update.themeFamilyId = QStringLiteral("healthcare-pro");
+    ASSERT_TRUE(runTask(preferences.updatePreference(update)));
+
+    // As after a new sign-in: the context the next start reads applies the person's choice.
+    provider->resetToNeutralPlatformTheme();
+    refreshContext();
+    EXPECT_EQ(provider->effectiveContext().familyId, QStringLiteral("healthcare-pro"));
+    EXPECT_EQ(provider->effectiveContext().familySource, ThemeResolutionSource::user);
 }
 
 }  // namespace
