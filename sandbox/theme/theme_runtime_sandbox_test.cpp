@@ -9,6 +9,7 @@
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/repository/api_theme_repository.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/theme/theme_endpoints.h"
@@ -28,6 +29,8 @@ class ThemeRuntimeOnSandbox : public ::testing::Test {
 protected:
     ThemeRuntimeOnSandbox() : server(testsupport::quickSettings()) {
         registerIdentityEndpoints(server);
+        // The organization whose appearance policy an administrator writes.
+        enterprise::registerEnterpriseEndpoints(server);
         registerThemeEndpoints(server);
         port = server.listen();
         ThemeDeviceStorage::setStore(store);
@@ -127,7 +130,9 @@ TEST_F(ThemeRuntimeOnSandbox, APersonsOwnThemeStaysAppliedAfterAnOrganizationPol
     admin.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
     const QString path =
         QStringLiteral("/api/v1/organizations/organizations/") + demo::organizationId + QStringLiteral("/appearance-policy/");
-    const Json before = admin.get(path).json()["data"];
+    const testsupport::HttpResult read = admin.get(path);
+    ASSERT_EQ(read.status, 200) << read.body.toStdString();
+    const Json before = read.json()["data"];
     const testsupport::HttpResult written =
         admin.patch(path, Json{{"policy", Json::object()}, {"expected_revision", before["revision"]}});
     ASSERT_EQ(written.status, 200) << written.body.toStdString();
