@@ -99,7 +99,8 @@ constexpr auto kSheetPreviewFields =
                jsonField("headers", &SheetPreview::headers, rule::texts),
                jsonField("sample_rows", &SheetPreview::sampleRows, rule::textRows),
                jsonField("missing_columns", &SheetPreview::missingColumns, rule::texts),
-               jsonField("problems", &SheetPreview::problems, rule::records<ExcelRowProblem>));
+               jsonField("problems", &SheetPreview::problems, rule::records<ExcelRowProblem>),
+               jsonField("problem_count", &SheetPreview::problemCount, rule::integer));
 
 using StudentToken = ImportedStudentToken;
 constexpr auto kStudentTokenFields = jsonFields(jsonField("student_number", &StudentToken::studentNumber, rule::strictText),

@@ -252,7 +252,7 @@ QCoro::Task<Json> EducationApi::importGroupStudentsExcel(QString facilityId, QSt
                                                          QString fileName, QString sheetName) {
     FormData form = excelForm(std::move(fileBytes), fileName);
     if (!sheetName.isEmpty()) form.add(QStringLiteral("sheet_name"), sheetName);
-    return object(E::importGroupStudents(facilityId, groupId), std::move(form));
+    return object(E::withWorkbookWait(E::importGroupStudents(facilityId, groupId)), std::move(form));
 }
 
 QCoro::Task<Json> EducationApi::updateFacilityCourse(QString facilityId, QString courseId, Json body) {
@@ -311,7 +311,7 @@ QCoro::Task<QByteArray> EducationApi::downloadStudentTemplate(QString facilityId
 }
 
 QCoro::Task<Json> EducationApi::previewStudentExcel(QString facilityId, QByteArray fileBytes, QString fileName) {
-    return object(E::previewStudentExcel(facilityId), excelForm(std::move(fileBytes), fileName));
+    return object(E::withWorkbookWait(E::previewStudentExcel(facilityId)), excelForm(std::move(fileBytes), fileName));
 }
 
 QCoro::Task<QList<Json>> EducationApi::facilityTimetable(QString facilityId, std::optional<QString> termId) {
