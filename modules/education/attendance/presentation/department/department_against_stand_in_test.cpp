@@ -258,5 +258,44 @@ TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {
     EXPECT_EQ(ofCourse, 3) << "only the lectures that clash with none";
 }
 
+TEST_F(DepartmentAgainstStandIn, AnInstructorIsNotAssignedToASectionWhoseLectureOverlapsTheirOwn) {
+    const QString term = nuvra::sandbox::education::educationdemo::termId;
+    const AcademicCourse course = runTask(
+        service().createFacilityCourse(kHeadFacility, QStringLiteral("IC101"), QStringLiteral("Clash course"), std::nullopt));
+    const auto section = [&](const char* code) {
+        return runTask(service().createFacilitySection(
+                           kHeadFacility, NewSection{.code = QString::fromLatin1(code), .courseId = course.id, .termId = term}))
+            .id;
+    };
+    const QString taught = section("IC-T");
+    const QString overlapping = section("IC-O");
+    const QString later = section("IC-L");
+    // Friday, which the demo timetable leaves free: period 3 is 12:00-14:00, period 4 13:00-14:30, period 1 before both.
+    const auto lecture = [&](const QString& sectionId, int period, std::optional<QString> teacher) {
+        runTask(service().createTimetableSlot(kHeadFacility, NewTimetableSlot{.sectionId = sectionId,
+                                                                              .dayOfWeek = 5,
+                                                                              .periodNumber = period,
+                                                                              .studyType = QStringLiteral("MORNING"),
+                                                                              .lectureType = QStringLiteral("THEORY"),
+                                                                              .weeklyHours = 2,
+                                                                              .roomId = std::nullopt,
+                                                                              .instructorPersonUuid = std::move(teacher)}));
+    };
+    lecture(taught, 3, kHeadLecturer);
+    lecture(overlapping, 4, std::nullopt);
+    lecture(later, 1, std::nullopt);
+
+    EXPECT_EQ(refusalCodeOf(service().assignInstructor(kHeadFacility, overlapping, kHeadLecturer)),
+              QStringLiteral("INSTRUCTOR_CONFLICT"));
+    EXPECT_EQ(refusalCodeOf(service().assignInstructor(kHeadFacility, later, kHeadLecturer)), QString());
+    for (const AcademicSection& s : runTask(service().facilitySections(kHeadFacility))) {
+        if (s.id != overlapping && s.id != later) continue;
+        SCOPED_TRACE(s.code.toStdString());
+        QStringList people;
+        for (const AssignedInstructorRef& i : s.instructors) people << i.personUuid;
+        EXPECT_EQ(people.contains(kHeadLecturer), s.id == later) << "only the section without a clash has the instructor";
+    }
+}
+
 }  // namespace
 }  // namespace nuvra::attendance
