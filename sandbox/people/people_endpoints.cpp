@@ -61,6 +61,7 @@ HttpReply listPersons(SandboxServer& server, const SandboxRequest& request, cons
     query.searchText = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
     query.searchPaths = {"$.first_name",  "$.second_name", "$.third_name", "$.surname",
                          "$.person_code", "$.national_id", "$.phone",      "$.mobile"};
+    query.searchEachWord = true;
     if (const auto status = request.queryValue(QStringLiteral("status")); status && !status->isEmpty()) {
         query.conditions.push_back({QStringLiteral("$.status"), *status});
     }

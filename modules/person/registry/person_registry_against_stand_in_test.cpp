@@ -71,5 +71,24 @@ TEST_F(PersonRegistryAgainstStandIn, CreateFindEditAndMeetALinkedPersonsLock) {
     EXPECT_TRUE(service->errorMessage()->contains("PERSON_LINKED_READ_ONLY")) << service->errorMessage()->toStdString();
 }
 
+TEST_F(PersonRegistryAgainstStandIn, TheFullNameAsTheTableShowsItFindsThePerson) {
+    const struct {
+        QString typed;
+        QString fullName;
+    } cases[] = {{QStringLiteral("زينب الحسيني"), QStringLiteral("زينب الحسيني")},
+                 {QStringLiteral("  Ahmed   Kareem "), QStringLiteral("Ahmed Kareem")},
+                 {QStringLiteral("kareem ahmed"), QStringLiteral("Ahmed Kareem")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        service->setSearchQuery(c.typed);
+        ASSERT_TRUE(waitUntil([&] { return !service->isLoading(); }, std::chrono::seconds(10)));
+        ASSERT_EQ(service->persons().size(), 1u);
+        EXPECT_EQ(service->persons().front().fullName, c.fullName);
+    }
+    service->setSearchQuery(QStringLiteral("Ahmed Haddad"));
+    ASSERT_TRUE(waitUntil([&] { return !service->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(service->persons().empty()) << "every word must match";
+}
+
 }  // namespace
 }  // namespace nuvra
