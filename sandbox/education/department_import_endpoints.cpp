@@ -3,6 +3,7 @@
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/group_enrolment.h"
 #include "sandbox/education/workbook_reader.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/multipart_form.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -90,7 +91,7 @@ SheetCheck checkSheet(const WorkbookSheet& sheet) {
     QHash<QString, qint64> firstRowOf;
     for (qsizetype i = 1; i < sheet.rows.size(); ++i) {
         if (blankRow(sheet.rows[i])) continue;
-        const SheetStudentRow row{i + 1, cellAt(sheet.rows[i], number), cellAt(sheet.rows[i], name),
+        const SheetStudentRow row{i + 1, withLatinDigits(cellAt(sheet.rows[i], number)), cellAt(sheet.rows[i], name),
                                   cellAt(sheet.rows[i], email)};
         check.rows.append(row);
         if (!check.missingColumns.isEmpty()) continue;

@@ -7,6 +7,7 @@
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/group_enrolment.h"
 #include "sandbox/education/section_tallies.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -219,7 +220,7 @@ void registerDepartmentStudentEndpoints(SandboxServer& server) {
 
     add("POST", "students/", managed([&db](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
-            const QString number = bodyRequiredText(body, "student_number");
+            const QString number = withLatinDigits(bodyRequiredText(body, "student_number"));
             const QString name = bodyRequiredText(body, "full_name");
             const QString groupId = bodyText(body, "academic_group_id");
             std::optional<GroupRow> group;
