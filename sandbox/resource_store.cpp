@@ -122,13 +122,17 @@ ListResult ResourceStore::list(const ListQuery& query) const {
         binds.append(condition.value);
     }
     if (!query.searchText.isEmpty() && !query.searchPaths.isEmpty()) {
-        QStringList alternatives;
-        for (const QString& path : query.searchPaths) {
-            alternatives.append(QStringLiteral("json_extract(document, ?) LIKE ? ESCAPE '\\'"));
-            binds.append(path);
-            binds.append(QStringLiteral("%") + escapeLike(query.searchText) + QStringLiteral("%"));
+        const QStringList words =
+            query.searchEachWord ? query.searchText.split(u' ', Qt::SkipEmptyParts) : QStringList{query.searchText};
+        for (const QString& word : words) {
+            QStringList alternatives;
+            for (const QString& path : query.searchPaths) {
+                alternatives.append(QStringLiteral("json_extract(document, ?) LIKE ? ESCAPE '\\'"));
+                binds.append(path);
+                binds.append(QStringLiteral("%") + escapeLike(word) + QStringLiteral("%"));
+            }
+            where += QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + QStringLiteral(")");
         }
-        where += QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + QStringLiteral(")");
     }
 
     ListResult result;

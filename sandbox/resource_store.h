@@ -48,6 +48,9 @@ struct ListQuery {
     std::vector<Condition> conditions;
     QStringList searchPaths;  // any of them contains the search text
     QString searchText;
+    // Each word of the search text is looked for on its own (a full name as
+    // shown matches a record whose name parts hold its words).
+    bool searchEachWord = false;
     std::optional<Order> order;  // newest first when unset
     int limit = 20;
     int offset = 0;

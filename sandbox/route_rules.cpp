@@ -367,6 +367,8 @@ const std::vector<Declaration>& declarations() {
             {"GET", "/api/v1/education/attendance/student/bundle/", in},
             {"POST", "/api/v1/education/attendance/sync/evidence/", in},
             {"POST", "/api/v1/education/attendance/student/excuses/", in},
+            // The handler finds the case among the signed-in student's own.
+            {"POST", "/api/v1/education/attendance/student/review-cases/{case_id}/answer/", in},
             {"GET", "/api/v1/education/attendance/student/dashboard/", in},
             {"GET", "/api/v1/education/attendance/student/schedule/", in},
             {"GET POST", "/api/v1/education/attendance/students/claim/request/", in},

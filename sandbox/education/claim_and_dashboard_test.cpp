@@ -55,10 +55,11 @@ TEST_F(ClaimAndDashboard, DashboardAndTimetableOfTheLinkedStudent) {
     ASSERT_TRUE(first.openSession);
     EXPECT_EQ(first.openSession->id, openSessionId);
     EXPECT_FALSE(dashboard->courses[1].openSession);
-    // Absent from every other of the first four lectures, present at the fifth.
+    // Absent from every other of the first four lectures, present at the fifth;
+    // the record still waiting for review is no attendance either.
     EXPECT_EQ(first.totalSessions, 5);
-    EXPECT_EQ(first.absentSessions, 2);
-    EXPECT_DOUBLE_EQ(first.absencePct, 40);
+    EXPECT_EQ(first.absentSessions, 3);
+    EXPECT_DOUBLE_EQ(first.absencePct, 60);
     EXPECT_TRUE(first.isCritical());
     EXPECT_EQ(first.history.size(), 5);
     EXPECT_EQ(dashboard->totalSessions, 9);

@@ -4,6 +4,7 @@
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/department_endpoints.h"
 #include "sandbox/education/department_request_fields.h"
+#include "sandbox/education/excuse_effect.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -223,7 +224,8 @@ void refuseClosedCase(const CaseRow& row) {
 
 Json openCases(SandboxServer& server, const Caller& caller) {
     QSqlQuery q = server.database().run(
-        "SELECT c.id, c.reason, s.student_number, COALESCE(r.status, ''), c.evidence, c.facility FROM edu_review_cases c "
+        "SELECT c.id, c.reason, s.student_number, COALESCE(r.status, ''), c.evidence, c.facility, "
+        "COALESCE(c.info_message, ''), COALESCE(c.student_answer, '') FROM edu_review_cases c "
         "JOIN edu_students s ON s.id = c.student_id LEFT JOIN edu_records r ON r.session_id = c.session_id "
         "AND r.student_id = c.student_id WHERE c.status = 'OPEN' ORDER BY c.created_at, c.id");
     Json cases = Json::array();
@@ -234,7 +236,10 @@ Json openCases(SandboxServer& server, const Caller& caller) {
                              {"reason", toStdString(q.value(1).toString())},
                              {"record", Json{{"student_number", toStdString(q.value(2).toString())},
                                              {"status", toStdString(q.value(3).toString())}}},
-                             {"evidence", evidence.is_array() ? evidence : Json::array()}});
+                             {"evidence", evidence.is_array() ? evidence : Json::array()},
+                             // The head's question and the student's answer, once asked.
+                             {"info_message", toStdString(q.value(6).toString())},
+                             {"student_answer", toStdString(q.value(7).toString())}});
     }
     return cases;
 }
@@ -348,6 +353,9 @@ void createGovernanceTables(SandboxDatabase& db) {
         "CREATE TABLE IF NOT EXISTS edu_review_cases (id TEXT PRIMARY KEY, facility TEXT NOT NULL, session_id TEXT, "
         "student_id TEXT, reason TEXT, status TEXT, edited_by TEXT, previous_status TEXT, requested_status TEXT, "
         "evidence TEXT, justification TEXT, info_message TEXT, decided_by TEXT, created_at TEXT)"));
+    // The student's answer to the head's question, in databases made before it too.
+    if (!db.run(QStringLiteral("SELECT 1 FROM pragma_table_info('edu_review_cases') WHERE name = 'student_answer'")).next())
+        db.run(QStringLiteral("ALTER TABLE edu_review_cases ADD COLUMN student_answer TEXT"));
     db.run(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS edu_rosters (id TEXT PRIMARY KEY, facility TEXT NOT NULL, section_id TEXT, version INTEGER, "
         "source_filename TEXT, status TEXT, decision_note TEXT, decided_by TEXT, created_at TEXT)"));
@@ -444,8 +452,11 @@ void registerDepartmentGovernanceEndpoints(SandboxServer& server) {
             const Json excuse = excuseRecord(db, caller.facility, id);
             if (excuse["status"] != "PENDING")
                 refuseWith("EXCUSE_NOT_PENDING", QStringLiteral("This excuse was decided already."));
-            db.run("UPDATE edu_excuses SET status = ? WHERE id = ?",
-                   {approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"), id});
+            db.transaction([&] {
+                db.run("UPDATE edu_excuses SET status = ? WHERE id = ?",
+                       {approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"), id});
+                if (approve) applyApprovedExcuse(db, id);
+            });
             return HttpReply::envelope(excuseRecord(db, caller.facility, id));
         });
 

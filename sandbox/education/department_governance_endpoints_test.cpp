@@ -180,7 +180,9 @@ TEST_F(GovernanceEndpoints, ReviewCasesAreDecidedWithAJustificationAndNotByTheir
     EXPECT_EQ(cases[0].evidence.size(), 2);
     EXPECT_TRUE(cases[1].evidence.isEmpty());
     for (const att::ReviewCaseItem& c : cases) EXPECT_EQ(c.status, QStringLiteral("PENDING_REVIEW"));
-    const QString own = cases[2].id;  // the head's own edit
+    // The demo's cases are teachers' edits; one the head made the head may not decide.
+    const QString own = cases[2].id;
+    server.database().run("UPDATE edu_review_cases SET edited_by = ? WHERE id = ?", {departmentdemo::headId, own});
 
     struct Refusal {
         QString caseId;

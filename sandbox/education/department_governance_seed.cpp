@@ -2,6 +2,7 @@
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/department_governance_endpoints.h"
 #include "sandbox/education/education_seed.h"
+#include "sandbox/education/excuse_effect.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_server.h"
 
@@ -73,18 +74,24 @@ void seedExcuses(SandboxDatabase& db, const QDateTime& now) {
             "INSERT INTO edu_excuses VALUES (?, ?, ?, ?, ?, ?, ?)",
             {governanceId(3860 + n), seededStudent(e.student), educationdemo::sectionIds[e.section], QString::fromUtf8(e.reason),
              QString::fromUtf8(e.note), QString::fromLatin1(e.status), SandboxDatabase::timestamp(now.addDays(-(6 - n)))});
+        // A decided excuse has had its effect, as a decision through the department's page has.
+        applyApprovedExcuse(db, governanceId(3860 + n));
         ++n;
     }
 }
 
-// Three records waiting for review: with evidence, without, and one the
-// department head changed, which the head may not decide.
+// Three records waiting for review: with evidence, without, and one of the
+// demo student's, so the student can be asked about it. Teachers made the
+// edits, so the department head decides each.
 void seedReviewCases(SandboxDatabase& db, const QDateTime& now) {
     QSqlQuery q = db.run(
-        "SELECT r.session_id, r.student_id FROM edu_records r JOIN edu_sessions s ON s.id = r.session_id "
+        "SELECT * FROM (SELECT r.session_id, r.student_id FROM edu_records r JOIN edu_sessions s ON s.id = r.session_id "
         "JOIN edu_sections c ON c.id = s.section_id WHERE c.facility = ? AND r.status = 'PENDING_REVIEW' "
-        "AND r.student_id <> ? ORDER BY s.opened_at, r.student_id LIMIT 3",
-        {kGovernanceFacility, seededStudent(2)});
+        "AND r.student_id <> ? ORDER BY s.opened_at, r.student_id LIMIT 2) "
+        "UNION ALL SELECT * FROM (SELECT r.session_id, r.student_id FROM edu_records r "
+        "JOIN edu_sessions s ON s.id = r.session_id WHERE r.status = 'PENDING_REVIEW' AND r.student_id = ? "
+        "ORDER BY s.opened_at LIMIT 1)",
+        {kGovernanceFacility, seededStudent(2), seededStudent(2)});
     const Json evidence[] = {
         Json::array({Json{{"method", "qr"},
                           {"outcome", "LATE_SCAN"},
@@ -94,13 +101,13 @@ void seedReviewCases(SandboxDatabase& db, const QDateTime& now) {
         Json::array(),
         Json::array({Json{{"method", "manual"}, {"outcome", "EDITED"}, {"local_time", "10:05"}, {"reasons", Json::array()}}}),
     };
-    const char* const reasons[] = {"تعديل يدوي بعد انتهاء المحاضرة", "طلب الطالب تصحيح الحضور", "تعديل من رئيس القسم"};
-    const QString editors[] = {educationdemo::teacherId, educationdemo::teacherId, departmentdemo::headId};
+    const char* const reasons[] = {"تعديل يدوي بعد انتهاء المحاضرة", "طلب الطالب تصحيح الحضور", "تعديل المدرس بعد المحاضرة"};
     int n = 0;
     while (q.next() && n < 3) {
-        db.run("INSERT INTO edu_review_cases VALUES (?, ?, ?, ?, ?, 'OPEN', ?, 'ABSENT', 'PRESENT', ?, '', '', '', ?)",
-               {governanceId(3870 + n), kGovernanceFacility, q.value(0), q.value(1), QString::fromUtf8(reasons[n]), editors[n],
-                QString::fromStdString(evidence[n].dump()), SandboxDatabase::timestamp(now.addSecs(-600 * (3 - n)))});
+        db.run("INSERT INTO edu_review_cases VALUES (?, ?, ?, ?, ?, 'OPEN', ?, 'ABSENT', 'PRESENT', ?, '', '', '', ?, NULL)",
+               {governanceId(3870 + n), kGovernanceFacility, q.value(0), q.value(1), QString::fromUtf8(reasons[n]),
+                educationdemo::teacherId, QString::fromStdString(evidence[n].dump()),
+                SandboxDatabase::timestamp(now.addSecs(-600 * (3 - n)))});
         ++n;
     }
 }

@@ -3,6 +3,7 @@
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/group_enrolment.h"
 #include "sandbox/education/workbook_reader.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/multipart_form.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
@@ -60,12 +61,19 @@ struct SheetStudentRow {
     QString email;
 };
 
+// The faulty rows an answer lists; the rest are only counted.
+constexpr qint64 kListedProblems = 100;
+
 // What the sheet holds for an import and what stops it, row by row.
 struct SheetCheck {
     QStringList missingColumns;
     QList<SheetStudentRow> rows;
     Json problems = Json::array();
-    bool importable() const { return missingColumns.isEmpty() && problems.empty(); }
+    qint64 problemCount = 0;
+    bool importable() const { return missingColumns.isEmpty() && problemCount == 0; }
+    void add(Json problem) {
+        if (++problemCount <= kListedProblems) problems.push_back(std::move(problem));
+    }
 };
 
 SheetCheck checkSheet(const WorkbookSheet& sheet) {
@@ -83,20 +91,20 @@ SheetCheck checkSheet(const WorkbookSheet& sheet) {
     QHash<QString, qint64> firstRowOf;
     for (qsizetype i = 1; i < sheet.rows.size(); ++i) {
         if (blankRow(sheet.rows[i])) continue;
-        const SheetStudentRow row{i + 1, cellAt(sheet.rows[i], number), cellAt(sheet.rows[i], name),
+        const SheetStudentRow row{i + 1, withLatinDigits(cellAt(sheet.rows[i], number)), cellAt(sheet.rows[i], name),
                                   cellAt(sheet.rows[i], email)};
         check.rows.append(row);
         if (!check.missingColumns.isEmpty()) continue;
         const auto problem = [&](const char* code) {
             return Json{{"row", row.rowNumber}, {"code", code}, {"student_number", toStdString(row.number)}};
         };
-        if (row.number.isEmpty()) check.problems.push_back(problem("MISSING_STUDENT_NUMBER"));
-        if (row.name.isEmpty()) check.problems.push_back(problem("MISSING_FULL_NAME"));
+        if (row.number.isEmpty()) check.add(problem("MISSING_STUDENT_NUMBER"));
+        if (row.name.isEmpty()) check.add(problem("MISSING_FULL_NAME"));
         if (row.number.isEmpty()) continue;
         if (const auto first = firstRowOf.constFind(row.number); first != firstRowOf.cend()) {
             Json repeated = problem("DUPLICATE_STUDENT_NUMBER");
             repeated["first_row"] = *first;
-            check.problems.push_back(repeated);
+            check.add(std::move(repeated));
         } else {
             firstRowOf.insert(row.number, row.rowNumber);
         }
@@ -126,8 +134,13 @@ Json previewOf(const WorkbookSheet& sheet) {
     }
     // An empty sheet has no header row to miss a column.
     const Json missing = sheet.rows.isEmpty() ? Json::array() : columnsJson(check.missingColumns);
-    return Json{{"name", toStdString(sheet.name)}, {"row_count", check.rows.size()}, {"headers", names},
-                {"sample_rows", samples},          {"missing_columns", missing},     {"problems", check.problems}};
+    return Json{{"name", toStdString(sheet.name)},
+                {"row_count", check.rows.size()},
+                {"headers", names},
+                {"sample_rows", samples},
+                {"missing_columns", missing},
+                {"problems", check.problems},
+                {"problem_count", check.problemCount}};
 }
 
 void refuseUnimportable(const SheetCheck& check) {
@@ -135,11 +148,11 @@ void refuseUnimportable(const SheetCheck& check) {
         throw ApiError::badRequest(QStringLiteral("MISSING_COLUMNS"),
                                    QStringLiteral("The sheet lacks the columns: %1.").arg(check.missingColumns.join(u", ")),
                                    Json{{"missing_columns", columnsJson(check.missingColumns)}});
-    if (!check.problems.empty())
+    if (check.problemCount > 0)
         throw ApiError::badRequest(QStringLiteral("INVALID_ROWS"),
                                    QStringLiteral("Some rows repeat a student number or lack a number or a name; "
                                                   "nothing was imported."),
-                                   Json{{"problems", check.problems}});
+                                   Json{{"problems", check.problems}, {"problem_count", check.problemCount}});
 }
 
 // One student of the sheet: made with a first code, or, when known, moved

@@ -3,6 +3,7 @@
 #include "sandbox/education/department_request_fields.h"
 #include "sandbox/education/department_routes.h"
 #include "sandbox/education/department_structure_reads.h"
+#include "sandbox/education/instructor_clashes.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -204,6 +205,7 @@ void registerDepartmentStructureEndpoints(SandboxServer& server) {
             if (!security::holdsAtFacility(server, person, organization, facility, QStringLiteral("education.sessions.run")))
                 throw ApiError::badRequest(QStringLiteral("NOT_AN_INSTRUCTOR"),
                                            QStringLiteral("This person does not teach at this facility."));
+            refuseInstructorClash(db, id, person);
             db.run("UPDATE edu_sections SET instructor_user_id = ? WHERE id = ?", {person, id});
             return HttpReply::envelope(
                 Json{{"section_id", toStdString(id)}, {"person_uuid", toStdString(person)}, {"role", "PRIMARY"}}, 201);

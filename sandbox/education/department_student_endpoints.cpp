@@ -7,6 +7,7 @@
 #include "sandbox/education/education_seed.h"
 #include "sandbox/education/group_enrolment.h"
 #include "sandbox/education/section_tallies.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_database.h"
 #include "sandbox/sandbox_request.h"
@@ -30,14 +31,6 @@ const char kStudentColumns[] =
     " ORDER BY t.starts_on DESC, g.id LIMIT 1), "
     "s.user_id IS NOT NULL, "
     "(SELECT COUNT(*) FROM edu_enrolments e WHERE e.student_id = s.id), "
-    "(SELECT COUNT(*) FROM edu_enrolments e JOIN edu_sessions x ON x.section_id = e.section_id "
-    " WHERE e.student_id = s.id AND x.status = 'CLOSED'), "
-    "(SELECT COUNT(*) FROM edu_enrolments e JOIN edu_sessions x ON x.section_id = e.section_id "
-    " JOIN edu_records r ON r.session_id = x.id AND r.student_id = s.id WHERE e.student_id = s.id "
-    " AND x.status = 'CLOSED' AND r.status = 'PRESENT'), "
-    "(SELECT COUNT(*) FROM edu_enrolments e JOIN edu_sessions x ON x.section_id = e.section_id "
-    " JOIN edu_records r ON r.session_id = x.id AND r.student_id = s.id WHERE e.student_id = s.id "
-    " AND x.status = 'CLOSED' AND r.status = 'EXCUSED'), "
     "(SELECT COUNT(*) FROM edu_devices d WHERE d.student_id = s.id AND d.status = 'ACTIVE') "
     "FROM edu_students s ";
 
@@ -72,10 +65,11 @@ StudentFilter filterOf(const SandboxRequest& request) {
     return filter;
 }
 
-Json studentJson(const QSqlQuery& q) {
-    const qint64 total = q.value(9).toLongLong();
-    const qint64 attended = q.value(10).toLongLong();
-    const qint64 excused = q.value(11).toLongLong();
+// The student's figures are the tallies of the sections the student was enrolled in.
+Json studentJson(const QSqlQuery& q, const StudentTally& tally) {
+    const qint64 total = tally.total;
+    const qint64 attended = tally.present;
+    const qint64 excused = tally.excused;
     return Json{{"id", toStdString(q.value(0).toString())},
                 {"student_number", toStdString(q.value(1).toString())},
                 {"full_name", toStdString(q.value(2).toString())},
@@ -92,7 +86,7 @@ Json studentJson(const QSqlQuery& q) {
                 {"excused_sessions", excused},
                 {"absent_sessions", total - attended - excused},
                 {"attendance_pct", total == 0 ? Json(nullptr) : Json(hundredths(percent(attended, total)))},
-                {"active_devices_count", q.value(12).toLongLong()}};
+                {"active_devices_count", q.value(9).toLongLong()}};
 }
 
 Json studentList(SandboxDatabase& db, const QString& facility, const StudentFilter& filter) {
@@ -114,8 +108,9 @@ Json studentList(SandboxDatabase& db, const QString& facility, const StudentFilt
     }
     sql += QStringLiteral(" ORDER BY s.student_number, s.id");
     QSqlQuery q = db.run(sql, binds);
+    const QHash<QString, StudentTally> totals = studentTotalsOf(db, facility);
     Json list = Json::array();
-    while (q.next()) list.push_back(studentJson(q));
+    while (q.next()) list.push_back(studentJson(q, totals.value(q.value(0).toString())));
     return list;
 }
 
@@ -123,30 +118,29 @@ Json studentRecord(SandboxDatabase& db, const QString& facility, const QString& 
     QSqlQuery q =
         db.run(QString::fromLatin1(kStudentColumns) + QStringLiteral("WHERE s.facility = ? AND s.id = ?"), {facility, id});
     if (!q.next()) throw ApiError::notFound(QStringLiteral("No such student."));
-    return studentJson(q);
+    StudentTally total;
+    for (const StudentTally& tally : talliesOfStudent(db, id)) total += tally;
+    return studentJson(q, total);
 }
 
-// One entry per section the student is enrolled in.
+// One entry per section the student is or was enrolled in.
 Json courseBreakdown(SandboxDatabase& db, const QString& studentId) {
-    QSqlQuery q = db.run(
-        "SELECT c.id, k.code, k.name, c.absence_warning_pct, c.absence_critical_pct FROM edu_enrolments e "
-        "JOIN edu_sections c ON c.id = e.section_id LEFT JOIN edu_courses k ON k.id = c.course_id "
-        "WHERE e.student_id = ? ORDER BY k.code, c.code",
-        {studentId});
     Json courses = Json::array();
-    while (q.next()) {
-        const QList<StudentTally> tallies = talliesOf(db, q.value(0).toString(), studentId);
-        const StudentTally tally = tallies.isEmpty() ? StudentTally{} : tallies.first();
-        const int warning = q.value(3).isNull() ? 15 : q.value(3).toInt();
-        const int critical = q.value(4).isNull() ? 25 : q.value(4).toInt();
-        courses.push_back(Json{{"course_code", toStdString(q.value(1).toString())},
-                               {"course_name", toStdString(q.value(2).toString())},
+    for (const StudentTally& tally : talliesOfStudent(db, studentId)) {
+        QSqlQuery q = db.run(
+            "SELECT k.code, k.name, c.code FROM edu_sections c LEFT JOIN edu_courses k ON k.id = c.course_id WHERE c.id = ?",
+            {tally.sectionId});
+        q.next();
+        courses.push_back(Json{{"section_id", toStdString(tally.sectionId)},
+                               {"section_code", toStdString(q.value(2).toString())},
+                               {"course_code", toStdString(q.value(0).toString())},
+                               {"course_name", toStdString(q.value(1).toString())},
                                {"attended_sessions", tally.present},
                                {"excused_sessions", tally.excused},
                                {"total_sessions", tally.total},
                                {"absent_sessions", tally.absent()},
                                {"absence_pct", hundredths(tally.absencePct())},
-                               {"alert_level", toStdString(warningLevel(tally.absencePct(), warning, critical))}});
+                               {"alert_level", toStdString(sectionThresholds(db, tally.sectionId).levelOf(tally))}});
     }
     return courses;
 }
@@ -226,7 +220,7 @@ void registerDepartmentStudentEndpoints(SandboxServer& server) {
 
     add("POST", "students/", managed([&db](const SandboxRequest& request, const QString& facility, const PathParams&) {
             const Json body = request.jsonObjectBody();
-            const QString number = bodyRequiredText(body, "student_number");
+            const QString number = withLatinDigits(bodyRequiredText(body, "student_number"));
             const QString name = bodyRequiredText(body, "full_name");
             const QString groupId = bodyText(body, "academic_group_id");
             std::optional<GroupRow> group;
@@ -260,7 +254,7 @@ void registerDepartmentStudentEndpoints(SandboxServer& server) {
         }));
 
     // A transfer: the student takes the new group's stage, study type and
-    // code, joins its sections and leaves the old group's where nothing was recorded.
+    // code, joins its sections and leaves the old group's from now on.
     add("PATCH", "students/{student_id}/",
         managed([&db, studentOf](const SandboxRequest& request, const QString& facility, const PathParams& params) {
             const QString id = studentOf(params);
@@ -278,6 +272,7 @@ void registerDepartmentStudentEndpoints(SandboxServer& server) {
                 refuseWith("STUDENT_HAS_ATTENDANCE", QStringLiteral("This student has attendance records."));
             db.transaction([&] {
                 db.run("DELETE FROM edu_enrolments WHERE student_id = ?", {id});
+                db.run("DELETE FROM edu_past_enrolments WHERE student_id = ?", {id});
                 db.run("DELETE FROM edu_student_emails WHERE student_id = ?", {id});
                 db.run("DELETE FROM edu_students WHERE id = ?", {id});
             });

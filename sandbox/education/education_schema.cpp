@@ -22,6 +22,9 @@ void createEducationTables(SandboxDatabase& db) {
         "full_name TEXT, stage INTEGER, study_type TEXT, group_code TEXT, claim_code_hash TEXT, user_id TEXT UNIQUE)",
         "CREATE TABLE IF NOT EXISTS edu_enrolments (section_id TEXT NOT NULL, student_id TEXT NOT NULL, "
         "PRIMARY KEY (section_id, student_id))",
+        // Enrolments a transfer ended: the sessions held while they ran still count.
+        "CREATE TABLE IF NOT EXISTS edu_past_enrolments (section_id TEXT NOT NULL, student_id TEXT NOT NULL, "
+        "enrolled_at TEXT, left_at TEXT NOT NULL)",
         "CREATE TABLE IF NOT EXISTS edu_sessions (id TEXT PRIMARY KEY, section_id TEXT NOT NULL, status TEXT, methods TEXT, "
         "opened_at TEXT, ends_at TEXT, step_s INTEGER, slot_secret TEXT, seed TEXT, window_number INTEGER, "
         "is_makeup INTEGER, lecture_type TEXT, room_id TEXT)",
@@ -64,6 +67,15 @@ void createEducationTables(SandboxDatabase& db) {
         db.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                    .arg(QLatin1String(table), QLatin1String(column), QLatin1String(type)));
     }
+    // The lookups an import makes per row and the tallies make per enrolment.
+    const char* const indexes[] = {
+        "CREATE INDEX IF NOT EXISTS edu_students_by_number ON edu_students (facility, student_number)",
+        "CREATE INDEX IF NOT EXISTS edu_enrolments_by_student ON edu_enrolments (student_id)",
+        "CREATE INDEX IF NOT EXISTS edu_past_enrolments_by_section ON edu_past_enrolments (section_id, student_id)",
+        "CREATE INDEX IF NOT EXISTS edu_sessions_by_section ON edu_sessions (section_id, status)",
+        "CREATE INDEX IF NOT EXISTS edu_records_by_student ON edu_records (student_id)",
+    };
+    for (const char* sql : indexes) db.run(QString::fromLatin1(sql));
 }
 
 }  // namespace nuvra::sandbox::education

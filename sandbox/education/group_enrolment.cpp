@@ -31,12 +31,15 @@ void enrolInGroupSections(SandboxDatabase& db, const QString& facility, const QS
 void moveStudentIntoGroup(SandboxDatabase& db, const QString& facility, const QString& studentId, const QString& groupId) {
     const QString before = currentGroupOf(db, studentId);
     if (!before.isEmpty() && before != groupId) {
-        db.run(
-            "DELETE FROM edu_enrolments WHERE student_id = ? AND section_id IN (SELECT id FROM edu_sections "
-            "WHERE facility = ? AND academic_group_id = ?) AND NOT EXISTS (SELECT 1 FROM edu_records r "
-            "JOIN edu_sessions x ON x.id = r.session_id WHERE r.student_id = ? "
-            "AND x.section_id = edu_enrolments.section_id)",
-            {studentId, facility, before, studentId});
+        // The old group's enrolments end now: the sessions held until now keep
+        // counting, later ones are none of the student's.
+        const QString oldSections = QStringLiteral(
+            "student_id = ? AND section_id IN (SELECT id FROM edu_sections WHERE facility = ? AND academic_group_id = ?)");
+        db.run(QStringLiteral("INSERT INTO edu_past_enrolments (section_id, student_id, enrolled_at, left_at) "
+                              "SELECT section_id, student_id, enrolled_at, ? FROM edu_enrolments WHERE ") +
+                   oldSections,
+               {SandboxDatabase::timestamp(db.now()), studentId, facility, before});
+        db.run(QStringLiteral("DELETE FROM edu_enrolments WHERE ") + oldSections, {studentId, facility, before});
     }
     db.run(
         "UPDATE edu_students SET (stage, study_type, group_code) = "

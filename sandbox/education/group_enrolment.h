@@ -11,7 +11,7 @@ namespace nuvra::sandbox::education {
 void enrolInGroupSections(SandboxDatabase& db, const QString& facility, const QString& studentId, const QString& groupId);
 
 // The student takes the group's stage, study type and code and its sections,
-// and leaves the sections of the group held before where nothing was recorded.
+// and leaves the sections of the group held before: that enrolment ends now.
 void moveStudentIntoGroup(SandboxDatabase& db, const QString& facility, const QString& studentId, const QString& groupId);
 
 }  // namespace nuvra::sandbox::education

@@ -1,6 +1,7 @@
 #include "sandbox/education/attendance_routes.h"
 #include "sandbox/education/education_access.h"
 #include "sandbox/education/personal_schedule.h"
+#include "sandbox/education/section_tallies.h"
 #include "sandbox/education/student_endpoints.h"
 #include "sandbox/education/student_sessions.h"
 #include "sandbox/sandbox_database.h"
@@ -48,82 +49,106 @@ Json profileOf(SandboxDatabase& db, const LinkedStudent& student, const UserAcco
                 {"active_term_name", toStdString(q.value(4).toString())}};
 }
 
-// The course's past sessions (closed, or already recorded) with the student's status in each.
+// The course's sessions that count for the student (closed while enrolled),
+// and any other the student has a record in, with the student's status in each.
 Json historyOf(SandboxDatabase& db, const QString& sectionId, const QString& studentId) {
-    QSqlQuery q = db.run(
-        "SELECT s.id, s.opened_at, r.status, r.source FROM edu_sessions s "
-        "LEFT JOIN edu_records r ON r.session_id = s.id AND r.student_id = ? "
-        "WHERE s.section_id = ? AND (s.status = 'CLOSED' OR r.status IS NOT NULL) ORDER BY s.opened_at DESC",
-        {studentId, sectionId});
+    QSqlQuery q = db.run(QStringLiteral("SELECT s.id, s.opened_at, r.status, r.source, v.id, v.status, "
+                                        "COALESCE(v.info_message, ''), COALESCE(v.student_answer, '') FROM edu_sessions s "
+                                        "LEFT JOIN edu_records r ON r.session_id = s.id AND r.student_id = ? "
+                                        "LEFT JOIN edu_review_cases v ON v.id = (SELECT id FROM edu_review_cases "
+                                        "WHERE session_id = s.id AND student_id = r.student_id ORDER BY created_at DESC, id "
+                                        "LIMIT 1) "
+                                        "WHERE s.section_id = ? AND (r.status IS NOT NULL OR (s.status = 'CLOSED' AND EXISTS ("
+                                        "SELECT 1 FROM %1 p WHERE p.section_id = s.section_id AND p.student_id = ? "
+                                        "AND %2))) ORDER BY s.opened_at DESC")
+                             .arg(QLatin1String(kEnrolmentPeriods), QLatin1String(kHeldWhileEnrolled)),
+                         {studentId, sectionId, studentId});
     Json rows = Json::array();
     while (q.next()) {
         const bool recorded = !q.value(2).isNull();
-        rows.push_back(Json{{"session_id", toStdString(q.value(0).toString())},
-                            {"starts_at", toStdString(q.value(1).toString())},
-                            {"status", recorded ? toStdString(q.value(2).toString()) : "ABSENT"},
-                            {"source", recorded ? toStdString(q.value(3).toString()) : ""},
-                            {"confidence", recorded ? 1.0 : 0.0},
-                            {"reasons", Json::array()}});
+        Json row{{"session_id", toStdString(q.value(0).toString())},
+                 {"starts_at", toStdString(q.value(1).toString())},
+                 {"status", recorded ? toStdString(q.value(2).toString()) : "ABSENT"},
+                 {"source", recorded ? toStdString(q.value(3).toString()) : ""},
+                 {"confidence", recorded ? 1.0 : 0.0},
+                 {"reasons", Json::array()}};
+        // The record's review, with the department's question and the student's answer.
+        if (!q.value(4).isNull()) {
+            row["review"] = Json{{"case_id", toStdString(q.value(4).toString())},
+                                 {"status", toStdString(q.value(5).toString())},
+                                 {"question", toStdString(q.value(6).toString())},
+                                 {"answer", toStdString(q.value(7).toString())}};
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }
 
-Json courseOf(SandboxDatabase& db, UserDirectory& users, const QSqlQuery& row, const QString& studentId,
-              const std::map<QString, Json>& openByCourse) {
-    const QString sectionId = row.value(0).toString();
-    const Json history = historyOf(db, sectionId, studentId);
-    qint64 attended = 0, excused = 0, pending = 0;
-    for (const Json& entry : history) {
-        const std::string status = entry["status"];
-        attended += status == "PRESENT";
-        excused += status == "EXCUSED";
-        pending += status == "PENDING_REVIEW";
+// The student's excuses with the department's decision on each.
+Json excusesOf(SandboxDatabase& db, const QString& studentId) {
+    QSqlQuery q = db.run(
+        "SELECT x.id, x.section_id, k.code, k.name, x.reason, COALESCE(x.attachment_note, ''), x.status, x.created_at "
+        "FROM edu_excuses x LEFT JOIN edu_sections c ON c.id = x.section_id LEFT JOIN edu_courses k ON k.id = c.course_id "
+        "WHERE x.student_id = ? ORDER BY x.created_at DESC, x.id",
+        {studentId});
+    Json excuses = Json::array();
+    while (q.next()) {
+        excuses.push_back(Json{{"id", toStdString(q.value(0).toString())},
+                               {"section_id", toStdString(q.value(1).toString())},
+                               {"course_code", toStdString(q.value(2).toString())},
+                               {"course_name", toStdString(q.value(3).toString())},
+                               {"reason", toStdString(q.value(4).toString())},
+                               {"attachment_note", toStdString(q.value(5).toString())},
+                               {"status", toStdString(q.value(6).toString())},
+                               {"excuse_date", toStdString(q.value(7).toString().left(10))},
+                               {"created_at", toStdString(q.value(7).toString())}});
     }
-    const qint64 total = qint64(history.size());
-    const qint64 absent = total - attended - excused - pending;
-    const double absencePct = percent(absent, total);
-    const double warningPct = row.value(6).toDouble();
-    const double criticalPct = row.value(7).toDouble();
-    const char* level = absencePct >= criticalPct ? "CRITICAL" : absencePct >= warningPct ? "WARNING" : "NONE";
-    const std::optional<UserAccount> instructor = users.findById(row.value(5).toString());
+    return excuses;
+}
+
+// The figures are the section's tally of the student, as every other page reads them.
+Json courseOf(SandboxDatabase& db, UserDirectory& users, const StudentTally& tally, const std::map<QString, Json>& openByCourse) {
+    const QString sectionId = tally.sectionId;
+    QSqlQuery row = db.run(
+        "SELECT c.code, k.code, k.name, c.allowed_methods, c.instructor_user_id, c.absence_warning_pct, "
+        "c.absence_critical_pct FROM edu_sections c LEFT JOIN edu_courses k ON k.id = c.course_id WHERE c.id = ?",
+        {sectionId});
+    row.next();
+    const AbsenceThresholds thresholds = thresholdsOf(row.value(5), row.value(6));
+    const std::optional<UserAccount> instructor = users.findById(row.value(4).toString());
     Json instructors = Json::array();
     if (instructor) instructors.push_back(toStdString(instructor->displayName));
     const auto open = openByCourse.find(sectionId);
     return Json{{"section_id", toStdString(sectionId)},
-                {"section_code", toStdString(row.value(1).toString())},
-                {"course_code", toStdString(row.value(2).toString())},
-                {"course_name", toStdString(row.value(3).toString())},
+                {"section_code", toStdString(row.value(0).toString())},
+                {"course_code", toStdString(row.value(1).toString())},
+                {"course_name", toStdString(row.value(2).toString())},
                 {"instructors", instructors},
-                {"allowed_methods", methodList(row.value(4).toString())},
+                {"allowed_methods", methodList(row.value(3).toString())},
                 {"open_session", open == openByCourse.end() ? Json(nullptr) : open->second},
-                {"total_sessions", total},
-                {"attended_sessions", attended},
-                {"excused_sessions", excused},
-                {"pending_sessions", pending},
-                {"absent_sessions", absent},
-                {"attendance_pct", total == 0 ? 100.0 : percent(attended + excused, total)},
-                {"absence_pct", absencePct},
-                {"warning_pct", warningPct},
-                {"critical_pct", criticalPct},
-                {"warning_level", level},
-                {"history", history}};
+                {"total_sessions", tally.total},
+                {"attended_sessions", tally.present},
+                {"excused_sessions", tally.excused},
+                {"pending_sessions", tally.pending},
+                {"absent_sessions", tally.absent()},
+                {"attendance_pct", tally.attendancePct()},
+                {"absence_pct", tally.absencePct()},
+                {"warning_pct", thresholds.warningPct},
+                {"critical_pct", thresholds.criticalPct},
+                {"warning_level", toStdString(thresholds.levelOf(tally))},
+                {"history", historyOf(db, sectionId, tally.id)}};
 }
 
 Json dashboardOf(SandboxDatabase& db, UserDirectory& users, const LinkedStudent& student, const UserAccount& user) {
     std::map<QString, Json> openByCourse;
     const Json sessions = openSessions(db, student.id);
     for (const Json& session : sessions) openByCourse[readString(session, "section_id")] = session;
-    QSqlQuery q = db.run(
-        "SELECT c.id, c.code, k.code, k.name, c.allowed_methods, c.instructor_user_id, c.absence_warning_pct, "
-        "c.absence_critical_pct FROM edu_sections c JOIN edu_courses k ON k.id = c.course_id "
-        "JOIN edu_enrolments e ON e.section_id = c.id AND e.student_id = ? ORDER BY c.code",
-        {student.id});
     Json courses = Json::array();
     qint64 total = 0, attended = 0, warning = 0, critical = 0;
-    while (q.next()) {
-        Json course = courseOf(db, users, q, student.id, openByCourse);
-        total += course["total_sessions"].get<qint64>();
-        attended += course["attended_sessions"].get<qint64>();
+    for (const StudentTally& tally : talliesOfStudent(db, student.id)) {
+        Json course = courseOf(db, users, tally, openByCourse);
+        total += tally.total;
+        attended += tally.present;
         warning += course["warning_level"] == "WARNING";
         critical += course["warning_level"] == "CRITICAL";
         courses.push_back(std::move(course));
@@ -135,7 +160,8 @@ Json dashboardOf(SandboxDatabase& db, UserDirectory& users, const LinkedStudent&
                   {"warning_courses", warning},
                   {"critical_courses", critical},
                   {"enrolled_courses", qint64(courses.size())}}},
-                {"courses", courses}};
+                {"courses", courses},
+                {"excuses", excusesOf(db, student.id)}};
 }
 
 }  // namespace

@@ -58,6 +58,25 @@ void registerStudentEndpoints(SandboxServer& server, std::shared_ptr<EducationAc
         },
         4 * 1024 * 1024);
 
+    // The student's answer to the department's question on a record under
+    // review: the case goes back to the head's queue with it.
+    routes.addHandler(
+        QStringLiteral("POST"), attendancePath("student/review-cases/{case_id}/answer/"), scope,
+        [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams& params) {
+            const LinkedStudent student = access->linkedStudent(caller);
+            const QString caseId = params.value(QStringLiteral("case_id"));
+            EducationAccess::checkIdFormat(caseId);
+            const QString answer = readString(request.jsonObjectBody(), "message").trimmed();
+            QSqlQuery q = db.run("SELECT status FROM edu_review_cases WHERE id = ? AND student_id = ?", {caseId, student.id});
+            if (!q.next()) throw ApiError::notFound(QStringLiteral("No such review case."));
+            if (answer.isEmpty())
+                throw ApiError::badRequest(QStringLiteral("NOTE_REQUIRED"), QStringLiteral("An answer is required."));
+            if (q.value(0).toString() != u"INFO_REQUESTED")
+                throw ApiError(409, QStringLiteral("NO_QUESTION_OPEN"), QStringLiteral("No question waits for your answer."));
+            db.run("UPDATE edu_review_cases SET status = 'OPEN', student_answer = ? WHERE id = ?", {answer, caseId});
+            return HttpReply::envelope(Json{{"id", toStdString(caseId)}, {"status", "OPEN"}});
+        });
+
     routes.addHandler(
         QStringLiteral("POST"), attendancePath("student/excuses/"), scope,
         [&db, access](const SandboxRequest& request, const Caller& caller, const PathParams&) {

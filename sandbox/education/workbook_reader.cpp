@@ -76,13 +76,26 @@ QString numberText(const QString& value) {
     return ok && std::isfinite(number) ? QString::number(number, 'g', 15) : value;
 }
 
+// The most rows a sheet of a spreadsheet program holds.
+constexpr qint64 kMaxSheetRows = 1048576;
+
 QList<QStringList> sheetRows(const QByteArray& xml, const QStringList& strings) {
     QList<QStringList> rows;
     QXmlStreamReader reader(xml);
     QStringList row;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("row")) row.clear();
+        if (reader.isStartElement() && reader.name() == QLatin1String("row")) {
+            row.clear();
+            // Spreadsheet programs leave empty rows out and number the others:
+            // the rows left out stand in as empty ones, so a row keeps its number.
+            if (reader.attributes().hasAttribute(QLatin1String("r"))) {
+                bool ok = false;
+                const qint64 number = reader.attributes().value(QLatin1String("r")).toLongLong(&ok);
+                if (!ok || number < 1 || number > kMaxSheetRows) throw invalidWorkbook(QStringLiteral("a row number"));
+                while (rows.size() < number - 1) rows.append(QStringList());
+            }
+        }
         if (reader.isEndElement() && reader.name() == QLatin1String("row")) rows.append(row);
         if (!reader.isStartElement() || reader.name() != QLatin1String("c")) continue;
         const int column = reader.attributes().hasAttribute(QLatin1String("r"))

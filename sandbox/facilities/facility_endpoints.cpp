@@ -71,6 +71,30 @@ void checkImageAddress(const QString& field, const Json& value) {
     }
 }
 
+// The facility's contacts follow its phone and e-mail: a changed value
+// replaces the contact of its kind, a cleared one removes it, so no old value
+// stands in for a cleared field.
+void syncContact(Json& document, const char* field, const QStringList& kinds) {
+    const std::string value = document.value(field, std::string());
+    Json kept = Json::array();
+    bool placed = false;
+    const Json contacts = document.value("contacts", Json::array());
+    for (const Json& contact : contacts.is_array() ? contacts : Json::array()) {
+        const QString kind =
+            contact.is_object() ? QString::fromStdString(contact.value("contact_type", std::string())).toUpper() : QString();
+        if (!kinds.contains(kind)) {
+            kept.push_back(contact);
+        } else if (!value.empty() && !placed) {
+            Json changed = contact;
+            changed["contact_value"] = value;
+            kept.push_back(changed);
+            placed = true;
+        }
+    }
+    if (!value.empty() && !placed) kept.push_back(Json{{"contact_type", kinds.first().toStdString()}, {"contact_value", value}});
+    document["contacts"] = kept;
+}
+
 HttpReply updateFacility(SandboxServer& server, const SandboxRequest& request, const Caller& caller, const QString& id) {
     const ResourceRow row = facilityInScope(server, caller, id);
     if (!security::holdsAtFacility(server, caller.user.id, caller.organization, row.id, QStringLiteral("facility.manage"))) {
@@ -115,6 +139,8 @@ HttpReply updateFacility(SandboxServer& server, const SandboxRequest& request, c
         if (kIdentifierFields.contains(name)) identifiers[key] = value;
     }
     document["identifier_json"] = identifiers;
+    if (body.contains("phone")) syncContact(document, "phone", {QStringLiteral("SITE_PHONE"), QStringLiteral("PHONE")});
+    if (body.contains("email")) syncContact(document, "email", {QStringLiteral("EMAIL")});
     const ResourceRow saved = server.resources().update(row, document);
     return HttpReply::envelope(facilityItem(saved, organizationName(server, caller.organization)));
 }

@@ -138,6 +138,7 @@ TEST_F(FacilityNodeStandIn, WritesRefuseBadBodiesLoopsTeamsChildrenAndStrangers)
     const std::vector<Case> creates = {
         {"blank code", {{"code", "  "}}, 400},
         {"taken code", {{"code", "QA"}}, 400},
+        {"taken code in another case", {{"code", "qa"}}, 400},
         {"unknown type", {{"node_type", "LAB"}}, 400},
         {"team parent", {{"parent_id", unitdemo::nightShiftTeamId.toStdString()}}, 400},
         {"parent elsewhere", {{"parent_id", unitdemo::academicAffairsId.toStdString()}}, 400},

@@ -4,6 +4,7 @@
 #include "sandbox/facilities/facility_node_demo_data.h"
 #include "sandbox/facilities/facility_units.h"
 #include "sandbox/identity/platform_context_builder.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/resource_store.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
@@ -77,9 +78,11 @@ Json optionalText(const Json& body, const char* key) {
     return text.isEmpty() ? Json(nullptr) : Json(text.toStdString());
 }
 
+// Codes differing only in case or in the digits' script are one code, as every other code is.
 bool codeTaken(const FacilityUnits& units, const QString& code) {
+    const QString wanted = withLatinDigits(code).trimmed();
     for (const ResourceRow& row : units.rows()) {
-        if (documentText(row.document, "code") == code) return true;
+        if (withLatinDigits(documentText(row.document, "code")).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/caller_rows.h"
+#include "sandbox/latin_digits.h"
 #include "sandbox/paged_json.h"
 #include "sandbox/people/people_demo_data.h"
 #include "sandbox/query_numbers.h"
@@ -61,6 +62,7 @@ HttpReply listPersons(SandboxServer& server, const SandboxRequest& request, cons
     query.searchText = request.queryValue(QStringLiteral("search")).value_or(QString()).trimmed();
     query.searchPaths = {"$.first_name",  "$.second_name", "$.third_name", "$.surname",
                          "$.person_code", "$.national_id", "$.phone",      "$.mobile"};
+    query.searchEachWord = true;
     if (const auto status = request.queryValue(QStringLiteral("status")); status && !status->isEmpty()) {
         query.conditions.push_back({QStringLiteral("$.status"), *status});
     }
@@ -104,6 +106,9 @@ Json mergedPerson(const Json& body, Json document, bool creating) {
         if (!value.is_string() && !value.is_null()) throw fieldError(key.c_str(), QStringLiteral("Must be text."));
         if (value.is_null()) {
             document.erase(key);
+        } else if (key == "national_id") {
+            // "١٩٩٠..." and "1990..." are one number.
+            document[key] = withLatinDigits(QString::fromStdString(value.get<std::string>())).trimmed().toStdString();
         } else {
             document[key] = value;
         }

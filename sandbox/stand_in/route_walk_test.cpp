@@ -56,6 +56,8 @@ const std::vector<OwnRecordRoutes>& ownRecordRoutes() {
          {"POST /api/v1/notifications/inbox/{uuid}/read/", "POST /api/v1/notifications/inbox/{uuid}/dismiss/"}},
         {"the caller's own devices",
          {"POST /api/v1/organizations/identity/devices/{id}/revoke/", "DELETE /api/v1/education/attendance/devices/{id}/"}},
+        {"the review case is of the caller's own attendance record",
+         {"POST /api/v1/education/attendance/student/review-cases/{case_id}/answer/"}},
         {"the caller's own saved views and work items",
          {"DELETE /api/v1/assignments/saved-views/{view}/", "POST /api/v1/assignments/saved-views/{view}/set-default/",
           "GET /api/v1/my-work/{provider}/{item}/open-target/", "POST /api/v1/my-work/{provider}/{item}/actions/{action}/"}},

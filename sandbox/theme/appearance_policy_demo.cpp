@@ -18,7 +18,7 @@ void seedFacilityPolicyDemo(SandboxServer& server) {
                                        {"allow_user_theme_override", true},
                                        {"allow_user_brightness_override", true},
                                        {"allow_facility_appearance_override", true},
-                                       {"allowed_theme_family_ids", Json::array()},
+                                       {"allowed_theme_family_ids", nullptr},
                                        {"revision", 1}});
     server.database().setMeta(QStringLiteral("appearance.facility_seeded"), QStringLiteral("1"));
 }

@@ -17,14 +17,15 @@ enum class Scope { organization, facility };
 
 ApiError invalidPolicy(const QString& message) { return ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), message); }
 
-// The document a scope without a stored policy answers with.
+// The document a scope without a stored policy answers with. A scope that does
+// not narrow the theme families has no list (null); an empty list allows none.
 Json unsetPolicy() {
     return Json{{"default_theme_ref", nullptr},
                 {"default_brightness_mode", "SYSTEM"},
                 {"allow_user_theme_override", true},
                 {"allow_user_brightness_override", true},
                 {"allow_facility_appearance_override", true},
-                {"allowed_theme_family_ids", Json::array()},
+                {"allowed_theme_family_ids", nullptr},
                 {"revision", 0}};
 }
 
@@ -104,11 +105,13 @@ Json mergedPolicy(SandboxServer& server, const Caller& caller, Json policy, cons
                    key == "allow_facility_appearance_override") {
             if (!value.is_boolean()) throw invalidPolicy(QString::fromStdString(key) + QStringLiteral(" must be true or false."));
             policy[key] = value;
+        } else if (key == "allowed_theme_family_ids" && value.is_null()) {
+            policy[key] = nullptr;
         } else if (key == "allowed_theme_family_ids") {
             const bool texts =
                 value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_string(); });
             if (!texts || value.size() > 50)
-                throw invalidPolicy(QStringLiteral("allowed_theme_family_ids must be a list of texts."));
+                throw invalidPolicy(QStringLiteral("allowed_theme_family_ids must be a list of texts or null."));
             policy[key] = value;
         } else {
             throw invalidPolicy(QStringLiteral("Unknown appearance policy key: ") + QString::fromStdString(key));

@@ -9,6 +9,7 @@
 #include "platform/theme/provider/theme_provider.h"
 #include "platform/theme/repository/api_theme_repository.h"
 #include "sandbox/demo_seed.h"
+#include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/theme/theme_endpoints.h"
@@ -28,8 +29,10 @@ class ThemeRuntimeOnSandbox : public ::testing::Test {
 protected:
     ThemeRuntimeOnSandbox() : server(testsupport::quickSettings()) {
         registerIdentityEndpoints(server);
+        // The organization whose appearance policy an administrator writes.
+        enterprise::registerEnterpriseEndpoints(server);
         registerThemeEndpoints(server);
-        const quint16 port = server.listen();
+        port = server.listen();
         ThemeDeviceStorage::setStore(store);
 
         session = std::make_shared<nuvra::testing::FakeSession>(SystemClock::instance());
@@ -64,6 +67,7 @@ protected:
     }
 
     SandboxServer server;
+    quint16 port = 0;
     std::shared_ptr<MemoryPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
     std::shared_ptr<nuvra::testing::FakeSession> session;
     std::unique_ptr<PlatformApiClient> client;
@@ -116,6 +120,35 @@ TEST_F(ThemeRuntimeOnSandbox, ASavedPreferenceComesBackInTheNextContext) {
     EXPECT_TRUE(provider->isDark());
     EXPECT_EQ(provider->effectiveContext().brightnessSource, ThemeResolutionSource::user);
     EXPECT_EQ(provider->fontFamily(), QStringLiteral("Roboto"));
+}
+
+TEST_F(ThemeRuntimeOnSandbox, APersonsOwnThemeStaysAppliedAfterAnOrganizationPolicyWrite) {
+    // The administrator saves the organization's policy without touching the theme families.
+    testsupport::HttpClient admin;
+    admin.setPort(port);
+    admin.setHeader("Authorization", "Bearer " + server.mintAccessToken(kAdmin).toUtf8());
+    admin.setHeader("X-Organization-Id", demo::organizationId.toUtf8());
+    const QString path =
+        QStringLiteral("/api/v1/organizations/organizations/") + demo::organizationId + QStringLiteral("/appearance-policy/");
+    const testsupport::HttpResult read = admin.get(path);
+    ASSERT_EQ(read.status, 200) << read.body.toStdString();
+    const Json before = read.json()["data"];
+    const testsupport::HttpResult written =
+        admin.patch(path, Json{{"policy", Json::object()}, {"expected_revision", before["revision"]}});
+    ASSERT_EQ(written.status, 200) << written.body.toStdString();
+    EXPECT_TRUE(written.json()["data"]["allowed_theme_family_ids"].is_null()) << "a policy that narrows nothing has no list";
+
+    refreshContext();
+    ThemePreferenceService preferences(client->httpClient().shared_from_this(), *provider);
+    PreferenceUpdate update;
+    update.themeFamilyId = QStringLiteral("healthcare-pro");
+    ASSERT_TRUE(runTask(preferences.updatePreference(update)));
+
+    // As after a new sign-in: the context the next start reads applies the person's choice.
+    provider->resetToNeutralPlatformTheme();
+    refreshContext();
+    EXPECT_EQ(provider->effectiveContext().familyId, QStringLiteral("healthcare-pro"));
+    EXPECT_EQ(provider->effectiveContext().familySource, ThemeResolutionSource::user);
 }
 
 }  // namespace

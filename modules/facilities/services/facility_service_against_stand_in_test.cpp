@@ -85,5 +85,31 @@ TEST_F(FacilitiesAgainstStandIn, TheLookupReadsTheSameListStrictly) {
     EXPECT_FALSE(runTask(provider.resolveById(QStringLiteral("6f1c2a10-0000-4000-8000-00000000ffff"))));
 }
 
+TEST_F(FacilitiesAgainstStandIn, AClearedPhoneOrEmailStaysClearedAndAChangedOneIsRead) {
+    const FacilityService service(client(), noRefresh);
+    FacilityFilter filter = FacilityFilter::firstPage(10);
+    filter.status = QStringLiteral("all");
+    QString labId;
+    for (const FacilityDTO& f : runTask(service.load(filter)).items)
+        if (f.code == u"LAB-01") labId = f.id;
+    ASSERT_FALSE(labId.isEmpty());
+    const std::optional<FacilityDTO> read = runTask(service.getFacility(labId));
+    ASSERT_TRUE(read);
+    ASSERT_FALSE(read->phone.isEmpty());
+    ASSERT_FALSE(read->email.isEmpty());
+
+    runTask(service.updateFacility(read->copyWith({.phone = QString(), .email = QString()})));
+    const std::optional<FacilityDTO> cleared = runTask(service.getFacility(labId));
+    ASSERT_TRUE(cleared);
+    EXPECT_TRUE(cleared->phone.isEmpty()) << cleared->phone.toStdString();
+    EXPECT_TRUE(cleared->email.isEmpty()) << cleared->email.toStdString();
+
+    runTask(service.updateFacility(cleared->copyWith({.phone = QStringLiteral("+964 750 222 3333")})));
+    const std::optional<FacilityDTO> changed = runTask(service.getFacility(labId));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->phone, QStringLiteral("+964 750 222 3333"));
+    EXPECT_TRUE(changed->email.isEmpty());
+}
+
 }  // namespace
 }  // namespace nuvra

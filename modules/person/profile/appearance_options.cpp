@@ -1,5 +1,7 @@
 #include "modules/person/profile/appearance_options.h"
 
+#include "platform/theme/catalog/theme_resolver.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -131,9 +133,9 @@ std::vector<ThemeStudioOption> offeredThemeOptions(const std::vector<ThemeStudio
                                                    const theme::AppearancePolicy& policy,
                                                    const theme::UserAppearancePreference& preference, const QColor& primary) {
     std::vector<ThemeStudioOption> offered;
-    const bool narrowed = policy.allowedThemeFamilyIds && !policy.allowedThemeFamilyIds->isEmpty();
+    // Exactly what the resolver applies: no list allows every family, an empty one none.
     for (const ThemeStudioOption& option : options) {
-        if (!narrowed || policy.allowedThemeFamilyIds->contains(option.id)) offered.push_back(option);
+        if (theme::isFamilyAllowed(policy, option.id)) offered.push_back(option);
     }
     const std::optional<QString>& own = preference.themeFamilyId;
     if (own && !own->isEmpty() && !findOption(offered, *own)) offered.push_back({*own, *own, primary, std::nullopt});

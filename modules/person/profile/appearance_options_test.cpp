@@ -1,4 +1,5 @@
 #include "modules/person/profile/appearance_options.h"
+#include "platform/theme/catalog/theme_resolver.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,11 @@ TEST(AppearanceOptions, PolicyNarrowsAndTheOwnFamilyIsAppended) {
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0].id, "nuvra");
     EXPECT_EQ(offered[1].id, "graphite");
+
+    // An empty list allows no family, as the resolver reads it; only the own one stays.
+    policy.allowedThemeFamilyIds = QStringList{};
+    EXPECT_TRUE(offeredThemeOptions(options, policy, preference, Qt::red).empty());
+    for (const ThemeStudioOption& option : options) EXPECT_FALSE(theme::isFamilyAllowed(policy, option.id));
 
     policy.allowedThemeFamilyIds = QStringList{"none-of-them"};
     preference.themeFamilyId = "my-studio";

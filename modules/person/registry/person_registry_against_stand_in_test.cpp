@@ -71,5 +71,45 @@ TEST_F(PersonRegistryAgainstStandIn, CreateFindEditAndMeetALinkedPersonsLock) {
     EXPECT_TRUE(service->errorMessage()->contains("PERSON_LINKED_READ_ONLY")) << service->errorMessage()->toStdString();
 }
 
+TEST_F(PersonRegistryAgainstStandIn, TheFullNameAsTheTableShowsItFindsThePerson) {
+    const struct {
+        QString typed;
+        QString fullName;
+    } cases[] = {{QStringLiteral("زينب الحسيني"), QStringLiteral("زينب الحسيني")},
+                 {QStringLiteral("  Ahmed   Kareem "), QStringLiteral("Ahmed Kareem")},
+                 {QStringLiteral("kareem ahmed"), QStringLiteral("Ahmed Kareem")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        service->setSearchQuery(c.typed);
+        ASSERT_TRUE(waitUntil([&] { return !service->isLoading(); }, std::chrono::seconds(10)));
+        ASSERT_EQ(service->persons().size(), 1u);
+        EXPECT_EQ(service->persons().front().fullName, c.fullName);
+    }
+    service->setSearchQuery(QStringLiteral("Ahmed Haddad"));
+    ASSERT_TRUE(waitUntil([&] { return !service->isLoading(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(service->persons().empty()) << "every word must match";
+}
+
+TEST_F(PersonRegistryAgainstStandIn, ANationalIdOnRecordIsRefusedInArabicIndicDigitsToo) {
+    // The demo holds Zainab's national id 199001010001.
+    PersonCreateDTO twin;
+    twin.firstName = QStringLiteral("Zina");
+    twin.surname = QStringLiteral("Husni");
+    twin.nationalId = QStringLiteral("١٩٩٠٠١٠١٠٠٠١");
+    EXPECT_FALSE(runTask(service->createPerson(twin)));
+    ASSERT_TRUE(service->errorMessage().has_value());
+    EXPECT_TRUE(service->errorMessage()->contains("DUPLICATE_NATIONAL_ID")) << service->errorMessage()->toStdString();
+
+    // A new number typed in Arabic-Indic digits is kept in Latin ones.
+    PersonCreateDTO fresh;
+    fresh.firstName = QStringLiteral("Rana");
+    fresh.nationalId = QStringLiteral("٢٠٠٥٠٥٠٥٠٠٩٩");
+    ASSERT_TRUE(runTask(service->createPerson(fresh)));
+    service->setSearchQuery(QStringLiteral("200505050099"));
+    ASSERT_TRUE(waitUntil([&] { return !service->isLoading(); }, std::chrono::seconds(10)));
+    ASSERT_EQ(service->persons().size(), 1u);
+    EXPECT_EQ(service->persons().front().nationalId, QStringLiteral("200505050099"));
+}
+
 }  // namespace
 }  // namespace nuvra

@@ -162,4 +162,8 @@ QCoro::Task<ExcuseRequestItem> BundleCache::submitExcuse(QString attachmentNote,
     co_return ExcuseRequestItem::fromJson(data);
 }
 
+QCoro::Task<> BundleCache::answerReviewQuestion(QString caseId, QString answer) {
+    co_await api_.answerReviewQuestion(std::move(caseId), std::move(answer));
+}
+
 }  // namespace nuvra::attendance

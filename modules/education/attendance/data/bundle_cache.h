@@ -58,6 +58,8 @@ public:
                                                       QString fullName, QString groupCode, std::optional<qint64> stage,
                                                       QString studentNumber, QString studyType);
     QCoro::Task<ExcuseRequestItem> submitExcuse(QString attachmentNote, QString reason, QString sectionId);
+    // Answers the department's question on a record under review; fails as the server refuses.
+    QCoro::Task<> answerReviewQuestion(QString caseId, QString answer);
 
 private:
     // The stored object under `key`, or nothing (also for one that does not read).

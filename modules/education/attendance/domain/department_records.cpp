@@ -99,7 +99,8 @@ constexpr auto kSheetPreviewFields =
                jsonField("headers", &SheetPreview::headers, rule::texts),
                jsonField("sample_rows", &SheetPreview::sampleRows, rule::textRows),
                jsonField("missing_columns", &SheetPreview::missingColumns, rule::texts),
-               jsonField("problems", &SheetPreview::problems, rule::records<ExcelRowProblem>));
+               jsonField("problems", &SheetPreview::problems, rule::records<ExcelRowProblem>),
+               jsonField("problem_count", &SheetPreview::problemCount, rule::integer));
 
 using StudentToken = ImportedStudentToken;
 constexpr auto kStudentTokenFields = jsonFields(jsonField("student_number", &StudentToken::studentNumber, rule::strictText),
@@ -255,8 +256,13 @@ EvidenceRow EvidenceRow::fromJson(const Json& json) { return readJsonRecord<Evid
 ReviewCaseItem ReviewCaseItem::fromJson(const Json& json) {
     const auto record = json.find("record");
     if (record == json.end() || !record->is_object()) throw FormatError("\"record\" is not an object");
-    return {f::requiredText(json, "id"), f::requiredText(json, "reason"), f::requiredText(*record, "student_number"),
-            f::requiredText(*record, "status"), f::objects<EvidenceRow>(json, "evidence", EvidenceRow::fromJson)};
+    return {f::requiredText(json, "id"),
+            f::requiredText(json, "reason"),
+            f::requiredText(*record, "student_number"),
+            f::requiredText(*record, "status"),
+            f::objects<EvidenceRow>(json, "evidence", EvidenceRow::fromJson),
+            f::strictText(json, "info_message"),
+            f::strictText(json, "student_answer")};
 }
 
 RosterSummary RosterSummary::fromJson(const Json& json) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 // What the department administration endpoints answer. Every fromJson throws
@@ -144,6 +145,9 @@ struct ExcelSheetPreview {
     // The needed columns the sheet lacks ("student_number", "full_name").
     QStringList missingColumns;
     QList<ExcelRowProblem> problems;
+    // How many faulty rows the sheet has; the server lists only the first of them.
+    qint64 problemCount = 0;
+    qint64 unlistedProblems() const { return std::max<qint64>(0, problemCount - problems.size()); }
 
     // The server refuses to import a sheet that lacks a column or has a faulty row.
     bool blocked() const { return !missingColumns.isEmpty() || !problems.isEmpty(); }
@@ -265,6 +269,9 @@ struct ReviewCaseItem {
     QString studentNumber;
     QString status;
     QList<EvidenceRow> evidence;
+    // The question asked of the student and the student's answer, empty until there is one.
+    QString infoMessage;
+    QString studentAnswer;
 
     static ReviewCaseItem fromJson(const Json& json);
 };

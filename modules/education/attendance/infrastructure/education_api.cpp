@@ -115,6 +115,10 @@ QCoro::Task<> EducationApi::revokeDevice(QString deviceId) { return nothing(E::r
 QCoro::Task<Json> EducationApi::studentDashboard() { return object(E::studentDashboard); }
 QCoro::Task<Json> EducationApi::studentSchedule() { return object(E::studentSchedule); }
 QCoro::Task<Json> EducationApi::submitStudentExcuse(Json body) { return object(E::submitStudentExcuse, std::move(body)); }
+
+QCoro::Task<Json> EducationApi::answerReviewQuestion(QString caseId, QString message) {
+    return object(E::answerReviewQuestion(caseId), Json{{"message", text(message)}});
+}
 QCoro::Task<Json> EducationApi::myClaimStatus() { return object(E::myClaimStatus); }
 QCoro::Task<Json> EducationApi::submitSelfClaim(Json body) { return object(E::submitSelfClaim, std::move(body)); }
 QCoro::Task<Json> EducationApi::applyNewStudentJoin(Json body) { return object(E::applyNewStudentJoin, std::move(body)); }
@@ -248,7 +252,7 @@ QCoro::Task<Json> EducationApi::importGroupStudentsExcel(QString facilityId, QSt
                                                          QString fileName, QString sheetName) {
     FormData form = excelForm(std::move(fileBytes), fileName);
     if (!sheetName.isEmpty()) form.add(QStringLiteral("sheet_name"), sheetName);
-    return object(E::importGroupStudents(facilityId, groupId), std::move(form));
+    return object(E::withWorkbookWait(E::importGroupStudents(facilityId, groupId)), std::move(form));
 }
 
 QCoro::Task<Json> EducationApi::updateFacilityCourse(QString facilityId, QString courseId, Json body) {
@@ -307,7 +311,7 @@ QCoro::Task<QByteArray> EducationApi::downloadStudentTemplate(QString facilityId
 }
 
 QCoro::Task<Json> EducationApi::previewStudentExcel(QString facilityId, QByteArray fileBytes, QString fileName) {
-    return object(E::previewStudentExcel(facilityId), excelForm(std::move(fileBytes), fileName));
+    return object(E::withWorkbookWait(E::previewStudentExcel(facilityId)), excelForm(std::move(fileBytes), fileName));
 }
 
 QCoro::Task<QList<Json>> EducationApi::facilityTimetable(QString facilityId, std::optional<QString> termId) {

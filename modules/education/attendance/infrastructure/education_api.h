@@ -49,6 +49,7 @@ public:
     QCoro::Task<Json> studentDashboard();
     QCoro::Task<Json> studentSchedule();
     QCoro::Task<Json> submitStudentExcuse(Json body);
+    QCoro::Task<Json> answerReviewQuestion(QString caseId, QString message);
     QCoro::Task<Json> myClaimStatus();
     QCoro::Task<Json> submitSelfClaim(Json body);
     QCoro::Task<Json> applyNewStudentJoin(Json body);

@@ -52,6 +52,8 @@ inline constexpr EndpointTemplate<1> closeSession{HttpMethod::post, kAttendance,
 inline constexpr EndpointTemplate<1> sessionExport{HttpMethod::get, kAttendance, "/sessions/{}/export/"};
 inline constexpr EndpointTemplate<1> nfcCopies{HttpMethod::post, kAttendance, "/sessions/{}/nfc-copies/"};
 inline constexpr EndpointTemplate<1> caseInfo{HttpMethod::post, kAttendance, "/review-cases/{}/request-info/"};
+// The student's answer to the department's question on a record under review.
+inline constexpr EndpointTemplate<1> answerReviewQuestion{HttpMethod::post, kAttendance, "/student/review-cases/{}/answer/"};
 inline constexpr EndpointTemplate<1> decideCase{HttpMethod::post, kAttendance, "/review-cases/{}/decide/"};
 inline constexpr EndpointTemplate<1> roster{HttpMethod::get, kAttendance, "/rosters/{}/"};
 inline constexpr EndpointTemplate<1> approveRoster{HttpMethod::post, kAttendance, "/rosters/{}/approve/"};
@@ -67,6 +69,13 @@ inline constexpr EndpointTemplate<1> createFacilityGroup{HttpMethod::post, kFaci
 inline constexpr EndpointTemplate<2> updateFacilityGroup{HttpMethod::patch, kFacilities, "/{}/groups/{}/"};
 inline constexpr EndpointTemplate<2> deleteFacilityGroup{HttpMethod::delete_, kFacilities, "/{}/groups/{}/"};
 inline constexpr EndpointTemplate<2> importGroupStudents{HttpMethod::post, kFacilities, "/{}/groups/{}/students/import/"};
+// A large workbook keeps the server working on its import or preview far past
+// the default wait: these calls wait up to this long for the answer.
+inline constexpr std::chrono::minutes kWorkbookWait{5};
+inline EndpointDescriptor withWorkbookWait(EndpointDescriptor endpoint) {
+    endpoint.timeout = kWorkbookWait;
+    return endpoint;
+}
 inline constexpr EndpointTemplate<1> facilityCourses{HttpMethod::get, kFacilities, "/{}/courses/"};
 inline constexpr EndpointTemplate<1> createFacilityCourse{HttpMethod::post, kFacilities, "/{}/courses/"};
 inline constexpr EndpointTemplate<2> updateFacilityCourse{HttpMethod::patch, kFacilities, "/{}/courses/{}/"};

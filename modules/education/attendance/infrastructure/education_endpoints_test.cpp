@@ -2,6 +2,7 @@
 
 #include "platform/common/api_path.h"
 #include "platform/network/endpoints/endpoint_case_test_support.h"
+#include "platform/network/request_options_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,20 @@ TEST(EducationEndpointsTest, EveryPathAndVerb) {
 }
 
 // Whichever id is refused, the call is never built.
+TEST(EducationEndpointsTest, WorkbookImportsAndPreviewsWaitLongerThanOtherCalls) {
+    const EndpointDescriptor calls[] = {E::withWorkbookWait(E::importGroupStudents(QStringLiteral("f"), QStringLiteral("g"))),
+                                        E::withWorkbookWait(E::previewStudentExcel(QStringLiteral("f")))};
+    for (const EndpointDescriptor& call : calls) {
+        SCOPED_TRACE(call.path.toStdString());
+        const RequestOptions options = RequestOptionsBuilder::build(call, {}, std::nullopt, ResponseType::json);
+        EXPECT_GE(options.receiveTimeout, std::chrono::minutes(5));
+        EXPECT_GE(options.sendTimeout, std::chrono::minutes(5));
+    }
+    const RequestOptions other =
+        RequestOptionsBuilder::build(E::facilityStudentTemplate(QStringLiteral("f")), {}, std::nullopt, ResponseType::json);
+    EXPECT_EQ(other.receiveTimeout, kDefaultRequestTimeout);
+}
+
 TEST(EducationEndpointsTest, EveryRefusedIdThrows) {
     const OneIdEndpoint oneId[] = {
         E::revokeDevice,

@@ -13,10 +13,16 @@
 #include "sandbox/education/attendance_workbook.h"
 #include "sandbox/education/department_demo_seed.h"
 #include "sandbox/education/education_seed.h"
+#include "sandbox/word/ooxml_package.h"
 #include "testing/demo_account_ids.h"
 #include "testing/run_task.h"
 #include "testing/stand_in_process_fixture.h"
 
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <QBuffer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -35,6 +41,27 @@ const QString& kHeadLecturer = nuvra::sandbox::education::departmentdemo::lectur
 
 QByteArray studentSheet(const QStringList& header, const QList<QList<WorkbookCell>>& rows) {
     return workbookBytes(QStringLiteral("Students"), header, rows);
+}
+
+// The workbook as a spreadsheet program saves it when row `row` is empty: the
+// row is left out and the others keep their numbers.
+QByteArray withoutRow(const QByteArray& xlsx, int row) {
+    QBuffer buffer;
+    buffer.setData(xlsx);
+    QuaZip zip(&buffer);
+    QList<nuvra::sandbox::word::PackagePart> parts;
+    if (!zip.open(QuaZip::mdUnzip)) return {};
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QByteArray content = file.readAll();
+        if (zip.getCurrentFileName() == u"xl/worksheets/sheet1.xml")
+            content = QString::fromUtf8(content)
+                          .remove(QRegularExpression(QStringLiteral("<row r=\"%1\">.*?</row>").arg(row)))
+                          .toUtf8();
+        parts.append({zip.getCurrentFileName(), content});
+    }
+    return nuvra::sandbox::word::zipPackage(parts, QDateTime::currentDateTime());
 }
 
 // The refusal's code; empty when the call succeeded.
@@ -143,6 +170,37 @@ TEST_F(DepartmentAgainstStandIn, FaultySheetsAreRefusedRowByRowAndAReImportKeeps
     EXPECT_TRUE(linked[0].isLinked);
 }
 
+TEST_F(DepartmentAgainstStandIn, APreviewNamesRowsByTheirNumbersAndCountsTheFaultsItDoesNotList) {
+    const QStringList header{QStringLiteral("Student number"), QStringLiteral("Full name")};
+    // Rows 1, 2, 4 and 5: the third is empty and left out of the file.
+    const QByteArray gap = withoutRow(studentSheet(header, {{QStringLiteral("GAP-1"), QStringLiteral("Gala Gul")},
+                                                            {QString(), QString()},
+                                                            {QStringLiteral("GAP-2"), QStringLiteral("Gamze Gur")},
+                                                            {QStringLiteral("GAP-1"), QStringLiteral("Gala Gul")}}),
+                                      3);
+    ASSERT_FALSE(gap.isEmpty());
+    const QList<ExcelSheetPreview> gapped =
+        runTask(service().previewStudentExcel(kHeadFacility, gap, QStringLiteral("gap.xlsx")));
+    ASSERT_EQ(gapped.size(), 1);
+    ASSERT_EQ(gapped[0].problems.size(), 1);
+    EXPECT_EQ(gapped[0].problems[0].code, QStringLiteral("DUPLICATE_STUDENT_NUMBER"));
+    EXPECT_EQ(gapped[0].problems[0].row, 5);
+    EXPECT_EQ(gapped[0].problems[0].firstRow, 2);
+
+    // A sheet of many faulty rows: the answer lists the first ones and counts them all.
+    QList<QList<WorkbookCell>> rows;
+    for (int i = 0; i < 1500; ++i) rows.append({QStringLiteral("SAME-1"), QStringLiteral("Sami Sen")});
+    const QList<ExcelSheetPreview> many =
+        runTask(service().previewStudentExcel(kHeadFacility, studentSheet(header, rows), QStringLiteral("many.xlsx")));
+    ASSERT_EQ(many.size(), 1);
+    EXPECT_TRUE(many[0].blocked());
+    EXPECT_EQ(many[0].problemCount, 1499);
+    EXPECT_LT(many[0].problems.size(), 1499);
+    EXPECT_FALSE(many[0].problems.isEmpty());
+    EXPECT_EQ(many[0].unlistedProblems(), 1499 - many[0].problems.size());
+    EXPECT_EQ(many[0].problems.last().row, many[0].problems.size() + 2) << "the first faulty rows, in order";
+}
+
 TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {
     const QString term = nuvra::sandbox::education::educationdemo::termId;
     const AcademicCourse course = runTask(
@@ -198,6 +256,45 @@ TEST_F(DepartmentAgainstStandIn, LecturesWhoseClockTimesOverlapClash) {
     int ofCourse = 0;
     for (const ScheduleSlotModel& slot : kept) ofCourse += slot.courseCode == QStringLiteral("TT101");
     EXPECT_EQ(ofCourse, 3) << "only the lectures that clash with none";
+}
+
+TEST_F(DepartmentAgainstStandIn, AnInstructorIsNotAssignedToASectionWhoseLectureOverlapsTheirOwn) {
+    const QString term = nuvra::sandbox::education::educationdemo::termId;
+    const AcademicCourse course = runTask(
+        service().createFacilityCourse(kHeadFacility, QStringLiteral("IC101"), QStringLiteral("Clash course"), std::nullopt));
+    const auto section = [&](const char* code) {
+        return runTask(service().createFacilitySection(
+                           kHeadFacility, NewSection{.code = QString::fromLatin1(code), .courseId = course.id, .termId = term}))
+            .id;
+    };
+    const QString taught = section("IC-T");
+    const QString overlapping = section("IC-O");
+    const QString later = section("IC-L");
+    // Friday, which the demo timetable leaves free: period 3 is 12:00-14:00, period 4 13:00-14:30, period 1 before both.
+    const auto lecture = [&](const QString& sectionId, int period, std::optional<QString> teacher) {
+        runTask(service().createTimetableSlot(kHeadFacility, NewTimetableSlot{.sectionId = sectionId,
+                                                                              .dayOfWeek = 5,
+                                                                              .periodNumber = period,
+                                                                              .studyType = QStringLiteral("MORNING"),
+                                                                              .lectureType = QStringLiteral("THEORY"),
+                                                                              .weeklyHours = 2,
+                                                                              .roomId = std::nullopt,
+                                                                              .instructorPersonUuid = std::move(teacher)}));
+    };
+    lecture(taught, 3, kHeadLecturer);
+    lecture(overlapping, 4, std::nullopt);
+    lecture(later, 1, std::nullopt);
+
+    EXPECT_EQ(refusalCodeOf(service().assignInstructor(kHeadFacility, overlapping, kHeadLecturer)),
+              QStringLiteral("INSTRUCTOR_CONFLICT"));
+    EXPECT_EQ(refusalCodeOf(service().assignInstructor(kHeadFacility, later, kHeadLecturer)), QString());
+    for (const AcademicSection& s : runTask(service().facilitySections(kHeadFacility))) {
+        if (s.id != overlapping && s.id != later) continue;
+        SCOPED_TRACE(s.code.toStdString());
+        QStringList people;
+        for (const AssignedInstructorRef& i : s.instructors) people << i.personUuid;
+        EXPECT_EQ(people.contains(kHeadLecturer), s.id == later) << "only the section without a clash has the instructor";
+    }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ QStringList sheetProblemLines(const ExcelSheetPreview& sheet) {
                           {QStringLiteral("number"), problem.studentNumber},
                           {QStringLiteral("first"), QString::number(problem.firstRow)}});
     }
+    if (const qint64 more = sheet.unlistedProblems(); more > 0)
+        lines << et("edu_excel_more_problems", {{QStringLiteral("count"), QString::number(more)}});
     return lines;
 }
 

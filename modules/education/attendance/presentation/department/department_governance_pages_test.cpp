@@ -434,6 +434,8 @@ TEST_F(GovernancePagesTest, AReviewCaseIsDecidedWithATrimmedNoteAndItsEditorIsRe
 
         // The head's own edit: refused, the page stays, and going back reloads.
         const QString own = queue->items().last().key;
+        standIn.server.database().run(QStringLiteral("UPDATE edu_review_cases SET edited_by = ? WHERE id = ?"),
+                                      {nuvra::sandbox::education::departmentdemo::headId, own});
         runOpen(queue, own);
         page = qobject_cast<ReviewCasePage*>(pushed.data());
         ASSERT_NE(page, nullptr);

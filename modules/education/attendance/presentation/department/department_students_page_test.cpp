@@ -301,7 +301,9 @@ TEST_F(DepartmentStudentsPageTest, AnImportShowsTheCodesCardAndCopiesTheCodesAsA
                                                           {QStringLiteral("enrolled"), QStringLiteral("2")}}));
         const QList<QLabel*> lines = page->findChildren<QLabel*>(QStringLiteral("students_code_line"));
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_TRUE(lines[0]->text().startsWith(prefix + QStringLiteral("1 · First → ")));
+        QString shown = lines[0]->text();
+        shown.remove(QChar(0x2066)).remove(QChar(0x2068)).remove(QChar(0x2069));
+        EXPECT_TRUE(shown.startsWith(prefix + QStringLiteral("1 · First → "))) << shown.toStdString();
         EXPECT_TRUE(tableNumbers(*page).contains(prefix + u'2')) << "the reload shows the new students";
         nuvra::testing::saveScreenshot(&host.window, QStringLiteral("education/department"),
                                        QStringLiteral("students_codes_") + QString::fromLatin1(language));

@@ -53,9 +53,13 @@ QString groupChipLabel(const AcademicGroup& group) {
     return groupLabel(group) + QStringLiteral(" · ") + QString::number(group.studentCount);
 }
 
+// Each part keeps its own direction: a code that begins with a digit beside
+// an Arabic name would otherwise be read with its digit cut off.
 QString claimCodeLine(const ImportedStudentToken& token, const QString& linkedText, const QString& keptText) {
-    return token.studentNumber + QStringLiteral(" · ") + token.fullName + QStringLiteral(" → ") +
-           token.claimCode.value_or(token.claimCodeKept ? keptText : linkedText);
+    const auto leftToRight = [](const QString& text) { return QChar(0x2066) + text + QChar(0x2069); };
+    const auto ownDirection = [](const QString& text) { return QChar(0x2068) + text + QChar(0x2069); };
+    return leftToRight(token.studentNumber) + QStringLiteral(" · ") + ownDirection(token.fullName) + QStringLiteral(" → ") +
+           (token.claimCode ? leftToRight(*token.claimCode) : ownDirection(token.claimCodeKept ? keptText : linkedText));
 }
 
 QString copiedClaimCodes(const QList<ImportedStudentToken>& students) {

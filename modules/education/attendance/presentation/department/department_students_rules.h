@@ -26,7 +26,8 @@ QList<FacilityStudent> visibleStudents(const QList<FacilityStudent>& loaded, con
 QString courseAlertCode(const QString& alertLevel);
 // The group label, " · " and its student count.
 QString groupChipLabel(const AcademicGroup& group);
-// Number " · " name " → " the code, or `linkedText` without one.
+// Number " · " name " → " the code, or `linkedText` without one; each part
+// isolated in its own direction (number and code left to right).
 QString claimCodeLine(const ImportedStudentToken& token, const QString& linkedText, const QString& keptText);
 // One line per student: number, tab, name, tab, code or "-"; no line break after the last.
 QString copiedClaimCodes(const QList<ImportedStudentToken>& students);

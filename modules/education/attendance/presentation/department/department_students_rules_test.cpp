@@ -1,9 +1,14 @@
 #include "modules/education/attendance/presentation/department/department_students_rules.h"
 #include "modules/education/attendance/presentation/department/department_students_model.h"
 #include "modules/education/attendance/presentation/record_list_test_support.h"
+#include "testing/screenshots.h"
 
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
+
+#include <QGlyphRun>
+#include <QLabel>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -112,9 +117,63 @@ TEST(DepartmentStudentsRules, ClaimCodesAreCopiedTabSeparatedWithADashForLinkedA
     }
     const QString linked = QStringLiteral("Linked");
     const QString kept = QStringLiteral("Issued before");
-    EXPECT_EQ(claimCodeLine(tokens[0], linked, kept), QStringLiteral("N1 · ليلى حسن → AB7KD-Q2M4X"));
-    EXPECT_EQ(claimCodeLine(tokens[1], linked, kept), QStringLiteral("N2 · Omar → Linked"));
-    EXPECT_EQ(claimCodeLine(tokens[2], linked, kept), QStringLiteral("N3 · Sara → Issued before"));
+    const auto shown = [](QString line) { return line.remove(QChar(0x2066)).remove(QChar(0x2068)).remove(QChar(0x2069)); };
+    EXPECT_EQ(shown(claimCodeLine(tokens[0], linked, kept)), QStringLiteral("N1 · ليلى حسن → AB7KD-Q2M4X"));
+    EXPECT_EQ(shown(claimCodeLine(tokens[1], linked, kept)), QStringLiteral("N2 · Omar → Linked"));
+    EXPECT_EQ(shown(claimCodeLine(tokens[2], linked, kept)), QStringLiteral("N3 · Sara → Issued before"));
+}
+
+// Laid out as an Arabic screen lays it out, a code that begins with a digit
+// reads whole and left to right, with no part of the name inside it.
+TEST(DepartmentStudentsRules, AClaimCodeBesideAnArabicNameReadsWhole) {
+    ImportedStudentToken token;
+    token.studentNumber = QStringLiteral("DEMO-102");
+    token.fullName = QStringLiteral("يوسف كريم");
+    token.claimCode = QStringLiteral("6GSZS-Y38PX");
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        const QString line = claimCodeLine(token, QStringLiteral("Linked"), QStringLiteral("Issued before"));
+        QTextLayout layout(line, QFont(QStringLiteral("Noto Sans Arabic"), 10));
+        QTextOption option;
+        option.setTextDirection(direction);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine row = layout.createLine();
+        row.setLineWidth(4000);
+        layout.endLayout();
+        const int code = int(line.indexOf(*token.claimCode));
+        const int name = int(line.indexOf(token.fullName));
+        ASSERT_GE(code, 0);
+        ASSERT_GE(name, 0);
+        // Where a character is drawn: the middle of its glyphs.
+        const auto middleOf = [&](int at) {
+            QRectF drawn;
+            for (const QGlyphRun& run : layout.glyphRuns(at, 1)) drawn = drawn.united(run.boundingRect());
+            return drawn.center().x();
+        };
+        qreal left = 1e9, right = -1e9;
+        for (int i = 0; i < token.claimCode->size(); ++i) {
+            const qreal x = middleOf(code + i);
+            if (i > 0) {
+                EXPECT_LT(middleOf(code + i - 1), x) << "character " << i << " of the code";
+            }
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        for (int i = 0; i < token.fullName.size(); ++i) {
+            const qreal x = middleOf(name + i);
+            EXPECT_TRUE(x < left || x > right) << "character " << i << " of the name stands inside the code";
+        }
+    }
+    // The line as the codes card draws it on an Arabic screen.
+    QLabel label(claimCodeLine(token, QStringLiteral("Linked"), QStringLiteral("Issued before")));
+    label.setLayoutDirection(Qt::RightToLeft);
+    label.setFont(QFont(QStringLiteral("Noto Sans Arabic"), 14));
+    label.setContentsMargins(16, 12, 16, 12);
+    label.resize(520, 56);
+    EXPECT_FALSE(
+        nuvra::testing::saveScreenshot(&label, QStringLiteral("education/department"), QStringLiteral("claim_code_line_ar"))
+            .isNull());
 }
 
 TEST(DepartmentStudentsRules, CourseAlertLevelsReadAsBadgeCodes) {

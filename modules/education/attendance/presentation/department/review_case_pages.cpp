@@ -59,6 +59,12 @@ QWidget* ReviewCasePage::buildBody() {
     QLabel* status = plainLabel(et("edu_review_status", {{QStringLiteral("status"), case_.status}}));
     status->setObjectName(QStringLiteral("review_status"));
     column->addWidget(status);
+    if (!case_.studentAnswer.isEmpty()) {
+        QLabel* answer = plainLabel(et("edu_review_student_answer", {{QStringLiteral("answer"), case_.studentAnswer}}));
+        answer->setObjectName(QStringLiteral("review_student_answer"));
+        answer->setWordWrap(true);
+        column->addWidget(answer);
+    }
     column->addSpacing(12);
     QLabel* heading = plainLabel(et("edu_review_evidence"), {}, true);
     QFont medium = heading->font();

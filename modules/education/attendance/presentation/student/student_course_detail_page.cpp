@@ -7,6 +7,7 @@
 #include "modules/education/attendance/presentation/student/content_scroll_area.h"
 #include "modules/education/attendance/presentation/student/excuse_dialog.h"
 #include "modules/education/attendance/presentation/student/qr_scan_page.h"
+#include "modules/education/attendance/presentation/student/review_answer_dialog.h"
 #include "modules/education/attendance/presentation/student/student_attendance_rules.h"
 #include "modules/education/attendance/presentation/student/student_session_history_row.h"
 #include "modules/education/attendance/presentation/student/student_widgets.h"
@@ -278,6 +279,32 @@ QWidget* StudentCourseDetailPage::buildHistoryPanel() {
         title->setFont(font);
         texts->addWidget(title);
         if (!row.source.isEmpty()) texts->addWidget(plainLabel(row.source, theme.muted));
+        if (row.review && !row.review->question.isEmpty()) {
+            QLabel* question = plainLabel(
+                EducationText::et(QStringLiteral("edu_review_question"), {{QStringLiteral("question"), row.review->question}}));
+            question->setObjectName(QStringLiteral("review_question"));
+            question->setWordWrap(true);
+            texts->addWidget(question);
+            if (row.review->awaitsAnswer()) {
+                const QString sessionId = row.sessionId;
+                auto* answer = new design::NuvraButton(
+                    {.label = et("edu_review_answer_btn"),
+                     .onPressed = busy_ ? std::function<void()>() : std::function<void()>([this, sessionId] {
+                         tasks_.start(answerReviewDialog(sessionId), QStringLiteral("review answer"));
+                     }),
+                     .variant = design::NuvraButtonVariant::outlined,
+                     .isCompact = true});
+                answer->setObjectName(QStringLiteral("review_answer"));
+                texts->addWidget(answer, 0, Qt::AlignLeading);
+            } else if (!row.review->answer.isEmpty()) {
+                QLabel* sent = plainLabel(
+                    EducationText::et(QStringLiteral("edu_review_your_answer"), {{QStringLiteral("answer"), row.review->answer}}),
+                    theme.muted);
+                sent->setObjectName(QStringLiteral("review_answer_sent"));
+                sent->setWordWrap(true);
+                texts->addWidget(sent);
+            }
+        }
         line->addLayout(texts, 1);
         const HistoryStatusLook look = historyStatusLookOf(row.status);
         line->addWidget(new design::NuvraStatusBadge(look.badgeStatus, EducationText::et(look.labelKey)));
@@ -326,6 +353,37 @@ QCoro::Task<> StudentCourseDetailPage::submitExcuseDialog() {
         co_await std::move(submitting);
         if (!self) co_return;
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_excuse_submitted_msg"));
+    } catch (...) {
+        if (!self) co_return;
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));
+    }
+    setBusy(false);
+    emit settled();
+}
+
+QCoro::Task<> StudentCourseDetailPage::answerReviewDialog(QString sessionId) {
+    QPointer<StudentCourseDetailPage> self(this);
+    Json* review = nullptr;
+    for (Json& row : course_.history)
+        if (row.is_object() && row.value("session_id", std::string()) == sessionId.toStdString() && row.contains("review") &&
+            row["review"].is_object())
+            review = &row["review"];
+    if (review == nullptr) co_return;
+    const QString caseId = QString::fromStdString(review->value("case_id", std::string()));
+    auto asking = ReviewAnswerDialog::show(this);
+    const std::optional<QString> answer = co_await std::move(asking);
+    if (!answer || !self) co_return;
+    std::shared_ptr<StudentRuntime> runtime = runtime_;
+    setBusy(true);
+    try {
+        auto sending = runtime->bundles.answerReviewQuestion(caseId, *answer);
+        co_await std::move(sending);
+        if (!self) co_return;
+        // The case is back with the department: the row shows the answer sent.
+        for (Json& row : course_.history)
+            if (row.is_object() && row.value("session_id", std::string()) == sessionId.toStdString() && row.contains("review"))
+                row["review"].update(Json{{"status", "OPEN"}, {"answer", answer->toStdString()}});
+        design::NuvraSnackBar::show(this, design::NuvraSnackBarType::success, et("edu_review_answer_sent_msg"));
     } catch (...) {
         if (!self) co_return;
         design::NuvraSnackBar::show(this, design::NuvraSnackBarType::error, educationErrorText(std::current_exception()));

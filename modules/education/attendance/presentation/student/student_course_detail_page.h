@@ -39,6 +39,8 @@ public:
     QCoro::Task<> enterCode();
     QCoro::Task<> record(CheckInAction action);
     QCoro::Task<> submitExcuseDialog();
+    // Answers the department's question on the session's record under review.
+    QCoro::Task<> answerReviewDialog(QString sessionId);
     QCoro::Task<> refreshEvidence();
     void setTab(int index);
     void close();

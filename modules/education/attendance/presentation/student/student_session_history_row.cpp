@@ -11,8 +11,13 @@ StudentSessionHistoryRow StudentSessionHistoryRow::fromJson(const Json& json) {
     if (const Json* confidence = member(json, "confidence"); confidence && !confidence->is_number())
         throw elementError("confidence");
     if (const Json* reasons = member(json, "reasons"); reasons && !reasons->is_array()) throw listError("reasons");
+    std::optional<SessionReview> review;
+    if (const Json* found = member(json, "review"); found && !found->is_null()) {
+        requireObject(*found, "a session's review");
+        review = SessionReview{text(*found, "case_id"), text(*found, "status"), text(*found, "question"), text(*found, "answer")};
+    }
     return {text(json, "session_id"), dateTime(json, "starts_at"), text(json, "status", QStringLiteral("ABSENT")),
-            text(json, "source")};
+            text(json, "source"), std::move(review)};
 }
 
 HistoryStatusLook historyStatusLookOf(const QString& status) {
