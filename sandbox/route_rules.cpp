@@ -136,7 +136,7 @@ const std::vector<Declaration>& declarations() {
             {"POST", "/api/v1/laboratory/requests/create-hybrid/", onRecord("laboratory.request.create")},
             {"GET", "/api/v1/laboratory/requests/{id}/", right("laboratory.request.view")},
             {"PATCH", "/api/v1/laboratory/requests/{id}/", onRecord("laboratory.request.update")},
-            {"DELETE", "/api/v1/laboratory/requests/{id}/", right("laboratory.request.cancel")},
+            {"DELETE", "/api/v1/laboratory/requests/{id}/", onRecord("laboratory.request.cancel")},
             {"GET", "/api/v1/laboratory/requests/{id}/print-data/", right("laboratory.request.view")},
             {"POST", "/api/v1/laboratory/requests/{id}/intake-decision/", right("laboratory.request.update")},
             {"GET", "/api/v1/laboratory/collection-visits/", right("laboratory.collection_visit.view")},

@@ -45,6 +45,16 @@ public:
         }
     }
 
+    // The creator who holds the create right edits, submits and deletes his
+    // own draft without the right `right` asks for otherwise.
+    void requireRightOrOwnDraft(const Caller& caller, const QString& facility, const Json& request, const char* right) const {
+        const bool ownDraft = readString(request, "intake_status") == QLatin1String("DRAFT") &&
+                              readString(request, "requester_user_id") == caller.user.id &&
+                              security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
+                                                        QStringLiteral("laboratory.request.create"));
+        if (!ownDraft) requireRight(caller, facility, right);
+    }
+
     // The header facility, which the query or body must repeat when they name one.
     QString facilityOf(const SandboxRequest& request, const Caller& caller, const Json& body = Json::object()) const {
         const QString named = request.queryValue(QStringLiteral("facility_id")).value_or(readString(body, "facility_id"));
@@ -234,7 +244,11 @@ public:
         if ((!caller.facility.isEmpty() && caller.facility != row.facility) || (!named.isEmpty() && named != row.facility)) {
             throw ApiError::forbidden(QStringLiteral("The request belongs to another facility."));
         }
-        requireRight(caller, row.facility, "laboratory.request.update");
+        requireRightOrOwnDraft(caller, row.facility, row.document, "laboratory.request.update");
+        // Approving through an edit is the intake decision's, never the creator's own.
+        if (readString(body, "intake_status") == QLatin1String("APPROVED")) {
+            requireRight(caller, row.facility, "laboratory.request.update");
+        }
         if (!laboratory::editableRequest(row.document)) {
             throw ApiError(409, "REQUEST_NOT_EDITABLE", QStringLiteral("The request can no longer be edited."));
         }
@@ -337,8 +351,8 @@ public:
     }
 
     HttpReply remove(const Caller& caller, const QString& id) const {
-        requireRight(caller, caller.facility, "laboratory.request.cancel");
         const ResourceRow row = requestRow(caller, caller.facility, id);
+        requireRightOrOwnDraft(caller, caller.facility, row.document, "laboratory.request.cancel");
         if (!laboratory::deletableRequest(row.document)) {
             throw ApiError(409, "REQUEST_DELETE_BLOCKED", QStringLiteral("The request has samples, tests or collection work."));
         }

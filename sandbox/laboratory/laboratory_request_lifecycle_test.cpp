@@ -109,6 +109,39 @@ TEST_F(RequestLifecycle, DeletionFollowsTheDetailScreensRule) {
     }
 }
 
+TEST_F(RequestLifecycle, TheCreatorEditsSubmitsAndDeletesHisOwnDraft) {
+    signInAs(users::technician);
+    const Json submitted = create("own-draft-submit", {{"intake_status", "DRAFT"}});
+    const Json deleted = create("own-draft-delete", {{"intake_status", "DRAFT"}});
+    const auto patch = [&](const Json& record, const Json& body) {
+        return client.send("PATCH", kBase + idOf(record) + "/", QByteArray::fromStdString(body.dump()));
+    };
+    // Approving is never the creator's own.
+    EXPECT_EQ(patch(submitted, {{"intake_status", "APPROVED"}}).status, 403);
+    EXPECT_EQ(detail(idOf(submitted))["intake_status"], "DRAFT");
+
+    const HttpResult edited = patch(submitted, {{"project_name", "Harbour"}, {"intake_status", "PENDING_APPROVAL"}});
+    ASSERT_EQ(edited.status, 200) << edited.body.toStdString();
+    const Json reread = detail(idOf(submitted));
+    EXPECT_EQ(reread["project_name"], "Harbour");
+    EXPECT_EQ(reread["intake_status"], "PENDING_APPROVAL");
+    // Submitted, it is no longer his draft.
+    EXPECT_EQ(patch(submitted, {{"project_name", "Again"}}).status, 403);
+    EXPECT_EQ(client.send("DELETE", kBase + idOf(submitted) + "/").status, 403);
+
+    EXPECT_EQ(client.send("DELETE", kBase + idOf(deleted) + "/").status, 204);
+    EXPECT_EQ(client.get(kBase + idOf(deleted) + "/").status, 404);
+
+    // Another user's draft stays his.
+    signInAs(users::labAdmin);
+    const Json others = create("someone-elses-draft", {{"intake_status", "DRAFT"}});
+    signInAs(users::technician);
+    EXPECT_EQ(patch(others, {{"project_name", "Mine"}}).status, 403);
+    EXPECT_EQ(client.send("DELETE", kBase + idOf(others) + "/").status, 403);
+    signInAs(users::labAdmin);
+    EXPECT_EQ(detail(idOf(others))["project_name"], "Bridge");
+}
+
 TEST_F(RequestLifecycle, NumbersAreNeverIssuedTwiceEvenAfterADeletion) {
     const Json first = create("n-1");
     const QString number = toQString(first.value("request_number", std::string()));

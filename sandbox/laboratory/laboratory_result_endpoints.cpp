@@ -9,6 +9,7 @@
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_execution_seed.h"
 #include "sandbox/laboratory/laboratory_runtime_schemas.h"
+#include "sandbox/laboratory/laboratory_sample_progress.h"
 #include "sandbox/paged_json.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -357,20 +358,26 @@ private:
         return rowIn(server_, kTests, id, facilityScope(caller, caller.facility), "Laboratory test");
     }
 
-    // A test of a hand-made definition keeps its own schema; one taken from the
-    // catalogue follows its version's parameters (the version the request line
-    // named, else the definition's newest).
+    // A test ordered from a catalogue version is entered by that version's
+    // parameters; any other test keeps the hand-made schema of its code, else
+    // follows the newest catalogue version of its code.
     std::optional<Json> schemaOf(const Caller& caller, const Json& test) const {
         const QString code = definitionOf(test);
-        if (auto own = runtimeSchemaFor(code)) return own;
         const QString versionId = readString(test, "test_version_id");
         const ResourceScope organization{std::nullopt, caller.organization, std::nullopt, std::nullopt};
-        for (const ResourceRow& row : rowsIn(server_, kCatalogDefinitions, organization)) {
+        const std::vector<ResourceRow> definitions = rowsIn(server_, kCatalogDefinitions, organization);
+        if (!versionId.isEmpty()) {
+            for (const ResourceRow& row : definitions) {
+                for (const Json& version : readArray(row.document, "versions")) {
+                    if (readString(version, "uuid") != versionId) continue;
+                    if (auto ordered = catalogueRuntimeSchema(version)) return ordered;
+                }
+            }
+        }
+        if (auto own = runtimeSchemaFor(code)) return own;
+        for (const ResourceRow& row : definitions) {
             if (readString(row.document, "code") != code) continue;
             const Json versions = readArray(row.document, "versions");
-            for (const Json& version : versions) {
-                if (!versionId.isEmpty() && readString(version, "uuid") == versionId) return catalogueRuntimeSchema(version);
-            }
             if (!versions.empty()) return catalogueRuntimeSchema(versions.back());
         }
         return std::nullopt;
@@ -532,10 +539,7 @@ private:
         }
     }
 
-    void saveTest(const ResourceRow& row, const Json& test) const {
-        server_.resources().update(row, test);
-        mirrorIntoRequest(server_, readString(test, "request_uuid"), "tests", test);
-    }
+    void saveTest(const ResourceRow& row, const Json& test) const { saveTestAndFollowSamples(server_, row, test); }
 
     // Result sets of the seeded tests in each review state, an overdue test
     // and an issued report.

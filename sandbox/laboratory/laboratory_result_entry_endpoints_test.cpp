@@ -27,7 +27,56 @@ protected:
         return answer.json()["data"];
     }
     HttpResult post(const QString& path, const Json& body = Json::object()) { return client.post(kLab + path, body); }
+
+    // A request on the catalogue version `versionUuid`, approved, with one
+    // accepted sample: the path of its test, started.
+    QString startedTestOf(const std::string& versionUuid) {
+        const std::string facility = toStdString(demo::laboratoryFacilityId);
+        const Json created =
+            data(post("requests/create-hybrid/", Json{{"facility_id", facility},
+                                                      {"customer_organization_name", "Org"},
+                                                      {"project_name", "Quay"},
+                                                      {"dynamic_form_data", {{"client_request_id", "ordered-" + versionUuid}}},
+                                                      {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
+                                                      {"intake_status", "PENDING_APPROVAL"},
+                                                      {"items", Json::array({{{"test_version_uuid", versionUuid}}})}}));
+        const QString request = toQString(created.value("id", std::string()));
+        data(post("requests/" + request + "/intake-decision/?facility_id=" + demo::laboratoryFacilityId,
+                  Json{{"decision", "APPROVED"}}));
+        const Json samples = data(post("samples/direct-intake/", Json{{"facility_id", facility},
+                                                                      {"request_uuid", toStdString(request)},
+                                                                      {"sample_count", 1},
+                                                                      {"sample_type_code", "CONCRETE_CUBE"},
+                                                                      {"container_type_code", "MOULD"}}))["samples"];
+        const QString sample = toQString(samples.at(0).value("uuid", std::string()));
+        data(post("samples/" + sample + "/receive/"));
+        data(post("samples/" + sample + "/accept/"));
+        const Json tests = data(client.get(kLab + "requests/" + request + "/"))["tests"];
+        const QString test = "tests/" + toQString(tests.at(0).value("uuid", std::string())) + "/";
+        data(post(test + "start/"));
+        return test;
+    }
 };
+
+TEST_F(ResultEntryStandIn, ATestIsEnteredByTheCatalogueVersionItsRequestNames) {
+    at(users::labAdmin);
+    // CONC-CUBE 2.0 of the catalogue, not the hand-made cube schema.
+    const QString test = startedTestOf("6f1c2a10-0000-4000-8000-000000008401");
+    const Json schema = data(client.get(kLab + test + "runtime-schema/"))["schema"];
+    QStringList codes;
+    for (const Json& field : schema["fields"]) codes.append(toQString(field.value("field_code", std::string())));
+    EXPECT_EQ(codes, (QStringList{"COMP_7D", "COMP_28D", "DENSITY"}));
+
+    const Json put = data(
+        client.put(kLab + test + "final-draft/", Json{{"measurements", {{"COMP_7D", 12}, {"COMP_28D", 30}, {"DENSITY", 2400}}}}));
+    std::map<std::string, std::string> outcomes;
+    for (const Json& value : put["final_draft_values"]) {
+        outcomes[value.value("parameter_code", "")] = value.value("evaluation_status", "");
+    }
+    EXPECT_EQ(outcomes["COMP_7D"], "LOW");    // 16-40 MPa
+    EXPECT_EQ(outcomes["COMP_28D"], "PASS");  // 25-60 MPa
+    EXPECT_EQ(outcomes["DENSITY"], "EXPECTED");
+}
 
 TEST(LaboratoryRuntimeSchemas, AutomaticEvaluationCombinesTheFieldsRules) {
     const Json rules = runtimeSchemaFor(QStringLiteral("CONC-CUBE")).value().at("reference_rules");
