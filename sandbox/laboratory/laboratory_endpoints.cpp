@@ -425,7 +425,8 @@ public:
 private:
     // The request follows its visit: the visit's entry and its collection tasks, which the
     // reception of field collections and the intake of their samples read from the request.
-    // A task the reception has completed stays completed.
+    // A task the reception has completed stays completed, and one the request
+    // records under way never goes back to assigned.
     void mirrorIntoRequest(const Json& visit) const {
         const QString requestId = readString(visit, "laboratory_request_uuid");
         const auto request = server_.resources().find(QLatin1String(kRequests), requestId, ResourceScope{});
@@ -433,9 +434,12 @@ private:
         laboratory::mirrorIntoRequest(server_, requestId, "collection_visits", visit);
         for (Json task : readArray(visit, "collection_tasks")) {
             for (const Json& known : readArray(request->document, "collection_tasks")) {
-                if (readString(known, "uuid") == readString(task, "uuid") &&
-                    readString(known, "status") == QLatin1String("COMPLETED"))
-                    task["status"] = "COMPLETED";
+                if (readString(known, "uuid") != readString(task, "uuid")) continue;
+                const QString recorded = readString(known, "status");
+                if (recorded == QLatin1String("COMPLETED") ||
+                    (readString(task, "status") == QLatin1String("ASSIGNED") && !recorded.isEmpty())) {
+                    task["status"] = known["status"];
+                }
             }
             laboratory::mirrorIntoRequest(server_, requestId, "collection_tasks", task);
         }

@@ -149,6 +149,76 @@ TEST_F(ResultEntryStandIn, DraftsReviewAndAutomaticOutcomes) {
     EXPECT_EQ(data(post(kCubeTest + "submit-for-review/"))["status"], "READY_FOR_REVIEW");
 }
 
+TEST_F(ResultEntryStandIn, ABuiltTestReachesResultsEntryWithItsFormulasAndWholeRules) {
+    at(users::labAdmin);
+    // As the builder writes a version: parameters flat, formulas and rules whole in the configuration.
+    const Json parameters = Json::array({
+        {{"code", "LOAD"}, {"name_en", "Load"}, {"value_type", "NUMERIC"}, {"unit_code", "kN"}, {"display_order", 1}},
+        {{"code", "AREA"}, {"name_en", "Area"}, {"value_type", "NUMERIC"}, {"unit_code", "mm2"}, {"display_order", 2}},
+        {{"code", "RATIO"}, {"name_en", "Ratio"}, {"value_type", "CALCULATED"}, {"unit_code", "MPa"}, {"display_order", 3}},
+        {{"code", "STAIN"},
+         {"name_en", "Stain"},
+         {"value_type", "TEXT"},
+         {"display_order", 4},
+         {"evaluation_rules", Json::array({{{"evaluation_type", "ENUM_MATCH"}, {"expected_text", "NEGATIVE"}}})}},
+    });
+    const Json configuration{
+        {"formulas", Json::array({{{"target_field_code", "RATIO"}, {"expression", "LOAD * 1000 / AREA"}, {"precision", 1}}})},
+        {"reference_rules", Json::array({{{"rule_code", "REF-RATIO"},
+                                          {"target_field_code", "RATIO"},
+                                          {"evaluation_type", "RANGE"},
+                                          {"min_value", 25},
+                                          {"max_value", 60}},
+                                         {{"rule_code", "REF-STAIN"},
+                                          {"target_field_code", "STAIN"},
+                                          {"evaluation_type", "CATEGORICAL"},
+                                          {"expected_text", "NEGATIVE"}}})}};
+    const HttpResult saved = post("catalog/definitions/draft/", Json{{"code", "BUILT-RATIO"},
+                                                                     {"name_en", "Built ratio"},
+                                                                     {"scope", "FACILITY"},
+                                                                     {"parameters", parameters},
+                                                                     {"configuration", configuration}});
+    ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
+    const std::string version = saved.json()["data"].value("uuid", "");
+    data(post("catalog/versions/" + QString::fromStdString(version) + "/publish/"));
+
+    const QString test = startedTestOf(version);
+    const Json schema = data(client.get(kLab + test + "runtime-schema/"))["schema"];
+    ASSERT_EQ(schema["fields"].size(), 4u);
+    EXPECT_EQ(schema["fields"][0]["field_role"], "INPUT");
+    EXPECT_EQ(schema["fields"][2]["field_code"], "RATIO");
+    EXPECT_EQ(schema["fields"][2]["field_role"], "CALCULATED");
+    ASSERT_EQ(schema["formulas"].size(), 1u);
+    EXPECT_EQ(schema["formulas"][0]["target_field_code"], "RATIO");
+    EXPECT_EQ(schema["formulas"][0]["expression_str"], "LOAD * 1000 / AREA");
+    EXPECT_EQ(schema["formulas"][0]["precision"], 1);
+    std::map<std::string, Json> rules;
+    for (const Json& rule : schema["reference_rules"]) rules[rule.value("target_field_code", "")] = rule;
+    EXPECT_EQ(rules["RATIO"]["min_value"], "25");
+    EXPECT_EQ(rules["STAIN"]["pass_values"], Json::array({"NEGATIVE"}));
+
+    struct Case {
+        Json ratio;
+        const char* stain;
+        const char* ratioOutcome;
+        const char* stainOutcome;
+    };
+    const std::vector<Case> cases = {
+        {31.5, "NEGATIVE", "PASS", "PASS"}, {12.0, "POSITIVE", "LOW", "INCONCLUSIVE"}, {75.0, "negative", "HIGH", "PASS"}};
+    for (const Case& c : cases) {
+        const Json put =
+            data(client.put(kLab + test + "final-draft/",
+                            Json{{"measurements", {{"LOAD", 700}, {"AREA", 22222}, {"RATIO", c.ratio}, {"STAIN", c.stain}}}}));
+        std::map<std::string, std::string> outcomes;
+        for (const Json& value : put["final_draft_values"]) {
+            outcomes[value.value("parameter_code", "")] = value.value("evaluation_status", "");
+        }
+        EXPECT_EQ(outcomes["RATIO"], c.ratioOutcome) << c.ratio;
+        EXPECT_EQ(outcomes["STAIN"], c.stainOutcome) << c.stain;
+        EXPECT_EQ(outcomes["LOAD"], "EXPECTED");
+    }
+}
+
 TEST_F(ResultEntryStandIn, SchemaNeedsTheTenantOnlyAndTheRightToView) {
     signInAs(users::labAdmin);
     client.setHeader("X-Tenant-Id", demo::tenantId.toUtf8());
