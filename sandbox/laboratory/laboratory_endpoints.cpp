@@ -1,6 +1,7 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 
 #include "platform/common/crypto.h"
+#include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/issued_documents.h"
@@ -53,6 +54,19 @@ public:
                               security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
                                                         QStringLiteral("laboratory.request.create"));
         if (!ownDraft) requireRight(caller, facility, right);
+    }
+
+    // A request sent for approval names its requester and at least one test.
+    static void requireCompleteWhenSubmitted(const Json& request) {
+        const QString intake = readString(request, "intake_status");
+        if (intake != QLatin1String("PENDING_APPROVAL") && intake != QLatin1String("APPROVED")) return;
+        if (readArray(request, "items").empty()) {
+            throw ApiError::badRequest("VALIDATION_ERROR", "items: a submitted request needs at least one test.");
+        }
+        if (readString(request, "customer_organization_name").trimmed().isEmpty()) {
+            throw ApiError::badRequest("VALIDATION_ERROR",
+                                       "customer_organization_name: a submitted request names its requester.");
+        }
     }
 
     // The header facility, which the query or body must repeat when they name one.
@@ -149,14 +163,19 @@ public:
                 expected += readInt(item, "expected_samples_count", 1);
             }
             const bool approved = readString(r, "intake_status") == QLatin1String("APPROVED");
+            // A rejected sample is to be sent again.
+            qint64 received = 0;
+            for (const Json& sample : readArray(r, "samples")) {
+                if (readString(sample, "status") != QLatin1String("REJECTED")) ++received;
+            }
             rows.push_back({{"request_uuid", r.value("id", "")},
                             {"request_number", r.value("request_number", "")},
                             {"project_display_name", r.value("project_name", "")},
                             {"organization_display_name", r.value("customer_organization_name", "")},
                             {"tests_count", readArray(r, "items").size()},
                             {"expected_samples_count", expected},
-                            {"received_samples_count", 0},
-                            {"remaining_samples_count", expected},
+                            {"received_samples_count", received},
+                            {"remaining_samples_count", std::max<qint64>(0, expected - received)},
                             {"can_receive_sample", approved},
                             {"test_codes", codes}});
         }
@@ -214,6 +233,10 @@ public:
         document["requester_user_id"] = toStdString(caller.user.id);
         document["requester_user_name"] = toStdString(caller.user.displayName);
         document["intake_status"] = toStdString(intake);
+        // The performing laboratory is the facility the request is made at.
+        if (const auto lab = server_.resources().find(QLatin1String(facilitiesCollection), facility, ResourceScope{})) {
+            document["facility_name"] = lab->document.value("name", Json(""));
+        }
         document["processing_status"] = "NOT_RECEIVED";
         document["items"] = laboratory::requestItemsOf(server_, caller, body, id);
         document["tests"] = Json::array();
@@ -227,6 +250,7 @@ public:
         if (readString(body, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION")) {
             document["collection_visits"].push_back(firstVisit(caller, facility, document, readObject(body, "collection_visit")));
         }
+        requireCompleteWhenSubmitted(document);
         if (intake == QLatin1String("APPROVED")) document["tests"] = testsOf(document);
         insertRequest(caller, facility, document);
         return HttpReply::envelope(shown(document), 201);
@@ -287,6 +311,7 @@ public:
             editFirstVisit(caller, row.facility, document, *visit);
         }
         applyIntakeEdit(document, readString(body, "intake_status"));
+        requireCompleteWhenSubmitted(document);
         document["updated_at"] = toStdString(server_.resources().timestampNow());
         const ResourceRow updated = server_.resources().update(row, document);
         return HttpReply::envelope(shown(updated.document));

@@ -65,6 +65,12 @@ Json requestItemsOf(SandboxServer& server, const Caller& caller, const Json& bod
                                        QStringLiteral("items: the test version ") + versionId +
                                            QStringLiteral(" is not published; a request names only a published version."));
         }
+        const Json count = item.value("expected_samples_count", Json(1));
+        if (!count.is_number_integer() || count.get<qint64>() < 1 || count.get<qint64>() > 1000) {
+            throw ApiError::badRequest(
+                QStringLiteral("VALIDATION_ERROR"),
+                QStringLiteral("items[%1].expected_samples_count must be a whole number from 1 to 1000.").arg(items.size()));
+        }
         // A line without notes may send them as null.
         Json notes = item.value("notes", Json(""));
         if (!notes.is_string()) notes = nullptr;
@@ -75,7 +81,7 @@ Json requestItemsOf(SandboxServer& server, const Caller& caller, const Json& bod
                          {"test_name_ar", test->nameAr},
                          {"test_name_en", test->nameEn},
                          {"priority", item.value("priority", "ROUTINE")},
-                         {"expected_samples_count", item.value("expected_samples_count", 1)},
+                         {"expected_samples_count", count},
                          {"notes", notes}});
     }
     return items;

@@ -76,6 +76,29 @@ TEST_F(ResultEntryStandIn, ATestIsEnteredByTheCatalogueVersionItsRequestNames) {
     EXPECT_EQ(outcomes["COMP_7D"], "LOW");    // 16-40 MPa
     EXPECT_EQ(outcomes["COMP_28D"], "PASS");  // 25-60 MPa
     EXPECT_EQ(outcomes["DENSITY"], "EXPECTED");
+
+    // The result is named in both languages of its catalogue test.
+    const QString set = toQString(data(client.get(kLab + test)).value("result_set_uuid", std::string()));
+    const Json result = data(client.get(kLab + "results/" + set + "/"));
+    EXPECT_EQ(result["test_name_ar"], "مقاومة ضغط المكعبات (7 و28 يوماً)");
+    EXPECT_EQ(result["test_name_en"], "Concrete cube strength (7 and 28 days)");
+
+    // Once verified, no preliminary value is taken.
+    data(post(test + "submit-for-review/"));
+    EXPECT_EQ(post(test + "preliminary-draft/", Json{{"measurements", {{"COMP_7D", 20}}}}).status, 200);
+    data(post(test + "verify/"));
+    const HttpResult late = post(test + "preliminary-draft/", Json{{"measurements", {{"COMP_7D", 21}}}});
+    EXPECT_EQ(late.status, 409) << late.body.toStdString();
+    EXPECT_EQ(data(client.get(kLab + test + "preliminary-draft/"))["measurements"]["COMP_7D"], 20);
+}
+
+TEST_F(ResultEntryStandIn, TheSeededApprovedResultIsJudgedByItsTestsRule) {
+    at(users::labAdmin);
+    const Json result = data(client.get(kLab + "results/rs-demo-4/"));
+    const Json values = result["revisions"].back()["result_values"];
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values[0]["evaluation_status"], "PASS");  // 31.4 within 25-60 MPa
+    EXPECT_EQ(values[0]["reference_range_summary"], "25 - 60 MPa");
 }
 
 TEST(LaboratoryRuntimeSchemas, AutomaticEvaluationCombinesTheFieldsRules) {

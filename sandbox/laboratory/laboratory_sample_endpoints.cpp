@@ -143,7 +143,7 @@ public:
         const Json body = request.jsonObjectBody();
         const QString facility = facilityOf(request, caller, body);
         requireRight(server_, caller, facility, step.right);
-        if (&step == &kReject && readString(body, "rejection_reason_code").isEmpty()) {
+        if (&step == &kReject && readString(body, "rejection_reason_code").trimmed().isEmpty()) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("rejection_reason_code is required."));
         }
         // Overriding the destructive-testing checks is a right of its own.
@@ -152,6 +152,9 @@ public:
             requireRight(server_, caller, facility, "laboratory.sample.destructive_override");
         }
         if (&step == &kRetain) {
+            if (readString(body, "storage_location").trimmed().isEmpty()) {
+                throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("storage_location is required."));
+            }
             const QDate until = QDate::fromString(readString(body, "retention_until"), Qt::ISODate);
             if (!until.isValid() || until < QDate::currentDate()) {
                 throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),

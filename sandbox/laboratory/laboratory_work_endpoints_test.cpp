@@ -106,9 +106,22 @@ TEST_F(LaboratoryWorkStandIn, TheReviewChainMovesInOrderAndRefusesSkips) {
     EXPECT_EQ(post(test + "verify/").status, 409);
     EXPECT_EQ(post(test + "approve/").status, 409);
     EXPECT_EQ(text(data(post(test + "submit-for-review/")), "status"), "READY_FOR_REVIEW");
-    EXPECT_EQ(client.put(kLab + test + "final-draft/", Json{{"measurements", Json::object()}}).status, 409);
     EXPECT_EQ(post(test + "submit-for-review/").status, 409);
+    // In review the reviewer, who enters no results, still corrects a value before verifying.
+    at(users::labReviewer);
+    const Json corrected = data(client.put(kLab + test + "final-draft/", Json{{"measurements", {{"strength_mpa", 61.0}}}}));
+    EXPECT_EQ(corrected["final_draft_values"][0]["value"], 61.0);
+    EXPECT_EQ(corrected["final_draft_values"][0]["evaluation_status"], "HIGH");
+    at(users::labViewer);
+    EXPECT_EQ(client.put(kLab + test + "final-draft/", Json{{"measurements", {{"strength_mpa", 30}}}}).status, 403);
+    at(users::labReviewer);
     EXPECT_EQ(text(data(post(test + "verify/")), "status"), "VERIFIED");
+    const Json verified = data(client.get(kLab + test + "final-draft/"));
+    EXPECT_EQ(verified["final_draft_values"][0]["value"], 61.0);
+    EXPECT_EQ(verified["final_draft_values"][0]["evaluation_status"], "HIGH");
+    // Verified, nothing changes any more.
+    EXPECT_EQ(client.put(kLab + test + "final-draft/", Json{{"measurements", {{"strength_mpa", 30}}}}).status, 409);
+    at(users::labAdmin);
     EXPECT_EQ(text(data(post(test + "approve/")), "status"), "APPROVED");
     EXPECT_EQ(post(test + "approve/").status, 409);
 
@@ -164,6 +177,58 @@ TEST_F(LaboratoryWorkStandIn, DirectIntakeGivesABarcodeNoOtherSampleHas) {
     }
     EXPECT_EQ(samplesOf().size(), before.size() + 2);
     EXPECT_EQ(qsizetype(listedOnRequest().size()), qsizetype(before.size() + 2));
+}
+
+TEST_F(LaboratoryWorkStandIn, BlankReasonsLocationsAndUnknownOutcomesAreRefused) {
+    at(users::labAdmin);
+    const Json created = intake(kApprovedRequest, {{"sample_count", 2}});
+    const QString first = QString::fromStdString(text(created["samples"][0], "uuid"));
+    const QString second = QString::fromStdString(text(created["samples"][1], "uuid"));
+    const HttpResult blankReason = post("samples/" + first + "/reject/", {{"rejection_reason_code", "   "}});
+    EXPECT_EQ(blankReason.status, 400);
+    EXPECT_NE(blankReason.body.indexOf("rejection_reason_code"), -1);
+    data(post("samples/" + second + "/receive/"));
+    data(post("samples/" + second + "/accept/"));
+    const HttpResult noPlace =
+        post("samples/" + second + "/retain/", {{"storage_location", " "}, {"retention_until", "2099-01-01"}});
+    EXPECT_EQ(noPlace.status, 400);
+    EXPECT_NE(noPlace.body.indexOf("storage_location"), -1);
+    EXPECT_EQ(text(data(client.get(kLab + "samples/" + first + "/")), "status"), "COLLECTED");
+    EXPECT_EQ(text(data(client.get(kLab + "samples/" + second + "/")), "status"), "ACCEPTED");
+
+    const QString test = "tests/" + kReadyTest + "/";
+    data(post(test + "start/"));
+    data(post(test + "final-draft/"));
+    const HttpResult banana =
+        client.put(kLab + test + "final-draft/",
+                   Json{{"measurements", {{"strength_mpa", 31.5}}}, {"evaluation_overrides", {{"strength_mpa", "BANANA"}}}});
+    EXPECT_EQ(banana.status, 400);
+    EXPECT_NE(banana.body.indexOf("evaluation_overrides.strength_mpa"), -1) << banana.body.toStdString();
+    const HttpResult manual =
+        client.put(kLab + test + "final-draft/",
+                   Json{{"measurements", {{"strength_mpa", 31.5}}}, {"evaluation_overrides", {{"strength_mpa", "FAIL"}}}});
+    EXPECT_EQ(data(manual)["final_draft_values"][0]["evaluation_status"], "FAIL");
+}
+
+TEST_F(LaboratoryWorkStandIn, TheIntakeCardCountsTheSamplesReceived) {
+    at(users::labAdmin);
+    const auto card = [&] {
+        const Json rows =
+            data(client.get(kLab + "requests/lookup/?facility_id=" + demo::laboratoryFacilityId + "&search=LAB-2026-0003"));
+        for (const Json& row : rows) {
+            if (row.value("request_uuid", "") == toStdString(kApprovedRequest)) return row;
+        }
+        return Json();
+    };
+    const Json before = card();
+    ASSERT_TRUE(before.is_object());
+    const qint64 expected = before.value("expected_samples_count", 0);
+    const qint64 received = before.value("received_samples_count", 0);
+    EXPECT_EQ(before.value("remaining_samples_count", qint64(-1)), std::max<qint64>(0, expected - received));
+    intake(kApprovedRequest, {{"sample_count", 1}});
+    const Json after = card();
+    EXPECT_EQ(after.value("received_samples_count", qint64(0)), received + 1);
+    EXPECT_EQ(after.value("remaining_samples_count", qint64(-1)), std::max<qint64>(0, expected - received - 1));
 }
 
 TEST_F(LaboratoryWorkStandIn, SamplesFollowTheirTestsUntilTheyAreCompleted) {
