@@ -18,4 +18,11 @@ ResourceRow insertDemoRow(ResourceStore& store, const QString& collection, const
     });
 }
 
+bool firstDemoSeeding(ResourceStore& store, const QString& family) {
+    static const QString marks = QStringLiteral("sandbox_demo_seed_marks");
+    if (store.find(marks, family, ResourceScope{})) return false;
+    insertDemoRow(store, marks, family, Json{{"family", toStdString(family)}});
+    return true;
+}
+
 }  // namespace nuvra::sandbox

@@ -14,4 +14,8 @@ namespace nuvra::sandbox {
 ResourceRow insertDemoRow(ResourceStore& store, const QString& collection, const QString& id, Json document,
                           const QString& facility = {}, const QString& parent = {});
 
+// True the first time the demo rows of `family` are seeded on this database,
+// which it marks: rows the user later removes or replaces are never seeded again.
+bool firstDemoSeeding(ResourceStore& store, const QString& family);
+
 }  // namespace nuvra::sandbox

@@ -33,12 +33,21 @@ QString fingerprintOf(const Json& parameters) {
 }
 
 // Gives every parameter and rule an id of its own when it has none.
+ApiError notAnObject(const QString& field) {
+    return ApiError::badRequest(QStringLiteral("INVALID_DRAFT"), field + QStringLiteral(" must be an object."));
+}
+
 Json withIds(Json parameters) {
-    for (Json& parameter : parameters) {
+    for (size_t n = 0; n < parameters.size(); ++n) {
+        Json& parameter = parameters[n];
+        const QString name = QStringLiteral("parameters[%1]").arg(n);
+        if (!parameter.is_object()) throw notAnObject(name);
         if (readString(parameter, "uuid").isEmpty()) parameter["uuid"] = toStdString(newUuid());
         if (!parameter.contains("evaluation_rules") || !parameter["evaluation_rules"].is_array()) continue;
-        for (Json& rule : parameter["evaluation_rules"]) {
-            if (readString(rule, "uuid").isEmpty()) rule["uuid"] = toStdString(newUuid());
+        Json& rules = parameter["evaluation_rules"];
+        for (size_t r = 0; r < rules.size(); ++r) {
+            if (!rules[r].is_object()) throw notAnObject(name + QStringLiteral(".evaluation_rules[%1]").arg(r));
+            if (readString(rules[r], "uuid").isEmpty()) rules[r]["uuid"] = toStdString(newUuid());
         }
     }
     return parameters;
@@ -97,10 +106,23 @@ public:
             throw ApiError::badRequest(QStringLiteral("INVALID_DRAFT"), QStringLiteral("parameters must be a list."));
         }
         const QString versionUuid = readString(body, "version_uuid");
-        auto existing =
-            versionUuid.isEmpty() ? definitionByCode(caller, code) : std::optional(versionRow(caller, versionUuid).first);
+        // A new test never takes a code another test has: a new version is
+        // made only of the definition whose version the builder opened.
+        if (versionUuid.isEmpty()) {
+            if (const auto taken = definitionByCode(caller, code)) {
+                const QString name = readString(taken->document, "name_en", readString(taken->document, "name_ar"));
+                throw conflict("CODE_TAKEN", QStringLiteral("The code %1 is already used by the test \"%2\".").arg(code, name));
+            }
+        }
+        std::optional<ResourceRow> existing;
+        bool changesDraft = false;
+        if (!versionUuid.isEmpty()) {
+            const auto [row, index] = versionRow(caller, versionUuid);
+            existing = row;
+            changesDraft = readString(row.document["versions"][index], "version_status") == QLatin1String("DRAFT");
+        }
         requireCatalogRight(caller, existing ? "laboratory.test_definition.update" : "laboratory.test_definition.create");
-        Json version{{"uuid", toStdString(versionUuid.isEmpty() ? newUuid() : versionUuid)},
+        Json version{{"uuid", toStdString(changesDraft ? versionUuid : newUuid())},
                      {"name_ar", body.value("name_ar", "")},
                      {"name_en", body.value("name_en", "")},
                      {"parameters", withIds(body["parameters"])},
@@ -124,14 +146,11 @@ public:
         }
         Json definition = existing->document;
         Json& versions = definition["versions"];
-        if (versionUuid.isEmpty()) {
+        if (!changesDraft) {
             version["version_number"] = toStdString(QString::number(versions.size() + 1) + QStringLiteral(".0"));
             versions.push_back(version);
         } else {
             Json& stored = versions[indexOf(definition, versionUuid)];
-            if (readString(stored, "version_status") != QLatin1String("DRAFT")) {
-                throw conflict("VERSION_NOT_DRAFT", QStringLiteral("Only a draft version can be changed."));
-            }
             version["version_number"] = stored.value("version_number", "1.0");
             stored = version;
         }

@@ -135,6 +135,7 @@ void insertDemoDefinitionOnce(SandboxServer& server, Json document) {
 }
 
 void seedCatalogDemo(SandboxServer& server) {
+    if (!firstDemoSeeding(server.resources(), QStringLiteral("laboratory_catalog"))) return;
     for (const DemoDefinition& definition : kCatalog) insertDemoDefinitionOnce(server, definitionJson(definition));
     seedCatalogScopeDemo(server);
 }

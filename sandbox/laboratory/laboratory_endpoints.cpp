@@ -1,6 +1,7 @@
 #include "sandbox/laboratory/laboratory_endpoints.h"
 
 #include "platform/common/crypto.h"
+#include "sandbox/access_guard.h"
 #include "sandbox/api_error.h"
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/issued_documents.h"
@@ -42,6 +43,29 @@ public:
     void requireRight(const Caller& caller, const QString& facility, const char* right) const {
         if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, facility, QLatin1String(right))) {
             throw laboratory::missingRight(right);
+        }
+    }
+
+    // The creator who holds the create right edits, submits and deletes his
+    // own draft without the right `right` asks for otherwise.
+    void requireRightOrOwnDraft(const Caller& caller, const QString& facility, const Json& request, const char* right) const {
+        const bool ownDraft = readString(request, "intake_status") == QLatin1String("DRAFT") &&
+                              readString(request, "requester_user_id") == caller.user.id &&
+                              security::holdsAtFacility(server_, caller.user.id, caller.organization, facility,
+                                                        QStringLiteral("laboratory.request.create"));
+        if (!ownDraft) requireRight(caller, facility, right);
+    }
+
+    // A request sent for approval names its requester and at least one test.
+    static void requireCompleteWhenSubmitted(const Json& request) {
+        const QString intake = readString(request, "intake_status");
+        if (intake != QLatin1String("PENDING_APPROVAL") && intake != QLatin1String("APPROVED")) return;
+        if (readArray(request, "items").empty()) {
+            throw ApiError::badRequest("VALIDATION_ERROR", "items: a submitted request needs at least one test.");
+        }
+        if (readString(request, "customer_organization_name").trimmed().isEmpty()) {
+            throw ApiError::badRequest("VALIDATION_ERROR",
+                                       "customer_organization_name: a submitted request names its requester.");
         }
     }
 
@@ -139,14 +163,19 @@ public:
                 expected += readInt(item, "expected_samples_count", 1);
             }
             const bool approved = readString(r, "intake_status") == QLatin1String("APPROVED");
+            // A rejected sample is to be sent again.
+            qint64 received = 0;
+            for (const Json& sample : readArray(r, "samples")) {
+                if (readString(sample, "status") != QLatin1String("REJECTED")) ++received;
+            }
             rows.push_back({{"request_uuid", r.value("id", "")},
                             {"request_number", r.value("request_number", "")},
                             {"project_display_name", r.value("project_name", "")},
                             {"organization_display_name", r.value("customer_organization_name", "")},
                             {"tests_count", readArray(r, "items").size()},
                             {"expected_samples_count", expected},
-                            {"received_samples_count", 0},
-                            {"remaining_samples_count", expected},
+                            {"received_samples_count", received},
+                            {"remaining_samples_count", std::max<qint64>(0, expected - received)},
                             {"can_receive_sample", approved},
                             {"test_codes", codes}});
         }
@@ -204,6 +233,10 @@ public:
         document["requester_user_id"] = toStdString(caller.user.id);
         document["requester_user_name"] = toStdString(caller.user.displayName);
         document["intake_status"] = toStdString(intake);
+        // The performing laboratory is the facility the request is made at.
+        if (const auto lab = server_.resources().find(QLatin1String(facilitiesCollection), facility, ResourceScope{})) {
+            document["facility_name"] = lab->document.value("name", Json(""));
+        }
         document["processing_status"] = "NOT_RECEIVED";
         document["items"] = laboratory::requestItemsOf(server_, caller, body, id);
         document["tests"] = Json::array();
@@ -217,6 +250,7 @@ public:
         if (readString(body, "sample_delivery_mode") == QLatin1String("FIELD_COLLECTION")) {
             document["collection_visits"].push_back(firstVisit(caller, facility, document, readObject(body, "collection_visit")));
         }
+        requireCompleteWhenSubmitted(document);
         if (intake == QLatin1String("APPROVED")) document["tests"] = testsOf(document);
         insertRequest(caller, facility, document);
         return HttpReply::envelope(shown(document), 201);
@@ -234,7 +268,11 @@ public:
         if ((!caller.facility.isEmpty() && caller.facility != row.facility) || (!named.isEmpty() && named != row.facility)) {
             throw ApiError::forbidden(QStringLiteral("The request belongs to another facility."));
         }
-        requireRight(caller, row.facility, "laboratory.request.update");
+        requireRightOrOwnDraft(caller, row.facility, row.document, "laboratory.request.update");
+        // Approving through an edit is the intake decision's, never the creator's own.
+        if (readString(body, "intake_status") == QLatin1String("APPROVED")) {
+            requireRight(caller, row.facility, "laboratory.request.update");
+        }
         if (!laboratory::editableRequest(row.document)) {
             throw ApiError(409, "REQUEST_NOT_EDITABLE", QStringLiteral("The request can no longer be edited."));
         }
@@ -273,6 +311,7 @@ public:
             editFirstVisit(caller, row.facility, document, *visit);
         }
         applyIntakeEdit(document, readString(body, "intake_status"));
+        requireCompleteWhenSubmitted(document);
         document["updated_at"] = toStdString(server_.resources().timestampNow());
         const ResourceRow updated = server_.resources().update(row, document);
         return HttpReply::envelope(shown(updated.document));
@@ -337,8 +376,8 @@ public:
     }
 
     HttpReply remove(const Caller& caller, const QString& id) const {
-        requireRight(caller, caller.facility, "laboratory.request.cancel");
         const ResourceRow row = requestRow(caller, caller.facility, id);
+        requireRightOrOwnDraft(caller, caller.facility, row.document, "laboratory.request.cancel");
         if (!laboratory::deletableRequest(row.document)) {
             throw ApiError(409, "REQUEST_DELETE_BLOCKED", QStringLiteral("The request has samples, tests or collection work."));
         }
@@ -411,7 +450,8 @@ public:
 private:
     // The request follows its visit: the visit's entry and its collection tasks, which the
     // reception of field collections and the intake of their samples read from the request.
-    // A task the reception has completed stays completed.
+    // A task the reception has completed stays completed, and one the request
+    // records under way never goes back to assigned.
     void mirrorIntoRequest(const Json& visit) const {
         const QString requestId = readString(visit, "laboratory_request_uuid");
         const auto request = server_.resources().find(QLatin1String(kRequests), requestId, ResourceScope{});
@@ -419,9 +459,12 @@ private:
         laboratory::mirrorIntoRequest(server_, requestId, "collection_visits", visit);
         for (Json task : readArray(visit, "collection_tasks")) {
             for (const Json& known : readArray(request->document, "collection_tasks")) {
-                if (readString(known, "uuid") == readString(task, "uuid") &&
-                    readString(known, "status") == QLatin1String("COMPLETED"))
-                    task["status"] = "COMPLETED";
+                if (readString(known, "uuid") != readString(task, "uuid")) continue;
+                const QString recorded = readString(known, "status");
+                if (recorded == QLatin1String("COMPLETED") ||
+                    (readString(task, "status") == QLatin1String("ASSIGNED") && !recorded.isEmpty())) {
+                    task["status"] = known["status"];
+                }
             }
             laboratory::mirrorIntoRequest(server_, requestId, "collection_tasks", task);
         }

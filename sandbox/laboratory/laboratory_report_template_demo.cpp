@@ -44,6 +44,7 @@ QByteArray demoInvalidTemplate() {
 }
 
 void seedReportTemplateDemo(SandboxServer& server) {
+    if (!firstDemoSeeding(server.resources(), QStringLiteral("laboratory_report_templates"))) return;
     if (server.resources().find(QLatin1String(kTemplates), kDemoTemplateId, ResourceScope{})) return;
     const QByteArray bytes = demoValidTemplate();
     const word::DocxScan scan = word::scanDocx(bytes);

@@ -109,6 +109,76 @@ TEST_F(RequestLifecycle, DeletionFollowsTheDetailScreensRule) {
     }
 }
 
+TEST_F(RequestLifecycle, LooseInputIsRefusedNamingTheField) {
+    const auto line = [](Json count) {
+        return Json::array({{{"test_version_uuid", kCubeVersion}, {"expected_samples_count", std::move(count)}}});
+    };
+    struct Case {
+        const char* name;
+        Json extra;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"count as text", {{"items", line("abc")}}, "expected_samples_count"},
+        {"count too large", {{"items", line(1000000000000LL)}}, "expected_samples_count"},
+        {"count zero", {{"items", line(0)}}, "expected_samples_count"},
+        {"count negative", {{"items", line(-3)}}, "expected_samples_count"},
+        {"submitted without tests", {{"items", Json::array()}}, "items"},
+        {"submitted without requester", {{"customer_organization_name", "  "}}, "customer_organization_name"},
+    };
+    for (const Case& c : cases) {
+        Json body{{"facility_id", toStdString(demo::laboratoryFacilityId)},
+                  {"customer_organization_name", "Org"},
+                  {"project_name", "Bridge"},
+                  {"dynamic_form_data", {{"client_request_id", std::string("loose-") + c.name}}},
+                  {"intake_status", "PENDING_APPROVAL"},
+                  {"items", line(2)}};
+        body.update(c.extra);
+        const HttpResult answer = client.send("POST", kBase + "create-hybrid/", QByteArray::fromStdString(body.dump()));
+        EXPECT_EQ(answer.status, 400) << c.name << " " << answer.body.toStdString();
+        EXPECT_NE(answer.body.indexOf(c.field), -1) << c.name << " " << answer.body.toStdString();
+    }
+    // A draft may still lack them; submitting it then is refused.
+    const Json draft = create("loose-draft", {{"intake_status", "DRAFT"}, {"items", Json::array()}});
+    const HttpResult submitted = client.send("PATCH", kBase + idOf(draft) + "/",
+                                             QByteArray::fromStdString(Json{{"intake_status", "PENDING_APPROVAL"}}.dump()));
+    EXPECT_EQ(submitted.status, 400) << submitted.body.toStdString();
+    EXPECT_EQ(detail(idOf(draft))["intake_status"], "DRAFT");
+}
+
+TEST_F(RequestLifecycle, TheCreatorEditsSubmitsAndDeletesHisOwnDraft) {
+    signInAs(users::technician);
+    const Json submitted = create("own-draft-submit", {{"intake_status", "DRAFT"}});
+    const Json deleted = create("own-draft-delete", {{"intake_status", "DRAFT"}});
+    const auto patch = [&](const Json& record, const Json& body) {
+        return client.send("PATCH", kBase + idOf(record) + "/", QByteArray::fromStdString(body.dump()));
+    };
+    // Approving is never the creator's own.
+    EXPECT_EQ(patch(submitted, {{"intake_status", "APPROVED"}}).status, 403);
+    EXPECT_EQ(detail(idOf(submitted))["intake_status"], "DRAFT");
+
+    const HttpResult edited = patch(submitted, {{"project_name", "Harbour"}, {"intake_status", "PENDING_APPROVAL"}});
+    ASSERT_EQ(edited.status, 200) << edited.body.toStdString();
+    const Json reread = detail(idOf(submitted));
+    EXPECT_EQ(reread["project_name"], "Harbour");
+    EXPECT_EQ(reread["intake_status"], "PENDING_APPROVAL");
+    // Submitted, it is no longer his draft.
+    EXPECT_EQ(patch(submitted, {{"project_name", "Again"}}).status, 403);
+    EXPECT_EQ(client.send("DELETE", kBase + idOf(submitted) + "/").status, 403);
+
+    EXPECT_EQ(client.send("DELETE", kBase + idOf(deleted) + "/").status, 204);
+    EXPECT_EQ(client.get(kBase + idOf(deleted) + "/").status, 404);
+
+    // Another user's draft stays his.
+    signInAs(users::labAdmin);
+    const Json others = create("someone-elses-draft", {{"intake_status", "DRAFT"}});
+    signInAs(users::technician);
+    EXPECT_EQ(patch(others, {{"project_name", "Mine"}}).status, 403);
+    EXPECT_EQ(client.send("DELETE", kBase + idOf(others) + "/").status, 403);
+    signInAs(users::labAdmin);
+    EXPECT_EQ(detail(idOf(others))["project_name"], "Bridge");
+}
+
 TEST_F(RequestLifecycle, NumbersAreNeverIssuedTwiceEvenAfterADeletion) {
     const Json first = create("n-1");
     const QString number = toQString(first.value("request_number", std::string()));
@@ -129,6 +199,8 @@ TEST_F(RequestLifecycle, NumbersAreNeverIssuedTwiceEvenAfterADeletion) {
 
 TEST_F(RequestLifecycle, LinesAndTestsCarryTheCatalogueCodeAndNames) {
     const Json created = create("codes", {{"items", Json::array({{{"test_version_uuid", kSlumpVersion}}})}});
+    // The performing laboratory is named as the facility is.
+    EXPECT_EQ(detail(idOf(created))["facility_name"], "Central Laboratory");
     ASSERT_EQ(created["items"].size(), 1u);
     EXPECT_EQ(created["items"][0]["laboratory_test_code"], "CONC-SLUMP");
     EXPECT_EQ(created["items"][0]["test_name_en"], "Concrete slump");

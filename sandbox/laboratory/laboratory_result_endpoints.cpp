@@ -9,10 +9,12 @@
 #include "sandbox/laboratory/laboratory_demo_seed.h"
 #include "sandbox/laboratory/laboratory_execution_seed.h"
 #include "sandbox/laboratory/laboratory_runtime_schemas.h"
+#include "sandbox/laboratory/laboratory_sample_progress.h"
 #include "sandbox/paged_json.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/security_store.h"
 #include "sandbox/stand_in_call.h"
 
 #include <QDateTime>
@@ -84,12 +86,29 @@ Json newResultSetDocument(const Json& test, const std::string& id, const std::st
                 {"revisions", revisions},
                 {"laboratory_test_code", test.value("laboratory_test_code", "")},
                 {"test_name_en", test.value("test_name_en", "")},
+                {"test_name_ar", test.value("test_name_ar", "")},
                 {"request_number", test.value("request_number", "")},
                 {"request_uuid", test.value("request_uuid", "")},
                 {"sample_codes", test.value("sample_barcodes", Json::array())},
                 {"stage_code", "TESTING"},
                 {"report_is_outdated", false},
                 {"created_at", createdAt}};
+}
+
+// "25 - 60 MPa" of the first range rule of `code`; empty without one.
+QString rangeSummary(const Json& rules, const QString& code) {
+    for (const Json& rule : rules) {
+        if (readString(rule, "target_field_code") != code) continue;
+        const QString min = readString(rule, "min_value");
+        const QString max = readString(rule, "max_value");
+        if (min.isEmpty() && max.isEmpty()) continue;
+        const QString unit = readString(rule, "unit");
+        const QString range = min.isEmpty()   ? QStringLiteral("<= ") + max
+                              : max.isEmpty() ? QStringLiteral(">= ") + min
+                                              : min + QStringLiteral(" - ") + max;
+        return unit.isEmpty() ? range : range + QLatin1Char(' ') + unit;
+    }
+    return QString();
 }
 
 // One page of `matching` as the list routes read it: "page_size" (25 by
@@ -199,6 +218,7 @@ public:
         Json test = row.document;
         if (write) {
             requireInProgress(test);
+            requireNotVerified(test);
             test["preliminary_measurements"] = measurementsOf(request.jsonObjectBody());
             saveTest(row, test);
             // The first save makes the result set; the test row now names it.
@@ -216,7 +236,9 @@ public:
 
     HttpReply finalDraft(const SandboxRequest& request, const Caller& caller, const QString& id, const QString& method) const {
         const bool write = method != QLatin1String("GET");
-        const ResourceRow row = testRow(caller, id, write ? "laboratory.result.enter" : "laboratory.test.view");
+        const bool edit = method == QLatin1String("PUT");
+        const ResourceRow row = testRow(caller, id, write && !edit ? "laboratory.result.enter" : "laboratory.test.view");
+        if (edit) requireEditRight(caller, row);
         if (!write) {
             auto set = resultSetOf(row.document);
             if (!set)
@@ -228,12 +250,9 @@ public:
         }
         requireInProgress(row.document);
         ResourceRow set = ensureResultSet(caller, row);
-        if (method == QLatin1String("PUT")) {
-            if (readString(set.document, "status") != QLatin1String("DRAFT")) {
-                throw invalidTransition(QStringLiteral("Only a draft result is edited."));
-            }
+        if (edit) {
             const Json body = request.jsonObjectBody();
-            set = writeRevision(caller, row, set, measurementsOf(body), body.value("evaluation_overrides", Json::object()));
+            set = writeRevision(caller, row, set, measurementsOf(body), overridesOf(body));
         } else if (readArray(set.document, "revisions").empty()) {
             // The final draft starts from the preliminary measurements.
             set = writeRevision(caller, row, set, row.document.value("preliminary_measurements", Json::object()), Json::object());
@@ -357,20 +376,26 @@ private:
         return rowIn(server_, kTests, id, facilityScope(caller, caller.facility), "Laboratory test");
     }
 
-    // A test of a hand-made definition keeps its own schema; one taken from the
-    // catalogue follows its version's parameters (the version the request line
-    // named, else the definition's newest).
+    // A test ordered from a catalogue version is entered by that version's
+    // parameters; any other test keeps the hand-made schema of its code, else
+    // follows the newest catalogue version of its code.
     std::optional<Json> schemaOf(const Caller& caller, const Json& test) const {
         const QString code = definitionOf(test);
-        if (auto own = runtimeSchemaFor(code)) return own;
         const QString versionId = readString(test, "test_version_id");
         const ResourceScope organization{std::nullopt, caller.organization, std::nullopt, std::nullopt};
-        for (const ResourceRow& row : rowsIn(server_, kCatalogDefinitions, organization)) {
+        const std::vector<ResourceRow> definitions = rowsIn(server_, kCatalogDefinitions, organization);
+        if (!versionId.isEmpty()) {
+            for (const ResourceRow& row : definitions) {
+                for (const Json& version : readArray(row.document, "versions")) {
+                    if (readString(version, "uuid") != versionId) continue;
+                    if (auto ordered = catalogueRuntimeSchema(version)) return ordered;
+                }
+            }
+        }
+        if (auto own = runtimeSchemaFor(code)) return own;
+        for (const ResourceRow& row : definitions) {
             if (readString(row.document, "code") != code) continue;
             const Json versions = readArray(row.document, "versions");
-            for (const Json& version : versions) {
-                if (!versionId.isEmpty() && readString(version, "uuid") == versionId) return catalogueRuntimeSchema(version);
-            }
             if (!versions.empty()) return catalogueRuntimeSchema(versions.back());
         }
         return std::nullopt;
@@ -385,6 +410,52 @@ private:
     static void requireInProgress(const Json& test) {
         if (readString(test, "status") != QLatin1String("IN_PROGRESS")) {
             throw invalidTransition(QStringLiteral("Results are entered while the test is in progress."));
+        }
+    }
+
+    // Values change while the result is a draft, by whoever enters results,
+    // and in review, by whoever enters or verifies them; never after.
+    void requireEditRight(const Caller& caller, const ResourceRow& test) const {
+        const auto set = resultSetOf(test.document);
+        const QString status = set ? readString(set->document, "status") : QStringLiteral("DRAFT");
+        if (status == QLatin1String("READY_FOR_REVIEW")) {
+            if (!security::holdsAtFacility(server_, caller.user.id, caller.organization, caller.facility,
+                                           QStringLiteral("laboratory.result.enter"))) {
+                requireRight(server_, caller, caller.facility, "laboratory.result.verify");
+            }
+            return;
+        }
+        if (status != QLatin1String("DRAFT")) {
+            throw invalidTransition(QStringLiteral("Only a draft result or one in review is edited."));
+        }
+        requireRight(server_, caller, caller.facility, "laboratory.result.enter");
+    }
+
+    // Overrides by hand name an outcome the evaluation knows; null leaves one automatic.
+    static Json overridesOf(const Json& body) {
+        static const QStringList outcomes{"PASS",         "FAIL",          "LOW",          "HIGH",
+                                          "CRITICAL_LOW", "CRITICAL_HIGH", "INCONCLUSIVE", "EXPECTED"};
+        const Json overrides = body.value("evaluation_overrides", Json::object());
+        if (overrides.is_null()) return Json::object();
+        if (!overrides.is_object()) {
+            throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
+                                       QStringLiteral("evaluation_overrides must be an object."));
+        }
+        for (const auto& [code, outcome] : overrides.items()) {
+            if (outcome.is_null() || (outcome.is_string() && outcomes.contains(toQString(outcome.get<std::string>())))) continue;
+            throw ApiError::badRequest(
+                QStringLiteral("VALIDATION_ERROR"),
+                QStringLiteral("evaluation_overrides.%1 is not an evaluation outcome.").arg(toQString(code)));
+        }
+        return overrides;
+    }
+
+    // Preliminary values stop once the result is verified.
+    void requireNotVerified(const Json& test) const {
+        const auto set = resultSetOf(test);
+        const QString status = set ? readString(set->document, "status") : QString();
+        if (status == QLatin1String("VERIFIED") || status == QLatin1String("APPROVED")) {
+            throw invalidTransition(QStringLiteral("Preliminary values are not taken once the result is verified."));
         }
     }
 
@@ -532,10 +603,7 @@ private:
         }
     }
 
-    void saveTest(const ResourceRow& row, const Json& test) const {
-        server_.resources().update(row, test);
-        mirrorIntoRequest(server_, readString(test, "request_uuid"), "tests", test);
-    }
+    void saveTest(const ResourceRow& row, const Json& test) const { saveTestAndFollowSamples(server_, row, test); }
 
     // Result sets of the seeded tests in each review state, an overdue test
     // and an issued report.
@@ -569,15 +637,21 @@ private:
             test["result_set_uuid"] = s.set;
             test["result_status"] = s.status;
             saveTest(*row, test);
-            const Json revisions = Json::array({{{"revision_number", 1},
-                                                 {"result_values", Json::array({{{"parameter_code", "strength_mpa"},
-                                                                                 {"value_type", "NUMERIC"},
-                                                                                 {"numeric_value", 31.4},
-                                                                                 {"unit_code", "MPa"},
-                                                                                 {"evaluation_status", "EXPECTED"},
-                                                                                 {"reference_range_summary", ">= 25 MPa"}}})},
-                                                 {"author_user_id", "6f1c2a10-0000-4000-8000-000000001003"},
-                                                 {"timestamp", "2026-03-04T10:00:00Z"}}});
+            // The seeded value is judged by its test's own rules, as an entered one is.
+            const Json rules = readArray(schemaOf(system, test).value_or(Json()), "reference_rules");
+            const Json value = 31.4;
+            const Json revisions = Json::array(
+                {{{"revision_number", 1},
+                  {"result_values",
+                   Json::array(
+                       {{{"parameter_code", "strength_mpa"},
+                         {"value_type", "NUMERIC"},
+                         {"numeric_value", value},
+                         {"unit_code", "MPa"},
+                         {"evaluation_status", toStdString(automaticEvaluation(rules, QStringLiteral("strength_mpa"), value))},
+                         {"reference_range_summary", toStdString(rangeSummary(rules, QStringLiteral("strength_mpa")))}}})},
+                  {"author_user_id", "6f1c2a10-0000-4000-8000-000000001003"},
+                  {"timestamp", "2026-03-04T10:00:00Z"}}});
             Json set = newResultSetDocument(test, s.set, s.test, s.status, revisions, "2026-03-04T10:00:00Z");
             const ResourceRow saved = insertRow(server_, kResultSets, system, row->facility, set);
             if (std::string_view(s.status) == "APPROVED") issueDocument(system, saved);

@@ -27,7 +27,79 @@ protected:
         return answer.json()["data"];
     }
     HttpResult post(const QString& path, const Json& body = Json::object()) { return client.post(kLab + path, body); }
+
+    // A request on the catalogue version `versionUuid`, approved, with one
+    // accepted sample: the path of its test, started.
+    QString startedTestOf(const std::string& versionUuid) {
+        const std::string facility = toStdString(demo::laboratoryFacilityId);
+        const Json created =
+            data(post("requests/create-hybrid/", Json{{"facility_id", facility},
+                                                      {"customer_organization_name", "Org"},
+                                                      {"project_name", "Quay"},
+                                                      {"dynamic_form_data", {{"client_request_id", "ordered-" + versionUuid}}},
+                                                      {"sample_delivery_mode", "CUSTOMER_DELIVERY"},
+                                                      {"intake_status", "PENDING_APPROVAL"},
+                                                      {"items", Json::array({{{"test_version_uuid", versionUuid}}})}}));
+        const QString request = toQString(created.value("id", std::string()));
+        data(post("requests/" + request + "/intake-decision/?facility_id=" + demo::laboratoryFacilityId,
+                  Json{{"decision", "APPROVED"}}));
+        const Json samples = data(post("samples/direct-intake/", Json{{"facility_id", facility},
+                                                                      {"request_uuid", toStdString(request)},
+                                                                      {"sample_count", 1},
+                                                                      {"sample_type_code", "CONCRETE_CUBE"},
+                                                                      {"container_type_code", "MOULD"}}))["samples"];
+        const QString sample = toQString(samples.at(0).value("uuid", std::string()));
+        data(post("samples/" + sample + "/receive/"));
+        data(post("samples/" + sample + "/accept/"));
+        const Json tests = data(client.get(kLab + "requests/" + request + "/"))["tests"];
+        const QString test = "tests/" + toQString(tests.at(0).value("uuid", std::string())) + "/";
+        data(post(test + "start/"));
+        return test;
+    }
 };
+
+TEST_F(ResultEntryStandIn, ATestIsEnteredByTheCatalogueVersionItsRequestNames) {
+    at(users::labAdmin);
+    // CONC-CUBE 2.0 of the catalogue, not the hand-made cube schema.
+    const QString test = startedTestOf("6f1c2a10-0000-4000-8000-000000008401");
+    const Json schema = data(client.get(kLab + test + "runtime-schema/"))["schema"];
+    QStringList codes;
+    for (const Json& field : schema["fields"]) codes.append(toQString(field.value("field_code", std::string())));
+    EXPECT_EQ(codes, (QStringList{"COMP_7D", "COMP_28D", "DENSITY"}));
+
+    const Json put = data(
+        client.put(kLab + test + "final-draft/", Json{{"measurements", {{"COMP_7D", 12}, {"COMP_28D", 30}, {"DENSITY", 2400}}}}));
+    std::map<std::string, std::string> outcomes;
+    for (const Json& value : put["final_draft_values"]) {
+        outcomes[value.value("parameter_code", "")] = value.value("evaluation_status", "");
+    }
+    EXPECT_EQ(outcomes["COMP_7D"], "LOW");    // 16-40 MPa
+    EXPECT_EQ(outcomes["COMP_28D"], "PASS");  // 25-60 MPa
+    EXPECT_EQ(outcomes["DENSITY"], "EXPECTED");
+
+    // The result is named in both languages of its catalogue test.
+    const QString set = toQString(data(client.get(kLab + test)).value("result_set_uuid", std::string()));
+    const Json result = data(client.get(kLab + "results/" + set + "/"));
+    EXPECT_EQ(result["test_name_ar"], "مقاومة ضغط المكعبات (7 و28 يوماً)");
+    EXPECT_EQ(result["test_name_en"], "Concrete cube strength (7 and 28 days)");
+
+    // Once verified, no preliminary value is taken.
+    data(post(test + "submit-for-review/"));
+    EXPECT_EQ(post(test + "preliminary-draft/", Json{{"measurements", {{"COMP_7D", 20}}}}).status, 200);
+    data(post(test + "verify/"));
+    const HttpResult late = post(test + "preliminary-draft/", Json{{"measurements", {{"COMP_7D", 21}}}});
+    EXPECT_EQ(late.status, 409) << late.body.toStdString();
+    EXPECT_EQ(data(client.get(kLab + test + "preliminary-draft/"))["measurements"]["COMP_7D"], 20);
+}
+
+TEST_F(ResultEntryStandIn, TheSeededApprovedResultIsJudgedByItsTestsRule) {
+    at(users::labAdmin);
+    const Json result = data(client.get(kLab + "results/rs-demo-4/"));
+    const Json values = result["revisions"].back()["result_values"];
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values[0]["evaluation_status"], "PASS");  // 31.4 within 25-60 MPa
+    EXPECT_EQ(values[0]["reference_range_summary"], "25 - 60 MPa");
+}
 
 TEST(LaboratoryRuntimeSchemas, AutomaticEvaluationCombinesTheFieldsRules) {
     const Json rules = runtimeSchemaFor(QStringLiteral("CONC-CUBE")).value().at("reference_rules");
@@ -98,6 +170,76 @@ TEST_F(ResultEntryStandIn, DraftsReviewAndAutomaticOutcomes) {
     EXPECT_EQ(data(client.get(kLab + "results/" + QString::fromStdString(setId) + "/staged-values/")).size(), 3u);
 
     EXPECT_EQ(data(post(kCubeTest + "submit-for-review/"))["status"], "READY_FOR_REVIEW");
+}
+
+TEST_F(ResultEntryStandIn, ABuiltTestReachesResultsEntryWithItsFormulasAndWholeRules) {
+    at(users::labAdmin);
+    // As the builder writes a version: parameters flat, formulas and rules whole in the configuration.
+    const Json parameters = Json::array({
+        {{"code", "LOAD"}, {"name_en", "Load"}, {"value_type", "NUMERIC"}, {"unit_code", "kN"}, {"display_order", 1}},
+        {{"code", "AREA"}, {"name_en", "Area"}, {"value_type", "NUMERIC"}, {"unit_code", "mm2"}, {"display_order", 2}},
+        {{"code", "RATIO"}, {"name_en", "Ratio"}, {"value_type", "CALCULATED"}, {"unit_code", "MPa"}, {"display_order", 3}},
+        {{"code", "STAIN"},
+         {"name_en", "Stain"},
+         {"value_type", "TEXT"},
+         {"display_order", 4},
+         {"evaluation_rules", Json::array({{{"evaluation_type", "ENUM_MATCH"}, {"expected_text", "NEGATIVE"}}})}},
+    });
+    const Json configuration{
+        {"formulas", Json::array({{{"target_field_code", "RATIO"}, {"expression", "LOAD * 1000 / AREA"}, {"precision", 1}}})},
+        {"reference_rules", Json::array({{{"rule_code", "REF-RATIO"},
+                                          {"target_field_code", "RATIO"},
+                                          {"evaluation_type", "RANGE"},
+                                          {"min_value", 25},
+                                          {"max_value", 60}},
+                                         {{"rule_code", "REF-STAIN"},
+                                          {"target_field_code", "STAIN"},
+                                          {"evaluation_type", "CATEGORICAL"},
+                                          {"expected_text", "NEGATIVE"}}})}};
+    const HttpResult saved = post("catalog/definitions/draft/", Json{{"code", "BUILT-RATIO"},
+                                                                     {"name_en", "Built ratio"},
+                                                                     {"scope", "FACILITY"},
+                                                                     {"parameters", parameters},
+                                                                     {"configuration", configuration}});
+    ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
+    const std::string version = saved.json()["data"].value("uuid", "");
+    data(post("catalog/versions/" + QString::fromStdString(version) + "/publish/"));
+
+    const QString test = startedTestOf(version);
+    const Json schema = data(client.get(kLab + test + "runtime-schema/"))["schema"];
+    ASSERT_EQ(schema["fields"].size(), 4u);
+    EXPECT_EQ(schema["fields"][0]["field_role"], "INPUT");
+    EXPECT_EQ(schema["fields"][2]["field_code"], "RATIO");
+    EXPECT_EQ(schema["fields"][2]["field_role"], "CALCULATED");
+    ASSERT_EQ(schema["formulas"].size(), 1u);
+    EXPECT_EQ(schema["formulas"][0]["target_field_code"], "RATIO");
+    EXPECT_EQ(schema["formulas"][0]["expression_str"], "LOAD * 1000 / AREA");
+    EXPECT_EQ(schema["formulas"][0]["precision"], 1);
+    std::map<std::string, Json> rules;
+    for (const Json& rule : schema["reference_rules"]) rules[rule.value("target_field_code", "")] = rule;
+    EXPECT_EQ(rules["RATIO"]["min_value"], "25");
+    EXPECT_EQ(rules["STAIN"]["pass_values"], Json::array({"NEGATIVE"}));
+
+    struct Case {
+        Json ratio;
+        const char* stain;
+        const char* ratioOutcome;
+        const char* stainOutcome;
+    };
+    const std::vector<Case> cases = {
+        {31.5, "NEGATIVE", "PASS", "PASS"}, {12.0, "POSITIVE", "LOW", "INCONCLUSIVE"}, {75.0, "negative", "HIGH", "PASS"}};
+    for (const Case& c : cases) {
+        const Json put =
+            data(client.put(kLab + test + "final-draft/",
+                            Json{{"measurements", {{"LOAD", 700}, {"AREA", 22222}, {"RATIO", c.ratio}, {"STAIN", c.stain}}}}));
+        std::map<std::string, std::string> outcomes;
+        for (const Json& value : put["final_draft_values"]) {
+            outcomes[value.value("parameter_code", "")] = value.value("evaluation_status", "");
+        }
+        EXPECT_EQ(outcomes["RATIO"], c.ratioOutcome) << c.ratio;
+        EXPECT_EQ(outcomes["STAIN"], c.stainOutcome) << c.stain;
+        EXPECT_EQ(outcomes["LOAD"], "EXPECTED");
+    }
 }
 
 TEST_F(ResultEntryStandIn, SchemaNeedsTheTenantOnlyAndTheRightToView) {

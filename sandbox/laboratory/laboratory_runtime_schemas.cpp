@@ -145,33 +145,92 @@ static Json boundText(const Json& value) {
     return value.is_string() ? value : Json(nullptr);
 }
 
+// A rule as the version wrote it, its bounds as text; a qualitative rule's
+// expected value passes along with its acceptable ones.
+static Json runtimeRule(Json rule, const Json& code, const Json& unit) {
+    if (!rule.is_object()) return Json();
+    if (!rule.contains("target_field_code") || readString(rule, "target_field_code").isEmpty()) rule["target_field_code"] = code;
+    for (const char* key : {"min_value", "max_value"}) {
+        if (!rule.contains(key)) continue;
+        const Json bound = boundText(rule.at(key));
+        if (bound.is_null()) {
+            rule.erase(key);
+        } else {
+            rule[key] = bound;
+        }
+    }
+    const QString expected = readString(rule, "expected_text").trimmed();
+    if (!expected.isEmpty()) {
+        QStringList passing = readStringList(rule, "pass_values");
+        if (!passing.contains(expected, Qt::CaseInsensitive)) passing.prepend(expected);
+        rule["pass_values"] = Json::array();
+        for (const QString& value : passing) rule["pass_values"].push_back(toStdString(value));
+    }
+    if (!rule.contains("unit") && unit.is_string() && !unit.get<std::string>().empty()) rule["unit"] = unit;
+    return rule;
+}
+
+// The version's formulas by target: its configuration's list as the builder wrote it.
+static Json formulasOf(const Json& configuration) {
+    Json formulas = Json::array();
+    for (const Json& formula : readArray(configuration, "formulas")) {
+        const QString target = readString(formula, "target_field_code");
+        const QString text = readString(formula, "expression", readString(formula, "expression_str"));
+        if (target.isEmpty() || text.trimmed().isEmpty()) continue;
+        formulas.push_back({{"target_field_code", toStdString(target)},
+                            {"expression_str", toStdString(text)},
+                            {"precision", formula.value("precision", Json(2))}});
+    }
+    return formulas;
+}
+
 std::optional<Json> catalogueRuntimeSchema(const Json& version) {
     Json parameters = readArray(version, "parameters");
     if (parameters.empty()) return std::nullopt;
     std::stable_sort(parameters.begin(), parameters.end(),
                      [](const Json& a, const Json& b) { return a.value("display_order", 0) < b.value("display_order", 0); });
+    const Json configuration = version.value("configuration", Json::object());
+    const Json formulas = formulasOf(configuration);
+    const auto calculated = [&formulas](const QString& code) {
+        for (const Json& formula : formulas) {
+            if (readString(formula, "target_field_code").compare(code, Qt::CaseInsensitive) == 0) return true;
+        }
+        return false;
+    };
+    // The builder's own rules stand whole in the configuration; a version
+    // without them has its rules on the parameters.
+    const Json configured = readArray(configuration, "reference_rules");
     Json fields = Json::array();
     Json rules = Json::array();
     int order = 0;
     for (const Json& parameter : parameters) {
         const Json code = parameter.value("code", Json(""));
-        Json input{{"field_code", code},
+        const Json unit = parameter.value("unit_code", Json(nullptr));
+        const bool isCalculated = readString(parameter, "value_type").toUpper() == QLatin1String("CALCULATED") ||
+                                  calculated(readString(parameter, "code"));
+        Json field{{"field_code", code},
                    {"name_en", parameter.value("name_en", Json(""))},
                    {"name_ar", parameter.value("name_ar", Json(""))},
-                   {"field_role", "INPUT"},
+                   {"field_role", isCalculated ? "CALCULATED" : "INPUT"},
                    {"display_order", ++order}};
-        if (!readString(parameter, "unit_code").isEmpty()) input["unit"] = parameter.at("unit_code");
-        fields.push_back(std::move(input));
+        if (!readString(parameter, "unit_code").isEmpty()) field["unit"] = unit;
+        fields.push_back(std::move(field));
+        if (!configured.empty()) continue;
         for (const Json& rule : readArray(parameter, "evaluation_rules")) {
-            Json reference{{"target_field_code", code}, {"evaluation_type", rule.value("evaluation_type", Json("RANGE"))}};
-            for (const char* key : {"min_value", "max_value"}) {
-                if (const Json bound = boundText(rule.value(key, Json(nullptr))); !bound.is_null()) reference[key] = bound;
-            }
-            if (!readString(parameter, "unit_code").isEmpty()) reference["unit"] = parameter.at("unit_code");
-            rules.push_back(std::move(reference));
+            if (Json whole = runtimeRule(rule, code, unit); !whole.is_null()) rules.push_back(std::move(whole));
         }
     }
-    return Json{{"fields", fields}, {"formulas", Json::array()}, {"reference_rules", rules}};
+    for (const Json& rule : configured) {
+        const QString target = readString(rule, "target_field_code");
+        Json unit = nullptr;
+        for (const Json& parameter : parameters) {
+            if (readString(parameter, "code").compare(target, Qt::CaseInsensitive) == 0) {
+                unit = parameter.value("unit_code", Json(nullptr));
+            }
+        }
+        if (Json whole = runtimeRule(rule, Json(toStdString(target)), unit); !whole.is_null()) rules.push_back(std::move(whole));
+    }
+    return Json{{"fields", fields}, {"formulas", formulas}, {"reference_rules", rules}};
 }
 
 QString automaticEvaluation(const Json& referenceRules, const QString& fieldCode, const Json& value) {

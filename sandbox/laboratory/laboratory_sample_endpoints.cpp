@@ -5,6 +5,7 @@
 #include "sandbox/demo_seed.h"
 #include "sandbox/laboratory/laboratory_access.h"
 #include "sandbox/laboratory/laboratory_demo_seed.h"
+#include "sandbox/laboratory/laboratory_sample_progress.h"
 #include "sandbox/paged_json.h"
 #include "sandbox/route_table.h"
 #include "sandbox/sandbox_request.h"
@@ -142,7 +143,7 @@ public:
         const Json body = request.jsonObjectBody();
         const QString facility = facilityOf(request, caller, body);
         requireRight(server_, caller, facility, step.right);
-        if (&step == &kReject && readString(body, "rejection_reason_code").isEmpty()) {
+        if (&step == &kReject && readString(body, "rejection_reason_code").trimmed().isEmpty()) {
             throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("rejection_reason_code is required."));
         }
         // Overriding the destructive-testing checks is a right of its own.
@@ -151,6 +152,9 @@ public:
             requireRight(server_, caller, facility, "laboratory.sample.destructive_override");
         }
         if (&step == &kRetain) {
+            if (readString(body, "storage_location").trimmed().isEmpty()) {
+                throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"), QStringLiteral("storage_location is required."));
+            }
             const QDate until = QDate::fromString(readString(body, "retention_until"), Qt::ISODate);
             if (!until.isValid() || until < QDate::currentDate()) {
                 throw ApiError::badRequest(QStringLiteral("VALIDATION_ERROR"),
@@ -224,11 +228,15 @@ public:
         for (const Json& item : readArray(body, "request_item_uuids"))
             items.append(toQString(item.is_string() ? item.get<std::string>() : ""));
         const std::vector<ResourceRow> tests = testsOfRequest(caller, facility, requestRow);
-        qint64 number = qint64(readArray(labRequest, "samples").size());
+        const QString barcodePrefix = readString(labRequest, "request_number") + QStringLiteral("-S");
+        qint64 number = highestBarcodeNumber(facility, barcodePrefix);
         Json created = Json::array();
         for (qint64 i = 0; i < count; ++i) {
-            const QString barcode =
-                readString(labRequest, "request_number") + QStringLiteral("-S%1").arg(++number, 2, 10, QLatin1Char('0'));
+            const QString barcode = barcodePrefix + QStringLiteral("%1").arg(++number, 2, 10, QLatin1Char('0'));
+            if (barcodeTaken(facility, barcode)) {
+                throw ApiError(409, QStringLiteral("BARCODE_TAKEN"),
+                               QStringLiteral("Another sample already has the barcode ") + barcode + QLatin1Char('.'));
+            }
             Json sample{{"uuid", toStdString(newUuid())},
                         {"barcode", toStdString(barcode)},
                         {"request_uuid", labRequest.value("id", "")},
@@ -262,6 +270,28 @@ public:
     }
 
 private:
+    // New barcodes are numbered after the highest one the facility has under
+    // the prefix, whatever list a sample is on.
+    qint64 highestBarcodeNumber(const QString& facility, const QString& prefix) const {
+        qint64 highest = 0;
+        for (const ResourceRow& row : rowsIn(server_, kSamples, ResourceScope{})) {
+            if (row.facility != facility) continue;
+            const QString barcode = readString(row.document, "barcode");
+            if (!barcode.startsWith(prefix)) continue;
+            bool ok = false;
+            const qint64 number = barcode.mid(prefix.size()).toLongLong(&ok);
+            if (ok) highest = std::max(highest, number);
+        }
+        return highest;
+    }
+
+    bool barcodeTaken(const QString& facility, const QString& barcode) const {
+        for (const ResourceRow& row : rowsIn(server_, kSamples, ResourceScope{})) {
+            if (row.facility == facility && readString(row.document, "barcode") == barcode) return true;
+        }
+        return false;
+    }
+
     // "TESTS_COMPLETED" asks for the samples whose tests are all done.
     static bool hasStage(const Json& sample, const QString& stage) {
         if (stage == QLatin1String("TESTS_COMPLETED")) return readString(sample, "testing_state") == QLatin1String("COMPLETED");
@@ -375,20 +405,23 @@ private:
         return sample;
     }
 
-    // An accepted sample lets its allocated tests start: each waiting test
-    // counts one more usable sample.
+    // An accepted sample lets its allocated tests start: a waiting test gets
+    // ready and counts one more usable sample; every allocation then reads
+    // its test's status.
     void readyTestsOf(Json& sample) const {
         if (!readArray(sample, "allocations").empty()) sample["testing_state"] = "NOT_STARTED";
         for (Json& allocation : sample["allocations"]) {
             for (const Json& listed : readArray(requestOf(sample), "tests")) {
                 if (readString(listed, "laboratory_test_code") != readString(allocation, "laboratory_test_code")) continue;
                 auto row = server_.resources().find(QLatin1String(kTests), readString(listed, "uuid"), ResourceScope{});
-                if (!row || readString(row->document, "status") != QLatin1String("WAITING_SAMPLE")) continue;
+                if (!row) continue;
                 Json test = row->document;
-                test["status"] = "READY_FOR_EXECUTION";
-                test["usable_samples_count"] = test.value("usable_samples_count", 0) + 1;
-                saveTest(*row, test);
-                allocation["laboratory_test_status"] = "READY_FOR_EXECUTION";
+                if (readString(test, "status") == QLatin1String("WAITING_SAMPLE")) {
+                    test["status"] = "READY_FOR_EXECUTION";
+                    test["usable_samples_count"] = test.value("usable_samples_count", 0) + 1;
+                    saveTest(*row, test);
+                }
+                allocation["laboratory_test_status"] = test.value("status", "");
             }
         }
     }
@@ -398,16 +431,15 @@ private:
         return row ? row->document : Json::object();
     }
 
+    // The move's own sample wins over what its tests wrote into the row meanwhile.
     ResourceRow save(const ResourceRow& row, const Json& sample) const {
-        ResourceRow saved = server_.resources().update(row, sample);
+        const auto current = server_.resources().find(QLatin1String(kSamples), row.id, ResourceScope{});
+        ResourceRow saved = server_.resources().update(current.value_or(row), sample);
         mirrorIntoRequest(server_, readString(sample, "request_uuid"), "samples", sample);
         return saved;
     }
 
-    void saveTest(const ResourceRow& row, const Json& test) const {
-        server_.resources().update(row, test);
-        mirrorIntoRequest(server_, readString(test, "request_uuid"), "tests", test);
-    }
+    void saveTest(const ResourceRow& row, const Json& test) const { saveTestAndFollowSamples(server_, row, test); }
 
     // The seeded requests' samples and tests as rows of their own, with a
     // custody chain this stand-in computes.
@@ -512,11 +544,11 @@ private:
             if (status == QLatin1String("REJECTED")) sample["rejection_reason_code"] = "Container damaged";
             sample["status"] = toStdString(status);
             insertRow(server_, kSamples, system, demo::laboratoryFacilityId, sample);
+            if (*owner.request) mirrorIntoRequest(server_, QString::fromLatin1(owner.request), "samples", sample);
         }
     }
 
-    // One sample of each other status on the request in progress, kept off
-    // the request's own list. Some custody actors carry ids in place of names,
+    // One sample of each other status on the request in progress. Some custody actors carry ids in place of names,
     // as servers do, so the detail screen shows its fallbacks.
     void seedSamplesInEveryStatus(const Caller& system) {
         struct Demo {
@@ -579,6 +611,7 @@ private:
             }
             sample["status"] = demo.status;
             insertRow(server_, kSamples, system, demo::laboratoryFacilityId, sample);
+            mirrorIntoRequest(server_, QString::fromStdString(request), "samples", sample);
         }
     }
 

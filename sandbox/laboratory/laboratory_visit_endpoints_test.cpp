@@ -123,6 +123,40 @@ TEST_F(CollectionVisitStandIn, SchedulingBooksTheAppointmentAndAssignsTheTask) {
     EXPECT_EQ(task["scheduled_date"], "2030-05-06");
 }
 
+TEST_F(CollectionVisitStandIn, ANewAppointmentForAVisitUnderWayKeepsItsStage) {
+    at(users::labAdmin);
+    ASSERT_EQ(transition(kAccepted, kAcceptedTask, "EN_ROUTE").status, 200);
+    ASSERT_EQ(transition(kAccepted, kAcceptedTask, "ON_SITE").status, 200);
+    const HttpResult rebooked = schedule(kAccepted, booking());
+    ASSERT_EQ(rebooked.status, 200) << rebooked.body.toStdString();
+    const Json visit = rebooked.json()["data"];
+    EXPECT_EQ(visit["status"], "IN_PROGRESS");
+    EXPECT_EQ(visit["appointments"][0]["scheduled_start"], "2030-05-04T23:00:00.000");
+    EXPECT_EQ(visit["collection_tasks"][0]["status"], "ON_SITE");
+
+    // The field request's visit: its task under way on the request stays so.
+    const QString request = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a008");
+    const QString fieldVisit = "visit-" + request;
+    const std::string task = "task-" + toStdString(request);
+    for (const char* stage : {"ACCEPTED", "EN_ROUTE", "ON_SITE", "COLLECTING"}) {
+        ASSERT_EQ(transition(fieldVisit, QString::fromStdString(task), stage).status, 200) << stage;
+    }
+    ASSERT_EQ(schedule(fieldVisit, booking()).status, 200);
+    const Json detail = client.get(QStringLiteral("/api/v1/laboratory/requests/") + request + "/").json()["data"];
+    bool seen = false;
+    for (const Json& listed : detail["collection_tasks"]) {
+        if (listed.value("uuid", "") != task) continue;
+        seen = true;
+        EXPECT_EQ(listed["status"], "COLLECTING");
+    }
+    EXPECT_TRUE(seen);
+    for (const Json& listed : detail["collection_visits"]) {
+        if (listed.value("uuid", "") == toStdString(fieldVisit)) {
+            EXPECT_EQ(listed["status"], "IN_PROGRESS");
+        }
+    }
+}
+
 TEST_F(CollectionVisitStandIn, BadBookingsAnswer400AndClosedVisits409) {
     at(users::labAdmin);
     struct Row {

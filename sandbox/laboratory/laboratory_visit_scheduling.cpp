@@ -69,7 +69,8 @@ Json scheduleVisitAppointment(const Json& visit, const Json& body, const Appoint
         appointments.push_back(std::move(earlier));
     }
     document["appointments"] = std::move(appointments);
-    document["status"] = "SCHEDULED";
+    // A new appointment moves the time only: a visit under way keeps its stage.
+    if (readString(visit, "status").toUpper() != QLatin1String("IN_PROGRESS")) document["status"] = "SCHEDULED";
     if (context.team) {
         document["assigned_workgroup_uuid"] = teamId;
         document["assigned_workgroup_name"] = teamName;
@@ -89,7 +90,7 @@ Json scheduleVisitAppointment(const Json& visit, const Json& body, const Appoint
         }
     }
     Json& task = tasks.front();
-    task["status"] = "ASSIGNED";
+    if (readString(task, "status").isEmpty()) task["status"] = "ASSIGNED";
     task["scheduled_date"] = start.date().toString(Qt::ISODate).toStdString();
     task["instructions"] = textOr(body.value("notes", Json("")));
     task["expected_samples_count"] = body.value("expected_samples_count", Json(0));

@@ -107,9 +107,22 @@ TEST_F(LaboratoryWorkStandIn, TheReviewChainMovesInOrderAndRefusesSkips) {
     EXPECT_EQ(post(test + "verify/").status, 409);
     EXPECT_EQ(post(test + "approve/").status, 409);
     EXPECT_EQ(text(data(post(test + "submit-for-review/")), "status"), "READY_FOR_REVIEW");
-    EXPECT_EQ(client.put(kLab + test + "final-draft/", Json{{"measurements", Json::object()}}).status, 409);
     EXPECT_EQ(post(test + "submit-for-review/").status, 409);
+    // In review the reviewer, who enters no results, still corrects a value before verifying.
+    at(users::labReviewer);
+    const Json corrected = data(client.put(kLab + test + "final-draft/", Json{{"measurements", {{"strength_mpa", 61.0}}}}));
+    EXPECT_EQ(corrected["final_draft_values"][0]["value"], 61.0);
+    EXPECT_EQ(corrected["final_draft_values"][0]["evaluation_status"], "HIGH");
+    at(users::labViewer);
+    EXPECT_EQ(client.put(kLab + test + "final-draft/", Json{{"measurements", {{"strength_mpa", 30}}}}).status, 403);
+    at(users::labReviewer);
     EXPECT_EQ(text(data(post(test + "verify/")), "status"), "VERIFIED");
+    const Json verified = data(client.get(kLab + test + "final-draft/"));
+    EXPECT_EQ(verified["final_draft_values"][0]["value"], 61.0);
+    EXPECT_EQ(verified["final_draft_values"][0]["evaluation_status"], "HIGH");
+    // Verified, nothing changes any more.
+    EXPECT_EQ(client.put(kLab + test + "final-draft/", Json{{"measurements", {{"strength_mpa", 30}}}}).status, 409);
+    at(users::labAdmin);
     EXPECT_EQ(text(data(post(test + "approve/")), "status"), "APPROVED");
     EXPECT_EQ(post(test + "approve/").status, 409);
 
@@ -131,8 +144,149 @@ TEST_F(LaboratoryWorkStandIn, TheReviewChainMovesInOrderAndRefusesSkips) {
     EXPECT_TRUE(word::docxPlaceholders(docx.body).has_value());
 }
 
+TEST_F(LaboratoryWorkStandIn, DirectIntakeGivesABarcodeNoOtherSampleHas) {
+    at(users::labAdmin);
+    const QString request = QStringLiteral("6f1c2a10-0000-4000-8000-00000000a005");
+    const QString facility = QStringLiteral("?facility_id=") + demo::laboratoryFacilityId;
+    const auto samplesOf = [&] { return data(client.get(kLab + "samples/" + facility + "&request_uuid=" + request)); };
+    const auto listedOnRequest = [&] {
+        QSet<QString> listed;
+        const Json detail = data(client.get(kLab + "requests/" + request + "/"));
+        for (const Json& sample : detail["samples"]) {
+            listed.insert(QString::fromStdString(text(sample, "uuid")));
+        }
+        return listed;
+    };
+    // Every sample of the request is on its list.
+    const Json before = samplesOf();
+    ASSERT_GT(before.size(), 1u);
+    QSet<QString> barcodes;
+    for (const Json& sample : before) {
+        EXPECT_TRUE(listedOnRequest().contains(QString::fromStdString(text(sample, "uuid")))) << text(sample, "barcode");
+        barcodes.insert(QString::fromStdString(text(sample, "barcode")));
+    }
+
+    for (int round = 0; round < 2; ++round) {
+        const Json created = intake(request, {{"sample_count", 1}});
+        ASSERT_EQ(created["samples"].size(), 1u);
+        const QString barcode = QString::fromStdString(text(created["samples"][0], "barcode"));
+        EXPECT_TRUE(barcode.startsWith("LAB-2026-0005-S")) << barcode.toStdString();
+        EXPECT_FALSE(barcodes.contains(barcode)) << barcode.toStdString();
+        barcodes.insert(barcode);
+        const Json found = data(client.get(kLab + "samples/" + facility + "&search=" + barcode));
+        EXPECT_EQ(found.size(), 1u) << barcode.toStdString();
+    }
+    EXPECT_EQ(samplesOf().size(), before.size() + 2);
+    EXPECT_EQ(qsizetype(listedOnRequest().size()), qsizetype(before.size() + 2));
+}
+
+TEST_F(LaboratoryWorkStandIn, BlankReasonsLocationsAndUnknownOutcomesAreRefused) {
+    at(users::labAdmin);
+    const Json created = intake(kApprovedRequest, {{"sample_count", 2}});
+    const QString first = QString::fromStdString(text(created["samples"][0], "uuid"));
+    const QString second = QString::fromStdString(text(created["samples"][1], "uuid"));
+    const HttpResult blankReason = post("samples/" + first + "/reject/", {{"rejection_reason_code", "   "}});
+    EXPECT_EQ(blankReason.status, 400);
+    EXPECT_NE(blankReason.body.indexOf("rejection_reason_code"), -1);
+    data(post("samples/" + second + "/receive/"));
+    data(post("samples/" + second + "/accept/"));
+    const HttpResult noPlace =
+        post("samples/" + second + "/retain/", {{"storage_location", " "}, {"retention_until", "2099-01-01"}});
+    EXPECT_EQ(noPlace.status, 400);
+    EXPECT_NE(noPlace.body.indexOf("storage_location"), -1);
+    EXPECT_EQ(text(data(client.get(kLab + "samples/" + first + "/")), "status"), "COLLECTED");
+    EXPECT_EQ(text(data(client.get(kLab + "samples/" + second + "/")), "status"), "ACCEPTED");
+
+    const QString test = "tests/" + kReadyTest + "/";
+    data(post(test + "start/"));
+    data(post(test + "final-draft/"));
+    const HttpResult banana =
+        client.put(kLab + test + "final-draft/",
+                   Json{{"measurements", {{"strength_mpa", 31.5}}}, {"evaluation_overrides", {{"strength_mpa", "BANANA"}}}});
+    EXPECT_EQ(banana.status, 400);
+    EXPECT_NE(banana.body.indexOf("evaluation_overrides.strength_mpa"), -1) << banana.body.toStdString();
+    const HttpResult manual =
+        client.put(kLab + test + "final-draft/",
+                   Json{{"measurements", {{"strength_mpa", 31.5}}}, {"evaluation_overrides", {{"strength_mpa", "FAIL"}}}});
+    EXPECT_EQ(data(manual)["final_draft_values"][0]["evaluation_status"], "FAIL");
+}
+
+TEST_F(LaboratoryWorkStandIn, TheIntakeCardCountsTheSamplesReceived) {
+    at(users::labAdmin);
+    const auto card = [&] {
+        const Json rows =
+            data(client.get(kLab + "requests/lookup/?facility_id=" + demo::laboratoryFacilityId + "&search=LAB-2026-0003"));
+        for (const Json& row : rows) {
+            if (row.value("request_uuid", "") == toStdString(kApprovedRequest)) return row;
+        }
+        return Json();
+    };
+    const Json before = card();
+    ASSERT_TRUE(before.is_object());
+    const qint64 expected = before.value("expected_samples_count", 0);
+    const qint64 received = before.value("received_samples_count", 0);
+    EXPECT_EQ(before.value("remaining_samples_count", qint64(-1)), std::max<qint64>(0, expected - received));
+    intake(kApprovedRequest, {{"sample_count", 1}});
+    const Json after = card();
+    EXPECT_EQ(after.value("received_samples_count", qint64(0)), received + 1);
+    EXPECT_EQ(after.value("remaining_samples_count", qint64(-1)), std::max<qint64>(0, expected - received - 1));
+}
+
+TEST_F(LaboratoryWorkStandIn, SamplesFollowTheirTestsUntilTheyAreCompleted) {
+    at(users::labAdmin);
+    const Json created = intake(kApprovedRequest);
+    QStringList samples;
+    for (const Json& sample : created["samples"]) {
+        samples.append(QString::fromStdString(text(sample, "uuid")));
+        data(post("samples/" + samples.back() + "/receive/"));
+        data(post("samples/" + samples.back() + "/accept/"));
+    }
+    ASSERT_EQ(samples.size(), 2);
+    const auto sampleAt = [&](const QString& id) { return data(client.get(kLab + "samples/" + id + "/")); };
+    const auto expectSamples = [&](const char* status, const char* testingState, const char* step) {
+        for (const QString& id : samples) {
+            const Json sample = sampleAt(id);
+            EXPECT_EQ(text(sample, "status"), status) << step;
+            EXPECT_EQ(text(sample, "testing_state"), testingState) << step;
+            for (const Json& allocation : sample["allocations"]) {
+                const Json test = data(client.get(kLab + "requests/" + kApprovedRequest + "/"))["tests"];
+                for (const Json& listed : test) {
+                    if (text(listed, "laboratory_test_code") != text(allocation, "laboratory_test_code")) continue;
+                    EXPECT_EQ(text(allocation, "laboratory_test_status"), text(listed, "status")) << step;
+                }
+            }
+        }
+    };
+    expectSamples("ACCEPTED", "NOT_STARTED", "accepted");
+    for (const QString& id : samples) {
+        for (const Json& allocation : sampleAt(id)["allocations"]) {
+            EXPECT_EQ(text(allocation, "laboratory_test_status"), "READY_FOR_EXECUTION");
+        }
+    }
+
+    const Json tests = data(client.get(kLab + "requests/" + kApprovedRequest + "/"))["tests"];
+    ASSERT_EQ(tests.size(), 2u);
+    for (size_t n = 0; n < tests.size(); ++n) {
+        const QString test = "tests/" + QString::fromStdString(text(tests[n], "uuid")) + "/";
+        data(post(test + "start/"));
+        expectSamples("PROCESSING", "IN_PROGRESS", "started");
+        data(post(test + "final-draft/"));
+        data(client.put(kLab + test + "final-draft/", Json{{"measurements", {{"value", 1}}}}));
+        data(post(test + "submit-for-review/"));
+        data(post(test + "verify/"));
+        data(post(test + "approve/"));
+        if (n == 0) expectSamples("PROCESSING", "IN_PROGRESS", "one approved");
+    }
+    expectSamples("PROCESSING", "COMPLETED", "all approved");
+    QStringList completed;
+    const QString stage = QStringLiteral("samples/?facility_id=") + demo::laboratoryFacilityId + "&stage=TESTS_COMPLETED";
+    for (const Json& sample : data(client.get(kLab + stage))) completed.append(QString::fromStdString(text(sample, "uuid")));
+    for (const QString& id : samples) EXPECT_TRUE(completed.contains(id)) << id.toStdString();
+}
+
 TEST_F(LaboratoryWorkStandIn, DirectIntakeCreatesNumberedSamplesAndAcceptReadiesTests) {
     at(users::labAdmin);
+    const size_t listedBefore = data(client.get(kLab + "requests/" + kApprovedRequest + "/"))["samples"].size();
     const Json created = intake(kApprovedRequest);
     ASSERT_EQ(created["samples"].size(), 2u);
     EXPECT_EQ(text(created["samples"][0], "barcode"), "LAB-2026-0003-S01");
@@ -141,7 +295,7 @@ TEST_F(LaboratoryWorkStandIn, DirectIntakeCreatesNumberedSamplesAndAcceptReadies
     EXPECT_EQ(created["samples"][0]["allocations"].size(), 2u);
     const Json request = data(client.get(kLab + "requests/" + kApprovedRequest + "/"));
     EXPECT_EQ(text(request, "processing_status"), "RECEIVED");
-    EXPECT_EQ(request["samples"].size(), 2u);
+    EXPECT_EQ(request["samples"].size(), listedBefore + 2);
 
     const QString test = QString::fromStdString(text(request["tests"][0], "uuid"));
     EXPECT_EQ(text(data(client.get(kLab + "tests/" + test + "/")), "status"), "WAITING_SAMPLE");

@@ -267,7 +267,10 @@ void FormulaEditorDialog::rebuildReferenceChips() {
     const auto tap = [this](const QString& token) { insertTokenIntoExpression(token); };
     for (const DynamicFieldDefinitionDTO& field : config_.definition.fields) {
         QString caption = field.nameAr;
-        if (!field.unit.isEmpty()) caption += QStringLiteral(" (") + field.unit + QLatin1Char(')');
+        // A unit such as "10^12/L" reads left to right beside an Arabic name.
+        if (!field.unit.isEmpty()) {
+            caption += QStringLiteral(" (") + QChar(0x2066) + field.unit + QChar(0x2069) + QLatin1Char(')');
+        }
         auto* chip = new FormulaTokenChip(field.fieldCode,
                                           {.icon = QStringLiteral("code"),
                                            .title = field.fieldCode,
@@ -318,7 +321,8 @@ void FormulaEditorDialog::redraw() {
                                   .arg(fill.name(), ink.name()));
     views::setIcon(checkIcon_, faulty ? QStringLiteral("error") : QStringLiteral("check_circle"), 18, ink);
     QStringList lines = currentCheck_.syntaxIssues;
-    lines << currentCheck_.text;
+    // The sound line only stands for a formula without syntax issues.
+    if (currentCheck_.state == State::faulty || currentCheck_.syntaxIssues.isEmpty()) lines << currentCheck_.text;
     check_->setText(lines.join(QLatin1Char('\n')));
     views::setLabelLook(check_, true, ink, 12);
 }

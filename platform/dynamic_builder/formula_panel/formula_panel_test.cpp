@@ -192,6 +192,26 @@ TEST_F(FormulaPanel, TheCheckLineFollowsTheTargetAndTheOtherFormulas) {
     EXPECT_EQ(editor->currentCheck().state, State::faulty);
     EXPECT_EQ(editor->currentCheck().syntaxIssues.size(), 1);
     EXPECT_TRUE(editor->checkLabel()->text().contains(QStringLiteral("mass")));
+    // Leftover text after a sound formula: the syntax line alone, never "valid" beside it.
+    clearAndType(editor->expressionField(), "load * 2 load");
+    ASSERT_EQ(editor->currentCheck().syntaxIssues.size(), 1);
+    EXPECT_EQ(editor->checkLabel()->text(), editor->currentCheck().syntaxIssues.front());
+    EXPECT_FALSE(editor->checkLabel()->text().contains(text("formulaCheckSound")));
+    clearAndType(editor->expressionField(), "load * 2");
+    EXPECT_EQ(editor->checkLabel()->text(), editor->currentCheck().text);
+    editor->reject();
+}
+
+TEST_F(FormulaPanel, AChipsUnitReadsLeftToRightBesideTheName) {
+    auto panel = open(definition({field("RBC", "10^12/L")}));
+    panel->openAddFormulaDialog();
+    auto* editor = editorOf(*panel);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->referenceChips().size(), 1);
+    QStringList texts;
+    for (const QLabel* label : editor->referenceChips().front()->findChildren<QLabel*>()) texts << label->text();
+    const QString isolated = QChar(0x2066) + QStringLiteral("10^12/L") + QChar(0x2069);
+    EXPECT_TRUE(texts.join('|').contains(QLatin1Char('(') + isolated + QLatin1Char(')'))) << texts.join('|').toStdString();
     editor->reject();
 }
 

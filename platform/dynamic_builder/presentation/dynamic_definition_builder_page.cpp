@@ -255,7 +255,7 @@ QCoro::Task<> DynamicDefinitionBuilderPage::saveDraft() {
         toast(views::text("validationNameAtLeastOneRequired"), true);
         co_return;
     }
-    const DynamicDefinitionDTO draft = current_.copyWith({.status = DefinitionLifecycleStatus::draft, .updatedAt = now()});
+    DynamicDefinitionDTO draft = current_.copyWith({.status = DefinitionLifecycleStatus::draft, .updatedAt = now()});
     if (params_.onSaveDraft) {
         QCoro::Task<std::optional<QString>> step = failureOf(params_.onSaveDraft(draft));
         const std::optional<QString> failure = co_await std::move(step);
@@ -264,6 +264,8 @@ QCoro::Task<> DynamicDefinitionBuilderPage::saveDraft() {
             toast(views::feedbackError(views::text("draftSaveFailed"), *failure), true);
             co_return;
         }
+        const QString savedId = params_.savedDraftId ? params_.savedDraftId() : QString();
+        if (!savedId.isEmpty()) draft = draft.copyWith({.id = savedId});
     }
     std::optional<QString> localFailure;
     try {

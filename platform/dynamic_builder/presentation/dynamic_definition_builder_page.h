@@ -37,6 +37,9 @@ struct DynamicDefinitionBuilderParams {
     DynamicDefinitionDTO definition;  // read once, at creation
     QList<const DefinitionCapabilityPlugin*> plugins;
     DefinitionCallback onSaveDraft;
+    // After a saved draft, the id the host stored it under (empty: the working
+    // copy's own), so later saves change that draft instead of adding one.
+    std::function<QString()> savedDraftId;
     DefinitionCallback onPublish;
     RenameCallback onRename;
     DefinitionCallback onDeprecate;

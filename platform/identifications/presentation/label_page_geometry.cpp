@@ -5,7 +5,7 @@
 namespace nuvra::identifications {
 namespace {
 
-constexpr double kPadX = 1.5, kPadY = 1.0, kGap = 0.6, kBodyGap = 1.0, kBarcodePad = 1.8;
+constexpr double kPadX = 1.5, kPadY = 1.0, kGap = 0.6, kBodyGap = 1.0, kBarcodePad = kLabelBarcodePaddingMm;
 constexpr double kHeaderRule = 0.25, kHeaderPadBottom = 0.5, kFooterRule = 0.2, kFooterPadTop = 0.4;
 // One line of the header's 8 pt code and of the footer's 5.5 pt text.
 constexpr double kHeaderLine = 8 * kMillimetresPerPoint;

@@ -20,6 +20,8 @@ struct LabelPageGeometry {
 };
 
 inline constexpr double kMillimetresPerPoint = 25.4 / 72.0;
+// The barcode column's padding on each side of the bars' box.
+inline constexpr double kLabelBarcodePaddingMm = 1.8;
 
 LabelPageGeometry labelPageGeometry(const QSizeF& pageMm, Qt::LayoutDirection direction);
 

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace nuvra::identifications {
 namespace {
 
@@ -32,6 +34,21 @@ void paintLine(QPainter& painter, const QRectF& box, const QString& start, const
     painter.drawText(startBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine, elided);
 }
 
+// The bars' box in device dots: each module a whole number of dots (one at
+// least), centred on the barcode's box and free to use its column's padding,
+// so a label printer's coarse dots never merge or drop a module. Where even
+// one dot a module does not fit the column, the box as it is.
+QRectF dotAlignedBars(const std::vector<int>& widths, const QRectF& box, double paddingDots) {
+    int modules = 0;
+    for (const int width : widths) modules += width;
+    if (modules <= 0) return box;
+    const int dotsPerModule = std::max(1, int(std::floor(box.width() / modules)));
+    const double width = double(dotsPerModule) * modules;
+    if (width > box.width() + 2 * paddingDots) return box;
+    const double left = std::round(box.center().x() - width / 2);
+    return QRectF(left, box.top(), width, box.height());
+}
+
 }  // namespace
 
 void paintLabelPage(QPainter& painter, const QRectF& page, const LabelSheet& sheet, const LabelBlock& label,
@@ -51,7 +68,8 @@ void paintLabelPage(QPainter& painter, const QRectF& page, const LabelSheet& she
     for (const QRectF& module : layoutQrModules(*label.artwork->qr, device(g.qr), 2).darkModules) {
         painter.fillRect(module, Qt::black);
     }
-    for (const QRectF& bar : layoutCode128Bars(label.artwork->barWidths, device(g.barcode))) {
+    const QRectF bars = dotAlignedBars(label.artwork->barWidths, device(g.barcode), kLabelBarcodePaddingMm * scale);
+    for (const QRectF& bar : layoutCode128Bars(label.artwork->barWidths, bars)) {
         painter.fillRect(bar, Qt::black);
     }
     painter.fillRect(device(g.footerRule), QColor(0xcc, 0xcc, 0xcc));

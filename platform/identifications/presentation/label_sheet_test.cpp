@@ -188,5 +188,27 @@ TEST(LabelPagePainterTest, APaintedPageDecodesBackToBothCodes) {
     }
 }
 
+TEST(LabelPagePainterTest, TheDefaultLabelDecodesAtLabelPrinterResolutions) {
+    // The demo's own sample codes, 17 characters each, on the default label.
+    for (const QString& token : {QStringLiteral("LAB-2026-0005-S02"), QStringLiteral("LAB-2026-0004-R02")}) {
+        for (const double dpi : {203.0, 300.0}) {
+            LabelSheet sheet =
+                planLabelSheet(1, {QStringLiteral("CODE")}, QStringLiteral("Main Lab"), sized(50, 25), {token}, kMoment);
+            const double pxPerMm = dpi / 25.4;
+            QImage page(QSize(qRound(50 * pxPerMm), qRound(25 * pxPerMm)), QImage::Format_RGB32);
+            page.fill(Qt::white);
+            {
+                QPainter painter(&page);
+                paintLabelPage(painter, QRectF(page.rect()), sheet, sheet.labels.front());
+            }
+            // A thermal printer prints each dot black or white.
+            const QImage dots = page.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+            std::vector<QString> texts;
+            for (const auto& found : readBarcodes(dots.convertToFormat(QImage::Format_RGB32))) texts.push_back(found.text);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), token), texts.end()) << token.toStdString() << " at " << dpi;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nuvra::identifications

@@ -27,6 +27,8 @@
 #include "platform/localization/localization_extension.h"
 #include "platform/navigation/leave_guard.h"
 #include "sandbox/laboratory/laboratory_catalog_scope_demo.h"
+#include "sandbox/laboratory/laboratory_catalog_seed.h"
+#include "sandbox/resource_store.h"
 #include "testing/screenshots.h"
 
 #include <QCoro/QCoroSignal>
@@ -299,6 +301,48 @@ TEST_F(CatalogStandInTest, TheBuilderButtonOpensANewTestInTheShell) {
     EXPECT_EQ(*shell->state().history().current()->args, (QVariantMap{{QStringLiteral("isNew"), true}}));
     settle();
     EXPECT_EQ(dynamic_cast<LabCatalogPage*>(shell->currentPage()), nullptr);
+}
+
+TEST_F(CatalogStandInTest, SaveEditSaveKeepsOneDraftVersion) {
+    using dynamic_builder::DynamicGeneralInfoPanel;
+    LabCatalogPage* page = openCatalog();
+    ASSERT_NE(page, nullptr);
+    page->builderButton()->click();
+    DynamicTestBuilderPage* route = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        route = shell->findChild<DynamicTestBuilderPage*>();
+        return route && route->isVisible();
+    }));
+    auto* builder = route->builder();
+    auto* general = static_cast<DynamicGeneralInfoPanel*>(builder->panel(QStringLiteral("general")));
+    QLineEdit* code = general->field(DynamicGeneralInfoPanel::code)->lineEdit();
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, QStringLiteral("AUD-TWICE"));
+    // The stored definitions of the code, as the stand-in keeps them.
+    const auto stored = [&] {
+        std::vector<Json> found;
+        sandbox::ListQuery query;
+        query.collection = QLatin1String(sandbox::laboratory::kCatalogDefinitions);
+        query.limit = 1000;
+        for (const auto& row : server.resources().list(query).rows) {
+            if (readString(row.document, "code") == QLatin1String("AUD-TWICE")) found.push_back(row.document);
+        }
+        return found;
+    };
+    for (const char* name : {"Audit once", "Audit twice", "Audit thrice"}) {
+        test::renameInEnglishAndSaveDraft(*builder, QString::fromUtf8(name));
+        ASSERT_TRUE(waitUntil([&] { return !builder->isBusy(); }, std::chrono::seconds(10))) << name;
+        settle();
+        const std::vector<Json> definitions = stored();
+        ASSERT_EQ(definitions.size(), 1u) << name;
+        const Json versions = definitions[0]["versions"];
+        ASSERT_EQ(versions.size(), 1u) << name;
+        EXPECT_EQ(versions[0]["version_number"], "1.0");
+        EXPECT_EQ(versions[0]["version_status"], "DRAFT");
+        EXPECT_EQ(versions[0]["name_en"], name);
+        EXPECT_EQ(builder->currentDefinition().id, QString::fromStdString(versions[0].value("uuid", ""))) << name;
+    }
 }
 
 TEST_F(CatalogStandInTest, WithoutAShellTheBuilderIsAPageOfItsOwnThatPublishingCloses) {

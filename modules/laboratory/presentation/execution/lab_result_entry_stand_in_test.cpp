@@ -13,6 +13,7 @@
 #include "sandbox/enterprise/enterprise_endpoints.h"
 #include "sandbox/identity/identity_endpoints.h"
 #include "sandbox/laboratory/laboratory_endpoints.h"
+#include "sandbox/resource_store.h"
 #include "sandbox/sandbox_server.h"
 #include "sandbox/sandbox_test_support.h"
 #include "sandbox/security/security_endpoints.h"
@@ -107,6 +108,26 @@ TEST_F(LabResultEntryStandInTest, TheScreensControllerEntersAndSubmitsACubeResul
     EXPECT_EQ(controller.status(), LabResultStatus::readyForReview);
     EXPECT_FALSE(controller.hasUnsavedFinalChanges());
     EXPECT_EQ(controller.failure(), std::nullopt);
+
+    // In review the load is corrected; verifying saves it first, and the
+    // record and the screen then agree.
+    EXPECT_TRUE(controller.isEditable());
+    controller.setFinalValue("load_kn", "742.5");
+    EXPECT_EQ(controller.evaluationOf("strength_mpa", true), LabEvaluationStatus::pass);
+    ASSERT_TRUE(runTask(controller.verifyResult()))
+        << (controller.failure() ? controller.failure()->serverDetail().value_or("").toStdString() : std::string());
+    EXPECT_EQ(controller.status(), LabResultStatus::verified);
+    const auto set =
+        server.resources().find(QStringLiteral("laboratory_result_sets"), QStringLiteral("rs-demo-1"), sandbox::ResourceScope{});
+    ASSERT_TRUE(set);
+    std::map<std::string, Json> stored;
+    for (const Json& value : set->document["revisions"].back()["result_values"])
+        stored[value.value("parameter_code", "")] = value;
+    EXPECT_EQ(stored["load_kn"]["numeric_value"], 742.5);
+    EXPECT_EQ(stored["strength_mpa"]["numeric_value"], 33.0);
+    EXPECT_EQ(stored["strength_mpa"]["evaluation_status"], "PASS");
+    EXPECT_EQ(labFieldValue(controller.finalValues(), "strength_mpa"), "33.0");
+    EXPECT_EQ(controller.evaluationOf("strength_mpa", true), LabEvaluationStatus::pass);
 }
 
 TEST_F(LabResultEntryStandInTest, ScreenshotsInArabicAndEnglish) {

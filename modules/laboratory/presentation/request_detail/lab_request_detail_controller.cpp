@@ -52,14 +52,22 @@ void LabRequestDetailController::clearErrorMessage() {
     emit changed();
 }
 
+// The creator holding the create right edits, submits and deletes his own
+// draft, as the request form lets him.
+bool LabRequestDetailController::isOwnDraft(const QWidget* position) const {
+    const auto& user = PlatformIdentityRuntime::instance().activeUserId();
+    return request_.intakeStatus.trimmed().toUpper() == QLatin1String("DRAFT") && user && !user->isEmpty() &&
+           request_.requesterUserId == *user && labHasCapability(position, QStringLiteral("laboratory.request.create"));
+}
+
 bool LabRequestDetailController::canEdit(const QWidget* position) const {
     return LabRequestDetailRules::canEditRequest(request_) &&
-           labHasCapability(position, QStringLiteral("laboratory.request.update"));
+           (labHasCapability(position, QStringLiteral("laboratory.request.update")) || isOwnDraft(position));
 }
 
 bool LabRequestDetailController::canDelete(const QWidget* position) const {
     return LabRequestDetailRules::canDeleteRequest(request_) &&
-           labHasCapability(position, QStringLiteral("laboratory.request.cancel"));
+           (labHasCapability(position, QStringLiteral("laboratory.request.cancel")) || isOwnDraft(position));
 }
 
 bool LabRequestDetailController::canApprove(const QWidget* position) const {

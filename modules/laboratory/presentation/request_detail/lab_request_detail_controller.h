@@ -52,6 +52,7 @@ public:
     bool canEdit(const QWidget* position) const;
     bool canDelete(const QWidget* position) const;
     bool canApprove(const QWidget* position) const;
+    bool isOwnDraft(const QWidget* position) const;
 
     // False when the call failed, or when another action is still running
     // (a second call is refused, not queued).

@@ -10,8 +10,13 @@
 #include "platform/design_system/components/cards/nuvra_empty_state.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "platform/localization/localization_extension.h"
+#include "sandbox/demo_rows.h"
+#include "sandbox/resource_store.h"
+#include "testing/demo_account_ids.h"
 
 #include <QTest>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +77,42 @@ TEST_F(LabRequestDetailStandInTest, ARequestNumberOpensTheDetailWhichPrintsItsDo
     EXPECT_TRUE(document.html.contains(QStringLiteral("LAB-2026-0002")));
     EXPECT_FALSE(document.qr.isNull());
     EXPECT_FALSE(document.logo.isNull());
+}
+
+TEST_F(LabRequestDetailStandInTest, TheTechnicianEditsAndDeletesHisOwnDraftOnly) {
+    signInAs(nuvra::testing::demo_ids::users::technician, nuvra::testing::demo_ids::emails::technician);
+    const auto draftOf = [&](const char* id, const QString& requester) {
+        insertDemoRow(server.resources(), QStringLiteral("laboratory_requests"), QString::fromLatin1(id),
+                      Json{{"id", id},
+                           {"request_number", std::string("LAB-2026-") + (id + std::strlen(id) - 4)},
+                           {"intake_status", "DRAFT"},
+                           {"processing_status", "NOT_RECEIVED"},
+                           {"facility_id", toStdString(sandbox::demo::laboratoryFacilityId)},
+                           {"requester_user_id", toStdString(requester)},
+                           {"customer_organization_name", "Org"},
+                           {"items", Json::array()},
+                           {"tests", Json::array()},
+                           {"samples", Json::array()},
+                           {"collection_tasks", Json::array()},
+                           {"collection_visits", Json::array()}},
+                      sandbox::demo::laboratoryFacilityId);
+    };
+    draftOf("6f1c2a10-0000-4000-8000-00000000e801", nuvra::testing::demo_ids::users::technician);
+    draftOf("6f1c2a10-0000-4000-8000-00000000e802", nuvra::testing::demo_ids::users::labAdministrator);
+    struct Case {
+        const char* id;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{"6f1c2a10-0000-4000-8000-00000000e801", true}, Case{"6f1c2a10-0000-4000-8000-00000000e802", false}}) {
+        LabRequestDetailScreen* screen = openByKey(QString::fromLatin1(c.id));
+        ASSERT_NE(screen, nullptr) << c.id;
+        RequestDetailHeader* header = screen->header();
+        EXPECT_EQ(header->editButton() && header->editButton()->isVisibleTo(header), c.offered) << c.id;
+        EXPECT_EQ(header->deleteButton() && header->deleteButton()->isVisibleTo(header), c.offered) << c.id;
+        EXPECT_FALSE(header->acceptButton() && header->acceptButton()->isVisibleTo(header)) << c.id;
+        shell.reset();
+    }
 }
 
 TEST_F(LabRequestDetailStandInTest, PrintDataThatCannotBeReadEndsInAToastAndPrintsNothing) {

@@ -3,6 +3,8 @@
 #include "platform/common/numbers.h"
 #include "platform/dynamic_runtime/evaluation/runtime_formula_evaluation.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -102,25 +104,39 @@ void ResultFormulaCalculator::evaluate(const QStringList& calculatedCodes, const
                                        const QList<DynamicRuntimeFormula>& formulas, const CalculatedTest& isCalculated,
                                        LabFieldValues& values) {
     if (values.isEmpty()) return;
-    double inputSum = 0;
-    Json variables = ResultFormulaCalculator::variables(calculatedCodes, labels, isCalculated, values, &inputSum);
-    for (const QString& code : calculatedCodes) {
-        std::optional<double> value;
-        qint64 precision = 2;
-        if (const DynamicRuntimeFormula* formula = formulaFor(formulas, code)) {
-            value = dynamic_runtime::evaluateRuntimeFormula(*formula, variables);
-            precision = formula->precision;
-        } else {
-            const QString* label = labels.find(code);
-            const QString name = label && !label->isEmpty() ? *label : code;
-            if (speaksOfSum(name) || speaksOfSum(code)) value = inputSum;
-        }
-        if (value && !std::isfinite(*value)) value.reset();
-        values.set(code, value ? toFixed(*value, precision) : QString());
-        // Without a value the code stays what it was read as; later formulas
-        // see the new value only under the code's plain spellings.
-        if (value) storeCodeForms(variables, code, Json(*value), false);
+    // A calculated entry is never read at the value an earlier pass left, so a
+    // formula whose input has no value gives none, down the whole chain.
+    LabFieldValues inputs = values;
+    for (const auto& [code, text] : values) {
+        if (calculatedCodes.contains(code) || (isCalculated && isCalculated(code))) inputs.set(code, QString());
     }
+    double inputSum = 0;
+    Json variables = ResultFormulaCalculator::variables(calculatedCodes, labels, isCalculated, inputs, &inputSum);
+    QHash<QString, QString> computed;
+    // A formula may read a code computed after it; each pass adds what the
+    // values known so far allow, and a cycle never gets a value.
+    for (qsizetype pass = 0; pass < calculatedCodes.size(); ++pass) {
+        bool added = false;
+        for (const QString& code : calculatedCodes) {
+            if (computed.contains(code)) continue;
+            std::optional<double> value;
+            qint64 precision = 2;
+            if (const DynamicRuntimeFormula* formula = formulaFor(formulas, code)) {
+                value = dynamic_runtime::evaluateRuntimeFormula(*formula, variables);
+                precision = formula->precision;
+            } else {
+                const QString* label = labels.find(code);
+                const QString name = label && !label->isEmpty() ? *label : code;
+                if (speaksOfSum(name) || speaksOfSum(code)) value = inputSum;
+            }
+            if (!value || !std::isfinite(*value)) continue;
+            computed.insert(code, toFixed(*value, precision));
+            storeCodeForms(variables, code, Json(*value), true);
+            added = true;
+        }
+        if (!added) break;
+    }
+    for (const QString& code : calculatedCodes) values.set(code, computed.value(code));
 }
 
 QString ResultFormulaCalculator::toFixed(double value, qint64 precision) {

@@ -137,21 +137,58 @@ TEST(ResultFormulaCalculator, ToFixedRoundsAsEcmaScript) {
     }
 }
 
-TEST(ResultFormulaCalculator, LaterCodeIsReadAtItsOldValue) {
+TEST(ResultFormulaCalculator, LaterCodeIsReadAtItsNewValue) {
     // C2 reads C1, which is computed after it in the same pass.
     const QList<DynamicRuntimeFormula> formulas{formula("C2", binary("multiply", variable("C1"), constant("10"))),
                                                 formula("C1", binary("add", variable("A"), constant("1")))};
     LabFieldValues map = values({{"A", "4"}, {"C1", "1"}, {"C2", ""}});
     ResultFormulaCalculator::evaluate({"C2", "C1"}, {}, formulas, {}, map);
-    EXPECT_EQ(labFieldValue(map, "C2"), "10.00");
-    EXPECT_EQ(labFieldValue(map, "C1"), "5.00");
-    ResultFormulaCalculator::evaluate({"C2", "C1"}, {}, formulas, {}, map);
     EXPECT_EQ(labFieldValue(map, "C2"), "50.00");
+    EXPECT_EQ(labFieldValue(map, "C1"), "5.00");
 
-    // Read in the other order, the new value is seen at once.
-    LabFieldValues ordered = values({{"A", "4"}, {"C1", "1"}, {"C2", ""}});
-    ResultFormulaCalculator::evaluate({"C1", "C2"}, {}, formulas, {}, ordered);
-    EXPECT_EQ(labFieldValue(ordered, "C2"), "50.00");
+    // Formulas reading each other in a circle never get a value.
+    const QList<DynamicRuntimeFormula> circle{formula("C1", binary("add", variable("C2"), constant("1"))),
+                                              formula("C2", binary("add", variable("C1"), constant("1")))};
+    LabFieldValues looped = values({{"C1", "3"}, {"C2", "4"}});
+    ResultFormulaCalculator::evaluate({"C1", "C2"}, {}, circle, {}, looped);
+    EXPECT_EQ(labFieldValue(looped, "C1"), QString());
+    EXPECT_EQ(labFieldValue(looped, "C2"), QString());
+}
+
+TEST(ResultFormulaCalculator, InputWithoutValueEmptiesEveryFormulaAfterIt) {
+    // Area reads two inputs; strength reads the area, once by tree and once by text.
+    const QList<DynamicRuntimeFormula> formulas{
+        formula("AREA", binary("multiply", variable("LENGTH"), variable("WIDTH"))),
+        formula("STRENGTH", binary("divide", binary("multiply", variable("LOAD"), constant("1000")), variable("AREA"))),
+        formula("STRENGTH_TEXT", std::nullopt, "[LOAD] * 1000 / [AREA]")};
+    const QStringList codes{"AREA", "STRENGTH", "STRENGTH_TEXT"};
+    const LabFieldValues labels = values({{"AREA", "Area"}, {"STRENGTH", "Compressive strength"}});
+    LabFieldValues map = values({{"LENGTH", "150"}, {"WIDTH", "15"}, {"LOAD", "562.5"}});
+    ResultFormulaCalculator::evaluate(codes, labels, formulas, {}, map);
+    ASSERT_EQ(labFieldValue(map, "AREA"), "2250.00");
+    ASSERT_EQ(labFieldValue(map, "STRENGTH"), "250.00");
+    ASSERT_EQ(labFieldValue(map, "STRENGTH_TEXT"), "250.00");
+
+    struct Case {
+        const char* input;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"WIDTH", "15O"}, {"LENGTH", "150,"}, {"WIDTH", "1e308"}, {"LENGTH", ""}, {"WIDTH", "  "},
+    };
+    for (const Case& c : cases) {
+        LabFieldValues typed = map;  // the previous keystroke's results still stand in it
+        typed.set(QString::fromUtf8(c.input), QString::fromUtf8(c.text));
+        ResultFormulaCalculator::evaluate(codes, labels, formulas, {}, typed);
+        for (const QString& code : codes) EXPECT_EQ(labFieldValue(typed, code), QString()) << c.text << " " << code.toStdString();
+    }
+
+    // Load alone gone leaves the area standing.
+    LabFieldValues noLoad = map;
+    noLoad.set("LOAD", "abc");
+    ResultFormulaCalculator::evaluate(codes, labels, formulas, {}, noLoad);
+    EXPECT_EQ(labFieldValue(noLoad, "AREA"), "2250.00");
+    EXPECT_EQ(labFieldValue(noLoad, "STRENGTH"), QString());
 }
 
 TEST(ResultFormulaCalculator, NonFiniteResultsAndTextsGiveNoValue) {

@@ -4,6 +4,9 @@
 #include "modules/laboratory/presentation/samples/lab_sample_detail_header.h"
 #include "modules/laboratory/presentation/samples/lab_sample_detail_overview.h"
 #include "modules/laboratory/presentation/samples/lab_sample_status_badges.h"
+#include "platform/localization/localization_extension.h"
+#include "platform/localization/platform_localization_engine.h"
+#include "testing/run_task.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -129,6 +132,20 @@ TEST(LabSampleDetailScreenTest, CustodyTitlesAndActors) {
     LabSampleCustodySection empty({});
     EXPECT_TRUE(texts(&empty, "lab.custody.count").front().startsWith(QStringLiteral("0 ")));
     EXPECT_EQ(texts(&empty, "lab.custody.position"), QStringList());
+}
+
+TEST(LabSampleDetailScreenTest, EveryCustodyActionTheLaboratoryRecordsHasATitle) {
+    nuvra::testing::runTask(PlatformLocalizationEngine::setLanguage(QStringLiteral("en")));
+    for (const char* action :
+         {"REGISTERED", "COLLECTED", "RECEIVED", "ACCEPTED", "REJECTED", "RETAINED", "CONSUMED", "DISPOSED"}) {
+        LabCustodyLogDTO entry;
+        entry.action = QString::fromLatin1(action);
+        const QString title = nuvra::tr(labCustodyEventTitleKey(entry), {}, u"laboratory");
+        EXPECT_FALSE(title.isEmpty()) << action;
+        // A missing key falls back to its words, "Status registered".
+        EXPECT_FALSE(title.startsWith(QStringLiteral("Status"), Qt::CaseInsensitive)) << action << " " << title.toStdString();
+        EXPECT_NE(title, labCustodyEventTitleKey(entry)) << action;
+    }
 }
 
 TEST(LabSampleDetailScreenTest, AllocationNameFollowsTheInterfaceLanguage) {

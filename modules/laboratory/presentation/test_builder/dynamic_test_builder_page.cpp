@@ -31,6 +31,7 @@ DynamicTestBuilderPage::DynamicTestBuilderPage(DynamicTestBuilderInputs inputs, 
         inputs.definition ? std::move(*inputs.definition) : DynamicTestBuilderSeeder::createDefaultLaboratoryTestDefinition();
     params.plugins = builderCapabilityPlugins();
     params.onSaveDraft = std::move(inputs.onSaveDraft);
+    params.savedDraftId = std::move(inputs.savedDraftId);
     params.onPublish = std::move(inputs.onPublish);
     params.onRename = std::move(inputs.onRename);
     params.onDeprecate = std::move(inputs.onDeprecate);

@@ -17,6 +17,7 @@ struct DynamicTestBuilderInputs {
     // None: the seeder's filled example.
     std::optional<dynamic_builder::DynamicDefinitionDTO> definition;
     dynamic_builder::DefinitionCallback onSaveDraft;
+    std::function<QString()> savedDraftId;  // the catalog version the last save stored
     dynamic_builder::DefinitionCallback onPublish;
     dynamic_builder::RenameCallback onRename;
     dynamic_builder::DefinitionCallback onDeprecate;

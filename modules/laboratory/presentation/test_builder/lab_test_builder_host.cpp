@@ -1,6 +1,7 @@
 #include "modules/laboratory/presentation/test_builder/lab_test_builder_host.h"
 
 #include "modules/laboratory/contracts/errors/lab_domain_exception.h"
+#include "modules/laboratory/infrastructure/mappers/lab_catalog_mapper.h"
 #include "modules/laboratory/presentation/test_builder/dynamic_test_builder_seeder.h"
 #include "platform/common/clock.h"
 #include "platform/common/placeholder_ids.h"
@@ -35,20 +36,28 @@ QCoro::Task<> reloadThen(Host host, bool close) {
     if (close && host->close) QMetaObject::invokeMethod(QCoreApplication::instance(), host->close, Qt::QueuedConnection);
 }
 
-QCoro::Task<LabTestVersionDTO> saveDraft(Host host, DynamicDefinitionDTO definition) {
+// A working copy the catalog does not know yet (a revision) names the version
+// it was opened from, so the new draft belongs to that test; the version the
+// save stored is kept for the builder's next save.
+QCoro::Task<LabTestVersionDTO> saveDraft(Host host, std::shared_ptr<QString> savedId, DynamicDefinitionDTO definition) {
     const QString tenant = tenantOf(host);
-    const LabTestVersionDTO version = DynamicTestBuilderPage::toLabTestVersionDTO(definition);
+    LabTestVersionDTO version = DynamicTestBuilderPage::toLabTestVersionDTO(definition);
+    if (!LabCatalogMapper::isServerUuid(version.id) && host->version && LabCatalogMapper::isServerUuid(host->version->id)) {
+        version.id = host->version->id;
+    }
     const std::shared_ptr<ILabCatalogRepository> repository = host->newRepository();
-    co_return co_await repository->saveDraftDefinition(version, tenant);
+    LabTestVersionDTO saved = co_await repository->saveDraftDefinition(version, tenant);
+    *savedId = saved.id;
+    co_return saved;
 }
 
-QCoro::Task<> saveDraftStep(Host host, DynamicDefinitionDTO definition) {
-    co_await saveDraft(host, std::move(definition));
+QCoro::Task<> saveDraftStep(Host host, std::shared_ptr<QString> savedId, DynamicDefinitionDTO definition) {
+    co_await saveDraft(host, std::move(savedId), std::move(definition));
     co_await reloadThen(host, false);
 }
 
-QCoro::Task<> publishStep(Host host, DynamicDefinitionDTO definition) {
-    const LabTestVersionDTO saved = co_await saveDraft(host, std::move(definition));
+QCoro::Task<> publishStep(Host host, std::shared_ptr<QString> savedId, DynamicDefinitionDTO definition) {
+    const LabTestVersionDTO saved = co_await saveDraft(host, std::move(savedId), std::move(definition));
     const std::shared_ptr<ILabCatalogRepository> repository = host->newRepository();
     co_await repository->publishDraftDefinition(tenantOf(host), saved.id);
     co_await reloadThen(host, true);
@@ -96,8 +105,10 @@ DynamicTestBuilderInputs labTestBuilderInputs(LabTestBuilderHost given) {
     } else {
         inputs.definition = DynamicTestBuilderSeeder::createBlankLaboratoryTestDefinition(now);
     }
-    inputs.onSaveDraft = [host](DynamicDefinitionDTO d) { return saveDraftStep(host, std::move(d)); };
-    inputs.onPublish = [host](DynamicDefinitionDTO d) { return publishStep(host, std::move(d)); };
+    const auto savedId = std::make_shared<QString>();
+    inputs.onSaveDraft = [host, savedId](DynamicDefinitionDTO d) { return saveDraftStep(host, savedId, std::move(d)); };
+    inputs.savedDraftId = [savedId] { return *savedId; };
+    inputs.onPublish = [host, savedId](DynamicDefinitionDTO d) { return publishStep(host, savedId, std::move(d)); };
     const QString renameId = targetIdOf(host, *inputs.definition);
     if (!isNew && !renameId.isEmpty() && allows(kUpdate)) {
         inputs.onRename = [host, renameId](QString nameAr, QString nameEn) {

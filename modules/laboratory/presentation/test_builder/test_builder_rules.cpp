@@ -46,6 +46,8 @@ DefinitionLifecycleStatus openingStatus(const Json& versionStatus, bool isActive
     const QString status = dynamic_builder::json_read::textForm(versionStatus).trimmed().toUpper();
     if (status == QLatin1String("PUBLISHED"))
         return isActive ? DefinitionLifecycleStatus::active : DefinitionLifecycleStatus::deprecated;
+    // Read-only, as a published version is: a new version is made by revision.
+    if (status == QLatin1String("SUPERSEDED")) return DefinitionLifecycleStatus::published;
     if (status == QLatin1String("ARCHIVED") || status == QLatin1String("DEPRECATED"))
         return DefinitionLifecycleStatus::deprecated;
     return DefinitionLifecycleStatus::draft;

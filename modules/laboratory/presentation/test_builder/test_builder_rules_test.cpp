@@ -92,6 +92,9 @@ TEST(TestBuilderRules, TheVersionsOwnStatusDecidesHowItOpens) {
         {"published", false, DefinitionLifecycleStatus::deprecated},
         {"ARCHIVED", true, DefinitionLifecycleStatus::deprecated},
         {"DEPRECATED", true, DefinitionLifecycleStatus::deprecated},
+        // A superseded version opens read-only, with nothing to reactivate.
+        {"SUPERSEDED", false, DefinitionLifecycleStatus::published},
+        {"superseded", true, DefinitionLifecycleStatus::published},
         {"SOMETHING", true, DefinitionLifecycleStatus::draft},
         {Json(), true, DefinitionLifecycleStatus::draft},
         {Json(), false, DefinitionLifecycleStatus::deprecated},
