@@ -215,6 +215,33 @@ TEST_F(LaboratoryStandIn, TheSearchFindsARequestByItsLinesTestCodeAndName) {
     }
 }
 
+// The search reaches every request of the facility, not only the newest page.
+TEST_F(LaboratoryStandIn, TheSearchFindsARequestOlderThanTheNewestFiveHundredByItsNumber) {
+    at(users::labAdmin);
+    const HttpResult oldest = create({{"dynamic_form_data", {{"client_request_id", "c-oldest"}}}});
+    ASSERT_EQ(oldest.status, 201) << oldest.body.toStdString();
+    const QString number = toQString(oldest.json()["data"]["request_number"].get<std::string>());
+    const QString id = toQString(oldest.json()["data"]["id"].get<std::string>());
+    for (int i = 0; i < 500; ++i) {
+        const HttpResult newer = create({{"dynamic_form_data", {{"client_request_id", "c-newer-" + std::to_string(i)}}}});
+        ASSERT_EQ(newer.status, 201) << newer.body.toStdString();
+    }
+    const QString query = "?facility_id=" + demo::laboratoryFacilityId + "&search=" + number;
+    struct Route {
+        QString path;
+        const char* idKey;
+    };
+    for (const Route& route :
+         {Route{kBase, "id"}, Route{kBase + "provider-workbench/", "id"}, Route{kBase + "lookup/", "request_uuid"}}) {
+        const HttpResult listed = client.get(route.path + query);
+        ASSERT_EQ(listed.status, 200) << route.path.toStdString() << listed.body.toStdString();
+        QStringList ids;
+        const Json rows = listed.json()["data"];
+        for (const Json& row : rows) ids << toQString(row[route.idKey].get<std::string>());
+        EXPECT_TRUE(ids.contains(id)) << route.path.toStdString() << " " << number.toStdString();
+    }
+}
+
 TEST_F(LaboratoryStandIn, DeleteFollowsTheRequestRule) {
     struct Row {
         const char* id;
