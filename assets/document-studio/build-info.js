@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:effdd030ec8ce9c26a4d155d2880f2e920cc46af68e6c92c8f44c01190db7504"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:a519d2b360191c733ac786d04d1668963f65834e43553630da6cdfe7eeebe5c9"};

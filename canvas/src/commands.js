@@ -409,8 +409,11 @@ export const COMMANDS = {
     mutation: true,
     run: (s, a) => {
       const replacement = arg(a, 'replacement', isText, 'a text');
-      if (!s.search) throw new StudioError('ERR_NO_SEARCH', 'search for a text first');
-      const { zone, keyword, matchCase } = s.search;
+      // The text to replace comes with the command; without one, the last search's.
+      const asked = a?.keyword !== undefined;
+      if (asked && !(isText(a.keyword) && a.keyword)) throw new StudioError('ERR_INVALID_ARGUMENT', 'keyword must be a text to find');
+      if (!asked && !s.search) throw new StudioError('ERR_NO_SEARCH', 'search for a text first');
+      const { zone, keyword, matchCase } = asked ? { zone: s.activeZone, keyword: a.keyword, matchCase: a.matchCase === true } : s.search;
       const state = s.states[zone];
       const matches = findMatches(state.doc, keyword, matchCase);
       const tr = state.tr;
@@ -420,7 +423,7 @@ export const COMMANDS = {
         else tr.delete(match.from, match.to);
       }
       if (matches.length) s.dispatch(tr, zone);
-      s.search = { ...s.search, matches: findMatches(s.states[zone].doc, keyword, matchCase) };
+      s.search = { keyword, matchCase, zone, matches: findMatches(s.states[zone].doc, keyword, matchCase) };
       s.notify({ docChanged: false, zone, search: true });
       return { replaced: matches.length };
     },
