@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:a519d2b360191c733ac786d04d1668963f65834e43553630da6cdfe7eeebe5c9"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:c3d41bb086a277e64a10f9592b80711bf2ff6ae682920802d1c0bbdf4dd7cc92"};
