@@ -107,6 +107,13 @@ TEST_F(LabTablesFitStandInTest, RequestsHubShowsDatesCodesAndAssignWhole) {
         ASSERT_TRUE(page->table()->config().hasRowActions()) << "the administrator may assign";
         expectWholeColumns(*page->table(), {QStringLiteral("request_number"), QStringLiteral("requested_tests"),
                                             QStringLiteral("delivery_mode"), QStringLiteral("status"), QStringLiteral("date")});
+        for (const char* name : {"lab.requests.status_filter", "lab.requests.delivery_filter"}) {
+            auto* dropdown = page->findChild<design::DropdownView*>(QLatin1String(name));
+            ASSERT_NE(dropdown, nullptr) << name;
+            ASSERT_TRUE(dropdown->isVisible()) << name;
+            EXPECT_LE(shownTextWidth(*dropdown), fieldWidth(*dropdown->comboBox()))
+                << name << " cuts \"" << dropdown->shownText().toStdString() << "\"";
+        }
         save(QStringLiteral("requests_hub_1280_") + language, 250);
         shell.reset();
     }
