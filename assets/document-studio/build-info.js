@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:c3d41bb086a277e64a10f9592b80711bf2ff6ae682920802d1c0bbdf4dd7cc92"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:23c1f1ec287bc1bfa245738d10bb519ec05cc17280deb1ff92c60ad3832522cd"};

@@ -23,7 +23,7 @@ import { StudioError } from './errors.js';
 import { splitCellInto } from './table_split.js';
 import { findMatches } from './search.js';
 import { freshenPasted } from './report_objects.js';
-import { checkedPicture } from './picture.js';
+import { checkedPicture, checkRoomFor } from './picture.js';
 
 export const FONT_SIZES = [8, 9, 10, 10.5, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72];
 export const DEFAULT_FONT_SIZE = 12;
@@ -300,7 +300,14 @@ export const COMMANDS = {
       return { controlId };
     },
   },
-  'insert.image': { mutation: true, run: (s, a) => insertInline(s, schema.nodes.image.create(pictureAttrs(a))) },
+  'insert.image': {
+    mutation: true,
+    run: (s, a) => {
+      const attrs = pictureAttrs(a);
+      checkRoomFor(s.states, attrs.src);
+      insertInline(s, schema.nodes.image.create(attrs));
+    },
+  },
   'insert.variable': { mutation: true, run: (s, a) => insertInline(s, schema.nodes.variable.create({ name: arg(a, 'name', isNonBlank, 'a variable name').trim() })) },
 
   'layout.paperMargin': {
@@ -369,7 +376,14 @@ export const COMMANDS = {
   'table.borderColor': { mutation: true, run: withContext('table', (s, a) => setTableAttr(s, 'borderColor', color(a))) },
 
   // The new picture keeps how the old one sat; the old crop does not fit it.
-  'image.replace': { mutation: true, run: withContext('image', (s, a) => setImage(s, { ...pictureAttrs(a), crop: null })) },
+  'image.replace': {
+    mutation: true,
+    run: withContext('image', (s, a) => {
+      const attrs = pictureAttrs(a);
+      checkRoomFor(s.states, attrs.src, selectedImage(s.state).node.attrs.src ?? '');
+      setImage(s, { ...attrs, crop: null });
+    }),
+  },
   'image.display': {
     mutation: true,
     run: withContext('image', (s, a) => setImage(s, { display: arg(a, 'display', oneOf(['inline', 'block', 'surround', 'float-top', 'float-bottom']), 'a display mode') })),

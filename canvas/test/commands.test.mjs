@@ -278,3 +278,28 @@ test('replace finds the text it is given, not the last search, and says when not
   assert.match(blank.error ?? '', /ERR_INVALID_ARGUMENT/);
   assert.equal(text(), 'Sara paid. Sara left.');
 });
+
+test('a picture that would take the document past what a saved document holds is refused, and the document stays as it was', () => {
+  // A valid PNG header padded to about `bytes` bytes.
+  const picture = (bytes) => `data:image/png;base64,iVBORw0KGgo${'A'.repeat(Math.ceil(bytes / 3) * 4)}`;
+  const c = canvas();
+  c.call('load', document({ main: [{ value: 'Pictures' }] }));
+  c.call('initializeSession', { policyReadOnly: false, userRequestedReadOnly: false });
+  const pictures = () => find(c.studio.states.main.doc, 'image').length;
+  const big = picture(PICTURE_LIMIT_BYTES - 64);
+  assert.equal(c.run('insert.image', { src: big }).error, null);
+  assert.equal(pictures(), 1);
+  const refused = c.run('insert.image', { src: picture(PICTURE_LIMIT_BYTES - 64) });
+  assert.match(refused.error ?? '', /^ERR_DOCUMENT_TOO_LARGE: /);
+  assert.equal(pictures(), 1, 'nothing was inserted');
+  // What stays within the room is taken, and the room a replaced picture leaves counts.
+  assert.equal(c.run('insert.image', { src: picture(512 * 1024) }).error, null);
+  assert.equal(pictures(), 2);
+  const s = c.studio;
+  s.dispatch(s.state.tr.setSelection(NodeSelection.create(s.state.doc, find(s.state.doc, 'image')[0].pos)));
+  assert.equal(c.run('image.replace', { src: picture(PICTURE_LIMIT_BYTES - 128) }).error, null);
+  // Together they stay inside what the server stores of one document, with room for the text.
+  const saved = JSON.stringify(c.call('snapshot').result);
+  assert.ok(saved.includes('data:image/png'), 'the snapshot holds the pictures');
+  assert.ok(saved.length < 5 * 1024 * 1024, `${saved.length} characters`);
+});
