@@ -127,17 +127,30 @@ TEST(StudioPicturePickerTest, TooLargeOrNotAPictureIsRefusedWithItsReason) {
     }
 }
 
-TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShowWhyNot) {
+// The Insert tab of a ready session in a window with its toast host, the
+// picture dialogs scripted.
+struct InsertTabShown {
+    InsertTabShown() {
+        session.becomeReady();
+        window.resize(900, 200);
+        insert = new RibbonTabInsert(session.controller, &window);
+        insert->resize(900, 140);
+        window.show();
+        settle();
+    }
     ScriptedPictureFiles scripted;
     StudioSession session;
-    session.becomeReady();
     QWidget window;
-    window.resize(900, 200);
-    auto* insert = new RibbonTabInsert(session.controller, &window);
-    insert->resize(900, 140);
-    design::NuvraToastHost toastHost(&window);
-    window.show();
-    settle();
+    design::NuvraToastHost toastHost{&window};
+    RibbonTabInsert* insert = nullptr;
+};
+
+TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShowWhyNot) {
+    InsertTabShown shown;
+    ScriptedPictureFiles& scripted = shown.scripted;
+    StudioSession& session = shown.session;
+    QWidget& window = shown.window;
+    RibbonTabInsert* insert = shown.insert;
     RibbonIconButton* picture = nuvra::testing::ribbonButton<RibbonIconButton>(insert, "act_image");
     ASSERT_TRUE(picture->isVisible()) << "the canvas serves insert.image";
     const QByteArray bytes = pictureBytes({30, 20}, "PNG");
@@ -179,16 +192,11 @@ TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShow
 // A picture the canvas refuses because the document could not be saved with
 // it is not inserted, and the person is told why.
 TEST(StudioPictureButtonsTest, APictureThatWouldMakeTheDocumentTooLargeSaysSo) {
-    ScriptedPictureFiles scripted;
-    StudioSession session;
-    session.becomeReady();
-    QWidget window;
-    window.resize(900, 200);
-    auto* insert = new RibbonTabInsert(session.controller, &window);
-    insert->resize(900, 140);
-    design::NuvraToastHost toastHost(&window);
-    window.show();
-    settle();
+    InsertTabShown shown;
+    ScriptedPictureFiles& scripted = shown.scripted;
+    StudioSession& session = shown.session;
+    QWidget& window = shown.window;
+    RibbonTabInsert* insert = shown.insert;
     session.canvas.refuse(
         QStringLiteral("executeSemanticCommand"),
         "ERR_DOCUMENT_TOO_LARGE: the document's pictures would take 5600000 characters; a document may hold 4718592");
