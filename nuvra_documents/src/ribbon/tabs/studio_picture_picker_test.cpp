@@ -193,18 +193,14 @@ TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShow
 // it is not inserted, and the person is told why.
 TEST(StudioPictureButtonsTest, APictureThatWouldMakeTheDocumentTooLargeSaysSo) {
     InsertTabShown shown;
-    ScriptedPictureFiles& scripted = shown.scripted;
-    StudioSession& session = shown.session;
-    QWidget& window = shown.window;
-    RibbonTabInsert* insert = shown.insert;
-    session.canvas.refuse(
+    shown.session.canvas.refuse(
         QStringLiteral("executeSemanticCommand"),
         "ERR_DOCUMENT_TOO_LARGE: the document's pictures would take 5600000 characters; a document may hold 4718592");
-    scripted.files->openAnswers.push_back({file(QStringLiteral("second.png"), pictureBytes({30, 20}, "PNG"))});
-    nuvra::testing::ribbonButton<RibbonIconButton>(insert, "act_image")->click();
+    shown.scripted.files->openAnswers.push_back({file(QStringLiteral("second.png"), pictureBytes({30, 20}, "PNG"))});
+    nuvra::testing::ribbonButton<RibbonIconButton>(shown.insert, "act_image")->click();
     settle();
-    ASSERT_EQ(commandPayloads(session).size(), 1u);
-    EXPECT_EQ(toasts(&window), QStringList{ribbonMessage("msg_picture_document_full")});
+    ASSERT_EQ(commandPayloads(shown.session).size(), 1u);
+    EXPECT_EQ(toasts(&shown.window), QStringList{ribbonMessage("msg_picture_document_full")});
     EXPECT_NE(ribbonMessage("msg_picture_document_full"), QStringLiteral("msg_picture_document_full"));
     // Another refusal has no words of its own here.
     EXPECT_EQ(chosenCommandRefusalText(StudioCommandFailed{"ERR_CONTEXT_REQUIRED: image", "ERR_CONTEXT_REQUIRED: image"}),
