@@ -4,7 +4,10 @@
 #include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +243,33 @@ TEST_F(LaboratoryStandIn, TheSearchFindsARequestOlderThanTheNewestFiveHundredByI
         for (const Json& row : rows) ids << toQString(row[route.idKey].get<std::string>());
         EXPECT_TRUE(ids.contains(id)) << route.path.toStdString() << " " << number.toStdString();
     }
+}
+
+// The demo requests name their tests in Arabic too, so an Arabic search by test name finds them.
+TEST_F(LaboratoryStandIn, TheDemoRequestsAreFoundByAnArabicTestName) {
+    at(users::labAdmin);
+    const auto listed = [&](const QString& search) {
+        const HttpResult answer = client.get(kBase + "?facility_id=" + demo::laboratoryFacilityId +
+                                             "&search=" + QString::fromLatin1(QUrl::toPercentEncoding(search)));
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json()["data"];
+    };
+    const Json all = listed(QString());
+    QStringList withCubes;
+    for (const Json& request : all) {
+        for (const Json& line : request["items"]) {
+            const QString arabic = toQString(line.value("test_name_ar", ""));
+            EXPECT_TRUE(arabic.contains(QRegularExpression(QStringLiteral("\\p{Arabic}"))))
+                << request.value("request_number", "") << " " << line.dump();
+            if (line.value("laboratory_test_code", "") == "CONC-CUBE") withCubes << toQString(request["id"].get<std::string>());
+        }
+    }
+    ASSERT_GE(withCubes.size(), 40);
+    QStringList found;
+    for (const Json& request : listed(QStringLiteral("مكعبات"))) found << toQString(request["id"].get<std::string>());
+    std::sort(withCubes.begin(), withCubes.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, withCubes);
 }
 
 TEST_F(LaboratoryStandIn, DeleteFollowsTheRequestRule) {
