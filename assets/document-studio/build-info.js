@@ -1,1 +1,1 @@
-window.__NUVRA_BUILD__ = {"assetHash":"sha256:effdd030ec8ce9c26a4d155d2880f2e920cc46af68e6c92c8f44c01190db7504"};
+window.__NUVRA_BUILD__ = {"assetHash":"sha256:23c1f1ec287bc1bfa245738d10bb519ec05cc17280deb1ff92c60ad3832522cd"};

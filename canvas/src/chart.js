@@ -47,8 +47,10 @@ export function chartType(bindingSpec, displayConfig) {
  * The chart's data: categories and one value list per measure, from the
  * series (point maps) or, without any, from sample values.
  */
-export function chartData({ fieldMappings }, series = null) {
+export function chartData({ fieldMappings, displayConfig }, series = null) {
   const { category, measures } = chartFields(fieldMappings);
+  // The design view names its sample categories as the person reads the field.
+  const sampleLabel = String(displayConfig?.chartOptions?.categorySample?.label ?? '').trim();
   const names = measures.length ? measures : ['value'];
   if (Array.isArray(series) && series.length) {
     const points = series.filter(isObject);
@@ -58,7 +60,7 @@ export function chartData({ fieldMappings }, series = null) {
     };
   }
   return {
-    categories: SAMPLE[0].map((_, i) => `${category || '#'} ${i + 1}`),
+    categories: SAMPLE[0].map((_, i) => `${sampleLabel || category || '#'} ${i + 1}`),
     measures: names.map((name, m) => ({ name, values: SAMPLE[m % SAMPLE.length] })),
   };
 }
@@ -96,15 +98,25 @@ function frameOf(data, type, options) {
   const pad = { ...PAD };
   const subtitle = options.subtitle ? options.fontSize + 8 : 0;
   const side = options.legend ? options.legendPosition : null;
-  const legendWidth = Math.min(160, Math.max(...data.measures.map((m) => textWidth(m.name, options))) + 26);
+  const names = legendNames(data, type);
+  const legendWidth = Math.min(160, Math.max(...names.map((name) => textWidth(name, options))) + 26);
+  // A row that would run past the chart's width wraps onto the next.
+  const perRow = Math.max(1, Math.floor((CHART_WIDTH - PAD.left - PAD.right) / legendStep(options)));
+  const rows = side === 'LEFT' || side === 'RIGHT' ? 1 : Math.ceil(names.length / perRow);
   if (side === 'LEFT') pad.left += legendWidth;
   if (side === 'RIGHT') pad.right += legendWidth;
-  if (side === 'BOTTOM') pad.bottom += LEGEND_ROW + 2;
+  if (side === 'BOTTOM') pad.bottom += rows * LEGEND_ROW + 2;
+  if (side === 'TOP' || side === 'MIDDLE') pad.top += (rows - 1) * LEGEND_ROW;
   pad.top += subtitle;
-  if (type === 'PIE' || type === 'DONUT') return { pad, subtitle, side, legendWidth, angle: 0 };
+  if (type === 'PIE' || type === 'DONUT') return { pad, subtitle, side, legendWidth, perRow, rows, angle: 0 };
   // The value axis' labels (and its title) keep clear of the edge however the number format writes them.
   const axisLabel = Math.ceil(textWidth(formatNumber(valueTop(data, type), options.numberFormat), options)) + 10 + (options.yTitle ? 18 : 0);
   pad.left += Math.max(0, axisLabel - PAD.left);
+  // Bars lying down carry their category labels left of the plot: whole, however long.
+  if (type === 'BAR_HORIZONTAL') {
+    const widest = Math.max(0, ...data.categories.map((c) => textWidth(c, options)));
+    pad.left = Math.max(pad.left, Math.ceil(widest) + 10 + (side === 'LEFT' ? legendWidth : 0) + (options.yTitle ? 18 : 0));
+  }
   let angle = 0;
   if (type !== 'BAR_HORIZONTAL') {
     const band = (CHART_WIDTH - pad.left - pad.right) / Math.max(1, data.categories.length);
@@ -115,8 +127,15 @@ function frameOf(data, type, options) {
     const reach = angle ? Math.min(widest, LONGEST_SLANTED_LABEL) * Math.sin(radians) + options.fontSize * Math.cos(radians) : 0;
     pad.bottom += Math.max(0, Math.round(reach) - 10);
   }
-  return { pad, subtitle, side, legendWidth, angle };
+  return { pad, subtitle, side, legendWidth, perRow, rows, angle };
 }
+
+// A pie's legend names its slices; the other charts' name their series.
+function legendNames(data, type) {
+  return type === 'PIE' || type === 'DONUT' ? data.categories : data.measures.map((m) => m.name);
+}
+
+const legendStep = (options) => (LEGEND_STEP * options.fontSize) / 11;
 
 /** The SVG text of the chart. */
 export function chartSvg(binding, series = null) {
@@ -128,7 +147,7 @@ export function chartSvg(binding, series = null) {
   const h = CHART_HEIGHT;
   const parts = [`<rect width="${w}" height="${h}" fill="#ffffff"/>`];
   if (options.subtitle) parts.push(`<text class="nv-chart-subtitle" x="${w / 2}" y="${options.fontSize + 4}" text-anchor="middle">${escapeXml(options.subtitle)}</text>`);
-  if (frame.side) parts.push(legend(data.measures, options, frame));
+  if (frame.side) parts.push(legend(legendNames(data, type), options, frame));
   if (type === 'PIE' || type === 'DONUT') parts.push(circular(data, type === 'DONUT', options, frame));
   else parts.push(axes(data, type, options, frame));
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}" font-family="sans-serif" font-size="${options.fontSize}">${parts.join('')}</svg>`;
@@ -140,19 +159,22 @@ export function describeChart(binding, series = null) {
 }
 
 // A row above or below the plot, or a column beside it, as the options place it.
-function legend(measures, options, frame) {
+function legend(names, options, frame) {
   const colours = options.colours;
-  const step = (LEGEND_STEP * options.fontSize) / 11;
+  const step = legendStep(options);
+  // A pie's legend runs from the chart's own left padding, as its disc does not.
+  const left = Math.min(frame.pad.left, CHART_WIDTH - frame.perRow * step);
   const at = (i) => {
     if (frame.side === 'LEFT') return { x: 8, y: frame.pad.top + i * LEGEND_ROW };
     if (frame.side === 'RIGHT') return { x: CHART_WIDTH - frame.legendWidth + 4, y: frame.pad.top + i * LEGEND_ROW };
-    const y = frame.side === 'BOTTOM' ? CHART_HEIGHT - 16 : 10 + frame.subtitle;
-    return { x: frame.pad.left + i * step, y };
+    const row = Math.floor(i / frame.perRow);
+    const y = frame.side === 'BOTTOM' ? CHART_HEIGHT - 16 - (frame.rows - 1 - row) * LEGEND_ROW : 10 + frame.subtitle + row * LEGEND_ROW;
+    return { x: (frame.rows > 1 ? left : frame.pad.left) + (i % frame.perRow) * step, y };
   };
-  return measures
-    .map((m, i) => {
+  return names
+    .map((name, i) => {
       const { x, y } = at(i);
-      return `<rect class="nv-chart-legend" x="${x}" y="${y}" width="10" height="10" fill="${colours[i % colours.length]}"/><text x="${x + 14}" y="${y + 9}">${escapeXml(m.name)}</text>`;
+      return `<rect class="nv-chart-legend" x="${x}" y="${y}" width="10" height="10" fill="${colours[i % colours.length]}"/><text x="${x + 14}" y="${y + 9}">${escapeXml(name)}</text>`;
     })
     .join('');
 }
@@ -176,11 +198,18 @@ function axes(data, type, options, frame) {
   const plotW = CHART_WIDTH - pad.left - pad.right;
   const plotH = CHART_HEIGHT - pad.top - pad.bottom;
   const out = [`<line x1="${x0}" y1="${y0}" x2="${x0 + plotW}" y2="${y0}" stroke="#888"/><line x1="${x0}" y1="${pad.top}" x2="${x0}" y2="${y0}" stroke="#888"/>`];
-  out.push(`<text x="${x0 - 6}" y="${pad.top + 4}" text-anchor="end">${number(max)}</text><text x="${x0 - 6}" y="${y0}" text-anchor="end">${number(0)}</text>`);
+  // The value scale runs along the bars: under the plot when they lie down.
+  if (horizontal) out.push(`<text x="${x0}" y="${y0 + 16}" text-anchor="middle">${number(0)}</text><text x="${x0 + plotW}" y="${y0 + 16}" text-anchor="end">${number(max)}</text>`);
+  else out.push(`<text x="${x0 - 6}" y="${pad.top + 4}" text-anchor="end">${number(max)}</text><text x="${x0 - 6}" y="${y0}" text-anchor="end">${number(0)}</text>`);
   if (options.grid) {
     for (const share of [0.25, 0.5, 0.75]) {
-      const y = (y0 - plotH * share).toFixed(1);
-      out.push(`<line class="nv-chart-grid" x1="${x0}" y1="${y}" x2="${x0 + plotW}" y2="${y}" stroke="#e3e3e3"/>`);
+      if (horizontal) {
+        const x = (x0 + plotW * share).toFixed(1);
+        out.push(`<line class="nv-chart-grid" x1="${x}" y1="${pad.top}" x2="${x}" y2="${y0}" stroke="#e3e3e3"/>`);
+      } else {
+        const y = (y0 - plotH * share).toFixed(1);
+        out.push(`<line class="nv-chart-grid" x1="${x0}" y1="${y}" x2="${x0 + plotW}" y2="${y}" stroke="#e3e3e3"/>`);
+      }
     }
   }
   const below = frame.side === 'BOTTOM' ? LEGEND_ROW + 2 : 0;
@@ -230,6 +259,9 @@ function axes(data, type, options, frame) {
       if (horizontal) {
         if (radius > 0 && length > 0) out.push(barShape(x0, pad.top + offset, length, bar, radius, 'right', colour));
         else out.push(`<rect x="${x0}" y="${(pad.top + offset).toFixed(1)}" width="${length.toFixed(1)}" height="${bar.toFixed(1)}" fill="${colour}"/>`);
+        if (options.values) {
+          out.push(`<text class="nv-chart-value" x="${(x0 + base + length + 4).toFixed(1)}" y="${(pad.top + offset + bar / 2 + 4).toFixed(1)}" text-anchor="start">${number(m.values[i])}</text>`);
+        }
       } else {
         if (radius > 0 && length > 0) out.push(barShape(x0 + offset, y0 - base - length, bar, length, radius, 'top', colour));
         else out.push(`<rect x="${(x0 + offset).toFixed(1)}" y="${(y0 - base - length).toFixed(1)}" width="${bar.toFixed(1)}" height="${length.toFixed(1)}" fill="${colour}"/>`);

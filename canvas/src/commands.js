@@ -23,7 +23,7 @@ import { StudioError } from './errors.js';
 import { splitCellInto } from './table_split.js';
 import { findMatches } from './search.js';
 import { freshenPasted } from './report_objects.js';
-import { checkedPicture } from './picture.js';
+import { checkedPicture, checkRoomFor } from './picture.js';
 
 export const FONT_SIZES = [8, 9, 10, 10.5, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72];
 export const DEFAULT_FONT_SIZE = 12;
@@ -300,7 +300,14 @@ export const COMMANDS = {
       return { controlId };
     },
   },
-  'insert.image': { mutation: true, run: (s, a) => insertInline(s, schema.nodes.image.create(pictureAttrs(a))) },
+  'insert.image': {
+    mutation: true,
+    run: (s, a) => {
+      const attrs = pictureAttrs(a);
+      checkRoomFor(s.states, attrs.src);
+      insertInline(s, schema.nodes.image.create(attrs));
+    },
+  },
   'insert.variable': { mutation: true, run: (s, a) => insertInline(s, schema.nodes.variable.create({ name: arg(a, 'name', isNonBlank, 'a variable name').trim() })) },
 
   'layout.paperMargin': {
@@ -369,7 +376,14 @@ export const COMMANDS = {
   'table.borderColor': { mutation: true, run: withContext('table', (s, a) => setTableAttr(s, 'borderColor', color(a))) },
 
   // The new picture keeps how the old one sat; the old crop does not fit it.
-  'image.replace': { mutation: true, run: withContext('image', (s, a) => setImage(s, { ...pictureAttrs(a), crop: null })) },
+  'image.replace': {
+    mutation: true,
+    run: withContext('image', (s, a) => {
+      const attrs = pictureAttrs(a);
+      checkRoomFor(s.states, attrs.src, selectedImage(s.state).node.attrs.src ?? '');
+      setImage(s, { ...attrs, crop: null });
+    }),
+  },
   'image.display': {
     mutation: true,
     run: withContext('image', (s, a) => setImage(s, { display: arg(a, 'display', oneOf(['inline', 'block', 'surround', 'float-top', 'float-bottom']), 'a display mode') })),
@@ -409,8 +423,11 @@ export const COMMANDS = {
     mutation: true,
     run: (s, a) => {
       const replacement = arg(a, 'replacement', isText, 'a text');
-      if (!s.search) throw new StudioError('ERR_NO_SEARCH', 'search for a text first');
-      const { zone, keyword, matchCase } = s.search;
+      // The text to replace comes with the command; without one, the last search's.
+      const asked = a?.keyword !== undefined;
+      if (asked && !(isText(a.keyword) && a.keyword)) throw new StudioError('ERR_INVALID_ARGUMENT', 'keyword must be a text to find');
+      if (!asked && !s.search) throw new StudioError('ERR_NO_SEARCH', 'search for a text first');
+      const { zone, keyword, matchCase } = asked ? { zone: s.activeZone, keyword: a.keyword, matchCase: a.matchCase === true } : s.search;
       const state = s.states[zone];
       const matches = findMatches(state.doc, keyword, matchCase);
       const tr = state.tr;
@@ -420,7 +437,7 @@ export const COMMANDS = {
         else tr.delete(match.from, match.to);
       }
       if (matches.length) s.dispatch(tr, zone);
-      s.search = { ...s.search, matches: findMatches(s.states[zone].doc, keyword, matchCase) };
+      s.search = { keyword, matchCase, zone, matches: findMatches(s.states[zone].doc, keyword, matchCase) };
       s.notify({ docChanged: false, zone, search: true });
       return { replaced: matches.length };
     },

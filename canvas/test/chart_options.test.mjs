@@ -53,7 +53,8 @@ test('the legend stands where its position puts it', () => {
   for (const [position, holds] of cases) {
     for (const type of ['BAR', 'LINE', 'PIE']) {
       const svg = draw(type, { legend: { position } });
-      assert.equal(legendKeys(svg).length, 2, `${position} ${type}`);
+      // A pie names its three slices; the others their two series.
+      assert.equal(legendKeys(svg).length, type === 'PIE' ? 3 : 2, `${position} ${type}`);
       if (type === 'BAR') assert.ok(holds(legendKeys(svg), svg), `${position}: ${svg.slice(0, 600)}`);
     }
   }
@@ -196,4 +197,77 @@ test('the subtitle is written above the chart, escaped, and moves the chart down
     assert.ok(below > legendKeys(plain)[0].y && below > 18, `${type}: the legend under the subtitle`);
   }
   assert.ok(!draw('BAR', { subtitle: 42 }).includes('nv-chart-subtitle'));
+});
+
+const legendEntries = (svg) =>
+  [...svg.matchAll(/<rect class="nv-chart-legend" x="[\d.]+" y="[\d.]+" width="10" height="10" fill="([^"]+)"\/><text [^>]*>([^<]*)</g)].map((m) => ({ colour: m[1], name: m[2] }));
+const sliceColours = (svg) => [...svg.matchAll(/<(?:path d="M[^"]*"|circle cx="[^"]*" cy="[^"]*" r="[^"]*") fill="([^"]+)"/g)].map((m) => m[1]).filter((c) => c !== '#ffffff');
+
+test('a pie and a donut name each slice in their legend, in the slice\'s colour', () => {
+  const demo = [
+    { material: 'AGGREGATE', count: 8 },
+    { material: 'CONCRETE_CUBE', count: 6 },
+    { material: 'SOIL', count: 5 },
+    { material: 'STEEL_BAR', count: 4 },
+    { material: 'ASPHALT', count: 3 },
+    { material: 'WATER', count: 8 },
+  ];
+  const mappings = [
+    { sourceField: 'material', targetRole: 'category' },
+    { sourceField: 'count', targetRole: 'measure' },
+  ];
+  const palette = ['#1565c0', '#2e7d32', '#ef6c00', '#6a1b9a', '#c62828', '#00838f'];
+  for (const type of ['PIE', 'DONUT']) {
+    for (const position of ['TOP', 'BOTTOM', 'LEFT', 'RIGHT']) {
+      const svg = chartSvg({ fieldMappings: mappings, bindingSpec: { chartType: type }, displayConfig: { chartOptions: { legend: { position }, appearance: { palette } } } }, demo);
+      const entries = legendEntries(svg);
+      assert.deepEqual(entries.map((e) => e.name), demo.map((d) => d.material), `${type} ${position}`);
+      assert.deepEqual(entries.map((e) => e.colour), sliceColours(svg), `${type} ${position}: a swatch per slice, in its colour`);
+      // Every swatch stands inside the picture.
+      for (const key of legendKeys(svg)) assert.ok(key.x >= 0 && key.x + 10 <= 560 && key.y >= 0 && key.y + 10 <= 300, `${type} ${position} ${JSON.stringify(key)}`);
+    }
+  }
+  // The series keep naming the legend of the other types.
+  assert.deepEqual(legendEntries(draw('BAR', {})).map((e) => e.name), ['sales', 'cost']);
+});
+
+test('bars lying down carry value labels at their ends, whole category labels and a value scale along them', () => {
+  const demo = [
+    { material: 'AGGREGATE', count: 8 },
+    { material: 'CONCRETE_CUBE', count: 6 },
+    { material: 'WATER', count: 3 },
+  ];
+  const mappings = [
+    { sourceField: 'material', targetRole: 'category' },
+    { sourceField: 'count', targetRole: 'measure' },
+  ];
+  const svg = chartSvg({ fieldMappings: mappings, bindingSpec: { chartType: 'BAR_HORIZONTAL' }, displayConfig: { chartOptions: { labels: { show: true }, axes: { showGrid: true } } } }, demo);
+  assert.deepEqual(values(svg), ['8', '6', '3']);
+  const bars = [...svg.matchAll(/<rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)" fill="#/g)].map((m) => m.slice(1).map(Number));
+  const labels = [...svg.matchAll(/<text class="nv-chart-value" x="([\d.]+)" y="([\d.]+)"/g)].map((m) => [Number(m[1]), Number(m[2])]);
+  assert.equal(bars.length, 3);
+  bars.forEach(([x, y, w, h], i) => {
+    assert.ok(labels[i][0] >= x + w, `label ${i} after the end of its bar`);
+    assert.ok(labels[i][1] > y && labels[i][1] <= y + h + 4, `label ${i} beside its bar`);
+  });
+  // Each category label ends left of the plot and starts inside the picture.
+  const left = plotLeft(svg);
+  for (const name of ['AGGREGATE', 'CONCRETE_CUBE', 'WATER']) {
+    const x = Number(new RegExp(`<text x="([\\d.]+)" y="[\\d.]+" text-anchor="end">${name}<`).exec(svg)?.[1]);
+    assert.ok(x <= left && x - name.length * 11 * 0.6 >= 0, `${name} whole at ${x}`);
+  }
+  // The scale is written under the plot, and the grid stands upright.
+  const axis = axisY(svg);
+  assert.ok(new RegExp(`<text x="[\\d.]+" y="${axis + 16}" text-anchor="end">8<`).test(svg), 'the largest value under the plot\'s end');
+  const grid = [...svg.matchAll(/class="nv-chart-grid" x1="([\d.]+)" y1="[\d.]+" x2="([\d.]+)"/g)];
+  assert.equal(grid.length, 3);
+  for (const line of grid) assert.equal(line[1], line[2], 'an upright grid line');
+});
+
+test('the design view names its sample categories by the field\'s label', () => {
+  const sample = chartSvg({ fieldMappings, bindingSpec: { chartType: 'BAR' }, displayConfig: { chartOptions: { categorySample: { label: 'Month of sale', kind: 'text' } } } });
+  for (let i = 1; i <= 5; i += 1) assert.ok(sample.includes(`>Month of sale ${i}<`), `sample ${i}`);
+  assert.ok(!sample.includes('>month 1<'));
+  // Without a label the field's key stands in, as before.
+  assert.ok(draw('BAR', {}, null).includes('>month 1<'));
 });

@@ -128,7 +128,6 @@ test('each command built by the host applies its arguments', () => {
   for (const row of rows) {
     const c = session(row.context);
     const s = c.studio;
-    if (row.command === 'review.replace') c.run('review.search', { keyword: 'total', matchCase: false });
     if (row.command === 'view.zoomReset') c.run('view.zoomScale', { scale: 2 });
     const payload = { command: row.command, isMutation: row.isMutation, ...(row.args ? { args: row.args } : {}) };
     const reply = c.call('executeSemanticCommand', payload);
@@ -250,4 +249,57 @@ test('layout, view and paragraph toggles', () => {
   c.run('insert.formula', { value: '=A1+B1' });
   const kinds = c.call('snapshot').result.editor.value.main.map((e) => e.type ?? 'text');
   assert.ok(kinds.includes('pageBreak') && kinds.includes('formula'), kinds.join());
+});
+
+test('replace finds the text it is given, not the last search, and says when nothing matched', () => {
+  const c = canvas();
+  c.call('load', document({ main: [{ value: 'Ahmed paid in 2025. Ahmed left in 2025.' }] }));
+  c.call('initializeSession', { policyReadOnly: false, userRequestedReadOnly: false });
+  const text = () => c.studio.states.main.doc.textContent;
+  assert.equal(c.run('review.search', { keyword: '2025', matchCase: false }).result.count, 2);
+  const replaced = c.run('review.replace', { keyword: 'Ahmed', matchCase: false, replacement: 'Ali' });
+  assert.equal(replaced.error, null);
+  assert.equal(replaced.result.replaced, 2);
+  assert.equal(text(), 'Ali paid in 2025. Ali left in 2025.');
+
+  const cases = [
+    [{ keyword: 'ali', matchCase: true, replacement: 'X' }, 0, 'Ali paid in 2025. Ali left in 2025.'],
+    [{ keyword: 'ali', matchCase: false, replacement: 'Sara' }, 2, 'Sara paid in 2025. Sara left in 2025.'],
+    [{ keyword: 'nowhere', matchCase: false, replacement: 'X' }, 0, 'Sara paid in 2025. Sara left in 2025.'],
+    [{ keyword: ' in 2025', matchCase: false, replacement: '' }, 2, 'Sara paid. Sara left.'],
+  ];
+  for (const [args, count, after] of cases) {
+    const reply = c.run('review.replace', args);
+    assert.equal(reply.error, null, JSON.stringify(args));
+    assert.equal(reply.result.replaced, count, JSON.stringify(args));
+    assert.equal(text(), after, JSON.stringify(args));
+  }
+  const blank = c.run('review.replace', { keyword: '', replacement: 'X' });
+  assert.match(blank.error ?? '', /ERR_INVALID_ARGUMENT/);
+  assert.equal(text(), 'Sara paid. Sara left.');
+});
+
+test('a picture that would take the document past what a saved document holds is refused, and the document stays as it was', () => {
+  // A valid PNG header padded to about `bytes` bytes.
+  const picture = (bytes) => `data:image/png;base64,iVBORw0KGgo${'A'.repeat(Math.ceil(bytes / 3) * 4)}`;
+  const c = canvas();
+  c.call('load', document({ main: [{ value: 'Pictures' }] }));
+  c.call('initializeSession', { policyReadOnly: false, userRequestedReadOnly: false });
+  const pictures = () => find(c.studio.states.main.doc, 'image').length;
+  const big = picture(PICTURE_LIMIT_BYTES - 64);
+  assert.equal(c.run('insert.image', { src: big }).error, null);
+  assert.equal(pictures(), 1);
+  const refused = c.run('insert.image', { src: picture(PICTURE_LIMIT_BYTES - 64) });
+  assert.match(refused.error ?? '', /^ERR_DOCUMENT_TOO_LARGE: /);
+  assert.equal(pictures(), 1, 'nothing was inserted');
+  // What stays within the room is taken, and the room a replaced picture leaves counts.
+  assert.equal(c.run('insert.image', { src: picture(512 * 1024) }).error, null);
+  assert.equal(pictures(), 2);
+  const s = c.studio;
+  s.dispatch(s.state.tr.setSelection(NodeSelection.create(s.state.doc, find(s.state.doc, 'image')[0].pos)));
+  assert.equal(c.run('image.replace', { src: picture(PICTURE_LIMIT_BYTES - 128) }).error, null);
+  // Together they stay inside what the server stores of one document, with room for the text.
+  const saved = JSON.stringify(c.call('snapshot').result);
+  assert.ok(saved.includes('data:image/png'), 'the snapshot holds the pictures');
+  assert.ok(saved.length < 5 * 1024 * 1024, `${saved.length} characters`);
 });

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace nuvra::sandbox {
 namespace {
 
@@ -96,6 +98,22 @@ TEST_F(InvitationStandIn, CreateChecksAddressFacilityRoleAndDuplicates) {
     signInAs(users::technician);
     EXPECT_EQ(create(QStringLiteral("x@y.io")).status, 403);
     EXPECT_EQ(client.post(kBase + QStringLiteral("check-user/"), Json{{"email", "x@y.io"}}).status, 403);
+}
+
+// The invitation names its role in each language: Arabic in its Arabic field.
+TEST_F(InvitationStandIn, TheRoleIsNamedInArabicAndEnglish) {
+    signInAs(users::admin);
+    const QString role = roleId(QStringLiteral("LAB_TECHNICIAN"));
+    signInAs(users::admin);
+    const HttpResult created =
+        create(QStringLiteral("new.tech@example.org"), demo::laboratoryFacilityId, Json{{"security_role_id", toStdString(role)}});
+    ASSERT_EQ(created.status, 200) << created.body.toStdString();
+    const Json data = created.json()["data"];
+    const QString arabic = toQString(data.value("role_name_ar", ""));
+    const QString english = toQString(data.value("role_name_en", ""));
+    EXPECT_TRUE(arabic.contains(QRegularExpression(QStringLiteral("\\p{Arabic}")))) << arabic.toStdString();
+    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("\\p{Arabic}")))) << english.toStdString();
+    EXPECT_NE(arabic, english);
 }
 
 TEST_F(InvitationStandIn, ActionsFollowTheLifecycleAndLeaveAuditEvents) {

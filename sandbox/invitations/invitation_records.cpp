@@ -4,6 +4,7 @@
 #include "sandbox/home/home_demo_data.h"
 #include "sandbox/home/invitation_lifecycle.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_catalogue_names.h"
 #include "sandbox/user_directory.h"
 
 namespace nuvra::sandbox {
@@ -40,7 +41,8 @@ ResourceRow newInvitationRow(SandboxServer& server, const InvitationDraft& draft
                   {"security_role_id", draft.role ? Json(toStdString(draft.role->id)) : Json(nullptr)},
                   {"role_code", text(role, "code")},
                   {"role_name", text(role, "name")},
-                  {"role_name_ar", text(role, "name")},
+                  {"role_name_ar", security::roleNamesByLanguage(QString::fromStdString(text(role, "code")), text(role, "name"),
+                                                                 "name")["name_ar"]},
                   {"status", "PENDING"},
                   {"created_at", toStdString(now)},
                   {"expires_at", toStdString(SandboxDatabase::timestamp(server.database().now().addDays(draft.days)))},

@@ -68,16 +68,29 @@ Json samplesOf(const DemoRequest& demo) {
                          {"custody_logs", logs}}});
 }
 
+// The demo requests' tests, named in both languages as new requests' lines are.
+struct DemoTestName {
+    const char* code;
+    const char* nameEn;
+    const char* nameAr;
+};
+
+constexpr DemoTestName kDemoTestNames[] = {
+    {"CONC-CUBE", "Concrete cube compressive strength", "مقاومة الضغط لمكعبات الخرسانة"},
+    {"SLUMP", "Slump test", "فحص الهطول"},
+    {"AGG-GRAD", "Aggregate grading", "تدرج الركام"},
+};
+
 Json requestOf(const DemoRequest& demo) {
     Json items = Json::array();
     Json tests = Json::array();
-    const std::pair<const char*, const char*> kinds[] = {{"CONC-CUBE", "Concrete cube compressive strength"},
-                                                         {"SLUMP", "Slump test"}};
-    for (const auto& [code, name] : kinds) {
+    const DemoTestName kinds[] = {kDemoTestNames[0], kDemoTestNames[1]};
+    for (const auto& [code, name, nameAr] : kinds) {
         items.push_back({{"uuid", std::string(demo.id) + "-" + code},
                          {"request_id", demo.id},
                          {"laboratory_test_code", code},
                          {"test_name_en", name},
+                         {"test_name_ar", nameAr},
                          {"priority", "ROUTINE"},
                          {"expected_samples_count", 3}});
         if (*demo.testStatus) {
@@ -171,13 +184,13 @@ Json hubRequestOf(int n, const QDateTime& now) {
     const std::string number = QStringLiteral("LAB-2026-01%1").arg(n, 2, 10, QLatin1Char('0')).toStdString();
     const QDateTime created = now.addDays(-kDaysBack[n % std::size(kDaysBack)]);
     Json items = Json::array();
-    const std::pair<const char*, const char*> kinds[] = {
-        {"CONC-CUBE", "Concrete cube compressive strength"}, {"SLUMP", "Slump test"}, {"AGG-GRAD", "Aggregate grading"}};
+    const DemoTestName* kinds = kDemoTestNames;
     for (int k = 0; k <= n % 3; ++k) {
-        items.push_back({{"uuid", id + "-" + kinds[k].first},
+        items.push_back({{"uuid", id + "-" + kinds[k].code},
                          {"request_id", id},
-                         {"laboratory_test_code", kinds[k].first},
-                         {"test_name_en", kinds[k].second},
+                         {"laboratory_test_code", kinds[k].code},
+                         {"test_name_en", kinds[k].nameEn},
+                         {"test_name_ar", kinds[k].nameAr},
                          {"priority", "ROUTINE"},
                          {"expected_samples_count", 1 + (n + k) % 3}});
     }

@@ -91,10 +91,18 @@ public:
         query.collection = QLatin1String(kRequests);
         query.scope = ResourceScope{std::nullopt, caller.organization, facility, std::nullopt};
         query.limit = 500;
-        // The lines' test codes and names sit in an array the store's search cannot reach.
-        std::vector<ResourceRow> rows = server_.resources().list(query).rows;
-        std::erase_if(rows, [&](const ResourceRow& row) { return !laboratoryRequestMatches(row.document, search); });
-        return rows;
+        // The lines' test codes and names sit in an array the store's search
+        // cannot reach, so every request of the facility is read, page by page.
+        std::vector<ResourceRow> rows;
+        for (;;) {
+            ListResult page = server_.resources().list(query);
+            const bool last = int(page.rows.size()) < query.limit;
+            for (auto& row : page.rows) {
+                if (laboratoryRequestMatches(row.document, search)) rows.push_back(std::move(row));
+            }
+            if (last) return rows;
+            query.offset += query.limit;
+        }
     }
 
     // The print token travels only in print-data answers: lists, details and

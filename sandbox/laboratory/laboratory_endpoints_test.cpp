@@ -4,7 +4,10 @@
 #include "sandbox/laboratory/laboratory_test_stand_in.h"
 #include "sandbox/security/security_test_support.h"
 
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +216,60 @@ TEST_F(LaboratoryStandIn, TheSearchFindsARequestByItsLinesTestCodeAndName) {
         EXPECT_EQ(ids.contains(cubeId), c.findsCube) << c.search.toStdString();
         EXPECT_EQ(ids.contains(slumpId), c.findsSlump) << c.search.toStdString();
     }
+}
+
+// The search reaches every request of the facility, not only the newest page.
+TEST_F(LaboratoryStandIn, TheSearchFindsARequestOlderThanTheNewestFiveHundredByItsNumber) {
+    at(users::labAdmin);
+    const HttpResult oldest = create({{"dynamic_form_data", {{"client_request_id", "c-oldest"}}}});
+    ASSERT_EQ(oldest.status, 201) << oldest.body.toStdString();
+    const QString number = toQString(oldest.json()["data"]["request_number"].get<std::string>());
+    const QString id = toQString(oldest.json()["data"]["id"].get<std::string>());
+    for (int i = 0; i < 500; ++i) {
+        const HttpResult newer = create({{"dynamic_form_data", {{"client_request_id", "c-newer-" + std::to_string(i)}}}});
+        ASSERT_EQ(newer.status, 201) << newer.body.toStdString();
+    }
+    const QString query = "?facility_id=" + demo::laboratoryFacilityId + "&search=" + number;
+    struct Route {
+        QString path;
+        const char* idKey;
+    };
+    for (const Route& route :
+         {Route{kBase, "id"}, Route{kBase + "provider-workbench/", "id"}, Route{kBase + "lookup/", "request_uuid"}}) {
+        const HttpResult listed = client.get(route.path + query);
+        ASSERT_EQ(listed.status, 200) << route.path.toStdString() << listed.body.toStdString();
+        QStringList ids;
+        const Json rows = listed.json()["data"];
+        for (const Json& row : rows) ids << toQString(row[route.idKey].get<std::string>());
+        EXPECT_TRUE(ids.contains(id)) << route.path.toStdString() << " " << number.toStdString();
+    }
+}
+
+// The demo requests name their tests in Arabic too, so an Arabic search by test name finds them.
+TEST_F(LaboratoryStandIn, TheDemoRequestsAreFoundByAnArabicTestName) {
+    at(users::labAdmin);
+    const auto listed = [&](const QString& search) {
+        const HttpResult answer = client.get(kBase + "?facility_id=" + demo::laboratoryFacilityId +
+                                             "&search=" + QString::fromLatin1(QUrl::toPercentEncoding(search)));
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json()["data"];
+    };
+    const Json all = listed(QString());
+    QStringList withCubes;
+    for (const Json& request : all) {
+        for (const Json& line : request["items"]) {
+            const QString arabic = toQString(line.value("test_name_ar", ""));
+            EXPECT_TRUE(arabic.contains(QRegularExpression(QStringLiteral("\\p{Arabic}"))))
+                << request.value("request_number", "") << " " << line.dump();
+            if (line.value("laboratory_test_code", "") == "CONC-CUBE") withCubes << toQString(request["id"].get<std::string>());
+        }
+    }
+    ASSERT_GE(withCubes.size(), 40);
+    QStringList found;
+    for (const Json& request : listed(QStringLiteral("مكعبات"))) found << toQString(request["id"].get<std::string>());
+    std::sort(withCubes.begin(), withCubes.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, withCubes);
 }
 
 TEST_F(LaboratoryStandIn, DeleteFollowsTheRequestRule) {

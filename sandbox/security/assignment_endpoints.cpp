@@ -4,6 +4,7 @@
 #include "sandbox/caller_rows.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_catalogue_names.h"
 #include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_handlers.h"
 #include "sandbox/security/security_store.h"
@@ -108,6 +109,7 @@ Json assignmentJson(SandboxServer& server, const ResourceRow& row) {
              {"role_id", a.value("role_id", "")},
              {"role_code", role ? role->document.value("code", "") : std::string()},
              {"role_name", role ? role->document.value("name", "") : std::string()}};
+    if (role) out.update(roleNamesByLanguage(readString(role->document, "code"), role->document.value("name", ""), "role_name"));
     for (const char* key : {"scope_type", "scope_id", "scope_display_name", "scope_code", "valid_from", "valid_until"}) {
         out[key] = a.contains(key) ? a[key] : Json(nullptr);
     }

@@ -6,6 +6,7 @@
 #include "sandbox/record_events.h"
 #include "sandbox/sandbox_request.h"
 #include "sandbox/sandbox_server.h"
+#include "sandbox/security/role_catalogue_names.h"
 #include "sandbox/security/role_grants.h"
 #include "sandbox/security/security_catalog.h"
 #include "sandbox/security/security_handlers.h"
@@ -50,6 +51,7 @@ Json roleJson(SandboxServer& server, const ResourceRow& role) {
              {"code", d.value("code", "")},
              {"role_code", d.value("code", "")},
              {"name", d.value("name", "")}};
+    out.update(roleNamesByLanguage(readString(d, "code"), d.value("name", ""), "name"));
     if (d.contains("description")) out["description"] = d["description"];
     out["permissions_count"] = qint64(readStringList(d, "permissions").size());
     out["users_count"] = holdersOf(server, role.organization, role.id);

@@ -3,6 +3,8 @@
 #include "sandbox/security/security_store.h"
 #include "sandbox/security/security_test_support.h"
 
+#include <QRegularExpression>
+
 namespace nuvra::sandbox::security {
 namespace {
 
@@ -44,6 +46,24 @@ protected:
 };
 
 std::string reasonOf(const HttpResult& answer) { return answer.json()["details"].value("reason", ""); }
+
+// Each seeded role carries its name in every interface language, Arabic in Arabic script.
+TEST_F(RoleGrantStandIn, TheRoleCatalogueNamesEachRoleInEveryLanguage) {
+    const QRegularExpression arabicScript(QStringLiteral("\\p{Arabic}"));
+    const Json roles = rolesAs(users::admin);
+    for (const char* code : {"DEPARTMENT_HEAD", "TEACHER", "STUDENT", "LAB_TECHNICIAN", "FACILITY_ADMIN"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(roles.contains(code));
+        const Json& role = roles[code];
+        for (const char* field : {"name_ar", "name_ku"}) {
+            EXPECT_TRUE(toQString(role.value(field, "")).contains(arabicScript)) << field << " " << role.dump();
+        }
+        for (const char* field : {"name_en", "name_tr"}) {
+            const QString name = toQString(role.value(field, ""));
+            EXPECT_FALSE(name.isEmpty() || name.contains(arabicScript) || name.contains(u'_')) << field << " " << role.dump();
+        }
+    }
+}
 
 TEST_F(RoleGrantStandIn, SystemRolesAreRefusedToAnyoneButAPlatformAdministratorAtThePlatformScope) {
     struct Row {

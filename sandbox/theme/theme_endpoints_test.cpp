@@ -191,6 +191,15 @@ TEST_F(ThemeEndpoints, AnEditOfAPublishedVersionIsTheDraftOfTheNextVersion) {
     edited["metadata"]["version"] = "1.0.0";
     ASSERT_EQ(save().status, 200);
     EXPECT_EQ(client.get(kBase + "theme-ocean-teal/").json()["data"]["version"], "1.0.2");
+    // Over the second draft the list names the newest published version, the edited one,
+    // not the family's first.
+    EXPECT_EQ(oceanTeal(), (Listed{{"1.0.2", "draft"}, {"1.0.1", "published"}}));
+    const Json items = client.get(kBase).json()["data"];
+    for (const Json& item : items) {
+        if (item["id"] == "theme-ocean-teal" && item["status"] == "published") {
+            EXPECT_EQ(item["package_json"]["metadata"]["name"]["en"], "Ocean Teal, edited");
+        }
+    }
 }
 
 TEST_F(ThemeEndpoints, WritesNeedTheOrganizationAdministrator) {

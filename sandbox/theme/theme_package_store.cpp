@@ -133,6 +133,25 @@ std::string statusOf(const Json& packageJson) {
 
 }  // namespace
 
+// The family's newest published version as a list item; none before the first.
+std::optional<Json> newestPublishedItem(const ResourceRow& row) {
+    const Json versions = row.document.value("versions", Json::object());
+    std::optional<std::array<int, 3>> newest;
+    std::string chosen;
+    for (auto it = versions.begin(); it != versions.end(); ++it) {
+        const auto numbers = versionNumbers(it.key());
+        if (numbers && (!newest || *numbers > *newest)) {
+            newest = numbers;
+            chosen = it.key();
+        }
+    }
+    if (!newest) return std::nullopt;
+    Json item = wireItem(row, versions[chosen].value("package_json", Json::object()));
+    item["version"] = chosen;
+    item["status"] = "published";
+    return item;
+}
+
 Json ThemePackageStore::list(const Caller& caller) const {
     ListQuery query;
     query.collection = QLatin1String(collection);
@@ -145,9 +164,10 @@ Json ThemePackageStore::list(const Caller& caller) const {
         if (!item) continue;
         const bool draftOverPublished = item->value("status", "") != "published";
         items.push_back(std::move(*item));
-        // While the next version is drafted, the family's published version stays listed.
+        // While the next version is drafted, the family's newest published version stays
+        // listed: the one the last edit was published as, which Apply then applies.
         if (draftOverPublished) {
-            if (auto published = activeItem(row)) items.push_back(std::move(*published));
+            if (auto published = newestPublishedItem(row)) items.push_back(std::move(*published));
         }
     }
     return items;

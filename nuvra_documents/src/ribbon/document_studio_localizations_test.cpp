@@ -148,7 +148,7 @@ TEST(RibbonTextTable, TheFourLanguagesMatchKeyForKey) {
                 EXPECT_FALSE(words.contains(latinWord)) << key << ": " << text.toStdString();
             }
         });
-    EXPECT_EQ(englishKeys.size(), 231u);
+    EXPECT_EQ(englishKeys.size(), 235u);
 }
 
 }  // namespace

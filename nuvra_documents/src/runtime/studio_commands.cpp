@@ -173,8 +173,11 @@ StudioSemanticCommand StudioReviewCommands::search(const QString& keyword) {
     args["matchCase"] = false;
     return viewCommand("review.search", std::move(args));
 }
-StudioSemanticCommand StudioReviewCommands::replace(const QString& replacement) {
-    return mutatingCommand("review.replace", singleArg("replacement", wireText(replacement)));
+StudioSemanticCommand StudioReviewCommands::replace(const QString& keyword, const QString& replacement) {
+    Json args = singleArg("keyword", wireText(keyword));
+    args["matchCase"] = false;
+    args["replacement"] = wireText(replacement);
+    return mutatingCommand("review.replace", std::move(args));
 }
 
 const StudioSemanticCommand StudioViewCommands::zoomIn = viewCommand("view.zoomIn");

@@ -66,7 +66,8 @@ struct StudioLayoutCommands {
 
 struct StudioReviewCommands {
     static StudioSemanticCommand search(const QString& keyword);
-    static StudioSemanticCommand replace(const QString& replacement);
+    // Replaces every match of `keyword` (any case) with `replacement`.
+    static StudioSemanticCommand replace(const QString& keyword, const QString& replacement);
 };
 
 struct StudioViewCommands {

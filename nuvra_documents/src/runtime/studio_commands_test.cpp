@@ -46,7 +46,7 @@ std::map<std::string, StudioSemanticCommand> builtCommands() {
         {"layout.pageNumber(true, Page {pageNo}, 3, 2)",
          StudioLayoutCommands::pageNumber(true, QStringLiteral("Page {pageNo}"), 3, 2)},
         {"review.search(total)", StudioReviewCommands::search(QStringLiteral("total"))},
-        {"review.replace(sum)", StudioReviewCommands::replace(QStringLiteral("sum"))},
+        {"review.replace(total, sum)", StudioReviewCommands::replace(QStringLiteral("total"), QStringLiteral("sum"))},
         {"view.zoomScale(1.25)", StudioViewCommands::zoomScale(1.25)},
         {"view.pageMode(continuity)", StudioViewCommands::pageMode(QStringLiteral("continuity"))},
         {"view.zoomReset", StudioViewCommands::zoomReset},

@@ -41,6 +41,7 @@ using Activity = TaskActivityModel;
 constexpr auto kActivityFields = jsonFields(
     jsonField("type", &Activity::type, fieldrule::text), jsonField("action", &Activity::action, fieldrule::text),
     jsonField("actor_user_uuid", &Activity::actorUserUuid, fieldrule::optionalText),
+    jsonField("actor_display", &Activity::actorDisplay, fieldrule::text),
     jsonField("summary", &Activity::summary, fieldrule::text), jsonField("occurred_at", &Activity::occurredAt, fieldrule::text));
 
 using Watcher = TaskWatcherModel;

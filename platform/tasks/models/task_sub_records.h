@@ -63,6 +63,7 @@ struct TaskActivityModel {
     std::optional<QString> actorUserUuid;
     QString summary;
     QString occurredAt;
+    QString actorDisplay{};
 
     static TaskActivityModel fromJson(const Json& json);
     bool operator==(const TaskActivityModel&) const = default;

@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/security/models/enterprise_role_dto.h"
 
+#include "modules/enterprise_admin/security/models/interface_language_text.h"
 #include "modules/enterprise_admin/security/models/record_reading.h"
 #include "platform/common/json_record_fields.h"
 
@@ -27,7 +28,7 @@ EnterpriseRoleDTO EnterpriseRoleDTO::fromJson(const Json& json) {
     EnterpriseRoleDTO role;
     role.id = firstText(json, {"uuid", "id"});
     role.code = firstText(json, {"role_code", "code"}, QStringLiteral("ROLE-CUSTOM"));
-    role.name = text(json, "name", QStringLiteral("دور تخصصي"));
+    role.name = textInInterfaceLanguage(json, "name", QStringLiteral("دور تخصصي"));
     if (const auto count = strictOptionalInt(json, "permissions_count")) {
         role.permissionsCount = *count;
     } else if (const Json* permissions = strictList(json, "permissions")) {
@@ -42,7 +43,7 @@ EnterpriseRoleDTO SecurityRoleCatalogDtoMapper::fromJson(const Json& json) const
     EnterpriseRoleDTO role;
     role.id = firstText(json, {"id", "uuid"});
     role.code = firstText(json, {"code", "role_code"});
-    role.name = text(json, "name");
+    role.name = textInInterfaceLanguage(json, "name");
     role.permissionsCount = strictInt(json, "permissions_count");
     role.isSystemRole = isTrue(json, "is_system_role");
     readShared(json, role);

@@ -2,6 +2,7 @@
 
 #include "modules/enterprise_admin/security/models/record_reading.h"
 #include "platform/common/json_record_fields.h"
+#include "platform/localization/role_names.h"
 
 namespace nuvra {
 
@@ -58,7 +59,8 @@ QString MembershipRoleItemDTO::translateRoleCode(const QString& code, bool inAra
     for (const Known& entry : known) {
         if (upper == QLatin1String(entry.code)) return QString::fromUtf8(inArabic ? entry.arabic : entry.english);
     }
-    return code;
+    // Every other role reads as the role catalogue names it, never as its code.
+    return localizedRoleName(code);
 }
 
 bool FacilityMembershipDTO::isCurrentlyActive() const { return isActive && status.toUpper() == QLatin1String("ACTIVE"); }

@@ -1,5 +1,9 @@
 #include "modules/enterprise_admin/security/models/membership_models.h"
 
+#include "platform/localization/platform_localization_engine.h"
+#include "platform/localization/role_names.h"
+#include "testing/ui_language.h"
+
 #include <gtest/gtest.h>
 
 namespace nuvra {
@@ -39,14 +43,30 @@ TEST(MembershipRoleItem, LocalizedNameStages) {
         {R"("FACILITY_ADMIN")", true, QStringLiteral("مدير المنشأة")},
         {R"({"name_ar":"فني المختبر"})", false, QStringLiteral("فني المختبر")},
         {R"({"name_ar":"  ","name":"Reader","code":"R"})", true, QStringLiteral("Reader")},
-        {R"({"name":"LAB_TECH","code":"lab_tech"})", false, QStringLiteral("lab_tech")},
+        {R"({"name":"LAB_TECH","code":"lab_tech"})", false, QStringLiteral("Lab tech")},
         {R"({"name":"x_y","code":"viewer"})", true, QStringLiteral("مستعرض")},
         {R"({"name_en":"Auditor","name":"A_B","code":"tenant_auditor"})", true, QStringLiteral("مدقق الامتثال والأمان")},
     };
     for (const Row& row : rows) EXPECT_EQ(role(row.json).localizedName(row.arabic), row.expected) << row.json;
     EXPECT_EQ(MembershipRoleItemDTO::translateRoleCode(QStringLiteral("Owner"), false), QStringLiteral("Owner"));
     EXPECT_EQ(MembershipRoleItemDTO::translateRoleCode(QStringLiteral("staff"), true), QStringLiteral("عضو كادر"));
-    EXPECT_EQ(MembershipRoleItemDTO::translateRoleCode(QStringLiteral("Custom_Code"), true), QStringLiteral("Custom_Code"));
+    EXPECT_EQ(MembershipRoleItemDTO::translateRoleCode(QStringLiteral("Custom_Code"), true), localizedRoleName("Custom_Code"));
+    EXPECT_NE(localizedRoleName("Custom_Code"), QStringLiteral("Custom_Code"));
+}
+
+// A membership without role items names its role code in words, as the role catalogue does.
+TEST(FacilityMembership, ARoleCodeWithoutRoleItemsReadsAsTheCataloguesName) {
+    for (const char* language : {"en", "ar"}) {
+        testing::useUiLanguage(QString::fromLatin1(language));
+        for (const char* code : {"DEPARTMENT_HEAD", "TEACHER", "STUDENT"}) {
+            const auto named = PlatformLocalizationEngine::findTranslation(QStringLiteral("role_") + QString::fromLatin1(code));
+            ASSERT_TRUE(named) << language << " " << code;
+            FacilityMembershipDTO membership;
+            membership.roleCode = QString::fromLatin1(code);
+            EXPECT_EQ(membership.getDisplayRoleNames(language == std::string("ar")), QStringList{*named})
+                << language << " " << code;
+        }
+    }
 }
 
 FacilityMembershipDTO withRoles(const char* rolesJson, const char* roleCode = "STAFF") {
@@ -71,7 +91,7 @@ TEST(FacilityMembership, DisplayRoleNamesFallThroughTheirStages) {
          "STAFF",
          {QStringLiteral("Chef"), QStringLiteral("Cook")}},
         {R"([{"category":"SECURITY"}, 7])", "ADMIN", {QStringLiteral("Administrator")}},
-        {"[]", "CUSTOM_ROLE", {QStringLiteral("CUSTOM_ROLE")}},
+        {"[]", "CUSTOM_ROLE", {QStringLiteral("Custom role")}},
         {R"(["FACILITY_ADMIN","OWNER"])", "STAFF", {QStringLiteral("Facility Administrator"), QStringLiteral("OWNER")}},
     };
     for (const Row& row : rows) {

@@ -1,5 +1,6 @@
 #include "modules/enterprise_admin/security/models/user_role_assignment_dto.h"
 
+#include "modules/enterprise_admin/security/models/interface_language_text.h"
 #include "modules/enterprise_admin/security/models/record_reading.h"
 
 namespace nuvra {
@@ -32,7 +33,7 @@ UserRoleAssignmentDTO UserRoleAssignmentDTO::fromJson(const Json& json) {
     assignment.userDisplayName = shown.isEmpty() ? assignment.userName : shown;
     assignment.roleId = firstText(json, {"role_id", "role"});
     assignment.roleCode = text(json, "role_code");
-    assignment.roleName = firstText(json, {"role_name", "role_code"});
+    assignment.roleName = textInInterfaceLanguage(json, "role_name", text(json, "role_code"));
     readJsonFields(json, assignment, kScopeFields);
     return assignment;
 }

@@ -265,7 +265,9 @@ void LabRequestsHubPage::renderContent() {
     deliveryDropdown_->setParams({hubText("th_delivery_mode"), hub.deliveryModeFilter(),
                                   optionsOf(kLabDeliveryModeFilters, &M::getLocalizedDeliveryModeFilterLabel),
                                   [h = &hub](const LabDeliveryModeFilter& f) { h->onDeliveryModeFilterChanged(f); },
-                                  hubText("filter_all_delivery_modes"), QString(), design::NuvraDropdownStyle::filter});
+                                  hubText("filter_all_delivery_modes"), QString(), design::NuvraDropdownStyle::filter,
+                                  // Room for its longest caption in every language: a cut one hides the filter in force.
+                                  190.0, 320.0});
     design::NuvraViewModeSelectorParams selector = viewSelector_->selectorParams();
     selector.selected = hub.viewMode();
     viewSelector_->setSelectorParams(std::move(selector));

@@ -1,7 +1,9 @@
 #include "nuvra_documents/src/ribbon/tabs/ribbon_choice_button.h"
 
 #include "nuvra_documents/src/presentation/show_studio_dialog.h"
+#include "nuvra_documents/src/ribbon/document_studio_localizations.h"
 #include "nuvra_documents/src/ribbon/ribbon_action_resolver.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 
 #include <memory>
 
@@ -21,10 +23,19 @@ RibbonIconButton* ribbonChoiceButton(DocumentStudioController& controller, Ribbo
         std::optional<RibbonActionItem> chosen = co_await std::move(asking);
         if (!pressed || !studio || !chosen) co_return;
         QCoro::Task<StudioCommandResult> running = RibbonActionExecutor::execute(*studio, std::move(*chosen));
-        co_await std::move(running);
+        const StudioCommandResult result = co_await std::move(running);
+        if (const std::optional<QString> told = chosenCommandRefusalText(result); told && pressed && pressed->isVisible()) {
+            design::NuvraSnackBar::show(pressed, design::NuvraSnackBarType::error, *told);
+        }
     });
     *self = button;
     return button;
+}
+
+std::optional<QString> chosenCommandRefusalText(const StudioCommandResult& result) {
+    const auto* failed = std::get_if<StudioCommandFailed>(&result);
+    if (!failed || !failed->code.startsWith(QLatin1String("ERR_DOCUMENT_TOO_LARGE"))) return std::nullopt;
+    return DocumentStudioLocalizations::ribbon().text(QStringLiteral("msg_picture_document_full"));
 }
 
 RibbonChoice commandDialogChoice(DocumentStudioController& controller, std::function<StudioCommandDialog*(QWidget*)> build,

@@ -2,6 +2,7 @@
 
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/tabs/studio_command_dialog.h"
+#include "nuvra_documents/src/runtime/studio_command_result.h"
 
 #include <QCoro/QCoroTask>
 
@@ -17,6 +18,10 @@ using RibbonChoice = std::function<QCoro::Task<std::optional<RibbonActionItem>>(
 // the executor, so the choice is resolved again before anything is sent.
 RibbonIconButton* ribbonChoiceButton(DocumentStudioController& controller, RibbonActionItem item, RibbonIconButton::Size size,
                                      RibbonChoice choose);
+
+// What the person is told of a refusal the canvas gives reasons for (a
+// picture that would make the document too large to save); none otherwise.
+std::optional<QString> chosenCommandRefusalText(const StudioCommandResult& result);
 
 // A choice made in a command dialog: its command runs as `item`, or as the
 // pressed button's item when none is given.

@@ -6,6 +6,7 @@
 #include "nuvra_documents/src/ribbon/ribbon_action_resolver.h"
 #include "nuvra_documents/src/ribbon/tabs/review_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_data.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 
 namespace nuvra::documents {
 namespace {
@@ -82,7 +83,12 @@ QCoro::Task<> RibbonTabReview::showReplaceDialog() {
     if (!commands) co_return;
     for (const StudioSemanticCommand& command : *commands) {
         if (!self || !self->controller_) co_return;
-        co_await RibbonActionExecutor::execute(*self->controller_, itemFor(command));
+        const StudioCommandResult result = co_await RibbonActionExecutor::execute(*self->controller_, itemFor(command));
+        const QString findWhat =
+            QString::fromStdString(command.args ? command.args->value("keyword", std::string()) : std::string());
+        if (const std::optional<QString> outcome = replaceOutcomeText(findWhat, result); outcome && self) {
+            design::NuvraSnackBar::show(self, design::NuvraSnackBarType::warning, *outcome);
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 #include "nuvra_documents/src/ribbon/controls/ribbon_dropdown.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_group.h"
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
+#include "nuvra_documents/src/ribbon/document_studio_localizations.h"
 #include "nuvra_documents/src/ribbon/ready_studio_session.h"
 #include "nuvra_documents/src/ribbon/tabs/review_dialogs.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_screenshot_round.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_review.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_view.h"
+#include "platform/design_system/components/feedback/nuvra_snack_bar.h"
 #include "testing/document_studio/ribbon_test_support.h"
 #include "testing/screenshot_look.h"
 #include "testing/screenshots.h"
@@ -38,12 +40,27 @@ TEST(ReviewDialogRulesTest, FindAndReplaceInput) {
     EXPECT_EQ(findNextCommand(QStringLiteral("  total ")).value().args, searchArgs("total"));
     for (const char* replaceWith : {"", "  b  ", "x"}) {
         SCOPED_TRACE(replaceWith);
-        const QList<StudioSemanticCommand> commands = replaceCommands(QString::fromLatin1(replaceWith));
+        EXPECT_TRUE(replaceCommands(QStringLiteral("  "), QString::fromLatin1(replaceWith)).isEmpty());
+        const QList<StudioSemanticCommand> commands =
+            replaceCommands(QStringLiteral(" Ahmed "), QString::fromLatin1(replaceWith));
         ASSERT_EQ(commands.size(), 1);
         EXPECT_EQ(commands[0].command, QStringLiteral("review.replace"));
         EXPECT_TRUE(commands[0].isMutation);
-        EXPECT_EQ(commands[0].args, (Json{{"replacement", replaceWith}}));
+        EXPECT_EQ(commands[0].args, (Json{{"keyword", "Ahmed"}, {"matchCase", false}, {"replacement", replaceWith}}));
     }
+}
+
+// The person hears of a replace that changed nothing, and of one that failed.
+TEST(ReviewDialogRulesTest, AReplaceThatChangedNothingOrFailedSaysSo) {
+    const DocumentStudioLocalizations texts = DocumentStudioLocalizations::ribbon();
+    EXPECT_EQ(replaceOutcomeText("Ahmed", StudioCommandSuccess{Json{{"replaced", 2}}}), std::nullopt);
+    const std::optional<QString> none = replaceOutcomeText(" Ahmed ", StudioCommandSuccess{Json{{"replaced", 0}}});
+    ASSERT_TRUE(none);
+    EXPECT_EQ(*none, texts.text("msg_replace_no_match").arg("Ahmed"));
+    EXPECT_TRUE(none->contains("Ahmed"));
+    EXPECT_EQ(replaceOutcomeText("Ahmed", StudioCommandFailed{"ERR_INVALID_ARGUMENT", "keyword must be a text to find"}),
+              std::optional(texts.text("msg_replace_failed")));
+    EXPECT_NE(texts.text("msg_replace_failed"), QStringLiteral("msg_replace_failed"));
 }
 
 TEST(RibbonTabReviewTest, FindNextSendsTheTrimmedSearchEachTimeAndStaysOpen) {
@@ -75,14 +92,27 @@ TEST(RibbonTabReviewTest, FindNextSendsTheTrimmedSearchEachTimeAndStaysOpen) {
     }
 }
 
-// Replace closes the dialog and sends only the replacement, as typed, with
-// Find What blank or filled.
-TEST(RibbonTabReviewTest, ReplaceClosesAndSendsOnlyTheReplacement) {
+// Replace closes the dialog and sends what to find, trimmed, and the
+// replacement as typed; a blank Find What keeps the dialog open and sends nothing.
+TEST(RibbonTabReviewTest, ReplaceClosesAndSendsWhatToFindAndTheReplacement) {
+    {
+        ribbon_testing::ShownOnSession<RibbonTabReview> shown(true, std::nullopt);
+        auto* dialog = openDialog<ReplaceDialog>(&shown.widget, "act_replace");
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fld_find_what"))->setText(QStringLiteral("   "));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fld_replace_with"))->setText(QStringLiteral("Ali"));
+        press(dialog, "act_replace");
+        settle();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(sent(shown.session).empty());
+        press(dialog, "act_close");
+        settle();
+    }
     struct Row {
         const char* findWhat;
         const char* replaceWith;
     };
-    for (const Row& row : {Row{"", ""}, Row{" old ", " new "}}) {
+    for (const Row& row : {Row{"Ahmed", ""}, Row{" old ", " new "}}) {
         SCOPED_TRACE(row.findWhat);
         ribbon_testing::ShownOnSession<RibbonTabReview> shown(true, std::nullopt);
         StudioSession& session = shown.session;
@@ -98,7 +128,36 @@ TEST(RibbonTabReviewTest, ReplaceClosesAndSendsOnlyTheReplacement) {
         const std::vector<Json> payloads = sent(session);
         ASSERT_EQ(payloads.size(), 1u);
         EXPECT_EQ(payloads[0].at("command"), "review.replace");
-        EXPECT_EQ(payloads[0].at("args"), (Json{{"replacement", row.replaceWith}}));
+        EXPECT_EQ(payloads[0].at("args"), (Json{{"keyword", QString::fromLatin1(row.findWhat).trimmed().toStdString()},
+                                                {"matchCase", false},
+                                                {"replacement", row.replaceWith}}));
+    }
+}
+
+// What the canvas answers reaches the person: nothing matched, or a refusal.
+TEST(RibbonTabReviewTest, AReplaceThatChangesNothingIsToldInTheStudio) {
+    const DocumentStudioLocalizations texts = DocumentStudioLocalizations::ribbon();
+    struct Row {
+        bool refused;
+        QString told;
+    };
+    for (const Row& row :
+         {Row{false, texts.text("msg_replace_no_match").arg("Ahmed")}, Row{true, texts.text("msg_replace_failed")}}) {
+        ribbon_testing::ShownOnSession<RibbonTabReview> shown(true, std::nullopt);
+        design::NuvraToastHost host(&shown.widget);
+        if (row.refused) {
+            shown.session.canvas.refuse(QStringLiteral("executeSemanticCommand"), "ERR_NO_SEARCH: search for a text first");
+        } else {
+            shown.session.canvas.answer(QStringLiteral("executeSemanticCommand"), Json{{"replaced", 0}});
+        }
+        auto* dialog = openDialog<ReplaceDialog>(&shown.widget, "act_replace");
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fld_find_what"))->setText(QStringLiteral("Ahmed"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fld_replace_with"))->setText(QStringLiteral("Ali"));
+        press(dialog, "act_replace");
+        settle();
+        ASSERT_NE(host.current(), nullptr) << row.refused;
+        EXPECT_EQ(host.current()->message(), row.told);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "nuvra_documents/src/ribbon/controls/ribbon_icon_button.h"
 #include "nuvra_documents/src/ribbon/document_studio_localizations.h"
+#include "nuvra_documents/src/ribbon/tabs/ribbon_choice_button.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_contextual_image.h"
 #include "nuvra_documents/src/ribbon/tabs/ribbon_tab_insert.h"
 #include "platform/design_system/components/feedback/nuvra_snack_bar.h"
@@ -126,17 +127,30 @@ TEST(StudioPicturePickerTest, TooLargeOrNotAPictureIsRefusedWithItsReason) {
     }
 }
 
-TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShowWhyNot) {
+// The Insert tab of a ready session in a window with its toast host, the
+// picture dialogs scripted.
+struct InsertTabShown {
+    InsertTabShown() {
+        session.becomeReady();
+        window.resize(900, 200);
+        insert = new RibbonTabInsert(session.controller, &window);
+        insert->resize(900, 140);
+        window.show();
+        settle();
+    }
     ScriptedPictureFiles scripted;
     StudioSession session;
-    session.becomeReady();
     QWidget window;
-    window.resize(900, 200);
-    auto* insert = new RibbonTabInsert(session.controller, &window);
-    insert->resize(900, 140);
-    design::NuvraToastHost toastHost(&window);
-    window.show();
-    settle();
+    design::NuvraToastHost toastHost{&window};
+    RibbonTabInsert* insert = nullptr;
+};
+
+TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShowWhyNot) {
+    InsertTabShown shown;
+    ScriptedPictureFiles& scripted = shown.scripted;
+    StudioSession& session = shown.session;
+    QWidget& window = shown.window;
+    RibbonTabInsert* insert = shown.insert;
     RibbonIconButton* picture = nuvra::testing::ribbonButton<RibbonIconButton>(insert, "act_image");
     ASSERT_TRUE(picture->isVisible()) << "the canvas serves insert.image";
     const QByteArray bytes = pictureBytes({30, 20}, "PNG");
@@ -173,6 +187,25 @@ TEST(StudioPictureButtonsTest, PictureAndChangePictureSendThePickedPictureOrShow
     EXPECT_TRUE(sent[1].at("args").at("src").get<std::string>().starts_with("data:image/bmp;base64,"));
     EXPECT_EQ(sent[1].at("args").at("width"), 10);
     EXPECT_EQ(sent[1].at("args").at("height"), 5);
+}
+
+// A picture the canvas refuses because the document could not be saved with
+// it is not inserted, and the person is told why.
+TEST(StudioPictureButtonsTest, APictureThatWouldMakeTheDocumentTooLargeSaysSo) {
+    InsertTabShown shown;
+    shown.session.canvas.refuse(
+        QStringLiteral("executeSemanticCommand"),
+        "ERR_DOCUMENT_TOO_LARGE: the document's pictures would take 5600000 characters; a document may hold 4718592");
+    shown.scripted.files->openAnswers.push_back({file(QStringLiteral("second.png"), pictureBytes({30, 20}, "PNG"))});
+    nuvra::testing::ribbonButton<RibbonIconButton>(shown.insert, "act_image")->click();
+    settle();
+    ASSERT_EQ(commandPayloads(shown.session).size(), 1u);
+    EXPECT_EQ(toasts(&shown.window), QStringList{ribbonMessage("msg_picture_document_full")});
+    EXPECT_NE(ribbonMessage("msg_picture_document_full"), QStringLiteral("msg_picture_document_full"));
+    // Another refusal has no words of its own here.
+    EXPECT_EQ(chosenCommandRefusalText(StudioCommandFailed{"ERR_CONTEXT_REQUIRED: image", "ERR_CONTEXT_REQUIRED: image"}),
+              std::nullopt);
+    EXPECT_EQ(chosenCommandRefusalText(StudioCommandSuccess{}), std::nullopt);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvra::design {
 
 namespace {
@@ -121,7 +123,10 @@ NuvraWorkbenchToolbar::Shape NuvraWorkbenchToolbar::shapeFor(double width) const
     const std::vector<ToolbarActionMeasure> actions = measureActions();
     Shape s;
     s.arrangement = toolbarArrangementFor(width, params_.desktopBreakpoint, theme);
-    if (s.arrangement == ToolbarArrangement::desktop) s.searchMaxWidth = desktopToolbarMetrics(width, theme).searchMaxWidth;
+    if (s.arrangement == ToolbarArrangement::desktop) {
+        s.searchMaxWidth = desktopToolbarMetrics(width, theme).searchMaxWidth;
+        s.filtersWrap = !filtersFitBesideSearch(width);
+    }
     if (s.arrangement == ToolbarArrangement::tablet) {
         s.actionsFit = tabletActionsFitFirstRow(width, estimateActionsWidth(actions, modes, theme), theme);
     }
@@ -130,6 +135,19 @@ NuvraWorkbenchToolbar::Shape NuvraWorkbenchToolbar::shapeFor(double width) const
         if (s.primary) s.primaryIconOnly = mobilePrimaryIconOnly(width, actions, *s.primary, modes, theme);
     }
     return s;
+}
+
+bool NuvraWorkbenchToolbar::filtersFitBesideSearch(double width) const {
+    if (params_.filters.empty()) return true;
+    const DesktopToolbarMetrics m = desktopToolbarMetrics(width, controlThemeFor(this));
+    const auto room = [](const QWidget* w) {
+        return w ? double(std::max({w->sizeHint().width(), w->minimumSizeHint().width(), w->minimumWidth()})) : 0.0;
+    };
+    double filters = 0;
+    for (const QWidget* w : params_.filters) filters += room(w) + m.itemGap;
+    double rest = m.searchMinWidth + 2 * m.searchGap + room(params_.viewModeSelector);
+    for (const QWidget* w : params_.actions) rest += room(w) + m.itemGap;
+    return filters - m.itemGap <= width - rest;
 }
 
 void NuvraWorkbenchToolbar::releaseControls() {
@@ -186,18 +204,28 @@ void NuvraWorkbenchToolbar::arrange(const Shape& shape) {
     }
 }
 
-void NuvraWorkbenchToolbar::buildDesktop(const Shape&) {
+void NuvraWorkbenchToolbar::buildDesktop(const Shape& shape) {
     const ControlTheme theme = controlThemeFor(this);
     // The width the shape was chosen for: the widget may not have its size yet.
     const DesktopToolbarMetrics m = desktopToolbarMetrics(arrangedWidth_, theme);
-    auto* row = design::flushRow(content_, 0);
+    QBoxLayout* row = nullptr;
+    QVBoxLayout* column = nullptr;
+    if (shape.filtersWrap) {
+        column = design::flushColumn(content_, 0);
+        row = new QHBoxLayout;
+        row->setSpacing(0);
+    } else {
+        row = design::flushRow(content_, 0);
+    }
     params_.searchBox->setMinimumWidth(int(m.searchMinWidth));
     params_.searchBox->setMaximumWidth(int(m.searchMaxWidth));
     // The search box takes its full width first; the filters line what is left.
     row->addWidget(params_.searchBox, 100);
     params_.searchBox->show();
     row->addSpacing(int(m.searchGap));
-    if (!params_.filters.empty()) {
+    if (shape.filtersWrap) {
+        row->addStretch(1);
+    } else if (!params_.filters.empty()) {
         row->addWidget(scrollingLine(content_, params_.filters, int(m.itemGap), false), 1);
         row->addSpacing(int(m.searchGap));
     } else {
@@ -209,6 +237,21 @@ void NuvraWorkbenchToolbar::buildDesktop(const Shape&) {
         row->addWidget(params_.viewModeSelector);
         params_.viewModeSelector->show();
     }
+    if (!shape.filtersWrap) return;
+    // Filters too many for the line wrap under it, each whole and reachable.
+    column->addLayout(row);
+    column->addSpacing(int(theme.spacing.sm));
+    auto* flowBox = new QWidget(content_);
+    flowBox->setObjectName(QStringLiteral("workbench_toolbar_filters"));
+    auto* flow = new FlowLayout(flowBox, int(m.itemGap), int(theme.spacing.sm));
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setCentredAcross(true);
+    for (QWidget* w : params_.filters) {
+        w->setParent(flowBox);
+        flow->addWidget(w);
+        w->show();
+    }
+    column->addWidget(flowBox);
 }
 
 void NuvraWorkbenchToolbar::buildTablet(const Shape& shape) {

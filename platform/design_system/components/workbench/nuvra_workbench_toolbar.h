@@ -62,9 +62,12 @@ private:
         bool actionsFit = true;
         std::optional<int> primary;
         bool primaryIconOnly = false;
+        // Desktop: the filters take a line of their own under the search.
+        bool filtersWrap = false;
         bool operator==(const Shape&) const = default;
     };
     Shape shapeFor(double width) const;
+    bool filtersFitBesideSearch(double width) const;
     std::vector<ToolbarActionMeasure> measureActions() const;
     void arrange(const Shape& shape);
     void buildDesktop(const Shape& shape);

@@ -84,8 +84,11 @@ void NotificationAdminCardRow::restyle() {
     const design::ControlTheme theme = design::controlThemeFor(this);
     icon_->setIcon(iconName_, 24, theme.textSecondary);
     design::applyLabelStyle(title_, design::themeFont(theme, theme.type.titleSmall), theme.textPrimary);
+    // A Latin title or line ("DSP-0001") keeps to the card's start, by its icon.
+    design::alignToStartEdge(title_, this);
     for (QLabel* line : findChildren<QLabel*>(QStringLiteral("card_line"))) {
         design::applyLabelStyle(line, design::themeFont(theme, theme.type.bodySmall), theme.textSecondary);
+        design::alignToStartEdge(line, this);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/notifications/admin/ui/notification_admin_card_row.h"
 #include "platform/notifications/admin/ui/notification_admin_provider_card.h"
 #include "platform/notifications/admin/ui/notification_admin_template_card.h"
 
@@ -8,10 +9,13 @@
 #include "platform/design_system/support/icon_view.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvra {
 namespace {
@@ -159,6 +163,49 @@ TEST(NotificationAdminTemplateCard, HeaderTogglesBusyDisablesAndRightToLeftPutsN
     EXPECT_LT(add->mapTo(&card, QPoint(0, 0)).x(), card.width() / 2);
     QTest::mouseClick(card.section()->header(), Qt::LeftButton);
     EXPECT_FALSE(card.section()->isExpanded());
+}
+
+// The inked columns of a label as painted: its first and last.
+std::pair<int, int> inkedColumns(QLabel* label) {
+    QImage image(label->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // the text alone, no background
+    int first = image.width(), last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+// A Latin title and line keep to the card's start edge in either direction,
+// beside the icon, not at the far end.
+TEST(NotificationAdminCardRow, LatinTextsSitAtTheStartEdgeInBothDirections) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "rtl" : "ltr");
+        QWidget card;
+        card.setLayoutDirection(direction);
+        auto* row = new NotificationAdminCardRow(QStringLiteral("send"), QStringLiteral("DSP-0001"), false, &card);
+        QLabel* line = row->addLine(QStringLiteral("SMTP"));
+        row->resize(600, 80);
+        card.resize(600, 80);
+        card.show();
+        QApplication::processEvents();
+        for (QLabel* label : {row->titleLabel(), line}) {
+            ASSERT_GT(label->width(), 300);
+            const auto [first, last] = inkedColumns(label);
+            ASSERT_GE(last, first) << "the text is painted";
+            if (direction == Qt::RightToLeft) {
+                EXPECT_GT(first, label->width() / 2) << label->text().toStdString() << " at " << first;
+            } else {
+                EXPECT_LT(last, label->width() / 2) << label->text().toStdString() << " at " << last;
+            }
+        }
+    }
 }
 
 TEST(NotificationAdminCards, SemanticStatusTables) {

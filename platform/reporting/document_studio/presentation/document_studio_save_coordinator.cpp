@@ -28,8 +28,9 @@ struct FlagScope {
     }
 };
 
-// The message of a failed save that has one of its own: a conflict, or a
-// connection lost on the way (no answer at all); empty for the others.
+// The message of a failed save that has one of its own: a conflict, a
+// connection lost on the way (no answer at all), or a document larger than
+// the server stores; empty for the others.
 QString ownMessageOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -37,6 +38,7 @@ QString ownMessageOf(const std::exception_ptr& failure) {
         return QStringLiteral("report_changed_conflict");
     } catch (const NuvraApiException& error) {
         if (error.error().statusCode == 0) return QStringLiteral("save_connection_lost");
+        if (error.error().statusCode == 413) return QStringLiteral("save_too_large");
     } catch (...) {
     }
     return {};
@@ -99,7 +101,9 @@ QCoro::Task<> DocumentStudioSaveCoordinator::autosave() {
     } catch (const ReportChangedException&) {
         failure = QStringLiteral("report_changed_conflict");
     } catch (...) {
-        failure = QStringLiteral("autosave_failed");
+        // A document too large to store fails every time: the person is told why.
+        const QString own = ownMessageOf(std::current_exception());
+        failure = own == QLatin1String("save_too_large") ? own : QStringLiteral("autosave_failed");
     }
     if (!self) co_return;
     if (failure.isEmpty()) {

@@ -206,6 +206,22 @@ TEST(StudioSaveCoordinatorTest, ASaveLostWithTheConnectionSaysSo) {
     EXPECT_TRUE(t.studio.state().isDirty);
 }
 
+// A document past what the server stores is refused with 413: the save and
+// the autosave say why, and the edits stay.
+TEST(StudioSaveCoordinatorTest, ADocumentTooLargeToStoreSaysSoAndKeepsTheEdits) {
+    CoordinatorRig t;
+    t.backend.on("PATCH", kCoordinatorAsset).reply(413, Json{{"code", "PAYLOAD_TOO_LARGE"}});
+    t.markDirty();
+    runTask(t.coordinator->saveCanonicalSnapshot());
+    EXPECT_EQ(t.toasts, QStringList{"save_too_large:error"});
+    EXPECT_TRUE(t.studio.state().isDirty);
+    t.coordinator->startAutosave();
+    t.tick();
+    EXPECT_EQ(t.toasts, (QStringList{"save_too_large:error", "save_too_large:error"}));
+    EXPECT_TRUE(t.studio.state().isDirty);
+    t.coordinator->cancelAutosave();
+}
+
 // While a save waits on its dialog, a second save, a tick and any other
 // studio action do nothing.
 TEST(StudioSaveCoordinatorTest, OneSaveInFlight) {

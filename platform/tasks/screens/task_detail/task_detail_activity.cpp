@@ -191,7 +191,7 @@ void TaskDetailActivity::setTask(const PlatformTaskModel& task, const std::optio
             entry.occurredAt.isEmpty() ? EntryTime{std::nullopt, shortDate(entry.occurredAt)} : timeOf(entry.occurredAt);
         const bool fresh = task.viewerLastSeenAt && isNewMoment(time.moment, seen, entry, viewerId);
         auto* row = static_cast<ActivityEntryRow*>(list_.rows->widget(rows[i].key));
-        row->show(entry.summary, fresh ? newText : QString(), time.date);
+        row->show(task_detail_text::activityActorLine(entry.actorDisplay, entry.summary), fresh ? newText : QString(), time.date);
         row->place(i);
     }
 }
@@ -203,7 +203,7 @@ QWidget* TaskDetailActivity::entryRow(const TaskActivityModel& entry) {
         new design::NuvraIconButton({.icon = iconFor(entry.type), .variant = design::NuvraIconButtonVariant::outlined}, content));
     auto* texts = new QVBoxLayout;
     auto* heading = new QHBoxLayout;
-    QLabel* action = startAlignedLabel(entry.action, content);
+    QLabel* action = startAlignedLabel(task_detail_text::activityEventLabel(entry.action), content);
     QFont bold = action->font();
     bold.setBold(true);
     action->setFont(bold);

@@ -2,6 +2,7 @@
 
 #include "platform/common/error_text.h"
 #include "platform/errors/nuvra_api_exception.h"
+#include "platform/localization/code_texts.h"
 #include "platform/localization/platform_localization_engine.h"
 
 #include <QDateTime>
@@ -43,6 +44,17 @@ QString participantStateLabel(const QString& code) {
                                               {QStringLiteral("CANCELLED"), QStringLiteral("taskParticipantStateCancelled")}};
     const auto key = keys.constFind(code);
     return key == keys.constEnd() ? code : t(*key);
+}
+
+QString activityEventLabel(const QString& action) {
+    if (action.trimmed().isEmpty()) return QString();
+    const auto named = PlatformLocalizationEngine::findTranslation(QStringLiteral("taskActivity_") + action.trimmed().toUpper());
+    return named ? *named : codeInWords(action.trimmed());
+}
+
+QString activityActorLine(const QString& actorDisplay, const QString& summary) {
+    if (actorDisplay.trimmed().isEmpty()) return summary;
+    return t(QStringLiteral("taskActivityBy"), {{QStringLiteral("name"), actorDisplay.trimmed()}});
 }
 
 QString loadErrorKey(const std::exception& error) {

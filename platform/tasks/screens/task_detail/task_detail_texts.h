@@ -19,6 +19,12 @@ QString shortDate(const QString& text);
 QString assignmentModeLabel(const QString& code);
 // Unknown codes come back unchanged.
 QString participantStateLabel(const QString& code);
+// An activity entry's event in words ("taskActivity_<code>"), an unknown
+// code made readable: never the code itself.
+QString activityEventLabel(const QString& action);
+// Who did it, by name ("taskActivityBy"); the entry's own summary when it
+// names no one.
+QString activityActorLine(const QString& actorDisplay, const QString& summary);
 // The key of the message a failed load shows: the back end's status first
 // (401/403 unauthorized, 404 not found), then the words of the failure.
 QString loadErrorKey(const std::exception& error);

@@ -35,9 +35,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -166,6 +168,24 @@ TEST_P(TaskWritesAgainstStandIn, TheTechnicianWorksTheTaskAndTheAdministratorRou
     EXPECT_TRUE(TaskDetailFiles::shownFiles(*page->task()).empty());  // kept on the task, inactive
     page->tabs()->setCurrentIndex(4);
     testing::saveScreenshot(page, QStringLiteral("tasks"), shot("task_detail_activity_tab"));
+    {
+        // Each entry names its event in words and its actor by name, in the page's language.
+        QStringList shown;
+        for (const QLabel* label : page->tabs()->currentWidget()->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(page) && !label->text().isEmpty()) shown << label->text();
+        }
+        static const QRegularExpression code(QStringLiteral("\\b[A-Z]+(_[A-Z]+)+\\b"));
+        for (const QString& text : shown) {
+            EXPECT_FALSE(text.contains(code)) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral(" by "))) << text.toStdString();
+        }
+        for (const char* event :
+             {"taskActivity_REMINDER_ADDED", "taskActivity_CHECKLIST_ITEM_UPDATED", "taskActivity_ATTACHMENT_ADDED"}) {
+            EXPECT_TRUE(shown.contains(tr(event))) << event << " in " << shown.join(u'|').toStdString();
+        }
+        EXPECT_FALSE(shown.filter(tr("taskActivityBy").section(QStringLiteral("{name}"), 0, 0).trimmed()).isEmpty())
+            << shown.join(u'|').toStdString();
+    }
     page->tabs()->setCurrentIndex(0);
 
     // An edit saved, then one after the revision moved behind the page's back.

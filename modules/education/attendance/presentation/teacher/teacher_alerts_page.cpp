@@ -39,8 +39,7 @@ TeacherAlertsPage::~TeacherAlertsPage() = default;
 TeacherAlertsPage::TeacherAlertsPage(std::optional<QString> term, TeacherRuntimeSource runtimeSource, QWidget* parent)
     : TeacherLoadingPage(std::move(runtimeSource), parent), term_(std::move(term)), level_(QString::fromLatin1(kAlertLevelAll)) {
     setObjectName(QStringLiteral("teacher_alerts_page"));
-    search_ = new design::NuvraSearchBox(
-        {.hint = et("edu_search_students"), .onChanged = [this](const QString& text) { setQuery(text); }}, this);
+    search_ = new design::NuvraSearchBox(searchParams(), this);
     search_->setObjectName(QStringLiteral("alert_search"));
     search_->hide();
     rebuild();
@@ -111,9 +110,15 @@ void TeacherAlertsPage::setSortMode(RosterSortMode mode) {
     rebuildCards();
 }
 
+design::NuvraSearchBoxParams TeacherAlertsPage::searchParams() {
+    return {.hint = et("edu_search_students"), .onChanged = [this](const QString& text) { setQuery(text); }};
+}
+
 void TeacherAlertsPage::rebuild() {
     search_->hide();
     search_->setParent(this);
+    // The hint follows the interface language; the typed text stays.
+    search_->setParams(searchParams());
     cards_ = nullptr;
     chipRow_ = nullptr;
     QWidget* content = nullptr;

@@ -4,6 +4,7 @@
 #include "modules/education/attendance/domain/teacher_records.h"
 #include "modules/education/attendance/presentation/teacher/teacher_loading_page.h"
 #include "platform/common/async.h"
+#include "platform/design_system/components/inputs/nuvra_search_box.h"
 #include "platform/design_system/design_forward.h"
 
 #include <QPointer>
@@ -40,6 +41,7 @@ public:
 
 private:
     void rebuild() override;
+    design::NuvraSearchBoxParams searchParams();
     void rebuildCards();
     // The level chips with the counts of the loaded alerts.
     void fillChips();

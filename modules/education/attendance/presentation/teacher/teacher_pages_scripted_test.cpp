@@ -375,6 +375,27 @@ TEST_F(TeacherPagesScriptedTest, AlertsLoadAgainWhenTheStudentPageCloses) {
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("alert_st1_s1")), nullptr);
 }
 
+// After a change of language the search hint reads in the new one, and the typed text stays.
+TEST_F(TeacherPagesScriptedTest, TheSearchHintFollowsALanguageChange) {
+    useLanguage(QStringLiteral("en"));
+    TeacherAlertsPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showThirtyAlerts(page));
+    auto* search = page->findChild<QLineEdit*>();
+    ASSERT_NE(search, nullptr);
+    const QString english = et("edu_search_students");
+    EXPECT_EQ(search->placeholderText(), english);
+    search->setText(QStringLiteral("Student 1"));
+    useLanguage(QStringLiteral("ar"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page, &change);
+    QCoreApplication::processEvents();
+    search = page->findChild<QLineEdit*>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_NE(et("edu_search_students"), english);
+    EXPECT_EQ(search->placeholderText(), et("edu_search_students"));
+    EXPECT_EQ(search->text(), QStringLiteral("Student 1"));
+}
+
 TEST_F(TeacherPagesScriptedTest, TypingASearchKeepsTheCardsItStillShowsAndTheFocus) {
     TeacherAlertsPage* page = nullptr;
     ASSERT_NO_FATAL_FAILURE(showThirtyAlerts(page));

@@ -61,6 +61,30 @@ int fieldWidth(const QComboBox& combo) {
     return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
 }
 
+// Every shown control of the My Work toolbar lies whole inside the window and
+// inside every box around it (a box that clips it hides part of it), and
+// overlaps no other.
+void expectWholeControlsApart(QWidget* window, const QStringList& names) {
+    QList<QPair<QString, QRect>> placed;
+    const QRect inside = window->rect();
+    for (const QString& name : names) {
+        auto* control = window->findChild<QWidget*>(name);
+        if (!control || !control->isVisibleTo(window)) continue;
+        const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(inside.contains(at)) << name.toStdString() << " lies past the window";
+        for (QWidget* box = control->parentWidget(); box && box != window; box = box->parentWidget()) {
+            const QRect boxAt(box->mapTo(window, QPoint(0, 0)), box->size());
+            EXPECT_TRUE(boxAt.contains(at)) << name.toStdString() << " is cut by " << box->metaObject()->className() << " "
+                                            << box->objectName().toStdString();
+        }
+        for (const auto& [other, otherAt] : placed) {
+            EXPECT_FALSE(at.intersects(otherAt)) << name.toStdString() << " covers " << other.toStdString();
+        }
+        placed.append({name, at});
+    }
+    EXPECT_GE(placed.size(), 5) << "the search, the filters and the view switch are shown";
+}
+
 int shownTextWidth(const design::DropdownView& dropdown) {
     return QFontMetrics(dropdown.comboBox()->font()).horizontalAdvance(dropdown.shownText());
 }
@@ -83,6 +107,13 @@ TEST_F(LabTablesFitStandInTest, RequestsHubShowsDatesCodesAndAssignWhole) {
         ASSERT_TRUE(page->table()->config().hasRowActions()) << "the administrator may assign";
         expectWholeColumns(*page->table(), {QStringLiteral("request_number"), QStringLiteral("requested_tests"),
                                             QStringLiteral("delivery_mode"), QStringLiteral("status"), QStringLiteral("date")});
+        for (const char* name : {"lab.requests.status_filter", "lab.requests.delivery_filter"}) {
+            auto* dropdown = page->findChild<design::DropdownView*>(QLatin1String(name));
+            ASSERT_NE(dropdown, nullptr) << name;
+            ASSERT_TRUE(dropdown->isVisible()) << name;
+            EXPECT_LE(shownTextWidth(*dropdown), fieldWidth(*dropdown->comboBox()))
+                << name << " cuts \"" << dropdown->shownText().toStdString() << "\"";
+        }
         save(QStringLiteral("requests_hub_1280_") + language, 250);
         shell.reset();
     }
@@ -92,9 +123,9 @@ TEST_F(LabTablesFitStandInTest, MyWorkInTheShellShowsDatesAndCodesWhole) {
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
-        for (const int width : {1280, 1600}) {
+        for (const int width : {1280, 1400, 1600}) {
             SCOPED_TRACE(width);
-            LaboratoryShell& frame = openShell(width, width == 1280 ? 800 : 1000);
+            LaboratoryShell& frame = openShell(width, width == 1600 ? 1000 : 800);
             MyWorkPage* page = nullptr;
             ASSERT_NO_FATAL_FAILURE(openMyWork(frame, page));
             QTest::qWait(100);
@@ -114,6 +145,9 @@ TEST_F(LabTablesFitStandInTest, MyWorkInTheShellShowsDatesAndCodesWhole) {
                 EXPECT_LE(shownTextWidth(*dropdown), fieldWidth(*dropdown->comboBox()))
                     << name << " cuts \"" << dropdown->shownText().toStdString() << "\"";
             }
+            expectWholeControlsApart(&frame, {"my_work_search", "dropdown_my_work_provider", "chip_filter_completed",
+                                              "chip_filter_voided", "dropdown_my_work_sort", "btn_my_work_refresh",
+                                              "my_work_view_mode", "btn_my_work_saved_views", "btn_my_work_new_task"});
             save(QStringLiteral("my_work_%1_").arg(width) + language, 250);
             shell.reset();
         }
