@@ -73,11 +73,13 @@ void noteFailure(SandboxDatabase& db, const Caller& caller) {
 }
 
 // Compares in constant time; a record without a code compares against a
-// hash no code has, so both take the same path.
+// hash no code has, so both take the same path. Codes are shown in capitals:
+// one typed in small letters is the same code.
 bool codeMatches(const QString& storedHash, const QString& code) {
     static const QString none(64, u'-');
     const QString expected = storedHash.isEmpty() ? none : storedHash;
-    return crypto::constantTimeEquals(expected.toLatin1(), claimCodeHash(code).toLatin1()) && !storedHash.isEmpty();
+    return crypto::constantTimeEquals(expected.toLatin1(), claimCodeHash(code.trimmed().toUpper()).toLatin1()) &&
+           !storedHash.isEmpty();
 }
 
 struct StudentRow {

@@ -56,6 +56,9 @@ double averageOf(const std::vector<double>& values) {
     return sum / double(values.size());
 }
 
+// The most buckets one analytics answer holds (over five years of days).
+constexpr qint64 kMaxBuckets = 2000;
+
 // The demo laboratory's zone: buckets are its calendar days.
 const QTimeZone& facilityZone() {
     static const QTimeZone zone("Asia/Baghdad");
@@ -166,6 +169,19 @@ public:
         const Json filters = readObject(body, "filters");
         const Filters chosen{readString(filters, "project_name"), readString(filters, "test_definition_code")};
         const QString granularity = readString(body, "granularity");
+        // A range of more buckets than a chart can draw is refused before any is made.
+        const qint64 days = from.date().daysTo(to.date()) + 1;
+        const qint64 bucketCount = granularity == QLatin1String("MONTH")  ? days / 28 + 1
+                                   : granularity == QLatin1String("WEEK") ? days / 7 + 1
+                                                                          : days;
+        if (bucketCount > kMaxBuckets) {
+            throw ApiError::badRequest(
+                QStringLiteral("RANGE_TOO_LARGE"),
+                QStringLiteral(
+                    "The range holds about %1 buckets; at most %2 are answered. Choose a shorter range or larger buckets.")
+                    .arg(bucketCount)
+                    .arg(kMaxBuckets));
+        }
         const Period current = periodOf(caller, from, to, chosen);
         // The previous period of equal length, for the change of every figure.
         const Period previous = periodOf(caller, from.addMSecs(-from.msecsTo(to)), from, chosen);

@@ -148,6 +148,35 @@ TEST_F(LaboratoryReportingStandIn, NinetyDaysOfHistoryGiveEveryCardItsData) {
                 last["comparison_percent"]["request_count"].get<double>() > 0);
 }
 
+TEST_F(LaboratoryReportingStandIn, ARangeOfMoreBucketsThanAChartDrawsIsRefusedWithItsReason) {
+    const auto ask = [&](const char* from, const char* to, const char* granularity) {
+        return client.post(
+            kLab + "reports/analytics-query/",
+            {{"dataset", "laboratory.overview"}, {"date_from", from}, {"date_to", to}, {"granularity", granularity}});
+    };
+    const struct {
+        const char* from;
+        const char* to;
+        const char* granularity;
+        int status;
+    } cases[] = {
+        {"0100-01-01T00:00:00Z", "9999-01-01T00:00:00Z", "DAY", 400},
+        {"0100-01-01T00:00:00Z", "9999-01-01T00:00:00Z", "MONTH", 400},
+        {"2000-01-01T00:00:00Z", "2026-01-01T00:00:00Z", "DAY", 400},
+        {"2000-01-01T00:00:00Z", "2026-01-01T00:00:00Z", "MONTH", 200},
+        {"2025-01-01T00:00:00Z", "2026-01-01T00:00:00Z", "DAY", 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to + " by " + c.granularity);
+        const auto answer = ask(c.from, c.to, c.granularity);
+        ASSERT_EQ(answer.status, c.status) << answer.body.toStdString();
+        if (c.status == 400) {
+            EXPECT_EQ(answer.json()["code"], "RANGE_TOO_LARGE");
+            EXPECT_FALSE(answer.json().value("message", std::string()).empty()) << answer.body.toStdString();
+        }
+    }
+}
+
 TEST_F(LaboratoryReportingStandIn, BucketsAreTheFacilitysCalendarDays) {
     // 22:30 UTC is half past one of the next day in the laboratory.
     now = QDateTime(QDate(2030, 5, 1), QTime(22, 30), Qt::UTC);

@@ -502,7 +502,8 @@ TEST_F(LaboratoryWorkStandIn, ReportingAnswersNumbersOnly) {
     const Json snapshot = data(post("reports/analytics-query/", {{"dataset", "laboratory.overview"},
                                                                  {"date_from", "2000-01-01T00:00:00.000Z"},
                                                                  {"date_to", "2100-12-31T23:59:59.999Z"},
-                                                                 {"granularity", "DAY"},
+                                                                 // A century of days is more than an answer holds.
+                                                                 {"granularity", "MONTH"},
                                                                  {"filters", Json::object()}}));
     // The eight workflow requests and the 32 the requests hub shows, created
     // within the last weeks, and the 179 finished ones of the last 90 days.

@@ -195,7 +195,8 @@ TEST_F(AbsenceFiguresAgainstStandIn, AStudentImportedTodayHasNoSessionsAndATrans
     const QString code = text(imported["students"][0], "claim_code");
     ASSERT_FALSE(code.isEmpty());
     const std::unique_ptr<EducationApi> student = apiAs(QStringLiteral("newstudent@demo.nuvra.local"));
-    runTask(student->claimStudent(QStringLiteral("NEW-7"), code));
+    // The code as the card shows it, typed in small letters.
+    runTask(student->claimStudent(QStringLiteral("NEW-7"), code.toLower()));
     const QString number = QStringLiteral("NEW-7");
 
     const ByCourse fresh = agreedFigures(number, *student);
