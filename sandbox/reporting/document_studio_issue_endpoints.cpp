@@ -146,12 +146,13 @@ Json issued(SandboxServer& server, const Caller& caller, const ResourceRow& asse
                                                     report.title, caller.user.email, execution.id, QString()});
     const QString number = official.number;
     const QString now = official.issuedAt;
-    const QString token =
-        registerVerifiableDocument(server, VerifiableDocument{caller.tenant, number, report.title, QString(), now, QString(),
-                                                              caller.organization, caller.facility});
+    const QString token = registerVerifiableDocument(
+        server,
+        VerifiableDocument{caller.tenant, number, report.title, QString(), now, QString(), caller.organization, caller.facility});
     const QString verificationUrl = verificationAddress(server, token);
-    const reporting::OfficialFiles files = reporting::officialFiles(
-        readObject(execution.document, "document"), report, reporting::OfficialMark{number, official.officialDate, verificationUrl});
+    const reporting::OfficialFiles files =
+        reporting::officialFiles(readObject(execution.document, "document"), report,
+                                 reporting::OfficialMark{number, official.officialDate, verificationUrl});
     // The hash a holder of the PDF can check, known only once the number and address are drawn on it.
     reporting::sealIssuedPdf(server, caller, number, token, files.pdf);
     const QString pdfUuid = reporting::storeReportFile(server, caller, number + QStringLiteral(".pdf"), files.pdf);
