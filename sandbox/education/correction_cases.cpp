@@ -54,7 +54,7 @@ QString openCorrectionCase(SandboxDatabase& db, const Correction& correction) {
         return id;
     }
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    db.run("INSERT INTO edu_review_cases VALUES (?, ?, ?, ?, ?, 'OPEN', ?, ?, ?, ?, '', '', '', ?)",
+    db.run("INSERT INTO edu_review_cases VALUES (?, ?, ?, ?, ?, 'OPEN', ?, ?, ?, ?, '', '', '', ?, NULL)",
            {id, facility, correction.sessionId, correction.studentId, correction.justification, correction.editedBy, previous,
             correction.requestedStatus, evidence, now});
     return id;
